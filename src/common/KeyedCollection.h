@@ -1,0 +1,90 @@
+// Keyed, 1-based, insertion-ordered collection of shared objects; the base of every object collection.
+#pragma once
+
+#include "common/VbError.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+template <class T>
+class KeyedCollection {
+public:
+    using Ptr = std::shared_ptr<T>;
+
+    // Appends an element; an empty key adds it without a key.
+    void Add(Ptr item, const std::string& key = {}) {
+        if (!key.empty()) {
+            if (index_.count(key) != 0) throw DuplicateKeyError(key);
+            index_.emplace(key, items_.size());
+        }
+        items_.push_back({std::move(item), key});
+    }
+
+    // 1-based access.
+    const Ptr& Item(long index) const {
+        if (index < 1 || static_cast<size_t>(index) > items_.size()) throw SubscriptError();
+        return items_[static_cast<size_t>(index - 1)].item;
+    }
+
+    const Ptr& Item(const std::string& key) const { return items_[positionOf(key)].item; }
+
+    bool Contains(const std::string& key) const { return index_.count(key) != 0; }
+
+    long count() const { return static_cast<long>(items_.size()); }
+
+    void Remove(long index) {
+        if (index < 1 || static_cast<size_t>(index) > items_.size()) throw SubscriptError();
+        eraseAt(static_cast<size_t>(index - 1));
+    }
+
+    void Remove(const std::string& key) { eraseAt(positionOf(key)); }
+
+    void Clear() {
+        items_.clear();
+        index_.clear();
+    }
+
+    class const_iterator {
+    public:
+        using Inner = typename std::vector<typename KeyedCollection::Entry>::const_iterator;
+        explicit const_iterator(Inner it) : it_(it) {}
+        const Ptr& operator*() const { return it_->item; }
+        const_iterator& operator++() {
+            ++it_;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return it_ == other.it_; }
+        bool operator!=(const const_iterator& other) const { return it_ != other.it_; }
+
+    private:
+        Inner it_;
+    };
+
+    const_iterator begin() const { return const_iterator(items_.begin()); }
+    const_iterator end() const { return const_iterator(items_.end()); }
+
+private:
+    struct Entry {
+        Ptr item;
+        std::string key;
+    };
+
+    size_t positionOf(const std::string& key) const {
+        auto found = index_.find(key);
+        if (found == index_.end()) throw VbError(VbError::KeyNotFound, "Invalid procedure call or argument: no element with key " + key);
+        return found->second;
+    }
+
+    void eraseAt(size_t position) {
+        if (!items_[position].key.empty()) index_.erase(items_[position].key);
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position));
+        for (size_t i = position; i < items_.size(); ++i)
+            if (!items_[i].key.empty()) index_[items_[i].key] = i;
+    }
+
+    std::vector<Entry> items_;
+    std::unordered_map<std::string, size_t> index_;  // key -> 0-based position
+};

@@ -1,0 +1,19 @@
+// Locale-free conversion between numbers and their text in documents and dialogs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace NumberText {
+
+// Shortest text that reads back to the same float; "." as the decimal mark.
+std::string FormatSingle(float value);
+
+// Shortest text that reads back to the same double.
+std::string FormatDouble(double value);
+
+// Reads a whole text as a number, accepting "." or "," as the decimal mark and surrounding blanks.
+bool ParseSingle(std::string_view text, float& value);
+bool ParseDouble(std::string_view text, double& value);
+
+}  // namespace NumberText

@@ -1,0 +1,30 @@
+// What core code asks of the user interface: messages, questions and redraws.
+#pragma once
+
+#include <string>
+
+class UserInterface {
+public:
+    // Buttons and icon of a message box, combined by addition as in VB's MsgBox.
+    enum Style : int {
+        OkOnly = 0,
+        OkCancel = 1,
+        YesNoCancel = 3,
+        YesNo = 4,
+        Critical = 16,
+        Question = 32,
+        Exclamation = 48,
+        Information = 64,
+    };
+
+    // The button the user pressed.
+    enum Answer : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+    virtual ~UserInterface() = default;
+
+    // Shows a modal message box and returns the pressed button.
+    virtual Answer MsgBox(const std::string& prompt, int style, const std::string& title) = 0;
+
+    // Asks for the canvas to be drawn again.
+    virtual void RequestRedraw() = 0;
+};

@@ -1,0 +1,63 @@
+// The document container: every object collection and the state shared by all parts of the program.
+#pragma once
+
+#include "common/UserInterface.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Display state of the view, travelling in the document header.
+struct ViewState {
+    int32_t gDimType = 1;  // 1: 2D document, 3: 3D document
+    bool gShowAxis = true;
+    bool gShowGrid = false;
+    bool gSnap = false;
+    bool gShowCoord = false;
+    bool gShowLegend = false;
+};
+
+// Snapshot stacks of undo and redo; entry 1 is the empty document.
+struct UndoStacks {
+    std::vector<std::string> gUndoVars = std::vector<std::string>(2);  // 1-based, entry 0 unused
+    int32_t gUndoNum = 1;
+    std::vector<std::string> gRedoVars = std::vector<std::string>(1);
+    int32_t gRedoNum = 0;
+};
+
+class DocumentContainer {
+public:
+    DocumentContainer();
+    DocumentContainer(DocumentContainer&&) = default;
+    DocumentContainer& operator=(DocumentContainer&&) = default;
+
+    // Restores every value of start-up; the user interface stays.
+    void Reset();
+
+    // The user interface core code asks; never null.
+    UserInterface& Ui() const { return *ui_; }
+    // Installs a user interface (not owned); null restores the silent one.
+    void SetUi(UserInterface* ui);
+
+    // Document state.
+    int32_t gIDNum = 0;
+    int32_t gVarNum = 0;
+    std::string gLastLabel;
+    int32_t gCommandType = 11;
+    bool gShowErr = false;
+    int32_t gEditMode = 0;
+    std::string gEditID;
+    float gNotePosX = 5;
+    float gNotePosY = 90;
+
+    ViewState view;
+    UndoStacks undo;
+
+private:
+    std::unique_ptr<UserInterface> silentUi_;
+    UserInterface* ui_;
+};
+
+// The one document container of the program.
+DocumentContainer& Doc();

@@ -1,0 +1,19 @@
+// Recording user interface for tests.
+#include "support/RecordingUserInterface.h"
+
+#include "document/DocumentContainer.h"
+
+RecordingUserInterface::RecordingUserInterface() { Doc().SetUi(this); }
+
+RecordingUserInterface::~RecordingUserInterface() { Doc().SetUi(nullptr); }
+
+UserInterface::Answer RecordingUserInterface::MsgBox(const std::string& prompt, int style, const std::string& title) {
+    messages.push_back({prompt, style, title});
+    if (!answers_.empty()) {
+        const Answer answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    const int buttons = style & 7;
+    return (buttons == YesNo || buttons == YesNoCancel) ? Yes : Ok;
+}

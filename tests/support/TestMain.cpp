@@ -1,0 +1,18 @@
+// Test entry point: every test starts from the start-up state of the document container.
+#include "document/DocumentContainer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ResetContainer : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { Doc().Reset(); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new ResetContainer);
+    return RUN_ALL_TESTS();
+}
