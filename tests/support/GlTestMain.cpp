@@ -16,8 +16,10 @@ class ResetContainer : public testing::EmptyTestEventListener {
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 int main(int argc, char** argv) {
-    QGuiApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    // Listing the tests needs no display.
+    if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+    QGuiApplication application(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ResetContainer);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,11 @@
+// An axis-aligned bounding box.
+#pragma once
+
+struct CBox {
+    float MinX = 0;
+    float MinY = 0;
+    float MaxX = 0;
+    float MaxY = 0;
+    float MinZ = 0;
+    float MaxZ = 0;
+};

@@ -1,0 +1,28 @@
+// The container's reset restores start-up values and keeps the installed user interface.
+#include "document/DocumentContainer.h"
+#include "support/RecordingUserInterface.h"
+
+#include <gtest/gtest.h>
+
+TEST(DocumentContainer, ResetRestoresStartUpStateAndKeepsTheUserInterface) {
+    RecordingUserInterface ui;
+    Doc().gIDNum = 42;
+    Doc().gShowErr = true;
+    Doc().view.gDimType = 3;
+    Doc().undo.gUndoNum = 7;
+    Doc().Reset();
+    EXPECT_EQ(Doc().gIDNum, 0);
+    EXPECT_FALSE(Doc().gShowErr);
+    EXPECT_EQ(Doc().view.gDimType, 1);
+    EXPECT_EQ(Doc().undo.gUndoNum, 1);
+    EXPECT_EQ(Doc().gNotePosX, 5);
+    EXPECT_EQ(Doc().gNotePosY, 90);
+    Doc().Ui().MsgBox("hello", UserInterface::Critical, "Title");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Title");
+}
+
+TEST(DocumentContainer, WithoutAnInstalledInterfaceQuestionsTakeTheFirstButton) {
+    EXPECT_EQ(Doc().Ui().MsgBox("Save?", UserInterface::YesNo, "Note"), UserInterface::Yes);
+    EXPECT_EQ(Doc().Ui().MsgBox("Oops", UserInterface::Critical, "Error"), UserInterface::Ok);
+}
