@@ -2,6 +2,13 @@
 #pragma once
 
 #include "common/UserInterface.h"
+#include "document/CanvasState.h"
+#include "figures/CArcs.h"
+#include "figures/CCircles.h"
+#include "figures/CLines.h"
+#include "figures/CPoints.h"
+#include "figures/CRegions.h"
+#include "figures/Position.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,7 +58,31 @@ public:
     float gNotePosX = 5;
     float gNotePosY = 90;
 
+    // Points of the document, the selected points (copies with the same IDs) and the snap marker.
+    CPoints gPoints;
+    CPoints gSelPoints;
+    std::shared_ptr<Position> gSnapPoint = std::make_shared<Position>();
+
+    // Lines of the document and the selected lines (copies with the same IDs).
+    CLines gLines;
+    CLines gSelLines;
+
+    // Polygons of the document, the selected polygons (copies with the same IDs) and the work plane,
+    // a polygon in no collection onto whose plane 3D cursor positions are projected.
+    CRegions gRegions;
+    CRegions gSelRegions;
+    std::shared_ptr<CRegion> gWorkPlane = CRegion::WorkPlane();
+
+    // Circles of the document and the selected circles (copies with the same IDs).
+    CCircles gCircles;
+    CCircles gSelCircles;
+
+    // Arcs of the document and the selected arcs (copies with the same IDs).
+    CArcs gArcs;
+    CArcs gSelArcs;
+
     ViewState view;
+    CanvasState canvas;
     UndoStacks undo;
 
 private:

@@ -1,10 +1,12 @@
 // The expression class: converts infix expression texts to postfix texts and evaluates them.
 #pragma once
 
+#include "expr/PostfixProgram.h"
 #include "expr/VariableTable.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class Cls6 {
 public:
@@ -13,8 +15,31 @@ public:
     int32_t InfixToPostfix(const std::string& sExpression, const VariableTable& vars, std::string& sBuffer);
 
     // Evaluates a postfix text. True when sngResult was written (a value or the undefined marker).
-    bool DoEvaluate(const std::string& sExpression, bool bolDegree, const VariableTable& vars, float& sngResult);
+    // Defined here so that the evaluation of a converted text costs a single call.
+    bool DoEvaluate(const std::string& sExpression, bool bolDegree, const VariableTable& vars, float& sngResult) {
+        float value = 0;
+        const PostfixProgram::Outcome outcome = program_.Evaluate(sExpression, vars, bolDegree, value);
+        if (outcome != PostfixProgram::Outcome::Value) return ReportFailure(outcome, sngResult);
+        sngResult = value;
+        return true;
+    }
 
     // Message of the last syntax error found.
     std::string ErrText;
+
+private:
+    class Conversion;
+
+    // Priority of an operator-stack entry: "+" "-" 1, "*" "/" 2, "(-)" 3, "^" 4, functions 5, else 0.
+    static int32_t GetPriority(const std::string& token);
+    // The first character is a Latin letter or "_".
+    static bool IsIdentStart(std::string_view text);
+    // The first character is a Latin letter, a digit or "_".
+    static bool IsIdentChar(std::string_view text);
+
+    // What a failed evaluation gives: False and a message box with messages on, else the marker.
+    [[gnu::noinline, gnu::cold]] static bool ReportFailure(PostfixProgram::Outcome outcome, float& sngResult);
+
+    // The last postfix text evaluated, compiled; compiled again when the text or the names change.
+    PostfixProgram program_;
 };

@@ -1,4 +1,4 @@
-// An axis-aligned bounding box.
+// An axis-aligned bounding box that figures fill through their GetBox; a plain value holder.
 #pragma once
 
 struct CBox {

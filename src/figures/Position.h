@@ -1,7 +1,12 @@
-// The point object: coordinates, identity, appearance, links to the figures built on it.
+// The point object: coordinates, identity, appearance, links to the figures built on it, its record,
+// drawing, hit tests and transformations.
 #pragma once
 
+#include "figures/CBox.h"
+#include "figures/CLinkObj.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,20 +15,92 @@ public:
     float x = 0;
     float y = 0;
     float z = 0;
-    int32_t ForeColor = 255;
-    int16_t Size = 2;
+    int32_t ForeColor = 255;  // red
+    int16_t Size = 2;         // set through SetSize from a Long
     int32_t Symbol = 1;
     bool HideLabel = false;
     std::string ID;
-    int32_t name = 0;
-    int32_t DrawMode = 0;
-    int32_t ptype = 0;
-    std::string LKID, LKID2, LKID3, LKID4;
-    int32_t MoveType = 0;
+    int32_t name = 0;  // selection number; unused
+    int32_t LinkNum = 0;
+    int32_t DrawMode = 0;  // 1 own colour, 2 selected, 3 erase, 4 hover, 5 image colour, 6 snap marker
+    int32_t ptype = 0;     // kind of point; 10 is a transformation image
+    std::string LKID, LKID2, LKID3, LKID4;  // IDs of the objects the point was made from
+    int32_t MoveType = 0;  // 1 polar, 2 Cartesian, 3 by the vector LKID3 to LKID4
     int16_t Pos = 0;
     bool Hide = false;
     bool Selected = false;
     std::string PLabel;
     float Para1 = 0, Para2 = 0, Para3 = 0;
-    int32_t TransType = 0;
+    int32_t TransType = 0;  // 0 none, 1 translation, 2 rotation, 3 scaling, 4 mirror
+    int16_t ChildNum = 0;
+    int16_t ParentNum = 0;
+
+    // The object record of the document text.
+    std::string Save() const;
+
+    // Stores a Long as the Integer Size; overflow outside -32768..32767, Size unchanged.
+    void SetSize(int32_t size);
+
+    // Indexed entries; index 0 exists but is never used. The lists grow on demand, so only a
+    // negative index fails (subscript error). Setting an entry leaves the counts alone.
+    std::shared_ptr<CLinkObj> LinkObjs(int16_t index) const;
+    void SetLinkObjs(int16_t index, std::shared_ptr<CLinkObj> link);
+    std::string Child(int16_t index) const;
+    void SetChild(int16_t index, const std::string& id);
+    std::string Parent(int16_t index) const;
+    void SetParent(int16_t index, const std::string& id);
+
+    // Appends after the last entry in use and raises the count.
+    void AddLinkObj(std::shared_ptr<CLinkObj> link);
+    void AddChild(const std::string& id);
+    void AddParent(const std::string& id);
+
+    // Sets the x and y bounds of the box to the point; the z bounds stay.
+    void GetBox(CBox& boxBox) const;
+    // Marker and label into the current GL context, by draw mode and the document's dimension;
+    // nothing when hidden.
+    void Draw() const;
+    void SetDrawMode(int32_t eDrawMode) { DrawMode = eDrawMode; }
+    // Closer than 0.2 to the line through the ray points posB and posE; posP is not used.
+    bool Pick(const Position& posP, const Position& posB, const Position& posE) const;
+    // The point's window position, from the canvas's captured matrices, lies in the rectangle
+    // (window coordinates, origin bottom left, edges included).
+    bool BoxSel(float x1, float y1, float x2, float y2) const;
+
+    // Applies the transformation stored in the point's fields: flag 1 moves the point itself, any
+    // other flag adds a new image point to the document. An ID that names no object of the expected
+    // kind raises an error and changes nothing.
+    void Move0(int16_t intType);
+    void Zoom0(int16_t intType);
+    void RotateP0(int16_t intType);
+    void RotL3D0(int16_t intType);
+    void MirrorP0(int16_t intType);
+    void MirrorL0(int16_t intType);
+    void MirrorR0(int16_t intType);
+
+    // The image of the point's coordinates under a transformation; only x, y and z are set.
+    Position Move(int32_t mtMoveType, float x, float y, float z, const std::string& strLKID3,
+                  const std::string& strLKID4) const;
+    Position Zoom(float sngScale) const;
+    Position RotateP(const std::string& strLKID2, float angle) const;
+    Position MirrorP(const std::string& strLKID2) const;
+    Position MirrorL(const std::string& strLKID2) const;
+    Position MirrorR(const std::string& strLKID2) const;
+    Position RotL3D(const std::string& strLKID2, float sngPara1) const;
+
+private:
+    // Flag 1: takes the image's coordinates. Otherwise adds the image point with the fields common
+    // to every image and returns it, so that the caller copies the parameters of its kind.
+    std::shared_ptr<Position> TakeImage(int16_t intType, const Position& image, int32_t transType);
+
+    void ChooseLook(int32_t& color, int& size) const;
+    // The label in black with the canvas's bitmap text.
+    static void DrawLabel(float labelX, float labelY, float labelZ, const std::string& text);
+
+    // Colour splitter: red, green and blue fractions of a 24-bit colour.
+    static void GetRGB(int32_t color, float& red, float& green, float& blue);
+
+    std::vector<std::shared_ptr<CLinkObj>> linkObjs_;
+    std::vector<std::string> child_;
+    std::vector<std::string> parent_;
 };

@@ -1,0 +1,35 @@
+// Numerical integration of expression texts (trapezoid rule with repeated halving of the step) and
+// the value of an integrand at one abscissa.
+#pragma once
+
+#include "expr/VariableTable.h"
+
+#include <cstdint>
+#include <string>
+
+namespace NIModule {
+
+// The value that stands for "undefined", as the evaluator yields it for a failed evaluation.
+constexpr float kUndefined = 0.12345f;
+
+// Halving passes at most; the result is then the last estimate.
+constexpr int kMaxPasses = 20;
+
+// Integral of the expression from sngLower to sngUpper in single precision. Kind 1 integrates over
+// the variable X (Cartesian), kind 2 over A (polar); any other kind gives 0. The integrand sees
+// U, V, X, Y, A and R (0 but the running one) ahead of the document's variables, so a document
+// variable of the same name never hides them. The text is converted once; a syntax error is shown
+// once and gives kUndefined. Passes halve the step until two estimates differ by less than the
+// tolerance, or by no more than single precision resolves, or kMaxPasses have run.
+// Returns kUndefined when any sample is undefined or the arithmetic leaves the single range.
+float Integrate(float sngLower, float sngUpper, float sngTolerance, const std::string& sExpression, int32_t intKind);
+
+// The same with the document's variables given instead of read from the document.
+float Integrate(float sngLower, float sngUpper, float sngTolerance, const std::string& sExpression, int32_t intKind,
+                const VariableTable& documentVariables);
+
+// The integrand's value at one abscissa, under the same table and kinds as Integrate; kUndefined
+// for a syntax error (shown) or a failed evaluation, 0 for an unknown kind.
+float FunValue(const std::string& sExpression, float sngX, int32_t intKind);
+
+}  // namespace NIModule

@@ -1,0 +1,576 @@
+// The compiled form of a postfix text and its single-precision evaluation.
+#include "expr/PostfixProgram.h"
+
+#include "common/VbError.h"
+#include "expr/Cls13.h"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <random>
+
+// A program ends with End, or is the single Empty for a text without tokens. Binary operators come in
+// three forms: both operands on the stack, or the right one a constant (C) or a variable (V) fused into
+// the instruction. Square, Cube and Fourth are "^" with the constant 2, 3 or 4, whose double-precision
+// products are exact up to the last rounding. The Var... and Const... operations push the result of an
+// operator whose left operand is a variable or a constant pushed just before.
+enum class PostfixProgram::Op : uint8_t {
+    Const, Var, Neg,
+    Add, Sub, Mul, Div, Pow,
+    AddC, SubC, MulC, DivC, PowC,
+    AddV, SubV, MulV, DivV, PowV,
+    Square, Cube, Fourth,
+    VarAddC, VarSubC, VarMulC, VarAddV, VarSubV, VarMulV, VarSquare, VarCube, VarFourth,
+    ConstAddV, ConstSubV, ConstMulV,
+    Sin, Cos, Log, Exp, Abs, Atan, Int, Rnd, Sqr, Tan,
+    Sec, Csec, Ctan, Asin, Acos, Asec, Acsec, Actan, Sinh, Cosh,
+    Tanh, Ctanh, Sech, Csech, Asinh, Acosh, Atanh, Asech, Acsech, Actanh,
+    Underflow, BadToken, Empty, End,
+};
+
+namespace {
+
+constexpr std::array<std::string_view, PostfixProgram::kFunctionCount> kFunctionNames = {
+    "SIN", "COS", "LOG", "EXP", "ABS", "ATAN", "INT", "RND", "SQR", "TAN",
+    "SEC", "CSEC", "CTAN", "ASIN", "ACOS", "ASEC", "ACSEC", "ACTAN", "SINH", "COSH",
+    "TANH", "CTANH", "SECH", "CSECH", "ASINH", "ACOSH", "ATANH", "ASECH", "ACSECH", "ACTANH",
+};
+
+constexpr double kDegree = 3.1416 / 180;
+constexpr double kQuarterTurn = 3.1416 / 2;
+constexpr double kRightAngle = 1.5707963267948966;  // 2 * atan(1)
+// Smallest magnitude that rounds to infinity in single precision: FLT_MAX plus half its ulp.
+constexpr double kSingleOverflow = 340282356779733661637539395458142568448.0;
+
+// Conversion to single precision; beyond the range it gives a signed infinity.
+inline float ToSingle(double value) {
+    if (std::fabs(value) < kSingleOverflow) return static_cast<float>(value);
+    return std::signbit(value) ? -HUGE_VALF : HUGE_VALF;
+}
+
+// False for infinities and NaN: a value that cannot be taken as a single.
+inline bool Finite(float x) { return std::fabs(x) <= FLT_MAX; }
+
+// The angle of a trigonometric function: degrees become radians (rounded to single) in degree mode.
+inline double Angle(float x, bool degree) { return degree ? ToSingle(x * kDegree) : x; }
+
+template <class Word>
+Word Load(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Byte equality of short texts with a few overlapping word loads.
+inline bool SameBytes(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8) {
+            if (Load<uint64_t>(p + i) != Load<uint64_t>(q + i)) return false;
+        }
+        return Load<uint64_t>(p + size - 8) == Load<uint64_t>(q + size - 8);
+    }
+    if (size >= 4) {
+        return Load<uint32_t>(p) == Load<uint32_t>(q) && Load<uint32_t>(p + size - 4) == Load<uint32_t>(q + size - 4);
+    }
+    if (size == 0) return true;
+    return p[0] == q[0] && p[size / 2] == q[size / 2] && p[size - 1] == q[size - 1];
+}
+
+double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+
+// RND draws from one sequence for the whole program run, seeded once with a fixed value and never
+// reseeded (a function-local static, so all expressions share it).
+float NextRandom() {
+    static std::mt19937 generator(0x4e656c76u);
+    return static_cast<float>(generator() >> 8) * (1.0f / 16777216.0f);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    const auto same = [](char x, char y) { return Upper(x) == Upper(y); };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+}
+
+// A number token read as far as it forms digits with one ".": "1,5" reads 1, "." reads 0.
+double ReadNumber(std::string_view token) {
+    std::size_t end = 0;
+    bool nonZeroWhole = false;
+    while (end < token.size() && IsDigit(token[end])) nonZeroWhole |= token[end++] != '0';
+    if (end < token.size() && token[end] == '.') {
+        ++end;
+        while (end < token.size() && IsDigit(token[end])) ++end;
+    }
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(token.data(), token.data() + end, value, std::chars_format::fixed);
+    if (ec == std::errc::result_out_of_range) return nonZeroWhole ? HUGE_VAL : 0.0;
+    return ec == std::errc() ? value : 0.0;
+}
+
+using Outcome = PostfixProgram::Outcome;
+using Step = PostfixProgram::Step;
+
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowUnderflow() {
+    throw ObjectError(Cls13::kPopOnEmpty, "Pop method invoked on empty stack");
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowBadToken(const std::string& token) {
+    throw ObjectError(1002, "Bad token in Evaluate: " + token);
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowUncovered() { throw SubscriptError(); }
+
+
+// "/" on single-precision operands. Unchecked, only the divisor is tested: an infinite or NaN
+// dividend or quotient stays so until it is next taken.
+template <bool kChecked>
+inline Step Divide(float a, float b) {
+    if ((kChecked && !Finite(a)) || !Finite(b)) return {0, Outcome::Overflow};
+    if (std::fabs(static_cast<double>(b)) < 1e-6) return {0, Outcome::DivisionByZero};
+    const float quotient = a / b;
+    return {quotient, !kChecked || Finite(quotient) ? Outcome::Value : Outcome::Overflow};
+}
+
+// "^" in double precision, converted back to single (a value beyond the range fails when taken).
+inline Step Power(float a, float b) {
+    if (!Finite(a) || !Finite(b)) return {0, Outcome::Overflow};
+    if (std::fabs(static_cast<double>(b)) < 1e-6) return {1, Outcome::Value};
+    if (a < 0 && b != std::floor(b)) return {0, Outcome::NegativeBase};
+    if (a == 0 && b < 0) return {0, Outcome::DivisionByZero};
+    const double power = std::pow(static_cast<double>(a), static_cast<double>(b));
+    if (!std::isfinite(power)) return {0, Outcome::Overflow};
+    return {ToSingle(power), Outcome::Value};
+}
+
+// "^" with the exponent 2, 3 or 4: the double products of a single are exact but for the last rounding.
+inline Step SmallPower(int exponent, float a) {
+    if (!Finite(a)) return {0, Outcome::Overflow};
+    const double x = a;
+    const double square = x * x;
+    return {ToSingle(exponent == 2 ? square : (exponent == 3 ? square * x : square * square)), Outcome::Value};
+}
+
+}  // namespace
+
+int PostfixProgram::FunctionIndex(std::string_view upperName) {
+    const auto found = std::find(kFunctionNames.begin(), kFunctionNames.end(), upperName);
+    return found == kFunctionNames.end() ? -1 : static_cast<int>(found - kFunctionNames.begin());
+}
+
+const char* PostfixProgram::FailureText(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::DivisionByZero: return "Devision by zero.";
+    case Outcome::NegativeBase: return "A^B, B must be a integer if A is negative.";
+    case Outcome::LogDomain: return "The parameter of function LOG must be larger than 0.";
+    case Outcome::SqrDomain: return "The parameter of function SQR must be larger than or equal to 0.";
+    case Outcome::Illegal: return "The expression is illegal.";
+    case Outcome::Overflow: return "Overflow.";
+    default: return "";
+    }
+}
+
+[[gnu::always_inline]] inline bool PostfixProgram::Matches(std::string_view text,
+                                                            const std::vector<std::string>& names) const {
+    if (!compiled_ || !SameBytes(text, text_)) return false;
+    if (dependsOnAllNames_ ? names.size() != names_.size() : names.size() < names_.size()) return false;
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        if (!SameBytes(names[i], names_[i])) return false;
+    }
+    return true;
+}
+
+void PostfixProgram::Compile(std::string_view text, const std::vector<std::string>& names) {
+    text_.assign(text);
+    code_.clear();
+    badTokens_.clear();
+    names_.clear();
+    dependsOnAllNames_ = false;
+    stopped_ = false;
+    depth_ = 0;
+    valuesNeeded_ = 0;
+    std::size_t stackSize = 0;
+    // Each token ends at a blank; what follows the last blank is ignored.
+    for (std::size_t start = 0, blank = text.find(' '); !stopped_ && blank != std::string_view::npos;
+         start = blank + 1, blank = text.find(' ', start)) {
+        CompileToken(text.substr(start, blank - start), names);
+        stackSize = std::max(stackSize, static_cast<std::size_t>(depth_));
+    }
+    if (dependsOnAllNames_) names_ = names;
+    // A run with RND must not be repeated, nor one that leaves values unused below the top.
+    const bool random = std::any_of(code_.begin(), code_.end(), [](const Instruction& in) { return in.op == Op::Rnd; });
+    checkedOnly_ = !optimize_ || depth_ != 1 || random;
+    Emit(code_.empty() ? Op::Empty : Op::End);
+    stack_.assign(stackSize, 0.0f);
+    compiled_ = true;
+}
+
+void PostfixProgram::Emit(Op op, int32_t index, float value) { code_.push_back({op, index, 0, value}); }
+
+void PostfixProgram::CompileToken(std::string_view token, const std::vector<std::string>& names) {
+    int arity = 0;
+    Op op = Op::Var;
+    int32_t index = -1;
+    if (!token.empty() && std::string_view("1234567890.,").find(token.front()) != std::string_view::npos) {
+        op = Op::Const;
+    } else if (token.size() == 1 && std::string_view("+-*/^").find(token.front()) != std::string_view::npos) {
+        static constexpr Op kBinary[] = {Op::Add, Op::Sub, Op::Mul, Op::Div, Op::Pow};
+        op = kBinary[std::string_view("+-*/^").find(token.front())];
+        arity = 2;
+    } else if (const int function = FunctionIndex(token); function >= 0) {
+        op = static_cast<Op>(static_cast<int>(Op::Sin) + function);
+        arity = 1;
+    } else if (token == "(-)") {
+        op = Op::Neg;
+        arity = 1;
+    } else {
+        for (std::size_t i = 0; i < names.size() && index < 0; ++i) {
+            if (EqualsNoCase(names[i], token)) index = static_cast<int32_t>(i);
+        }
+    }
+
+    if (depth_ < arity) {
+        Emit(Op::Underflow);
+        stopped_ = true;
+        return;
+    }
+    depth_ += 1 - arity;
+    if (op == Op::Const) {
+        Emit(op, 0, ToSingle(ReadNumber(token)));
+    } else if (op == Op::Var && index < 0) {
+        Emit(Op::BadToken, static_cast<int32_t>(badTokens_.size()));
+        badTokens_.emplace_back(token);
+        dependsOnAllNames_ = true;
+        stopped_ = true;
+    } else if (op == Op::Var) {
+        Emit(op, index);
+        valuesNeeded_ = std::max(valuesNeeded_, static_cast<std::size_t>(index) + 1);
+        if (!dependsOnAllNames_ && names_.size() <= static_cast<std::size_t>(index)) {
+            names_.assign(names.begin(), names.begin() + index + 1);
+        }
+    } else if (!optimize_) {
+        Emit(op);
+    } else if (op == Op::Neg && code_.back().op == Op::Const) {
+        code_.back().value = -code_.back().value;  // a negated constant keeps its kind
+    } else if (arity == 2) {
+        EmitBinary(op);
+    } else {
+        Emit(op);
+    }
+}
+
+// Fuses a binary operator with a right operand pushed just before it. A constant left operand of "+"
+// or "*" whose right operand is a single push changes sides first: both are commutative, exactly, and
+// the push of a constant cannot fail.
+void PostfixProgram::EmitBinary(Op op) {
+    const std::size_t size = code_.size();
+    if ((op == Op::Add || op == Op::Mul) && size >= 2 && IsSinglePush(code_[size - 1].op) &&
+        code_[size - 2].op == Op::Const && Finite(code_[size - 2].value)) {
+        std::swap(code_[size - 2], code_[size - 1]);
+    }
+    Instruction& right = code_.back();
+    const int offset = static_cast<int>(op) - static_cast<int>(Op::Add);
+    if (right.op == Op::Var) {
+        right.op = static_cast<Op>(static_cast<int>(Op::AddV) + offset);
+    } else if (right.op == Op::Const && Finite(right.value)) {
+        if (op == Op::Pow && (right.value == 2 || right.value == 3 || right.value == 4)) {
+            right.op = right.value == 2 ? Op::Square : (right.value == 3 ? Op::Cube : Op::Fourth);
+        } else {
+            right.op = static_cast<Op>(static_cast<int>(Op::AddC) + offset);
+        }
+    } else {
+        Emit(op);
+        return;
+    }
+    if (code_.size() >= 2) FuseLeft();
+}
+
+// An instruction that only pushes one value.
+bool PostfixProgram::IsSinglePush(Op op) {
+    return op == Op::Const || op == Op::Var || (op >= Op::VarAddC && op <= Op::ConstMulV);
+}
+
+// Merges a fused "+", "-", "*" or small power with the push of its left operand just before it; with
+// a constant on both sides the value is computed now when it stays within the range.
+void PostfixProgram::FuseLeft() {
+    const Instruction right = code_.back();
+    Instruction& left = code_[code_.size() - 2];
+    const auto merge = [&](Op op, int32_t index, int32_t rightIndex, float value) {
+        left = {op, index, rightIndex, value};
+        code_.pop_back();
+    };
+    const int cOffset = static_cast<int>(right.op) - static_cast<int>(Op::AddC);
+    const int vOffset = static_cast<int>(right.op) - static_cast<int>(Op::AddV);
+    const int powerOffset = static_cast<int>(right.op) - static_cast<int>(Op::Square);
+    const bool byConstant = cOffset >= 0 && cOffset < 3;  // AddC, SubC, MulC
+    const bool byVariable = vOffset >= 0 && vOffset < 3;  // AddV, SubV, MulV
+    const bool smallPower = powerOffset >= 0 && powerOffset < 3;
+    const auto shifted = [](Op first, int offset) { return static_cast<Op>(static_cast<int>(first) + offset); };
+    if (left.op == Op::Var) {
+        if (byConstant) merge(shifted(Op::VarAddC, cOffset), left.index, 0, right.value);
+        else if (byVariable) merge(shifted(Op::VarAddV, vOffset), left.index, right.index, 0);
+        else if (smallPower) merge(shifted(Op::VarSquare, powerOffset), left.index, 0, 0);
+    } else if (left.op == Op::Const && Finite(left.value)) {
+        const float a = left.value;
+        if (byVariable) {
+            merge(shifted(Op::ConstAddV, vOffset), right.index, 0, a);
+        } else if (byConstant || smallPower) {
+            const float b = right.value;
+            const float value = byConstant ? (cOffset == 0 ? a + b : (cOffset == 1 ? a - b : a * b))
+                                           : SmallPower(2 + powerOffset, a).value;
+            if (Finite(value)) merge(Op::Const, 0, 0, value);
+        }
+    }
+}
+
+// The top of the stack is kept in a register; the values below it are spilled to stack_.
+template <bool kChecked>
+[[gnu::always_inline]] inline PostfixProgram::Outcome PostfixProgram::Execute(const float* vars, bool degree,
+                                                                               float& result) {
+    float* below = stack_.data();
+    float top = 0;
+    const auto push = [&](float value) {
+        *below++ = top;
+        top = value;
+    };
+    const auto pop = [&below] { return *--below; };
+    // Sets the top to the result of "+", "-" or "*"; false when the checked run finds it beyond the range.
+    const auto arith = [&top](float value) {
+        top = value;
+        return !kChecked || Finite(top);
+    };
+    for (const Instruction* in = code_.data();; ++in) {
+        Step step;  // the result of an operation that may fail
+        switch (in->op) {
+        case Op::Const: push(in->value); continue;
+        case Op::Var: push(vars[in->index]); continue;
+        case Op::Neg: top = -top; continue;
+        case Op::Add: if (!arith(pop() + top)) return Outcome::Overflow; continue;
+        case Op::Sub: if (!arith(pop() - top)) return Outcome::Overflow; continue;
+        case Op::Mul: if (!arith(pop() * top)) return Outcome::Overflow; continue;
+        case Op::AddC: if (!arith(top + in->value)) return Outcome::Overflow; continue;
+        case Op::SubC: if (!arith(top - in->value)) return Outcome::Overflow; continue;
+        case Op::MulC: if (!arith(top * in->value)) return Outcome::Overflow; continue;
+        case Op::AddV: if (!arith(top + vars[in->index])) return Outcome::Overflow; continue;
+        case Op::SubV: if (!arith(top - vars[in->index])) return Outcome::Overflow; continue;
+        case Op::MulV: if (!arith(top * vars[in->index])) return Outcome::Overflow; continue;
+        case Op::Div: {
+            const float b = top;
+            step = Divide<kChecked>(pop(), b);
+            break;
+        }
+        case Op::DivC: step = Divide<kChecked>(top, in->value); break;
+        case Op::DivV: step = Divide<kChecked>(top, vars[in->index]); break;
+        case Op::Pow: {
+            const float b = top;
+            step = Power(pop(), b);
+            break;
+        }
+        case Op::PowC: step = Power(top, in->value); break;
+        case Op::PowV: step = Power(top, vars[in->index]); break;
+        case Op::Square: step = SmallPower(2, top); break;
+        case Op::Cube: step = SmallPower(3, top); break;
+        case Op::Fourth: step = SmallPower(4, top); break;
+        case Op::VarAddC: push(vars[in->index]); if (!arith(top + in->value)) return Outcome::Overflow; continue;
+        case Op::VarSubC: push(vars[in->index]); if (!arith(top - in->value)) return Outcome::Overflow; continue;
+        case Op::VarMulC: push(vars[in->index]); if (!arith(top * in->value)) return Outcome::Overflow; continue;
+        case Op::VarAddV: push(vars[in->index]); if (!arith(top + vars[in->right])) return Outcome::Overflow; continue;
+        case Op::VarSubV: push(vars[in->index]); if (!arith(top - vars[in->right])) return Outcome::Overflow; continue;
+        case Op::VarMulV: push(vars[in->index]); if (!arith(top * vars[in->right])) return Outcome::Overflow; continue;
+        case Op::VarSquare: push(vars[in->index]); step = SmallPower(2, top); break;
+        case Op::VarCube: push(vars[in->index]); step = SmallPower(3, top); break;
+        case Op::VarFourth: push(vars[in->index]); step = SmallPower(4, top); break;
+        case Op::ConstAddV: push(in->value); if (!arith(top + vars[in->index])) return Outcome::Overflow; continue;
+        case Op::ConstSubV: push(in->value); if (!arith(top - vars[in->index])) return Outcome::Overflow; continue;
+        case Op::ConstMulV: push(in->value); if (!arith(top * vars[in->index])) return Outcome::Overflow; continue;
+        // The most used functions, inline; for a finite argument their values stay within the range.
+        case Op::Sin:
+            if (!Finite(top)) return Outcome::Overflow;
+            top = static_cast<float>(std::sin(Angle(top, degree)));
+            continue;
+        case Op::Cos:
+            if (!Finite(top)) return Outcome::Overflow;
+            top = static_cast<float>(std::cos(Angle(top, degree)));
+            continue;
+        case Op::Tan:
+            if (!Finite(top)) return Outcome::Overflow;
+            top = ToSingle(std::tan(Angle(top, degree)));
+            continue;
+        case Op::Atan:
+            if (!Finite(top)) return Outcome::Overflow;
+            top = static_cast<float>(std::atan(Angle(top, degree)));
+            continue;
+        case Op::Abs:
+            if (!Finite(top)) return Outcome::Overflow;
+            top = std::fabs(top);
+            continue;
+        case Op::Sqr:
+            if (!Finite(top)) return Outcome::Overflow;
+            if (top < 0) return Outcome::SqrDomain;
+            top = static_cast<float>(std::sqrt(static_cast<double>(top)));
+            continue;
+        case Op::Log:
+            if (!Finite(top)) return Outcome::Overflow;
+            if (top <= 1e-5) return Outcome::LogDomain;
+            top = static_cast<float>(std::log(static_cast<double>(top)));
+            continue;
+        case Op::Exp: case Op::Int: case Op::Rnd: case Op::Sec: case Op::Csec: case Op::Ctan:
+        case Op::Asin: case Op::Acos: case Op::Asec: case Op::Acsec: case Op::Actan: case Op::Sinh:
+        case Op::Cosh: case Op::Tanh: case Op::Ctanh: case Op::Sech: case Op::Csech: case Op::Asinh:
+        case Op::Acosh: case Op::Atanh: case Op::Asech: case Op::Acsech: case Op::Actanh:
+            step = Function(in->op, top, degree);
+            break;
+        // The fast run leaves raising errors to the checked one, which may fail earlier.
+        case Op::Underflow:
+            if (!kChecked) return Outcome::Overflow;
+            ThrowUnderflow();
+        case Op::BadToken:
+            if (!kChecked) return Outcome::Overflow;
+            ThrowBadToken(badTokens_[static_cast<std::size_t>(in->index)]);
+        case Op::Empty: return Outcome::Empty;
+        case Op::End:
+            if (!Finite(top)) return Outcome::Overflow;
+            result = top;
+            return Outcome::Value;
+        default: __builtin_unreachable();  // every operation has its case
+        }
+        if (step.outcome != Outcome::Value) return step.outcome;
+        top = step.value;
+    }
+}
+
+// The fast run leaves out the overflow tests of "+", "-" and "*": a value beyond the range that they
+// make stays infinite or NaN through them and is caught where it is next taken, as every other
+// operation tests its operands and the end tests the result. When the fast run does not end with a
+// value, the checked run repeats the evaluation and finds the failure where it first arose.
+PostfixProgram::Outcome PostfixProgram::Evaluate(std::string_view text, const VariableTable& vars, bool degree,
+                                                 float& result) {
+    if (!Matches(text, vars.names)) Compile(text, vars.names);
+    const std::vector<float>& values = vars.values;
+    if (values.size() < valuesNeeded_) ThrowUncovered();
+    if (!checkedOnly_) {
+        const Outcome fast = Execute<false>(values.data(), degree, result);
+        if (fast == Outcome::Value || fast == Outcome::Empty) return fast;
+    }
+    return Execute<true>(values.data(), degree, result);
+}
+
+namespace {
+
+// The hyperbolic functions; exp(x) or exp(-x) beyond the double range is an overflow.
+Outcome Hyperbolic(int which, double x, double& r) {
+    const double e = std::exp(x);
+    const double m = std::exp(-x);
+    if (!std::isfinite(e) || !std::isfinite(m)) return Outcome::Overflow;
+    switch (which) {
+    case 0: r = (e - m) / 2; break;        // SINH
+    case 1: r = (e + m) / 2; break;        // COSH
+    case 2: r = (e - m) / (m + e); break;  // TANH
+    case 3:                                // CTANH
+        if (std::fabs(e - m) < 1e-7) return Outcome::Silent;
+        r = (e + m) / (e - m);
+        break;
+    case 4: r = 2 / (m + e); break;  // SECH
+    default:                         // CSECH
+        if (std::fabs(e - m) < 1e-7) return Outcome::Silent;
+        r = 2 / (e - m);
+        break;
+    }
+    return Outcome::Value;
+}
+
+// ln of an argument that must stay above 1e-5; below it the failure is silent.
+Outcome SilentLog(double argument, double scale, double& r) {
+    if (argument <= 1e-5) return Outcome::Silent;
+    r = std::log(argument) * scale;
+    return Outcome::Value;
+}
+
+}  // namespace
+
+PostfixProgram::Step PostfixProgram::Function(Op op, float argument, bool degree) {
+    if (!Finite(argument)) return {0, Outcome::Overflow};
+    const double x = argument;
+    double r = 0;
+    Outcome outcome = Outcome::Value;
+    switch (op) {
+    case Op::Sin: r = std::sin(Angle(argument, degree)); break;
+    case Op::Cos: r = std::cos(Angle(argument, degree)); break;
+    case Op::Tan: r = std::tan(Angle(argument, degree)); break;
+    case Op::Atan: r = std::atan(Angle(argument, degree)); break;
+    case Op::Log:
+        if (x <= 1e-5) return {0, Outcome::LogDomain};
+        r = std::log(x);
+        break;
+    case Op::Exp: r = std::exp(x); break;
+    case Op::Abs: r = std::fabs(x); break;
+    case Op::Int: r = std::floor(x); break;
+    case Op::Rnd: r = NextRandom(); break;
+    case Op::Sqr:
+        if (x < 0) return {0, Outcome::SqrDomain};
+        r = std::sqrt(x);
+        break;
+    case Op::Sec:
+    case Op::Csec:
+    case Op::Ctan: {
+        const double angle = Angle(argument, degree);
+        const double d = op == Op::Sec ? std::cos(angle) : (op == Op::Csec ? std::sin(angle) : std::tan(angle));
+        if (std::fabs(d) < 1e-7) return {0, Outcome::DivisionByZero};
+        r = 1 / d;
+        break;
+    }
+    case Op::Asin:
+    case Op::Acos: {
+        const double d = 1 - x * x;
+        if (std::fabs(d) < 1e-7) {
+            if (op == Op::Asin) r = x > 0 ? kQuarterTurn : -kQuarterTurn;
+            else r = x < 0 ? 3.1416 : 0.0;
+        } else if (d < 0) {
+            return {0, Outcome::Illegal};
+        } else {
+            r = op == Op::Asin ? std::atan(x / std::sqrt(d)) : std::atan(-x / std::sqrt(d)) + kRightAngle;
+        }
+        break;
+    }
+    case Op::Asec:
+    case Op::Acsec: {
+        const double d = x * x - 1;
+        if (std::fabs(d) < 1e-7 || d < 0) return {0, Outcome::Illegal};
+        r = op == Op::Asec ? std::acos(1 / x) : std::asin(1 / x);
+        break;
+    }
+    case Op::Actan: r = std::atan(-x) + kRightAngle; break;
+    case Op::Sinh:
+    case Op::Cosh:
+    case Op::Tanh:
+    case Op::Ctanh:
+    case Op::Sech:
+    case Op::Csech:
+        outcome = Hyperbolic(static_cast<int>(op) - static_cast<int>(Op::Sinh), x, r);
+        break;
+    case Op::Asinh: outcome = SilentLog(x + std::sqrt(x * x + 1), 1, r); break;
+    case Op::Acosh:
+        outcome = x * x - 1 < 0 ? Outcome::Silent : SilentLog(x + std::sqrt(x * x - 1), 1, r);
+        break;
+    case Op::Atanh: outcome = x == 1 ? Outcome::Silent : SilentLog((x + 1) / (1 - x), 0.5, r); break;
+    case Op::Actanh: outcome = x == 1 ? Outcome::Silent : SilentLog((x + 1) / (x - 1), 0.5, r); break;
+    case Op::Asech:
+        outcome = (x == 0 || 1 - x * x < 0) ? Outcome::Silent : SilentLog((std::sqrt(1 - x * x) + 1) / x, 1, r);
+        break;
+    case Op::Acsech:
+        outcome = x == 0 ? Outcome::Silent : SilentLog((Sgn(x) * std::sqrt(x * x + 1) + 1) / x, 1, r);
+        break;
+    default: break;
+    }
+    if (outcome != Outcome::Value) return {0, outcome};
+    if (!std::isfinite(r)) return {0, Outcome::Overflow};
+    return {ToSingle(r), Outcome::Value};
+}

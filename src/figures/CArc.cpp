@@ -1,0 +1,207 @@
+// The arc object: width, lying-point lists, the centre, radius and sweep by kind, the hidden centre
+// point of a three-point arc, and the record.
+#include "figures/CArc.h"
+
+#include "common/NumberText.h"
+#include "common/VbError.h"
+#include "common/VbMath.h"
+#include "document/DocumentContainer.h"
+#include "kernel/CirclesFromPoints.h"
+#include "kernel/DocumentLookup.h"
+#include "kernel/KernelSupport.h"
+#include "kernel/PlanarGeometry.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr double kTwoPi = 6.2832;
+
+std::string Flag(bool value) { return value ? "1" : "0"; }
+
+std::string Wrapped(const std::string& text) { return '@' + text + '@'; }
+
+VbError NotSet(const std::string& what) {
+    return VbError(91, "Object variable or With block variable not set: " + what);
+}
+
+// Entry of a growable list standing in for a fixed array: a negative index is outside it.
+template <class T>
+T Entry(const std::vector<T>& list, int16_t index) {
+    if (index < 0) throw SubscriptError();
+    return static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : T{};
+}
+
+template <class T>
+void SetEntry(std::vector<T>& list, int16_t index, T value) {
+    if (index < 0) throw SubscriptError();
+    if (static_cast<size_t>(index) >= list.size()) list.resize(static_cast<size_t>(index) + 1);
+    list[static_cast<size_t>(index)] = std::move(value);
+}
+
+std::string PointID(int32_t number) {
+    char id[16];
+    std::snprintf(id, sizeof id, "PT%04d", static_cast<int>(number));
+    return id;
+}
+
+// Whether any object of the document, or any key of its points, already carries the ID.
+bool Taken(const std::string& id) {
+    int16_t index = 0;
+    int16_t subIndex = 0;
+    return Doc().gPoints.Contains(id) || modInterDraw::FindID(id, index, subIndex);
+}
+
+}  // namespace
+
+void CArc::SetGELineWidth(float width) { geLineWidth_ = VbMath::CLng(width); }
+
+std::shared_ptr<Position> CArc::StruP(int16_t index) const { return Entry(struP_, index); }
+void CArc::SetStruP(int16_t index, std::shared_ptr<Position> point) { SetEntry(struP_, index, std::move(point)); }
+float CArc::StruAngle(int16_t index) const { return Entry(struAngle_, index); }
+void CArc::SetStruAngle(int16_t index, float angle) { SetEntry(struAngle_, index, angle); }
+
+void CArc::AddStruP(std::shared_ptr<Position> point, float angle) {
+    if (StruPNum == std::numeric_limits<int16_t>::max()) throw OverflowError();
+    const auto next = static_cast<int16_t>(std::max<int16_t>(StruPNum, 0) + 1);
+    SetStruP(next, std::move(point));
+    SetStruAngle(next, angle);
+    StruPNum = next;
+}
+
+const Position& CArc::Begin() const {
+    if (!pBegin) throw NotSet("pBegin of arc " + ID);
+    return *pBegin;
+}
+
+const Position& CArc::End() const {
+    if (!pEnd) throw NotSet("pEnd of arc " + ID);
+    return *pEnd;
+}
+
+const Position& CArc::Stored() const {
+    if (!pCenter_) throw NotSet("PCenter of arc " + ID);
+    return *pCenter_;
+}
+
+const std::shared_ptr<Position>& CArc::pMid() const {
+    if (!pMid_) pMid_ = std::make_shared<Position>();
+    return pMid_;
+}
+
+Position CArc::CentreThroughPoints(float& radius) const {
+    Position centre;
+    radius = 0;
+    modInterDraw::CircleCenter3P(Begin(), *pMid(), End(), centre, radius);
+    return centre;
+}
+
+// A three-point arc made by its construction holds its middle point as its centre until it gets a
+// centre point of its own.
+bool CArc::HasOwnCenterPoint() const {
+    return pCenter_ && !pCenter_->ID.empty() && pCenter_->ID != pMid()->ID;
+}
+
+std::shared_ptr<Position> CArc::PCenter() const {
+    switch (AType) {
+        case 1:
+        case 3:
+        case 4:
+        case 10: return pCenter_;
+        case 2: {
+            float radius = 0;
+            auto centre = std::make_shared<Position>(CentreThroughPoints(radius));
+            if (HasOwnCenterPoint()) centre->ID = pCenter_->ID;
+            return centre;
+        }
+        default: return nullptr;
+    }
+}
+
+float CArc::R() const {
+    switch (AType) {
+        case 1:
+        case 4:
+        case 10: {
+            const Position& c = Stored();
+            const Position& b = Begin();
+            const double dx = double(c.x) - b.x, dy = double(c.y) - b.y, dz = double(c.z) - b.z;
+            return modInterDraw::detail::ToSingle(std::sqrt(dx * dx + dy * dy + dz * dz));
+        }
+        case 2: {
+            float radius = 0;
+            CentreThroughPoints(radius);
+            return radius;
+        }
+        case 3: return r_;
+        default: return 0;
+    }
+}
+
+float CArc::RadiusAngle() const {
+    const Position c = SweepCentre();
+    const double a = modInterDraw::GetAngle(c, Begin());
+    const double b = modInterDraw::GetAngle(c, End());
+    if (AType != 2) return static_cast<float>(b > a ? b - a : b - a + kTwoPi);
+    const double m = modInterDraw::GetAngle(c, *pMid());
+    if (b > a && (m > b || m < a)) return static_cast<float>(kTwoPi - (b - a));
+    if (a > b && (m > a || m < b)) return static_cast<float>(kTwoPi - (a - b));
+    if (a < m && m < b) return static_cast<float>(b - a);
+    if (b < m && m < a) return static_cast<float>(a - b);
+    return 0;
+}
+
+void CArc::AddCenterPoint() {
+    if (AType != 2 || HasOwnCenterPoint()) return;
+    float radius = 0;
+    const Position centre = CentreThroughPoints(radius);
+    int32_t number = Doc().gIDNum;
+    std::string id;
+    do {
+        if (number == std::numeric_limits<int32_t>::max()) throw OverflowError();
+        id = PointID(++number);
+    } while (Taken(id));
+    auto own = std::make_shared<Position>(centre);
+    own->ID = id;
+    auto point = Doc().gPoints.Add(id, centre.x, centre.y, centre.z, 2, "", "", 0, id);
+    point->Hide = true;
+    Doc().gIDNum = number;
+    pCenter_ = std::move(own);
+}
+
+std::string CArc::Save() const {
+    using NumberText::FormatSingle;
+    std::string record = ID + ' ' + Wrapped(Label) + ' ' + Wrapped(FormatSingle(r_)) + ' ' + Begin().ID + ' ' +
+                         End().ID + ' ' + Wrapped(Stored().ID) + ' ' + Wrapped(pMid()->ID) + ' ' +
+                         std::to_string(DrawMode) + ' ' + std::to_string(AType) + ' ' + std::to_string(GEColor) +
+                         ' ' + std::to_string(GELineStyle) + ' ' + std::to_string(geLineWidth_) + ' ' +
+                         std::to_string(AT) + ' ' + std::to_string(StruPNum) + ' ';
+    for (int16_t i = 1; i <= StruPNum; ++i) {
+        const auto point = StruP(i);
+        if (!point) throw NotSet("lying point " + std::to_string(i) + " of arc " + ID);
+        record += point->ID + ' ' + FormatSingle(StruAngle(i)) + ' ';
+    }
+    record += Flag(Selected) + ' ' + Flag(Hide) + ' ' + Flag(HideLabel) + ' ';
+    for (const std::string* id : {&LKID, &LKID2, &LKID3, &LKID4}) record += Wrapped(*id) + ' ';
+    record += FormatSingle(Para1) + ' ' + FormatSingle(Para2) + ' ' + FormatSingle(Para3) + ' ' +
+              std::to_string(MoveType) + ' ' + std::to_string(TransType) + ";;";
+    return record;
+}
+
+std::shared_ptr<CArc> CArc::Arc1(std::shared_ptr<Position> posCenter, std::shared_ptr<Position> posBegin,
+                                 std::shared_ptr<Position> posEnd) {
+    auto arc = std::make_shared<CArc>();
+    arc->pCenter_ = std::move(posCenter);
+    arc->pBegin = std::move(posBegin);
+    arc->pEnd = std::move(posEnd);
+    return arc;
+}
+
+// An arc without a centre read keeps the new arc's own centre at the origin.
+std::shared_ptr<CArc> CArc::arc2(const CArc& arcArc) {
+    auto centre = arcArc.PCenter();
+    return Arc1(centre ? centre : std::make_shared<Position>(), arcArc.pBegin, arcArc.pEnd);
+}

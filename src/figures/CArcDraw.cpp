@@ -1,0 +1,319 @@
+// The arc on the canvas: its sweep and samples, drawing with OpenGL as an outline, a sector or a
+// bow face in the plane z = 0, sampling for other objects, its box, hit tests and lying points.
+#include "figures/CArc.h"
+
+#include "common/VbError.h"
+#include "common/VbMath.h"
+#include "document/DocumentContainer.h"
+#include "figures/CLine.h"
+#include "figures/CRegion.h"
+#include "kernel/KernelSupport.h"
+#include "kernel/PlanarGeometry.h"
+#include "scene/ColorHelpers.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kTwoPi = 6.2832;
+constexpr int32_t kRed = 0x0000FF;
+constexpr int32_t kGreen = 0x00FF00;
+constexpr float kFillAlpha = 0.3f;
+
+// A coordinate stored as a Single: overflow beyond its range.
+float Single(double value) { return modInterDraw::detail::ToSingle(value); }
+
+VbError NotSet(const std::string& what) {
+    return VbError(91, "Object variable or With block variable not set: " + what);
+}
+
+// Whether c lies on the counter-clockwise sweep from a to b, both ends included.
+bool InSweep(double a, double b, double c) { return a < b ? a <= c && c <= b : c >= a || c <= b; }
+
+void SetCoordinates(Position& target, float x, float y, float z) {
+    target.x = x;
+    target.y = y;
+    target.z = z;
+}
+
+void SetStipple(int32_t style) {
+    switch (style) {
+        case 2: glLineStipple(1, 0x3F3F); break;
+        case 3: glLineStipple(1, 0x5555); break;
+        case 4: glLineStipple(1, 0x27FF); break;
+        default: break;  // the pattern last set stays
+    }
+}
+
+}  // namespace
+
+Position CArc::DrawnCentre() const {
+    const auto centre = PCenter();
+    return centre ? *centre : Position();
+}
+
+Position CArc::SweepCentre() const { return AType == 2 ? DrawnCentre() : Stored(); }
+
+CArc::Sweep CArc::SweepAbout(const Position& c) const {
+    const double s = modInterDraw::GetAngle(c, Begin());
+    const double e = modInterDraw::GetAngle(c, End());
+    switch (AType) {
+        case 1:
+        case 3:
+        case 4:
+        case 10: return {s, e > s ? e - s : e + kTwoPi - s};
+        case 2: {
+            const double m = modInterDraw::GetAngle(c, *pMid());
+            if ((s < m && m < e) || (e < m && m < s)) return {s, e - s};
+            if (e > s && (m > e || m < s)) return {e, kTwoPi - e + s};
+            if (s > e && (m > s || m < e)) return {s, kTwoPi - s + e};
+            return {};  // the middle point in the direction of an end: every sample at angle 0
+        }
+        default: return {};
+    }
+}
+
+bool CArc::ClockwiseFromBegin(const Position& c) const {
+    if (AType != 2) return false;
+    return !InSweep(modInterDraw::GetAngle(c, Begin()), modInterDraw::GetAngle(c, End()),
+                    modInterDraw::GetAngle(c, *pMid()));
+}
+
+CArc::Samples CArc::Frame() const {
+    Samples s;
+    s.radius = R();
+    s.centre = DrawnCentre();
+    s.sweep = SweepAbout(s.centre);
+    return s;
+}
+
+void CArc::Fill(Samples& s, int32_t n) {
+    s.x.assign(static_cast<size_t>(n) + 1, 0);
+    s.y.assign(static_cast<size_t>(n) + 1, 0);
+    for (int32_t i = 0; i <= n; ++i) {
+        const double angle = s.sweep.start + s.sweep.span * i / n;
+        s.x[static_cast<size_t>(i)] = Single(s.radius * std::cos(angle) + s.centre.x);
+        s.y[static_cast<size_t>(i)] = Single(s.radius * std::sin(angle) + s.centre.y);
+    }
+}
+
+int32_t CArc::SegmentCount(float radius, int32_t style) const {
+    if (style == 1) return 60;
+    const double share = RadiusAngle() / kTwoPi;
+    const double count = radius < 0.25   ? 6 * share
+                         : radius < 0.5 ? 10 * share
+                         : radius < 1   ? 16 * share
+                                        : 20 * double(radius) * share;
+    if (!(count < 60)) return 60;
+    return std::max(VbMath::CLng(count), 3);
+}
+
+void CArc::ChooseLook(int32_t& colour, int32_t& style) const {
+    switch (DrawMode) {
+        case 1: colour = GEColor; style = GELineStyle; break;
+        case 2: colour = kRed; style = 1; break;
+        case 3: colour = Doc().canvas.gBackColor; style = 1; break;
+        case 4: colour = kGreen; style = 1; break;
+        default: colour = 0; style = 0; break;  // stippling on with whatever pattern was set last
+    }
+}
+
+void CArc::Draw() const {
+    if (Hide) return;
+    int32_t colour = 0;
+    int32_t style = 0;
+    ChooseLook(colour, style);
+    Samples s = Frame();
+    Fill(s, SegmentCount(s.radius, style));  // before any GL call: a failure leaves the state alone
+    glPushMatrix();
+    if (AT == 2 || AT == 3) DrawFill(s, colour);
+    DrawOutline(s, colour, style);
+    glPopMatrix();
+}
+
+// A sector fans from the centre, a bow face from the first sample; translucent, over what is drawn.
+void CArc::DrawFill(const Samples& s, int32_t colour) const {
+    float red = 0, green = 0, blue = 0;
+    Module1::SplitColor(colour, red, green, blue);
+    const size_t n = s.x.size() - 1;
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glColor4f(red, green, blue, kFillAlpha);
+    glBegin(GL_TRIANGLES);
+    if (AT == 2) {
+        for (size_t i = 0; i < n; ++i) {
+            glVertex3f(s.centre.x, s.centre.y, 0);
+            glVertex3f(s.x[i], s.y[i], 0);
+            glVertex3f(s.x[i + 1], s.y[i + 1], 0);
+        }
+    } else {
+        for (size_t i = 0; i + 1 < n; ++i) {
+            glVertex3f(s.x[0], s.y[0], 0);
+            glVertex3f(s.x[i + 1], s.y[i + 1], 0);
+            glVertex3f(s.x[i + 2], s.y[i + 2], 0);
+        }
+    }
+    glEnd();
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_LIGHTING);
+}
+
+// Independent segments restart the stipple pattern each, as the drawing segment by segment does.
+void CArc::DrawOutline(const Samples& s, int32_t colour, int32_t style) const {
+    glDisable(GL_LIGHTING);
+    glEnable(GL_LINE_SMOOTH);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glLineWidth(GELineWidth());
+    Module1::SetGLColor(colour);
+    if (style != 1) {
+        SetStipple(style);
+        glEnable(GL_LINE_STIPPLE);
+    }
+    glBegin(GL_LINES);
+    for (size_t i = 0; i + 1 < s.x.size(); ++i) {
+        glVertex3f(s.x[i], s.y[i], 0);
+        glVertex3f(s.x[i + 1], s.y[i + 1], 0);
+    }
+    glEnd();
+    if (style != 1) glDisable(GL_LINE_STIPPLE);
+    glEnable(GL_LIGHTING);
+    glDisable(GL_LINE_SMOOTH);
+    glDisable(GL_BLEND);
+}
+
+void CArc::Points(int32_t& PointsNum, std::vector<std::shared_ptr<Position>>& points) const {
+    SampleInto(50, PointsNum, points);
+}
+
+void CArc::GetRotPoints(int32_t& PointsNum, std::vector<std::shared_ptr<Position>>& points) const {
+    SampleInto(30, PointsNum, points);
+}
+
+void CArc::SampleInto(int32_t n, int32_t& PointsNum, std::vector<std::shared_ptr<Position>>& points) const {
+    Samples s = Frame();
+    Fill(s, n);
+    const auto count = static_cast<size_t>(n) + 1;
+    if (points.size() < count) points.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        auto sample = std::make_shared<Position>();
+        SetCoordinates(*sample, s.x[i], s.y[i], s.centre.z);
+        points[i] = std::move(sample);
+    }
+    PointsNum = n + 1;
+}
+
+// The box of the drawn arc: its two ends, widened to the circle where the sweep crosses an axis
+// direction. The stored radius is left alone.
+void CArc::GetBox(CBox& boxBox) const {
+    const Samples s = Frame();
+    double start = s.sweep.start;
+    double span = s.sweep.span;
+    if (span < 0) {
+        start += span;
+        span = -span;
+    }
+    const double r = s.radius;
+    const float x0 = Single(r * std::cos(start) + s.centre.x);
+    const float y0 = Single(r * std::sin(start) + s.centre.y);
+    const float x1 = Single(r * std::cos(start + span) + s.centre.x);
+    const float y1 = Single(r * std::sin(start + span) + s.centre.y);
+    float minX = std::min(x0, x1), maxX = std::max(x0, x1);
+    float minY = std::min(y0, y1), maxY = std::max(y0, y1);
+    for (int k = 0; k < 4; ++k) {
+        double offset = std::fmod(3.1416 / 2 * k - start, kTwoPi);
+        if (offset < 0) offset += kTwoPi;
+        if (offset > span) continue;
+        switch (k) {
+            case 0: maxX = Single(s.centre.x + r); break;
+            case 1: maxY = Single(s.centre.y + r); break;
+            case 2: minX = Single(s.centre.x - r); break;
+            default: minY = Single(s.centre.y - r); break;
+        }
+    }
+    boxBox.MinX = minX;
+    boxBox.MinY = minY;
+    boxBox.MaxX = maxX;
+    boxBox.MaxY = maxY;
+}
+
+bool CArc::Pick(const Position& posP, const Position& posB, const Position& posE) const {
+    int32_t colour = 0;
+    int32_t style = 0;
+    ChooseLook(colour, style);
+    Samples s = Frame();
+    Fill(s, SegmentCount(s.radius, style));
+    CLine segment;
+    segment.lt = 1;
+    segment.pBegin = std::make_shared<Position>();
+    segment.pEnd = std::make_shared<Position>();
+    for (size_t i = 0; i + 1 < s.x.size(); ++i) {
+        SetCoordinates(*segment.pBegin, s.x[i], s.y[i], 0);
+        SetCoordinates(*segment.pEnd, s.x[i + 1], s.y[i + 1], 0);
+        if (segment.Pick(posP, posB, posE)) return true;
+    }
+    return PickFill(s, posP, posB, posE);
+}
+
+// The triangles of the fill as drawn, the centre of a sector too at z 0.
+bool CArc::PickFill(const Samples& s, const Position& posP, const Position& posB, const Position& posE) const {
+    if (AT != 2 && AT != 3) return false;
+    CRegion triangle;
+    triangle.SetPTNum(3);
+    Position& first = *triangle.Points(1);
+    Position& second = *triangle.Points(2);
+    Position& third = *triangle.Points(3);
+    const size_t n = s.x.size() - 1;
+    if (AT == 2)
+        SetCoordinates(first, s.centre.x, s.centre.y, 0);
+    else
+        SetCoordinates(first, s.x[0], s.y[0], 0);
+    for (size_t i = AT == 2 ? 0 : 1; i < n; ++i) {
+        SetCoordinates(second, s.x[i], s.y[i], 0);
+        SetCoordinates(third, s.x[i + 1], s.y[i + 1], 0);
+        if (triangle.Pick(posP, posB, posE)) return true;
+    }
+    return false;
+}
+
+bool CArc::BoxSel(float x1, float y1, float x2, float y2) const {
+    const Position& b = Begin();
+    const Position& e = End();
+    const Position c = SweepCentre();
+    return b.BoxSel(x1, y1, x2, y2) || c.BoxSel(x1, y1, x2, y2) || e.BoxSel(x1, y1, x2, y2);
+}
+
+// Points of kind 9 keep their angle from the begin point along the drawn sweep; the others their
+// direction from the centre. Both lie at the begin point's distance from the centre.
+void CArc::UpdateStru() {
+    for (int16_t i = 1; i <= StruPNum; ++i)
+        if (!StruP(i)) throw NotSet("lying point " + std::to_string(i) + " of arc " + ID);
+    const Position c = SweepCentre();
+    const Position& b = Begin();
+    const double dx = double(b.x) - c.x, dy = double(b.y) - c.y, dz = double(b.z) - c.z;
+    const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const double turn = ClockwiseFromBegin(c) ? -1 : 1;
+    for (int16_t i = 1; i <= StruPNum; ++i) {
+        Position& lying = *StruP(i);
+        const double a = StruAngle(i);
+        if (lying.ptype == 9) {
+            const double cs = std::cos(turn * a), sn = std::sin(turn * a);
+            SetCoordinates(lying, Single(c.x + cs * dx - sn * dy), Single(c.y + sn * dx + cs * dy), b.z);
+        } else {
+            SetCoordinates(lying, Single(d * std::cos(a) + c.x), Single(d * std::sin(a) + c.y), 0);
+        }
+        for (const auto& point : Doc().gPoints)
+            if (point->ID == lying.ID) {
+                SetCoordinates(*point, lying.x, lying.y, lying.z);
+                break;
+            }
+    }
+}

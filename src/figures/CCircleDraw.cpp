@@ -1,0 +1,240 @@
+// The circle on the canvas: the polyline it is drawn with, drawing with OpenGL, and the hit tests
+// against the pick ray and the selection rectangle, which work on the polyline last drawn.
+#include "figures/CCircle.h"
+
+#include "common/VbError.h"
+#include "common/VbMath.h"
+#include "document/DocumentContainer.h"
+#include "figures/CLine.h"
+#include "figures/CRegion.h"
+#include "kernel/CirclesInSpace.h"
+#include "kernel/PlanarGeometry.h"
+#include "scene/ColorHelpers.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kRed = 0x0000FF;
+constexpr int32_t kGreen = 0x00FF00;
+constexpr float kTwoPi = 6.2832f;
+constexpr int32_t kSpatialSegments = 50;
+
+// Segments of a flat outline: more for larger radii, and always 60 for a solid one.
+int32_t SegmentCount(float r, int32_t style) {
+    if (style == 1) return 60;
+    if (r < 0.25f) return 6;
+    if (r < 0.5f) return 10;
+    if (r < 1) return 16;
+    if (!(r < 3)) return 60;  // 20 r is 60 or more; also infinities and NaN
+    return std::max<int32_t>(VbMath::CLng(20.0f * r), 20);
+}
+
+void SetStipple(int32_t style, bool flat) {
+    switch (style) {
+        case 2: glLineStipple(1, flat ? 0x00FF : 0x1F1F); break;
+        case 3: glLineStipple(1, 0x5555); break;
+        case 4: glLineStipple(1, 0x27FF); break;
+        default: break;  // the pattern last set stays
+    }
+}
+
+void Vertex(const CCircle::Xyz& p) { glVertex3f(p[0], p[1], p[2]); }
+
+void SetPosition(Position& target, const CCircle::Xyz& p) {
+    target.x = p[0];
+    target.y = p[1];
+    target.z = p[2];
+}
+
+}  // namespace
+
+// Colour and style by draw mode; a mode nobody set draws black with stippling on and no pattern.
+void CCircle::ChooseLook(int32_t& colour, int32_t& style) const {
+    switch (DrawMode) {
+        case 1: colour = ForeColor; style = GELineStyle; break;
+        case 2: colour = kRed; style = 1; break;
+        case 3: colour = Doc().canvas.gBackColor; style = 1; break;
+        case 4: colour = kGreen; style = 1; break;
+        default: colour = 0; style = 0; break;
+    }
+}
+
+CCircle::Outline CCircle::SampleOutline(int32_t style) const {
+    const Shape shape = DrawnShape();
+    Outline outline;
+    outline.centre = {shape.centre.x, shape.centre.y, shape.centre.z};
+    if (shape.flat) {
+        outline.segNum = SegmentCount(shape.r, style);
+        const float step = kTwoPi / float(outline.segNum);
+        outline.points.resize(static_cast<size_t>(outline.segNum) + 2);
+        for (int32_t i = 1; i <= outline.segNum + 1; ++i) {
+            const double a = float(i) * step;
+            outline.points[static_cast<size_t>(i)] = {float(shape.r * std::cos(a) + shape.centre.x),
+                                                      float(shape.r * std::sin(a) + shape.centre.y), 0};
+        }
+        return outline;
+    }
+    outline.segNum = kSpatialSegments;
+    std::vector<std::shared_ptr<Position>> circle;
+    modInterDraw::CirclePoints3D(shape.r, shape.centre, shape.axisBegin, shape.axisEnd, kSpatialSegments, circle);
+    outline.points.resize(kSpatialSegments + 2);
+    for (int32_t i = 1; i <= kSpatialSegments + 1; ++i) {
+        const Position& p = *circle[static_cast<size_t>(i <= kSpatialSegments ? i : 1)];
+        outline.points[static_cast<size_t>(i)] = {p.x, p.y, p.z};
+    }
+    return outline;
+}
+
+void CCircle::Keep(const Outline& outline) {
+    segNum_ = outline.segNum;
+    cache_ = outline.points;
+    cacheCentre_ = outline.centre;
+}
+
+void CCircle::RecordOutline() {
+    int32_t colour = 0;
+    int32_t style = 0;
+    ChooseLook(colour, style);
+    Keep(SampleOutline(style));
+}
+
+CCircle::Xyz CCircle::CachePoint(int32_t index) const {
+    if (index < 1 || index > segNum_ + 1 || static_cast<size_t>(index) >= cache_.size()) throw SubscriptError();
+    return cache_[static_cast<size_t>(index)];
+}
+
+void CCircle::Draw() {
+    if (Hide) return;
+    int32_t colour = 0;
+    int32_t style = 0;
+    ChooseLook(colour, style);
+    const Outline outline = SampleOutline(style);
+    Keep(outline);
+    glPushMatrix();
+    EmitOutline(outline, colour, style);
+    glPopMatrix();
+}
+
+// Each segment with its own state: the disc's triangle to it (filled circles only), then the
+// segment itself.
+void CCircle::EmitOutline(const Outline& outline, int32_t colour, int32_t style) const {
+    float red = 0, green = 0, blue = 0;
+    Module1::SplitColor(colour, red, green, blue);
+    const bool flat = IsFlat();
+    for (int32_t i = 1; i <= outline.segNum; ++i) {
+        const Xyz& from = outline.points[static_cast<size_t>(i)];
+        const Xyz& to = outline.points[static_cast<size_t>(i) + 1];
+        if (Filled) {
+            glDisable(GL_LIGHTING);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDisable(GL_DEPTH_TEST);
+            glColor4f(red, green, blue, 0.3f);
+            glBegin(GL_TRIANGLES);
+            Vertex(outline.centre);
+            Vertex(from);
+            Vertex(to);
+            glEnd();
+            glEnable(GL_DEPTH_TEST);
+            glDisable(GL_BLEND);
+            glEnable(GL_LIGHTING);
+        }
+        glDisable(GL_LIGHTING);
+        glEnable(GL_LINE_SMOOTH);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+        if (flat) glDisable(GL_POLYGON_OFFSET_FILL);
+        if (geLineWidth_ > 0) glLineWidth(GELineWidth());  // GL refuses other widths and keeps its own
+        glColor3f(red, green, blue);
+        if (style != 1) {
+            SetStipple(style, flat);
+            glEnable(GL_LINE_STIPPLE);
+        }
+        glBegin(GL_LINES);
+        Vertex(from);
+        Vertex(to);
+        glEnd();
+        if (style != 1) glDisable(GL_LINE_STIPPLE);
+        glEnable(GL_LIGHTING);
+        glDisable(GL_LINE_SMOOTH);
+        glDisable(GL_BLEND);
+    }
+}
+
+bool CCircle::PickPolyline(const std::vector<Xyz>& points, int32_t segments, const Position& posP,
+                           const Position& posB, const Position& posE) {
+    CLine segment;
+    segment.pBegin = std::make_shared<Position>();
+    segment.pEnd = std::make_shared<Position>();
+    for (int32_t i = 1; i <= segments; ++i) {
+        SetPosition(*segment.pBegin, points[static_cast<size_t>(i)]);
+        SetPosition(*segment.pEnd, points[static_cast<size_t>(i) + 1]);
+        if (segment.Pick(posP, posB, posE)) return true;
+    }
+    return false;
+}
+
+bool CCircle::Pick(const Position& posP, const Position& posB, const Position& posE) const {
+    if (PickPolyline(cache_, segNum_, posP, posB, posE)) return true;
+    if (!Filled) return false;
+    CRegion triangle;
+    triangle.SetPTNum(3);
+    SetPosition(*triangle.Points(1), cacheCentre_);
+    for (int32_t i = 1; i <= segNum_; ++i) {
+        SetPosition(*triangle.Points(2), cache_[static_cast<size_t>(i)]);
+        SetPosition(*triangle.Points(3), cache_[static_cast<size_t>(i) + 1]);
+        if (triangle.Pick(posP, posB, posE)) return true;
+    }
+    return false;
+}
+
+bool CCircle::Pick2(const Position& posP, const Position& posB, const Position& posE) const {
+    std::vector<Xyz> points;
+    int32_t segments = 0;
+    if (CType == 5) {
+        if (segNum_ < 1) return false;
+        const Shape shape = DrawnShape();
+        std::vector<std::shared_ptr<Position>> circle;
+        modInterDraw::CirclePoints3D(shape.r, shape.centre, shape.axisBegin, shape.axisEnd,
+                                     static_cast<int16_t>(std::min<int32_t>(segNum_, 32767)), circle);
+        segments = segNum_;
+        points.resize(static_cast<size_t>(segments) + 2);
+        for (int32_t i = 1; i <= segments + 1; ++i) {
+            const Position& p = *circle[static_cast<size_t>(i <= segments ? i : 1)];
+            points[static_cast<size_t>(i)] = {p.x, p.y, p.z};
+        }
+    } else {
+        const float r = R();
+        const auto centre = PCenter();
+        if (!centre) return false;
+        segments = 50;
+        points.resize(52);
+        for (int32_t k = 1; k <= 51; ++k) {
+            const double a = float(k) * 6283.0f / 50000.0f;
+            points[static_cast<size_t>(k)] = {float(r * std::cos(a) + centre->x), float(r * std::sin(a) + centre->y), 0};
+        }
+    }
+    return PickPolyline(points, segments, posP, posB, posE);
+}
+
+bool CCircle::Pick1(const Position& posP, const Position& /*posB*/, const Position& /*posE*/) const {
+    const auto centre = PCenter();
+    if (!centre) return false;
+    const float d = modInterDraw::Distance(posP, *centre);
+    const float r = R();
+    return r - 0.1f < d && d < r + 0.1f;
+}
+
+bool CCircle::BoxSel(float x1, float y1, float x2, float y2) const {
+    Position sample;
+    for (int32_t i = 1; i <= segNum_; ++i) {
+        SetPosition(sample, cache_[static_cast<size_t>(i)]);
+        if (sample.BoxSel(x1, y1, x2, y2)) return true;
+    }
+    return false;
+}

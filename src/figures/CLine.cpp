@@ -1,0 +1,251 @@
+// The line object: lying-point lists, record, sampling, lying points and transformations.
+#include "figures/CLine.h"
+
+#include "common/NumberText.h"
+#include "common/VbError.h"
+#include "common/VbMath.h"
+#include "document/DocumentContainer.h"
+#include "kernel/AxisRotation.h"
+#include "kernel/DocumentLookup.h"
+
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+namespace {
+
+std::string Flag(bool value) { return value ? "1" : "0"; }
+
+std::string Wrapped(const std::string& text) { return '@' + text + '@'; }
+
+VbError NotSet(const std::string& what) {
+    return VbError(91, "Object variable or With block variable not set: " + what);
+}
+
+// Entry of a growable list standing in for a fixed array: a negative index is outside it.
+template <class T>
+T Entry(const std::vector<T>& list, int16_t index) {
+    if (index < 0) throw SubscriptError();
+    return static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : T{};
+}
+
+template <class T>
+void SetEntry(std::vector<T>& list, int16_t index, T value) {
+    if (index < 0) throw SubscriptError();
+    if (static_cast<size_t>(index) >= list.size()) list.resize(static_cast<size_t>(index) + 1);
+    list[static_cast<size_t>(index)] = std::move(value);
+}
+
+void SetCoordinates(Position& target, const Position& source) {
+    target.x = source.x;
+    target.y = source.y;
+    target.z = source.z;
+}
+
+// The next ID of an image line from the shared counter; the counter moves only once the image is in.
+std::string NextLineID() {
+    const int32_t counter = Doc().gIDNum;
+    if (counter == std::numeric_limits<int32_t>::max()) throw OverflowError();
+    char id[16];
+    std::snprintf(id, sizeof id, "LN%04d", static_cast<int>(counter + 1));
+    return id;
+}
+
+}  // namespace
+
+void CLine::SetGELineWidth(float width) { geLineWidth_ = VbMath::CLng(width); }
+
+std::shared_ptr<Position> CLine::StruP(int16_t index) const { return Entry(struP_, index); }
+void CLine::SetStruP(int16_t index, std::shared_ptr<Position> point) { SetEntry(struP_, index, std::move(point)); }
+float CLine::StruPercB(int16_t index) const { return Entry(struPercB_, index); }
+void CLine::SetStruPercB(int16_t index, float t) { SetEntry(struPercB_, index, t); }
+
+void CLine::AddStruP(std::shared_ptr<Position> point, float t) {
+    if (StruPNum == std::numeric_limits<int16_t>::max()) throw OverflowError();
+    const auto next = static_cast<int16_t>(std::max<int16_t>(StruPNum, 0) + 1);
+    SetStruP(next, std::move(point));
+    SetStruPercB(next, t);
+    StruPNum = next;
+}
+
+const Position& CLine::Begin() const {
+    if (!pBegin) throw NotSet("pBegin of line " + ID);
+    return *pBegin;
+}
+
+const Position& CLine::End() const {
+    if (!pEnd) throw NotSet("pEnd of line " + ID);
+    return *pEnd;
+}
+
+std::string CLine::Save() const {
+    using NumberText::FormatSingle;
+    std::string record = ID + ' ' + Begin().ID + ' ' + End().ID + ' ' + Wrapped(LLabel) + ' ' + std::to_string(lt) +
+                         ' ' + std::to_string(DrawMode) + ' ' + std::to_string(LType) + ' ' +
+                         std::to_string(ForeColor) + ' ' + std::to_string(GELineStyle) + ' ' +
+                         std::to_string(geLineWidth_) + ' ' + std::to_string(StruPNum) + ' ';
+    for (int16_t i = 1; i <= StruPNum; ++i) {
+        const auto point = StruP(i);
+        if (!point) throw NotSet("lying point " + std::to_string(i) + " of line " + ID);
+        record += point->ID + ' ' + FormatSingle(StruPercB(i)) + ' ';
+    }
+    for (const std::string* id : {&LKID, &LKID2, &LKID3, &LKID4}) record += Wrapped(*id) + ' ';
+    record += Flag(Selected) + ' ' + Flag(Hide) + ' ' + Flag(HideLabel) + ' ' + FormatSingle(Para1) + ' ' +
+              FormatSingle(Para2) + ' ' + FormatSingle(Para3) + ' ' + std::to_string(MoveType) + ' ' +
+              std::to_string(TransType) + ";;";
+    return record;
+}
+
+std::shared_ptr<CLine> CLine::Line1(std::shared_ptr<Position> posBegin, std::shared_ptr<Position> posEnd) {
+    auto line = std::make_shared<CLine>();
+    line->pBegin = std::move(posBegin);
+    line->pEnd = std::move(posEnd);
+    return line;
+}
+
+std::shared_ptr<CLine> CLine::Line2(const CLine& linLine) { return Line1(linLine.pBegin, linLine.pEnd); }
+
+void CLine::Points(int16_t& PointsNum, std::vector<std::shared_ptr<Position>>& points) const {
+    const Position& b = Begin();
+    const Position& e = End();
+    const float dx = e.x - b.x, dy = e.y - b.y, dz = e.z - b.z;
+    if (points.size() < 51) points.resize(51);
+    for (int k = 0; k <= 50; ++k) {
+        auto sample = std::make_shared<Position>();
+        sample->x = b.x + float(k) * dx / 50.0f;
+        sample->y = b.y + float(k) * dy / 50.0f;
+        sample->z = b.z + float(k) * dz / 50.0f;
+        points[static_cast<size_t>(k)] = std::move(sample);
+    }
+    PointsNum = 51;
+}
+
+void CLine::LineKX(float& sngK, float& sngC) const {
+    const Position& b = Begin();
+    const Position& e = End();
+    sngK = b.x != e.x ? (e.y - b.y) / (e.x - b.x) : 10000.0f;
+    sngC = b.y - b.x * sngK;
+}
+
+void CLine::UpdateStru() {
+    const Position& b = Begin();
+    const Position& e = End();
+    for (int16_t i = 1; i <= StruPNum; ++i)
+        if (!StruP(i)) throw NotSet("lying point " + std::to_string(i) + " of line " + ID);
+    const float dx = e.x - b.x, dy = e.y - b.y, dz = e.z - b.z;
+    for (int16_t i = 1; i <= StruPNum; ++i) {
+        Position& lying = *StruP(i);
+        const float t = StruPercB(i);
+        lying.x = b.x + dx * t;
+        lying.y = b.y + dy * t;
+        lying.z = b.z + dz * t;
+        for (const auto& point : Doc().gPoints)
+            if (point->ID == lying.ID) {
+                SetCoordinates(*point, lying);
+                break;
+            }
+    }
+}
+
+// Transformations.
+
+CLine::Ends CLine::RotatedAboutAxis(const std::string& axisID, float angle) const {
+    const auto axis = modInterDraw::LineWithID(axisID);
+    const Position axisBegin = axis->Begin();
+    const Position axisEnd = axis->End();
+    return {*modInterDraw::RotateAboutAxis(Begin(), axisBegin, axisEnd, angle),
+            *modInterDraw::RotateAboutAxis(End(), axisBegin, axisEnd, angle)};
+}
+
+std::shared_ptr<CLine> CLine::TakeImage(int16_t intType, const Ends& image, int32_t transType) {
+    if (intType == 1) {
+        Position& b = *pBegin;
+        Position& e = *pEnd;
+        SetCoordinates(b, image.first);
+        SetCoordinates(e, image.second);
+        return nullptr;
+    }
+    const std::string id = NextLineID();
+    auto line = Doc().gLines.Add(id, 1, 2, 1, 0, std::make_shared<Position>(image.first),
+                                 std::make_shared<Position>(image.second), 0, "", "", id);
+    ++Doc().gIDNum;
+    line->TransType = transType;
+    line->LKID = ID;
+    return line;
+}
+
+std::shared_ptr<CLine> CLine::Image(const Ends& image) {
+    return Line1(std::make_shared<Position>(image.first), std::make_shared<Position>(image.second));
+}
+
+void CLine::Move(int16_t intType) {
+    const Ends image{Begin().Move(MoveType, Para1, Para2, Para3, LKID3, LKID4),
+                     End().Move(MoveType, Para1, Para2, Para3, LKID3, LKID4)};
+    if (auto line = TakeImage(intType, image, 1)) {
+        line->MoveType = MoveType;
+        line->Para1 = Para1;
+        line->Para2 = Para2;
+        line->Para3 = Para3;
+        line->LKID3 = LKID3;
+        line->LKID4 = LKID4;
+    }
+}
+
+void CLine::RotateP(int16_t intType) {
+    if (auto line = TakeImage(intType, {Begin().RotateP(LKID2, Para1), End().RotateP(LKID2, Para1)}, 2)) {
+        line->LKID2 = LKID2;
+        line->Para1 = Para1;
+    }
+}
+
+void CLine::RotL3D(int16_t intType) {
+    if (auto line = TakeImage(intType, RotatedAboutAxis(LKID2, Para1), 2)) {
+        line->LKID2 = LKID2;
+        line->Para1 = Para1;
+    }
+}
+
+// The image's points carry no IDs: whoever adds the image points names them.
+void CLine::MirrorP(int16_t intType) {
+    if (auto line = TakeImage(intType, {Begin().MirrorP(LKID2), End().MirrorP(LKID2)}, 4)) line->LKID2 = LKID2;
+}
+
+void CLine::MirrorL(int16_t intType) {
+    if (auto line = TakeImage(intType, {Begin().MirrorL(LKID2), End().MirrorL(LKID2)}, 4)) line->LKID2 = LKID2;
+}
+
+void CLine::MirrorR(int16_t intType) {
+    if (auto line = TakeImage(intType, {Begin().MirrorR(LKID2), End().MirrorR(LKID2)}, 4)) line->LKID2 = LKID2;
+}
+
+void CLine::Zoom(int16_t intType) {
+    if (auto line = TakeImage(intType, {Begin().Zoom(Para1), End().Zoom(Para1)}, 3)) line->Para1 = Para1;
+}
+
+std::shared_ptr<CLine> CLine::Move0(int32_t mtMoveType, float DX, float DY, float DZ, const std::string& strLKID3,
+                                    const std::string& strLKID4) const {
+    return Image({Begin().Move(mtMoveType, DX, DY, DZ, strLKID3, strLKID4),
+                  End().Move(mtMoveType, DX, DY, DZ, strLKID3, strLKID4)});
+}
+
+std::shared_ptr<CLine> CLine::RotateP0(const std::string& strLKID2, float angle) const {
+    return Image({Begin().RotateP(strLKID2, angle), End().RotateP(strLKID2, angle)});
+}
+
+std::shared_ptr<CLine> CLine::MirrorP0(const std::string& strLKID2) const {
+    return Image({Begin().MirrorP(strLKID2), End().MirrorP(strLKID2)});
+}
+
+std::shared_ptr<CLine> CLine::MirrorL0(const std::string& strLKID2) const {
+    return Image({Begin().MirrorL(strLKID2), End().MirrorL(strLKID2)});
+}
+
+std::shared_ptr<CLine> CLine::MirrorR0(const std::string& strLKID2) const {
+    return Image({Begin().MirrorR(strLKID2), End().MirrorR(strLKID2)});
+}
+
+std::shared_ptr<CLine> CLine::RotL3D0(const std::string& strLKID2, float theta) const {
+    return Image(RotatedAboutAxis(strLKID2, theta));
+}
+
+std::shared_ptr<CLine> CLine::Zoom0(float sngPara1) const { return Image({Begin().Zoom(sngPara1), End().Zoom(sngPara1)}); }

@@ -1,0 +1,215 @@
+// The polygon on screen: its translucent face, bounding box, hit test against the pick ray and
+// rubber-band test.
+#include "figures/CRegion.h"
+
+#include "document/DocumentContainer.h"
+#include "figures/CLine.h"
+#include "scene/ColorHelpers.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Vertex3 = std::array<GLdouble, 3>;
+
+// Where the segment l0-l1 (ends included) meets the plane through p0 with normal n: 1 with the
+// crossing in q, 2 when the segment lies in the plane, 0 otherwise. |d . n| below 0.01 counts as
+// parallel.
+int SegPlaneCross(const Position& l0, const Position& l1, const Position& p0, const double n[3], double q[3]) {
+    const double d[3] = {double(l1.x) - l0.x, double(l1.y) - l0.y, double(l1.z) - l0.z};
+    const double w[3] = {double(l0.x) - p0.x, double(l0.y) - p0.y, double(l0.z) - p0.z};
+    const double dn = d[0] * n[0] + d[1] * n[1] + d[2] * n[2];
+    const double wn = -(w[0] * n[0] + w[1] * n[1] + w[2] * n[2]);
+    if (!(std::fabs(dn) >= 0.01)) return wn == 0 ? 2 : 0;
+    const double t = wn / dn;
+    if (!(t >= 0 && t <= 1)) return 0;
+    q[0] = l0.x + t * d[0];
+    q[1] = l0.y + t * d[1];
+    q[2] = l0.z + t * d[2];
+    return 1;
+}
+
+// Distance from (px, py) to the segment (ax, ay)-(bx, by).
+double SegmentDistance(double px, double py, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+// Tessellator state of one face: vertices made where edges cross.
+struct Tessellation {
+    std::deque<Vertex3> combined;
+};
+
+void OnBegin(GLenum type) { glBegin(type); }
+void OnVertex(void* vertex) { glVertex3dv(static_cast<const GLdouble*>(vertex)); }
+void OnEnd() { glEnd(); }
+// Asking for edge flags makes GLU emit independent triangles only, which display lists replay safely.
+void OnEdgeFlag(GLboolean) {}
+void OnCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data) {
+    auto& combined = static_cast<Tessellation*>(data)->combined;
+    combined.push_back({coords[0], coords[1], coords[2]});
+    *out = combined.back().data();
+}
+
+template <typename Function>
+_GLUfuncptr Callback(Function* function) {
+    return reinterpret_cast<_GLUfuncptr>(function);
+}
+
+struct TessDeleter {
+    void operator()(GLUtesselator* tess) const { gluDeleteTess(tess); }
+};
+
+}  // namespace
+
+void CRegion::Draw() const { DrawFace(true); }
+
+void CRegion::Draw2() const { DrawFace(false); }
+
+void CRegion::ChooseLook(int32_t& colour, double& opacity) const {
+    switch (DrawMode) {
+        case 1: colour = ForeColor; opacity = Alpha; break;
+        case 2: colour = 0xFF0000; opacity = 0.5; break;  // blue
+        case 3: colour = Doc().canvas.gBackColor; opacity = 0.5; break;
+        case 4: colour = 0x00FF00; opacity = 0.5; break;  // green
+        default: colour = 0; opacity = 0; break;
+    }
+}
+
+void CRegion::DrawFace(bool depthAndFill) const {
+    if (Hide) return;
+    for (int32_t i = 1; i <= ptNum_; ++i) Vertex(i);  // a missing vertex fails before any GL state changes
+    int32_t colour = 0;
+    double opacity = 0;
+    ChooseLook(colour, opacity);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (depthAndFill) glDisable(GL_DEPTH_TEST);
+    float red = 0, green = 0, blue = 0;
+    Module1::SplitColor(colour, red, green, blue);
+    glColor4d(red, green, blue, opacity);
+    if (depthAndFill) glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    EmitFace();
+    if (depthAndFill) glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_LIGHTING);
+}
+
+// The outline filled by the even-odd rule, so that concave outlines keep their notches.
+void CRegion::EmitFace() const {
+    if (ptNum_ < 3) return;
+    std::vector<Vertex3> outline;
+    outline.reserve(static_cast<size_t>(ptNum_));
+    for (int32_t i = 1; i <= ptNum_; ++i) {
+        const Position& p = Vertex(i);
+        outline.push_back({p.x, p.y, p.z});
+    }
+    std::unique_ptr<GLUtesselator, TessDeleter> tess(gluNewTess());
+    if (!tess) return;
+    Tessellation state;
+    gluTessCallback(tess.get(), GLU_TESS_BEGIN, Callback(&OnBegin));
+    gluTessCallback(tess.get(), GLU_TESS_VERTEX, Callback(&OnVertex));
+    gluTessCallback(tess.get(), GLU_TESS_END, Callback(&OnEnd));
+    gluTessCallback(tess.get(), GLU_TESS_EDGE_FLAG, Callback(&OnEdgeFlag));
+    gluTessCallback(tess.get(), GLU_TESS_COMBINE_DATA, Callback(&OnCombine));
+    gluTessProperty(tess.get(), GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
+    gluTessBeginPolygon(tess.get(), &state);
+    gluTessBeginContour(tess.get());
+    for (Vertex3& vertex : outline) gluTessVertex(tess.get(), vertex.data(), vertex.data());
+    gluTessEndContour(tess.get());
+    gluTessEndPolygon(tess.get());
+}
+
+CBox CRegion::GetBox() const {
+    const Position& first = Vertex(1);
+    CBox box;
+    box.MinX = box.MaxX = first.x;
+    box.MinY = box.MaxY = first.y;
+    box.MinZ = box.MaxZ = first.z;
+    for (int32_t i = 2; i <= ptNum_; ++i) {
+        const Position& p = Vertex(i);
+        box.MinX = std::min(box.MinX, p.x);
+        box.MaxX = std::max(box.MaxX, p.x);
+        box.MinY = std::min(box.MinY, p.y);
+        box.MaxY = std::max(box.MaxY, p.y);
+        box.MinZ = std::min(box.MinZ, p.z);
+        box.MaxZ = std::max(box.MaxZ, p.z);
+    }
+    return box;
+}
+
+void CRegion::PlaneNormal(double& nx, double& ny, double& nz) const {
+    const Position& p1 = Vertex(1);
+    const Position& p2 = Vertex(2);
+    const Position& p3 = Vertex(3);
+    const double ax = double(p2.x) - p1.x, ay = double(p2.y) - p1.y, az = double(p2.z) - p1.z;
+    const double bx = double(p3.x) - p1.x, by = double(p3.y) - p1.y, bz = double(p3.z) - p1.z;
+    nx = ay * bz - az * by;
+    ny = az * bx - ax * bz;
+    nz = ax * by - ay * bx;
+}
+
+bool CRegion::Pick(const Position& /*posP*/, const Position& posB, const Position& posE) const {
+    double n[3];
+    PlaneNormal(n[0], n[1], n[2]);
+    for (int32_t i = 4; i <= ptNum_; ++i) Vertex(i);
+    double q[3];
+    if (SegPlaneCross(posB, posE, Vertex(2), n, q) != 1) return false;
+    return Contains(q, n);
+}
+
+// Works in the coordinate plane onto which the polygon's plane projects largest.
+bool CRegion::Contains(const double q[3], const double n[3]) const {
+    const double an[3] = {std::fabs(n[0]), std::fabs(n[1]), std::fabs(n[2])};
+    const int drop = an[0] >= an[1] && an[0] >= an[2] ? 0 : (an[1] >= an[2] ? 1 : 2);
+    const int u = drop == 0 ? 1 : 0;
+    const int v = drop == 2 ? 1 : 2;
+    const auto coord = [](const Position& p, int axis) { return double(axis == 0 ? p.x : axis == 1 ? p.y : p.z); };
+
+    double minU = coord(Vertex(1), u), maxU = minU, minV = coord(Vertex(1), v), maxV = minV;
+    for (int32_t i = 2; i <= ptNum_; ++i) {
+        minU = std::min(minU, coord(Vertex(i), u));
+        maxU = std::max(maxU, coord(Vertex(i), u));
+        minV = std::min(minV, coord(Vertex(i), v));
+        maxV = std::max(maxV, coord(Vertex(i), v));
+    }
+    const double tolerance = 1e-6 * std::max(maxU - minU, maxV - minV);
+
+    bool inside = false;
+    for (int32_t i = 1; i <= ptNum_; ++i) {
+        const Position& a = Vertex(i);
+        const Position& b = Vertex(i == ptNum_ ? 1 : i + 1);
+        const double au = coord(a, u), av = coord(a, v), bu = coord(b, u), bv = coord(b, v);
+        if (SegmentDistance(q[u], q[v], au, av, bu, bv) <= tolerance) return true;
+        if ((av > q[v]) != (bv > q[v]) && q[u] < au + (q[v] - av) * (bu - au) / (bv - av)) inside = !inside;
+    }
+    return inside;
+}
+
+bool CRegion::BoxSel(float x1, float y1, float x2, float y2) const {
+    const auto edge = CLine::Line1(std::make_shared<Position>(), std::make_shared<Position>());
+    const auto caught = [&](const Position& from, const Position& to) {
+        edge->pBegin->x = from.x;
+        edge->pBegin->y = from.y;
+        edge->pBegin->z = from.z;
+        edge->pEnd->x = to.x;
+        edge->pEnd->y = to.y;
+        edge->pEnd->z = to.z;
+        return edge->BoxSel(x1, y1, x2, y2);
+    };
+    for (int32_t i = 1; i <= ptNum_ - 1; ++i)
+        if (caught(Vertex(i), Vertex(i + 1))) return true;
+    return ptNum_ >= 1 && caught(Vertex(ptNum_), Vertex(1));
+}

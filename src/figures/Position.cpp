@@ -1,0 +1,326 @@
+// The point object: record, indexed entries, drawing, hit tests and transformations.
+#include "figures/Position.h"
+
+#include "common/NumberText.h"
+#include "common/VbError.h"
+#include "document/DocumentContainer.h"
+#include "figures/PointMarker.h"
+#include "kernel/AxisRotation.h"
+#include "kernel/DocumentLookup.h"
+#include "kernel/PlanarGeometry.h"
+#include "kernel/PlanesAndFeet.h"
+#include "scene/GLText.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+namespace {
+
+std::string Flag(bool value) { return value ? "1" : "0"; }
+
+// Entry of a growable list standing in for a fixed array: a negative index is outside it.
+template <class T>
+T Entry(const std::vector<T>& list, int16_t index) {
+    if (index < 0) throw SubscriptError();
+    return static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : T{};
+}
+
+template <class T>
+void SetEntry(std::vector<T>& list, int16_t index, T value) {
+    if (index < 0) throw SubscriptError();
+    if (static_cast<size_t>(index) >= list.size()) list.resize(static_cast<size_t>(index) + 1);
+    list[static_cast<size_t>(index)] = std::move(value);
+}
+
+// The next count of an Integer list; overflow at the Integer limit.
+int16_t NextCount(int16_t count) {
+    if (count == std::numeric_limits<int16_t>::max()) throw OverflowError();
+    return static_cast<int16_t>(std::max<int16_t>(count, 0) + 1);
+}
+
+// A double stored as a Single: overflow beyond the Single range.
+float Single(double value) {
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) throw OverflowError();
+    return static_cast<float>(value);
+}
+
+Position Image(double x, double y, double z) {
+    Position image;
+    image.x = Single(x);
+    image.y = Single(y);
+    image.z = Single(z);
+    return image;
+}
+
+VbError NotFound(const char* kind, const std::string& id) {
+    return VbError(VbError::KeyNotFound, std::string("No ") + kind + " with ID \"" + id + "\" in the document");
+}
+
+// The document point with this ID. The position found must hold a point with this very ID, so an ID
+// of another kind fails too.
+std::shared_ptr<Position> DocumentPoint(const std::string& id) {
+    int16_t index = 0;
+    int16_t subIndex = 0;
+    const CPoints& points = Doc().gPoints;
+    if (modInterDraw::FindID(id, index, subIndex) && index >= 1 && index <= points.count() &&
+        points.Item(index)->ID == id)
+        return points.Item(index);
+    throw NotFound("point", id);
+}
+
+// Copies of the coordinates of the begin and end points of the document line with this ID.
+std::pair<Position, Position> DocumentLineEnds(const std::string& id) {
+    const auto line = modInterDraw::LineWithID(id);
+    if (!line->pBegin || !line->pEnd) throw VbError(91, "Object variable or With block variable not set: line " + id);
+    return {Image(line->pBegin->x, line->pBegin->y, line->pBegin->z), Image(line->pEnd->x, line->pEnd->y, line->pEnd->z)};
+}
+
+// The vertices of the document region with this ID.
+modInterDraw::RegionVertices DocumentRegionVertices(const std::string& id) {
+    return modInterDraw::RegionWithID(id)->Vertices();
+}
+
+// The image of p beyond the foot f, as far from f as p is.
+Position Reflection(const Position& p, const Position& f) {
+    return *modInterDraw::PointAtDistance(p, f, modInterDraw::Distance(p, f));
+}
+
+// The next ID of an image point from the shared counter.
+std::string NextPointID() {
+    int32_t& counter = Doc().gIDNum;
+    if (counter == std::numeric_limits<int32_t>::max()) throw OverflowError();
+    ++counter;
+    char id[16];
+    std::snprintf(id, sizeof id, "PT%04d", static_cast<int>(counter));
+    return id;
+}
+
+}  // namespace
+
+std::string Position::Save() const {
+    using NumberText::FormatSingle;
+    std::string record = ID + ' ' + FormatSingle(x) + ' ' + FormatSingle(y) + ' ' + FormatSingle(z) + ' ' +
+                         std::to_string(ptype) + ' ' + std::to_string(Size) + ' ' + std::to_string(ForeColor) +
+                         " 0 " + std::to_string(Symbol) + ' ' + std::to_string(DrawMode) + " @" + PLabel + "@ " +
+                         Flag(Selected) + ' ' + Flag(Hide) + ' ' + Flag(HideLabel) + ' ' + std::to_string(LinkNum) +
+                         ' ';
+    for (int32_t j = 1; j <= LinkNum; ++j) {
+        const auto link = static_cast<size_t>(j) < linkObjs_.size() ? linkObjs_[static_cast<size_t>(j)] : nullptr;
+        if (!link) throw VbError(91, "Object variable or With block variable not set: link record " + std::to_string(j));
+        record += link->Save();
+    }
+    for (const std::string* id : {&LKID, &LKID2, &LKID3, &LKID4}) record += '@' + *id + "@ ";
+    record += std::to_string(Pos) + ' ' + std::to_string(ChildNum) + ' ';
+    for (int16_t i = 1; i <= ChildNum; ++i) record += Child(i) + ' ';
+    record += std::to_string(ParentNum) + ' ';
+    for (int16_t i = 1; i <= ParentNum; ++i) record += Parent(i) + ' ';
+    record += FormatSingle(Para1) + ' ' + FormatSingle(Para2) + ' ' + FormatSingle(Para3) + ' ' +
+              std::to_string(MoveType) + ' ' + std::to_string(TransType) + ";;";
+    return record;
+}
+
+void Position::SetSize(int32_t size) {
+    if (size < std::numeric_limits<int16_t>::min() || size > std::numeric_limits<int16_t>::max())
+        throw OverflowError();
+    Size = static_cast<int16_t>(size);
+}
+
+std::shared_ptr<CLinkObj> Position::LinkObjs(int16_t index) const { return Entry(linkObjs_, index); }
+void Position::SetLinkObjs(int16_t index, std::shared_ptr<CLinkObj> link) { SetEntry(linkObjs_, index, std::move(link)); }
+std::string Position::Child(int16_t index) const { return Entry(child_, index); }
+void Position::SetChild(int16_t index, const std::string& id) { SetEntry(child_, index, id); }
+std::string Position::Parent(int16_t index) const { return Entry(parent_, index); }
+void Position::SetParent(int16_t index, const std::string& id) { SetEntry(parent_, index, id); }
+
+void Position::AddLinkObj(std::shared_ptr<CLinkObj> link) {
+    const int16_t next = NextCount(static_cast<int16_t>(std::clamp<int32_t>(LinkNum, 0, 32767)));
+    SetLinkObjs(next, std::move(link));
+    LinkNum = next;
+}
+
+void Position::AddChild(const std::string& id) {
+    const int16_t next = NextCount(ChildNum);
+    SetChild(next, id);
+    ChildNum = next;
+}
+
+void Position::AddParent(const std::string& id) {
+    const int16_t next = NextCount(ParentNum);
+    SetParent(next, id);
+    ParentNum = next;
+}
+
+void Position::GetBox(CBox& boxBox) const {
+    boxBox.MinX = x;
+    boxBox.MinY = y;
+    boxBox.MaxX = x;
+    boxBox.MaxY = y;
+}
+
+void Position::Draw() const {
+    if (Hide) return;
+    glPushMatrix();
+    const bool flat = Doc().view.gDimType == 1;
+    const bool solid = Doc().view.gDimType == 3;
+    int32_t color = 0;
+    int size = 0;
+    ChooseLook(color, size);
+    std::array<float, 3> rgb{};
+    GetRGB(color, rgb[0], rgb[1], rgb[2]);
+    const PointMarker marker(x, y, z, size, rgb);
+    if (flat) marker.Draw2D(Symbol);
+    if (solid) marker.Draw3D();
+    if (!HideLabel) {
+        if (solid)
+            DrawLabel(0.3f, 0.3f, 0.3f, PLabel);
+        else
+            DrawLabel(static_cast<float>(x + 0.1), static_cast<float>(y + 0.1), z, PLabel);
+    }
+    glPopMatrix();
+}
+
+// Colour and marker size by draw mode; unknown modes draw black with no extent.
+void Position::ChooseLook(int32_t& color, int& size) const {
+    switch (DrawMode) {
+        case 1: color = ForeColor; size = Size; break;
+        case 2: color = 0xFF0000; size = Size; break;  // blue
+        case 3: color = Doc().canvas.gBackColor; size = Size; break;
+        case 4: color = 0x00FF00; size = Size; break;
+        case 5: color = 150 + 100 * 65536; size = Size; break;
+        case 6: color = 0x808080; size = Doc().view.gDimType == 1 ? 1 : 2; break;
+        default: color = 0; size = 0; break;
+    }
+}
+
+void Position::DrawLabel(float labelX, float labelY, float labelZ, const std::string& text) {
+    Module1::DrawGLText(labelX, labelY, labelZ, text, 0);
+}
+
+bool Position::Pick(const Position& /*posP*/, const Position& posB, const Position& posE) const {
+    return modInterDraw::PointLineDistance(*this, posB, posE) < 0.2f;
+}
+
+bool Position::BoxSel(float x1, float y1, float x2, float y2) const {
+    double windowX = 0;
+    double windowY = 0;
+    if (!Doc().canvas.Project(x, y, z, windowX, windowY)) return false;
+    const auto wx = static_cast<float>(windowX);
+    const auto wy = static_cast<float>(windowY);
+    return std::min(x1, x2) <= wx && wx <= std::max(x1, x2) && std::min(y1, y2) <= wy && wy <= std::max(y1, y2);
+}
+
+void Position::GetRGB(int32_t color, float& red, float& green, float& blue) {
+    const double blueByte = std::floor(color / 65536.0);
+    const double greenByte = std::floor((color - blueByte * 65536) / 256);
+    const double redByte = color - blueByte * 65536 - greenByte * 256;
+    red = static_cast<float>(redByte / 255);
+    green = static_cast<float>(greenByte / 255);
+    blue = static_cast<float>(blueByte / 255);
+}
+
+Position Position::Move(int32_t mtMoveType, float x, float y, float z, const std::string& strLKID3,
+                        const std::string& strLKID4) const {
+    switch (mtMoveType) {
+        case 1: return Image(this->x + double(y) * std::cos(double(x)), this->y + double(y) * std::sin(double(x)), this->z);
+        case 2: return Image(double(this->x) + x, double(this->y) + y, double(this->z) + z);
+        case 3: {
+            const auto from = DocumentPoint(strLKID3);
+            const auto to = DocumentPoint(strLKID4);
+            return Image(double(this->x) + (double(to->x) - from->x), double(this->y) + (double(to->y) - from->y),
+                         double(this->z) + (double(to->z) - from->z));
+        }
+        default: throw VbError(VbError::KeyNotFound, "Unknown kind of translation " + std::to_string(mtMoveType));
+    }
+}
+
+Position Position::Zoom(float sngScale) const {
+    return Image(double(sngScale) * x, double(sngScale) * y, double(sngScale) * z);
+}
+
+// Rotation in the plane about the centre; the point keeps its z.
+Position Position::RotateP(const std::string& strLKID2, float angle) const {
+    const auto centre = DocumentPoint(strLKID2);
+    const double c = std::cos(double(angle)), s = std::sin(double(angle));
+    const double cx = centre->x, cy = centre->y;
+    return Image(c * x - s * y + (1 - c) * cx + s * cy, c * y + s * x + (1 - c) * cy - s * cx, z);
+}
+
+Position Position::MirrorP(const std::string& strLKID2) const { return Reflection(*this, *DocumentPoint(strLKID2)); }
+
+Position Position::MirrorL(const std::string& strLKID2) const {
+    const auto [begin, end] = DocumentLineEnds(strLKID2);
+    return Reflection(*this, *modInterDraw::PerpFoot(*this, begin, end));
+}
+
+Position Position::MirrorR(const std::string& strLKID2) const {
+    return Reflection(*this, *modInterDraw::RegionFoot(*this, DocumentRegionVertices(strLKID2)));
+}
+
+Position Position::RotL3D(const std::string& strLKID2, float sngPara1) const {
+    const auto [begin, end] = DocumentLineEnds(strLKID2);
+    return *modInterDraw::RotateAboutAxis(*this, begin, end, sngPara1);
+}
+
+std::shared_ptr<Position> Position::TakeImage(int16_t intType, const Position& image, int32_t transType) {
+    if (intType == 1) {
+        x = image.x;
+        y = image.y;
+        z = image.z;
+        return nullptr;
+    }
+    NextCount(ChildNum);  // a full child list fails before anything changes
+    const std::string id = NextPointID();
+    auto point = Doc().gPoints.Add(id, image.x, image.y, image.z, 10, "", "", 0, id);
+    point->PLabel = PLabel + "'";
+    point->DrawMode = 5;
+    point->TransType = transType;
+    point->LKID = ID;
+    AddChild(id);
+    return point;
+}
+
+void Position::Move0(int16_t intType) {
+    if (auto image = TakeImage(intType, Move(MoveType, Para1, Para2, Para3, LKID3, LKID4), 1)) {
+        image->MoveType = MoveType;
+        image->LKID3 = LKID3;
+        image->LKID4 = LKID4;
+        image->Para1 = Para1;
+        image->Para2 = Para2;
+        image->Para3 = Para3;
+    }
+}
+
+void Position::Zoom0(int16_t intType) {
+    if (auto image = TakeImage(intType, Zoom(Para1), 3)) image->Para1 = Para1;
+}
+
+void Position::RotateP0(int16_t intType) {
+    if (auto image = TakeImage(intType, RotateP(LKID2, Para1), 2)) {
+        image->LKID2 = LKID2;
+        image->Para1 = Para1;
+    }
+}
+
+void Position::RotL3D0(int16_t intType) {
+    if (auto image = TakeImage(intType, RotL3D(LKID2, Para1), 2)) {
+        image->LKID2 = LKID2;
+        image->Para1 = Para1;
+    }
+}
+
+void Position::MirrorP0(int16_t intType) {
+    if (auto image = TakeImage(intType, MirrorP(LKID2), 4)) image->LKID2 = LKID2;
+}
+
+void Position::MirrorL0(int16_t intType) {
+    if (auto image = TakeImage(intType, MirrorL(LKID2), 4)) image->LKID2 = LKID2;
+}
+
+void Position::MirrorR0(int16_t intType) {
+    if (auto image = TakeImage(intType, MirrorR(LKID2), 4)) image->LKID2 = LKID2;
+}

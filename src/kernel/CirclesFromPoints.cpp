@@ -1,0 +1,63 @@
+// Circles through three points and inscribed circles.
+#include "kernel/CirclesFromPoints.h"
+
+#include "kernel/KernelSupport.h"
+#include "kernel/PlanarGeometry.h"
+
+#include <cmath>
+
+namespace modInterDraw {
+
+namespace {
+
+double LengthXY(const Position& a, const Position& b) { return std::hypot(double(b.x) - a.x, double(b.y) - a.y); }
+
+}  // namespace
+
+bool CircleCenter3P(const Position& p1, const Position& p2, const Position& p3, Position& centre, float& r) {
+    const double dx2 = double(p2.x) - p1.x, dy2 = double(p2.y) - p1.y;
+    const double dx3 = double(p3.x) - p1.x, dy3 = double(p3.y) - p1.y;
+    const double e2 = (double(p2.y) + p1.y) * dy2 + (double(p2.x) + p1.x) * dx2;
+    const double e3 = (double(p3.y) + p1.y) * dy3 + (double(p3.x) + p1.x) * dx3;
+    const float det = detail::ToSingle(2 * ((double(p3.y) - p2.y) * dx2 - (double(p3.x) - p2.x) * dy2));
+    if (!(std::fabs(det) >= 0.000001f)) return false;
+
+    Position found;
+    found.x = detail::ToSingle((dy3 * e2 - dy2 * e3) / det);
+    found.y = detail::ToSingle((e3 * dx2 - e2 * dx3) / det);
+    found.z = centre.z;
+    const float radius = Distance(p1, found);
+    centre.x = found.x;
+    centre.y = found.y;
+    r = radius;
+    return true;
+}
+
+bool InCircle3P(const Position& a, const Position& b, const Position& c, Position& centre, float& r) {
+    const double area2 = (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
+    if (area2 == 0) return false;  // collinear or coincident corners
+    const double ab = LengthXY(a, b), ac = LengthXY(a, c), bc = LengthXY(b, c);
+    // Normals of the angle bisectors at a and at b.
+    const double ux = ab * (double(c.x) - a.x) - ac * (double(b.x) - a.x);
+    const double uy = ab * (double(c.y) - a.y) - ac * (double(b.y) - a.y);
+    const double wx = bc * (double(a.x) - b.x) - ab * (double(c.x) - b.x);
+    const double wy = bc * (double(a.y) - b.y) - ab * (double(c.y) - b.y);
+    const double k1 = ux * a.x + uy * a.y;
+    const double k2 = wx * b.x + wy * b.y;
+    const double den = ux * wy - wx * uy;
+    if (den == 0 || ab == 0) return false;
+
+    const double cx = (k1 * wy - k2 * uy) / den;
+    const double cy = (ux * k2 - wx * k1) / den;
+    const double dist = std::fabs(cx * (double(b.y) - a.y) - cy * (double(b.x) - a.x) + double(a.y) * (double(b.x) - a.x) -
+                                  double(a.x) * (double(b.y) - a.y)) /
+                        ab;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(dist)) return false;
+    const float fx = detail::ToSingle(cx), fy = detail::ToSingle(cy), fr = detail::ToSingle(dist);
+    centre.x = fx;
+    centre.y = fy;
+    r = fr;
+    return true;
+}
+
+}  // namespace modInterDraw

@@ -1,0 +1,294 @@
+// Drawing an arc in a real GL context: colour and stipple by draw mode and style, the number of
+// segments, sector and bow face fills, the plane z = 0, hidden arcs and the GL state left behind.
+#include "document/DocumentContainer.h"
+#include "figures/CArc.h"
+#include "support/GlTestContext.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Rgb = std::array<uint8_t, 3>;
+using Xyz = std::array<float, 3>;
+
+constexpr int kPixels = 128;
+
+std::shared_ptr<Position> Point(Xyz p) {
+    auto point = std::make_shared<Position>();
+    point->x = p[0];
+    point->y = p[1];
+    point->z = p[2];
+    return point;
+}
+
+CArc Arc(int32_t kind, Xyz centre, Xyz begin, Xyz end, Xyz mid = {0, 0, 0}) {
+    CArc arc;
+    arc.AType = kind;
+    arc.pBegin = Point(begin);
+    arc.pEnd = Point(end);
+    arc.SetPCenter(Point(centre));
+    arc.SetPMid(Point(mid));
+    return arc;
+}
+
+int Difference(Rgb a, Rgb b) {
+    int most = 0;
+    for (size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(int(a[c]) - int(b[c])));
+    return most;
+}
+
+// A 128 x 128 canvas showing -h..h in x and y (and -10..10 in depth), cleared to a grey.
+class ArcDrawing : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl_.IsValid());
+        View(2);
+    }
+
+    void View(double half) {
+        half_ = half;
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-half, half, -half, half, -10, 10);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        Clear();
+    }
+
+    void Clear() { gl_.Clear(kBackground[0] / 255.0f, kBackground[1] / 255.0f, kBackground[2] / 255.0f); }
+
+    int PixelOf(double coordinate) const { return int(std::floor((coordinate + half_) / (2 * half_) * kPixels)); }
+    Rgb At(double x, double y) const { return gl_.Pixel(PixelOf(x), PixelOf(y)); }
+    int Inked() const { return kPixels * kPixels - gl_.CountPixels(kBackground, 0); }
+
+    // The line segments and the z of every vertex the drawing sends to the rasteriser.
+    struct Sent {
+        int lines = 0;
+        int triangles = 0;
+        std::vector<double> z;
+    };
+
+    Sent Feedback(const std::function<void()>& draw) const {
+        std::vector<GLfloat> buffer(1 << 16);
+        glFeedbackBuffer(GLsizei(buffer.size()), GL_3D, buffer.data());
+        glRenderMode(GL_FEEDBACK);
+        draw();
+        const GLint used = glRenderMode(GL_RENDER);
+        EXPECT_GE(used, 0) << "feedback buffer overflow";
+        std::array<double, 16> modelview{}, projection{};
+        std::array<GLint, 4> viewport{};
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
+        glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        Sent sent;
+        for (GLint i = 0; i < used;) {
+            const GLfloat token = buffer[size_t(i++)];
+            int count = 1;
+            if (token == GL_POLYGON_TOKEN) {
+                count = int(buffer[size_t(i++)]);
+                ++sent.triangles;
+            } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+                count = 2;
+                ++sent.lines;
+            }
+            for (int v = 0; v < count; ++v, i += 3) {
+                double x = 0, y = 0, z = 0;
+                gluUnProject(buffer[size_t(i)], buffer[size_t(i) + 1], buffer[size_t(i) + 2], modelview.data(),
+                             projection.data(), viewport.data(), &x, &y, &z);
+                sent.z.push_back(z);
+            }
+        }
+        return sent;
+    }
+
+    static constexpr Rgb kBackground = {51, 51, 51};
+    GlTestContext gl_{kPixels, kPixels};
+    double half_ = 2;
+};
+
+}  // namespace
+
+TEST_F(ArcDrawing, ColourAndStyleComeFromTheDrawMode) {
+    Doc().canvas.gBackColor = 40 + 50 * 256 + 60 * 65536;
+    const struct {
+        int32_t drawMode;
+        Rgb colour;
+    } cases[] = {{1, {10, 200, 30}}, {2, {255, 0, 0}}, {3, {40, 50, 60}}, {4, {0, 255, 0}}, {0, {0, 0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawMode);
+        Clear();
+        // The upper half of the circle of radius 1.5.
+        CArc arc = Arc(1, {0, 0, 0}, {1.5f, 0, 0}, {-1.5f, 0, 0});
+        arc.DrawMode = c.drawMode;
+        arc.GEColor = 10 + 200 * 256 + 30 * 65536;
+        arc.GELineStyle = 1;
+        arc.SetGELineWidth(4);
+        arc.Draw();
+        EXPECT_LE(Difference(At(0, 1.5), c.colour), 2);
+        EXPECT_EQ(At(0, -1.5), kBackground);
+        EXPECT_EQ(At(0, 0.75), kBackground);
+    }
+}
+
+TEST_F(ArcDrawing, SegmentCountFollowsRadiusAndSweepUnlessTheOutlineIsSolid) {
+    View(6);
+    const struct {
+        const char* name;
+        CArc arc;
+        int32_t drawMode, style;
+        int segments;
+    } cases[] = {
+        {"dashed, radius 2, half a turn", Arc(1, {0, 0, 0}, {2, 0, 0}, {-2, 0, 0}), 1, 2, 20},
+        {"dashed, radius 5, a quarter", Arc(1, {0, 0, 0}, {5, 0, 0}, {0, 5, 0}), 1, 2, 25},
+        {"dotted, radius 0.8, a full turn", Arc(1, {0, 0, 0}, {0.8f, 0, 0}, {1, 0, 0}), 1, 3, 16},
+        {"dashed, radius 0.4, a quarter: the minimum", Arc(1, {0, 0, 0}, {0.4f, 0, 0}, {0, 0.4f, 0}), 1, 2, 3},
+        {"radius 0.2, a full turn", Arc(1, {0, 0, 0}, {0.2f, 0, 0}, {1, 0, 0}), 1, 4, 6},
+        {"dashed, radius 5, a full turn: the maximum", Arc(1, {0, 0, 0}, {5, 0, 0}, {6, 0, 0}), 1, 2, 60},
+        {"draw mode 0, radius 2, half a turn", Arc(1, {0, 0, 0}, {2, 0, 0}, {-2, 0, 0}), 0, 1, 20},
+        {"solid", Arc(1, {0, 0, 0}, {0.4f, 0, 0}, {0, 0.4f, 0}), 1, 1, 60},
+        {"selected", Arc(1, {0, 0, 0}, {0.4f, 0, 0}, {0, 0.4f, 0}), 2, 2, 60},
+        {"hovered", Arc(1, {0, 0, 0}, {0.4f, 0, 0}, {0, 0.4f, 0}), 4, 2, 60},
+        {"three points on one spot", Arc(2, {}, {1, 0, 0}, {-1, 0, 0}, {1, 0, 0}), 1, 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CArc arc = c.arc;
+        arc.DrawMode = c.drawMode;
+        arc.GELineStyle = c.style;
+        EXPECT_EQ(Feedback([&] { arc.Draw(); }).lines, c.segments);
+    }
+}
+
+TEST_F(ArcDrawing, SectorFillsToTheCentreAndBowFaceToTheChord) {
+    // The quarter of radius 1.8 from (1.8, 0) to (0, 1.8) in red; its chord is x + y = 1.8.
+    const struct {
+        int32_t fill;
+        bool nearCentre, nearArc;
+    } cases[] = {{1, false, false}, {2, true, true}, {3, false, true}, {0, false, false}};
+    const Rgb tinted = {112, 36, 36};  // 0.3 red over the grey
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fill);
+        Clear();
+        CArc arc = Arc(1, {0, 0, 0}, {1.8f, 0, 0}, {0, 1.8f, 0});
+        arc.DrawMode = 1;
+        arc.GEColor = 255;
+        arc.GELineStyle = 1;
+        arc.AT = c.fill;
+        arc.Draw();
+        EXPECT_LE(Difference(At(0.4, 0.4), c.nearCentre ? tinted : kBackground), 2);
+        EXPECT_LE(Difference(At(1.15, 1.15), c.nearArc ? tinted : kBackground), 2);
+        EXPECT_EQ(At(-0.5, -0.5), kBackground);
+        EXPECT_EQ(At(1.5, 1.5), kBackground);
+    }
+}
+
+TEST_F(ArcDrawing, ThreePointSectorFillsTheSideThroughItsMiddlePoint) {
+    CArc arc = Arc(2, {}, {1.5f, 0, 0}, {-1.5f, 0, 0}, {0, -1.5f, 0});
+    arc.DrawMode = 4;
+    arc.AT = 2;
+    arc.SetGELineWidth(4);
+    arc.Draw();
+    EXPECT_LE(Difference(At(0, -1.52), {0, 255, 0}), 8);
+    EXPECT_LE(Difference(At(0, -0.75), {36, 112, 36}), 2);  // 0.3 green over the grey
+    EXPECT_EQ(At(0, 0.75), kBackground);
+    EXPECT_EQ(At(0, 1.5), kBackground);
+}
+
+TEST_F(ArcDrawing, ArcOutlineAndFillLieInThePlaneZeroWhateverTheZOfItsPoints) {
+    for (int32_t fill : {2, 3}) {
+        SCOPED_TRACE(fill);
+        CArc arc = Arc(1, {0, 0, 5}, {1, 0, 5}, {-1, 0, 4});
+        arc.AT = fill;
+        const Sent sent = Feedback([&] { arc.Draw(); });
+        EXPECT_GT(sent.lines, 0);
+        EXPECT_GT(sent.triangles, 0);
+        for (double z : sent.z) EXPECT_NEAR(z, 0, 1e-4);
+    }
+}
+
+TEST_F(ArcDrawing, DrawModeZeroStipplesBlackWithThePatternLastSet) {
+    View(1);
+    CArc arc = Arc(1, {0, 0, 0}, {0.9f, 0, 0}, {-0.9f, 0, 0});
+    arc.SetGELineWidth(3);
+    arc.Draw();  // nothing has set a pattern yet: solid
+    const int solid = Inked();
+    EXPECT_LE(Difference(At(0, 0.9), {0, 0, 0}), 2);
+
+    Clear();
+    glLineStipple(1, 0x000F);
+    arc.Draw();
+    EXPECT_LT(Inked(), solid * 3 / 4);
+    GLint pattern = 0;
+    glGetIntegerv(GL_LINE_STIPPLE_PATTERN, &pattern);
+    EXPECT_EQ(pattern, 0x000F);
+    EXPECT_FALSE(glIsEnabled(GL_LINE_STIPPLE));
+}
+
+TEST_F(ArcDrawing, StylesSetTheirPatternsWithRepeatOneAndAnUnknownStyleKeepsTheLastOne) {
+    const struct {
+        int32_t style;
+        GLint pattern;
+    } cases[] = {{2, 0x3F3F}, {3, 0x5555}, {4, 0x27FF}, {9, 0x27FF}, {1, 0x27FF}};
+    glLineStipple(3, 0x1234);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        CArc arc = Arc(1, {0, 0, 0}, {1, 0, 0}, {-1, 0, 0});
+        arc.DrawMode = 1;
+        arc.GELineStyle = c.style;
+        arc.Draw();
+        GLint pattern = 0, repeat = 0;
+        glGetIntegerv(GL_LINE_STIPPLE_PATTERN, &pattern);
+        glGetIntegerv(GL_LINE_STIPPLE_REPEAT, &repeat);
+        EXPECT_EQ(pattern, c.pattern);
+        EXPECT_EQ(repeat, 1);
+    }
+}
+
+TEST_F(ArcDrawing, HiddenArcDrawsNothingAndAVisibleOneLeavesTheStateItsFillsAndSegmentsSet) {
+    glDisable(GL_LIGHTING);
+    glEnable(GL_LINE_SMOOTH);
+    glDisable(GL_DEPTH_TEST);
+    CArc arc = Arc(1, {0, 0, 0}, {1, 0, 0}, {-1, 0, 0});
+    arc.DrawMode = 1;
+    arc.GELineStyle = 2;
+    arc.AT = 2;
+    arc.Hide = true;
+    arc.Draw();
+    EXPECT_EQ(Inked(), 0);
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH));
+
+    arc.Hide = false;
+    arc.Draw();
+    EXPECT_GT(Inked(), 0);
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_LINE_SMOOTH));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_FALSE(glIsEnabled(GL_LINE_STIPPLE));
+    float width = 0;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    EXPECT_EQ(width, 2.0f);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(ArcDrawing, ArcThatCannotBeSampledRaisesAnErrorAndDrawsNothing) {
+    CArc beyondRange = Arc(1, {3e38f, 0, 0}, {3e38f, 3e38f, 0}, {3.2e38f, 0, 0});
+    CArc withoutEnd = Arc(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    withoutEnd.pEnd = nullptr;
+    GLint before = 0, after = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &before);
+    EXPECT_THROW(beyondRange.Draw(), OverflowError);
+    EXPECT_THROW(withoutEnd.Draw(), VbError);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Inked(), 0);
+}

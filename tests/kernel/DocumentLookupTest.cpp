@@ -1,0 +1,172 @@
+// Looking up document objects by ID: positions in the collections and the selection sets.
+#include "kernel/DocumentLookup.h"
+
+#include "document/DocumentContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using namespace modInterDraw;
+
+namespace {
+
+constexpr int16_t kUntouched = -7;
+
+// A document of three points PT0001..PT0003 and two lines LN0004, LN0005; the selection holds
+// copies of PT0002 and LN0005.
+class DocumentLookup : public testing::Test {
+protected:
+    void SetUp() override {
+        auto& doc = Doc();
+        for (const char* id : {"PT0001", "PT0002", "PT0003"}) doc.gPoints.Add(id, 0, 0, 0, 0, "", "", 0, id);
+        for (const char* id : {"LN0004", "LN0005"}) AddLine(doc.gLines, id);
+        doc.gSelPoints.Add("PT0002", 0, 0, 0, 0, "", "", 0, "PT0002");
+        AddLine(doc.gSelLines, "LN0005");
+    }
+
+    static void AddLine(CLines& lines, const std::string& id) {
+        lines.Add(id, 1, 2, 1, 0, std::make_shared<Position>(), std::make_shared<Position>(), 0, "", "", id);
+    }
+
+    struct Result {
+        bool found;
+        int16_t index;
+        int16_t subIndex;
+    };
+
+    static Result Find(const std::string& id) {
+        Result r{false, kUntouched, kUntouched};
+        r.found = FindID(id, r.index, r.subIndex);
+        return r;
+    }
+
+    static Result FindSel(const std::string& id) {
+        Result r{false, kUntouched, kUntouched};
+        r.found = FindSelID(id, r.index);
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST_F(DocumentLookup, FindIDGivesThePositionInTheCollectionThatHoldsTheID) {
+    const struct {
+        const char* id;
+        bool found;
+        int16_t index;
+    } cases[] = {
+        {"PT0001", true, 1},
+        {"PT0003", true, 3},
+        {"LN0004", true, 1},
+        {"LN0005", true, 2},
+        // Exact comparison: no case folding, no trimming, no tag guessing.
+        {"pt0003", false, kUntouched},
+        {"PT0003 ", false, kUntouched},
+        {" PT0003", false, kUntouched},
+        {"LN0006", false, kUntouched},
+        {"XX0001", false, kUntouched},
+        {"", false, kUntouched},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const Result r = Find(c.id);
+        EXPECT_EQ(r.found, c.found);
+        EXPECT_EQ(r.index, c.index);
+        EXPECT_EQ(r.subIndex, kUntouched);
+    }
+}
+
+TEST_F(DocumentLookup, FindIDOnAnEmptyDocumentLeavesBothIndexesAsTheCallerSetThem) {
+    Doc().Reset();
+    const Result r = Find("PT0001");
+    EXPECT_FALSE(r.found);
+    EXPECT_EQ(r.index, kUntouched);
+    EXPECT_EQ(r.subIndex, kUntouched);
+}
+
+TEST_F(DocumentLookup, PointsComeBeforeLinesAndTheLowerPositionWins) {
+    auto& doc = Doc();
+    AddLine(doc.gLines, "PT0002");             // a line carrying a point's ID, at position 3
+    doc.gPoints.Add("PT0003", 0, 0, 0, 0, "", "", 0, "");  // a second PT0003 without a key, at 4
+    EXPECT_EQ(Find("PT0002").index, 2);
+    EXPECT_EQ(Find("PT0003").index, 3);
+}
+
+TEST_F(DocumentLookup, PositionsFollowRemovals) {
+    Doc().gPoints.Remove("PT0001");
+    Doc().gLines.Remove(1);
+    EXPECT_EQ(Find("PT0003").index, 2);
+    EXPECT_EQ(Find("LN0005").index, 1);
+    EXPECT_FALSE(Find("PT0001").found);
+}
+
+TEST_F(DocumentLookup, FindSelIDScansOnlyTheSelectionSets) {
+    const struct {
+        const char* id;
+        bool found;
+        int16_t index;
+    } cases[] = {
+        {"PT0002", true, 1},
+        {"LN0005", true, 1},
+        {"PT0001", false, kUntouched},  // in the document, not selected
+        {"LN0004", false, kUntouched},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const Result r = FindSel(c.id);
+        EXPECT_EQ(r.found, c.found);
+        EXPECT_EQ(r.index, c.index);
+    }
+}
+
+TEST_F(DocumentLookup, IsSelTwinsLookOnlyAtTheSelectionOfTheirKind) {
+    Position point;
+    CLine line;
+    const struct {
+        const char* id;
+        bool pointSelected;
+        bool lineSelected;
+    } cases[] = {
+        {"PT0002", true, false},
+        {"LN0005", false, true},
+        {"PT0001", false, false},
+        {"LN0004", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        point.ID = c.id;
+        line.ID = c.id;
+        EXPECT_EQ(IsSelPoint(point), c.pointSelected);
+        EXPECT_EQ(IsSelLine(line), c.lineSelected);
+    }
+    Doc().gSelPoints.Clear();
+    point.ID = "PT0002";
+    EXPECT_FALSE(IsSelPoint(point));
+}
+
+TEST_F(DocumentLookup, LineWithIDResolvesOnlyLines) {
+    EXPECT_EQ(LineWithID("LN0005"), Doc().gLines.Item(2));
+    for (const char* id : {"PT0001", "PT0003", "LN0009", ""}) {
+        SCOPED_TRACE(id);
+        try {
+            LineWithID(id);
+            ADD_FAILURE() << "no error";
+        } catch (const VbError& error) {
+            EXPECT_EQ(std::string(error.what()), "No line with ID \"" + std::string(id) + "\" in the document");
+        }
+    }
+}
+
+TEST(DocumentLookupLimits, AMatchBeyondTheSixteenBitRangeOverflows) {
+    auto& points = Doc().gPoints;
+    for (int i = 1; i <= 32768; ++i) points.Add("P" + std::to_string(i), 0, 0, 0, 0, "", "", 0, "");
+    int16_t index = kUntouched, subIndex = kUntouched;
+    EXPECT_TRUE(FindID("P32767", index, subIndex));
+    EXPECT_EQ(index, 32767);
+    index = kUntouched;
+    EXPECT_THROW(FindID("P32768", index, subIndex), OverflowError);
+    EXPECT_EQ(index, kUntouched);
+    EXPECT_FALSE(FindID("P40000", index, subIndex));
+}

@@ -1,0 +1,102 @@
+// Triangle areas, segment-plane crossings and segment-region crossings with the inside test.
+#include "kernel/LineRegionIntersection.h"
+
+#include "KernelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace modInterDraw;
+using kerneltest::IsAt;
+using kerneltest::P;
+using kerneltest::Region;
+
+TEST(TriangleArea, AreaInSpace) {
+    EXPECT_DOUBLE_EQ(TriangleArea(P(0, 0, 0), P(4, 0, 0), P(0, 3, 0)), 6);
+    EXPECT_NEAR(TriangleArea(P(1, 0, 0), P(0, 1, 0), P(0, 0, 1)), std::sqrt(3.0) / 2, 1e-7);
+    EXPECT_DOUBLE_EQ(TriangleArea(P(0, 0, 0), P(1, 1, 1), P(2, 2, 2)), 0);
+}
+
+TEST(SegNormalPlaneInter, CrossingParallelAndInPlane) {
+    const struct {
+        const char* name;
+        Position a, b, p0, n;
+        int result;
+        Position out;  // as left or written
+    } cases[] = {
+        {"crossing", P(0, 0, -1), P(0, 0, 1), P(0, 0, 0), P(0, 0, 1), 1, P(0, 0, 0)},
+        {"crossing a tilted plane", P(1, 1, -4), P(1, 1, 4), P(0, 0, 1), P(1, 0, 1), 1, P(1, 1, 0)},
+        {"ending on the plane", P(2, 3, 5), P(2, 3, 0), P(0, 0, 0), P(0, 0, 1), 1, P(2, 3, 0)},
+        {"plane behind a (t = -1)", P(0, 0, 1), P(0, 0, 2), P(0, 0, 0), P(0, 0, 1), 0, P(7, 7, 7)},
+        {"plane beyond b", P(0, 0, -3), P(0, 0, -2), P(0, 0, 0), P(0, 0, 1), 0, P(7, 7, 7)},
+        {"in the plane", P(1, 0, 0), P(2, 0, 0), P(0, 0, 0), P(0, 0, 1), 2, P(7, 7, 7)},
+        {"parallel off the plane", P(1, 0, 1), P(2, 0, 1), P(0, 0, 0), P(0, 0, 1), 0, P(7, 7, 7)},
+        // The parallel test is on the unnormalised product: a short normal makes any segment parallel.
+        {"short normal", P(0, 0, -1), P(0, 0, 1), P(0, 0, 0), P(0, 0, 0.001f), 0, P(7, 7, 7)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Position out = P(7, 7, 7);
+        EXPECT_EQ(SegNormalPlaneInter(c.a, c.b, c.p0, c.n, out), c.result);
+        EXPECT_TRUE(IsAt(out, c.out));
+    }
+}
+
+class LineRegionInterTest : public testing::Test {
+protected:
+    const RegionVertices square = Region({P(0, 0), P(1, 0), P(1, 1), P(0, 1)});
+    // Convex pentagon; its fan from vertex 1 has three triangles.
+    const RegionVertices pentagon = Region({P(0, 0), P(2, 0), P(3, 2), P(1, 3), P(-1, 2)});
+    const RegionVertices slanted = Region({P(0, 0, 0), P(1, 0, 1), P(1, 1, 1), P(0, 1, 0)});
+};
+
+TEST_F(LineRegionInterTest, InsideOutsideAndNoCrossing) {
+    const struct {
+        const char* name;
+        const RegionVertices& region;
+        Position a, b;
+        bool inside;
+        Position out;
+    } cases[] = {
+        {"through the square", square, P(0.5f, 0.5f, -1), P(0.5f, 0.5f, 1), true, P(0.5f, 0.5f, 0)},
+        {"through a corner", square, P(1, 1, -1), P(1, 1, 1), true, P(1, 1, 0)},
+        {"beside the square", square, P(2, 2, -1), P(2, 2, 1), false, P(2, 2, 0)},
+        {"ending short of the plane", square, P(0.5f, 0.5f, -1), P(0.5f, 0.5f, -0.01f), false, P(7, 7, 7)},
+        {"lying in the plane", square, P(0.2f, 0.5f, 0), P(0.8f, 0.5f, 0), false, P(7, 7, 7)},
+        {"third fan triangle", pentagon, P(-0.3f, 1.5f, 2), P(-0.3f, 1.5f, -2), true, P(-0.3f, 1.5f, 0)},
+        {"outside the pentagon, inside its box", pentagon, P(2.8f, 2.8f, 2), P(2.8f, 2.8f, -2), false,
+         P(2.8f, 2.8f, 0)},
+        {"slanted square", slanted, P(0.5f, 0.5f, -5), P(0.5f, 0.5f, 5), true, P(0.5f, 0.5f, 0.5f)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Position out = P(7, 7, 7);
+        const int32_t count = static_cast<int32_t>(c.region.size()) - 1;
+        EXPECT_EQ(LineRegionInter(c.a, c.b, c.region, count, out), c.inside);
+        EXPECT_TRUE(IsAt(out, c.out));
+    }
+}
+
+TEST_F(LineRegionInterTest, ResultMayBeTheSegmentsOwnPoint) {
+    Position a = P(0.5f, 0.5f, -1);
+    EXPECT_TRUE(LineRegionInter(a, P(0.5f, 0.5f, 1), square, 4, a));
+    EXPECT_TRUE(IsAt(a, 0.5f, 0.5f, 0));
+}
+
+TEST_F(LineRegionInterTest, VertexListMustHoldTheCountedVertices) {
+    Position out = P(7, 7, 7);
+    EXPECT_FALSE(LineRegionInter(P(0.5f, 0.5f, -1), P(0.5f, 0.5f, 1), square, 2, out));  // no plane
+    EXPECT_THROW(LineRegionInter(P(0.5f, 0.5f, -1), P(0.5f, 0.5f, 1), square, 5, out), SubscriptError);
+    RegionVertices holed = square;
+    holed[4] = nullptr;
+    EXPECT_THROW(LineRegionInter(P(0.5f, 0.5f, -1), P(0.5f, 0.5f, 1), holed, 4, out), VbError);
+    EXPECT_TRUE(IsAt(out, 7, 7, 7, 0));
+}
+
+TEST_F(LineRegionInterTest, CollinearFirstVerticesGiveNoPlane) {
+    Position out = P(7, 7, 7);
+    const RegionVertices flat = Region({P(0, 0), P(1, 0), P(2, 0), P(1, 1)});
+    EXPECT_FALSE(LineRegionInter(P(1, 0.5f, -1), P(1, 0.5f, 1), flat, 4, out));
+    EXPECT_TRUE(IsAt(out, 7, 7, 7, 0));
+}
