@@ -1,5 +1,6 @@
 // Entry point of the program.
 #include "app/QtUserInterface.h"
+#include "common/AppTitle.h"
 #include "document/DocumentContainer.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QMainWindow window;
-    window.setWindowTitle("Nelvora");
+    window.setWindowTitle(AppTitle::kText);
     window.resize(800, 600);
     QtUserInterface ui(&window);
     Doc().SetUi(&ui);

@@ -17,6 +17,7 @@ public:
         DivisionByZero = 11,
         TypeMismatch = 13,
         KeyNotFound = 5,
+        ObjectNotSet = 91,
         DuplicateKey = 457,
     };
 
@@ -41,6 +42,16 @@ class DuplicateKeyError : public VbError {
 public:
     explicit DuplicateKeyError(const std::string& key)
         : VbError(DuplicateKey, "This key is already associated with an element of this collection: " + key) {}
+};
+
+// An object reference that holds no object; the description names the reference when one is given.
+class ObjectNotSetError : public VbError {
+public:
+    explicit ObjectNotSetError(const std::string& what = {})
+        : VbError(ObjectNotSet, what.empty() ? std::string(kText) : std::string(kText) + ": " + what) {}
+
+private:
+    static constexpr const char* kText = "Object variable or With block variable not set";
 };
 
 // A numeric result outside the range of its type.

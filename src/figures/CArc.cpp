@@ -6,6 +6,7 @@
 #include "common/VbError.h"
 #include "common/VbMath.h"
 #include "document/DocumentContainer.h"
+#include "figures/RecordFields.h"
 #include "kernel/CirclesFromPoints.h"
 #include "kernel/DocumentLookup.h"
 #include "kernel/KernelSupport.h"
@@ -19,28 +20,6 @@
 namespace {
 
 constexpr double kTwoPi = 6.2832;
-
-std::string Flag(bool value) { return value ? "1" : "0"; }
-
-std::string Wrapped(const std::string& text) { return '@' + text + '@'; }
-
-VbError NotSet(const std::string& what) {
-    return VbError(91, "Object variable or With block variable not set: " + what);
-}
-
-// Entry of a growable list standing in for a fixed array: a negative index is outside it.
-template <class T>
-T Entry(const std::vector<T>& list, int16_t index) {
-    if (index < 0) throw SubscriptError();
-    return static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : T{};
-}
-
-template <class T>
-void SetEntry(std::vector<T>& list, int16_t index, T value) {
-    if (index < 0) throw SubscriptError();
-    if (static_cast<size_t>(index) >= list.size()) list.resize(static_cast<size_t>(index) + 1);
-    list[static_cast<size_t>(index)] = std::move(value);
-}
 
 std::string PointID(int32_t number) {
     char id[16];
@@ -59,31 +38,27 @@ bool Taken(const std::string& id) {
 
 void CArc::SetGELineWidth(float width) { geLineWidth_ = VbMath::CLng(width); }
 
-std::shared_ptr<Position> CArc::StruP(int16_t index) const { return Entry(struP_, index); }
-void CArc::SetStruP(int16_t index, std::shared_ptr<Position> point) { SetEntry(struP_, index, std::move(point)); }
-float CArc::StruAngle(int16_t index) const { return Entry(struAngle_, index); }
-void CArc::SetStruAngle(int16_t index, float angle) { SetEntry(struAngle_, index, angle); }
+std::shared_ptr<Position> CArc::StruP(int16_t index) const { return stru_.Point(index); }
+void CArc::SetStruP(int16_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
+float CArc::StruAngle(int16_t index) const { return stru_.Parameter(index); }
+void CArc::SetStruAngle(int16_t index, float angle) { stru_.SetParameter(index, angle); }
 
 void CArc::AddStruP(std::shared_ptr<Position> point, float angle) {
-    if (StruPNum == std::numeric_limits<int16_t>::max()) throw OverflowError();
-    const auto next = static_cast<int16_t>(std::max<int16_t>(StruPNum, 0) + 1);
-    SetStruP(next, std::move(point));
-    SetStruAngle(next, angle);
-    StruPNum = next;
+    StruPNum = stru_.Add(StruPNum, std::move(point), angle);
 }
 
 const Position& CArc::Begin() const {
-    if (!pBegin) throw NotSet("pBegin of arc " + ID);
+    if (!pBegin) throw ObjectNotSetError("pBegin of arc " + ID);
     return *pBegin;
 }
 
 const Position& CArc::End() const {
-    if (!pEnd) throw NotSet("pEnd of arc " + ID);
+    if (!pEnd) throw ObjectNotSetError("pEnd of arc " + ID);
     return *pEnd;
 }
 
 const Position& CArc::Stored() const {
-    if (!pCenter_) throw NotSet("PCenter of arc " + ID);
+    if (!pCenter_) throw ObjectNotSetError("PCenter of arc " + ID);
     return *pCenter_;
 }
 
@@ -174,20 +149,15 @@ void CArc::AddCenterPoint() {
 
 std::string CArc::Save() const {
     using NumberText::FormatSingle;
+    using namespace RecordFields;
     std::string record = ID + ' ' + Wrapped(Label) + ' ' + Wrapped(FormatSingle(r_)) + ' ' + Begin().ID + ' ' +
                          End().ID + ' ' + Wrapped(Stored().ID) + ' ' + Wrapped(pMid()->ID) + ' ' +
                          std::to_string(DrawMode) + ' ' + std::to_string(AType) + ' ' + std::to_string(GEColor) +
                          ' ' + std::to_string(GELineStyle) + ' ' + std::to_string(geLineWidth_) + ' ' +
                          std::to_string(AT) + ' ' + std::to_string(StruPNum) + ' ';
-    for (int16_t i = 1; i <= StruPNum; ++i) {
-        const auto point = StruP(i);
-        if (!point) throw NotSet("lying point " + std::to_string(i) + " of arc " + ID);
-        record += point->ID + ' ' + FormatSingle(StruAngle(i)) + ' ';
-    }
-    record += Flag(Selected) + ' ' + Flag(Hide) + ' ' + Flag(HideLabel) + ' ';
-    for (const std::string* id : {&LKID, &LKID2, &LKID3, &LKID4}) record += Wrapped(*id) + ' ';
-    record += FormatSingle(Para1) + ' ' + FormatSingle(Para2) + ' ' + FormatSingle(Para3) + ' ' +
-              std::to_string(MoveType) + ' ' + std::to_string(TransType) + ";;";
+    record += stru_.Record(StruPNum, "arc " + ID);
+    record += Flags({Selected, Hide, HideLabel}) + SourceIDs(LKID, LKID2, LKID3, LKID4) +
+              Transformation(Para1, Para2, Para3, MoveType, TransType) + ";;";
     return record;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "figures/CBox.h"
+#include "figures/LyingPointList.h"
 #include "figures/Position.h"
 
 #include <cstdint>
@@ -192,6 +193,5 @@ private:
     float r_ = 0;
     std::shared_ptr<Position> pCenter_ = std::make_shared<Position>();
     mutable std::shared_ptr<Position> pMid_ = std::make_shared<Position>();
-    std::vector<std::shared_ptr<Position>> struP_;
-    std::vector<float> struAngle_;
+    LyingPointList stru_{1};  // the angle on the arc's circle
 };

@@ -2,11 +2,10 @@
 // bow face in the plane z = 0, sampling for other objects, its box, hit tests and lying points.
 #include "figures/CArc.h"
 
-#include "common/VbError.h"
 #include "common/VbMath.h"
-#include "document/DocumentContainer.h"
 #include "figures/CLine.h"
 #include "figures/CRegion.h"
+#include "figures/OutlineLook.h"
 #include "kernel/KernelSupport.h"
 #include "kernel/PlanarGeometry.h"
 #include "scene/ColorHelpers.h"
@@ -19,25 +18,13 @@
 namespace {
 
 constexpr double kTwoPi = 6.2832;
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kGreen = 0x00FF00;
 constexpr float kFillAlpha = 0.3f;
 
 // A coordinate stored as a Single: overflow beyond its range.
 float Single(double value) { return modInterDraw::detail::ToSingle(value); }
 
-VbError NotSet(const std::string& what) {
-    return VbError(91, "Object variable or With block variable not set: " + what);
-}
-
 // Whether c lies on the counter-clockwise sweep from a to b, both ends included.
 bool InSweep(double a, double b, double c) { return a < b ? a <= c && c <= b : c >= a || c <= b; }
-
-void SetCoordinates(Position& target, float x, float y, float z) {
-    target.x = x;
-    target.y = y;
-    target.z = z;
-}
 
 void SetStipple(int32_t style) {
     switch (style) {
@@ -112,13 +99,7 @@ int32_t CArc::SegmentCount(float radius, int32_t style) const {
 }
 
 void CArc::ChooseLook(int32_t& colour, int32_t& style) const {
-    switch (DrawMode) {
-        case 1: colour = GEColor; style = GELineStyle; break;
-        case 2: colour = kRed; style = 1; break;
-        case 3: colour = Doc().canvas.gBackColor; style = 1; break;
-        case 4: colour = kGreen; style = 1; break;
-        default: colour = 0; style = 0; break;  // stippling on with whatever pattern was set last
-    }
+    OutlineLook::Choose(DrawMode, GEColor, GELineStyle, colour, style);
 }
 
 void CArc::Draw() const {
@@ -205,7 +186,7 @@ void CArc::SampleInto(int32_t n, int32_t& PointsNum, std::vector<std::shared_ptr
     if (points.size() < count) points.resize(count);
     for (size_t i = 0; i < count; ++i) {
         auto sample = std::make_shared<Position>();
-        SetCoordinates(*sample, s.x[i], s.y[i], s.centre.z);
+        sample->SetCoordinates(s.x[i], s.y[i], s.centre.z);
         points[i] = std::move(sample);
     }
     PointsNum = n + 1;
@@ -256,8 +237,8 @@ bool CArc::Pick(const Position& posP, const Position& posB, const Position& posE
     segment.pBegin = std::make_shared<Position>();
     segment.pEnd = std::make_shared<Position>();
     for (size_t i = 0; i + 1 < s.x.size(); ++i) {
-        SetCoordinates(*segment.pBegin, s.x[i], s.y[i], 0);
-        SetCoordinates(*segment.pEnd, s.x[i + 1], s.y[i + 1], 0);
+        segment.pBegin->SetCoordinates(s.x[i], s.y[i], 0);
+        segment.pEnd->SetCoordinates(s.x[i + 1], s.y[i + 1], 0);
         if (segment.Pick(posP, posB, posE)) return true;
     }
     return PickFill(s, posP, posB, posE);
@@ -273,12 +254,12 @@ bool CArc::PickFill(const Samples& s, const Position& posP, const Position& posB
     Position& third = *triangle.Points(3);
     const size_t n = s.x.size() - 1;
     if (AT == 2)
-        SetCoordinates(first, s.centre.x, s.centre.y, 0);
+        first.SetCoordinates(s.centre.x, s.centre.y, 0);
     else
-        SetCoordinates(first, s.x[0], s.y[0], 0);
+        first.SetCoordinates(s.x[0], s.y[0], 0);
     for (size_t i = AT == 2 ? 0 : 1; i < n; ++i) {
-        SetCoordinates(second, s.x[i], s.y[i], 0);
-        SetCoordinates(third, s.x[i + 1], s.y[i + 1], 0);
+        second.SetCoordinates(s.x[i], s.y[i], 0);
+        third.SetCoordinates(s.x[i + 1], s.y[i + 1], 0);
         if (triangle.Pick(posP, posB, posE)) return true;
     }
     return false;
@@ -294,8 +275,7 @@ bool CArc::BoxSel(float x1, float y1, float x2, float y2) const {
 // Points of kind 9 keep their angle from the begin point along the drawn sweep; the others their
 // direction from the centre. Both lie at the begin point's distance from the centre.
 void CArc::UpdateStru() {
-    for (int16_t i = 1; i <= StruPNum; ++i)
-        if (!StruP(i)) throw NotSet("lying point " + std::to_string(i) + " of arc " + ID);
+    stru_.CheckSet(StruPNum, "arc " + ID);
     const Position c = SweepCentre();
     const Position& b = Begin();
     const double dx = double(b.x) - c.x, dy = double(b.y) - c.y, dz = double(b.z) - c.z;
@@ -306,14 +286,10 @@ void CArc::UpdateStru() {
         const double a = StruAngle(i);
         if (lying.ptype == 9) {
             const double cs = std::cos(turn * a), sn = std::sin(turn * a);
-            SetCoordinates(lying, Single(c.x + cs * dx - sn * dy), Single(c.y + sn * dx + cs * dy), b.z);
+            lying.SetCoordinates(Single(c.x + cs * dx - sn * dy), Single(c.y + sn * dx + cs * dy), b.z);
         } else {
-            SetCoordinates(lying, Single(d * std::cos(a) + c.x), Single(d * std::sin(a) + c.y), 0);
+            lying.SetCoordinates(Single(d * std::cos(a) + c.x), Single(d * std::sin(a) + c.y), 0);
         }
-        for (const auto& point : Doc().gPoints)
-            if (point->ID == lying.ID) {
-                SetCoordinates(*point, lying.x, lying.y, lying.z);
-                break;
-            }
+        LyingPointList::CopyIntoDocument(lying);
     }
 }

@@ -13,12 +13,6 @@
 
 namespace {
 
-void SetCoordinates(Position& target, const Position& source) {
-    target.x = source.x;
-    target.y = source.y;
-    target.z = source.z;
-}
-
 // The next ID of an image arc from the shared counter; the counter moves only once the image is in.
 std::string NextArcID() {
     const int32_t counter = Doc().gIDNum;
@@ -64,10 +58,10 @@ std::shared_ptr<CArc> CArc::TakeImage(int16_t intType, const Images& images, int
             ExchangeEndLinks();
             std::swap(pBegin, pEnd);
         }
-        SetCoordinates(*pBegin, exchange ? images.end : images.begin);
-        SetCoordinates(*pEnd, exchange ? images.begin : images.end);
-        if (pCenter_) SetCoordinates(*pCenter_, images.centre);
-        SetCoordinates(*pMid(), images.mid);
+        pBegin->CopyCoordinatesFrom(exchange ? images.end : images.begin);
+        pEnd->CopyCoordinatesFrom(exchange ? images.begin : images.end);
+        if (pCenter_) pCenter_->CopyCoordinatesFrom(images.centre);
+        pMid()->CopyCoordinatesFrom(images.mid);
         if (AType == 3) r_ *= images.radiusFactor;
         return nullptr;
     }

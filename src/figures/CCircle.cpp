@@ -5,7 +5,7 @@
 #include "common/NumberText.h"
 #include "common/VbError.h"
 #include "common/VbMath.h"
-#include "document/DocumentContainer.h"
+#include "figures/RecordFields.h"
 #include "kernel/AxisRotation.h"
 #include "kernel/CirclesFromPoints.h"
 #include "kernel/CirclesInSpace.h"
@@ -13,46 +13,11 @@
 #include "kernel/SpaceVectors.h"
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace {
 
 constexpr float kTwoPi = 6.2832f;
-
-std::string Flag(bool value) { return value ? "1" : "0"; }
-
-std::string Wrapped(const std::string& text) { return '@' + text + '@'; }
-
-// Entry of a growable list standing in for a fixed array: a negative index is outside it.
-template <class T>
-T Entry(const std::vector<T>& list, int16_t index) {
-    if (index < 0) throw SubscriptError();
-    return static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : T{};
-}
-
-template <class T>
-void SetEntry(std::vector<T>& list, int16_t index, T value) {
-    if (index < 0) throw SubscriptError();
-    if (static_cast<size_t>(index) >= list.size()) list.resize(static_cast<size_t>(index) + 1);
-    list[static_cast<size_t>(index)] = std::move(value);
-}
-
-Position At(double x, double y, double z) {
-    Position p;
-    p.x = static_cast<float>(x);
-    p.y = static_cast<float>(y);
-    p.z = static_cast<float>(z);
-    return p;
-}
-
-Position CoordinatesOf(const Position& p) { return At(p.x, p.y, p.z); }
-
-void SetCoordinates(Position& target, const Position& source) {
-    target.x = source.x;
-    target.y = source.y;
-    target.z = source.z;
-}
 
 // Grows a list of sample points to hold entries 0 to last.
 void Cover(std::vector<std::shared_ptr<Position>>& points, int32_t last) {
@@ -61,16 +26,27 @@ void Cover(std::vector<std::shared_ptr<Position>>& points, int32_t last) {
 
 // The point of a circle in space nearest to the direction of the angle in the xy-plane seen from its
 // centre; the centre itself when the circle's plane is upright across that direction.
-Position TowardsAngle(const Position& centre, const CCircle::Xyz& axis, float r, float angle) {
+void PlaceTowardsAngle(Position& target, const Position& centre, const CCircle::Xyz& axis, float r, float angle) {
     const double d[3] = {std::cos(double(angle)), std::sin(double(angle)), 0};
     const double along = d[0] * axis[0] + d[1] * axis[1];
     const double v[3] = {d[0] - along * axis[0], d[1] - along * axis[1], -along * axis[2]};
     const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    if (!(length > 1e-9)) return CoordinatesOf(centre);
-    return At(centre.x + r * v[0] / length, centre.y + r * v[1] / length, centre.z + r * v[2] / length);
+    if (!(length > 1e-9)) {
+        target.CopyCoordinatesFrom(centre);
+        return;
+    }
+    target.SetCoordinates(static_cast<float>(centre.x + r * v[0] / length),
+                          static_cast<float>(centre.y + r * v[1] / length),
+                          static_cast<float>(centre.z + r * v[2] / length));
 }
 
 }  // namespace
+
+Position CCircle::At(double x, double y, double z) {
+    Position p;
+    p.SetCoordinates(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+    return p;
+}
 
 std::shared_ptr<Position> CCircle::NewThirdPoint() {
     auto point = std::make_shared<Position>();
@@ -86,7 +62,7 @@ const std::shared_ptr<Position>& CCircle::PCircleR3() const {
 }
 
 const Position& CCircle::Stored(const std::shared_ptr<Position>& point, const char* name) const {
-    if (!point) throw VbError(91, std::string("Object variable or With block variable not set: ") + name + " of circle " + ID);
+    if (!point) throw ObjectNotSetError(name + (" of circle " + ID));
     return *point;
 }
 
@@ -142,36 +118,27 @@ float CCircle::R() const {
     }
 }
 
-std::shared_ptr<Position> CCircle::StruP(int16_t index) const { return Entry(struP_, index); }
-void CCircle::SetStruP(int16_t index, std::shared_ptr<Position> point) { SetEntry(struP_, index, std::move(point)); }
-float CCircle::StruAngle(int16_t index) const { return Entry(struAngle_, index); }
-void CCircle::SetStruAngle(int16_t index, float angle) { SetEntry(struAngle_, index, angle); }
+std::shared_ptr<Position> CCircle::StruP(int16_t index) const { return stru_.Point(index); }
+void CCircle::SetStruP(int16_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
+float CCircle::StruAngle(int16_t index) const { return stru_.Parameter(index); }
+void CCircle::SetStruAngle(int16_t index, float angle) { stru_.SetParameter(index, angle); }
 
 void CCircle::AddStruP(std::shared_ptr<Position> point, float angle) {
-    if (StruPNum == std::numeric_limits<int16_t>::max()) throw OverflowError();
-    const auto next = static_cast<int16_t>(std::max<int16_t>(StruPNum, 0) + 1);
-    SetStruP(next, std::move(point));
-    SetStruAngle(next, angle);
-    StruPNum = next;
+    StruPNum = stru_.Add(StruPNum, std::move(point), angle);
 }
 
 std::string CCircle::Save() const {
     using NumberText::FormatSingle;
+    using namespace RecordFields;
     std::string record = ID + ' ' + Wrapped(CLabel) + ' ' + Wrapped(FormatSingle(r_)) + ' ' +
                          Stored(PCircleR, "PCircleR").ID + ' ' + Wrapped(Stored(PCircleR2, "PCircleR2").ID) + ' ' +
                          Wrapped(PCircleR3()->ID) + ' ' + Stored(pCenter_, "PCenter").ID + ' ' +
                          std::to_string(DrawMode) + ' ' + std::to_string(CType) + ' ' + std::to_string(ForeColor) +
                          ' ' + std::to_string(GELineStyle) + ' ' + std::to_string(geLineWidth_) + ' ' +
                          std::to_string(StruPNum) + ' ';
-    for (int16_t i = 1; i <= StruPNum; ++i) {
-        const auto point = StruP(i);
-        if (!point) throw VbError(91, "Object variable or With block variable not set: lying point " + std::to_string(i) + " of circle " + ID);
-        record += point->ID + ' ' + FormatSingle(StruAngle(i)) + ' ';
-    }
-    record += Flag(Filled) + ' ' + Flag(Selected) + ' ' + Flag(Hide) + ' ' + Flag(HideLabel) + ' ';
-    for (const std::string* id : {&LKID, &LKID2, &LKID3, &LKID4}) record += Wrapped(*id) + ' ';
-    record += FormatSingle(Para1) + ' ' + FormatSingle(Para2) + ' ' + FormatSingle(Para3) + ' ' +
-              std::to_string(MoveType) + ' ' + std::to_string(TransType) + ";;";
+    record += stru_.Record(StruPNum, "circle " + ID);
+    record += Flags({Filled, Selected, Hide, HideLabel}) + SourceIDs(LKID, LKID2, LKID3, LKID4) +
+              Transformation(Para1, Para2, Para3, MoveType, TransType) + ";;";
     return record;
 }
 
@@ -305,8 +272,7 @@ void CCircle::GetBox(CBox& boxBox) const {
 }
 
 void CCircle::UpdateStru() {
-    for (int16_t i = 1; i <= StruPNum; ++i)
-        if (!StruP(i)) throw VbError(91, "Object variable or With block variable not set: lying point " + std::to_string(i) + " of circle " + ID);
+    stru_.CheckSet(StruPNum, "circle " + ID);
     if (StruPNum < 1) return;
 
     // Centre, radius, axis, and the point from which the angles of kind 9 are offsets.
@@ -333,16 +299,12 @@ void CCircle::UpdateStru() {
         Position& lying = *StruP(i);
         const float a = StruAngle(i);
         if (lying.ptype == 9)
-            SetCoordinates(lying, *modInterDraw::RotateAboutAxis(start, centre, axisEnd, a));
+            lying.CopyCoordinatesFrom(*modInterDraw::RotateAboutAxis(start, centre, axisEnd, a));
         else if (inSpace)
-            SetCoordinates(lying, TowardsAngle(centre, axis, r, a));
+            PlaceTowardsAngle(lying, centre, axis, r, a);
         else
-            SetCoordinates(lying, At(double(r) * std::cos(double(a)) + centre.x,
-                                     double(r) * std::sin(double(a)) + centre.y, 0));
-        for (const auto& point : Doc().gPoints)
-            if (point->ID == lying.ID) {
-                SetCoordinates(*point, lying);
-                break;
-            }
+            lying.CopyCoordinatesFrom(At(double(r) * std::cos(double(a)) + centre.x,
+                                         double(r) * std::sin(double(a)) + centre.y, 0));
+        LyingPointList::CopyIntoDocument(lying);
     }
 }

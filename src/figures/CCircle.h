@@ -3,6 +3,7 @@
 #pragma once
 
 #include "figures/CBox.h"
+#include "figures/LyingPointList.h"
 #include "figures/Position.h"
 
 #include <array>
@@ -163,6 +164,8 @@ private:
         float r;
     };
 
+    static Position At(double x, double y, double z);
+    static Position CoordinatesOf(const Position& p) { return At(p.x, p.y, p.z); }
     const Position& Stored(const std::shared_ptr<Position>& point, const char* name) const;
     bool IsFlat() const { return CType == 1 || CType == 3 || CType == 4; }
     // Kinds whose centre or radius is not the stored centre and its point on the circle.
@@ -210,8 +213,7 @@ private:
     mutable std::shared_ptr<Position> pCircleR3_ = NewThirdPoint();
     std::shared_ptr<Position> pCenter_ = std::make_shared<Position>();
     float r_ = 0;
-    std::vector<std::shared_ptr<Position>> struP_;
-    std::vector<float> struAngle_;
+    LyingPointList stru_{1};  // the angle on the circle
     int32_t segNum_ = 0;
     std::vector<Xyz> cache_;  // entries 1 to segNum_ + 1
     Xyz cacheCentre_{};

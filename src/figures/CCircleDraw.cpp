@@ -4,9 +4,9 @@
 
 #include "common/VbError.h"
 #include "common/VbMath.h"
-#include "document/DocumentContainer.h"
 #include "figures/CLine.h"
 #include "figures/CRegion.h"
+#include "figures/OutlineLook.h"
 #include "kernel/CirclesInSpace.h"
 #include "kernel/PlanarGeometry.h"
 #include "scene/ColorHelpers.h"
@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kGreen = 0x00FF00;
 constexpr float kTwoPi = 6.2832f;
 constexpr int32_t kSpatialSegments = 50;
 
@@ -52,15 +50,8 @@ void SetPosition(Position& target, const CCircle::Xyz& p) {
 
 }  // namespace
 
-// Colour and style by draw mode; a mode nobody set draws black with stippling on and no pattern.
 void CCircle::ChooseLook(int32_t& colour, int32_t& style) const {
-    switch (DrawMode) {
-        case 1: colour = ForeColor; style = GELineStyle; break;
-        case 2: colour = kRed; style = 1; break;
-        case 3: colour = Doc().canvas.gBackColor; style = 1; break;
-        case 4: colour = kGreen; style = 1; break;
-        default: colour = 0; style = 0; break;
-    }
+    OutlineLook::Choose(DrawMode, ForeColor, GELineStyle, colour, style);
 }
 
 CCircle::Outline CCircle::SampleOutline(int32_t style) const {

@@ -17,20 +17,6 @@
 
 namespace {
 
-Position At(double x, double y, double z) {
-    Position p;
-    p.x = static_cast<float>(x);
-    p.y = static_cast<float>(y);
-    p.z = static_cast<float>(z);
-    return p;
-}
-
-void SetCoordinates(Position& target, const Position& source) {
-    target.x = source.x;
-    target.y = source.y;
-    target.z = source.z;
-}
-
 // A radius times a scale factor; overflow beyond the Single range.
 float Scaled(float r, float scale) {
     const double product = double(r) * scale;
@@ -105,7 +91,7 @@ void CCircle::MoveDefiningPoints(const PointMap& map) {
     for (const auto& point : points) images.push_back(map.image(*point));
     const bool ownRadius = CType == 3 || CType == 5;
     const float r = ownRadius ? Scaled(r_, map.scale) : r_;
-    for (size_t i = 0; i < points.size(); ++i) SetCoordinates(*points[i], images[i]);
+    for (size_t i = 0; i < points.size(); ++i) points[i]->CopyCoordinatesFrom(images[i]);
     r_ = r;
 }
 

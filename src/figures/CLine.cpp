@@ -1,10 +1,10 @@
 // The line object: lying-point lists, record, sampling, lying points and transformations.
 #include "figures/CLine.h"
 
-#include "common/NumberText.h"
 #include "common/VbError.h"
 #include "common/VbMath.h"
 #include "document/DocumentContainer.h"
+#include "figures/RecordFields.h"
 #include "kernel/AxisRotation.h"
 #include "kernel/DocumentLookup.h"
 
@@ -13,34 +13,6 @@
 #include <utility>
 
 namespace {
-
-std::string Flag(bool value) { return value ? "1" : "0"; }
-
-std::string Wrapped(const std::string& text) { return '@' + text + '@'; }
-
-VbError NotSet(const std::string& what) {
-    return VbError(91, "Object variable or With block variable not set: " + what);
-}
-
-// Entry of a growable list standing in for a fixed array: a negative index is outside it.
-template <class T>
-T Entry(const std::vector<T>& list, int16_t index) {
-    if (index < 0) throw SubscriptError();
-    return static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : T{};
-}
-
-template <class T>
-void SetEntry(std::vector<T>& list, int16_t index, T value) {
-    if (index < 0) throw SubscriptError();
-    if (static_cast<size_t>(index) >= list.size()) list.resize(static_cast<size_t>(index) + 1);
-    list[static_cast<size_t>(index)] = std::move(value);
-}
-
-void SetCoordinates(Position& target, const Position& source) {
-    target.x = source.x;
-    target.y = source.y;
-    target.z = source.z;
-}
 
 // The next ID of an image line from the shared counter; the counter moves only once the image is in.
 std::string NextLineID() {
@@ -55,44 +27,31 @@ std::string NextLineID() {
 
 void CLine::SetGELineWidth(float width) { geLineWidth_ = VbMath::CLng(width); }
 
-std::shared_ptr<Position> CLine::StruP(int16_t index) const { return Entry(struP_, index); }
-void CLine::SetStruP(int16_t index, std::shared_ptr<Position> point) { SetEntry(struP_, index, std::move(point)); }
-float CLine::StruPercB(int16_t index) const { return Entry(struPercB_, index); }
-void CLine::SetStruPercB(int16_t index, float t) { SetEntry(struPercB_, index, t); }
-
-void CLine::AddStruP(std::shared_ptr<Position> point, float t) {
-    if (StruPNum == std::numeric_limits<int16_t>::max()) throw OverflowError();
-    const auto next = static_cast<int16_t>(std::max<int16_t>(StruPNum, 0) + 1);
-    SetStruP(next, std::move(point));
-    SetStruPercB(next, t);
-    StruPNum = next;
-}
+std::shared_ptr<Position> CLine::StruP(int16_t index) const { return stru_.Point(index); }
+void CLine::SetStruP(int16_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
+float CLine::StruPercB(int16_t index) const { return stru_.Parameter(index); }
+void CLine::SetStruPercB(int16_t index, float t) { stru_.SetParameter(index, t); }
+void CLine::AddStruP(std::shared_ptr<Position> point, float t) { StruPNum = stru_.Add(StruPNum, std::move(point), t); }
 
 const Position& CLine::Begin() const {
-    if (!pBegin) throw NotSet("pBegin of line " + ID);
+    if (!pBegin) throw ObjectNotSetError("pBegin of line " + ID);
     return *pBegin;
 }
 
 const Position& CLine::End() const {
-    if (!pEnd) throw NotSet("pEnd of line " + ID);
+    if (!pEnd) throw ObjectNotSetError("pEnd of line " + ID);
     return *pEnd;
 }
 
 std::string CLine::Save() const {
-    using NumberText::FormatSingle;
+    using namespace RecordFields;
     std::string record = ID + ' ' + Begin().ID + ' ' + End().ID + ' ' + Wrapped(LLabel) + ' ' + std::to_string(lt) +
                          ' ' + std::to_string(DrawMode) + ' ' + std::to_string(LType) + ' ' +
                          std::to_string(ForeColor) + ' ' + std::to_string(GELineStyle) + ' ' +
                          std::to_string(geLineWidth_) + ' ' + std::to_string(StruPNum) + ' ';
-    for (int16_t i = 1; i <= StruPNum; ++i) {
-        const auto point = StruP(i);
-        if (!point) throw NotSet("lying point " + std::to_string(i) + " of line " + ID);
-        record += point->ID + ' ' + FormatSingle(StruPercB(i)) + ' ';
-    }
-    for (const std::string* id : {&LKID, &LKID2, &LKID3, &LKID4}) record += Wrapped(*id) + ' ';
-    record += Flag(Selected) + ' ' + Flag(Hide) + ' ' + Flag(HideLabel) + ' ' + FormatSingle(Para1) + ' ' +
-              FormatSingle(Para2) + ' ' + FormatSingle(Para3) + ' ' + std::to_string(MoveType) + ' ' +
-              std::to_string(TransType) + ";;";
+    record += stru_.Record(StruPNum, "line " + ID);
+    record += SourceIDs(LKID, LKID2, LKID3, LKID4) + Flags({Selected, Hide, HideLabel}) +
+              Transformation(Para1, Para2, Para3, MoveType, TransType) + ";;";
     return record;
 }
 
@@ -130,8 +89,7 @@ void CLine::LineKX(float& sngK, float& sngC) const {
 void CLine::UpdateStru() {
     const Position& b = Begin();
     const Position& e = End();
-    for (int16_t i = 1; i <= StruPNum; ++i)
-        if (!StruP(i)) throw NotSet("lying point " + std::to_string(i) + " of line " + ID);
+    stru_.CheckSet(StruPNum, "line " + ID);
     const float dx = e.x - b.x, dy = e.y - b.y, dz = e.z - b.z;
     for (int16_t i = 1; i <= StruPNum; ++i) {
         Position& lying = *StruP(i);
@@ -139,11 +97,7 @@ void CLine::UpdateStru() {
         lying.x = b.x + dx * t;
         lying.y = b.y + dy * t;
         lying.z = b.z + dz * t;
-        for (const auto& point : Doc().gPoints)
-            if (point->ID == lying.ID) {
-                SetCoordinates(*point, lying);
-                break;
-            }
+        LyingPointList::CopyIntoDocument(lying);
     }
 }
 
@@ -159,10 +113,8 @@ CLine::Ends CLine::RotatedAboutAxis(const std::string& axisID, float angle) cons
 
 std::shared_ptr<CLine> CLine::TakeImage(int16_t intType, const Ends& image, int32_t transType) {
     if (intType == 1) {
-        Position& b = *pBegin;
-        Position& e = *pEnd;
-        SetCoordinates(b, image.first);
-        SetCoordinates(e, image.second);
+        pBegin->CopyCoordinatesFrom(image.first);
+        pEnd->CopyCoordinatesFrom(image.second);
         return nullptr;
     }
     const std::string id = NextLineID();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "figures/CBox.h"
+#include "figures/LyingPointList.h"
 #include "figures/Position.h"
 
 #include <cstdint>
@@ -119,6 +120,5 @@ private:
     static std::shared_ptr<CLine> Image(const Ends& image);
 
     int32_t geLineWidth_ = 2;
-    std::vector<std::shared_ptr<Position>> struP_;
-    std::vector<float> struPercB_;
+    LyingPointList stru_{1};  // the fraction of pBegin to pEnd
 };

@@ -3,6 +3,7 @@
 #include "figures/CLine.h"
 
 #include "document/DocumentContainer.h"
+#include "figures/OutlineLook.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 #include "kernel/SpaceMeasures.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kGreen = 0x00FF00;
 constexpr double kMargin = 0.12;
 constexpr double kFar = 1000;
 constexpr float kBeyond = 500;  // straight lines and rays are drawn this far past their points
@@ -82,15 +81,8 @@ void CLine::Draw() const {
     glDisable(GL_BLEND);
 }
 
-// Colour and style by draw mode; a mode nobody set draws black with stippling on and no pattern.
 void CLine::ChooseLook(int32_t& colour, int32_t& style) const {
-    switch (DrawMode) {
-        case 1: colour = ForeColor; style = GELineStyle; break;
-        case 2: colour = kRed; style = 1; break;
-        case 3: colour = Doc().canvas.gBackColor; style = 1; break;
-        case 4: colour = kGreen; style = 1; break;
-        default: colour = 0; style = 0; break;
-    }
+    OutlineLook::Choose(DrawMode, ForeColor, GELineStyle, colour, style);
 }
 
 void CLine::DrawSegments(const Position& b, const Position& e) const {

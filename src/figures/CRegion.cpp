@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "figures/RecordFields.h"
 #include "kernel/LineRegionIntersection.h"
 
 #include <algorithm>
@@ -15,37 +16,9 @@
 
 namespace {
 
-std::string Flag(bool value) { return value ? "1" : "0"; }
-
-std::string Wrapped(const std::string& text) { return '@' + text + '@'; }
-
-VbError NotSet(const std::string& what) {
-    return VbError(91, "Object variable or With block variable not set: " + what);
-}
-
-// Entry of a growable list standing in for a fixed array: a negative index is outside it.
-template <class T>
-T Entry(const std::vector<T>& list, int16_t index) {
-    if (index < 0) throw SubscriptError();
-    return static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : T{};
-}
-
-template <class T>
-void SetEntry(std::vector<T>& list, int16_t index, T value) {
-    if (index < 0) throw SubscriptError();
-    if (static_cast<size_t>(index) >= list.size()) list.resize(static_cast<size_t>(index) + 1);
-    list[static_cast<size_t>(index)] = std::move(value);
-}
-
-void SetCoordinates(Position& target, const Position& source) {
-    target.x = source.x;
-    target.y = source.y;
-    target.z = source.z;
-}
-
 std::shared_ptr<Position> CopyOf(const Position& source) {
     auto copy = std::make_shared<Position>();
-    SetCoordinates(*copy, source);
+    copy->CopyCoordinatesFrom(source);
     return copy;
 }
 
@@ -87,35 +60,29 @@ void CRegion::SetPoints(int32_t index, std::shared_ptr<Position> point) {
 
 const Position& CRegion::Vertex(int32_t index) const {
     const auto& point = Points(index);
-    if (!point) throw NotSet("vertex " + std::to_string(index) + " of polygon " + ID);
+    if (!point) throw ObjectNotSetError("vertex " + std::to_string(index) + " of polygon " + ID);
     return *point;
 }
 
-std::shared_ptr<Position> CRegion::StruP(int16_t index) const { return Entry(struP_, index); }
-void CRegion::SetStruP(int16_t index, std::shared_ptr<Position> point) { SetEntry(struP_, index, std::move(point)); }
-float CRegion::StruXScale(int16_t index) const { return Entry(struXScale_, index); }
-void CRegion::SetStruXScale(int16_t index, float fraction) { SetEntry(struXScale_, index, fraction); }
-float CRegion::StruYScale(int16_t index) const { return Entry(struYScale_, index); }
-void CRegion::SetStruYScale(int16_t index, float fraction) { SetEntry(struYScale_, index, fraction); }
-float CRegion::StruZScale(int16_t index) const { return Entry(struZScale_, index); }
-void CRegion::SetStruZScale(int16_t index, float fraction) { SetEntry(struZScale_, index, fraction); }
+std::shared_ptr<Position> CRegion::StruP(int16_t index) const { return stru_.Point(index); }
+void CRegion::SetStruP(int16_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
+float CRegion::StruXScale(int16_t index) const { return stru_.Parameter(index, 0); }
+void CRegion::SetStruXScale(int16_t index, float fraction) { stru_.SetParameter(index, fraction, 0); }
+float CRegion::StruYScale(int16_t index) const { return stru_.Parameter(index, 1); }
+void CRegion::SetStruYScale(int16_t index, float fraction) { stru_.SetParameter(index, fraction, 1); }
+float CRegion::StruZScale(int16_t index) const { return stru_.Parameter(index, 2); }
+void CRegion::SetStruZScale(int16_t index, float fraction) { stru_.SetParameter(index, fraction, 2); }
 
 std::string CRegion::Save() const {
     using NumberText::FormatSingle;
+    using namespace RecordFields;
     std::string record = ID + ' ' + Wrapped(Label) + ' ' + std::to_string(ForeColor) + ' ' + FormatSingle(Alpha) +
                          ' ' + std::to_string(DrawMode) + ' ' + std::to_string(ptNum_) + ' ';
     for (int32_t i = 1; i <= ptNum_; ++i) record += Vertex(i).ID + ' ';
     record += std::to_string(StruPNum) + ' ';
-    for (int16_t i = 1; i <= StruPNum; ++i) {
-        const auto point = StruP(i);
-        if (!point) throw NotSet("lying point " + std::to_string(i) + " of polygon " + ID);
-        record += point->ID + ' ' + FormatSingle(StruXScale(i)) + ' ' + FormatSingle(StruYScale(i)) + ' ' +
-                  FormatSingle(StruZScale(i)) + ' ';
-    }
-    record += Flag(Selected) + ' ' + Flag(Hide) + ' ' + Flag(HideLabel) + ' ';
-    for (const std::string* id : {&LKID, &LKID2, &LKID3, &LKID4}) record += Wrapped(*id) + ' ';
-    record += FormatSingle(Para1) + ' ' + FormatSingle(Para2) + ' ' + FormatSingle(Para3) + ' ' +
-              std::to_string(MoveType) + ' ' + std::to_string(TransType) + ' ' + Wrapped(Texture) + ' ' +
+    record += stru_.Record(StruPNum, "polygon " + ID);
+    record += Flags({Selected, Hide, HideLabel}) + SourceIDs(LKID, LKID2, LKID3, LKID4) +
+              Transformation(Para1, Para2, Para3, MoveType, TransType) + ' ' + Wrapped(Texture) + ' ' +
               std::to_string(RType) + ";;";
     return record;
 }
@@ -145,8 +112,7 @@ void CRegion::GetRotPoints(int32_t& RotPointsNum, std::vector<std::shared_ptr<Po
 }
 
 void CRegion::UpdateStru() {
-    for (int16_t i = 1; i <= StruPNum; ++i)
-        if (!StruP(i)) throw NotSet("lying point " + std::to_string(i) + " of polygon " + ID);
+    stru_.CheckSet(StruPNum, "polygon " + ID);
     if (StruPNum <= 0) return;
     const CBox box = GetBox();
     const Position& p1 = Vertex(1);
@@ -169,11 +135,7 @@ void CRegion::UpdateStru() {
         if (std::isnan(z)) z = PlaneZ(p1, nx, ny, nz, lying.x, lying.y);
         if (std::isnan(z)) z = box.MinZ + (box.MaxZ - box.MinZ) * StruZScale(i);
         lying.z = static_cast<float>(z);
-        for (const auto& point : Doc().gPoints)
-            if (point->ID == lying.ID) {
-                SetCoordinates(*point, lying);
-                break;
-            }
+        LyingPointList::CopyIntoDocument(lying);
     }
 }
 
@@ -190,7 +152,7 @@ CRegion::Images CRegion::ImagesOf(Transform transform) const {
 std::shared_ptr<CRegion> CRegion::TakeImage(int16_t intType, const Images& images, int32_t transType) {
     if (intType == 1) {
         for (int32_t i = 1; i <= ptNum_; ++i)
-            SetCoordinates(*points_[static_cast<size_t>(i)], images[static_cast<size_t>(i) - 1]);
+            points_[static_cast<size_t>(i)]->CopyCoordinatesFrom(images[static_cast<size_t>(i) - 1]);
         return nullptr;
     }
     const std::string id = NextRegionID();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "figures/CBox.h"
+#include "figures/LyingPointList.h"
 #include "figures/Position.h"
 
 #include <cstdint>
@@ -133,8 +134,5 @@ private:
 
     int32_t ptNum_ = 0;
     std::vector<std::shared_ptr<Position>> points_;  // entries 0 to ptNum_; 0 unused
-    std::vector<std::shared_ptr<Position>> struP_;
-    std::vector<float> struXScale_;
-    std::vector<float> struYScale_;
-    std::vector<float> struZScale_;
+    LyingPointList stru_{3};  // fractions of the box in x, y and z
 };

@@ -5,20 +5,16 @@
 #include "document/DocumentContainer.h"
 #include "figures/CLine.h"
 #include "scene/ColorHelpers.h"
+#include "scene/FaceTessellation.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <deque>
 #include <memory>
 #include <vector>
 
 namespace {
-
-using Vertex3 = std::array<GLdouble, 3>;
 
 // Where the segment l0-l1 (ends included) meets the plane through p0 with normal n: 1 with the
 // crossing in q, 2 when the segment lies in the plane, 0 otherwise. |d . n| below 0.01 counts as
@@ -45,31 +41,6 @@ double SegmentDistance(double px, double py, double ax, double ay, double bx, do
     t = std::clamp(t, 0.0, 1.0);
     return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
 }
-
-// Tessellator state of one face: vertices made where edges cross.
-struct Tessellation {
-    std::deque<Vertex3> combined;
-};
-
-void OnBegin(GLenum type) { glBegin(type); }
-void OnVertex(void* vertex) { glVertex3dv(static_cast<const GLdouble*>(vertex)); }
-void OnEnd() { glEnd(); }
-// Asking for edge flags makes GLU emit independent triangles only, which display lists replay safely.
-void OnEdgeFlag(GLboolean) {}
-void OnCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data) {
-    auto& combined = static_cast<Tessellation*>(data)->combined;
-    combined.push_back({coords[0], coords[1], coords[2]});
-    *out = combined.back().data();
-}
-
-template <typename Function>
-_GLUfuncptr Callback(Function* function) {
-    return reinterpret_cast<_GLUfuncptr>(function);
-}
-
-struct TessDeleter {
-    void operator()(GLUtesselator* tess) const { gluDeleteTess(tess); }
-};
 
 }  // namespace
 
@@ -110,26 +81,13 @@ void CRegion::DrawFace(bool depthAndFill) const {
 // The outline filled by the even-odd rule, so that concave outlines keep their notches.
 void CRegion::EmitFace() const {
     if (ptNum_ < 3) return;
-    std::vector<Vertex3> outline;
-    outline.reserve(static_cast<size_t>(ptNum_));
+    std::vector<FaceTessellation::Contour> outline(1);
+    outline[0].reserve(static_cast<size_t>(ptNum_));
     for (int32_t i = 1; i <= ptNum_; ++i) {
         const Position& p = Vertex(i);
-        outline.push_back({p.x, p.y, p.z});
+        outline[0].push_back({p.x, p.y, p.z});
     }
-    std::unique_ptr<GLUtesselator, TessDeleter> tess(gluNewTess());
-    if (!tess) return;
-    Tessellation state;
-    gluTessCallback(tess.get(), GLU_TESS_BEGIN, Callback(&OnBegin));
-    gluTessCallback(tess.get(), GLU_TESS_VERTEX, Callback(&OnVertex));
-    gluTessCallback(tess.get(), GLU_TESS_END, Callback(&OnEnd));
-    gluTessCallback(tess.get(), GLU_TESS_EDGE_FLAG, Callback(&OnEdgeFlag));
-    gluTessCallback(tess.get(), GLU_TESS_COMBINE_DATA, Callback(&OnCombine));
-    gluTessProperty(tess.get(), GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
-    gluTessBeginPolygon(tess.get(), &state);
-    gluTessBeginContour(tess.get());
-    for (Vertex3& vertex : outline) gluTessVertex(tess.get(), vertex.data(), vertex.data());
-    gluTessEndContour(tess.get());
-    gluTessEndPolygon(tess.get());
+    FaceTessellation::Fill(outline, FaceTessellation::Winding::Odd);
 }
 
 CBox CRegion::GetBox() const {

@@ -5,6 +5,7 @@
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "figures/PointMarker.h"
+#include "figures/RecordFields.h"
 #include "kernel/AxisRotation.h"
 #include "kernel/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
@@ -20,28 +21,6 @@
 #include <utility>
 
 namespace {
-
-std::string Flag(bool value) { return value ? "1" : "0"; }
-
-// Entry of a growable list standing in for a fixed array: a negative index is outside it.
-template <class T>
-T Entry(const std::vector<T>& list, int16_t index) {
-    if (index < 0) throw SubscriptError();
-    return static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : T{};
-}
-
-template <class T>
-void SetEntry(std::vector<T>& list, int16_t index, T value) {
-    if (index < 0) throw SubscriptError();
-    if (static_cast<size_t>(index) >= list.size()) list.resize(static_cast<size_t>(index) + 1);
-    list[static_cast<size_t>(index)] = std::move(value);
-}
-
-// The next count of an Integer list; overflow at the Integer limit.
-int16_t NextCount(int16_t count) {
-    if (count == std::numeric_limits<int16_t>::max()) throw OverflowError();
-    return static_cast<int16_t>(std::max<int16_t>(count, 0) + 1);
-}
 
 // A double stored as a Single: overflow beyond the Single range.
 float Single(double value) {
@@ -76,7 +55,7 @@ std::shared_ptr<Position> DocumentPoint(const std::string& id) {
 // Copies of the coordinates of the begin and end points of the document line with this ID.
 std::pair<Position, Position> DocumentLineEnds(const std::string& id) {
     const auto line = modInterDraw::LineWithID(id);
-    if (!line->pBegin || !line->pEnd) throw VbError(91, "Object variable or With block variable not set: line " + id);
+    if (!line->pBegin || !line->pEnd) throw ObjectNotSetError("line " + id);
     return {Image(line->pBegin->x, line->pBegin->y, line->pBegin->z), Image(line->pEnd->x, line->pEnd->y, line->pEnd->z)};
 }
 
@@ -104,23 +83,23 @@ std::string NextPointID() {
 
 std::string Position::Save() const {
     using NumberText::FormatSingle;
+    using namespace RecordFields;
     std::string record = ID + ' ' + FormatSingle(x) + ' ' + FormatSingle(y) + ' ' + FormatSingle(z) + ' ' +
                          std::to_string(ptype) + ' ' + std::to_string(Size) + ' ' + std::to_string(ForeColor) +
-                         " 0 " + std::to_string(Symbol) + ' ' + std::to_string(DrawMode) + " @" + PLabel + "@ " +
-                         Flag(Selected) + ' ' + Flag(Hide) + ' ' + Flag(HideLabel) + ' ' + std::to_string(LinkNum) +
-                         ' ';
+                         " 0 " + std::to_string(Symbol) + ' ' + std::to_string(DrawMode) + ' ' + Wrapped(PLabel) +
+                         ' ' + Flags({Selected, Hide, HideLabel}) + std::to_string(LinkNum) + ' ';
     for (int32_t j = 1; j <= LinkNum; ++j) {
-        const auto link = static_cast<size_t>(j) < linkObjs_.size() ? linkObjs_[static_cast<size_t>(j)] : nullptr;
-        if (!link) throw VbError(91, "Object variable or With block variable not set: link record " + std::to_string(j));
+        // Entries past the Integer range are never set.
+        const auto link = j <= std::numeric_limits<int16_t>::max() ? LinkObjs(static_cast<int16_t>(j)) : nullptr;
+        if (!link) throw ObjectNotSetError("link record " + std::to_string(j));
         record += link->Save();
     }
-    for (const std::string* id : {&LKID, &LKID2, &LKID3, &LKID4}) record += '@' + *id + "@ ";
+    record += SourceIDs(LKID, LKID2, LKID3, LKID4);
     record += std::to_string(Pos) + ' ' + std::to_string(ChildNum) + ' ';
     for (int16_t i = 1; i <= ChildNum; ++i) record += Child(i) + ' ';
     record += std::to_string(ParentNum) + ' ';
     for (int16_t i = 1; i <= ParentNum; ++i) record += Parent(i) + ' ';
-    record += FormatSingle(Para1) + ' ' + FormatSingle(Para2) + ' ' + FormatSingle(Para3) + ' ' +
-              std::to_string(MoveType) + ' ' + std::to_string(TransType) + ";;";
+    record += Transformation(Para1, Para2, Para3, MoveType, TransType) + ";;";
     return record;
 }
 
@@ -130,30 +109,25 @@ void Position::SetSize(int32_t size) {
     Size = static_cast<int16_t>(size);
 }
 
-std::shared_ptr<CLinkObj> Position::LinkObjs(int16_t index) const { return Entry(linkObjs_, index); }
-void Position::SetLinkObjs(int16_t index, std::shared_ptr<CLinkObj> link) { SetEntry(linkObjs_, index, std::move(link)); }
-std::string Position::Child(int16_t index) const { return Entry(child_, index); }
-void Position::SetChild(int16_t index, const std::string& id) { SetEntry(child_, index, id); }
-std::string Position::Parent(int16_t index) const { return Entry(parent_, index); }
-void Position::SetParent(int16_t index, const std::string& id) { SetEntry(parent_, index, id); }
+void Position::SetCoordinates(float newX, float newY, float newZ) {
+    x = newX;
+    y = newY;
+    z = newZ;
+}
+
+std::shared_ptr<CLinkObj> Position::LinkObjs(int16_t index) const { return linkObjs_.Item(index); }
+void Position::SetLinkObjs(int16_t index, std::shared_ptr<CLinkObj> link) { linkObjs_.Set(index, std::move(link)); }
+std::string Position::Child(int16_t index) const { return child_.Item(index); }
+void Position::SetChild(int16_t index, const std::string& id) { child_.Set(index, id); }
+std::string Position::Parent(int16_t index) const { return parent_.Item(index); }
+void Position::SetParent(int16_t index, const std::string& id) { parent_.Set(index, id); }
 
 void Position::AddLinkObj(std::shared_ptr<CLinkObj> link) {
-    const int16_t next = NextCount(static_cast<int16_t>(std::clamp<int32_t>(LinkNum, 0, 32767)));
-    SetLinkObjs(next, std::move(link));
-    LinkNum = next;
+    LinkNum = linkObjs_.Append(static_cast<int16_t>(std::clamp<int32_t>(LinkNum, 0, 32767)), std::move(link));
 }
 
-void Position::AddChild(const std::string& id) {
-    const int16_t next = NextCount(ChildNum);
-    SetChild(next, id);
-    ChildNum = next;
-}
-
-void Position::AddParent(const std::string& id) {
-    const int16_t next = NextCount(ParentNum);
-    SetParent(next, id);
-    ParentNum = next;
-}
+void Position::AddChild(const std::string& id) { ChildNum = child_.Append(ChildNum, id); }
+void Position::AddParent(const std::string& id) { ParentNum = parent_.Append(ParentNum, id); }
 
 void Position::GetBox(CBox& boxBox) const {
     boxBox.MinX = x;
@@ -268,12 +242,10 @@ Position Position::RotL3D(const std::string& strLKID2, float sngPara1) const {
 
 std::shared_ptr<Position> Position::TakeImage(int16_t intType, const Position& image, int32_t transType) {
     if (intType == 1) {
-        x = image.x;
-        y = image.y;
-        z = image.z;
+        CopyCoordinatesFrom(image);
         return nullptr;
     }
-    NextCount(ChildNum);  // a full child list fails before anything changes
+    child_.NextIndex(ChildNum);  // a full child list fails before anything changes
     const std::string id = NextPointID();
     auto point = Doc().gPoints.Add(id, image.x, image.y, image.z, 10, "", "", 0, id);
     point->PLabel = PLabel + "'";

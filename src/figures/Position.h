@@ -2,13 +2,13 @@
 // drawing, hit tests and transformations.
 #pragma once
 
+#include "common/IndexedList.h"
 #include "figures/CBox.h"
 #include "figures/CLinkObj.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 class Position {
 public:
@@ -40,6 +40,10 @@ public:
 
     // Stores a Long as the Integer Size; overflow outside -32768..32767, Size unchanged.
     void SetSize(int32_t size);
+
+    // Sets x, y and z only.
+    void SetCoordinates(float newX, float newY, float newZ);
+    void CopyCoordinatesFrom(const Position& source) { SetCoordinates(source.x, source.y, source.z); }
 
     // Indexed entries; index 0 exists but is never used. The lists grow on demand, so only a
     // negative index fails (subscript error). Setting an entry leaves the counts alone.
@@ -100,7 +104,7 @@ private:
     // Colour splitter: red, green and blue fractions of a 24-bit colour.
     static void GetRGB(int32_t color, float& red, float& green, float& blue);
 
-    std::vector<std::shared_ptr<CLinkObj>> linkObjs_;
-    std::vector<std::string> child_;
-    std::vector<std::string> parent_;
+    IndexedList<std::shared_ptr<CLinkObj>> linkObjs_;
+    IndexedList<std::string> child_;
+    IndexedList<std::string> parent_;
 };

@@ -48,7 +48,7 @@ inline void SetCoordinates(Position& target, double x, double y, double z) {
 inline const Position& PointAt(const std::vector<std::shared_ptr<Position>>& points, int64_t i) {
     if (i < 0 || i >= static_cast<int64_t>(points.size())) throw SubscriptError();
     const auto& point = points[static_cast<size_t>(i)];
-    if (!point) throw VbError(91, "Object variable or With block variable not set");
+    if (!point) throw ObjectNotSetError();
     return *point;
 }
 

@@ -1,6 +1,7 @@
 // Planar primitives of the geometry kernel.
 #include "kernel/PlanarGeometry.h"
 
+#include "common/AppTitle.h"
 #include "document/DocumentContainer.h"
 #include "kernel/KernelSupport.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr double kPi = 3.1416;
 constexpr double kTwoPi = 6.2832;
-constexpr const char* kProgramTitle = "Nelvora";
 
 struct Foot {
     float x, y, z;
@@ -121,7 +121,7 @@ std::shared_ptr<Position> PointOnArc(const Position& p, const Position& c, const
 bool DirectedPoint2D(const Position& p1, const Position& p2, float angle, float length, Position& q1, Position& q2) {
     if (p1.z != p2.z) {
         Doc().Ui().MsgBox("The start point and end point of the given line must have the same z value.",
-                          UserInterface::OkOnly, kProgramTitle);
+                          UserInterface::OkOnly, AppTitle::kText);
         return false;
     }
     const float d = Distance(p1, p2);

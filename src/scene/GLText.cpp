@@ -1,6 +1,7 @@
 // Canvas text: bitmap glyph lists called at the raster position, outline glyph lists called as geometry.
 #include "scene/GLText.h"
 
+#include "common/AppTitle.h"
 #include "document/DocumentContainer.h"
 #include "scene/ColorHelpers.h"
 #include "scene/GLFonts.h"
@@ -17,7 +18,6 @@ constexpr int kBitmapPixels = 12;
 constexpr int kOutlineEmPixels = 256;  // flattening resolution of outline curves
 constexpr char32_t kBitmapCodes = 128;
 constexpr char32_t kOutlineCodes = 255;  // the last reserved outline list stays empty
-constexpr const char* kTitle = "Nelvora";
 
 QList<uint> Characters(std::string_view utf8) {
     return QString::fromUtf8(QByteArrayView(utf8.data(), qsizetype(utf8.size()))).toUcs4();
@@ -83,7 +83,7 @@ bool BuildOutlineLists(GLuint base, const OutlineGlyphs& glyphs) {
 }
 
 void ReportFontFailure() {
-    Doc().Ui().MsgBox("Unable to create font", UserInterface::Critical, kTitle);
+    Doc().Ui().MsgBox("Unable to create font", UserInterface::Critical, AppTitle::kText);
 }
 
 }  // namespace

@@ -1,21 +1,19 @@
 // Glyph outlines from Qt painter paths, tessellated by GLU into front and back faces and extruded.
 #include "scene/OutlineGlyphs.h"
 
+#include "scene/FaceTessellation.h"
+
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <QFontMetricsF>
 #include <QPainterPath>
 
-#include <array>
 #include <cmath>
-#include <deque>
-#include <memory>
 #include <vector>
 
 namespace {
 
-using Vertex = std::array<GLdouble, 3>;
-using Contour = std::vector<Vertex>;
+using FaceTessellation::Contour;
+using FaceTessellation::Vertex;
 
 bool IsControl(char32_t code) { return QChar::category(code) == QChar::Other_Control; }
 
@@ -44,56 +42,10 @@ double SignedArea(const std::vector<Contour>& contours) {
     return area;
 }
 
-// Tessellator state of one face: vertices made at crossings and whether GLU reported an error.
-struct Tessellation {
-    std::deque<Vertex> combined;
-    bool failed = false;
-};
-
-void OnBegin(GLenum type) { glBegin(type); }
-void OnVertex(void* vertex) { glVertex3dv(static_cast<const GLdouble*>(vertex)); }
-void OnEnd() { glEnd(); }
-// Asking for edge flags makes GLU emit independent triangles only; Mesa's feedback replay of lists
-// holding the tessellator's fans and strips crashes.
-void OnEdgeFlag(GLboolean) {}
-void OnError(GLenum, void* data) { static_cast<Tessellation*>(data)->failed = true; }
-void OnCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data) {
-    auto& combined = static_cast<Tessellation*>(data)->combined;
-    combined.push_back({coords[0], coords[1], coords[2]});
-    *out = combined.back().data();
-}
-
-template <typename Function>
-_GLUfuncptr Callback(Function* function) {
-    return reinterpret_cast<_GLUfuncptr>(function);
-}
-
-struct TessDeleter {
-    void operator()(GLUtesselator* tess) const { gluDeleteTess(tess); }
-};
-
 // One filled face of the glyph, facing along +z or -z, with non-zero winding as fonts are filled.
 bool Face(std::vector<Contour>& contours, double facing) {
-    std::unique_ptr<GLUtesselator, TessDeleter> tess(gluNewTess());
-    if (!tess) return false;
-    Tessellation state;
-    gluTessCallback(tess.get(), GLU_TESS_BEGIN, Callback(&OnBegin));
-    gluTessCallback(tess.get(), GLU_TESS_VERTEX, Callback(&OnVertex));
-    gluTessCallback(tess.get(), GLU_TESS_END, Callback(&OnEnd));
-    gluTessCallback(tess.get(), GLU_TESS_EDGE_FLAG, Callback(&OnEdgeFlag));
-    gluTessCallback(tess.get(), GLU_TESS_ERROR_DATA, Callback(&OnError));
-    gluTessCallback(tess.get(), GLU_TESS_COMBINE_DATA, Callback(&OnCombine));
-    gluTessProperty(tess.get(), GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
-    gluTessNormal(tess.get(), 0, 0, facing);
     glNormal3d(0, 0, facing);
-    gluTessBeginPolygon(tess.get(), &state);
-    for (Contour& contour : contours) {
-        gluTessBeginContour(tess.get());
-        for (Vertex& vertex : contour) gluTessVertex(tess.get(), vertex.data(), vertex.data());
-        gluTessEndContour(tess.get());
-    }
-    gluTessEndPolygon(tess.get());
-    return !state.failed;
+    return FaceTessellation::Fill(contours, FaceTessellation::Winding::NonZero, 0, 0, facing);
 }
 
 // The walls between the faces, one quad per outline edge, counter-clockwise seen from outside.

@@ -2,10 +2,11 @@
 // segments, sector and bow face fills, the plane z = 0, hidden arcs and the GL state left behind.
 #include "document/DocumentContainer.h"
 #include "figures/CArc.h"
-#include "support/GlTestContext.h"
+#include "figures/DrawingTestSupport.h"
+#include "figures/FigureTestSupport.h"
+#include "support/GlFeedback.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,18 +17,10 @@
 
 namespace {
 
-using Rgb = std::array<uint8_t, 3>;
-using Xyz = std::array<float, 3>;
-
-constexpr int kPixels = 128;
-
-std::shared_ptr<Position> Point(Xyz p) {
-    auto point = std::make_shared<Position>();
-    point->x = p[0];
-    point->y = p[1];
-    point->z = p[2];
-    return point;
-}
+using DrawingTest::Difference;
+using DrawingTest::Rgb;
+using FigureTest::Point;
+using FigureTest::Xyz;
 
 CArc Arc(int32_t kind, Xyz centre, Xyz begin, Xyz end, Xyz mid = {0, 0, 0}) {
     CArc arc;
@@ -39,34 +32,9 @@ CArc Arc(int32_t kind, Xyz centre, Xyz begin, Xyz end, Xyz mid = {0, 0, 0}) {
     return arc;
 }
 
-int Difference(Rgb a, Rgb b) {
-    int most = 0;
-    for (size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(int(a[c]) - int(b[c])));
-    return most;
-}
-
 // A 128 x 128 canvas showing -h..h in x and y (and -10..10 in depth), cleared to a grey.
-class ArcDrawing : public testing::Test {
+class ArcDrawing : public DrawingTest::SquareCanvas {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(gl_.IsValid());
-        View(2);
-    }
-
-    void View(double half) {
-        half_ = half;
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-half, half, -half, half, -10, 10);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        Clear();
-    }
-
-    void Clear() { gl_.Clear(kBackground[0] / 255.0f, kBackground[1] / 255.0f, kBackground[2] / 255.0f); }
-
-    int PixelOf(double coordinate) const { return int(std::floor((coordinate + half_) / (2 * half_) * kPixels)); }
-    Rgb At(double x, double y) const { return gl_.Pixel(PixelOf(x), PixelOf(y)); }
     int Inked() const { return kPixels * kPixels - gl_.CountPixels(kBackground, 0); }
 
     // The line segments and the z of every vertex the drawing sends to the rasteriser.
@@ -77,41 +45,16 @@ protected:
     };
 
     Sent Feedback(const std::function<void()>& draw) const {
-        std::vector<GLfloat> buffer(1 << 16);
-        glFeedbackBuffer(GLsizei(buffer.size()), GL_3D, buffer.data());
-        glRenderMode(GL_FEEDBACK);
-        draw();
-        const GLint used = glRenderMode(GL_RENDER);
-        EXPECT_GE(used, 0) << "feedback buffer overflow";
-        std::array<double, 16> modelview{}, projection{};
-        std::array<GLint, 4> viewport{};
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
-        glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
-        glGetIntegerv(GL_VIEWPORT, viewport.data());
         Sent sent;
-        for (GLint i = 0; i < used;) {
-            const GLfloat token = buffer[size_t(i++)];
-            int count = 1;
-            if (token == GL_POLYGON_TOKEN) {
-                count = int(buffer[size_t(i++)]);
+        for (const GlFeedback::Primitive& p : GlFeedback::Record(draw, 1 << 16)) {
+            if (p.token == GL_POLYGON_TOKEN)
                 ++sent.triangles;
-            } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
-                count = 2;
+            else if (p.token == GL_LINE_TOKEN || p.token == GL_LINE_RESET_TOKEN)
                 ++sent.lines;
-            }
-            for (int v = 0; v < count; ++v, i += 3) {
-                double x = 0, y = 0, z = 0;
-                gluUnProject(buffer[size_t(i)], buffer[size_t(i) + 1], buffer[size_t(i) + 2], modelview.data(),
-                             projection.data(), viewport.data(), &x, &y, &z);
-                sent.z.push_back(z);
-            }
+            for (const GlFeedback::Xyz& v : p.vertices) sent.z.push_back(v[2]);
         }
         return sent;
     }
-
-    static constexpr Rgb kBackground = {51, 51, 51};
-    GlTestContext gl_{kPixels, kPixels};
-    double half_ = 2;
 };
 
 }  // namespace

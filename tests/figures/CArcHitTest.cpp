@@ -3,6 +3,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/CArc.h"
 #include "figures/CBox.h"
+#include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,9 @@
 
 namespace {
 
-using Xyz = std::array<float, 3>;
-
-Position At(Xyz p, const std::string& id = {}) {
-    Position point;
-    point.x = p[0];
-    point.y = p[1];
-    point.z = p[2];
-    point.ID = id;
-    return point;
-}
-
-std::shared_ptr<Position> Point(Xyz p, const std::string& id = {}) { return std::make_shared<Position>(At(p, id)); }
+using FigureTest::At;
+using FigureTest::Point;
+using FigureTest::Xyz;
 
 // Kinds 1, 3, 4 and 10 around the centre; a three-point arc through begin, mid and end.
 CArc Arc(int32_t kind, Xyz centre, Xyz begin, Xyz end, Xyz mid = {0, 0, 0}) {

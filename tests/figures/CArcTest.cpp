@@ -3,6 +3,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/CArc.h"
 #include "figures/CArcs.h"
+#include "figures/FigureTestSupport.h"
 #include "kernel/DocumentLookup.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,8 @@
 
 namespace {
 
-using Xyz = std::array<float, 3>;
-
-std::shared_ptr<Position> Point(Xyz p, const std::string& id = {}) {
-    auto point = std::make_shared<Position>();
-    point->x = p[0];
-    point->y = p[1];
-    point->z = p[2];
-    point->ID = id;
-    return point;
-}
+using FigureTest::Point;
+using FigureTest::Xyz;
 
 // An arc of the kind on new points; a three-point arc holds its middle point as its centre too, as
 // its construction adds it.

@@ -2,6 +2,7 @@
 // piece of circle kept under mirrors, three-point arcs and corner marks; failures that change nothing.
 #include "document/DocumentContainer.h"
 #include "figures/CArc.h"
+#include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,8 @@
 
 namespace {
 
-using Xyz = std::array<float, 3>;
-
-std::shared_ptr<Position> Point(Xyz p, const std::string& id = {}) {
-    auto point = std::make_shared<Position>();
-    point->x = p[0];
-    point->y = p[1];
-    point->z = p[2];
-    point->ID = id;
-    return point;
-}
+using FigureTest::Point;
+using FigureTest::Xyz;
 
 void ExpectAt(const Position& p, Xyz expected, float tolerance = 2e-4f) {
     EXPECT_NEAR(p.x, expected[0], tolerance);

@@ -4,10 +4,12 @@
 #include "document/DocumentContainer.h"
 #include "figures/CCircle.h"
 #include "figures/CCircles.h"
+#include "figures/DrawingTestSupport.h"
+#include "figures/FigureTestSupport.h"
+#include "support/GlFeedback.h"
 #include "support/GlTestContext.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,28 +20,15 @@
 
 namespace {
 
-using Rgb = std::array<uint8_t, 3>;
-using Xyz = std::array<float, 3>;
+using DrawingTest::Difference;
+using DrawingTest::Distance;
+using DrawingTest::Rgb;
+using FigureTest::Point;
+using FigureTest::Xyz;
 
 constexpr int kPixels = 256;
 constexpr Rgb kBackground = {200, 200, 200};
 constexpr Rgb kBlack = {0, 0, 0};
-
-std::shared_ptr<Position> Point(Xyz at) {
-    auto p = std::make_shared<Position>();
-    p->x = at[0];
-    p->y = at[1];
-    p->z = at[2];
-    return p;
-}
-
-int Difference(Rgb a, Rgb b) {
-    int most = 0;
-    for (size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(int(a[c]) - int(b[c])));
-    return most;
-}
-
-int Distance(Rgb a, Rgb b) { return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]); }
 
 // A 256 x 256 canvas showing -2..2 in x and y and -1..1 in depth.
 class CircleDrawing : public testing::Test {
@@ -84,35 +73,13 @@ protected:
 
     // The line segments the drawing sends to the rasteriser, in world coordinates.
     std::vector<std::array<Xyz, 2>> FedBackLines(const std::function<void()>& draw) const {
-        std::vector<GLfloat> buffer(1 << 16);
-        glFeedbackBuffer(GLsizei(buffer.size()), GL_3D, buffer.data());
-        glRenderMode(GL_FEEDBACK);
-        draw();
-        const GLint used = glRenderMode(GL_RENDER);
-        EXPECT_GE(used, 0) << "feedback buffer overflow";
-        std::array<double, 16> modelview{}, projection{};
-        std::array<GLint, 4> viewport{};
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
-        glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
-        glGetIntegerv(GL_VIEWPORT, viewport.data());
         std::vector<std::array<Xyz, 2>> lines;
-        for (GLint i = 0; i < used;) {
-            const GLfloat token = buffer[size_t(i++)];
-            int count = 1;
-            if (token == GL_POLYGON_TOKEN)
-                count = int(buffer[size_t(i++)]);
-            else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN)
-                count = 2;
-            else if (token == GL_PASS_THROUGH_TOKEN)
-                count = 0, ++i;
+        for (const GlFeedback::Primitive& p : GlFeedback::Record(draw, 1 << 16)) {
+            if (p.vertices.size() != 2) continue;
             std::array<Xyz, 2> ends{};
-            for (int v = 0; v < count; ++v, i += 3) {
-                double world[3];
-                gluUnProject(buffer[size_t(i)], buffer[size_t(i) + 1], buffer[size_t(i) + 2], modelview.data(),
-                             projection.data(), viewport.data(), &world[0], &world[1], &world[2]);
-                if (count == 2) ends[size_t(v)] = {float(world[0]), float(world[1]), float(world[2])};
-            }
-            if (count == 2) lines.push_back(ends);
+            for (size_t v = 0; v < 2; ++v)
+                ends[v] = {float(p.vertices[v][0]), float(p.vertices[v][1]), float(p.vertices[v][2])};
+            lines.push_back(ends);
         }
         return lines;
     }

@@ -4,6 +4,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/CCircle.h"
 #include "figures/CCircles.h"
+#include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,9 @@
 
 namespace {
 
-using Xyz = std::array<float, 3>;
+using FigureTest::Xyz;
 
-std::shared_ptr<Position> Point(const std::string& id, Xyz at) {
-    auto p = std::make_shared<Position>();
-    p->ID = id;
-    p->x = at[0];
-    p->y = at[1];
-    p->z = at[2];
-    return p;
-}
+std::shared_ptr<Position> Point(const std::string& id, Xyz at) { return FigureTest::Point(at, id); }
 
 std::shared_ptr<CCircle> Circle(int32_t kind, Xyz p1, Xyz centre, Xyz p3 = {}, float r = 0) {
     return Doc().gCircles.Add("", false, 2, 1, 0, kind, Point("PT0001", p1), Point("PT0002", centre),

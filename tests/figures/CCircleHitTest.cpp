@@ -3,6 +3,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/CCircle.h"
 #include "figures/CCircles.h"
+#include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,8 @@
 
 namespace {
 
-using Xyz = std::array<float, 3>;
-
-std::shared_ptr<Position> Point(Xyz at) {
-    auto p = std::make_shared<Position>();
-    p->x = at[0];
-    p->y = at[1];
-    p->z = at[2];
-    return p;
-}
+using FigureTest::Point;
+using FigureTest::Xyz;
 
 std::shared_ptr<CCircle> Circle(int32_t kind, Xyz p1, Xyz centre, Xyz p3 = {}, float r = 0) {
     auto circle = Doc().gCircles.Add("", false, 2, 1, 0, kind, Point(p1), Point(centre), Point(p3), r, "");

@@ -4,6 +4,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/CCircle.h"
 #include "figures/CCircles.h"
+#include "figures/FigureTestSupport.h"
 #include "kernel/DocumentLookup.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,7 @@
 namespace {
 
 std::shared_ptr<Position> Point(const std::string& id, float x = 0, float y = 0, float z = 0) {
-    auto p = std::make_shared<Position>();
-    p->ID = id;
-    p->x = x;
-    p->y = y;
-    p->z = z;
-    return p;
+    return FigureTest::Point({x, y, z}, id);
 }
 
 // A circle of the kind on three defining points, as the collection makes it.

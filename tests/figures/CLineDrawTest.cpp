@@ -2,10 +2,10 @@
 // arrowheads of vectors, and the GL state left behind.
 #include "document/DocumentContainer.h"
 #include "figures/CLine.h"
-#include "support/GlTestContext.h"
+#include "figures/DrawingTestSupport.h"
+#include "support/GlFeedback.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,40 +17,15 @@
 
 namespace {
 
-using Rgb = std::array<uint8_t, 3>;
-using Xyz = std::array<double, 3>;
-
-constexpr int kPixels = 128;
-
-// One primitive GL feedback reported, with its vertices back in world coordinates.
-struct Primitive {
-    GLfloat token;
-    std::vector<Xyz> vertices;
-};
+using DrawingTest::Difference;
+using DrawingTest::Distance;
+using DrawingTest::Rgb;
+using GlFeedback::Primitive;
+using GlFeedback::Xyz;
 
 // A 128 x 128 canvas showing -h..h in x and y (and -10..10 in depth), cleared to a background.
-class LineDrawing : public testing::Test {
+class LineDrawing : public DrawingTest::SquareCanvas {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(gl_.IsValid());
-        View(2);
-    }
-
-    void View(double half) {
-        half_ = half;
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-half, half, -half, half, -10, 10);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        Clear();
-    }
-
-    void Clear() { gl_.Clear(kBackground[0] / 255.0f, kBackground[1] / 255.0f, kBackground[2] / 255.0f); }
-
-    int PixelOf(double coordinate) const { return int(std::floor((coordinate + half_) / (2 * half_) * kPixels)); }
-    Rgb At(double x, double y) const { return gl_.Pixel(PixelOf(x), PixelOf(y)); }
-
     // Whether each pixel of the row at y is nearer the ink than the background, left to right: a
     // smooth line covers the pixels at the ends of its dashes in part.
     std::string Row(double y, Rgb ink = {0, 0, 0}) const {
@@ -62,46 +37,9 @@ protected:
         return row;
     }
 
-    static int Distance(Rgb a, Rgb b) {
-        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
-    }
-
     // The primitives the drawing sends to the rasteriser.
     std::vector<Primitive> Feedback(const std::function<void()>& draw) const {
-        std::vector<GLfloat> buffer(1 << 18);
-        glFeedbackBuffer(GLsizei(buffer.size()), GL_3D, buffer.data());
-        glRenderMode(GL_FEEDBACK);
-        draw();
-        const GLint used = glRenderMode(GL_RENDER);
-        EXPECT_GE(used, 0) << "feedback buffer overflow";
-        std::array<double, 16> modelview{}, projection{};
-        std::array<GLint, 4> viewport{};
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
-        glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
-        glGetIntegerv(GL_VIEWPORT, viewport.data());
-        std::vector<Primitive> primitives;
-        for (GLint i = 0; i < used;) {
-            const GLfloat token = buffer[size_t(i++)];
-            int count = 0;
-            if (token == GL_POLYGON_TOKEN)
-                count = int(buffer[size_t(i++)]);
-            else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN)
-                count = 2;
-            else if (token == GL_PASS_THROUGH_TOKEN) {
-                ++i;
-                continue;
-            } else
-                count = 1;
-            Primitive primitive{token, {}};
-            for (int v = 0; v < count; ++v, i += 3) {
-                Xyz world{};
-                gluUnProject(buffer[size_t(i)], buffer[size_t(i) + 1], buffer[size_t(i) + 2], modelview.data(),
-                             projection.data(), viewport.data(), &world[0], &world[1], &world[2]);
-                primitive.vertices.push_back(world);
-            }
-            primitives.push_back(primitive);
-        }
-        return primitives;
+        return GlFeedback::Record(draw, 1 << 18);
     }
 
     static std::vector<Primitive> Only(const std::vector<Primitive>& all, bool polygons) {
@@ -110,10 +48,6 @@ protected:
             if ((p.token == GL_POLYGON_TOKEN) == polygons) kept.push_back(p);
         return kept;
     }
-
-    static constexpr Rgb kBackground = {51, 51, 51};
-    GlTestContext gl_{kPixels, kPixels};
-    double half_ = 2;
 };
 
 CLine Line(int32_t kind, Xyz begin, Xyz end) {
@@ -151,13 +85,6 @@ testing::AssertionResult Repeats(const std::string& row, int factor, uint16_t pa
         if (mismatches <= drawn.size() / period + 1) return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << "row " << row;
-}
-
-// Largest colour difference between two pixels.
-int Difference(Rgb a, Rgb b) {
-    int most = 0;
-    for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(int(a[c]) - int(b[c])));
-    return most;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/CBox.h"
 #include "figures/CLine.h"
+#include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,8 @@
 
 namespace {
 
-using Xyz = std::array<float, 3>;
-
-Position At(Xyz p) {
-    Position point;
-    point.x = p[0];
-    point.y = p[1];
-    point.z = p[2];
-    return point;
-}
+using FigureTest::At;
+using FigureTest::Xyz;
 
 // A bare line of the kind: the defaults plus its two points, as other figures build one.
 CLine Line(int32_t kind, Xyz begin, Xyz end) {

@@ -2,6 +2,7 @@
 // the document points of the same IDs.
 #include "document/DocumentContainer.h"
 #include "figures/CLine.h"
+#include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +12,11 @@
 
 namespace {
 
-using Xyz = std::array<float, 3>;
+using FigureTest::Xyz;
 
 Xyz At(const Position& p) { return {p.x, p.y, p.z}; }
 
-std::shared_ptr<Position> Own(const std::string& id, Xyz at = {0, 0, 0}) {
-    auto p = std::make_shared<Position>();
-    p->ID = id;
-    p->x = at[0];
-    p->y = at[1];
-    p->z = at[2];
-    return p;
-}
+std::shared_ptr<Position> Own(const std::string& id, Xyz at = {0, 0, 0}) { return FigureTest::Point(at, id); }
 
 std::shared_ptr<Position> DocumentPoint(const std::string& id, Xyz at, const std::string& key) {
     return Doc().gPoints.Add(id, at[0], at[1], at[2], 0, "", "", 0, key);

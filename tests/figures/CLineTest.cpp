@@ -3,6 +3,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/CLine.h"
 #include "figures/CLines.h"
+#include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,7 @@
 namespace {
 
 std::shared_ptr<Position> Point(const std::string& id, float x = 0, float y = 0, float z = 0) {
-    auto p = std::make_shared<Position>();
-    p->ID = id;
-    p->x = x;
-    p->y = y;
-    p->z = z;
-    return p;
+    return FigureTest::Point({x, y, z}, id);
 }
 
 std::vector<std::string> Fields(const std::string& record) {

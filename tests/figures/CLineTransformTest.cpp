@@ -2,6 +2,7 @@
 // images computed without registering them, and failures that change nothing.
 #include "document/DocumentContainer.h"
 #include "figures/CLine.h"
+#include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,11 @@
 
 namespace {
 
-using Xyz = std::array<float, 3>;
+using FigureTest::Xyz;
 
 constexpr float kQuarter = 1.5707963f;
 
-std::shared_ptr<Position> Own(const std::string& id, Xyz at) {
-    auto p = std::make_shared<Position>();
-    p->ID = id;
-    p->x = at[0];
-    p->y = at[1];
-    p->z = at[2];
-    return p;
-}
+std::shared_ptr<Position> Own(const std::string& id, Xyz at) { return FigureTest::Point(at, id); }
 
 testing::AssertionResult IsAt(const Position& p, Xyz expected) {
     if (std::fabs(p.x - expected[0]) <= 1e-5f && std::fabs(p.y - expected[1]) <= 1e-5f &&

@@ -4,6 +4,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/CBox.h"
 #include "figures/CRegion.h"
+#include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,8 @@
 
 namespace {
 
-using Xyz = std::array<float, 3>;
-
-Position At(Xyz p) {
-    Position point;
-    point.x = p[0];
-    point.y = p[1];
-    point.z = p[2];
-    return point;
-}
+using FigureTest::At;
+using FigureTest::Xyz;
 
 CRegion Polygon(const std::vector<Xyz>& corners) {
     CRegion region;

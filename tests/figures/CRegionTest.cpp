@@ -4,6 +4,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/CRegion.h"
 #include "figures/CRegions.h"
+#include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,9 @@
 
 namespace {
 
-using Xyz = std::array<float, 3>;
+using FigureTest::Xyz;
 
-std::shared_ptr<Position> Vertex(Xyz p, const std::string& id = "") {
-    auto point = std::make_shared<Position>();
-    point->x = p[0];
-    point->y = p[1];
-    point->z = p[2];
-    point->ID = id;
-    return point;
-}
+std::shared_ptr<Position> Vertex(Xyz p, const std::string& id = "") { return FigureTest::Point(p, id); }
 
 // The argument list of CRegions::Add: entry 0 unused.
 std::vector<std::shared_ptr<Position>> Vertices(std::initializer_list<Xyz> corners) {

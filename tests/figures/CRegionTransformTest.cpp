@@ -3,6 +3,7 @@
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "figures/CRegion.h"
+#include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,11 @@
 
 namespace {
 
-using Xyz = std::array<float, 3>;
+using FigureTest::Xyz;
 
 constexpr float kQuarterTurn = 1.5707964f;
 
-std::shared_ptr<Position> Vertex(Xyz p, const std::string& id = "") {
-    auto point = std::make_shared<Position>();
-    point->x = p[0];
-    point->y = p[1];
-    point->z = p[2];
-    point->ID = id;
-    return point;
-}
+std::shared_ptr<Position> Vertex(Xyz p, const std::string& id = "") { return FigureTest::Point(p, id); }
 
 testing::AssertionResult IsAt(const Position& p, Xyz e) {
     if (std::fabs(p.x - e[0]) <= 1e-5f && std::fabs(p.y - e[1]) <= 1e-5f && std::fabs(p.z - e[2]) <= 1e-5f)

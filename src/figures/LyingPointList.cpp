@@ -1,0 +1,46 @@
+// Lying points of a figure: appending, the unset check, the record fields and the document copy.
+#include "figures/LyingPointList.h"
+
+#include "common/NumberText.h"
+#include "common/VbError.h"
+#include "document/DocumentContainer.h"
+
+#include <utility>
+
+namespace {
+
+ObjectNotSetError Unset(int16_t index, const std::string& owner) {
+    return ObjectNotSetError("lying point " + std::to_string(index) + " of " + owner);
+}
+
+}  // namespace
+
+int16_t LyingPointList::Add(int16_t count, std::shared_ptr<Position> point, float parameter) {
+    const int16_t next = points_.Append(count, std::move(point));
+    SetParameter(next, parameter);
+    return next;
+}
+
+void LyingPointList::CheckSet(int16_t count, const std::string& owner) const {
+    for (int16_t i = 1; i <= count; ++i)
+        if (!Point(i)) throw Unset(i, owner);
+}
+
+std::string LyingPointList::Record(int16_t count, const std::string& owner) const {
+    std::string fields;
+    for (int16_t i = 1; i <= count; ++i) {
+        const auto point = Point(i);
+        if (!point) throw Unset(i, owner);
+        fields += point->ID + ' ';
+        for (const auto& parameter : parameters_) fields += NumberText::FormatSingle(parameter.Item(i)) + ' ';
+    }
+    return fields;
+}
+
+void LyingPointList::CopyIntoDocument(const Position& lying) {
+    for (const auto& point : Doc().gPoints)
+        if (point->ID == lying.ID) {
+            point->CopyCoordinatesFrom(lying);
+            break;
+        }
+}

@@ -1,0 +1,67 @@
+// GLU tessellation of flat faces: callbacks that emit into GL and keep the vertices made at crossings.
+#include "scene/FaceTessellation.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <deque>
+#include <memory>
+
+namespace {
+
+// Tessellator state of one face: vertices made at crossings and whether GLU reported an error.
+struct Tessellation {
+    std::deque<FaceTessellation::Vertex> combined;
+    bool failed = false;
+};
+
+void OnBegin(GLenum type) { glBegin(type); }
+void OnVertex(void* vertex) { glVertex3dv(static_cast<const GLdouble*>(vertex)); }
+void OnEnd() { glEnd(); }
+// Asking for edge flags makes GLU emit independent triangles only; Mesa's feedback replay of lists
+// holding the tessellator's fans and strips crashes.
+void OnEdgeFlag(GLboolean) {}
+void OnError(GLenum, void* data) { static_cast<Tessellation*>(data)->failed = true; }
+void OnCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data) {
+    auto& combined = static_cast<Tessellation*>(data)->combined;
+    combined.push_back({coords[0], coords[1], coords[2]});
+    *out = combined.back().data();
+}
+
+template <typename Function>
+_GLUfuncptr Callback(Function* function) {
+    return reinterpret_cast<_GLUfuncptr>(function);
+}
+
+struct TessDeleter {
+    void operator()(GLUtesselator* tess) const { gluDeleteTess(tess); }
+};
+
+}  // namespace
+
+namespace FaceTessellation {
+
+bool Fill(std::vector<Contour>& contours, Winding winding, double nx, double ny, double nz) {
+    std::unique_ptr<GLUtesselator, TessDeleter> tess(gluNewTess());
+    if (!tess) return false;
+    Tessellation state;
+    gluTessCallback(tess.get(), GLU_TESS_BEGIN, Callback(&OnBegin));
+    gluTessCallback(tess.get(), GLU_TESS_VERTEX, Callback(&OnVertex));
+    gluTessCallback(tess.get(), GLU_TESS_END, Callback(&OnEnd));
+    gluTessCallback(tess.get(), GLU_TESS_EDGE_FLAG, Callback(&OnEdgeFlag));
+    gluTessCallback(tess.get(), GLU_TESS_ERROR_DATA, Callback(&OnError));
+    gluTessCallback(tess.get(), GLU_TESS_COMBINE_DATA, Callback(&OnCombine));
+    gluTessProperty(tess.get(), GLU_TESS_WINDING_RULE,
+                    winding == Winding::Odd ? GLU_TESS_WINDING_ODD : GLU_TESS_WINDING_NONZERO);
+    gluTessNormal(tess.get(), nx, ny, nz);
+    gluTessBeginPolygon(tess.get(), &state);
+    for (Contour& contour : contours) {
+        gluTessBeginContour(tess.get());
+        for (Vertex& vertex : contour) gluTessVertex(tess.get(), vertex.data(), vertex.data());
+        gluTessEndContour(tess.get());
+    }
+    gluTessEndPolygon(tess.get());
+    return !state.failed;
+}
+
+}  // namespace FaceTessellation
