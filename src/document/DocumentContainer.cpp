@@ -2,6 +2,9 @@
 #include "document/DocumentContainer.h"
 
 #include "common/SilentUserInterface.h"
+#include "common/VbError.h"
+
+#include <limits>
 
 DocumentContainer::DocumentContainer()
     : silentUi_(std::make_unique<SilentUserInterface>()), ui_(silentUi_.get()) {}
@@ -10,6 +13,17 @@ void DocumentContainer::Reset() {
     UserInterface* installed = ui_ == silentUi_.get() ? nullptr : ui_;
     *this = DocumentContainer();
     SetUi(installed);
+}
+
+std::string DocumentContainer::FormatID(std::string_view tag, int32_t serial) {
+    std::string digits = std::to_string(serial);
+    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+    return std::string(tag) + digits;
+}
+
+std::string DocumentContainer::NextID(std::string_view tag) const {
+    if (gIDNum == std::numeric_limits<int32_t>::max()) throw OverflowError();
+    return FormatID(tag, gIDNum + 1);
 }
 
 void DocumentContainer::SetUi(UserInterface* ui) { ui_ = ui ? ui : silentUi_.get(); }

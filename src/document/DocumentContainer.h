@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Display state of the view, travelling in the document header.
@@ -46,6 +47,11 @@ public:
     UserInterface& Ui() const { return *ui_; }
     // Installs a user interface (not owned); null restores the silent one.
     void SetUi(UserInterface* ui);
+
+    // An object ID: the kind tag and the serial in at least four digits ("PT0007", "LN12345").
+    static std::string FormatID(std::string_view tag, int32_t serial);
+    // The ID the next new object of a kind takes from gIDNum (which this does not raise).
+    std::string NextID(std::string_view tag) const;
 
     // Document state.
     int32_t gIDNum = 0;

@@ -13,19 +13,12 @@
 #include "kernel/PlanarGeometry.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <utility>
 
 namespace {
 
 constexpr double kTwoPi = 6.2832;
-
-std::string PointID(int32_t number) {
-    char id[16];
-    std::snprintf(id, sizeof id, "PT%04d", static_cast<int>(number));
-    return id;
-}
 
 // Whether any object of the document, or any key of its points, already carries the ID.
 bool Taken(const std::string& id) {
@@ -137,7 +130,7 @@ void CArc::AddCenterPoint() {
     std::string id;
     do {
         if (number == std::numeric_limits<int32_t>::max()) throw OverflowError();
-        id = PointID(++number);
+        id = DocumentContainer::FormatID("PT", ++number);
     } while (Taken(id));
     auto own = std::make_shared<Position>(centre);
     own->ID = id;

@@ -7,20 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <limits>
 #include <utility>
 
 namespace {
 
-// The next ID of an image arc from the shared counter; the counter moves only once the image is in.
-std::string NextArcID() {
-    const int32_t counter = Doc().gIDNum;
-    if (counter == std::numeric_limits<int32_t>::max()) throw OverflowError();
-    char id[16];
-    std::snprintf(id, sizeof id, "AR%04d", static_cast<int>(counter + 1));
-    return id;
-}
 
 // Whether the map turns the orientation of the plane z = 0 round near c: the sign of the xy part
 // of its derivative, from two probe steps.
@@ -66,7 +56,7 @@ std::shared_ptr<CArc> CArc::TakeImage(int16_t intType, const Images& images, int
         return nullptr;
     }
     const auto image = ImageArc(images);
-    const std::string id = NextArcID();
+    const std::string id = Doc().NextID("AR");
     auto arc = Doc().gArcs.Add(id, 1, 2, 1, 0, AType == 3 ? 3 : 1, image->pBegin, image->StoredCenter(), image->pEnd,
                                image->pMid(), id);
     arc->SetR(image->StoredR());

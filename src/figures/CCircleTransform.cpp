@@ -11,7 +11,6 @@
 #include "document/DocumentContainer.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -24,14 +23,6 @@ float Scaled(float r, float scale) {
     return static_cast<float>(product);
 }
 
-// The next ID of an image circle from the shared counter; the counter moves only once the image is in.
-std::string NextCircleID() {
-    const int32_t counter = Doc().gIDNum;
-    if (counter == std::numeric_limits<int32_t>::max()) throw OverflowError();
-    char id[16];
-    std::snprintf(id, sizeof id, "CR%04d", static_cast<int>(counter + 1));
-    return id;
-}
 
 }  // namespace
 
@@ -128,7 +119,7 @@ std::shared_ptr<CCircle> CCircle::TakeImage(int16_t intType, const PointMap& map
         return nullptr;
     }
     const ImageCircle image = inSpace ? RotatedImage(map) : ImageOf(map);
-    const std::string id = NextCircleID();
+    const std::string id = Doc().NextID("CR");
     auto circle = Doc().gCircles.Add(id, false, 2, 1, 0, image.kind, std::make_shared<Position>(image.pCircleR),
                                      std::make_shared<Position>(image.centre), image.pCircleR3, image.r, id);
     ++Doc().gIDNum;

@@ -8,20 +8,10 @@
 #include "kernel/AxisRotation.h"
 #include "kernel/DocumentLookup.h"
 
-#include <cstdio>
-#include <limits>
 #include <utility>
 
 namespace {
 
-// The next ID of an image line from the shared counter; the counter moves only once the image is in.
-std::string NextLineID() {
-    const int32_t counter = Doc().gIDNum;
-    if (counter == std::numeric_limits<int32_t>::max()) throw OverflowError();
-    char id[16];
-    std::snprintf(id, sizeof id, "LN%04d", static_cast<int>(counter + 1));
-    return id;
-}
 
 }  // namespace
 
@@ -117,7 +107,7 @@ std::shared_ptr<CLine> CLine::TakeImage(int16_t intType, const Ends& image, int3
         pEnd->CopyCoordinatesFrom(image.second);
         return nullptr;
     }
-    const std::string id = NextLineID();
+    const std::string id = Doc().NextID("LN");
     auto line = Doc().gLines.Add(id, 1, 2, 1, 0, std::make_shared<Position>(image.first),
                                  std::make_shared<Position>(image.second), 0, "", "", id);
     ++Doc().gIDNum;

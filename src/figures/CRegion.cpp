@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -22,13 +21,10 @@ std::shared_ptr<Position> CopyOf(const Position& source) {
     return copy;
 }
 
-// Raises the shared counter and returns the ID of an image polygon made from it.
+// Raises the shared counter and returns the ID of the new image it names.
 std::string NextRegionID() {
-    int32_t& counter = Doc().gIDNum;
-    if (counter == std::numeric_limits<int32_t>::max()) throw OverflowError();
-    ++counter;
-    char id[16];
-    std::snprintf(id, sizeof id, "RG%04d", static_cast<int>(counter));
+    const std::string id = Doc().NextID("RG");
+    ++Doc().gIDNum;
     return id;
 }
 

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -69,13 +68,10 @@ Position Reflection(const Position& p, const Position& f) {
     return *modInterDraw::PointAtDistance(p, f, modInterDraw::Distance(p, f));
 }
 
-// The next ID of an image point from the shared counter.
+// Raises the shared counter and returns the ID of the new image it names.
 std::string NextPointID() {
-    int32_t& counter = Doc().gIDNum;
-    if (counter == std::numeric_limits<int32_t>::max()) throw OverflowError();
-    ++counter;
-    char id[16];
-    std::snprintf(id, sizeof id, "PT%04d", static_cast<int>(counter));
+    const std::string id = Doc().NextID("PT");
+    ++Doc().gIDNum;
     return id;
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(DocumentContainer, ResetRestoresStartUpStateAndKeepsTheUserInterface) {
     RecordingUserInterface ui;
     Doc().gIDNum = 42;
@@ -25,4 +27,14 @@ TEST(DocumentContainer, ResetRestoresStartUpStateAndKeepsTheUserInterface) {
 TEST(DocumentContainer, WithoutAnInstalledInterfaceQuestionsTakeTheFirstButton) {
     EXPECT_EQ(Doc().Ui().MsgBox("Save?", UserInterface::YesNo, "Note"), UserInterface::Yes);
     EXPECT_EQ(Doc().Ui().MsgBox("Oops", UserInterface::Critical, "Error"), UserInterface::Ok);
+}
+
+TEST(DocumentContainer, IdsTakeTheTagAndAtLeastFourDigitsOfTheNextSerial) {
+    EXPECT_EQ(DocumentContainer::FormatID("PT", 7), "PT0007");
+    EXPECT_EQ(DocumentContainer::FormatID("LN", 10000), "LN10000");
+    Doc().gIDNum = 41;
+    EXPECT_EQ(Doc().NextID("CR"), "CR0042");
+    EXPECT_EQ(Doc().gIDNum, 41);
+    Doc().gIDNum = std::numeric_limits<int32_t>::max();
+    EXPECT_THROW(Doc().NextID("PT"), OverflowError);
 }
