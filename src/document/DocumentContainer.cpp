@@ -26,6 +26,12 @@ std::string DocumentContainer::NextID(std::string_view tag) const {
     return FormatID(tag, gIDNum + 1);
 }
 
+std::string DocumentContainer::TakeNextID(std::string_view tag) {
+    std::string id = NextID(tag);
+    ++gIDNum;
+    return id;
+}
+
 void DocumentContainer::SetUi(UserInterface* ui) { ui_ = ui ? ui : silentUi_.get(); }
 
 DocumentContainer& Doc() {

@@ -52,6 +52,8 @@ public:
     static std::string FormatID(std::string_view tag, int32_t serial);
     // The ID the next new object of a kind takes from gIDNum (which this does not raise).
     std::string NextID(std::string_view tag) const;
+    // Raises gIDNum first and returns the ID it gives a new object of a kind.
+    std::string TakeNextID(std::string_view tag);
 
     // Document state.
     int32_t gIDNum = 0;

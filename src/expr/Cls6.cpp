@@ -236,3 +236,13 @@ bool Cls6::IsIdentChar(std::string_view text) {
     const char c = Upper(text.front());
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
+
+PostfixProgram& Cls6::FindOrCompile(const std::string& text, const VariableTable& vars) {
+    for (std::size_t i = 0; i < programs_.size(); ++i) {
+        if (programs_[i].Matches(text, vars.names)) return programs_[last_ = i];
+    }
+    last_ = oldest_;
+    oldest_ = (oldest_ + 1) % programs_.size();
+    programs_[last_].Compile(text, vars.names);
+    return programs_[last_];
+}

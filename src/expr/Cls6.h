@@ -4,6 +4,8 @@
 #include "expr/PostfixProgram.h"
 #include "expr/VariableTable.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,7 +20,9 @@ public:
     // Defined here so that the evaluation of a converted text costs a single call.
     bool DoEvaluate(const std::string& sExpression, bool bolDegree, const VariableTable& vars, float& sngResult) {
         float value = 0;
-        const PostfixProgram::Outcome outcome = program_.Evaluate(sExpression, vars, bolDegree, value);
+        PostfixProgram::Outcome outcome;
+        if (!programs_[last_].RunIfCompiled(sExpression, vars, bolDegree, value, outcome))
+            outcome = FindOrCompile(sExpression, vars).Run(vars.values, bolDegree, value);
         if (outcome != PostfixProgram::Outcome::Value) return ReportFailure(outcome, sngResult);
         sngResult = value;
         return true;
@@ -40,6 +44,11 @@ private:
     // What a failed evaluation gives: False and a message box with messages on, else the marker.
     [[gnu::noinline, gnu::cold]] static bool ReportFailure(PostfixProgram::Outcome outcome, float& sngResult);
 
-    // The last postfix text evaluated, compiled; compiled again when the text or the names change.
-    PostfixProgram program_;
+    // The compiled forms of the last few texts evaluated; a text not among them replaces the oldest,
+    // so callers that sample x, y and z texts in turn compile each once.
+    PostfixProgram& FindOrCompile(const std::string& text, const VariableTable& vars);
+
+    std::array<PostfixProgram, 4> programs_;
+    std::size_t last_ = 0;    // the program used last
+    std::size_t oldest_ = 0;  // the program a new text replaces
 };

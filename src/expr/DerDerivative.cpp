@@ -124,10 +124,11 @@ constexpr std::array<NamedRule, 26> kFunctionRules = {{
      [](const clsPolish& B, clsPolish dB) {
          return JoinPolish(std::move(dB), Fn("MIN"), B, Num("1"), B, Num("2"), Op("^"), Op("-"), Fn("sqr"), Op("*"), Op("/"));
      }},
+    // |B| is written sqr(B^2): the text must parse again for a second derivative, and abs has no rule.
     {"acsech",
      [](const clsPolish& B, clsPolish dB) {
-         return JoinPolish(std::move(dB), Fn("MIN"), B, Fn("abs"), Num("1"), B, Num("2"), Op("^"), Op("+"), Fn("sqr"), Op("*"),
-                           Op("/"));
+         return JoinPolish(std::move(dB), Fn("MIN"), B, Num("2"), Op("^"), Fn("sqr"), Num("1"), B, Num("2"), Op("^"),
+                           Op("+"), Fn("sqr"), Op("*"), Op("/"));
      }},
 }};
 

@@ -178,8 +178,12 @@ const char* PostfixProgram::FailureText(Outcome outcome) {
     }
 }
 
-[[gnu::always_inline]] inline bool PostfixProgram::Matches(std::string_view text,
-                                                            const std::vector<std::string>& names) const {
+bool PostfixProgram::Matches(std::string_view text, const std::vector<std::string>& names) const {
+    return Holds(text, names);
+}
+
+[[gnu::always_inline]] inline bool PostfixProgram::Holds(std::string_view text,
+                                                          const std::vector<std::string>& names) const {
     if (!compiled_ || !SameBytes(text, text_)) return false;
     if (dependsOnAllNames_ ? names.size() != names_.size() : names.size() < names_.size()) return false;
     for (std::size_t i = 0; i < names_.size(); ++i) {
@@ -453,8 +457,18 @@ template <bool kChecked>
 // value, the checked run repeats the evaluation and finds the failure where it first arose.
 PostfixProgram::Outcome PostfixProgram::Evaluate(std::string_view text, const VariableTable& vars, bool degree,
                                                  float& result) {
-    if (!Matches(text, vars.names)) Compile(text, vars.names);
-    const std::vector<float>& values = vars.values;
+    if (!Holds(text, vars.names)) Compile(text, vars.names);
+    return Run(vars.values, degree, result);
+}
+
+bool PostfixProgram::RunIfCompiled(std::string_view text, const VariableTable& vars, bool degree, float& result,
+                                   Outcome& outcome) {
+    if (!Holds(text, vars.names)) return false;
+    outcome = Run(vars.values, degree, result);
+    return true;
+}
+
+PostfixProgram::Outcome PostfixProgram::Run(const std::vector<float>& values, bool degree, float& result) {
     if (values.size() < valuesNeeded_) ThrowUncovered();
     if (!checkedOnly_) {
         const Outcome fast = Execute<false>(values.data(), degree, result);

@@ -48,13 +48,22 @@ public:
     // 1002 at an unknown token, and a subscript error when the values do not cover the names used.
     Outcome Evaluate(std::string_view text, const VariableTable& vars, bool degree, float& result);
 
-private:
-    enum class Op : uint8_t;
-
     // True when this is the text compiled last and the names resolve its variables to the same entries.
     bool Matches(std::string_view text, const std::vector<std::string>& names) const;
     // Reads the text once: tokens up to each blank, what follows the last blank ignored.
     void Compile(std::string_view text, const std::vector<std::string>& names);
+    // Runs the compiled form with the table's values.
+    Outcome Run(const std::vector<float>& values, bool degree, float& result);
+    // Evaluate for a text this already holds compiled; false (nothing run) for any other.
+    bool RunIfCompiled(std::string_view text, const VariableTable& vars, bool degree, float& result,
+                       Outcome& outcome);
+
+private:
+    enum class Op : uint8_t;
+
+    // Matches for the hot path, inlined where it is defined.
+    inline bool Holds(std::string_view text, const std::vector<std::string>& names) const;
+
     template <bool kChecked>
     Outcome Execute(const float* vars, bool degree, float& result);
 

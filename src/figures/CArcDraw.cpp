@@ -154,7 +154,9 @@ void CArc::DrawOutline(const Samples& s, int32_t colour, int32_t style) const {
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glLineWidth(GELineWidth());
-    Module1::SetGLColor(colour);
+    float red = 0, green = 0, blue = 0;
+    Module1::SplitColor(colour, red, green, blue);
+    glColor3f(red, green, blue);
     if (style != 1) {
         SetStipple(style);
         glEnable(GL_LINE_STIPPLE);

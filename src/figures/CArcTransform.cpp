@@ -56,11 +56,10 @@ std::shared_ptr<CArc> CArc::TakeImage(int16_t intType, const Images& images, int
         return nullptr;
     }
     const auto image = ImageArc(images);
-    const std::string id = Doc().NextID("AR");
+    const std::string id = Doc().TakeNextID("AR");
     auto arc = Doc().gArcs.Add(id, 1, 2, 1, 0, AType == 3 ? 3 : 1, image->pBegin, image->StoredCenter(), image->pEnd,
                                image->pMid(), id);
     arc->SetR(image->StoredR());
-    ++Doc().gIDNum;
     arc->TransType = transType;
     arc->LKID = ID;
     return arc;

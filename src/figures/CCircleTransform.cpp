@@ -119,10 +119,9 @@ std::shared_ptr<CCircle> CCircle::TakeImage(int16_t intType, const PointMap& map
         return nullptr;
     }
     const ImageCircle image = inSpace ? RotatedImage(map) : ImageOf(map);
-    const std::string id = Doc().NextID("CR");
+    const std::string id = Doc().TakeNextID("CR");
     auto circle = Doc().gCircles.Add(id, false, 2, 1, 0, image.kind, std::make_shared<Position>(image.pCircleR),
                                      std::make_shared<Position>(image.centre), image.pCircleR3, image.r, id);
-    ++Doc().gIDNum;
     circle->TransType = transType;
     circle->LKID = ID;
     return circle;

@@ -107,10 +107,9 @@ std::shared_ptr<CLine> CLine::TakeImage(int16_t intType, const Ends& image, int3
         pEnd->CopyCoordinatesFrom(image.second);
         return nullptr;
     }
-    const std::string id = Doc().NextID("LN");
+    const std::string id = Doc().TakeNextID("LN");
     auto line = Doc().gLines.Add(id, 1, 2, 1, 0, std::make_shared<Position>(image.first),
                                  std::make_shared<Position>(image.second), 0, "", "", id);
-    ++Doc().gIDNum;
     line->TransType = transType;
     line->LKID = ID;
     return line;

@@ -21,13 +21,6 @@ std::shared_ptr<Position> CopyOf(const Position& source) {
     return copy;
 }
 
-// Raises the shared counter and returns the ID of the new image it names.
-std::string NextRegionID() {
-    const std::string id = Doc().NextID("RG");
-    ++Doc().gIDNum;
-    return id;
-}
-
 // z of the plane through p with normal n above (x, y); NaN for a plane that holds the z direction.
 double PlaneZ(const Position& p, double nx, double ny, double nz, double x, double y) {
     if (std::fabs(nz) <= 1e-12 * (std::fabs(nx) + std::fabs(ny))) return std::nan("");
@@ -151,7 +144,7 @@ std::shared_ptr<CRegion> CRegion::TakeImage(int16_t intType, const Images& image
             points_[static_cast<size_t>(i)]->CopyCoordinatesFrom(images[static_cast<size_t>(i) - 1]);
         return nullptr;
     }
-    const std::string id = NextRegionID();
+    const std::string id = Doc().TakeNextID("RG");
     std::vector<std::shared_ptr<Position>> vertices(images.size() + 1);
     for (size_t i = 0; i < images.size(); ++i) vertices[i + 1] = CopyOf(images[i]);
     auto region = Doc().gRegions.Add(id, 0, 0.3f, ptNum_, vertices, id);

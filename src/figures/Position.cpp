@@ -10,6 +10,7 @@
 #include "kernel/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
+#include "scene/ColorHelpers.h"
 #include "scene/GLText.h"
 
 #include <GL/gl.h>
@@ -66,13 +67,6 @@ modInterDraw::RegionVertices DocumentRegionVertices(const std::string& id) {
 // The image of p beyond the foot f, as far from f as p is.
 Position Reflection(const Position& p, const Position& f) {
     return *modInterDraw::PointAtDistance(p, f, modInterDraw::Distance(p, f));
-}
-
-// Raises the shared counter and returns the ID of the new image it names.
-std::string NextPointID() {
-    const std::string id = Doc().NextID("PT");
-    ++Doc().gIDNum;
-    return id;
 }
 
 }  // namespace
@@ -185,12 +179,7 @@ bool Position::BoxSel(float x1, float y1, float x2, float y2) const {
 }
 
 void Position::GetRGB(int32_t color, float& red, float& green, float& blue) {
-    const double blueByte = std::floor(color / 65536.0);
-    const double greenByte = std::floor((color - blueByte * 65536) / 256);
-    const double redByte = color - blueByte * 65536 - greenByte * 256;
-    red = static_cast<float>(redByte / 255);
-    green = static_cast<float>(greenByte / 255);
-    blue = static_cast<float>(blueByte / 255);
+    Module1::SplitColor(color, red, green, blue);
 }
 
 Position Position::Move(int32_t mtMoveType, float x, float y, float z, const std::string& strLKID3,
@@ -242,7 +231,7 @@ std::shared_ptr<Position> Position::TakeImage(int16_t intType, const Position& i
         return nullptr;
     }
     child_.NextIndex(ChildNum);  // a full child list fails before anything changes
-    const std::string id = NextPointID();
+    const std::string id = Doc().TakeNextID("PT");
     auto point = Doc().gPoints.Add(id, image.x, image.y, image.z, 10, "", "", 0, id);
     point->PLabel = PLabel + "'";
     point->DrawMode = 5;

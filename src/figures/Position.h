@@ -101,7 +101,7 @@ private:
     // The label in black with the canvas's bitmap text.
     static void DrawLabel(float labelX, float labelY, float labelZ, const std::string& text);
 
-    // Colour splitter: red, green and blue fractions of a 24-bit colour.
+    // Colour splitter: red, green and blue fractions of a colour, its parts truncated toward zero.
     static void GetRGB(int32_t color, float& red, float& green, float& blue);
 
     IndexedList<std::shared_ptr<CLinkObj>> linkObjs_;

@@ -28,11 +28,9 @@ bool CrossingParameter(const Position& b1, const Position& e1, const Position& b
     const Vec den = CrossOf(d1, d2);
     const Vec num = CrossOf(w, d2);
     int k = 2;
-    if (!xyOnly) {
-        // The projection that shows the crossing best; the xy-plane wins ties.
-        for (int i : {1, 0})
-            if (std::fabs(den[i]) > std::fabs(den[k])) k = i;
-    }
+    const int other = std::fabs(den[1]) > std::fabs(den[0]) ? 1 : 0;
+    // xy-projections parallel up to rounding: the other projection that shows the crossing best.
+    if (!xyOnly && std::fabs(den[2]) <= 1e-6 * std::fabs(den[other])) k = other;
     if (den[k] == 0) return false;
     t = num[k] / den[k];
     return std::isfinite(t);

@@ -9,7 +9,8 @@
 namespace modInterDraw {
 
 // Crossing of the infinite lines b1-e1 and b2-e2. False, with p untouched, when they are not
-// coplanar or are parallel; otherwise p is set to a new point on line 1.
+// coplanar or are parallel; otherwise p is set to a new point on line 1, where the xy-projections
+// cross (where another projection crosses when those are parallel).
 bool LineInter3D(const Position& b1, const Position& e1, const Position& b2, const Position& e2,
                  std::shared_ptr<Position>& p);
 

@@ -246,6 +246,27 @@ TEST(PartialDerivativeTest, SurfaceExpressionsAlongXAndAlongY) {
     }
 }
 
+// Curvature and inflexion points differentiate a derivative text again: every text the rules
+// write must parse again without a message and give the second derivative.
+TEST(DerivativeTextTest, DerivativeTextsDifferentiateAgain) {
+    RecordingUserInterface ui;
+    const ValueCase cases[] = {
+        {"acsech(x)", {-2, -0.5f, 0.5f, 2}},
+        {"asech(x)", {0.3f, 0.6f}},
+        {"sech(x)", {-1, 0.5f}},
+        {"csech(x)", {-1, 0.5f}},
+        {"cos(x)", {-1, 0.5f}},
+        {"acosh(x)", {1.5f, 3}},
+        {"x^0.5", {0.5f, 2}},
+        {"2*-x^3", {-1, 0.5f}},
+    };
+    for (const ValueCase& c : cases) {
+        const std::string first = DerivativeText(c.text, "x");
+        ExpectDerivativeMatches({first.c_str(), c.points});
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST(DerivativeTextTest, TextsConvertAfterSignFolding) {
     RecordingUserInterface ui;
     const char* texts[] = {"cos(x)", "x*cos(x)", "x-cos(x)", "acos(x)+ctan(x)", "x-x^-0.5", "acosh(x)-x^0.5",

@@ -373,8 +373,11 @@ TEST_F(DoEvaluateTest, TheCompiledFormFollowsTheTextAndTheTable) {
     EXPECT_EQ(Evaluate("X Y + ").value, 12.0f);
     EXPECT_EQ(Evaluate("X Y - ").value, -8.0f);
 
-    // The same text against renamed entries resolves again; the first match wins.
+    EXPECT_EQ(Evaluate("X Y / ").value, 0.2f);
+
+    // Texts compiled earlier resolve again against renamed entries; the first match wins.
     vars.names = {"Y", "X"};
+    EXPECT_EQ(Evaluate("X Y / ").value, 5.0f);
     EXPECT_EQ(Evaluate("X Y - ").value, 8.0f);
     vars.names = {"x", "y"};
     EXPECT_EQ(Evaluate("X Y - ").value, -8.0f);

@@ -81,6 +81,26 @@ TEST_F(ArcDrawing, ColourAndStyleComeFromTheDrawMode) {
     }
 }
 
+// Blue = Fix(colour / 65536), green and red from what is left: a colour beyond 24 bits carries
+// into blue instead of being cut to its low bytes, for the outline as for the fill.
+TEST_F(ArcDrawing, OutlineColourIsSplitLikeTheFill) {
+    const struct {
+        int32_t colour;
+        Rgb expected;
+    } cases[] = {{0x010000FF, {255, 0, 255}}, {0x01000000 + 200 * 256, {0, 200, 255}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.colour);
+        Clear();
+        CArc arc = Arc(1, {0, 0, 0}, {1.5f, 0, 0}, {-1.5f, 0, 0});
+        arc.DrawMode = 1;
+        arc.GEColor = c.colour;
+        arc.GELineStyle = 1;
+        arc.SetGELineWidth(4);
+        arc.Draw();
+        EXPECT_LE(Difference(At(0, 1.5), c.expected), 2);
+    }
+}
+
 TEST_F(ArcDrawing, SegmentCountFollowsRadiusAndSweepUnlessTheOutlineIsSolid) {
     View(6);
     const struct {

@@ -436,13 +436,15 @@ TEST_F(ArcTransform, ReferenceThatNamesNoObjectOfTheKindRaisesOneErrorAndChanges
     }
 }
 
-TEST_F(ArcTransform, ImageIDAlreadyTakenFailsWithoutAddingOrCounting) {
+TEST_F(ArcTransform, ImageIDAlreadyTakenFailsWithoutAddingAndTheNextTryTakesTheNextNumber) {
     Doc().gArcs.Add("AR0042", 1, 2, 1, 0, 1, Point({0, 0, 0}), Point({0, 0, 0}), Point({0, 0, 0}), Point({0, 0, 0}),
                     "AR0042");
     CArc source = Quarter();
     source.Para1 = 2;
     EXPECT_THROW(source.Zoom(2), DuplicateKeyError);
     EXPECT_EQ(Doc().gArcs.count(), 1);
-    EXPECT_EQ(Doc().gIDNum, 41);
+    EXPECT_EQ(Doc().gIDNum, 42);
     ExpectAt(*source.pBegin, {2, 0, 0});
+    source.Zoom(2);
+    EXPECT_EQ(Doc().gArcs.Item(2)->ID, "AR0043");
 }

@@ -391,12 +391,12 @@ TEST_F(CircleTransforms, ReferenceToNothingFittingRaisesOneErrorAndChangesNothin
     }
 }
 
-TEST_F(CircleTransforms, ImageIDTakenAlreadyIsRefusedAndTheCounterStays) {
+TEST_F(CircleTransforms, ImageIDTakenAlreadyIsRefusedAndTheCounterMovesOn) {
     Doc().gCircles.Add("CR0042", false, 2, 1, 0, 1, Point("", {}), Point("", {}), nullptr, 0, "CR0042");
     const auto source = Source(1, {2, 1, 0}, {1, 1, 0});
     source->Para1 = 2;
     EXPECT_THROW(source->Zoom(2), DuplicateKeyError);
     EXPECT_EQ(Doc().gCircles.count(), 2);
-    EXPECT_EQ(Doc().gIDNum, 41);
+    EXPECT_EQ(Doc().gIDNum, 42);
     ExpectNear(Of(*source->PCenter()), {1, 1, 0}, "centre");
 }

@@ -252,11 +252,13 @@ TEST_F(LineTransform, ReferenceThatNamesNoObjectOfTheRightKindFailsAndChangesNot
     }
 }
 
-TEST_F(LineTransform, ImageIDAlreadyTakenFailsWithoutMovingTheCounter) {
+TEST_F(LineTransform, ImageIDAlreadyTakenFailsAndTheCounterMovesOn) {
     Doc().gLines.Add("LN0008", 1, 2, 1, 0, Own("", {0, 0, 0}), Own("", {1, 1, 1}), 0, "", "", "LN0008");
     EXPECT_THROW(source->Zoom(2), DuplicateKeyError);
     EXPECT_EQ(Doc().gLines.count(), 4);
-    EXPECT_EQ(Doc().gIDNum, 7);
+    EXPECT_EQ(Doc().gIDNum, 8);
+    source->Zoom(2);
+    EXPECT_EQ(Doc().gLines.Item(5)->ID, "LN0009");
 }
 
 TEST_F(LineTransform, ZeroVariantsReturnAnUnregisteredImageFromTheirArguments) {

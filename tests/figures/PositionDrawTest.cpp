@@ -107,6 +107,25 @@ TEST_F(PointDrawing, DrawModeZeroAndUnknownModesDrawNoMarker) {
     }
 }
 
+TEST_F(PointDrawing, ColourOutsideTheRgbRangeIsSplitByTruncationTowardZero) {
+    const struct {
+        int32_t foreColor;
+        Rgb colour;
+    } cases[] = {
+        {-1, {0, 0, 0}},                    // red part -1, nothing else
+        {-246, {0, 0, 0}},                  // red part -246
+        {16777216 + 255, {255, 0, 255}},    // blue part 256
+        {10 + 20 * 256 + 30 * 65536, {10, 20, 30}},
+    };
+    for (const auto& c : cases) {
+        Clear();
+        Position p = Point(3, 1, 15);
+        p.ForeColor = c.foreColor;
+        p.Draw();
+        EXPECT_EQ(At(0.01, 0.01), c.colour) << "colour " << c.foreColor;
+    }
+}
+
 TEST_F(PointDrawing, HiddenPointDrawsNothing) {
     for (int32_t dim : {1, 3}) {
         Doc().view.gDimType = dim;

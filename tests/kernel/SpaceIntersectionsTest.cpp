@@ -33,6 +33,15 @@ TEST(LineInter3D, CrossingLinesGiveTheirPoint) {
     }
 }
 
+// Small lines pass the coplanarity test while 0.001 apart; their parameter then depends on the
+// projection it is read from, and it is read from the xy-projection whenever that has a crossing.
+TEST(LineInter3D, NearlyCoplanarLinesTakeTheParameterOfTheirXyProjections) {
+    std::shared_ptr<Position> p;
+    ASSERT_TRUE(LineInter3D(P(0, 0, 0), P(0.001f, 0.01f, 0.01f), P(0.001f, 0.01f, 0), P(0.002f, 0, 0.01f), p));
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(IsAt(*p, 0.001, 0.01, 0.01, 1e-6));  // t = 1 on the first line
+}
+
 TEST(LineInter3D, SkewOrParallelLinesLeaveTheResult) {
     const struct {
         const char* name;
