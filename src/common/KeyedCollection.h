@@ -1,9 +1,12 @@
 // Keyed, 1-based, insertion-ordered collection of shared objects; the base of every object collection.
+// Item returns the shared object itself, so what a caller holds stays valid across Add and Remove.
 #pragma once
 
 #include "common/VbError.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -18,18 +21,18 @@ public:
     void Add(Ptr item, const std::string& key = {}) {
         if (!key.empty()) {
             if (index_.count(key) != 0) throw DuplicateKeyError(key);
-            index_.emplace(key, items_.size());
+            index_.emplace(key, Keyed{item, nextStamp_});
         }
-        items_.push_back({std::move(item), key});
+        items_.push_back({std::move(item), key, nextStamp_++});
     }
 
     // 1-based access.
-    const Ptr& Item(long index) const {
+    Ptr Item(long index) const {
         if (index < 1 || static_cast<size_t>(index) > items_.size()) throw SubscriptError();
         return items_[static_cast<size_t>(index - 1)].item;
     }
 
-    const Ptr& Item(const std::string& key) const { return items_[positionOf(key)].item; }
+    Ptr Item(const std::string& key) const { return keyed(key).item; }
 
     bool Contains(const std::string& key) const { return index_.count(key) != 0; }
 
@@ -40,7 +43,13 @@ public:
         eraseAt(static_cast<size_t>(index - 1));
     }
 
-    void Remove(const std::string& key) { eraseAt(positionOf(key)); }
+    // Finds the element by its insertion stamp (the entries stay sorted by it), so no pass is made.
+    void Remove(const std::string& key) {
+        const uint64_t stamp = keyed(key).stamp;
+        const auto found = std::lower_bound(items_.begin(), items_.end(), stamp,
+                                            [](const Entry& entry, uint64_t s) { return entry.stamp < s; });
+        eraseAt(static_cast<size_t>(found - items_.begin()));
+    }
 
     void Clear() {
         items_.clear();
@@ -63,6 +72,7 @@ public:
         Inner it_;
     };
 
+    // Iteration walks the elements in place: an Add or Remove during a loop ends the loop's validity.
     const_iterator begin() const { return const_iterator(items_.begin()); }
     const_iterator end() const { return const_iterator(items_.end()); }
 
@@ -70,9 +80,14 @@ private:
     struct Entry {
         Ptr item;
         std::string key;
+        uint64_t stamp;  // rises with every Add, so the entries are sorted by it
+    };
+    struct Keyed {
+        Ptr item;
+        uint64_t stamp;
     };
 
-    size_t positionOf(const std::string& key) const {
+    const Keyed& keyed(const std::string& key) const {
         auto found = index_.find(key);
         if (found == index_.end()) throw VbError(VbError::KeyNotFound, "Invalid procedure call or argument: no element with key " + key);
         return found->second;
@@ -81,10 +96,9 @@ private:
     void eraseAt(size_t position) {
         if (!items_[position].key.empty()) index_.erase(items_[position].key);
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position));
-        for (size_t i = position; i < items_.size(); ++i)
-            if (!items_[i].key.empty()) index_[items_[i].key] = i;
     }
 
     std::vector<Entry> items_;
-    std::unordered_map<std::string, size_t> index_;  // key -> 0-based position
+    std::unordered_map<std::string, Keyed> index_;
+    uint64_t nextStamp_ = 0;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -53,6 +54,12 @@ public:
 private:
     static constexpr const char* kText = "Object variable or With block variable not set";
 };
+
+// Fails with ObjectNotSetError naming the reference when it holds no object.
+template <class T>
+void RequireObject(const std::shared_ptr<T>& reference, const std::string& what) {
+    if (!reference) throw ObjectNotSetError(what);
+}
 
 // A numeric result outside the range of its type.
 class OverflowError : public VbError {

@@ -186,8 +186,9 @@ private:
     // and returns it, so that the caller copies the parameters of its kind.
     std::shared_ptr<CArc> TakeImage(int16_t intType, const Images& images, int32_t transType);
     std::shared_ptr<CArc> ImageArc(const Images& images) const;
-    // The document points at the two ends keep their link records in step with exchanged roles.
-    void ExchangeEndLinks() const;
+    // Changes the document: the link records that the document points at the two ends keep of this
+    // arc exchange their roles 1 and 3, in step with the exchanged ends.
+    void ExchangeEndRolesInDocument();
 
     int32_t geLineWidth_ = 2;
     float r_ = 0;

@@ -45,7 +45,7 @@ std::shared_ptr<CArc> CArc::TakeImage(int16_t intType, const Images& images, int
     if (intType == 1) {
         const bool exchange = images.reversing && AType != 2;
         if (exchange) {
-            ExchangeEndLinks();
+            ExchangeEndRolesInDocument();
             std::swap(pBegin, pEnd);
         }
         pBegin->CopyCoordinatesFrom(exchange ? images.end : images.begin);
@@ -80,7 +80,7 @@ std::shared_ptr<CArc> CArc::ImageArc(const Images& images) const {
     return arc;
 }
 
-void CArc::ExchangeEndLinks() const {
+void CArc::ExchangeEndRolesInDocument() {
     const std::string& beginID = Begin().ID;
     const std::string& endID = End().ID;
     if (ID.empty()) return;

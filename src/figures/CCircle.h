@@ -123,8 +123,9 @@ public:
     void RotL3D(int16_t intType);
     void Zoom(int16_t intType);
 
-    // A new circle of kind 0 in no collection whose PCenter and PCircleR are the images of the
-    // circle's centre and of a point on it under a transformation given by the arguments.
+    // The image circle the operation of the same name without 0 would add, for a transformation given
+    // by the arguments: its kind, every defining point and its radius, on new points without IDs, in
+    // no collection. The selection tool re-places an image from it.
     std::shared_ptr<CCircle> Move0(int32_t mtMoveType, float DX, float DY, float DZ, const std::string& strLKID3,
                                    const std::string& strLKID4) const;
     std::shared_ptr<CCircle> RotateP0(const std::string& strLKID2, float angle) const;
@@ -199,7 +200,8 @@ private:
     // rotation about a line) with the fields common to every image and returns it, so that the
     // caller copies the parameters of its kind.
     std::shared_ptr<CCircle> TakeImage(int16_t intType, const PointMap& map, bool inSpace, int32_t transType);
-    std::shared_ptr<CCircle> ImageOfPair(const PointMap& map) const;
+    // A circle of the image's kind on new points, in no collection.
+    static std::shared_ptr<CCircle> Unregistered(const ImageCircle& image);
     static PointMap MoveMap(int32_t moveType, float dx, float dy, float dz, const std::string& fromID,
                             const std::string& toID);
     static PointMap RotatePMap(const std::string& centreID, float angle);

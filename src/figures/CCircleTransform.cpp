@@ -4,7 +4,8 @@
 // An image is the transformed drawn circle. Circles through three points, incircles, circles of a
 // stored radius and circles in space keep their kind with every defining point transformed (and the
 // stored radius scaled); the others become a circle of kind 1 on the images of their centre and
-// point. A rotation about a line makes a circle in space of every flat circle.
+// point. A rotation about a line makes a circle in space of every flat circle. The operations ending
+// in 0 give the same circle as the image they re-place, in no collection.
 #include "figures/CCircle.h"
 
 #include "common/VbError.h"
@@ -127,9 +128,16 @@ std::shared_ptr<CCircle> CCircle::TakeImage(int16_t intType, const PointMap& map
     return circle;
 }
 
-std::shared_ptr<CCircle> CCircle::ImageOfPair(const PointMap& map) const {
-    const auto [centre, point] = CentreAndPoint();
-    return Circle1(std::make_shared<Position>(map.image(centre)), std::make_shared<Position>(map.image(point)));
+std::shared_ptr<CCircle> CCircle::Unregistered(const ImageCircle& image) {
+    auto circle = std::make_shared<CCircle>();
+    circle->CType = image.kind;
+    circle->PCircleR = std::make_shared<Position>(image.pCircleR);
+    auto centre = std::make_shared<Position>(image.centre);
+    circle->PCircleR2 = centre;
+    circle->SetPCircleR3(image.pCircleR3);
+    circle->SetPCenter(std::move(centre));
+    circle->SetR(image.r);
+    return circle;
 }
 
 void CCircle::Move(int16_t intType) {
@@ -182,27 +190,27 @@ void CCircle::Zoom(int16_t intType) {
 
 std::shared_ptr<CCircle> CCircle::Move0(int32_t mtMoveType, float DX, float DY, float DZ, const std::string& strLKID3,
                                         const std::string& strLKID4) const {
-    return ImageOfPair(MoveMap(mtMoveType, DX, DY, DZ, strLKID3, strLKID4));
+    return Unregistered(ImageOf(MoveMap(mtMoveType, DX, DY, DZ, strLKID3, strLKID4)));
 }
 
 std::shared_ptr<CCircle> CCircle::RotateP0(const std::string& strLKID2, float angle) const {
-    return ImageOfPair(RotatePMap(strLKID2, angle));
+    return Unregistered(ImageOf(RotatePMap(strLKID2, angle)));
 }
 
 std::shared_ptr<CCircle> CCircle::MirrorP0(const std::string& strLKID2) const {
-    return ImageOfPair(MirrorPMap(strLKID2));
+    return Unregistered(ImageOf(MirrorPMap(strLKID2)));
 }
 
 std::shared_ptr<CCircle> CCircle::MirrorL0(const std::string& strLKID2) const {
-    return ImageOfPair(MirrorLMap(strLKID2));
+    return Unregistered(ImageOf(MirrorLMap(strLKID2)));
 }
 
 std::shared_ptr<CCircle> CCircle::MirrorR0(const std::string& strLKID2) const {
-    return ImageOfPair(MirrorRMap(strLKID2));
+    return Unregistered(ImageOf(MirrorRMap(strLKID2)));
 }
 
 std::shared_ptr<CCircle> CCircle::RotL3D0(const std::string& strLKID2, float theta) const {
-    return ImageOfPair(RotL3DMap(strLKID2, theta));
+    return Unregistered(RotatedImage(RotL3DMap(strLKID2, theta)));
 }
 
-std::shared_ptr<CCircle> CCircle::Zoom0(float sngPara1) const { return ImageOfPair(ZoomMap(sngPara1)); }
+std::shared_ptr<CCircle> CCircle::Zoom0(float sngPara1) const { return Unregistered(ImageOf(ZoomMap(sngPara1))); }

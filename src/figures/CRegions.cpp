@@ -6,6 +6,8 @@
 std::shared_ptr<CRegion> CRegions::Add(const std::string& ID, int32_t lngColor, float sngAlpha, int32_t PTNum,
                                        const std::vector<std::shared_ptr<Position>>& Points, const std::string& sKey) {
     if (PTNum >= 0 && Points.size() < static_cast<size_t>(PTNum) + 1) throw SubscriptError();
+    for (int32_t i = 1; i <= PTNum; ++i)
+        RequireObject(Points[static_cast<size_t>(i)], "vertex " + std::to_string(i) + " of region " + ID);
     auto region = std::make_shared<CRegion>();
     region->ID = ID;
     region->ForeColor = lngColor;

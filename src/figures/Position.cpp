@@ -36,22 +36,6 @@ Position Image(double x, double y, double z) {
     return image;
 }
 
-VbError NotFound(const char* kind, const std::string& id) {
-    return VbError(VbError::KeyNotFound, std::string("No ") + kind + " with ID \"" + id + "\" in the document");
-}
-
-// The document point with this ID. The position found must hold a point with this very ID, so an ID
-// of another kind fails too.
-std::shared_ptr<Position> DocumentPoint(const std::string& id) {
-    int16_t index = 0;
-    int16_t subIndex = 0;
-    const CPoints& points = Doc().gPoints;
-    if (modInterDraw::FindID(id, index, subIndex) && index >= 1 && index <= points.count() &&
-        points.Item(index)->ID == id)
-        return points.Item(index);
-    throw NotFound("point", id);
-}
-
 // Copies of the coordinates of the begin and end points of the document line with this ID.
 std::pair<Position, Position> DocumentLineEnds(const std::string& id) {
     const auto line = modInterDraw::LineWithID(id);
@@ -91,6 +75,15 @@ std::string Position::Save() const {
     for (int16_t i = 1; i <= ParentNum; ++i) record += Parent(i) + ' ';
     record += Transformation(Para1, Para2, Para3, MoveType, TransType) + ";;";
     return record;
+}
+
+std::shared_ptr<Position> Position::FigurePoint(const std::string& id) {
+    const auto document = modInterDraw::PointWithID(id);
+    auto point = std::make_shared<Position>();
+    point->ID = document->ID;
+    point->ptype = document->ptype;
+    point->CopyCoordinatesFrom(*document);
+    return point;
 }
 
 void Position::SetSize(int32_t size) {
@@ -188,8 +181,8 @@ Position Position::Move(int32_t mtMoveType, float x, float y, float z, const std
         case 1: return Image(this->x + double(y) * std::cos(double(x)), this->y + double(y) * std::sin(double(x)), this->z);
         case 2: return Image(double(this->x) + x, double(this->y) + y, double(this->z) + z);
         case 3: {
-            const auto from = DocumentPoint(strLKID3);
-            const auto to = DocumentPoint(strLKID4);
+            const auto from = modInterDraw::PointWithID(strLKID3);
+            const auto to = modInterDraw::PointWithID(strLKID4);
             return Image(double(this->x) + (double(to->x) - from->x), double(this->y) + (double(to->y) - from->y),
                          double(this->z) + (double(to->z) - from->z));
         }
@@ -203,13 +196,13 @@ Position Position::Zoom(float sngScale) const {
 
 // Rotation in the plane about the centre; the point keeps its z.
 Position Position::RotateP(const std::string& strLKID2, float angle) const {
-    const auto centre = DocumentPoint(strLKID2);
+    const auto centre = modInterDraw::PointWithID(strLKID2);
     const double c = std::cos(double(angle)), s = std::sin(double(angle));
     const double cx = centre->x, cy = centre->y;
     return Image(c * x - s * y + (1 - c) * cx + s * cy, c * y + s * x + (1 - c) * cy - s * cx, z);
 }
 
-Position Position::MirrorP(const std::string& strLKID2) const { return Reflection(*this, *DocumentPoint(strLKID2)); }
+Position Position::MirrorP(const std::string& strLKID2) const { return Reflection(*this, *modInterDraw::PointWithID(strLKID2)); }
 
 Position Position::MirrorL(const std::string& strLKID2) const {
     const auto [begin, end] = DocumentLineEnds(strLKID2);

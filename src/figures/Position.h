@@ -45,6 +45,11 @@ public:
     void SetCoordinates(float newX, float newY, float newZ);
     void CopyCoordinatesFrom(const Position& source) { SetCoordinates(source.x, source.y, source.z); }
 
+    // A point of a figure's own that stands for the document point with this ID: its ID, coordinates
+    // and kind. Figures hold such points, never the document's; an ID that names no document point
+    // fails and nothing is made.
+    static std::shared_ptr<Position> FigurePoint(const std::string& id);
+
     // Indexed entries; index 0 exists but is never used. The lists grow on demand, so only a
     // negative index fails (subscript error). Setting an entry leaves the counts alone.
     std::shared_ptr<CLinkObj> LinkObjs(int16_t index) const;

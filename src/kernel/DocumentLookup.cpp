@@ -55,23 +55,23 @@ bool IsSelRegion(const CRegion& obj) { return Holds(Doc().gSelRegions, obj.ID); 
 bool IsSelCircle(const CCircle& obj) { return Holds(Doc().gSelCircles, obj.ID); }
 bool IsSelArc(const CArc& obj) { return Holds(Doc().gSelArcs, obj.ID); }
 
-std::shared_ptr<CLine> LineWithID(const std::string& ID) {
+namespace {
+
+// The element of the collection at the position FindID gives, when it carries this very ID: an ID
+// of another kind fails here.
+template <class Collection>
+auto WithID(const Collection& collection, const std::string& ID, const char* kind) {
     int16_t index = 0;
     int16_t subIndex = 0;
-    const CLines& lines = Doc().gLines;
-    // The position must be one of a line carrying this very ID: an ID of another kind fails here.
-    if (FindID(ID, index, subIndex) && index <= lines.count() && lines.Item(index)->ID == ID) return lines.Item(index);
-    throw VbError(VbError::KeyNotFound, "No line with ID \"" + ID + "\" in the document");
+    if (FindID(ID, index, subIndex) && index <= collection.count() && collection.Item(index)->ID == ID)
+        return collection.Item(index);
+    throw VbError(VbError::KeyNotFound, std::string("No ") + kind + " with ID \"" + ID + "\" in the document");
 }
 
-std::shared_ptr<CRegion> RegionWithID(const std::string& ID) {
-    int16_t index = 0;
-    int16_t subIndex = 0;
-    const CRegions& regions = Doc().gRegions;
-    // The position must be one of a polygon carrying this very ID: an ID of another kind fails here.
-    if (FindID(ID, index, subIndex) && index <= regions.count() && regions.Item(index)->ID == ID)
-        return regions.Item(index);
-    throw VbError(VbError::KeyNotFound, "No region with ID \"" + ID + "\" in the document");
-}
+}  // namespace
+
+std::shared_ptr<Position> PointWithID(const std::string& ID) { return WithID(Doc().gPoints, ID, "point"); }
+std::shared_ptr<CLine> LineWithID(const std::string& ID) { return WithID(Doc().gLines, ID, "line"); }
+std::shared_ptr<CRegion> RegionWithID(const std::string& ID) { return WithID(Doc().gRegions, ID, "region"); }
 
 }  // namespace modInterDraw

@@ -30,6 +30,8 @@ bool IsSelRegion(const CRegion& obj);
 bool IsSelCircle(const CCircle& obj);
 bool IsSelArc(const CArc& obj);
 
+// The document point with this ID; an ID that names no point raises one error.
+std::shared_ptr<Position> PointWithID(const std::string& ID);
 // The document line with this ID; an ID that names no line raises one error (nothing else happens).
 std::shared_ptr<CLine> LineWithID(const std::string& ID);
 // The document polygon with this ID; an ID that names no polygon raises one error.

@@ -85,8 +85,9 @@ void SplitColor(int32_t colour, float& red, float& green, float& blue) {
 }
 
 void SetGLColor(int32_t colour) {
-    glColor3f(static_cast<float>(GetRed(colour) / 255.0), static_cast<float>(GetGreen(colour) / 255.0),
-              static_cast<float>(GetBlue(colour) / 255.0));
+    float red = 0, green = 0, blue = 0;
+    SplitColor(colour, red, green, blue);
+    glColor3f(red, green, blue);
 }
 
 int32_t TranslateColor(int32_t colour) {

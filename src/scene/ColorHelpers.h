@@ -16,7 +16,7 @@ int32_t GetBlue(int32_t colour);
 // The three components as fractions of 255, as every drawing class splits a colour.
 void SplitColor(int32_t colour, float& red, float& green, float& blue);
 
-// Makes the colour the current OpenGL colour.
+// Makes the colour, split by SplitColor like every other drawing, the current OpenGL colour.
 void SetGLColor(int32_t colour);
 
 // The colour as plain RGB: system colours (high byte 0x80, low byte the system colour index) come

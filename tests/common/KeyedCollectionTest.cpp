@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -78,4 +79,28 @@ TEST(KeyedCollection, SharesTheObjectsItHolds) {
     items.Add(item, "K");
     item->value = 6;
     EXPECT_EQ(items.Item("K")->value, 6);
+}
+
+// What Item returns stays usable however the collection changes afterwards.
+TEST(KeyedCollection, AnItemHeldAcrossManyAddsAndRemovesStaysValid) {
+    Collection items;
+    items.Add(make(0), "K0");
+    const auto held = items.Item("K0");
+    const auto& heldByReference = items.Item(1);  // a temporary kept alive by the reference
+    for (int i = 1; i <= 500; ++i) {
+        items.Add(make(i), "K" + std::to_string(i));
+        if (i % 3 == 0) items.Remove("K" + std::to_string(i - 1));
+    }
+    items.Remove("K0");
+    EXPECT_EQ(held->value, 0);
+    EXPECT_EQ(heldByReference->value, 0);
+    EXPECT_EQ(held.use_count(), 2);  // the collection let it go
+    EXPECT_FALSE(items.Contains("K0"));
+    // Removing by key keeps the positions and the other keys right.
+    EXPECT_EQ(items.count(), 500 - 166);
+    EXPECT_EQ(items.Item(1)->value, 1);
+    EXPECT_EQ(items.Item("K500")->value, 500);
+    EXPECT_EQ(items.Item(items.count()), items.Item("K500"));
+    items.Remove("K1");
+    EXPECT_EQ(items.Item(1)->value, 3);
 }

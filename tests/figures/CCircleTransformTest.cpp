@@ -303,42 +303,65 @@ TEST_F(CircleTransforms, FlagOneMovesTheDefiningPointsAndAddsNothing) {
     EXPECT_EQ(inSpace->R(), 3);
 }
 
-TEST_F(CircleTransforms, OperationsEndingInZeroReturnACentreAndPointCircleInNoCollection) {
-    const auto source = Source(1, {2, 1, 0}, {1, 1, 0});
+// The selection tool re-places an image from the operation ending in 0: for every kind, flat or in
+// space, it gives the very circle the image was made as, on new points in no collection.
+TEST_F(CircleTransforms, OperationsEndingInZeroGiveTheImageTheyRePlace) {
     const struct {
         const char* name;
-        std::function<std::shared_ptr<CCircle>()> make;
-        Xyz centre, point;
-    } cases[] = {
-        {"Move0", [&] { return source->Move0(2, 1, 2, 3, "", ""); }, {2, 3, 3}, {3, 3, 3}},
-        {"RotateP0", [&] { return source->RotateP0("PT0002", 3.1416f); }, {-1, -1, 0}, {-2, -1, 0}},
-        {"MirrorP0", [&] { return source->MirrorP0("PT0003"); }, {1, 1, 0}, {0, 1, 0}},
-        {"MirrorL0", [&] { return source->MirrorL0("LN0010"); }, {1, -1, 0}, {2, -1, 0}},
-        {"MirrorR0", [&] { return source->MirrorR0("RG0011"); }, {-1, 1, 0}, {-2, 1, 0}},
-        {"RotL3D0", [&] { return source->RotL3D0("LN0012", 1.5707963f); }, {-1, 1, 0}, {-1, 2, 0}},
-        {"Zoom0", [&] { return source->Zoom0(-1); }, {-1, -1, 0}, {-2, -1, 0}},
+        int32_t kind;
+        Xyz p1, p2, p3;
+        float r;
+    } sources[] = {
+        {"centre and point", 1, {2, 1, 0}, {1, 1, 0}, {}, 0},
+        {"centre and point in space", 1, {2, 1, 3}, {1, 1, 3}, {}, 0},
+        {"through three points", 2, {2, 1, 0}, {1, 2, 0}, {0, 1, 0}, 0},
+        {"upright through three points", 2, {1, 1, 1}, {1, 2, 0}, {1, 1, -1}, 0},
+        {"stored radius", 3, {9, 9, 9}, {1, 1, 0}, {}, 1.5f},
+        {"incircle", 4, {0, 0, 0}, {4, 0, 0}, {0, 3, 0}, 0},
+        {"about an axis", 5, {0, 0, 0}, {1, 1, 1}, {1, 2, 0}, 2},
+        {"read as centre and point", 10, {2, 1, 0}, {1, 1, 0}, {}, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto image = c.make();
-        EXPECT_EQ(image->CType, 0);
-        EXPECT_TRUE(image->ID.empty());
-        EXPECT_EQ(image->TransType, 0);
-        ExpectNear(Of(*image->PCenter()), c.centre, "centre");
-        ExpectNear(Of(*image->PCircleR), c.point, "point");
-    }
-    EXPECT_EQ(Doc().gCircles.count(), 1);
-    EXPECT_EQ(Doc().gIDNum, 41);
-    ExpectNear(Of(*source->PCenter()), {1, 1, 0}, "source centre");
-}
+    // Each operation with the flag, from the circle's fields, and ending in 0, from the same values.
+    const struct {
+        Operation op;
+        std::function<std::shared_ptr<CCircle>(const CCircle&)> zero;
+    } operations[] = {
+        {kMoveBy12, [](const CCircle& c) { return c.Move0(2, 1, 2, 0, "", ""); }},
+        {kMoveByVector, [](const CCircle& c) { return c.Move0(3, 0, 0, 0, "PT0002", "PT0003"); }},
+        {kHalfTurn, [](const CCircle& c) { return c.RotateP0("PT0002", 3.1416f); }},
+        {kMirrorPoint, [](const CCircle& c) { return c.MirrorP0("PT0003"); }},
+        {kMirrorLine, [](const CCircle& c) { return c.MirrorL0("LN0010"); }},
+        {kMirrorPlane, [](const CCircle& c) { return c.MirrorR0("RG0011"); }},
+        {kQuarterAboutZ, [](const CCircle& c) { return c.RotL3D0("LN0012", 1.5707963f); }},
+        {kDouble, [](const CCircle& c) { return c.Zoom0(2); }},
+    };
+    for (const auto& s : sources) {
+        for (const auto& o : operations) {
+            SCOPED_TRACE(testing::Message() << s.name << ", " << o.op.name);
+            Doc().gCircles.Clear();
+            Doc().gIDNum = 41;
+            const auto source = Source(s.kind, s.p1, s.p2, s.p3, s.r);
+            o.op.setUp(*source);
+            const auto free = o.zero(*source);
+            EXPECT_EQ(Doc().gCircles.count(), 1);
+            EXPECT_EQ(Doc().gIDNum, 41);
+            (source.get()->*o.op.apply)(2);
+            const auto image = Last();
 
-TEST_F(CircleTransforms, OperationsEndingInZeroFollowTheCentreOfCirclesThroughThreePoints) {
-    const auto source = Source(2, {2, 1, 0}, {1, 2, 0}, {0, 1, 0});  // centre (1, 1), radius 1
-    const auto image = source->Move0(2, 1, 2, 0, "", "");
-    ExpectNear(Of(*image->PCenter()), {2, 3, 0}, "centre");
-    // A copy that reads its radius from the two points in x and y gets the source's.
-    EXPECT_NEAR(std::hypot(image->PCircleR->x - image->PCenter()->x, image->PCircleR->y - image->PCenter()->y), 1,
-                1e-5);
+            EXPECT_TRUE(free->ID.empty());
+            EXPECT_EQ(free->TransType, 0);
+            EXPECT_EQ(free->CType, image->CType);
+            ExpectNear(Of(*free->PCircleR), Of(*image->PCircleR), "PCircleR");
+            ExpectNear(Of(*free->PCircleR2), Of(*image->PCircleR2), "PCircleR2");
+            ExpectNear(Of(*free->StoredPCenter()), Of(*image->StoredPCenter()), "stored centre");
+            EXPECT_EQ(free->HasPCircleR3(), image->HasPCircleR3());
+            if (image->HasPCircleR3()) ExpectNear(Of(*free->PCircleR3()), Of(*image->PCircleR3()), "PCircleR3");
+            EXPECT_EQ(free->StoredR(), image->StoredR());
+            ExpectNear(Of(*free->PCenter()), Of(*image->PCenter()), "centre read");
+            EXPECT_NEAR(free->R(), image->R(), 1e-5);
+            EXPECT_NEAR(free->R(), source->R() * (o.op.apply == &CCircle::Zoom ? 2 : 1), 1e-4);
+        }
+    }
 }
 
 TEST_F(CircleTransforms, MirrorThroughAPointNamesNoImagePoints) {

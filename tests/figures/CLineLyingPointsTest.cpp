@@ -103,20 +103,22 @@ TEST(CLineUpdateStru, ACountWithoutItsEntryFailsBeforeAnythingMoves) {
     EXPECT_EQ(At(*fixture.document), (Xyz{-5, -5, -5}));
 }
 
-TEST(CLineUpdateStru, LineOnTheDocumentsOwnPointsFollowsThemAndCarriesItsLyingPointsAlong) {
+// A line made as a creator makes it holds points of its own: moving a document point moves the
+// line only once the line's point is brought into step, and then its lying point follows.
+TEST(CLineUpdateStru, LineOnPointsOfItsOwnCarriesItsLyingPointsIntoTheDocument) {
     auto& doc = Doc();
-    const auto a = DocumentPoint("PT0001", {0, 0, 0}, "PT0001");
+    DocumentPoint("PT0001", {0, 0, 0}, "PT0001");
     const auto b = DocumentPoint("PT0002", {4, 0, 0}, "PT0002");
     const auto mid = DocumentPoint("PT0003", {2, 0, 0}, "PT0003");
-    const auto line = doc.gLines.Add("LN0004", 1, 2, 1, 0, a, b, 0, "", "", "LN0004");
-    line->AddStruP(Own("PT0003", {2, 0, 0}), 0.5f);
-    // The line's points are the document's points themselves; its lying point is its own object.
-    EXPECT_EQ(line->pBegin, doc.gPoints.Item("PT0001"));
-    EXPECT_EQ(line->pEnd, doc.gPoints.Item("PT0002"));
+    const auto line = doc.gLines.Add("LN0004", 1, 2, 1, 0, Position::FigurePoint("PT0001"),
+                                     Position::FigurePoint("PT0002"), 0, "", "", "LN0004");
+    line->AddStruP(Position::FigurePoint("PT0003"), 0.5f);
+    EXPECT_NE(line->pEnd, b);
     EXPECT_NE(line->StruP(1), mid);
 
-    doc.gPoints.Item("PT0002")->y = 6;
-    EXPECT_EQ(At(*line->pEnd), (Xyz{4, 6, 0}));
+    b->y = 6;
+    EXPECT_EQ(At(*line->pEnd), (Xyz{4, 0, 0}));
+    line->pEnd->CopyCoordinatesFrom(*b);
     line->UpdateStru();
     EXPECT_EQ(At(*mid), (Xyz{2, 3, 0}));
     EXPECT_EQ(At(*line->StruP(1)), (Xyz{2, 3, 0}));

@@ -315,7 +315,10 @@ TEST_F(PointTransforms, AReferenceToNoObjectOfTheExpectedKindFailsAndChangesNoth
          [](Position& p, int16_t flag) { p.RotateP0(flag); }},
         {"mirror in a line without its points",
          [](Position& p) {
-             Doc().gLines.Add("LN0013", 1, 2, 1, 0, nullptr, nullptr, 0, "", "", "LN0013");
+             const auto line = Doc().gLines.Add("LN0013", 1, 2, 1, 0, std::make_shared<Position>(),
+                                                std::make_shared<Position>(), 0, "", "", "LN0013");
+             line->pBegin = nullptr;
+             line->pEnd = nullptr;
              p.LKID2 = "LN0013";
          },
          [](Position& p, int16_t flag) { p.MirrorL0(flag); }},
