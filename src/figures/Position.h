@@ -76,6 +76,23 @@ public:
     // (window coordinates, origin bottom left, edges included).
     bool BoxSel(float x1, float y1, float x2, float y2) const;
 
+    // Propagation: carries the point's move into the figures its link records name (the figures'
+    // own points standing for this point), the points lying on them, one level further, and the
+    // derived surfaces built on the point. None reads or moves the point itself: the caller has
+    // moved it. Each figure point is moved at most once per call, whatever shares it. intSwitch 2
+    // keeps the lying points of lines, polygons, circles in space and three-point arcs in place.
+    void UpdateLinked(float DX, float DY, float DZ, int16_t intSwitch);
+    // One level: sets the figure points standing for the document point strID to (x, y, z).
+    void UpdateStru(const std::string& strID, float x, float y, float z);
+    // Absolute twin of UpdateLinked: figure points are set to (x, y, z); polygons keep their lying points.
+    void UpdateLinked1(float x, float y, float z, int16_t intSwitch);
+    // For animation steps: figure points are set to the base plus the offset; no lying point moves.
+    void UpdateLinked2(float x0, float y0, float Z0, float DX, float DY, float DZ);
+    // Sets the figure points to (x, y, z) and nothing else.
+    void StruUpdateLinked(float x, float y, float z);
+    // Gives every figure named by the link records this draw mode.
+    void DrawLinked(int32_t eDrawMode) const;
+
     // Applies the transformation stored in the point's fields: flag 1 moves the point itself, any
     // other flag adds a new image point to the document. An ID that names no object of the expected
     // kind raises an error and changes nothing.

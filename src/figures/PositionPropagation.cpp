@@ -1,0 +1,214 @@
+// Propagation of a point's move: the figures named by its link records, the points lying on them, one
+// level further, and the derived surfaces built on the point.
+#include "figures/Position.h"
+
+#include "document/DocumentContainer.h"
+
+#include <limits>
+#include <memory>
+#include <unordered_set>
+
+namespace {
+
+enum GEType : int16_t { kLine = 2, kCircle = 3, kRegion = 4, kArc = 5 };
+
+// The first element of the collection with this ID; null when there is none.
+template <class Collection>
+auto WithID(const Collection& collection, const std::string& id) -> decltype(collection.Item(id)) {
+    if (collection.Contains(id)) {
+        auto keyed = collection.Item(id);
+        if (keyed->ID == id) return keyed;
+    }
+    for (const auto& element : collection)
+        if (element->ID == id) return element;
+    return nullptr;
+}
+
+// What a link record reaches: the figure, the figure point standing for the linked point (null when
+// the role names none), and whether intSwitch 2 keeps the figure's lying points in place.
+struct LinkedPart {
+    std::shared_ptr<CLine> line;
+    std::shared_ptr<CCircle> circle;
+    std::shared_ptr<CArc> arc;
+    std::shared_ptr<CRegion> region;
+    std::shared_ptr<Position> part;
+    bool keptBySwitch = false;
+
+    bool Found() const { return line || circle || arc || region; }
+};
+
+std::shared_ptr<Position> OneOfThree(int16_t pos, const std::shared_ptr<Position>& first,
+                                     const std::shared_ptr<Position>& second, const std::shared_ptr<Position>& third) {
+    switch (pos) {
+        case 1: return first;
+        case 2: return second;
+        case 3: return third;
+        default: return nullptr;
+    }
+}
+
+LinkedPart ResolveLine(const CLinkObj& link) {
+    LinkedPart linked;
+    linked.line = WithID(Doc().gLines, link.ID);
+    if (!linked.line) return linked;
+    linked.part = link.Pos == 1 ? linked.line->pBegin : linked.line->pEnd;
+    linked.keptBySwitch = true;
+    return linked;
+}
+
+LinkedPart ResolveCircle(const CLinkObj& link) {
+    LinkedPart linked;
+    const bool centreAndPoint = link.CType == 1;
+    const bool threePoints = link.CType == 2 || link.CType == 4 || link.CType == 5;
+    if (!centreAndPoint && !threePoints) return linked;
+    linked.circle = WithID(Doc().gCircles, link.ID);
+    if (!linked.circle) return linked;
+    const CCircle& c = *linked.circle;
+    if (centreAndPoint)
+        linked.part = link.Pos == 2 ? c.StoredPCenter() : c.PCircleR;
+    else
+        linked.part = OneOfThree(link.Pos, c.PCircleR, c.PCircleR2, c.HasPCircleR3() ? c.PCircleR3() : nullptr);
+    linked.keptBySwitch = link.CType == 5;
+    return linked;
+}
+
+LinkedPart ResolveArc(const CLinkObj& link) {
+    LinkedPart linked;
+    const bool aboutCentre = link.AType == 1 || link.AType == 3;
+    if (!aboutCentre && link.AType != 2) return linked;
+    linked.arc = WithID(Doc().gArcs, link.ID);
+    if (!linked.arc) return linked;
+    const CArc& a = *linked.arc;
+    linked.part = OneOfThree(link.Pos, a.pBegin, aboutCentre ? a.StoredCenter() : a.pMid(), a.pEnd);
+    linked.keptBySwitch = link.AType == 2;
+    return linked;
+}
+
+// A polygon's figure point is its first vertex carrying the point's ID, whatever the role says.
+LinkedPart ResolveRegion(const CLinkObj& link, const std::string& pointID) {
+    LinkedPart linked;
+    linked.region = WithID(Doc().gRegions, link.ID);
+    if (!linked.region) return linked;
+    for (int32_t k = 1; k <= linked.region->PTNum(); ++k) {
+        const auto& vertex = linked.region->Points(k);
+        if (vertex && vertex->ID == pointID) {
+            linked.part = vertex;
+            break;
+        }
+    }
+    linked.keptBySwitch = true;
+    return linked;
+}
+
+LinkedPart Resolve(const CLinkObj& link, const std::string& pointID) {
+    switch (link.GEType) {
+        case kLine: return ResolveLine(link);
+        case kCircle: return ResolveCircle(link);
+        case kArc: return ResolveArc(link);
+        case kRegion: return ResolveRegion(link, pointID);
+        default: return {};
+    }
+}
+
+// Calls visit(record) for the link records 1 to LinkNum that are set.
+template <class Visit>
+void ForEachLink(const Position& point, Visit visit) {
+    const int32_t count = std::min<int32_t>(point.LinkNum, std::numeric_limits<int16_t>::max());
+    for (int32_t i = 1; i <= count; ++i)
+        if (const auto link = point.LinkObjs(static_cast<int16_t>(i))) visit(*link);
+}
+
+// The document point of a lying point takes its place, and carries it one level further.
+void CarryLyingPoint(const std::shared_ptr<Position>& lying) {
+    if (!lying) return;
+    for (const auto& point : Doc().gPoints) {
+        if (point->ID != lying->ID) continue;
+        point->CopyCoordinatesFrom(*lying);
+        point->UpdateStru(point->ID, lying->x, lying->y, lying->z);
+        return;
+    }
+}
+
+template <class Figure>
+void ReplaceLyingPointsOf(Figure& figure) {
+    figure.UpdateStru();
+    for (int16_t j = 1; j <= figure.StruPNum; ++j) CarryLyingPoint(figure.StruP(j));
+}
+
+// Division points on an arc (kind 9: the Pos-th of Para1 equal parts) keep equal spacing over its
+// sweep. The part count and index are the document point's: the arc's own point carries only its
+// ID, coordinates and kind, and a count of 0 leaves the point where it is.
+void RespaceDivisionPoints(CArc& arc) {
+    for (int16_t j = 1; j <= arc.StruPNum; ++j) {
+        const auto lying = arc.StruP(j);
+        if (!lying || lying->ptype != 9) continue;
+        const auto document = WithID(Doc().gPoints, lying->ID);
+        const Position& division = document ? *document : *lying;
+        if (!(division.Para1 > 0)) continue;
+        arc.SetStruAngle(j, static_cast<float>(arc.RadiusAngle() / division.Para1 * division.Pos));
+    }
+}
+
+void ReplaceLyingPoints(const LinkedPart& linked) {
+    if (linked.line) ReplaceLyingPointsOf(*linked.line);
+    if (linked.circle) ReplaceLyingPointsOf(*linked.circle);
+    if (linked.arc) ReplaceLyingPointsOf(*linked.arc);
+    if (linked.region) ReplaceLyingPointsOf(*linked.region);
+}
+
+// Sets the figure points standing for the point to (x, y, z); nothing else.
+void SetFigurePoints(const Position& point, float x, float y, float z) {
+    ForEachLink(point, [&](const CLinkObj& link) {
+        const LinkedPart linked = Resolve(link, point.ID);
+        if (linked.part) linked.part->SetCoordinates(x, y, z);
+    });
+}
+
+}  // namespace
+
+void Position::UpdateLinked(float DX, float DY, float DZ, int16_t intSwitch) {
+    std::unordered_set<const Position*> moved;
+    ForEachLink(*this, [&](const CLinkObj& link) {
+        const LinkedPart linked = Resolve(link, ID);
+        if (!linked.Found()) return;
+        if (linked.part && moved.insert(linked.part.get()).second)
+            linked.part->SetCoordinates(linked.part->x + DX, linked.part->y + DY, linked.part->z + DZ);
+        if (intSwitch == 2 && linked.keptBySwitch) return;
+        if (linked.arc) RespaceDivisionPoints(*linked.arc);
+        ReplaceLyingPoints(linked);
+    });
+}
+
+void Position::UpdateStru(const std::string& strID, float x, float y, float z) {
+    const auto point = WithID(Doc().gPoints, strID);
+    if (point) SetFigurePoints(*point, x, y, z);
+}
+
+void Position::UpdateLinked1(float x, float y, float z, int16_t intSwitch) {
+    ForEachLink(*this, [&](const CLinkObj& link) {
+        const LinkedPart linked = Resolve(link, ID);
+        if (!linked.Found()) return;
+        if (linked.part) linked.part->SetCoordinates(x, y, z);
+        if (linked.region || (intSwitch == 2 && linked.keptBySwitch)) return;
+        ReplaceLyingPoints(linked);
+    });
+}
+
+void Position::UpdateLinked2(float x0, float y0, float Z0, float DX, float DY, float DZ) {
+    SetFigurePoints(*this, x0 + DX, y0 + DY, Z0 + DZ);
+}
+
+void Position::StruUpdateLinked(float x, float y, float z) { SetFigurePoints(*this, x, y, z); }
+
+void Position::DrawLinked(int32_t eDrawMode) const {
+    const DocumentContainer& doc = Doc();
+    ForEachLink(*this, [&](const CLinkObj& link) {
+        switch (link.GEType) {
+            case kLine: if (const auto f = WithID(doc.gLines, link.ID)) f->DrawMode = eDrawMode; break;
+            case kCircle: if (const auto f = WithID(doc.gCircles, link.ID)) f->DrawMode = eDrawMode; break;
+            case kRegion: if (const auto f = WithID(doc.gRegions, link.ID)) f->DrawMode = eDrawMode; break;
+            case kArc: if (const auto f = WithID(doc.gArcs, link.ID)) f->DrawMode = eDrawMode; break;
+            default: break;
+        }
+    });
+}
