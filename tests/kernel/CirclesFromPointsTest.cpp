@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 using namespace modInterDraw;
 using kerneltest::IsAt;
@@ -95,5 +96,52 @@ TEST(InCircle3P, CornersWithoutATriangleLeaveTheResults) {
         EXPECT_FALSE(InCircle3P(c.a, c.b, c.c, centre, r));
         EXPECT_TRUE(IsAt(centre, -7, -8, -9, 0));
         EXPECT_EQ(r, -1);
+    }
+}
+
+TEST(TangentPoints, TouchingPointsFromOutsideOnAndInside) {
+    const double s3 = std::sqrt(3.0) / 2;
+    const struct {
+        const char* name;
+        Position c;
+        float r;
+        Position p;
+        int16_t count;
+        double x1, y1, x2, y2;
+    } cases[] = {
+        {"outside", P(0, 0), 1, P(2, 0), 2, 0.5, s3, 0.5, -s3},
+        {"outside, above", P(0, 0), 1, P(0, 2), 2, s3, 0.5, -s3, 0.5},
+        {"outside, moved", P(10, -4), 1, P(10, -6), 2, 10 + s3, -4.5, 10 - s3, -4.5},
+        {"on the circle", P(0, 0), 1, P(1, 0), 1, 1, 0, 1, 0},
+        {"inside", P(0, 0), 1, P(0.5f, 0), 0, -7, -7, -8, -8},
+        {"at the centre", P(3, 3), 1, P(3, 3), 0, -7, -7, -8, -8},
+        {"radius 0 at the point", P(3, 3), 0, P(3, 3), 0, -7, -7, -8, -8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Position q1 = P(-7, -7, 5), q2 = P(-8, -8, 6);
+        EXPECT_EQ(TangentPoints(c.c, c.r, c.p, q1, q2), c.count);
+        EXPECT_TRUE(IsAt(q1, c.x1, c.y1, 5, 1e-5));
+        EXPECT_TRUE(IsAt(q2, c.x2, c.y2, 6, 1e-5));
+    }
+}
+
+TEST(TangentPoints, RandomPointsOutsideGiveRightAnglesAtTheCircle) {
+    std::mt19937 random(4113);
+    std::uniform_real_distribution<float> coordinate(-100, 100), radius(1, 40), unit(0, 1);
+    for (int i = 0; i < 300; ++i) {
+        const Position c = P(coordinate(random), coordinate(random));
+        const float r = radius(random);
+        const double angle = 6.2832 * unit(random), distance = r * (1.05 + 3 * unit(random));
+        const Position p = P(float(c.x + distance * std::cos(angle)), float(c.y + distance * std::sin(angle)));
+        Position q1, q2;
+        ASSERT_EQ(TangentPoints(c, r, p, q1, q2), 2) << i;
+        for (const Position* q : {&q1, &q2}) {
+            const double rx = double(q->x) - c.x, ry = double(q->y) - c.y;
+            const double tx = double(p.x) - q->x, ty = double(p.y) - q->y;
+            EXPECT_NEAR(std::hypot(rx, ry), r, 1e-3);
+            // The radius to the touching point is perpendicular to the tangent from p.
+            EXPECT_NEAR((rx * tx + ry * ty) / (r * std::hypot(tx, ty)), 0, 1e-4);
+        }
     }
 }
