@@ -31,11 +31,15 @@ std::shared_ptr<Position> Crossing(const Position& b1, const Position& e1, const
     return p;
 }
 
-// The direction point of the inner bisector at `corner` between the sides to p and to q.
+// Direction angle from `from` to `to`.
+double AngleTo(const Position& from, const Position& to) {
+    return Atan2(detail::ToSingle(double(to.y) - from.y), detail::ToSingle(double(to.x) - from.x));
+}
+
+// The direction point of the inner bisector at `corner` between the sides to p and to q: the mean
+// of the two angles points along the bisector line, one way or the other.
 std::shared_ptr<Position> Bisector(const Position& corner, const Position& p, const Position& q) {
-    const double t = (double(Atan2(detail::ToSingle(double(p.y) - corner.y), detail::ToSingle(double(p.x) - corner.x))) +
-                      Atan2(detail::ToSingle(double(q.y) - corner.y), detail::ToSingle(double(q.x) - corner.x))) /
-                     2;
+    const double t = (AngleTo(corner, p) + AngleTo(corner, q)) / 2;
     return At(corner.x + std::cos(t), corner.y + std::sin(t));
 }
 
