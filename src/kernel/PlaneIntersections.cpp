@@ -128,9 +128,16 @@ int16_t CircleCircleInter(const Position& c1, float r1, const Position& c2, floa
     if (code == 1 || code == 5) return 0;
     const double dx = double(c2.x) - c1.x, dy = double(c2.y) - c1.y;
     const double d = std::hypot(dx, dy);
-    // The common chord crosses the line of centres at a from c1; its half length is h.
-    const double a = (d * d + double(r1) * r1 - double(r2) * r2) / (2 * d);
-    const double h = code == 3 ? std::sqrt(std::fmax(0.0, double(r1) * r1 - a * a)) : 0.0;
+    if (code == 4 && d < kTouching) return 0;  // the same circle up to rounding
+    // The common chord crosses the line of centres at a from c1; its half length is h. A touching
+    // point lies on the line of centres, r1 from c1.
+    double a = r1, h = 0;
+    if (code == 3) {
+        a = (d * d + double(r1) * r1 - double(r2) * r2) / (2 * d);
+        h = std::sqrt(std::fmax(0.0, double(r1) * r1 - a * a));
+    } else if (code == 4 && r1 < r2) {
+        a = -a;  // c1 lies inside the other circle
+    }
     const double ux = dx / d, uy = dy / d;
     const Pair pair = OrderedPair(c1.x + a * ux, c1.y + a * uy, -uy, ux, h);
     Write(pair, q1, q2);

@@ -211,6 +211,7 @@ TEST(CircleCircleInter, CommonPointsAndTheirOrder) {
         {"oblique", P(0, 0), 5, P(7, 1), 5, 2, 3, 4, 4, -3},
         {"touching from outside", P(0, 0), 2, P(5, 0), 3, 1, 2, 0, 2, 0},
         {"touching from inside", P(0, 0), 5, P(0, 2), 3, 1, 0, 5, 0, 5},
+        {"touching from inside, the first inside", P(0, 0), 3, P(0, 2), 5, 1, 0, -3, 0, -3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,6 +233,7 @@ TEST(CircleCircleInter, NoCommonPointLeavesTheResults) {
         {"apart", P(0, 0), 3, P(10, 0), 4},
         {"one inside the other", P(0, 0), 8, P(1, 0), 1},
         {"the same circle", P(2, 3), 5, P(2, 3), 5},
+        {"the same circle up to rounding", P(2, 3), 5, P(2.0000002f, 3), 5.0000005f},
         {"same centre", P(2, 3), 5, P(2, 3), 1},
         {"two points at one place", P(2, 3), 0, P(2, 3), 0},
     };
