@@ -13,15 +13,21 @@ namespace {
 
 constexpr double kPi = 3.1416;
 
-std::shared_ptr<Position> At(double x, double y) { return detail::NewPosition(x, y, 0); }
-
-std::shared_ptr<Position> Mid(const Position& p, const Position& q) {
-    return At((double(p.x) + q.x) / 2, (double(p.y) + q.y) / 2);
+// Construction points live on the stack; only results are new points.
+Position Point(double x, double y) {
+    Position p;
+    p.x = detail::ToSingle(x);
+    p.y = detail::ToSingle(y);
+    return p;
 }
 
+std::shared_ptr<Position> At(double x, double y) { return detail::NewPosition(x, y, 0); }
+
+Position Mid(const Position& p, const Position& q) { return Point((double(p.x) + q.x) / 2, (double(p.y) + q.y) / 2); }
+
 // from + rot(to - toFrom): a quarter turn counter-clockwise of the direction toFrom -> to.
-std::shared_ptr<Position> Turned(const Position& from, const Position& toFrom, const Position& to) {
-    return At(from.x - (double(to.y) - toFrom.y), from.y + (double(to.x) - toFrom.x));
+Position Turned(const Position& from, const Position& toFrom, const Position& to) {
+    return Point(from.x - (double(to.y) - toFrom.y), from.y + (double(to.x) - toFrom.x));
 }
 
 // The crossing of the lines b1-e1 and b2-e2, or the origin.
@@ -38,16 +44,14 @@ double AngleTo(const Position& from, const Position& to) {
 
 // The direction point of the inner bisector at `corner` between the sides to p and to q: the mean
 // of the two angles points along the bisector line, one way or the other.
-std::shared_ptr<Position> Bisector(const Position& corner, const Position& p, const Position& q) {
+Position Bisector(const Position& corner, const Position& p, const Position& q) {
     const double t = (AngleTo(corner, p) + AngleTo(corner, q)) / 2;
-    return At(corner.x + std::cos(t), corner.y + std::sin(t));
+    return Point(corner.x + std::cos(t), corner.y + std::sin(t));
 }
 
 // Sum of the distances from (x, y, 0) to the corners, each addition rounded to a Single.
 float DistanceSum(float x, float y, const Position& a, const Position& b, const Position& c) {
-    Position p;
-    p.x = x;
-    p.y = y;
+    const Position p = Point(x, y);
     float sum = Distance(p, a);
     sum = detail::ToSingle(double(sum) + Distance(p, b));
     return detail::ToSingle(double(sum) + Distance(p, c));
@@ -67,20 +71,20 @@ float Atan2(float y, float x) {
 }
 
 std::shared_ptr<Position> Circumcenter(const Position& a, const Position& b, const Position& c) {
-    const auto m1 = Mid(a, b), m2 = Mid(a, c);
-    return Crossing(*m1, *Turned(*m1, a, b), *m2, *Turned(*m2, a, c));
+    const Position m1 = Mid(a, b), m2 = Mid(a, c);
+    return Crossing(m1, Turned(m1, a, b), m2, Turned(m2, a, c));
 }
 
 std::shared_ptr<Position> Incenter(const Position& a, const Position& b, const Position& c) {
-    return Crossing(a, *Bisector(a, b, c), b, *Bisector(b, a, c));
+    return Crossing(a, Bisector(a, b, c), b, Bisector(b, a, c));
 }
 
 std::shared_ptr<Position> Orthocenter(const Position& a, const Position& b, const Position& c) {
-    return Crossing(c, *Turned(c, a, b), b, *Turned(b, a, c));
+    return Crossing(c, Turned(c, a, b), b, Turned(b, a, c));
 }
 
 std::shared_ptr<Position> Barycenter(const Position& a, const Position& b, const Position& c) {
-    return Crossing(*Mid(a, b), c, *Mid(a, c), b);
+    return Crossing(Mid(a, b), c, Mid(a, c), b);
 }
 
 std::shared_ptr<Position> FermatPoint(const Position& a, const Position& b, const Position& c) {
