@@ -145,3 +145,36 @@ TEST(TangentPoints, RandomPointsOutsideGiveRightAnglesAtTheCircle) {
         }
     }
 }
+
+TEST(CirclesFromPoints, RandomTrianglesAgreeWithTheFormulas) {
+    kerneltest::RandomPoints random(4124);
+    int compared = 0;
+    while (compared < 300) {
+        const Position a = random.Flat(), b = random.Flat(), c = random.Flat();
+        const double ab = std::hypot(double(b.x) - a.x, double(b.y) - a.y);
+        const double bc = std::hypot(double(c.x) - b.x, double(c.y) - b.y);
+        const double ca = std::hypot(double(a.x) - c.x, double(a.y) - c.y);
+        const double twiceArea = (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
+        // Well away from collinear: the sine of every angle at least 0.3.
+        if (std::fabs(twiceArea) < 0.3 * std::fmax(ab * bc, std::fmax(bc * ca, ca * ab))) continue;
+        ++compared;
+        SCOPED_TRACE(compared);
+        const double aa = double(a.x) * a.x + double(a.y) * a.y, bb = double(b.x) * b.x + double(b.y) * b.y,
+                     cc = double(c.x) * c.x + double(c.y) * c.y;
+        const double d = 2 * (a.x * (double(b.y) - c.y) + b.x * (double(c.y) - a.y) + c.x * (double(a.y) - b.y));
+        const double ox = (aa * (double(b.y) - c.y) + bb * (double(c.y) - a.y) + cc * (double(a.y) - b.y)) / d;
+        const double oy = (aa * (double(c.x) - b.x) + bb * (double(a.x) - c.x) + cc * (double(b.x) - a.x)) / d;
+        Position centre;
+        float r = 0;
+        ASSERT_TRUE(CircleCenter3P(a, b, c, centre, r));
+        EXPECT_TRUE(IsAt(centre, ox, oy, 0, 5e-3));
+        EXPECT_NEAR(r, std::hypot(ox - a.x, oy - a.y), 5e-3);
+
+        const double perimeter = ab + bc + ca;
+        ASSERT_TRUE(InCircle3P(a, b, c, centre, r));
+        const double ix = (bc * a.x + ca * b.x + ab * c.x) / perimeter;
+        const double iy = (bc * a.y + ca * b.y + ab * c.y) / perimeter;
+        EXPECT_TRUE(IsAt(centre, ix, iy, 0, 5e-3));
+        EXPECT_NEAR(r, std::fabs(twiceArea) / perimeter, 5e-3);
+    }
+}

@@ -18,15 +18,12 @@ namespace {
 // Random points and radii for the comparisons; the seed is fixed.
 class PlaneRandom {
 public:
-    Position Point() { return P(coordinate_(random_), coordinate_(random_)); }
-    float Radius() { return radius_(random_); }
-    float Unit() { return unit_(random_); }
+    Position Point() { return points_.Flat(); }
+    float Radius() { return float(1 + 59 * points_.Unit()); }
+    float Unit() { return float(points_.Unit()); }
 
 private:
-    std::mt19937 random_{4112};
-    std::uniform_real_distribution<float> coordinate_{-100, 100};
-    std::uniform_real_distribution<float> radius_{1, 60};
-    std::uniform_real_distribution<float> unit_{0, 1};
+    kerneltest::RandomPoints points_{4112};
 };
 
 double DistanceXY(const Position& a, const Position& b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
