@@ -1,8 +1,9 @@
-// Circles through three points and inscribed circles.
+// Circles through three points, inscribed circles and tangent points.
 #include "kernel/CirclesFromPoints.h"
 
 #include "kernel/KernelSupport.h"
 #include "kernel/PlanarGeometry.h"
+#include "kernel/PlaneIntersections.h"
 
 #include <cmath>
 
@@ -58,6 +59,15 @@ bool InCircle3P(const Position& a, const Position& b, const Position& c, Positio
     centre.y = fy;
     r = fr;
     return true;
+}
+
+int16_t TangentPoints(const Position& c, float r, const Position& p, Position& q1, Position& q2) {
+    // The tangent points lie on the circle whose diameter runs from c to p.
+    Position middle;
+    middle.x = detail::ToSingle((double(p.x) + c.x) / 2);
+    middle.y = detail::ToSingle((double(p.y) + c.y) / 2);
+    const float rMiddle = detail::ToSingle(LengthXY(middle, c));
+    return CircleCircleInter(c, r, middle, rMiddle, q1, q2);
 }
 
 }  // namespace modInterDraw

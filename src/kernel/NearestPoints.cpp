@@ -3,16 +3,12 @@
 
 #include "kernel/KernelSupport.h"
 #include "kernel/PlanarGeometry.h"
+#include "kernel/PlaneIntersections.h"
 #include "kernel/SpaceIntersections.h"
 
 namespace modInterDraw {
 
 namespace {
-
-// (a - c) x (b - c) in the plane.
-double Cross2D(const Position& a, const Position& b, const Position& c) {
-    return (double(a.x) - c.x) * (double(b.y) - c.y) - (double(a.y) - c.y) * (double(b.x) - c.x);
-}
 
 std::shared_ptr<Position> NearerEnd(const Position& p, const Position& a, const Position& b) {
     return detail::CopyOf(Distance(p, b) <= Distance(p, a) ? b : a);
@@ -27,7 +23,7 @@ std::shared_ptr<Position> NearestOnSegment(const Position& p, const Position& a,
     Position t;
     t.x = detail::ToSingle(double(p.x) + a.y - b.y);
     t.y = detail::ToSingle(double(p.y) + b.x - a.x);
-    const double sideB = Cross2D(b, t, p), sideA = Cross2D(a, t, p);
+    const float sideB = Cross2D(b, t, p), sideA = Cross2D(a, t, p);
     const bool sameSide = (sideB > 0 && sideA > 0) || (sideB < 0 && sideA < 0);
     if (sameSide) return NearerEnd(p, a, b);
     // The foot lies on the segment: read it, z included, along a-b.

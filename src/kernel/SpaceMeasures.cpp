@@ -1,6 +1,7 @@
 // Distances and angles in space.
 #include "kernel/SpaceMeasures.h"
 
+#include "kernel/InverseTrig.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/SpaceVectors.h"
 
@@ -12,21 +13,6 @@ namespace modInterDraw {
 namespace {
 
 double Degrees(double radians) { return radians * 180 / 3.1416; }
-
-// Arcsine in its arctangent form, 3.14159265358979 / 2 at 1 and the negative of that at -1.
-double ArcSinForm(double x) {
-    if (x >= 1) return 3.14159265358979 / 2;
-    if (x <= -1) return -3.14159265358979 / 2;
-    return std::atan(x / std::sqrt(1 - x * x));
-}
-
-// Arccosine in its arctangent form: negative for a negative argument, 0 at 1 and at -1; an
-// argument of exactly 0 is taken as 0.0000001.
-double ArcCosForm(float x) {
-    if (x == 1) return 0;
-    if (x == 0) x = 0.0000001f;
-    return std::atan(std::sqrt(1 - double(x) * x) / x);
-}
 
 // Distance from p to the line through a and b, or to a itself when a and b coincide.
 double DistanceToLine(const Position& p, const Position& a, const Position& b) {
@@ -68,7 +54,7 @@ float LineLineAngle(const Position& b1, const Position& e1, const Position& b2, 
     // Rounding may push the cosine just past 1 in magnitude.
     const float cosine = std::clamp(detail::ToSingle(double(Dot(*d1, *d2)) / len1 / len2), -1.0f, 1.0f);
     if (cosine == 1) return 0;
-    const double alpha = ArcCosForm(cosine);
+    const double alpha = Module1::ArcCos(cosine);
     const double degrees = alpha > 0 ? Degrees(alpha) : 180 - Degrees(std::fabs(alpha));
     return detail::ToSingle(degrees);
 }
@@ -79,7 +65,7 @@ float LineRegionAngle(const Position& b, const Position& e, const RegionVertices
     const float lenN = VecLength(*n), lenD = VecLength(*d);
     if (lenN == 0 || lenD == 0) return 0;
     const float sine = std::clamp(detail::ToSingle(double(Dot(*d, *n)) / lenD / lenN), -1.0f, 1.0f);
-    return detail::ToSingle(Degrees(std::fabs(ArcSinForm(sine))));
+    return detail::ToSingle(Degrees(std::fabs(Module1::ArcSin(sine))));
 }
 
 }  // namespace modInterDraw

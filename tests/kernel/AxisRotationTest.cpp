@@ -50,3 +50,22 @@ TEST(RotateAboutAxis, AxisOfZeroLengthTurnsNothing) {
     EXPECT_NE(q.get(), &p);
     EXPECT_TRUE(IsAt(*q, p, 0));
 }
+
+TEST(RotateAboutAxis, RandomTurnsAgreeWithRodriguesFormula) {
+    kerneltest::RandomPoints random(4118);
+    for (int i = 0; i < 300; ++i) {
+        const Position p = random.Space(), begin = random.Space(), end = random.Space();
+        const float angle = float(12.5664 * random.Unit() - 6.2832);
+        const double ax = double(end.x) - begin.x, ay = double(end.y) - begin.y, az = double(end.z) - begin.z;
+        const double length = std::sqrt(ax * ax + ay * ay + az * az);
+        if (length < 1) continue;
+        const double ux = ax / length, uy = ay / length, uz = az / length;
+        const double vx = double(p.x) - begin.x, vy = double(p.y) - begin.y, vz = double(p.z) - begin.z;
+        const double c = std::cos(double(angle)), s = std::sin(double(angle)), along = ux * vx + uy * vy + uz * vz;
+        const double x = vx * c + (uy * vz - uz * vy) * s + ux * along * (1 - c);
+        const double y = vy * c + (uz * vx - ux * vz) * s + uy * along * (1 - c);
+        const double z = vz * c + (ux * vy - uy * vx) * s + uz * along * (1 - c);
+        // Coordinates up to a few hundred in single precision.
+        EXPECT_TRUE(IsAt(*RotateAboutAxis(p, begin, end, angle), begin.x + x, begin.y + y, begin.z + z, 2e-3)) << i;
+    }
+}

@@ -119,3 +119,28 @@ TEST_F(CirclePoints3DTest, ListGrowsToTheCountAndKeepsOtherEntries) {
         EXPECT_EQ(none[0], marker);
     }
 }
+
+TEST(Circle3P3D, RandomTrianglesAgreeWithTheCircumcentreFormula) {
+    kerneltest::RandomPoints random(4119, 10);
+    int compared = 0;
+    while (compared < 300) {
+        const Position p1 = random.Space(), p2 = random.Space(), p3 = random.Space();
+        const double a[3] = {double(p2.x) - p1.x, double(p2.y) - p1.y, double(p2.z) - p1.z};
+        const double b[3] = {double(p3.x) - p1.x, double(p3.y) - p1.y, double(p3.z) - p1.z};
+        const double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+        const double aa = a[0] * a[0] + a[1] * a[1] + a[2] * a[2], bb = b[0] * b[0] + b[1] * b[1] + b[2] * b[2];
+        const double nn = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
+        if (nn < 0.1 * aa * bb) continue;  // angles well away from 0 and 180 degrees
+        ++compared;
+        // centre = p1 + ((|a|^2 b - |b|^2 a) x n) / (2 |n|^2)
+        const double w[3] = {aa * b[0] - bb * a[0], aa * b[1] - bb * a[1], aa * b[2] - bb * a[2]};
+        const double offset[3] = {(w[1] * n[2] - w[2] * n[1]) / (2 * nn), (w[2] * n[0] - w[0] * n[2]) / (2 * nn),
+                                  (w[0] * n[1] - w[1] * n[0]) / (2 * nn)};
+        std::shared_ptr<Position> centre;
+        float r = 0;
+        ASSERT_TRUE(Circle3P3D(p1, p2, p3, centre, r));
+        // The matrix is inverted in single precision.
+        EXPECT_TRUE(IsAt(*centre, p1.x + offset[0], p1.y + offset[1], p1.z + offset[2], 1e-3)) << compared;
+        EXPECT_NEAR(r, std::sqrt(offset[0] * offset[0] + offset[1] * offset[1] + offset[2] * offset[2]), 1e-3);
+    }
+}

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <random>
 #include <sstream>
 
 namespace kerneltest {
@@ -41,5 +42,21 @@ inline testing::AssertionResult IsAt(const Position& p, double x, double y, doub
 inline testing::AssertionResult IsAt(const Position& p, const Position& q, double tol = 1e-5) {
     return IsAt(p, q.x, q.y, q.z, tol);
 }
+
+// Random points for comparisons with independent computations; each test fixes its own seed.
+class RandomPoints {
+public:
+    explicit RandomPoints(unsigned seed, float range = 100) : random_(seed), coordinate_(-range, range) {}
+
+    Position Flat() { return P(coordinate_(random_), coordinate_(random_)); }
+    Position Space() { return P(coordinate_(random_), coordinate_(random_), coordinate_(random_)); }
+    // Uniform in 0..1.
+    double Unit() { return unit_(random_); }
+
+private:
+    std::mt19937 random_;
+    std::uniform_real_distribution<float> coordinate_;
+    std::uniform_real_distribution<double> unit_{0, 1};
+};
 
 }  // namespace kerneltest

@@ -100,3 +100,33 @@ TEST_F(LineRegionInterTest, CollinearFirstVerticesGiveNoPlane) {
     EXPECT_FALSE(LineRegionInter(P(1, 0.5f, -1), P(1, 0.5f, 1), flat, 4, out));
     EXPECT_TRUE(IsAt(out, 7, 7, 7, 0));
 }
+
+TEST(LineRegionInter, RandomSegmentsAgreeWithBarycentricCoordinates) {
+    kerneltest::RandomPoints random(4121, 10);
+    int inside = 0, outside = 0;
+    while (inside < 150 || outside < 150) {
+        // A triangle in a random plane, and a segment through a random point of that plane.
+        const Position p1 = random.Space(), p2 = random.Space(), p3 = random.Space();
+        const double u = 1.6 * random.Unit() - 0.3, v = 1.6 * random.Unit() - 0.3;
+        const double e1[3] = {double(p2.x) - p1.x, double(p2.y) - p1.y, double(p2.z) - p1.z};
+        const double e2[3] = {double(p3.x) - p1.x, double(p3.y) - p1.y, double(p3.z) - p1.z};
+        const double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
+                             e1[0] * e2[1] - e1[1] * e2[0]};
+        const double area = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / 2;
+        if (area < 5) continue;
+        // Keep clear of the edges, where the area slack of 0.01 decides.
+        const double w = 1 - u - v, margin = std::fmin(u, std::fmin(v, w));
+        if (std::fabs(margin) < 0.02) continue;
+        const double target[3] = {p1.x + u * e1[0] + v * e2[0], p1.y + u * e1[1] + v * e2[1],
+                                  p1.z + u * e1[2] + v * e2[2]};
+        const Position a = P(float(target[0] + n[0] / area), float(target[1] + n[1] / area),
+                             float(target[2] + n[2] / area));
+        const Position b = P(float(target[0] - n[0] / area), float(target[1] - n[1] / area),
+                             float(target[2] - n[2] / area));
+        const bool expected = margin > 0;
+        (expected ? inside : outside)++;
+        Position out = P(-7, -7, -7);
+        EXPECT_EQ(LineRegionInter(a, b, Region({p1, p2, p3}), 3, out), expected);
+        EXPECT_TRUE(IsAt(out, target[0], target[1], target[2], 1e-4));
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace modInterDraw;
 using kerneltest::IsAt;
 using kerneltest::P;
@@ -62,4 +64,17 @@ TEST_F(NearestOnPolylineTest, CountBeyondTheListIsASubscriptError) {
     auto holed = corner;
     holed[1] = nullptr;
     EXPECT_THROW(NearestOnPolyline(P(1, 1), 2, holed), VbError);
+}
+
+TEST(NearestOnSegment, RandomPointsAgreeWithTheClampedFoot) {
+    kerneltest::RandomPoints random(4122);
+    for (int i = 0; i < 300; ++i) {
+        const Position p = random.Flat(), a = random.Flat(), b = random.Flat();
+        const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+        const double t = std::fmin(1, std::fmax(0, ((double(p.x) - a.x) * dx + (double(p.y) - a.y) * dy) /
+                                                       (dx * dx + dy * dy)));
+        const auto q = NearestOnSegment(p, a, b);
+        EXPECT_NEAR(q->x, a.x + t * dx, 1e-3) << i;
+        EXPECT_NEAR(q->y, a.y + t * dy, 1e-3) << i;
+    }
 }

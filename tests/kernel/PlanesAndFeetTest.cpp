@@ -106,3 +106,22 @@ TEST(PointsOnRegions, MissingVerticesAreSubscriptErrors) {
     EXPECT_THROW(RegionVerticalPoint(P(0, 0, 1), two, 1, q1, q2), SubscriptError);
     EXPECT_FALSE(q1);
 }
+
+TEST(RegionFoot, RandomFeetAgreeWithTheProjectionOnThePlane) {
+    kerneltest::RandomPoints random(4120, 10);
+    int compared = 0;
+    while (compared < 300) {
+        const auto region = Region({random.Space(), random.Space(), random.Space()});
+        const Position p = random.Space();
+        const Position &p1 = *region[1], &p2 = *region[2], &p3 = *region[3];
+        const double a[3] = {double(p2.x) - p1.x, double(p2.y) - p1.y, double(p2.z) - p1.z};
+        const double b[3] = {double(p3.x) - p1.x, double(p3.y) - p1.y, double(p3.z) - p1.z};
+        const double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+        const double nn = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
+        if (nn < 0.1 * (a[0] * a[0] + a[1] * a[1] + a[2] * a[2]) * (b[0] * b[0] + b[1] * b[1] + b[2] * b[2])) continue;
+        ++compared;
+        const double s = (n[0] * (double(p.x) - p1.x) + n[1] * (double(p.y) - p1.y) + n[2] * (double(p.z) - p1.z)) / nn;
+        // The matrix is inverted in single precision.
+        EXPECT_TRUE(IsAt(*RegionFoot(p, region), p.x - s * n[0], p.y - s * n[1], p.z - s * n[2], 1e-3)) << compared;
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using Module1::LineKB;
 using Module1::SegInter2D;
 
@@ -59,5 +61,24 @@ TEST(SegInter2D, CrossingsOverlapsAndMisses) {
         EXPECT_NEAR(iy, c.iy, 1e-5);
         EXPECT_FLOAT_EQ(jx, c.jx);
         EXPECT_FLOAT_EQ(jy, c.jy);
+    }
+}
+
+TEST(SegInter2D, RandomCrossingsAgreeWithTheParametricSolution) {
+    std::mt19937 random(4123);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 300; ++i) {
+        // Two segments through a chosen point with slopes of at most 2 in size, well apart.
+        const double cx = 200 * unit(random) - 100, cy = 200 * unit(random) - 100;
+        const double k1 = 4 * unit(random) - 2, k2 = k1 + (unit(random) < 0.5 ? -1 : 1) * (0.5 + unit(random));
+        const double l1 = 1 + 20 * unit(random), r1 = 1 + 20 * unit(random);
+        const double l2 = 1 + 20 * unit(random), r2 = 1 + 20 * unit(random);
+        float ix = 0, iy = 0, jx = 0, jy = 0;
+        const int32_t result =
+            SegInter2D(float(cx - l1), float(cy - l1 * k1), float(cx + r1), float(cy + r1 * k1), float(cx + r2),
+                       float(cy + r2 * k2), float(cx - l2), float(cy - l2 * k2), ix, iy, jx, jy);
+        EXPECT_EQ(result, 1) << i;
+        EXPECT_NEAR(ix, cx, 2e-3) << i;
+        EXPECT_NEAR(iy, cy, 2e-3) << i;
     }
 }
