@@ -2,6 +2,7 @@
 #include "kernel/DocumentClearing.h"
 
 #include "document/DocumentContainer.h"
+#include "kernel/AnimationWalk.h"
 #include "kernel/CollectionWalk.h"
 #include "kernel/DocumentLookup.h"
 
@@ -28,12 +29,6 @@ void UnselectNamed(Collection& selection, const Collection& document) {
     selection.Clear();
 }
 
-void HideAnimations(const CAniControl& player, bool onlySelected) {
-    for (int16_t j = 1; j <= player.AniNum; ++j)
-        if (const auto animation = player.anis(j); animation && (animation->Selected || !onlySelected))
-            animation->Hide = true;
-}
-
 }  // namespace
 
 void HideSelected() {
@@ -57,9 +52,9 @@ void HideSelected() {
     HideNamed(d.gSelButtons, d.gButtons);
     ForEachNamed(d.gSelAniCtrls, d.gAniCtrls, [](CAniControl& player) {
         player.Hide = true;
-        HideAnimations(player, false);
+        ForEachAnimation(player, [](CAnimation& animation) { animation.Hide = true; });
     });
-    for (const auto& player : d.gAniCtrls) HideAnimations(*player, true);
+    ForEachAnimation([](CAnimation& animation) { animation.Hide = animation.Hide || animation.Selected; });
 }
 
 void ClearSelection() {
@@ -68,9 +63,7 @@ void ClearSelection() {
                       d.gSelCircles, d.gSelArcs, d.gSelFunCurves, d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs,
                       d.gSelLocuses, d.gSelFans, d.gSelRibbons, d.gSelInterLines, d.gSelSpheres);
     UnselectNamed(d.gSelAniCtrls, d.gAniCtrls);
-    for (const auto& player : d.gAniCtrls)
-        for (int16_t j = 1; j <= player->AniNum; ++j)
-            if (const auto animation = player->anis(j)) animation->Selected = false;
+    ForEachAnimation([](CAnimation& animation) { animation.Selected = false; });
     UnselectNamed(d.gSelTexts, d.gTexts);
     UnselectNamed(d.gSelNotes, d.gNotes);
     UnselectNamed(d.gSelButtons, d.gButtons);

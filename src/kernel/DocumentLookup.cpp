@@ -53,8 +53,8 @@ bool FindID(const std::string& ID, int16_t& index, int16_t& subIndex) {
     const DocumentContainer& d = Doc();
     const auto scan = [&](const auto& collection) { return Scan(collection, ID, index); };
     if (AnyCollection(scan, d.gPoints, d.gLines, d.gRegions, d.gCircles, d.gArcs, d.gTexts, d.gNotes, d.gFunCurves,
-                      d.gSurfaces, d.gSurRots, d.gStretchs, d.gLocuses, d.gFans, d.gRibbons, d.gInterLines,
-                      d.gSpheres, d.gButtons, d.gAniCtrls))
+                      d.gSurfaces, d.gSurRots, d.gStretchs, d.gLocuses, d.gFans, d.gRibbons, d.gInterLines, d.gSpheres,
+                      d.gButtons, d.gAniCtrls))
         return true;
     long player = 0;
     int16_t number = 0;

@@ -2,6 +2,7 @@
 #include "kernel/DocumentVariables.h"
 
 #include "document/DocumentContainer.h"
+#include "kernel/AnimationWalk.h"
 
 namespace modInterDraw {
 
@@ -11,10 +12,9 @@ constexpr int32_t kParameterAnimation = 20;
 constexpr int32_t kCoordinatesNote = 11;
 
 void AppendParameters(VariableTable& vars) {
-    for (const auto& player : Doc().gAniCtrls)
-        for (int16_t j = 1; j <= player->AniNum; ++j)
-            if (const auto animation = player->anis(j); animation && animation->AniType == kParameterAnimation)
-                vars.Add(animation->Para1, animation->RangeTo2);
+    ForEachAnimation([&](const CAnimation& animation) {
+        if (animation.AniType == kParameterAnimation) vars.Add(animation.Para1, animation.RangeTo2);
+    });
 }
 
 void AppendNotes(VariableTable& vars) {

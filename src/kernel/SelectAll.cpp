@@ -70,8 +70,8 @@ void Select(CRibbons& selection, const CRibbon& r) {
 
 void Select(CSurRots& selection, const CSurRot& s) {
     if (!selection.Contains(s.ID))
-        selection.Add(s.ID, s.NameS, s.RotCenterID, s.RotObjID, s.RotAngle, s.StepU, s.StepV, s.FillStyle,
-                      s.FirstColor, s.SecondColor, s.Material, s.Show, s.Smoothness, s.ID);
+        selection.Add(s.ID, s.NameS, s.RotCenterID, s.RotObjID, s.RotAngle, s.StepU, s.StepV, s.FillStyle, s.FirstColor,
+                      s.SecondColor, s.Material, s.Show, s.Smoothness, s.ID);
 }
 
 void Select(CStretchs& selection, const CStretch& s) {

@@ -2,6 +2,7 @@
 #include "kernel/SelectionByID.h"
 
 #include "document/DocumentContainer.h"
+#include "kernel/AnimationWalk.h"
 #include "kernel/CollectionWalk.h"
 #include "kernel/DocumentLookup.h"
 
@@ -11,10 +12,31 @@ namespace modInterDraw {
 
 namespace {
 
-template <class Collection>
-void SetHide(const Collection& collection, const std::string& ID, bool hide) {
-    if (auto element = ElementWithID(collection, ID)) element->Hide = hide;
+// Sets Hide on the first element of one of the document's collections with this ID.
+template <auto Collection>
+void SetHideIn(const std::string& ID, bool hide) {
+    if (auto element = ElementWithID(Doc().*Collection, ID)) element->Hide = hide;
 }
+
+void SetHideOfAnimation(const std::string& ID, bool hide) {
+    if (auto animation = AnimationWithID(ID)) animation->Hide = hide;
+}
+
+// Where each kind tag's objects are held.
+struct TagSetter {
+    std::string_view tag;
+    void (*set)(const std::string& ID, bool hide);
+};
+using D = DocumentContainer;
+constexpr TagSetter kHideSetters[] = {
+    {"PT", SetHideIn<&D::gPoints>},   {"LN", SetHideIn<&D::gLines>},      {"CR", SetHideIn<&D::gCircles>},
+    {"AR", SetHideIn<&D::gArcs>},     {"RG", SetHideIn<&D::gRegions>},    {"C2", SetHideIn<&D::gFunCurves>},
+    {"C3", SetHideIn<&D::gSurfaces>}, {"SF", SetHideIn<&D::gSurfaces>},   {"SR", SetHideIn<&D::gSurRots>},
+    {"SS", SetHideIn<&D::gStretchs>}, {"FA", SetHideIn<&D::gFans>},       {"RB", SetHideIn<&D::gRibbons>},
+    {"SP", SetHideIn<&D::gSpheres>},  {"IL", SetHideIn<&D::gInterLines>}, {"NT", SetHideIn<&D::gNotes>},
+    {"TT", SetHideIn<&D::gTexts>},    {"LO", SetHideIn<&D::gLocuses>},    {"BT", SetHideIn<&D::gButtons>},
+    {"AC", SetHideIn<&D::gAniCtrls>}, {"AN", SetHideOfAnimation},
+};
 
 }  // namespace
 
@@ -28,48 +50,29 @@ std::vector<std::string> GetSelIDs() {
         d.gSelPoints, d.gSelLines, d.gSelRegions, d.gSelCircles, d.gSelArcs, d.gSelTexts, d.gSelNotes, d.gSelFunCurves,
         d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs, d.gSelLocuses, d.gSelFans, d.gSelRibbons, d.gSelInterLines,
         d.gSelSpheres, d.gSelButtons, d.gSelAniCtrls);
-    for (const auto& player : d.gAniCtrls)
-        for (int16_t j = 1; j <= player->AniNum; ++j)
-            if (const auto animation = player->anis(j); animation && animation->Selected) ids.push_back(animation->ID);
+    ForEachAnimation([&](const CAnimation& animation) {
+        if (animation.Selected) ids.push_back(animation.ID);
+    });
     return ids;
 }
 
 bool IsMixedSelection() {
     const DocumentContainer& d = Doc();
     int kinds = 0;
-    ForEachCollection([&](const auto& selection) { kinds += selection.count() > 0 ? 1 : 0; }, d.gSelPoints,
-                      d.gSelLines, d.gSelCircles, d.gSelArcs, d.gSelRegions, d.gSelFunCurves, d.gSelSurfaces,
-                      d.gSelInterLines, d.gSelLocuses, d.gSelFans, d.gSelRibbons, d.gSelSurRots, d.gSelStretchs,
-                      d.gSelNotes, d.gSelTexts, d.gSelAniCtrls);
-    for (const auto& player : d.gAniCtrls)
-        for (int16_t j = 1; j <= player->AniNum && kinds < 2; ++j)
-            if (const auto animation = player->anis(j); animation && animation->Selected) ++kinds;
+    ForEachCollection([&](const auto& selection) { kinds += selection.count() > 0 ? 1 : 0; }, d.gSelPoints, d.gSelLines,
+                      d.gSelCircles, d.gSelArcs, d.gSelRegions, d.gSelFunCurves, d.gSelSurfaces, d.gSelInterLines,
+                      d.gSelLocuses, d.gSelFans, d.gSelRibbons, d.gSelSurRots, d.gSelStretchs, d.gSelNotes, d.gSelTexts,
+                      d.gSelAniCtrls);
+    ForEachAnimation([&](const CAnimation& animation) { kinds += animation.Selected ? 1 : 0; });
     return kinds >= 2;
 }
 
 void SetHideByID(const std::string& ID, bool hide) {
-    const DocumentContainer& d = Doc();
     const std::string_view tag = std::string_view(ID).substr(0, 2);
-    if (tag == "PT") SetHide(d.gPoints, ID, hide);
-    else if (tag == "LN") SetHide(d.gLines, ID, hide);
-    else if (tag == "CR") SetHide(d.gCircles, ID, hide);
-    else if (tag == "AR") SetHide(d.gArcs, ID, hide);
-    else if (tag == "RG") SetHide(d.gRegions, ID, hide);
-    else if (tag == "C2") SetHide(d.gFunCurves, ID, hide);
-    else if (tag == "C3" || tag == "SF") SetHide(d.gSurfaces, ID, hide);
-    else if (tag == "SR") SetHide(d.gSurRots, ID, hide);
-    else if (tag == "SS") SetHide(d.gStretchs, ID, hide);
-    else if (tag == "FA") SetHide(d.gFans, ID, hide);
-    else if (tag == "RB") SetHide(d.gRibbons, ID, hide);
-    else if (tag == "SP") SetHide(d.gSpheres, ID, hide);
-    else if (tag == "IL") SetHide(d.gInterLines, ID, hide);
-    else if (tag == "NT") SetHide(d.gNotes, ID, hide);
-    else if (tag == "TT") SetHide(d.gTexts, ID, hide);
-    else if (tag == "LO") SetHide(d.gLocuses, ID, hide);
-    else if (tag == "BT") SetHide(d.gButtons, ID, hide);
-    else if (tag == "AC") SetHide(d.gAniCtrls, ID, hide);
-    else if (tag == "AN") {
-        if (auto animation = AnimationWithID(ID)) animation->Hide = hide;
+    for (const TagSetter& entry : kHideSetters) {
+        if (entry.tag != tag) continue;
+        entry.set(ID, hide);
+        return;
     }
 }
 
@@ -86,8 +89,7 @@ void ShowAll() {
         d.gLines, d.gCircles, d.gArcs, d.gRegions, d.gFunCurves, d.gSurfaces, d.gInterLines, d.gLocuses, d.gFans,
         d.gRibbons, d.gSurRots, d.gStretchs, d.gNotes, d.gTexts);
     for (const auto& player : d.gAniCtrls) {
-        for (int16_t j = 1; j <= player->AniNum; ++j)
-            if (const auto animation = player->anis(j)) animation->Hide = false;
+        ForEachAnimation(*player, [](CAnimation& animation) { animation.Hide = false; });
         player->Hide = false;
     }
 }

@@ -2,6 +2,7 @@
 #include "kernel/SelectionCounts.h"
 
 #include "document/DocumentContainer.h"
+#include "kernel/AnimationWalk.h"
 #include "kernel/CollectionWalk.h"
 
 namespace modInterDraw {
@@ -32,13 +33,11 @@ int32_t SelRegionCount() {
 int32_t SelCount() {
     const DocumentContainer& d = Doc();
     int32_t selectedAnimations = 0;
-    for (const auto& player : d.gAniCtrls)
-        for (int16_t j = 1; j <= player->AniNum; ++j)
-            if (const auto animation = player->anis(j); animation && animation->Selected) ++selectedAnimations;
+    ForEachAnimation([&](const CAnimation& animation) { selectedAnimations += animation.Selected ? 1 : 0; });
     return selectedAnimations + Total(d.gSelPoints, d.gSelLines, d.gSelCircles, d.gSelRegions, d.gSelArcs,
-                                      d.gSelFunCurves, d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs,
-                                      d.gSelInterLines, d.gSelFans, d.gSelRibbons, d.gSelSpheres, d.gSelAniCtrls,
-                                      d.gSelNotes, d.gSelTexts, d.gSelLocuses, d.gSelButtons);
+                                      d.gSelFunCurves, d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs, d.gSelInterLines,
+                                      d.gSelFans, d.gSelRibbons, d.gSelSpheres, d.gSelAniCtrls, d.gSelNotes,
+                                      d.gSelTexts, d.gSelLocuses, d.gSelButtons);
 }
 
 int32_t ObjectCount() {
@@ -63,10 +62,10 @@ std::string FirstSelectedID() {
                       d.gSelNotes, d.gSelFunCurves, d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs, d.gSelLocuses,
                       d.gSelFans, d.gSelRibbons, d.gSelInterLines, d.gSelSpheres, d.gSelButtons, d.gSelAniCtrls))
         return id;
-    for (const auto& player : d.gAniCtrls)
-        for (int16_t j = 1; j <= player->AniNum; ++j)
-            if (const auto animation = player->anis(j); animation && animation->Selected) return animation->ID;
-    return {};
+    ForEachAnimation([&](const CAnimation& animation) {
+        if (id.empty() && animation.Selected) id = animation.ID;
+    });
+    return id;
 }
 
 }  // namespace modInterDraw
