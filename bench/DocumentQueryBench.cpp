@@ -16,20 +16,19 @@
 
 namespace {
 
-constexpr int kPoints = 10'000;
-constexpr int kLines = 10'000;
+constexpr int kObjects = 10'000;  // of each kind
 
-// Points PT00001.. and lines after them, each line on two points of its own. Without keys the
+// Points PT0001.. and lines after them, each line on two points of its own. Without keys the
 // collections can only be searched by a pass.
-std::vector<std::string> BuildDocument(bool keyed) {
+std::vector<std::string> BuildDocument(bool keyed, int count = kObjects) {
     DocumentContainer& d = Doc();
     d.Reset();
     std::vector<std::string> ids;
-    for (int i = 0; i < kPoints; ++i) {
+    for (int i = 0; i < count; ++i) {
         ids.push_back(d.TakeNextID("PT"));
         d.gPoints.Add(ids.back(), float(i), 0, 0, 1, "", "", 0, keyed ? ids.back() : "");
     }
-    for (int i = 0; i < kLines; ++i) {
+    for (int i = 0; i < count; ++i) {
         ids.push_back(d.TakeNextID("LN"));
         d.gLines.Add(ids.back(), 1, 2, 1, 0, std::make_shared<Position>(), std::make_shared<Position>(), 0, "", "",
                      keyed ? ids.back() : "");
@@ -72,18 +71,23 @@ void BM_DrawAllWalk(benchmark::State& state) {
     Doc().gCommandType = 1;
     Doc().view.gSnap = true;
     int64_t visited = 0;
+    int64_t modes = 0;
     for (auto _ : state) {
-        modInterDraw::WalkScene([&](const auto&) { ++visited; });
-        benchmark::DoNotOptimize(visited);
+        modInterDraw::WalkScene([&](const auto& element) {
+            modes += element.DrawMode;
+            ++visited;
+        });
+        benchmark::DoNotOptimize(modes);
     }
     state.counters["objects/walk"] = static_cast<double>(visited) / static_cast<double>(state.iterations());
 }
 
-// Select All followed by Delete: every object copied into the selection, then removed by ID.
+// Select All followed by Delete: every object copied into the selection, then removed by ID; the
+// argument is the number of points and of lines.
 void BM_SelectAllAndDelete(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        BuildDocument(true);
+        BuildDocument(true, static_cast<int>(state.range(0)));
         state.ResumeTiming();
         modInterDraw::SelectAllOfType(modInterDraw::kSelectEverything);
         modInterDraw::DeleteSelected();
@@ -96,4 +100,4 @@ BENCHMARK(BM_FindID);
 BENCHMARK(BM_FindIDByPass)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindIDMissing);
 BENCHMARK(BM_DrawAllWalk)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SelectAllAndDelete)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectAllAndDelete)->Arg(kObjects)->Unit(benchmark::kMillisecond);
