@@ -98,14 +98,10 @@ std::shared_ptr<CAnimation> AnimationWithID(const std::string& ID) {
 
 namespace {
 
-// The element of the collection at the position FindID gives, when it carries this very ID: an ID
-// of another kind fails here.
+// The element of the kind's collection with this ID; an ID no element of the kind has fails.
 template <class Collection>
 auto WithID(const Collection& collection, const std::string& ID, const char* kind) {
-    int16_t index = 0;
-    int16_t subIndex = 0;
-    if (FindID(ID, index, subIndex) && index <= collection.count() && collection.Item(index)->ID == ID)
-        return collection.Item(index);
+    if (auto element = ElementWithID(collection, ID)) return element;
     throw VbError(VbError::KeyNotFound, std::string("No ") + kind + " with ID \"" + ID + "\" in the document");
 }
 
