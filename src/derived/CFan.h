@@ -15,4 +15,6 @@ public:
 
     // Draws nothing yet.
     void Draw() const;
+    // Places the sector on the objects it is built on again; nothing to place yet.
+    void InitPos() {}
 };

@@ -15,4 +15,6 @@ public:
 
     // Draws nothing yet.
     void Draw() const;
+    // Places the ribbon on its edges again; nothing to place yet.
+    void InitPos() {}
 };

@@ -9,6 +9,11 @@ public:
     std::string ID;  // "SP" and four digits
     bool Hide = false;
     int32_t DrawMode = 0;
+    std::string LKID;   // the centre point
+    std::string LKID2;  // the point whose distance gives the radius
+
+    // Places the surface on its points again; nothing to place yet.
+    void InitPos() {}
 
     // Draws nothing yet.
     void Draw() const;

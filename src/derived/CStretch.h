@@ -21,4 +21,6 @@ public:
 
     // Draws nothing yet.
     void Draw() const;
+    // Rebuilds the surface from the object it is built on; nothing to rebuild yet.
+    void GetPoints() {}
 };

@@ -22,4 +22,6 @@ public:
 
     // Draws nothing yet.
     void Draw() const;
+    // Rebuilds the surface from the objects it is built on; nothing to rebuild yet.
+    void GetPoints() {}
 };

@@ -3,6 +3,8 @@
 #include "figures/Position.h"
 
 #include "document/DocumentContainer.h"
+#include "figures/DerivedSurfaceDependents.h"
+#include "kernel/DocumentLookup.h"
 
 #include <limits>
 #include <memory>
@@ -10,19 +12,9 @@
 
 namespace {
 
-enum GEType : int16_t { kLine = 2, kCircle = 3, kRegion = 4, kArc = 5 };
+using modInterDraw::ElementWithID;
 
-// The first element of the collection with this ID; null when there is none.
-template <class Collection>
-auto WithID(const Collection& collection, const std::string& id) -> decltype(collection.Item(id)) {
-    if (collection.Contains(id)) {
-        auto keyed = collection.Item(id);
-        if (keyed->ID == id) return keyed;
-    }
-    for (const auto& element : collection)
-        if (element->ID == id) return element;
-    return nullptr;
-}
+enum GEType : int16_t { kLine = 2, kCircle = 3, kRegion = 4, kArc = 5 };
 
 // What a link record reaches: the figure, the figure point standing for the linked point (null when
 // the role names none), and whether intSwitch 2 keeps the figure's lying points in place.
@@ -49,7 +41,7 @@ std::shared_ptr<Position> OneOfThree(int16_t pos, const std::shared_ptr<Position
 
 LinkedPart ResolveLine(const CLinkObj& link) {
     LinkedPart linked;
-    linked.line = WithID(Doc().gLines, link.ID);
+    linked.line = ElementWithID(Doc().gLines, link.ID);
     if (!linked.line) return linked;
     linked.part = link.Pos == 1 ? linked.line->pBegin : linked.line->pEnd;
     linked.keptBySwitch = true;
@@ -61,7 +53,7 @@ LinkedPart ResolveCircle(const CLinkObj& link) {
     const bool centreAndPoint = link.CType == 1;
     const bool threePoints = link.CType == 2 || link.CType == 4 || link.CType == 5;
     if (!centreAndPoint && !threePoints) return linked;
-    linked.circle = WithID(Doc().gCircles, link.ID);
+    linked.circle = ElementWithID(Doc().gCircles, link.ID);
     if (!linked.circle) return linked;
     const CCircle& c = *linked.circle;
     if (centreAndPoint)
@@ -76,7 +68,7 @@ LinkedPart ResolveArc(const CLinkObj& link) {
     LinkedPart linked;
     const bool aboutCentre = link.AType == 1 || link.AType == 3;
     if (!aboutCentre && link.AType != 2) return linked;
-    linked.arc = WithID(Doc().gArcs, link.ID);
+    linked.arc = ElementWithID(Doc().gArcs, link.ID);
     if (!linked.arc) return linked;
     const CArc& a = *linked.arc;
     linked.part = OneOfThree(link.Pos, a.pBegin, aboutCentre ? a.StoredCenter() : a.pMid(), a.pEnd);
@@ -87,7 +79,7 @@ LinkedPart ResolveArc(const CLinkObj& link) {
 // A polygon's figure point is its first vertex carrying the point's ID, whatever the role says.
 LinkedPart ResolveRegion(const CLinkObj& link, const std::string& pointID) {
     LinkedPart linked;
-    linked.region = WithID(Doc().gRegions, link.ID);
+    linked.region = ElementWithID(Doc().gRegions, link.ID);
     if (!linked.region) return linked;
     for (int32_t k = 1; k <= linked.region->PTNum(); ++k) {
         const auto& vertex = linked.region->Points(k);
@@ -121,12 +113,10 @@ void ForEachLink(const Position& point, Visit visit) {
 // The document point of a lying point takes its place, and carries it one level further.
 void CarryLyingPoint(const std::shared_ptr<Position>& lying) {
     if (!lying) return;
-    for (const auto& point : Doc().gPoints) {
-        if (point->ID != lying->ID) continue;
-        point->CopyCoordinatesFrom(*lying);
-        point->UpdateStru(point->ID, lying->x, lying->y, lying->z);
-        return;
-    }
+    const auto point = ElementWithID(Doc().gPoints, lying->ID);
+    if (!point) return;
+    point->CopyCoordinatesFrom(*lying);
+    point->UpdateStru(point->ID, lying->x, lying->y, lying->z);
 }
 
 template <class Figure>
@@ -142,7 +132,7 @@ void RespaceDivisionPoints(CArc& arc) {
     for (int16_t j = 1; j <= arc.StruPNum; ++j) {
         const auto lying = arc.StruP(j);
         if (!lying || lying->ptype != 9) continue;
-        const auto document = WithID(Doc().gPoints, lying->ID);
+        const auto document = ElementWithID(Doc().gPoints, lying->ID);
         const Position& division = document ? *document : *lying;
         if (!(division.Para1 > 0)) continue;
         arc.SetStruAngle(j, static_cast<float>(arc.RadiusAngle() / division.Para1 * division.Pos));
@@ -177,10 +167,11 @@ void Position::UpdateLinked(float DX, float DY, float DZ, int16_t intSwitch) {
         if (linked.arc) RespaceDivisionPoints(*linked.arc);
         ReplaceLyingPoints(linked);
     });
+    DerivedSurfaceDependents::Rebuild(*this);
 }
 
 void Position::UpdateStru(const std::string& strID, float x, float y, float z) {
-    const auto point = WithID(Doc().gPoints, strID);
+    const auto point = ElementWithID(Doc().gPoints, strID);
     if (point) SetFigurePoints(*point, x, y, z);
 }
 
@@ -192,10 +183,12 @@ void Position::UpdateLinked1(float x, float y, float z, int16_t intSwitch) {
         if (linked.region || (intSwitch == 2 && linked.keptBySwitch)) return;
         ReplaceLyingPoints(linked);
     });
+    DerivedSurfaceDependents::Rebuild(*this);
 }
 
 void Position::UpdateLinked2(float x0, float y0, float Z0, float DX, float DY, float DZ) {
     SetFigurePoints(*this, x0 + DX, y0 + DY, Z0 + DZ);
+    DerivedSurfaceDependents::Rebuild(*this);
 }
 
 void Position::StruUpdateLinked(float x, float y, float z) { SetFigurePoints(*this, x, y, z); }
@@ -204,10 +197,10 @@ void Position::DrawLinked(int32_t eDrawMode) const {
     const DocumentContainer& doc = Doc();
     ForEachLink(*this, [&](const CLinkObj& link) {
         switch (link.GEType) {
-            case kLine: if (const auto f = WithID(doc.gLines, link.ID)) f->DrawMode = eDrawMode; break;
-            case kCircle: if (const auto f = WithID(doc.gCircles, link.ID)) f->DrawMode = eDrawMode; break;
-            case kRegion: if (const auto f = WithID(doc.gRegions, link.ID)) f->DrawMode = eDrawMode; break;
-            case kArc: if (const auto f = WithID(doc.gArcs, link.ID)) f->DrawMode = eDrawMode; break;
+            case kLine: if (const auto f = ElementWithID(doc.gLines, link.ID)) f->DrawMode = eDrawMode; break;
+            case kCircle: if (const auto f = ElementWithID(doc.gCircles, link.ID)) f->DrawMode = eDrawMode; break;
+            case kRegion: if (const auto f = ElementWithID(doc.gRegions, link.ID)) f->DrawMode = eDrawMode; break;
+            case kArc: if (const auto f = ElementWithID(doc.gArcs, link.ID)) f->DrawMode = eDrawMode; break;
             default: break;
         }
     });

@@ -1,6 +1,7 @@
 // Propagation of a point's move into the figures built on it, the points lying on them and one level
 // further, on small documents built the way the creators build them.
 #include "document/DocumentContainer.h"
+#include "figures/DerivedSurfaceDependents.h"
 #include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -368,4 +369,52 @@ TEST(PropagationRandom, FiguresStayInStepOverManyMoves) {
         for (int move = 0; move < 300; ++move) Drag("PT000" + std::to_string(which(random)), at());
         ExpectFiguresInStep();
     }
+}
+
+// A surface with only its ID, added under it.
+template <class T, class Collection>
+std::shared_ptr<T> AddBare(Collection& collection, const std::string& id) {
+    auto surface = std::make_shared<T>();
+    surface->ID = id;
+    static_cast<KeyedCollection<T>&>(collection).Add(surface, id);
+    return surface;
+}
+
+// The derived surfaces rebuilt after a move: those whose references name the point, or a figure one
+// of whose own points stands for it, each kind through the references it may depend on.
+TEST_F(Propagation, DerivedSurfacesBuiltOnThePointAreRebuiltInTheirOrder) {
+    auto& doc = Doc();
+    auto sr1 = AddBare<CSurRot>(doc.gSurRots, "SR0101");  // axis LN0005 (from A), rotated circle CR0008 (through A)
+    sr1->RotCenterID = "LN0005";
+    sr1->RotObjID = "CR0008";
+    auto sr2 = AddBare<CSurRot>(doc.gSurRots, "SR0102");  // centre on a circle is not a dependence for the axis
+    sr2->RotCenterID = "CR0009";
+    sr2->RotObjID = "LN0006";
+    auto ss = AddBare<CStretch>(doc.gStretchs, "SS0103");
+    ss->ObjID = "RG0011";
+    auto fan = AddBare<CFan>(doc.gFans, "FA0104");
+    fan->LKID = "PT0001";
+    fan->LKID2 = "AR0010";
+    auto ribbon = AddBare<CRibbon>(doc.gRibbons, "RB0105");  // a ribbon never depends on a point directly
+    ribbon->LKID = "PT0001";
+    ribbon->LKID2 = "LN0007";
+    auto sphere = AddBare<CSphere>(doc.gSpheres, "SP0106");
+    sphere->LKID = "PT0003";
+    sphere->LKID2 = "PT0001";
+    auto other = AddBare<CSphere>(doc.gSpheres, "SP0107");  // on a figure of A: spheres depend only on points
+    other->LKID = "LN0005";
+
+    const struct {
+        const char* point;
+        std::vector<std::string> rebuilt;
+    } cases[] = {
+        {"PT0001", {"SR0101", "SR0101", "SS0103", "FA0104", "FA0104", "RB0105", "SP0106"}},
+        {"PT0002", {"SR0101", "SR0101", "SR0102", "SS0103", "FA0104"}},
+        {"PT0004", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DerivedSurfaceDependents::On(*doc.gPoints.Item(c.point)), c.rebuilt) << c.point;
+    doc.gLines.Remove("LN0005");  // a reference to nothing depends on nothing
+    EXPECT_EQ(DerivedSurfaceDependents::On(*doc.gPoints.Item("PT0002")).front(), "SR0101");
+    EXPECT_NO_THROW(Drag("PT0001", {1, 0, 0}));
 }
