@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace NIModule {
 
@@ -24,23 +25,23 @@ struct Integrand {
     bool converted = false;
 };
 
-VariableTable IntegrandTable(const VariableTable& documentVariables) {
+// The running variable of the kind first (X for 1, A for 2), then the document's variables, then the
+// other names of U, V, X, Y, A, R at 0: only the running variable hides a document variable.
+VariableTable IntegrandTable(int32_t kind, const VariableTable& documentVariables) {
+    const char* running = kind == 2 ? "A" : "X";
     VariableTable table;
-    for (const char* name : {"U", "V", "X", "Y", "A", "R"}) table.Add(name, 0);
+    table.Add(running, 0);
     const size_t count = std::min(documentVariables.names.size(), documentVariables.values.size());
     for (size_t k = 0; k < count; ++k) table.Add(documentVariables.names[k], documentVariables.values[k]);
+    for (const char* name : {"U", "V", "X", "Y", "A", "R"}) {
+        if (std::string_view(name) != running) table.Add(name, 0);
+    }
     return table;
 }
 
-int RunningSlot(int32_t kind) {
-    if (kind == 1) return 2;
-    if (kind == 2) return 4;
-    return -1;
-}
-
 void Prepare(Integrand& f, const std::string& expression, int32_t kind, const VariableTable& documentVariables) {
-    f.vars = IntegrandTable(documentVariables);
-    f.slot = RunningSlot(kind);
+    f.vars = IntegrandTable(kind, documentVariables);
+    f.slot = (kind == 1 || kind == 2) ? 0 : -1;
     f.converted = f.evaluator.InfixToPostfix(expression, f.vars, f.postfix) == 0;
 }
 

@@ -479,28 +479,6 @@ PostfixProgram::Outcome PostfixProgram::Run(const std::vector<float>& values, bo
 
 namespace {
 
-// The hyperbolic functions; exp(x) or exp(-x) beyond the double range is an overflow.
-Outcome Hyperbolic(int which, double x, double& r) {
-    const double e = std::exp(x);
-    const double m = std::exp(-x);
-    if (!std::isfinite(e) || !std::isfinite(m)) return Outcome::Overflow;
-    switch (which) {
-    case 0: r = (e - m) / 2; break;        // SINH
-    case 1: r = (e + m) / 2; break;        // COSH
-    case 2: r = (e - m) / (m + e); break;  // TANH
-    case 3:                                // CTANH
-        if (std::fabs(e - m) < 1e-7) return Outcome::Silent;
-        r = (e + m) / (e - m);
-        break;
-    case 4: r = 2 / (m + e); break;  // SECH
-    default:                         // CSECH
-        if (std::fabs(e - m) < 1e-7) return Outcome::Silent;
-        r = 2 / (e - m);
-        break;
-    }
-    return Outcome::Value;
-}
-
 // ln of an argument that must stay above 1e-5; below it the failure is silent.
 Outcome SilentLog(double argument, double scale, double& r) {
     if (argument <= 1e-5) return Outcome::Silent;
@@ -562,15 +540,18 @@ PostfixProgram::Step PostfixProgram::Function(Op op, float argument, bool degree
         break;
     }
     case Op::Actan: r = std::atan(-x) + kRightAngle; break;
-    case Op::Sinh:
-    case Op::Cosh:
-    case Op::Tanh:
+    // Forms that stay accurate where exp(x) alone would leave the range: TANH and CTANH tend to +-1,
+    // SECH and CSECH to 0, while SINH and COSH overflow where their value does.
+    case Op::Sinh: r = std::sinh(x); break;
+    case Op::Cosh: r = std::cosh(x); break;
+    case Op::Tanh: r = std::tanh(x); break;
+    case Op::Sech: r = 1 / std::cosh(x); break;
     case Op::Ctanh:
-    case Op::Sech:
     case Op::Csech:
-        outcome = Hyperbolic(static_cast<int>(op) - static_cast<int>(Op::Sinh), x, r);
+        if (std::fabs(2 * std::sinh(x)) < 1e-7) return {0, Outcome::Silent};
+        r = op == Op::Ctanh ? 1 / std::tanh(x) : 1 / std::sinh(x);
         break;
-    case Op::Asinh: outcome = SilentLog(x + std::sqrt(x * x + 1), 1, r); break;
+    case Op::Asinh: r = std::asinh(x); break;  // the logarithm formula cancels for large negative x
     case Op::Acosh:
         outcome = x * x - 1 < 0 ? Outcome::Silent : SilentLog(x + std::sqrt(x * x - 1), 1, r);
         break;
