@@ -1,6 +1,8 @@
 // The compiled form of a postfix text and its single-precision evaluation.
 #include "expr/PostfixProgram.h"
 
+#include "expr/PostfixArithmetic.h"
+
 #include "common/VbError.h"
 #include "expr/Cls13.h"
 
@@ -12,24 +14,7 @@
 #include <cstring>
 #include <random>
 
-// A program ends with End, or is the single Empty for a text without tokens. Binary operators come in
-// three forms: both operands on the stack, or the right one a constant (C) or a variable (V) fused into
-// the instruction. Square, Cube and Fourth are "^" with the constant 2, 3 or 4, whose double-precision
-// products are exact up to the last rounding. The Var... and Const... operations push the result of an
-// operator whose left operand is a variable or a constant pushed just before.
-enum class PostfixProgram::Op : uint8_t {
-    Const, Var, Neg,
-    Add, Sub, Mul, Div, Pow,
-    AddC, SubC, MulC, DivC, PowC,
-    AddV, SubV, MulV, DivV, PowV,
-    Square, Cube, Fourth,
-    VarAddC, VarSubC, VarMulC, VarAddV, VarSubV, VarMulV, VarSquare, VarCube, VarFourth,
-    ConstAddV, ConstSubV, ConstMulV,
-    Sin, Cos, Log, Exp, Abs, Atan, Int, Rnd, Sqr, Tan,
-    Sec, Csec, Ctan, Asin, Acos, Asec, Acsec, Actan, Sinh, Cosh,
-    Tanh, Ctanh, Sech, Csech, Asinh, Acosh, Atanh, Asech, Acsech, Actanh,
-    Underflow, BadToken, Empty, End,
-};
+using namespace PostfixArithmetic;
 
 namespace {
 
@@ -38,24 +23,6 @@ constexpr std::array<std::string_view, PostfixProgram::kFunctionCount> kFunction
     "SEC", "CSEC", "CTAN", "ASIN", "ACOS", "ASEC", "ACSEC", "ACTAN", "SINH", "COSH",
     "TANH", "CTANH", "SECH", "CSECH", "ASINH", "ACOSH", "ATANH", "ASECH", "ACSECH", "ACTANH",
 };
-
-constexpr double kDegree = 3.1416 / 180;
-constexpr double kQuarterTurn = 3.1416 / 2;
-constexpr double kRightAngle = 1.5707963267948966;  // 2 * atan(1)
-// Smallest magnitude that rounds to infinity in single precision: FLT_MAX plus half its ulp.
-constexpr double kSingleOverflow = 340282356779733661637539395458142568448.0;
-
-// Conversion to single precision; beyond the range it gives a signed infinity.
-inline float ToSingle(double value) {
-    if (std::fabs(value) < kSingleOverflow) return static_cast<float>(value);
-    return std::signbit(value) ? -HUGE_VALF : HUGE_VALF;
-}
-
-// False for infinities and NaN: a value that cannot be taken as a single.
-inline bool Finite(float x) { return std::fabs(x) <= FLT_MAX; }
-
-// The angle of a trigonometric function: degrees become radians (rounded to single) in degree mode.
-inline double Angle(float x, bool degree) { return degree ? ToSingle(x * kDegree) : x; }
 
 template <class Word>
 Word Load(const char* bytes) {
@@ -116,8 +83,6 @@ double ReadNumber(std::string_view token) {
     return ec == std::errc() ? value : 0.0;
 }
 
-using Outcome = PostfixProgram::Outcome;
-using Step = PostfixProgram::Step;
 
 [[noreturn, gnu::noinline, gnu::cold]] void ThrowUnderflow() {
     throw ObjectError(Cls13::kPopOnEmpty, "Pop method invoked on empty stack");
@@ -129,35 +94,6 @@ using Step = PostfixProgram::Step;
 
 [[noreturn, gnu::noinline, gnu::cold]] void ThrowUncovered() { throw SubscriptError(); }
 
-
-// "/" on single-precision operands. Unchecked, only the divisor is tested: an infinite or NaN
-// dividend or quotient stays so until it is next taken.
-template <bool kChecked>
-inline Step Divide(float a, float b) {
-    if ((kChecked && !Finite(a)) || !Finite(b)) return {0, Outcome::Overflow};
-    if (std::fabs(static_cast<double>(b)) < 1e-6) return {0, Outcome::DivisionByZero};
-    const float quotient = a / b;
-    return {quotient, !kChecked || Finite(quotient) ? Outcome::Value : Outcome::Overflow};
-}
-
-// "^" in double precision, converted back to single (a value beyond the range fails when taken).
-inline Step Power(float a, float b) {
-    if (!Finite(a) || !Finite(b)) return {0, Outcome::Overflow};
-    if (std::fabs(static_cast<double>(b)) < 1e-6) return {1, Outcome::Value};
-    if (a < 0 && b != std::floor(b)) return {0, Outcome::NegativeBase};
-    if (a == 0 && b < 0) return {0, Outcome::DivisionByZero};
-    const double power = std::pow(static_cast<double>(a), static_cast<double>(b));
-    if (!std::isfinite(power)) return {0, Outcome::Overflow};
-    return {ToSingle(power), Outcome::Value};
-}
-
-// "^" with the exponent 2, 3 or 4: the double products of a single are exact but for the last rounding.
-inline Step SmallPower(int exponent, float a) {
-    if (!Finite(a)) return {0, Outcome::Overflow};
-    const double x = a;
-    const double square = x * x;
-    return {ToSingle(exponent == 2 ? square : (exponent == 3 ? square * x : square * square)), Outcome::Value};
-}
 
 }  // namespace
 

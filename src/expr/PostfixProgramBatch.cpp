@@ -1,0 +1,232 @@
+// Batch runs of a compiled postfix program: the points go through in blocks, each operation applied
+// to the whole block before the next, with the arithmetic of the one-point fast run. A point whose
+// lane fails anywhere, or ends beyond the range, is run again alone, so that values, outcomes and
+// raised errors are those of a run at that point.
+#include "expr/PostfixProgram.h"
+
+#include "common/VbError.h"
+#include "expr/PostfixArithmetic.h"
+
+#include <algorithm>
+
+using namespace PostfixArithmetic;
+
+namespace {
+
+constexpr std::size_t kLanes = 256;
+constexpr float kUndefinedMarker = 0.12345f;
+
+// a[i] = f(a[i], b[i]) over the lanes.
+template <class F>
+inline void Lanes2(float* __restrict a, const float* __restrict b, std::size_t n, F f) {
+    for (std::size_t i = 0; i < n; ++i) a[i] = f(a[i], b[i]);
+}
+
+// a[i] = f(a[i]) over the lanes.
+template <class F>
+inline void Lanes1(float* __restrict a, std::size_t n, F f) {
+    for (std::size_t i = 0; i < n; ++i) a[i] = f(a[i]);
+}
+
+// out[i] = f(v[i]) over the lanes, pushing a value computed from a variable.
+template <class F>
+inline void LanesFrom(float* __restrict out, const float* __restrict v, std::size_t n, F f) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = f(v[i]);
+}
+
+// Marks the lanes where the test holds.
+template <class F>
+inline void Mark(bool* __restrict failed, const float* __restrict a, std::size_t n, F test) {
+    for (std::size_t i = 0; i < n; ++i) failed[i] |= test(a[i]);
+}
+
+// A step that may fail, lane by lane.
+template <class F>
+inline void Steps(float* __restrict a, bool* __restrict failed, std::size_t n, F step) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const Step s = step(i, a[i]);
+        a[i] = s.value;
+        failed[i] |= s.outcome != Outcome::Value;
+    }
+}
+
+bool NotFinite(float x) { return !Finite(x); }
+
+}  // namespace
+
+void PostfixProgram::RunBatch(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
+                              std::size_t count, bool degree, float* results) {
+    if (values.size() < valuesNeeded_) throw SubscriptError();
+    for (std::size_t c = 0; c < columnCount; ++c) {
+        if (columns[c].entry >= values.size()) throw SubscriptError();
+    }
+    // A random sequence must be drawn point by point, as must a run that leaves values below the top.
+    if (checkedOnly_) {
+        for (std::size_t point = 0; point < count; ++point)
+            results[point] = RunPoint(values, columns, columnCount, point, degree);
+        return;
+    }
+    laneStack_.resize((stack_.size() + 1) * kLanes);
+    laneFixed_.resize(valuesNeeded_ * kLanes);
+    laneEntries_.assign(valuesNeeded_, nullptr);
+    std::vector<const float*>& columnOf = laneColumns_;
+    columnOf.assign(valuesNeeded_, nullptr);
+    for (std::size_t c = 0; c < columnCount; ++c) {
+        if (columns[c].entry < valuesNeeded_) columnOf[columns[c].entry] = columns[c].values;
+    }
+    for (std::size_t e = 0; e < valuesNeeded_; ++e) {
+        if (!columnOf[e]) std::fill_n(laneFixed_.begin() + static_cast<std::ptrdiff_t>(e * kLanes), kLanes, values[e]);
+    }
+    bool failed[kLanes];
+    for (std::size_t first = 0; first < count; first += kLanes) {
+        const std::size_t n = std::min(kLanes, count - first);
+        for (std::size_t e = 0; e < valuesNeeded_; ++e)
+            laneEntries_[e] = columnOf[e] ? columnOf[e] + first : laneFixed_.data() + e * kLanes;
+        ExecuteLanes(laneEntries_.data(), degree, n, results + first, failed);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (failed[i]) results[first + i] = RunPoint(values, columns, columnCount, first + i, degree);
+        }
+    }
+}
+
+float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
+                               std::size_t point, bool degree) {
+    point_ = values;
+    for (std::size_t c = 0; c < columnCount; ++c) point_[columns[c].entry] = columns[c].values[point];
+    float value = 0;
+    return Run(point_, degree, value) == Outcome::Value ? value : kUndefinedMarker;
+}
+
+void PostfixProgram::ExecuteLanes(const float* const* entries, bool degree, std::size_t n, float* results,
+                                  bool* failed) {
+    std::fill_n(failed, n, false);
+    float* top = laneStack_.data();  // the block of the top value, once one is pushed
+    bool empty = true;
+    const auto push = [&]() -> float* {
+        if (!empty) top += kLanes;
+        empty = false;
+        return top;
+    };
+    const auto pop = [&]() -> float* {
+        top -= kLanes;
+        return top;
+    };
+    for (const Instruction* in = code_.data();; ++in) {
+        const float c = in->value;
+        const float* v = nullptr;  // a variable's lanes
+        switch (in->op) {
+        case Op::Const: std::fill_n(push(), n, c); break;
+        case Op::Var: std::copy_n(entries[in->index], n, push()); break;
+        case Op::Neg: Lanes1(top, n, [](float a) { return -a; }); break;
+        case Op::Add: { const float* b = top; Lanes2(pop(), b, n, [](float a, float x) { return a + x; }); break; }
+        case Op::Sub: { const float* b = top; Lanes2(pop(), b, n, [](float a, float x) { return a - x; }); break; }
+        case Op::Mul: { const float* b = top; Lanes2(pop(), b, n, [](float a, float x) { return a * x; }); break; }
+        case Op::Div: {
+            const float* b = top;
+            Mark(failed, b, n, BadDivisor);
+            Lanes2(pop(), b, n, [](float a, float x) { return a / x; });
+            break;
+        }
+        case Op::Pow: {
+            const float* b = top;
+            Steps(pop(), failed, n, [b](std::size_t i, float a) { return Power(a, b[i]); });
+            break;
+        }
+        case Op::AddC: Lanes1(top, n, [c](float a) { return a + c; }); break;
+        case Op::SubC: Lanes1(top, n, [c](float a) { return a - c; }); break;
+        case Op::MulC: Lanes1(top, n, [c](float a) { return a * c; }); break;
+        case Op::DivC:
+            if (BadDivisor(c)) std::fill_n(failed, n, true);
+            Lanes1(top, n, [c](float a) { return a / c; });
+            break;
+        case Op::PowC: Steps(top, failed, n, [c](std::size_t, float a) { return Power(a, c); }); break;
+        case Op::AddV: Lanes2(top, entries[in->index], n, [](float a, float x) { return a + x; }); break;
+        case Op::SubV: Lanes2(top, entries[in->index], n, [](float a, float x) { return a - x; }); break;
+        case Op::MulV: Lanes2(top, entries[in->index], n, [](float a, float x) { return a * x; }); break;
+        case Op::DivV:
+            Mark(failed, entries[in->index], n, BadDivisor);
+            Lanes2(top, entries[in->index], n, [](float a, float x) { return a / x; });
+            break;
+        case Op::PowV:
+            v = entries[in->index];
+            Steps(top, failed, n, [v](std::size_t i, float a) { return Power(a, v[i]); });
+            break;
+        case Op::Square:
+        case Op::Cube:
+        case Op::Fourth: {
+            const int exponent = in->op == Op::Square ? 2 : (in->op == Op::Cube ? 3 : 4);
+            Mark(failed, top, n, NotFinite);
+            Lanes1(top, n, [exponent](float a) { return SmallPowerValue(exponent, a); });
+            break;
+        }
+        case Op::VarAddC: LanesFrom(push(), entries[in->index], n, [c](float x) { return x + c; }); break;
+        case Op::VarSubC: LanesFrom(push(), entries[in->index], n, [c](float x) { return x - c; }); break;
+        case Op::VarMulC: LanesFrom(push(), entries[in->index], n, [c](float x) { return x * c; }); break;
+        case Op::VarAddV:
+        case Op::VarSubV:
+        case Op::VarMulV: {
+            float* out = push();
+            std::copy_n(entries[in->index], n, out);
+            const float* w = entries[in->right];
+            if (in->op == Op::VarAddV) Lanes2(out, w, n, [](float a, float x) { return a + x; });
+            else if (in->op == Op::VarSubV) Lanes2(out, w, n, [](float a, float x) { return a - x; });
+            else Lanes2(out, w, n, [](float a, float x) { return a * x; });
+            break;
+        }
+        case Op::VarSquare:
+        case Op::VarCube:
+        case Op::VarFourth: {
+            const int exponent = in->op == Op::VarSquare ? 2 : (in->op == Op::VarCube ? 3 : 4);
+            v = entries[in->index];
+            Mark(failed, v, n, NotFinite);
+            LanesFrom(push(), v, n, [exponent](float x) { return SmallPowerValue(exponent, x); });
+            break;
+        }
+        case Op::ConstAddV: LanesFrom(push(), entries[in->index], n, [c](float x) { return c + x; }); break;
+        case Op::ConstSubV: LanesFrom(push(), entries[in->index], n, [c](float x) { return c - x; }); break;
+        case Op::ConstMulV: LanesFrom(push(), entries[in->index], n, [c](float x) { return c * x; }); break;
+        case Op::Sin:
+            Mark(failed, top, n, NotFinite);
+            Lanes1(top, n, [degree](float a) { return static_cast<float>(std::sin(Angle(a, degree))); });
+            break;
+        case Op::Cos:
+            Mark(failed, top, n, NotFinite);
+            Lanes1(top, n, [degree](float a) { return static_cast<float>(std::cos(Angle(a, degree))); });
+            break;
+        case Op::Tan:
+            Mark(failed, top, n, NotFinite);
+            Lanes1(top, n, [degree](float a) { return ToSingle(std::tan(Angle(a, degree))); });
+            break;
+        case Op::Atan:
+            Mark(failed, top, n, NotFinite);
+            Lanes1(top, n, [degree](float a) { return static_cast<float>(std::atan(Angle(a, degree))); });
+            break;
+        case Op::Abs:
+            Mark(failed, top, n, NotFinite);
+            Lanes1(top, n, [](float a) { return std::fabs(a); });
+            break;
+        case Op::Sqr:
+            Mark(failed, top, n, [](float a) { return !Finite(a) || a < 0; });
+            Lanes1(top, n, [](float a) { return static_cast<float>(std::sqrt(static_cast<double>(a))); });
+            break;
+        case Op::Log:
+            Mark(failed, top, n, [](float a) { return !Finite(a) || a <= 1e-5; });
+            Lanes1(top, n, [](float a) { return static_cast<float>(std::log(static_cast<double>(a))); });
+            break;
+        case Op::Underflow:
+        case Op::BadToken:
+        case Op::Empty:
+            std::fill_n(failed, n, true);
+            return;
+        case Op::End:
+            std::copy_n(top, n, results);
+            Mark(failed, top, n, NotFinite);
+            return;
+        default: {
+            const Op op = in->op;
+            Steps(top, failed, n, [op, degree](std::size_t, float a) { return Function(op, a, degree); });
+            break;
+        }
+        }
+    }
+}
