@@ -273,8 +273,7 @@ void PostfixProgram::FuseLeft() {
 
 // The top of the stack is kept in a register; the values below it are spilled to stack_.
 template <bool kChecked>
-[[gnu::always_inline]] inline PostfixProgram::Outcome PostfixProgram::Execute(const float* vars, bool degree,
-                                                                               float& result) {
+PostfixProgram::Outcome PostfixProgram::Execute(const float* vars, bool degree, float& result) {
     float* below = stack_.data();
     float top = 0;
     const auto push = [&](float value) {
@@ -287,104 +286,119 @@ template <bool kChecked>
         top = value;
         return !kChecked || Finite(top);
     };
-    for (const Instruction* in = code_.data();; ++in) {
-        Step step;  // the result of an operation that may fail
-        switch (in->op) {
-        case Op::Const: push(in->value); continue;
-        case Op::Var: push(vars[in->index]); continue;
-        case Op::Neg: top = -top; continue;
-        case Op::Add: if (!arith(pop() + top)) return Outcome::Overflow; continue;
-        case Op::Sub: if (!arith(pop() - top)) return Outcome::Overflow; continue;
-        case Op::Mul: if (!arith(pop() * top)) return Outcome::Overflow; continue;
-        case Op::AddC: if (!arith(top + in->value)) return Outcome::Overflow; continue;
-        case Op::SubC: if (!arith(top - in->value)) return Outcome::Overflow; continue;
-        case Op::MulC: if (!arith(top * in->value)) return Outcome::Overflow; continue;
-        case Op::AddV: if (!arith(top + vars[in->index])) return Outcome::Overflow; continue;
-        case Op::SubV: if (!arith(top - vars[in->index])) return Outcome::Overflow; continue;
-        case Op::MulV: if (!arith(top * vars[in->index])) return Outcome::Overflow; continue;
-        case Op::Div: {
-            const float b = top;
-            step = Divide<kChecked>(pop(), b);
-            break;
-        }
-        case Op::DivC: step = Divide<kChecked>(top, in->value); break;
-        case Op::DivV: step = Divide<kChecked>(top, vars[in->index]); break;
-        case Op::Pow: {
-            const float b = top;
-            step = Power(pop(), b);
-            break;
-        }
-        case Op::PowC: step = Power(top, in->value); break;
-        case Op::PowV: step = Power(top, vars[in->index]); break;
-        case Op::Square: step = SmallPower(2, top); break;
-        case Op::Cube: step = SmallPower(3, top); break;
-        case Op::Fourth: step = SmallPower(4, top); break;
-        case Op::VarAddC: push(vars[in->index]); if (!arith(top + in->value)) return Outcome::Overflow; continue;
-        case Op::VarSubC: push(vars[in->index]); if (!arith(top - in->value)) return Outcome::Overflow; continue;
-        case Op::VarMulC: push(vars[in->index]); if (!arith(top * in->value)) return Outcome::Overflow; continue;
-        case Op::VarAddV: push(vars[in->index]); if (!arith(top + vars[in->right])) return Outcome::Overflow; continue;
-        case Op::VarSubV: push(vars[in->index]); if (!arith(top - vars[in->right])) return Outcome::Overflow; continue;
-        case Op::VarMulV: push(vars[in->index]); if (!arith(top * vars[in->right])) return Outcome::Overflow; continue;
-        case Op::VarSquare: push(vars[in->index]); step = SmallPower(2, top); break;
-        case Op::VarCube: push(vars[in->index]); step = SmallPower(3, top); break;
-        case Op::VarFourth: push(vars[in->index]); step = SmallPower(4, top); break;
-        case Op::ConstAddV: push(in->value); if (!arith(top + vars[in->index])) return Outcome::Overflow; continue;
-        case Op::ConstSubV: push(in->value); if (!arith(top - vars[in->index])) return Outcome::Overflow; continue;
-        case Op::ConstMulV: push(in->value); if (!arith(top * vars[in->index])) return Outcome::Overflow; continue;
-        // The most used functions, inline; for a finite argument their values stay within the range.
-        case Op::Sin:
-            if (!Finite(top)) return Outcome::Overflow;
-            top = static_cast<float>(std::sin(Angle(top, degree)));
-            continue;
-        case Op::Cos:
-            if (!Finite(top)) return Outcome::Overflow;
-            top = static_cast<float>(std::cos(Angle(top, degree)));
-            continue;
-        case Op::Tan:
-            if (!Finite(top)) return Outcome::Overflow;
-            top = ToSingle(std::tan(Angle(top, degree)));
-            continue;
-        case Op::Atan:
-            if (!Finite(top)) return Outcome::Overflow;
-            top = static_cast<float>(std::atan(Angle(top, degree)));
-            continue;
-        case Op::Abs:
-            if (!Finite(top)) return Outcome::Overflow;
-            top = std::fabs(top);
-            continue;
-        case Op::Sqr:
-            if (!Finite(top)) return Outcome::Overflow;
-            if (top < 0) return Outcome::SqrDomain;
-            top = static_cast<float>(std::sqrt(static_cast<double>(top)));
-            continue;
-        case Op::Log:
-            if (!Finite(top)) return Outcome::Overflow;
-            if (top <= 1e-5) return Outcome::LogDomain;
-            top = static_cast<float>(std::log(static_cast<double>(top)));
-            continue;
-        case Op::Exp: case Op::Int: case Op::Rnd: case Op::Sec: case Op::Csec: case Op::Ctan:
-        case Op::Asin: case Op::Acos: case Op::Asec: case Op::Acsec: case Op::Actan: case Op::Sinh:
-        case Op::Cosh: case Op::Tanh: case Op::Ctanh: case Op::Sech: case Op::Csech: case Op::Asinh:
-        case Op::Acosh: case Op::Atanh: case Op::Asech: case Op::Acsech: case Op::Actanh:
-            step = Function(in->op, top, degree);
-            break;
-        // The fast run leaves raising errors to the checked one, which may fail earlier.
-        case Op::Underflow:
-            if (!kChecked) return Outcome::Overflow;
-            ThrowUnderflow();
-        case Op::BadToken:
-            if (!kChecked) return Outcome::Overflow;
-            ThrowBadToken(badTokens_[static_cast<std::size_t>(in->index)]);
-        case Op::Empty: return Outcome::Empty;
-        case Op::End:
-            if (!Finite(top)) return Outcome::Overflow;
-            result = top;
-            return Outcome::Value;
-        default: __builtin_unreachable();  // every operation has its case
-        }
-        if (step.outcome != Outcome::Value) return step.outcome;
-        top = step.value;
+    // Each operation jumps straight to the next one's code (threaded dispatch, a GCC and Clang
+    // extension), by the code addresses of the operations in the order of Op.
+    static constexpr const void* kCode[] = {
+        &&DoConst, &&DoVar, &&DoNeg, &&DoAdd, &&DoSub, &&DoMul, &&DoDiv, &&DoPow, &&DoAddC, &&DoSubC,
+        &&DoMulC, &&DoDivC, &&DoPowC, &&DoAddV, &&DoSubV, &&DoMulV, &&DoDivV, &&DoPowV, &&DoSquare, &&DoCube,
+        &&DoFourth, &&DoVarAddC, &&DoVarSubC, &&DoVarMulC, &&DoVarAddV, &&DoVarSubV, &&DoVarMulV,
+        &&DoVarSquare, &&DoVarCube, &&DoVarFourth, &&DoConstAddV, &&DoConstSubV, &&DoConstMulV, &&DoSin,
+        &&DoCos, &&DoLog, &&DoExp, &&DoAbs, &&DoAtan, &&DoInt, &&DoRnd, &&DoSqr, &&DoTan, &&DoSec, &&DoCsec,
+        &&DoCtan, &&DoAsin, &&DoAcos, &&DoAsec, &&DoAcsec, &&DoActan, &&DoSinh, &&DoCosh, &&DoTanh, &&DoCtanh,
+        &&DoSech, &&DoCsech, &&DoAsinh, &&DoAcosh, &&DoAtanh, &&DoAsech, &&DoAcsech, &&DoActanh,
+        &&DoUnderflow, &&DoBadToken, &&DoEmpty, &&DoEnd,
+    };
+    static_assert(std::size(kCode) == static_cast<std::size_t>(Op::End) + 1);
+    const Instruction* in = code_.data();
+    Step step;  // the result of an operation that may fail
+    goto *kCode[static_cast<std::size_t>(in->op)];
+Next:
+    ++in;
+    goto *kCode[static_cast<std::size_t>(in->op)];
+Stepped:
+    if (step.outcome != Outcome::Value) return step.outcome;
+    top = step.value;
+    goto Next;
+    DoConst: push(in->value); goto Next;
+    DoVar: push(vars[in->index]); goto Next;
+    DoNeg: top = -top; goto Next;
+    DoAdd: if (!arith(pop() + top)) return Outcome::Overflow; goto Next;
+    DoSub: if (!arith(pop() - top)) return Outcome::Overflow; goto Next;
+    DoMul: if (!arith(pop() * top)) return Outcome::Overflow; goto Next;
+    DoAddC: if (!arith(top + in->value)) return Outcome::Overflow; goto Next;
+    DoSubC: if (!arith(top - in->value)) return Outcome::Overflow; goto Next;
+    DoMulC: if (!arith(top * in->value)) return Outcome::Overflow; goto Next;
+    DoAddV: if (!arith(top + vars[in->index])) return Outcome::Overflow; goto Next;
+    DoSubV: if (!arith(top - vars[in->index])) return Outcome::Overflow; goto Next;
+    DoMulV: if (!arith(top * vars[in->index])) return Outcome::Overflow; goto Next;
+    DoDiv: {
+        const float b = top;
+        step = Divide<kChecked>(pop(), b);
+        goto Stepped;
     }
+    DoDivC: step = Divide<kChecked>(top, in->value); goto Stepped;
+    DoDivV: step = Divide<kChecked>(top, vars[in->index]); goto Stepped;
+    DoPow: {
+        const float b = top;
+        step = Power(pop(), b);
+        goto Stepped;
+    }
+    DoPowC: step = Power(top, in->value); goto Stepped;
+    DoPowV: step = Power(top, vars[in->index]); goto Stepped;
+    DoSquare: step = SmallPower(2, top); goto Stepped;
+    DoCube: step = SmallPower(3, top); goto Stepped;
+    DoFourth: step = SmallPower(4, top); goto Stepped;
+    DoVarAddC: push(vars[in->index]); if (!arith(top + in->value)) return Outcome::Overflow; goto Next;
+    DoVarSubC: push(vars[in->index]); if (!arith(top - in->value)) return Outcome::Overflow; goto Next;
+    DoVarMulC: push(vars[in->index]); if (!arith(top * in->value)) return Outcome::Overflow; goto Next;
+    DoVarAddV: push(vars[in->index]); if (!arith(top + vars[in->right])) return Outcome::Overflow; goto Next;
+    DoVarSubV: push(vars[in->index]); if (!arith(top - vars[in->right])) return Outcome::Overflow; goto Next;
+    DoVarMulV: push(vars[in->index]); if (!arith(top * vars[in->right])) return Outcome::Overflow; goto Next;
+    DoVarSquare: push(vars[in->index]); step = SmallPower(2, top); goto Stepped;
+    DoVarCube: push(vars[in->index]); step = SmallPower(3, top); goto Stepped;
+    DoVarFourth: push(vars[in->index]); step = SmallPower(4, top); goto Stepped;
+    DoConstAddV: push(in->value); if (!arith(top + vars[in->index])) return Outcome::Overflow; goto Next;
+    DoConstSubV: push(in->value); if (!arith(top - vars[in->index])) return Outcome::Overflow; goto Next;
+    DoConstMulV: push(in->value); if (!arith(top * vars[in->index])) return Outcome::Overflow; goto Next;
+    // The most used functions, inline; for a finite argument their values stay within the range.
+    DoSin:
+        if (!Finite(top)) return Outcome::Overflow;
+        top = static_cast<float>(std::sin(Angle(top, degree)));
+        goto Next;
+    DoCos:
+        if (!Finite(top)) return Outcome::Overflow;
+        top = static_cast<float>(std::cos(Angle(top, degree)));
+        goto Next;
+    DoTan:
+        if (!Finite(top)) return Outcome::Overflow;
+        top = ToSingle(std::tan(Angle(top, degree)));
+        goto Next;
+    DoAtan:
+        if (!Finite(top)) return Outcome::Overflow;
+        top = static_cast<float>(std::atan(Angle(top, degree)));
+        goto Next;
+    DoAbs:
+        if (!Finite(top)) return Outcome::Overflow;
+        top = std::fabs(top);
+        goto Next;
+    DoSqr:
+        if (!Finite(top)) return Outcome::Overflow;
+        if (top < 0) return Outcome::SqrDomain;
+        top = static_cast<float>(std::sqrt(static_cast<double>(top)));
+        goto Next;
+    DoLog:
+        if (!Finite(top)) return Outcome::Overflow;
+        if (top <= 1e-5) return Outcome::LogDomain;
+        top = static_cast<float>(std::log(static_cast<double>(top)));
+        goto Next;
+    DoExp: DoInt: DoRnd: DoSec: DoCsec: DoCtan:
+    DoAsin: DoAcos: DoAsec: DoAcsec: DoActan: DoSinh:
+    DoCosh: DoTanh: DoCtanh: DoSech: DoCsech: DoAsinh:
+    DoAcosh: DoAtanh: DoAsech: DoAcsech: DoActanh:
+        step = Function(in->op, top, degree);
+        goto Stepped;
+    // The fast run leaves raising errors to the checked one, which may fail earlier.
+    DoUnderflow:
+        if (!kChecked) return Outcome::Overflow;
+        ThrowUnderflow();
+    DoBadToken:
+        if (!kChecked) return Outcome::Overflow;
+        ThrowBadToken(badTokens_[static_cast<std::size_t>(in->index)]);
+    DoEmpty: return Outcome::Empty;
+    DoEnd:
+        if (!Finite(top)) return Outcome::Overflow;
+        result = top;
+        return Outcome::Value;
 }
 
 // The fast run leaves out the overflow tests of "+", "-" and "*": a value beyond the range that they
