@@ -92,7 +92,6 @@ double ReadNumber(std::string_view token) {
     throw ObjectError(1002, "Bad token in Evaluate: " + token);
 }
 
-[[noreturn, gnu::noinline, gnu::cold]] void ThrowUncovered() { throw SubscriptError(); }
 
 
 }  // namespace
@@ -418,14 +417,10 @@ bool PostfixProgram::RunIfCompiled(std::string_view text, const VariableTable& v
     return true;
 }
 
-PostfixProgram::Outcome PostfixProgram::Run(const std::vector<float>& values, bool degree, float& result) {
-    if (values.size() < valuesNeeded_) ThrowUncovered();
-    if (!checkedOnly_) {
-        const Outcome fast = Execute<false>(values.data(), degree, result);
-        if (fast == Outcome::Value || fast == Outcome::Empty) return fast;
-    }
-    return Execute<true>(values.data(), degree, result);
-}
+void PostfixProgram::ThrowUncovered() { throw SubscriptError(); }
+
+template PostfixProgram::Outcome PostfixProgram::Execute<false>(const float* vars, bool degree, float& result);
+template PostfixProgram::Outcome PostfixProgram::Execute<true>(const float* vars, bool degree, float& result);
 
 namespace {
 

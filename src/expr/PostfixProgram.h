@@ -53,8 +53,16 @@ public:
     bool Matches(std::string_view text, const std::vector<std::string>& names) const;
     // Reads the text once: tokens up to each blank, what follows the last blank ignored.
     void Compile(std::string_view text, const std::vector<std::string>& names);
-    // Runs the compiled form with the table's values.
-    Outcome Run(const std::vector<float>& values, bool degree, float& result);
+    // Runs the compiled form with the table's values: the fast run, and where it does not end with a
+    // value the checked run, which finds the failure where it first arose.
+    Outcome Run(const std::vector<float>& values, bool degree, float& result) {
+        if (values.size() < valuesNeeded_) ThrowUncovered();
+        if (!checkedOnly_) {
+            const Outcome fast = Execute<false>(values.data(), degree, result);
+            if (fast == Outcome::Value || fast == Outcome::Empty) return fast;
+        }
+        return Execute<true>(values.data(), degree, result);
+    }
     // Evaluate for a text this already holds compiled; false (nothing run) for any other.
     bool RunIfCompiled(std::string_view text, const VariableTable& vars, bool degree, float& result,
                        Outcome& outcome);
@@ -104,6 +112,7 @@ private:
 
     template <bool kChecked>
     Outcome Execute(const float* vars, bool degree, float& result);
+    [[noreturn, gnu::noinline, gnu::cold]] static void ThrowUncovered();
 
     // The fast run of one block of count points (at most the block size) with the entries' lanes;
     // lanes whose run does not end with a value are marked in failed.

@@ -52,6 +52,13 @@ inline void Steps(float* __restrict a, bool* __restrict failed, std::size_t n, F
 
 bool NotFinite(float x) { return !Finite(x); }
 
+// out[i] = a[i] to the power 2, 3 or 4, marking the lanes whose a is beyond the range.
+template <int kExponent>
+inline void PowerLanes(float* out, const float* a, bool* __restrict failed, std::size_t n) {
+    Mark(failed, a, n, NotFinite);
+    for (std::size_t i = 0; i < n; ++i) out[i] = SmallPowerValue(kExponent, a[i]);
+}
+
 }  // namespace
 
 void PostfixProgram::RunBatch(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
@@ -97,7 +104,7 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
     return Run(point_, degree, value) == Outcome::Value ? value : kUndefinedMarker;
 }
 
-void PostfixProgram::ExecuteLanes(const float* const* entries, bool degree, std::size_t n, float* results,
+[[gnu::target_clones("avx2", "default")]] void PostfixProgram::ExecuteLanes(const float* const* entries, bool degree, std::size_t n, float* results,
                                   bool* failed) {
     std::fill_n(failed, n, false);
     float* top = laneStack_.data();  // the block of the top value, once one is pushed
@@ -151,14 +158,9 @@ void PostfixProgram::ExecuteLanes(const float* const* entries, bool degree, std:
             v = entries[in->index];
             Steps(top, failed, n, [v](std::size_t i, float a) { return Power(a, v[i]); });
             break;
-        case Op::Square:
-        case Op::Cube:
-        case Op::Fourth: {
-            const int exponent = in->op == Op::Square ? 2 : (in->op == Op::Cube ? 3 : 4);
-            Mark(failed, top, n, NotFinite);
-            Lanes1(top, n, [exponent](float a) { return SmallPowerValue(exponent, a); });
-            break;
-        }
+        case Op::Square: PowerLanes<2>(top, top, failed, n); break;
+        case Op::Cube: PowerLanes<3>(top, top, failed, n); break;
+        case Op::Fourth: PowerLanes<4>(top, top, failed, n); break;
         case Op::VarAddC: LanesFrom(push(), entries[in->index], n, [c](float x) { return x + c; }); break;
         case Op::VarSubC: LanesFrom(push(), entries[in->index], n, [c](float x) { return x - c; }); break;
         case Op::VarMulC: LanesFrom(push(), entries[in->index], n, [c](float x) { return x * c; }); break;
@@ -173,15 +175,9 @@ void PostfixProgram::ExecuteLanes(const float* const* entries, bool degree, std:
             else Lanes2(out, w, n, [](float a, float x) { return a * x; });
             break;
         }
-        case Op::VarSquare:
-        case Op::VarCube:
-        case Op::VarFourth: {
-            const int exponent = in->op == Op::VarSquare ? 2 : (in->op == Op::VarCube ? 3 : 4);
-            v = entries[in->index];
-            Mark(failed, v, n, NotFinite);
-            LanesFrom(push(), v, n, [exponent](float x) { return SmallPowerValue(exponent, x); });
-            break;
-        }
+        case Op::VarSquare: PowerLanes<2>(push(), entries[in->index], failed, n); break;
+        case Op::VarCube: PowerLanes<3>(push(), entries[in->index], failed, n); break;
+        case Op::VarFourth: PowerLanes<4>(push(), entries[in->index], failed, n); break;
         case Op::ConstAddV: LanesFrom(push(), entries[in->index], n, [c](float x) { return c + x; }); break;
         case Op::ConstSubV: LanesFrom(push(), entries[in->index], n, [c](float x) { return c - x; }); break;
         case Op::ConstMulV: LanesFrom(push(), entries[in->index], n, [c](float x) { return c * x; }); break;
