@@ -94,6 +94,16 @@ double ReadNumber(std::string_view token) {
 
 
 
+// Takes the double value of EXP, SINH, COSH or TANH of a finite single as the new top. Their values are
+// never NaN; one beyond the double range is an overflow at once in the checked run, and in the fast
+// run an infinity that fails where it is next taken.
+template <bool kChecked>
+inline bool Within(double value, float& top) {
+    if (kChecked && !std::isfinite(value)) return false;
+    top = ToSingle(value);
+    return true;
+}
+
 }  // namespace
 
 int PostfixProgram::FunctionIndex(std::string_view upperName) {
@@ -380,9 +390,13 @@ Stepped:
         if (top <= 1e-5) return Outcome::LogDomain;
         top = static_cast<float>(std::log(static_cast<double>(top)));
         goto Next;
-    DoExp: DoInt: DoRnd: DoSec: DoCsec: DoCtan:
-    DoAsin: DoAcos: DoAsec: DoAcsec: DoActan: DoSinh:
-    DoCosh: DoTanh: DoCtanh: DoSech: DoCsech: DoAsinh:
+    DoExp: if (!Finite(top) || !Within<kChecked>(std::exp(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
+    DoSinh: if (!Finite(top) || !Within<kChecked>(std::sinh(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
+    DoCosh: if (!Finite(top) || !Within<kChecked>(std::cosh(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
+    DoTanh: if (!Finite(top) || !Within<kChecked>(std::tanh(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
+    DoInt: DoRnd: DoSec: DoCsec: DoCtan:
+    DoAsin: DoAcos: DoAsec: DoAcsec: DoActan:
+    DoCtanh: DoSech: DoCsech: DoAsinh:
     DoAcosh: DoAtanh: DoAsech: DoAcsech: DoActanh:
         step = Function(in->op, top, degree);
         goto Stepped;

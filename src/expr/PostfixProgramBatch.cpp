@@ -52,6 +52,14 @@ inline void Steps(float* __restrict a, bool* __restrict failed, std::size_t n, F
 
 bool NotFinite(float x) { return !Finite(x); }
 
+// a[i] = f(a[i]) in double precision, taken back as a single, marking the lanes whose a is beyond the
+// range; a value beyond the range fails where it is next taken, as in the one-point fast run.
+template <class F>
+inline void DoubleLanes(float* __restrict a, bool* __restrict failed, std::size_t n, F f) {
+    Mark(failed, a, n, NotFinite);
+    for (std::size_t i = 0; i < n; ++i) a[i] = ToSingle(f(static_cast<double>(a[i])));
+}
+
 // out[i] = a[i] to the power 2, 3 or 4, marking the lanes whose a is beyond the range.
 template <int kExponent>
 inline void PowerLanes(float* out, const float* a, bool* __restrict failed, std::size_t n) {
@@ -209,6 +217,10 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
             Mark(failed, top, n, [](float a) { return !Finite(a) || a <= 1e-5; });
             Lanes1(top, n, [](float a) { return static_cast<float>(std::log(static_cast<double>(a))); });
             break;
+        case Op::Exp: DoubleLanes(top, failed, n, [](double a) { return std::exp(a); }); break;
+        case Op::Sinh: DoubleLanes(top, failed, n, [](double a) { return std::sinh(a); }); break;
+        case Op::Cosh: DoubleLanes(top, failed, n, [](double a) { return std::cosh(a); }); break;
+        case Op::Tanh: DoubleLanes(top, failed, n, [](double a) { return std::tanh(a); }); break;
         case Op::Underflow:
         case Op::BadToken:
         case Op::Empty:
