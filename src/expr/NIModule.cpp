@@ -1,4 +1,4 @@
-// Trapezoid integration of an expression text, converted once and evaluated per sample.
+// Trapezoid integration of an expression text, converted and prepared once and evaluated per sample.
 #include "expr/NIModule.h"
 
 #include "expr/Cls6.h"
@@ -16,11 +16,10 @@ namespace {
 // Estimates this close relative to their size are as equal as single precision can tell.
 constexpr float kResolution = 1e-6f;
 
-// An integrand ready for sampling: its postfix text and the table entry of its running variable.
+// An integrand ready for sampling: its prepared form and the table entry of its running variable.
 struct Integrand {
-    Cls6 evaluator;
     VariableTable vars;
-    std::string postfix;
+    PreparedExpression prepared;
     int slot = -1;
     bool converted = false;
 };
@@ -42,7 +41,10 @@ VariableTable IntegrandTable(int32_t kind, const VariableTable& documentVariable
 void Prepare(Integrand& f, const std::string& expression, int32_t kind, const VariableTable& documentVariables) {
     f.vars = IntegrandTable(kind, documentVariables);
     f.slot = (kind == 1 || kind == 2) ? 0 : -1;
-    f.converted = f.evaluator.InfixToPostfix(expression, f.vars, f.postfix) == 0;
+    Cls6 evaluator;
+    std::string postfix;
+    f.converted = evaluator.InfixToPostfix(expression, f.vars, postfix) == 0;
+    if (f.converted) f.prepared = evaluator.Prepare(postfix, f.vars);
 }
 
 // The integrand at x; nothing when the evaluation failed or left the single range.
@@ -50,7 +52,7 @@ std::optional<float> Sample(Integrand& f, float x) {
     if (f.slot < 0) return 0.0f;
     f.vars.values[static_cast<size_t>(f.slot)] = x;
     float result = 0;
-    if (!f.evaluator.DoEvaluate(f.postfix, false, f.vars, result)) return std::nullopt;
+    if (!f.prepared.Evaluate(f.vars.values, false, result)) return std::nullopt;
     if (result == kUndefined || !std::isfinite(result)) return std::nullopt;
     return result;
 }

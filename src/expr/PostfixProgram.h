@@ -1,6 +1,7 @@
 // The compiled form of a postfix text: opcodes, number constants and variable indices resolved
-// against a table of names, run on a float stack. Evaluating the same text again only compares it
-// with the one compiled: it is not parsed again and nothing is allocated.
+// against a table of names, run on a float stack at one point (PostfixProgram.cpp) or over blocks of
+// points (PostfixProgramBatch.cpp). Evaluating the same text again only compares it with the one
+// compiled: it is not parsed again and nothing is allocated.
 #pragma once
 
 #include "expr/VariableTable.h"
