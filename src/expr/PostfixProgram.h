@@ -77,7 +77,7 @@ public:
     // Runs the compiled form over count points: the table's values, with each column's entry taking
     // the column's value of the point. Each result is the value, or the undefined marker for any failure
     // (as a run with messages off gives it). Values and outcomes are those of Run at every point; the
-    // errors Run raises are raised at the first point that raises.
+    // errors Run raises are raised at the first point that raises. results may be one of the columns.
     void RunBatch(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
                   std::size_t count, bool degree, float* results);
 
@@ -115,9 +115,9 @@ private:
     Outcome Execute(const float* vars, bool degree, float& result);
     [[noreturn, gnu::noinline, gnu::cold]] static void ThrowUncovered();
 
-    // The fast run of one block of count points (at most the block size) with the entries' lanes;
-    // lanes whose run does not end with a value are marked in failed.
-    void ExecuteLanes(const float* const* entries, bool degree, std::size_t count, float* results, bool* failed);
+    // The fast run of one block of count points (at most the block size) with the entries' lanes: the
+    // lanes of the result, with those whose run does not end with a value marked in failed.
+    const float* ExecuteLanes(const float* const* entries, bool degree, std::size_t count, bool* failed);
     // One point of a batch through Run; the marker for any failure.
     float RunPoint(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
                    std::size_t point, bool degree);

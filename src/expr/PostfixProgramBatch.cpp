@@ -84,23 +84,22 @@ void PostfixProgram::RunBatch(const std::vector<float>& values, const Column* co
     laneStack_.resize((stack_.size() + 1) * kLanes);
     laneFixed_.resize(valuesNeeded_ * kLanes);
     laneEntries_.assign(valuesNeeded_, nullptr);
-    std::vector<const float*>& columnOf = laneColumns_;
-    columnOf.assign(valuesNeeded_, nullptr);
+    laneColumns_.assign(valuesNeeded_, nullptr);
     for (std::size_t c = 0; c < columnCount; ++c) {
-        if (columns[c].entry < valuesNeeded_) columnOf[columns[c].entry] = columns[c].values;
+        if (columns[c].entry < valuesNeeded_) laneColumns_[columns[c].entry] = columns[c].values;
     }
     for (std::size_t e = 0; e < valuesNeeded_; ++e) {
-        if (!columnOf[e]) std::fill_n(laneFixed_.begin() + static_cast<std::ptrdiff_t>(e * kLanes), kLanes, values[e]);
+        if (!laneColumns_[e]) std::fill_n(laneFixed_.data() + e * kLanes, kLanes, values[e]);
     }
     bool failed[kLanes];
     for (std::size_t first = 0; first < count; first += kLanes) {
         const std::size_t n = std::min(kLanes, count - first);
         for (std::size_t e = 0; e < valuesNeeded_; ++e)
-            laneEntries_[e] = columnOf[e] ? columnOf[e] + first : laneFixed_.data() + e * kLanes;
-        ExecuteLanes(laneEntries_.data(), degree, n, results + first, failed);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (failed[i]) results[first + i] = RunPoint(values, columns, columnCount, first + i, degree);
-        }
+            laneEntries_[e] = laneColumns_[e] ? laneColumns_[e] + first : laneFixed_.data() + e * kLanes;
+        const float* lanes = ExecuteLanes(laneEntries_.data(), degree, n, failed);
+        // Each point's columns are read before its result is written, so results may be a column.
+        for (std::size_t i = 0; i < n; ++i)
+            results[first + i] = failed[i] ? RunPoint(values, columns, columnCount, first + i, degree) : lanes[i];
     }
 }
 
@@ -112,8 +111,10 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
     return Run(point_, degree, value) == Outcome::Value ? value : kUndefinedMarker;
 }
 
-[[gnu::target_clones("avx2", "default")]] void PostfixProgram::ExecuteLanes(const float* const* entries, bool degree, std::size_t n, float* results,
-                                  bool* failed) {
+// Built twice, for AVX2 and for any x86-64, chosen when the program loads; the arithmetic is the same.
+[[gnu::target_clones("avx2", "default")]] const float* PostfixProgram::ExecuteLanes(const float* const* entries,
+                                                                                     bool degree, std::size_t n,
+                                                                                     bool* failed) {
     std::fill_n(failed, n, false);
     float* top = laneStack_.data();  // the block of the top value, once one is pushed
     bool empty = true;
@@ -225,11 +226,10 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
         case Op::BadToken:
         case Op::Empty:
             std::fill_n(failed, n, true);
-            return;
+            return top;
         case Op::End:
-            std::copy_n(top, n, results);
             Mark(failed, top, n, NotFinite);
-            return;
+            return top;
         default: {
             const Op op = in->op;
             Steps(top, failed, n, [op, degree](std::size_t, float a) { return Function(op, a, degree); });

@@ -89,6 +89,17 @@ TEST_F(PreparedExpressionTest, EntriesWithoutAColumnKeepTheirValue) {
     EXPECT_EQ(results, (std::vector<float>{10.5f, 40.5f, 90.5f}));
 }
 
+// A sampler may replace its abscissas by the values, failed points included.
+TEST_F(PreparedExpressionTest, ResultsMayReplaceAColumn) {
+    PreparedExpression prepared = Prepare("1/x+x");
+    std::vector<float> xs(600);
+    for (std::size_t i = 0; i < xs.size(); ++i) xs[i] = static_cast<float>(i % 7) - 3.0f;
+    std::vector<float> expected;
+    for (const float x : xs) expected.push_back(TextValue("1/x+x", x, 0));
+    prepared.EvaluateBatch(vars.values, std::array<Column, 1>{{{1, xs.data()}}}, false, xs);
+    EXPECT_EQ(xs, expected);
+}
+
 // With messages on, one point reports as DoEvaluate does; a batch never shows a message.
 TEST_F(PreparedExpressionTest, FailuresAtOnePointAndInBatches) {
     PreparedExpression prepared = Prepare("1/x");
