@@ -117,7 +117,7 @@ private:
 
     // The fast run of one block of count points (at most the block size) with the entries' lanes: the
     // lanes of the result, with those whose run does not end with a value marked in failed.
-    const float* ExecuteLanes(const float* const* entries, bool degree, std::size_t count, bool* failed);
+    const float* ExecuteLanes(const float* const* entries, bool degree, std::size_t count, uint32_t* failed);
     // One point of a batch through Run; the marker for any failure.
     float RunPoint(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
                    std::size_t point, bool degree);

@@ -8,6 +8,7 @@
 #include "expr/PostfixArithmetic.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace PostfixArithmetic;
 
@@ -36,17 +37,17 @@ inline void LanesFrom(float* __restrict out, const float* __restrict v, std::siz
 
 // Marks the lanes where the test holds.
 template <class F>
-inline void Mark(bool* __restrict failed, const float* __restrict a, std::size_t n, F test) {
-    for (std::size_t i = 0; i < n; ++i) failed[i] |= test(a[i]);
+inline void Mark(uint32_t* __restrict failed, const float* __restrict a, std::size_t n, F test) {
+    for (std::size_t i = 0; i < n; ++i) failed[i] |= test(a[i]) ? 1u : 0u;
 }
 
 // A step that may fail, lane by lane.
 template <class F>
-inline void Steps(float* __restrict a, bool* __restrict failed, std::size_t n, F step) {
+inline void Steps(float* __restrict a, uint32_t* __restrict failed, std::size_t n, F step) {
     for (std::size_t i = 0; i < n; ++i) {
         const Step s = step(i, a[i]);
         a[i] = s.value;
-        failed[i] |= s.outcome != Outcome::Value;
+        failed[i] |= s.outcome != Outcome::Value ? 1u : 0u;
     }
 }
 
@@ -55,14 +56,14 @@ bool NotFinite(float x) { return !Finite(x); }
 // a[i] = f(a[i]) in double precision, taken back as a single, marking the lanes whose a is beyond the
 // range; a value beyond the range fails where it is next taken, as in the one-point fast run.
 template <class F>
-inline void DoubleLanes(float* __restrict a, bool* __restrict failed, std::size_t n, F f) {
+inline void DoubleLanes(float* __restrict a, uint32_t* __restrict failed, std::size_t n, F f) {
     Mark(failed, a, n, NotFinite);
     for (std::size_t i = 0; i < n; ++i) a[i] = ToSingle(f(static_cast<double>(a[i])));
 }
 
 // out[i] = a[i] to the power 2, 3 or 4, marking the lanes whose a is beyond the range.
 template <int kExponent>
-inline void PowerLanes(float* out, const float* a, bool* __restrict failed, std::size_t n) {
+inline void PowerLanes(float* out, const float* a, uint32_t* __restrict failed, std::size_t n) {
     Mark(failed, a, n, NotFinite);
     for (std::size_t i = 0; i < n; ++i) out[i] = SmallPowerValue(kExponent, a[i]);
 }
@@ -91,7 +92,7 @@ void PostfixProgram::RunBatch(const std::vector<float>& values, const Column* co
     for (std::size_t e = 0; e < valuesNeeded_; ++e) {
         if (!laneColumns_[e]) std::fill_n(laneFixed_.data() + e * kLanes, kLanes, values[e]);
     }
-    bool failed[kLanes];
+    uint32_t failed[kLanes];  // non-zero where the lane failed
     for (std::size_t first = 0; first < count; first += kLanes) {
         const std::size_t n = std::min(kLanes, count - first);
         for (std::size_t e = 0; e < valuesNeeded_; ++e)
@@ -114,8 +115,8 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
 // Built twice, for AVX2 and for any x86-64, chosen when the program loads; the arithmetic is the same.
 [[gnu::target_clones("avx2", "default")]] const float* PostfixProgram::ExecuteLanes(const float* const* entries,
                                                                                      bool degree, std::size_t n,
-                                                                                     bool* failed) {
-    std::fill_n(failed, n, false);
+                                                                                     uint32_t* failed) {
+    std::fill_n(failed, n, 0u);
     float* top = laneStack_.data();  // the block of the top value, once one is pushed
     bool empty = true;
     const auto push = [&]() -> float* {
@@ -152,7 +153,7 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
         case Op::SubC: Lanes1(top, n, [c](float a) { return a - c; }); break;
         case Op::MulC: Lanes1(top, n, [c](float a) { return a * c; }); break;
         case Op::DivC:
-            if (BadDivisor(c)) std::fill_n(failed, n, true);
+            if (BadDivisor(c)) std::fill_n(failed, n, 1u);
             Lanes1(top, n, [c](float a) { return a / c; });
             break;
         case Op::PowC: Steps(top, failed, n, [c](std::size_t, float a) { return Power(a, c); }); break;
@@ -225,7 +226,7 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
         case Op::Underflow:
         case Op::BadToken:
         case Op::Empty:
-            std::fill_n(failed, n, true);
+            std::fill_n(failed, n, 1u);
             return top;
         case Op::End:
             Mark(failed, top, n, NotFinite);
