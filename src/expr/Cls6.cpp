@@ -11,8 +11,6 @@ namespace {
 // What the last token read leaves room for.
 enum class Last { Start, Operand, Open, Sign, Function };
 
-constexpr float kUndefinedMarker = 0.12345f;
-
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string UpperCase(std::string_view text) {
@@ -207,16 +205,6 @@ int32_t Cls6::InfixToPostfix(const std::string& sExpression, const VariableTable
     return position;
 }
 
-bool Cls6::ReportFailure(PostfixProgram::Outcome outcome, float& sngResult) {
-    if (outcome == PostfixProgram::Outcome::Empty) return false;
-    if (outcome != PostfixProgram::Outcome::Silent && Doc().gShowErr) {
-        Doc().Ui().MsgBox(PostfixProgram::FailureText(outcome), UserInterface::Critical, "Error");
-        return false;
-    }
-    sngResult = kUndefinedMarker;
-    return true;
-}
-
 int32_t Cls6::GetPriority(const std::string& token) {
     if (token == "+" || token == "-") return 1;
     if (token == "*" || token == "/") return 2;
@@ -237,12 +225,18 @@ bool Cls6::IsIdentChar(std::string_view text) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-PostfixProgram& Cls6::FindOrCompile(const std::string& text, const VariableTable& vars) {
+Cls6::Cls6() {
+    for (std::shared_ptr<PostfixProgram>& program : programs_) program = std::make_shared<PostfixProgram>();
+}
+
+const std::shared_ptr<PostfixProgram>& Cls6::FindOrCompile(const std::string& text, const VariableTable& vars) {
     for (std::size_t i = 0; i < programs_.size(); ++i) {
-        if (programs_[i].Matches(text, vars.names)) return programs_[last_ = i];
+        if (programs_[i]->Matches(text, vars.names)) return programs_[last_ = i];
     }
     last_ = oldest_;
     oldest_ = (oldest_ + 1) % programs_.size();
-    programs_[last_].Compile(text, vars.names);
-    return programs_[last_];
+    std::shared_ptr<PostfixProgram>& program = programs_[last_];
+    if (program.use_count() > 1) program = std::make_shared<PostfixProgram>();
+    program->Compile(text, vars.names);
+    return program;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -193,31 +194,51 @@ bool PrecheckFails(const std::string& expression, std::string& sErr) {
     return false;
 }
 
-// An entry of the writer's stack: the text written so far, the rank it counts with and whether
-// it starts with a minus sign of its own.
-struct InfixEntry {
+// A node of the expression a list stands for, with the writer's decisions: the rank it counts with,
+// whether its text starts with a minus sign of its own, and which operands are wrapped.
+struct InfixNode {
+    int32_t item;
+    int32_t left;   // -1 for operands and functions
+    int32_t right;  // the argument of a function; -1 for operands
     int16_t rank;
-    std::string text;
     bool signedStart;
+    bool wrapLeft;
+    bool wrapRight;
 };
 
-std::string Wrapped(const std::string& text) { return "(" + text + ")"; }
-
-InfixEntry FunctionEntry(const InfixEntry& argument, const std::string& data) {
-    const bool unaryMinus = data == "MIN";
-    return {4, (unaryMinus ? "-" : data) + Wrapped(argument.text), unaryMinus};
-}
-
-// A right operand of equal or lower rank and a left operand of lower rank are wrapped; so is a
-// signed left operand of "^". A subtraction counts with rank 1 whatever rank it came with.
-InfixEntry BinaryEntry(InfixEntry left, const InfixEntry& right, int16_t rank, const std::string& data) {
-    const bool wrapLeft = left.rank < rank || (data == "^" && left.signedStart);
-    if (wrapLeft) left.text = Wrapped(left.text);
-    left.text += data;
-    left.text += right.rank <= rank ? Wrapped(right.text) : right.text;
-    left.rank = (data == "+" || data == "-") ? std::min<int16_t>(rank, 1) : rank;
-    left.signedStart = left.signedStart && !wrapLeft;
-    return left;
+// A function's argument is always wrapped. For an operator, a right operand of equal or lower rank
+// and a left operand of lower rank are wrapped; so is a signed left operand of "^". A subtraction
+// counts with rank 1 whatever rank it came with.
+std::vector<InfixNode> InfixTree(const clsPolish& list, std::vector<int32_t>& roots) {
+    std::vector<InfixNode> nodes;
+    nodes.reserve(static_cast<size_t>(list.ElementCount()));
+    for (int32_t k = 0; k < list.ElementCount(); ++k) {
+        const int16_t rank = list.GetRank(k);
+        const std::string& data = list.GetData(k);
+        const int32_t index = static_cast<int32_t>(nodes.size());
+        if (rank == 5) {
+            nodes.push_back({k, -1, -1, 5, !data.empty() && data.front() == '-', false, false});
+            roots.push_back(index);
+        } else if (rank == 4) {
+            if (roots.empty()) throw SubscriptError();
+            nodes.push_back({k, -1, roots.back(), 4, data == "MIN", false, true});
+            roots.back() = index;
+        } else {
+            if (roots.size() < 2) throw SubscriptError();
+            const int32_t rightIndex = roots.back();
+            roots.pop_back();
+            const InfixNode& right = nodes[static_cast<size_t>(rightIndex)];
+            const InfixNode& left = nodes[static_cast<size_t>(roots.back())];
+            const bool wrapLeft = left.rank < rank || (data == "^" && left.signedStart);
+            const bool wrapRight = right.rank <= rank;
+            const int16_t counted = (data == "+" || data == "-") ? std::min<int16_t>(rank, 1) : rank;
+            const bool signedStart = left.signedStart && !wrapLeft;
+            const InfixNode node{k, roots.back(), rightIndex, counted, signedStart, wrapLeft, wrapRight};
+            nodes.push_back(node);
+            roots.back() = index;
+        }
+    }
+    return nodes;
 }
 
 // Position of the first item of the sub-expression that ends at p - 1.
@@ -268,23 +289,44 @@ void ReduceStack(clsPolish& stack, clsPolish& output) {
 }
 
 std::string PolishToInfix(const clsPolish& list) {
-    std::vector<InfixEntry> entries;
-    for (int32_t k = 0; k < list.ElementCount(); ++k) {
-        const int16_t rank = list.GetRank(k);
-        const std::string& data = list.GetData(k);
-        if (rank == 5) {
-            entries.push_back({5, data, !data.empty() && data.front() == '-'});
-        } else if (rank == 4) {
-            if (entries.empty()) throw SubscriptError();
-            entries.back() = FunctionEntry(entries.back(), data);
+    std::vector<int32_t> roots;
+    const std::vector<InfixNode> nodes = InfixTree(list, roots);
+    if (roots.empty()) return std::string();
+    // Written without recursion: a step writes a node (item >= 0 with node set), a node's own token
+    // (the item) or one character.
+    struct Step {
+        int32_t node;  // -1: write the item's text, or the character when item is -1
+        int32_t item;
+        char character;
+    };
+    std::string text;
+    std::vector<Step> pending = {{roots.front(), -1, 0}};
+    const auto later = [&pending](std::initializer_list<Step> steps) {
+        for (auto step = steps.end(); step != steps.begin();) pending.push_back(*--step);
+    };
+    while (!pending.empty()) {
+        const Step step = pending.back();
+        pending.pop_back();
+        if (step.node < 0) {
+            if (step.item < 0 && step.character != 0) text += step.character;
+            else if (step.item >= 0) text += list.GetData(step.item) == "MIN" ? std::string("-") : list.GetData(step.item);
+            continue;
+        }
+        const InfixNode& node = nodes[static_cast<size_t>(step.node)];
+        if (node.right < 0) {
+            text += list.GetData(node.item);
+        } else if (node.left < 0) {
+            later({{-1, node.item, 0}, {-1, -1, '('}, {node.right, -1, 0}, {-1, -1, ')'}});
         } else {
-            if (entries.size() < 2) throw SubscriptError();
-            InfixEntry right = std::move(entries.back());
-            entries.pop_back();
-            entries.back() = BinaryEntry(std::move(entries.back()), right, rank, data);
+            const Step open{-1, -1, '('};
+            const Step close{-1, -1, ')'};
+            const Step none{-1, -1, 0};
+            later({node.wrapLeft ? open : none, {node.left, -1, 0}, node.wrapLeft ? close : none,
+                   {-1, node.item, 0}, node.wrapRight ? open : none, {node.right, -1, 0},
+                   node.wrapRight ? close : none});
         }
     }
-    return entries.empty() ? std::string() : entries.front().text;
+    return text;
 }
 
 clsPolish CopyPolish(const clsPolish& list, int32_t first, int32_t last) {

@@ -48,7 +48,10 @@ clsPolish GetOperand(const clsPolish& list, int32_t p, int32_t w);
 
 // Derivative of a postfix list with respect to one variable ("x", "a", "u", ... compared without
 // case). Every other name is a constant. No simplification is done. Always returns a list: a
-// token without a rule, an empty list or one that is not well formed gives the list "0".
+// token without a rule, an empty list or one that is not well formed gives the list "0". The work
+// is in proportion to the sizes of the list and of its derivative; a derivative whose postfix text
+// would exceed 1 MB is refused: "The derivative is too long to be computed." is shown and the list
+// is empty (its text is empty and evaluates to nothing).
 clsPolish Derivative(const clsPolish& list, const std::string& variable);
 
 // Partial derivative with respect to the named variable; the other names are constants.

@@ -1,4 +1,4 @@
-// Trapezoid integration of an expression text, converted once and evaluated per sample.
+// Trapezoid integration of an expression text, converted and prepared once and evaluated per sample.
 #include "expr/NIModule.h"
 
 #include "expr/Cls6.h"
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace NIModule {
 
@@ -15,33 +16,35 @@ namespace {
 // Estimates this close relative to their size are as equal as single precision can tell.
 constexpr float kResolution = 1e-6f;
 
-// An integrand ready for sampling: its postfix text and the table entry of its running variable.
+// An integrand ready for sampling: its prepared form and the table entry of its running variable.
 struct Integrand {
-    Cls6 evaluator;
     VariableTable vars;
-    std::string postfix;
+    PreparedExpression prepared;
     int slot = -1;
     bool converted = false;
 };
 
-VariableTable IntegrandTable(const VariableTable& documentVariables) {
+// The running variable of the kind first (X for 1, A for 2), then the document's variables, then the
+// other names of U, V, X, Y, A, R at 0: only the running variable hides a document variable.
+VariableTable IntegrandTable(int32_t kind, const VariableTable& documentVariables) {
+    const char* running = kind == 2 ? "A" : "X";
     VariableTable table;
-    for (const char* name : {"U", "V", "X", "Y", "A", "R"}) table.Add(name, 0);
+    table.Add(running, 0);
     const size_t count = std::min(documentVariables.names.size(), documentVariables.values.size());
     for (size_t k = 0; k < count; ++k) table.Add(documentVariables.names[k], documentVariables.values[k]);
+    for (const char* name : {"U", "V", "X", "Y", "A", "R"}) {
+        if (std::string_view(name) != running) table.Add(name, 0);
+    }
     return table;
 }
 
-int RunningSlot(int32_t kind) {
-    if (kind == 1) return 2;
-    if (kind == 2) return 4;
-    return -1;
-}
-
 void Prepare(Integrand& f, const std::string& expression, int32_t kind, const VariableTable& documentVariables) {
-    f.vars = IntegrandTable(documentVariables);
-    f.slot = RunningSlot(kind);
-    f.converted = f.evaluator.InfixToPostfix(expression, f.vars, f.postfix) == 0;
+    f.vars = IntegrandTable(kind, documentVariables);
+    f.slot = (kind == 1 || kind == 2) ? 0 : -1;
+    Cls6 evaluator;
+    std::string postfix;
+    f.converted = evaluator.InfixToPostfix(expression, f.vars, postfix) == 0;
+    if (f.converted) f.prepared = evaluator.Prepare(postfix, f.vars);
 }
 
 // The integrand at x; nothing when the evaluation failed or left the single range.
@@ -49,7 +52,7 @@ std::optional<float> Sample(Integrand& f, float x) {
     if (f.slot < 0) return 0.0f;
     f.vars.values[static_cast<size_t>(f.slot)] = x;
     float result = 0;
-    if (!f.evaluator.DoEvaluate(f.postfix, false, f.vars, result)) return std::nullopt;
+    if (!f.prepared.Evaluate(f.vars.values, false, result)) return std::nullopt;
     if (result == kUndefined || !std::isfinite(result)) return std::nullopt;
     return result;
 }

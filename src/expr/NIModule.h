@@ -16,9 +16,9 @@ constexpr float kUndefined = 0.12345f;
 constexpr int kMaxPasses = 20;
 
 // Integral of the expression from sngLower to sngUpper in single precision. Kind 1 integrates over
-// the variable X (Cartesian), kind 2 over A (polar); any other kind gives 0. The integrand sees
-// U, V, X, Y, A and R (0 but the running one) ahead of the document's variables, so a document
-// variable of the same name never hides them. The text is converted once; a syntax error is shown
+// the variable X (Cartesian), kind 2 over A (polar); any other kind gives 0. The running variable
+// comes before the document's variables, which come before the other names of U, V, X, Y, A and R
+// (all 0): a document parameter named a, r, u, v or y keeps its value inside the integral. The text is converted once; a syntax error is shown
 // once and gives kUndefined. Passes halve the step until two estimates differ by less than the
 // tolerance, or by no more than single precision resolves, or kMaxPasses have run.
 // Returns kUndefined when any sample is undefined or the arithmetic leaves the single range.

@@ -1,6 +1,8 @@
 // The compiled form of a postfix text and its single-precision evaluation.
 #include "expr/PostfixProgram.h"
 
+#include "expr/PostfixArithmetic.h"
+
 #include "common/VbError.h"
 #include "expr/Cls13.h"
 
@@ -12,24 +14,7 @@
 #include <cstring>
 #include <random>
 
-// A program ends with End, or is the single Empty for a text without tokens. Binary operators come in
-// three forms: both operands on the stack, or the right one a constant (C) or a variable (V) fused into
-// the instruction. Square, Cube and Fourth are "^" with the constant 2, 3 or 4, whose double-precision
-// products are exact up to the last rounding. The Var... and Const... operations push the result of an
-// operator whose left operand is a variable or a constant pushed just before.
-enum class PostfixProgram::Op : uint8_t {
-    Const, Var, Neg,
-    Add, Sub, Mul, Div, Pow,
-    AddC, SubC, MulC, DivC, PowC,
-    AddV, SubV, MulV, DivV, PowV,
-    Square, Cube, Fourth,
-    VarAddC, VarSubC, VarMulC, VarAddV, VarSubV, VarMulV, VarSquare, VarCube, VarFourth,
-    ConstAddV, ConstSubV, ConstMulV,
-    Sin, Cos, Log, Exp, Abs, Atan, Int, Rnd, Sqr, Tan,
-    Sec, Csec, Ctan, Asin, Acos, Asec, Acsec, Actan, Sinh, Cosh,
-    Tanh, Ctanh, Sech, Csech, Asinh, Acosh, Atanh, Asech, Acsech, Actanh,
-    Underflow, BadToken, Empty, End,
-};
+using namespace PostfixArithmetic;
 
 namespace {
 
@@ -38,24 +23,6 @@ constexpr std::array<std::string_view, PostfixProgram::kFunctionCount> kFunction
     "SEC", "CSEC", "CTAN", "ASIN", "ACOS", "ASEC", "ACSEC", "ACTAN", "SINH", "COSH",
     "TANH", "CTANH", "SECH", "CSECH", "ASINH", "ACOSH", "ATANH", "ASECH", "ACSECH", "ACTANH",
 };
-
-constexpr double kDegree = 3.1416 / 180;
-constexpr double kQuarterTurn = 3.1416 / 2;
-constexpr double kRightAngle = 1.5707963267948966;  // 2 * atan(1)
-// Smallest magnitude that rounds to infinity in single precision: FLT_MAX plus half its ulp.
-constexpr double kSingleOverflow = 340282356779733661637539395458142568448.0;
-
-// Conversion to single precision; beyond the range it gives a signed infinity.
-inline float ToSingle(double value) {
-    if (std::fabs(value) < kSingleOverflow) return static_cast<float>(value);
-    return std::signbit(value) ? -HUGE_VALF : HUGE_VALF;
-}
-
-// False for infinities and NaN: a value that cannot be taken as a single.
-inline bool Finite(float x) { return std::fabs(x) <= FLT_MAX; }
-
-// The angle of a trigonometric function: degrees become radians (rounded to single) in degree mode.
-inline double Angle(float x, bool degree) { return degree ? ToSingle(x * kDegree) : x; }
 
 template <class Word>
 Word Load(const char* bytes) {
@@ -116,8 +83,6 @@ double ReadNumber(std::string_view token) {
     return ec == std::errc() ? value : 0.0;
 }
 
-using Outcome = PostfixProgram::Outcome;
-using Step = PostfixProgram::Step;
 
 [[noreturn, gnu::noinline, gnu::cold]] void ThrowUnderflow() {
     throw ObjectError(Cls13::kPopOnEmpty, "Pop method invoked on empty stack");
@@ -127,36 +92,16 @@ using Step = PostfixProgram::Step;
     throw ObjectError(1002, "Bad token in Evaluate: " + token);
 }
 
-[[noreturn, gnu::noinline, gnu::cold]] void ThrowUncovered() { throw SubscriptError(); }
 
 
-// "/" on single-precision operands. Unchecked, only the divisor is tested: an infinite or NaN
-// dividend or quotient stays so until it is next taken.
+// Takes the double value of EXP, SINH, COSH or TANH of a finite single as the new top. Their values are
+// never NaN; one beyond the double range is an overflow at once in the checked run, and in the fast
+// run an infinity that fails where it is next taken.
 template <bool kChecked>
-inline Step Divide(float a, float b) {
-    if ((kChecked && !Finite(a)) || !Finite(b)) return {0, Outcome::Overflow};
-    if (std::fabs(static_cast<double>(b)) < 1e-6) return {0, Outcome::DivisionByZero};
-    const float quotient = a / b;
-    return {quotient, !kChecked || Finite(quotient) ? Outcome::Value : Outcome::Overflow};
-}
-
-// "^" in double precision, converted back to single (a value beyond the range fails when taken).
-inline Step Power(float a, float b) {
-    if (!Finite(a) || !Finite(b)) return {0, Outcome::Overflow};
-    if (std::fabs(static_cast<double>(b)) < 1e-6) return {1, Outcome::Value};
-    if (a < 0 && b != std::floor(b)) return {0, Outcome::NegativeBase};
-    if (a == 0 && b < 0) return {0, Outcome::DivisionByZero};
-    const double power = std::pow(static_cast<double>(a), static_cast<double>(b));
-    if (!std::isfinite(power)) return {0, Outcome::Overflow};
-    return {ToSingle(power), Outcome::Value};
-}
-
-// "^" with the exponent 2, 3 or 4: the double products of a single are exact but for the last rounding.
-inline Step SmallPower(int exponent, float a) {
-    if (!Finite(a)) return {0, Outcome::Overflow};
-    const double x = a;
-    const double square = x * x;
-    return {ToSingle(exponent == 2 ? square : (exponent == 3 ? square * x : square * square)), Outcome::Value};
+inline bool Within(double value, float& top) {
+    if (kChecked && !std::isfinite(value)) return false;
+    top = ToSingle(value);
+    return true;
 }
 
 }  // namespace
@@ -337,8 +282,7 @@ void PostfixProgram::FuseLeft() {
 
 // The top of the stack is kept in a register; the values below it are spilled to stack_.
 template <bool kChecked>
-[[gnu::always_inline]] inline PostfixProgram::Outcome PostfixProgram::Execute(const float* vars, bool degree,
-                                                                               float& result) {
+PostfixProgram::Outcome PostfixProgram::Execute(const float* vars, bool degree, float& result) {
     float* below = stack_.data();
     float top = 0;
     const auto push = [&](float value) {
@@ -351,104 +295,123 @@ template <bool kChecked>
         top = value;
         return !kChecked || Finite(top);
     };
-    for (const Instruction* in = code_.data();; ++in) {
-        Step step;  // the result of an operation that may fail
-        switch (in->op) {
-        case Op::Const: push(in->value); continue;
-        case Op::Var: push(vars[in->index]); continue;
-        case Op::Neg: top = -top; continue;
-        case Op::Add: if (!arith(pop() + top)) return Outcome::Overflow; continue;
-        case Op::Sub: if (!arith(pop() - top)) return Outcome::Overflow; continue;
-        case Op::Mul: if (!arith(pop() * top)) return Outcome::Overflow; continue;
-        case Op::AddC: if (!arith(top + in->value)) return Outcome::Overflow; continue;
-        case Op::SubC: if (!arith(top - in->value)) return Outcome::Overflow; continue;
-        case Op::MulC: if (!arith(top * in->value)) return Outcome::Overflow; continue;
-        case Op::AddV: if (!arith(top + vars[in->index])) return Outcome::Overflow; continue;
-        case Op::SubV: if (!arith(top - vars[in->index])) return Outcome::Overflow; continue;
-        case Op::MulV: if (!arith(top * vars[in->index])) return Outcome::Overflow; continue;
-        case Op::Div: {
-            const float b = top;
-            step = Divide<kChecked>(pop(), b);
-            break;
-        }
-        case Op::DivC: step = Divide<kChecked>(top, in->value); break;
-        case Op::DivV: step = Divide<kChecked>(top, vars[in->index]); break;
-        case Op::Pow: {
-            const float b = top;
-            step = Power(pop(), b);
-            break;
-        }
-        case Op::PowC: step = Power(top, in->value); break;
-        case Op::PowV: step = Power(top, vars[in->index]); break;
-        case Op::Square: step = SmallPower(2, top); break;
-        case Op::Cube: step = SmallPower(3, top); break;
-        case Op::Fourth: step = SmallPower(4, top); break;
-        case Op::VarAddC: push(vars[in->index]); if (!arith(top + in->value)) return Outcome::Overflow; continue;
-        case Op::VarSubC: push(vars[in->index]); if (!arith(top - in->value)) return Outcome::Overflow; continue;
-        case Op::VarMulC: push(vars[in->index]); if (!arith(top * in->value)) return Outcome::Overflow; continue;
-        case Op::VarAddV: push(vars[in->index]); if (!arith(top + vars[in->right])) return Outcome::Overflow; continue;
-        case Op::VarSubV: push(vars[in->index]); if (!arith(top - vars[in->right])) return Outcome::Overflow; continue;
-        case Op::VarMulV: push(vars[in->index]); if (!arith(top * vars[in->right])) return Outcome::Overflow; continue;
-        case Op::VarSquare: push(vars[in->index]); step = SmallPower(2, top); break;
-        case Op::VarCube: push(vars[in->index]); step = SmallPower(3, top); break;
-        case Op::VarFourth: push(vars[in->index]); step = SmallPower(4, top); break;
-        case Op::ConstAddV: push(in->value); if (!arith(top + vars[in->index])) return Outcome::Overflow; continue;
-        case Op::ConstSubV: push(in->value); if (!arith(top - vars[in->index])) return Outcome::Overflow; continue;
-        case Op::ConstMulV: push(in->value); if (!arith(top * vars[in->index])) return Outcome::Overflow; continue;
-        // The most used functions, inline; for a finite argument their values stay within the range.
-        case Op::Sin:
-            if (!Finite(top)) return Outcome::Overflow;
-            top = static_cast<float>(std::sin(Angle(top, degree)));
-            continue;
-        case Op::Cos:
-            if (!Finite(top)) return Outcome::Overflow;
-            top = static_cast<float>(std::cos(Angle(top, degree)));
-            continue;
-        case Op::Tan:
-            if (!Finite(top)) return Outcome::Overflow;
-            top = ToSingle(std::tan(Angle(top, degree)));
-            continue;
-        case Op::Atan:
-            if (!Finite(top)) return Outcome::Overflow;
-            top = static_cast<float>(std::atan(Angle(top, degree)));
-            continue;
-        case Op::Abs:
-            if (!Finite(top)) return Outcome::Overflow;
-            top = std::fabs(top);
-            continue;
-        case Op::Sqr:
-            if (!Finite(top)) return Outcome::Overflow;
-            if (top < 0) return Outcome::SqrDomain;
-            top = static_cast<float>(std::sqrt(static_cast<double>(top)));
-            continue;
-        case Op::Log:
-            if (!Finite(top)) return Outcome::Overflow;
-            if (top <= 1e-5) return Outcome::LogDomain;
-            top = static_cast<float>(std::log(static_cast<double>(top)));
-            continue;
-        case Op::Exp: case Op::Int: case Op::Rnd: case Op::Sec: case Op::Csec: case Op::Ctan:
-        case Op::Asin: case Op::Acos: case Op::Asec: case Op::Acsec: case Op::Actan: case Op::Sinh:
-        case Op::Cosh: case Op::Tanh: case Op::Ctanh: case Op::Sech: case Op::Csech: case Op::Asinh:
-        case Op::Acosh: case Op::Atanh: case Op::Asech: case Op::Acsech: case Op::Actanh:
-            step = Function(in->op, top, degree);
-            break;
-        // The fast run leaves raising errors to the checked one, which may fail earlier.
-        case Op::Underflow:
-            if (!kChecked) return Outcome::Overflow;
-            ThrowUnderflow();
-        case Op::BadToken:
-            if (!kChecked) return Outcome::Overflow;
-            ThrowBadToken(badTokens_[static_cast<std::size_t>(in->index)]);
-        case Op::Empty: return Outcome::Empty;
-        case Op::End:
-            if (!Finite(top)) return Outcome::Overflow;
-            result = top;
-            return Outcome::Value;
-        default: __builtin_unreachable();  // every operation has its case
-        }
-        if (step.outcome != Outcome::Value) return step.outcome;
-        top = step.value;
+    // Each operation jumps straight to the next one's code (threaded dispatch, a GCC and Clang
+    // extension), by the code addresses of the operations in the order of Op.
+    static constexpr const void* kCode[] = {
+        &&DoConst, &&DoVar, &&DoNeg, &&DoAdd, &&DoSub, &&DoMul, &&DoDiv, &&DoPow, &&DoAddC, &&DoSubC,
+        &&DoMulC, &&DoDivC, &&DoPowC, &&DoAddV, &&DoSubV, &&DoMulV, &&DoDivV, &&DoPowV, &&DoSquare, &&DoCube,
+        &&DoFourth, &&DoVarAddC, &&DoVarSubC, &&DoVarMulC, &&DoVarAddV, &&DoVarSubV, &&DoVarMulV,
+        &&DoVarSquare, &&DoVarCube, &&DoVarFourth, &&DoConstAddV, &&DoConstSubV, &&DoConstMulV, &&DoSin,
+        &&DoCos, &&DoLog, &&DoExp, &&DoAbs, &&DoAtan, &&DoInt, &&DoRnd, &&DoSqr, &&DoTan, &&DoSec, &&DoCsec,
+        &&DoCtan, &&DoAsin, &&DoAcos, &&DoAsec, &&DoAcsec, &&DoActan, &&DoSinh, &&DoCosh, &&DoTanh, &&DoCtanh,
+        &&DoSech, &&DoCsech, &&DoAsinh, &&DoAcosh, &&DoAtanh, &&DoAsech, &&DoAcsech, &&DoActanh,
+        &&DoUnderflow, &&DoBadToken, &&DoEmpty, &&DoEnd,
+    };
+    static_assert(std::size(kCode) == static_cast<std::size_t>(Op::End) + 1);
+    const Instruction* in = code_.data();
+    Step step;  // the result of an operation that may fail
+    goto *kCode[static_cast<std::size_t>(in->op)];
+Next:
+    ++in;
+    goto *kCode[static_cast<std::size_t>(in->op)];
+Stepped:
+    if (step.outcome != Outcome::Value) return step.outcome;
+    top = step.value;
+    goto Next;
+    DoConst: push(in->value); goto Next;
+    DoVar: push(vars[in->index]); goto Next;
+    DoNeg: top = -top; goto Next;
+    DoAdd: if (!arith(pop() + top)) return Outcome::Overflow; goto Next;
+    DoSub: if (!arith(pop() - top)) return Outcome::Overflow; goto Next;
+    DoMul: if (!arith(pop() * top)) return Outcome::Overflow; goto Next;
+    DoAddC: if (!arith(top + in->value)) return Outcome::Overflow; goto Next;
+    DoSubC: if (!arith(top - in->value)) return Outcome::Overflow; goto Next;
+    DoMulC: if (!arith(top * in->value)) return Outcome::Overflow; goto Next;
+    DoAddV: if (!arith(top + vars[in->index])) return Outcome::Overflow; goto Next;
+    DoSubV: if (!arith(top - vars[in->index])) return Outcome::Overflow; goto Next;
+    DoMulV: if (!arith(top * vars[in->index])) return Outcome::Overflow; goto Next;
+    DoDiv: {
+        const float b = top;
+        step = Divide<kChecked>(pop(), b);
+        goto Stepped;
     }
+    DoDivC: step = Divide<kChecked>(top, in->value); goto Stepped;
+    DoDivV: step = Divide<kChecked>(top, vars[in->index]); goto Stepped;
+    DoPow: {
+        const float b = top;
+        step = Power(pop(), b);
+        goto Stepped;
+    }
+    DoPowC: step = Power(top, in->value); goto Stepped;
+    DoPowV: step = Power(top, vars[in->index]); goto Stepped;
+    DoSquare: step = SmallPower(2, top); goto Stepped;
+    DoCube: step = SmallPower(3, top); goto Stepped;
+    DoFourth: step = SmallPower(4, top); goto Stepped;
+    DoVarAddC: push(vars[in->index]); if (!arith(top + in->value)) return Outcome::Overflow; goto Next;
+    DoVarSubC: push(vars[in->index]); if (!arith(top - in->value)) return Outcome::Overflow; goto Next;
+    DoVarMulC: push(vars[in->index]); if (!arith(top * in->value)) return Outcome::Overflow; goto Next;
+    DoVarAddV: push(vars[in->index]); if (!arith(top + vars[in->right])) return Outcome::Overflow; goto Next;
+    DoVarSubV: push(vars[in->index]); if (!arith(top - vars[in->right])) return Outcome::Overflow; goto Next;
+    DoVarMulV: push(vars[in->index]); if (!arith(top * vars[in->right])) return Outcome::Overflow; goto Next;
+    DoVarSquare: push(vars[in->index]); step = SmallPower(2, top); goto Stepped;
+    DoVarCube: push(vars[in->index]); step = SmallPower(3, top); goto Stepped;
+    DoVarFourth: push(vars[in->index]); step = SmallPower(4, top); goto Stepped;
+    DoConstAddV: push(in->value); if (!arith(top + vars[in->index])) return Outcome::Overflow; goto Next;
+    DoConstSubV: push(in->value); if (!arith(top - vars[in->index])) return Outcome::Overflow; goto Next;
+    DoConstMulV: push(in->value); if (!arith(top * vars[in->index])) return Outcome::Overflow; goto Next;
+    // The most used functions, inline; for a finite argument their values stay within the range.
+    DoSin:
+        if (!Finite(top)) return Outcome::Overflow;
+        top = static_cast<float>(std::sin(Angle(top, degree)));
+        goto Next;
+    DoCos:
+        if (!Finite(top)) return Outcome::Overflow;
+        top = static_cast<float>(std::cos(Angle(top, degree)));
+        goto Next;
+    DoTan:
+        if (!Finite(top)) return Outcome::Overflow;
+        top = ToSingle(std::tan(Angle(top, degree)));
+        goto Next;
+    DoAtan:
+        if (!Finite(top)) return Outcome::Overflow;
+        top = static_cast<float>(std::atan(Angle(top, degree)));
+        goto Next;
+    DoAbs:
+        if (!Finite(top)) return Outcome::Overflow;
+        top = std::fabs(top);
+        goto Next;
+    DoSqr:
+        if (!Finite(top)) return Outcome::Overflow;
+        if (top < 0) return Outcome::SqrDomain;
+        top = static_cast<float>(std::sqrt(static_cast<double>(top)));
+        goto Next;
+    DoLog:
+        if (!Finite(top)) return Outcome::Overflow;
+        if (top <= 1e-5) return Outcome::LogDomain;
+        top = static_cast<float>(std::log(static_cast<double>(top)));
+        goto Next;
+    DoExp: if (!Finite(top) || !Within<kChecked>(std::exp(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
+    DoSinh: if (!Finite(top) || !Within<kChecked>(std::sinh(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
+    DoCosh: if (!Finite(top) || !Within<kChecked>(std::cosh(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
+    DoTanh: if (!Finite(top) || !Within<kChecked>(std::tanh(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
+    DoInt: DoRnd: DoSec: DoCsec: DoCtan:
+    DoAsin: DoAcos: DoAsec: DoAcsec: DoActan:
+    DoCtanh: DoSech: DoCsech: DoAsinh:
+    DoAcosh: DoAtanh: DoAsech: DoAcsech: DoActanh:
+        step = Function(in->op, top, degree);
+        goto Stepped;
+    // The fast run leaves raising errors to the checked one, which may fail earlier.
+    DoUnderflow:
+        if (!kChecked) return Outcome::Overflow;
+        ThrowUnderflow();
+    DoBadToken:
+        if (!kChecked) return Outcome::Overflow;
+        ThrowBadToken(badTokens_[static_cast<std::size_t>(in->index)]);
+    DoEmpty: return Outcome::Empty;
+    DoEnd:
+        if (!Finite(top)) return Outcome::Overflow;
+        result = top;
+        return Outcome::Value;
 }
 
 // The fast run leaves out the overflow tests of "+", "-" and "*": a value beyond the range that they
@@ -468,38 +431,12 @@ bool PostfixProgram::RunIfCompiled(std::string_view text, const VariableTable& v
     return true;
 }
 
-PostfixProgram::Outcome PostfixProgram::Run(const std::vector<float>& values, bool degree, float& result) {
-    if (values.size() < valuesNeeded_) ThrowUncovered();
-    if (!checkedOnly_) {
-        const Outcome fast = Execute<false>(values.data(), degree, result);
-        if (fast == Outcome::Value || fast == Outcome::Empty) return fast;
-    }
-    return Execute<true>(values.data(), degree, result);
-}
+void PostfixProgram::ThrowUncovered() { throw SubscriptError(); }
+
+template PostfixProgram::Outcome PostfixProgram::Execute<false>(const float* vars, bool degree, float& result);
+template PostfixProgram::Outcome PostfixProgram::Execute<true>(const float* vars, bool degree, float& result);
 
 namespace {
-
-// The hyperbolic functions; exp(x) or exp(-x) beyond the double range is an overflow.
-Outcome Hyperbolic(int which, double x, double& r) {
-    const double e = std::exp(x);
-    const double m = std::exp(-x);
-    if (!std::isfinite(e) || !std::isfinite(m)) return Outcome::Overflow;
-    switch (which) {
-    case 0: r = (e - m) / 2; break;        // SINH
-    case 1: r = (e + m) / 2; break;        // COSH
-    case 2: r = (e - m) / (m + e); break;  // TANH
-    case 3:                                // CTANH
-        if (std::fabs(e - m) < 1e-7) return Outcome::Silent;
-        r = (e + m) / (e - m);
-        break;
-    case 4: r = 2 / (m + e); break;  // SECH
-    default:                         // CSECH
-        if (std::fabs(e - m) < 1e-7) return Outcome::Silent;
-        r = 2 / (e - m);
-        break;
-    }
-    return Outcome::Value;
-}
 
 // ln of an argument that must stay above 1e-5; below it the failure is silent.
 Outcome SilentLog(double argument, double scale, double& r) {
@@ -562,15 +499,18 @@ PostfixProgram::Step PostfixProgram::Function(Op op, float argument, bool degree
         break;
     }
     case Op::Actan: r = std::atan(-x) + kRightAngle; break;
-    case Op::Sinh:
-    case Op::Cosh:
-    case Op::Tanh:
+    // Forms that stay accurate where exp(x) alone would leave the range: TANH and CTANH tend to +-1,
+    // SECH and CSECH to 0, while SINH and COSH overflow where their value does.
+    case Op::Sinh: r = std::sinh(x); break;
+    case Op::Cosh: r = std::cosh(x); break;
+    case Op::Tanh: r = std::tanh(x); break;
+    case Op::Sech: r = 1 / std::cosh(x); break;
     case Op::Ctanh:
-    case Op::Sech:
     case Op::Csech:
-        outcome = Hyperbolic(static_cast<int>(op) - static_cast<int>(Op::Sinh), x, r);
+        if (std::fabs(2 * std::sinh(x)) < 1e-7) return {0, Outcome::Silent};
+        r = op == Op::Ctanh ? 1 / std::tanh(x) : 1 / std::sinh(x);
         break;
-    case Op::Asinh: outcome = SilentLog(x + std::sqrt(x * x + 1), 1, r); break;
+    case Op::Asinh: r = std::asinh(x); break;  // the logarithm formula cancels for large negative x
     case Op::Acosh:
         outcome = x * x - 1 < 0 ? Outcome::Silent : SilentLog(x + std::sqrt(x * x - 1), 1, r);
         break;

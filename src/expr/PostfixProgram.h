@@ -1,10 +1,12 @@
 // The compiled form of a postfix text: opcodes, number constants and variable indices resolved
-// against a table of names, run on a float stack. Evaluating the same text again only compares it
-// with the one compiled: it is not parsed again and nothing is allocated.
+// against a table of names, run on a float stack at one point (PostfixProgram.cpp) or over blocks of
+// points (PostfixProgramBatch.cpp). Evaluating the same text again only compares it with the one
+// compiled: it is not parsed again and nothing is allocated.
 #pragma once
 
 #include "expr/VariableTable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,20 +54,73 @@ public:
     bool Matches(std::string_view text, const std::vector<std::string>& names) const;
     // Reads the text once: tokens up to each blank, what follows the last blank ignored.
     void Compile(std::string_view text, const std::vector<std::string>& names);
-    // Runs the compiled form with the table's values.
-    Outcome Run(const std::vector<float>& values, bool degree, float& result);
+    // Runs the compiled form with the table's values: the fast run, and where it does not end with a
+    // value the checked run, which finds the failure where it first arose.
+    Outcome Run(const std::vector<float>& values, bool degree, float& result) {
+        if (values.size() < valuesNeeded_) ThrowUncovered();
+        if (!checkedOnly_) {
+            const Outcome fast = Execute<false>(values.data(), degree, result);
+            if (fast == Outcome::Value || fast == Outcome::Empty) return fast;
+        }
+        return Execute<true>(values.data(), degree, result);
+    }
     // Evaluate for a text this already holds compiled; false (nothing run) for any other.
     bool RunIfCompiled(std::string_view text, const VariableTable& vars, bool degree, float& result,
                        Outcome& outcome);
 
+    // Points of a batch run take the values of a column for one table entry.
+    struct Column {
+        std::size_t entry;     // 0-based entry of the table
+        const float* values;   // one value per point
+    };
+
+    // Runs the compiled form over count points: the table's values, with each column's entry taking
+    // the column's value of the point. Each result is the value, or the undefined marker for any failure
+    // (as a run with messages off gives it). Values and outcomes are those of Run at every point; the
+    // errors Run raises are raised at the first point that raises. results may be one of the columns.
+    void RunBatch(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
+                  std::size_t count, bool degree, float* results);
+
 private:
-    enum class Op : uint8_t;
+    // A program ends with End, or is the single Empty for a text without tokens. Binary operators come in
+    // three forms: both operands on the stack, or the right one a constant (C) or a variable (V) fused into
+    // the instruction. Square, Cube and Fourth are "^" with the constant 2, 3 or 4, whose double-precision
+    // products are exact up to the last rounding. The Var... and Const... operations push the result of an
+    // operator whose left operand is a variable or a constant pushed just before.
+    enum class Op : uint8_t {
+        Const, Var, Neg,
+        Add, Sub, Mul, Div, Pow,
+        AddC, SubC, MulC, DivC, PowC,
+        AddV, SubV, MulV, DivV, PowV,
+        Square, Cube, Fourth,
+        VarAddC, VarSubC, VarMulC, VarAddV, VarSubV, VarMulV, VarSquare, VarCube, VarFourth,
+        ConstAddV, ConstSubV, ConstMulV,
+        Sin, Cos, Log, Exp, Abs, Atan, Int, Rnd, Sqr, Tan,
+        Sec, Csec, Ctan, Asin, Acos, Asec, Acsec, Actan, Sinh, Cosh,
+        Tanh, Ctanh, Sech, Csech, Asinh, Acosh, Atanh, Asech, Acsech, Actanh,
+        Underflow, BadToken, Empty, End,
+    };
+
+    // The fused forms are found by their offset from the plain operator: keep the rows in step.
+    static_assert(int(Op::Pow) - int(Op::Add) == 4 && int(Op::PowC) - int(Op::AddC) == 4 &&
+                  int(Op::PowV) - int(Op::AddV) == 4 && int(Op::AddV) - int(Op::AddC) == 5);
+    static_assert(int(Op::VarMulC) - int(Op::VarAddC) == 2 && int(Op::VarAddV) - int(Op::VarAddC) == 3 &&
+                  int(Op::VarSquare) - int(Op::VarAddC) == 6 && int(Op::ConstMulV) - int(Op::ConstAddV) == 2);
+    static_assert(int(Op::Actanh) - int(Op::Sin) == kFunctionCount - 1);
 
     // Matches for the hot path, inlined where it is defined.
     inline bool Holds(std::string_view text, const std::vector<std::string>& names) const;
 
     template <bool kChecked>
     Outcome Execute(const float* vars, bool degree, float& result);
+    [[noreturn, gnu::noinline, gnu::cold]] static void ThrowUncovered();
+
+    // The fast run of one block of count points (at most the block size) with the entries' lanes: the
+    // lanes of the result, with those whose run does not end with a value marked in failed.
+    const float* ExecuteLanes(const float* const* entries, bool degree, std::size_t count, uint32_t* failed);
+    // One point of a batch through Run; the marker for any failure.
+    float RunPoint(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
+                   std::size_t point, bool degree);
 
     struct Instruction {
         Op op;
@@ -93,4 +148,10 @@ private:
     std::vector<Instruction> code_;
     std::vector<std::string> badTokens_;
     std::vector<float> stack_;        // the values below the top
+    // Scratch of batch runs: the stack of lanes, the fixed entries spread over lanes, one point's values.
+    std::vector<float> laneStack_;
+    std::vector<float> laneFixed_;
+    std::vector<const float*> laneColumns_;  // the column of each entry, or none
+    std::vector<const float*> laneEntries_;  // the lanes of each entry in the block
+    std::vector<float> point_;
 };

@@ -11,6 +11,8 @@ class clsPolish {
 public:
     int32_t ElementCount() const { return static_cast<int32_t>(items_.size()); }
     void Clear() { items_.clear(); }
+    // Makes room for this many items without changing the list.
+    void Reserve(int32_t count) { items_.reserve(static_cast<size_t>(count < 0 ? 0 : count)); }
 
     // Inserts an item at Index (0 to the count); the items from Index on move up.
     // Any other position raises a SubscriptError and leaves the list unchanged.

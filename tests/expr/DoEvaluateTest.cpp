@@ -157,11 +157,11 @@ TEST_F(DoEvaluateTest, EveryFunctionInsideAndOutsideItsDomain) {
         {"ACTAN", "1", pi / 4, "100 EXP", "Overflow."},
         {"SINH", "1", std::sinh(1.0), "800", "Overflow."},
         {"COSH", "1", std::cosh(1.0), "800 (-)", "Overflow."},
-        {"TANH", "0.5", std::tanh(0.5), "800", "Overflow."},
+        {"TANH", "0.5", std::tanh(0.5), "100 EXP", "Overflow."},
         {"CTANH", "1", 1 / std::tanh(1.0), "0", nullptr},
-        {"SECH", "1", 1 / std::cosh(1.0), "800", "Overflow."},
+        {"SECH", "1", 1 / std::cosh(1.0), "100 EXP", "Overflow."},
         {"CSECH", "1", 1 / std::sinh(1.0), "0", nullptr},
-        {"ASINH", "1", std::asinh(1.0), "100000 (-)", nullptr},
+        {"ASINH", "1", std::asinh(1.0), "100 EXP", "Overflow."},
         {"ACOSH", "2", std::acosh(2.0), "0.5", nullptr},
         {"ATANH", "0.5", std::atanh(0.5), "1", nullptr},
         {"ASECH", "0.5", std::acosh(2.0), "0", nullptr},
@@ -244,7 +244,8 @@ TEST_F(DoEvaluateTest, OverflowTakesTheFailurePath) {
         {"1 1000000000000000000000000000000000000000 / ", "Overflow."},
         {"100 EXP (-) ", "Overflow."},
         {"100 EXP RND ", "Overflow."},
-        {"800 TANH ", "Overflow."},
+        {"100 SINH ", "Overflow."},
+        {"100 (-) COSH ", "Overflow."},
     };
     for (const auto& [postfix, message] : cases) ExpectFailure(postfix, message);
     // The first failure counts: an overflowing sum before a division by zero or an unknown token.
@@ -260,6 +261,39 @@ TEST_F(DoEvaluateTest, OverflowTakesTheFailurePath) {
         EXPECT_TRUE(result.ok) << infix;
         EXPECT_EQ(result.value, kMarker) << infix;
     }
+}
+
+// Functions whose value stays in range succeed where exp(x) alone would overflow or the logarithm
+// formula would cancel; SINH and COSH, whose values leave the range, still fail.
+TEST_F(DoEvaluateTest, HyperbolicFunctionsOfLargeArguments) {
+    const ValueCase cases[] = {
+        {"800 TANH ", 1},
+        {"800 (-) TANH ", -1},
+        {"30 TANH ", 1},
+        {"800 SECH ", 0},
+        {"800 (-) SECH ", 0},
+        {"800 CTANH ", 1},
+        {"800 (-) CTANH ", -1},
+        {"800 CSECH ", 0},
+        {"80 SECH ", static_cast<float>(1 / std::cosh(80.0))},
+        {"80 (-) CSECH ", static_cast<float>(1 / std::sinh(-80.0))},
+        {"88 SINH ", static_cast<float>(std::sinh(88.0))},
+        {"88 (-) COSH ", static_cast<float>(std::cosh(88.0))},
+        {"100000 (-) ASINH ", static_cast<float>(std::asinh(-100000.0))},
+        {"30000000000000000000 (-) ASINH ", static_cast<float>(std::asinh(-3e19))},
+        {"0.000001 (-) ASINH ", static_cast<float>(std::asinh(static_cast<double>(-0.000001f)))},
+        {"0.001 CTANH ", static_cast<float>(1 / std::tanh(static_cast<double>(0.001f)))},
+    };
+    for (const ValueCase& c : cases) {
+        const Evaluation result = Evaluate(c.postfix);
+        EXPECT_TRUE(result.ok) << c.postfix;
+        EXPECT_EQ(result.value, c.expected) << c.postfix;
+    }
+    EXPECT_NEAR(Evaluate("100000 (-) ASINH ").value, -12.206073, 1e-5);
+    ExpectFailure("90 SINH ", "Overflow.");
+    ExpectFailure("800 (-) COSH ", "Overflow.");
+    ExpectSilent("0.00000001 CTANH ");
+    ExpectSilent("0.00000001 (-) CSECH ");
 }
 
 TEST_F(DoEvaluateTest, NonFiniteVariablesAreRefused) {
@@ -282,6 +316,11 @@ TEST_F(DoEvaluateTest, DegreeModeConvertsTheTrigonometricArguments) {
         {"60 COS ", InDegrees(std::cos, 60)},
         {"45 TAN ", InDegrees(std::tan, 45)},
         {"1 ATAN ", InDegrees(std::atan, 1)},
+        {"60 SEC ", InDegrees([](double a) { return 1 / std::cos(a); }, 60)},
+        {"30 CSEC ", InDegrees([](double a) { return 1 / std::sin(a); }, 30)},
+        {"30 (-) CSEC ", InDegrees([](double a) { return 1 / std::sin(a); }, -30)},
+        {"45 CTAN ", InDegrees([](double a) { return 1 / std::tan(a); }, 45)},
+        {"135 CTAN ", InDegrees([](double a) { return 1 / std::tan(a); }, 135)},
         {"1 ASIN ", static_cast<float>(3.1416 / 2)},  // inverse functions answer in radians
         {"1 EXP ", static_cast<float>(std::exp(1.0))},
     };
@@ -290,7 +329,12 @@ TEST_F(DoEvaluateTest, DegreeModeConvertsTheTrigonometricArguments) {
         EXPECT_TRUE(result.ok) << c.postfix;
         EXPECT_EQ(result.value, c.expected) << c.postfix;
     }
-    ExpectFailure("0 CSEC ", "Devision by zero.");
+    // 3.1416 is not pi: only 0 makes a denominator vanish.
+    EXPECT_EQ(Evaluate("90 SEC ", true).value, InDegrees([](double a) { return 1 / std::cos(a); }, 90));
+    for (const char* refused : {"0 CSEC ", "0 CTAN "}) {
+        SCOPED_TRACE(refused);
+        ExpectFailure(refused, "Devision by zero.");
+    }
     EXPECT_EQ(Evaluate("90 SIN ", false).value, static_cast<float>(std::sin(90.0)));
 }
 

@@ -3,6 +3,7 @@
 #include "expr/Cls6.h"
 #include "expr/Module1.h"
 #include "expr/PostfixProgram.h"
+#include "expr/PreparedExpression.h"
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
@@ -151,6 +155,42 @@ protected:
         ++converted;
     }
 
+    // A well-formed postfix program over X, Y, A, constants that provoke every failure, the operators
+    // and every function but RND; now and then a token too many or unknown.
+    std::string RandomProgram() {
+        static const std::vector<std::string> operands = {
+            "X", "Y", "A", "0", "1", "2", "3", "4", ".5", "0.0000001", "100", "800",
+            "30000000000000000000", "300000000000000000000000000000000000000", "9999999999999999999999999999999999999999"};
+        static const std::vector<std::string> binary = {"+", "-", "*", "/", "^"};
+        static const std::vector<std::string> unary = {
+            "(-)", "SIN", "COS", "LOG", "EXP", "ABS", "ATAN", "INT", "SQR", "TAN", "SEC", "CSEC", "CTAN", "ASIN", "ACOS",
+            "ASEC", "ACSEC", "ACTAN", "SINH", "COSH", "TANH", "CTANH", "SECH", "CSECH", "ASINH", "ACOSH", "ATANH",
+            "ASECH", "ACSECH", "ACTANH"};
+        std::string text;
+        int depth = 0;
+        const int length = Between(1, 14);
+        for (int k = 0; k < length || depth > 1; ++k) {
+            const int choice = Between(0, 9);
+            if (depth >= 2 && (choice < 3 || k >= length)) {
+                text += Pick(binary) + " ";
+                --depth;
+            } else if (depth >= 1 && choice < 5) {
+                text += Pick(unary) + " ";
+            } else {
+                text += Pick(operands) + " ";
+                ++depth;
+            }
+            if (Between(0, 200) == 0) text += Pick(std::vector<std::string>{"+ ", "FOO ", "  "});
+        }
+        return text;
+    }
+
+    // Mostly ordinary values, sometimes ones at the edges of the domains and the range.
+    float RandomValue() {
+        static const std::vector<float> special = {0.5f, -2, 0, 1, -1, 3e38f, -1e20f, 1e-7f, 90, std::nanf(""), HUGE_VALF};
+        return Between(0, 4) == 0 ? Pick(special) : std::uniform_real_distribution<float>(-4, 4)(rng);
+    }
+
     std::mt19937 rng{20240611u};
     RecordingUserInterface ui;
     VariableTable vars;
@@ -196,36 +236,12 @@ TEST_F(ExpressionFuzzTest, RandomPostfixTexts) {
 // program (fused instructions, folded constants, unchecked fast run) and by the plain one: outcomes,
 // values and raised errors must be the same.
 TEST_F(ExpressionFuzzTest, OptimizedAndPlainProgramsAgree) {
-    const std::vector<std::string> operands = {
-        "X", "Y", "A", "0", "1", "2", "3", "4", ".5", "0.0000001", "100", "800",
-        "30000000000000000000", "300000000000000000000000000000000000000", "9999999999999999999999999999999999999999"};
-    const std::vector<std::string> binary = {"+", "-", "*", "/", "^"};
-    const std::vector<std::string> unary = {
-        "(-)", "SIN", "COS", "LOG", "EXP", "ABS", "ATAN", "INT", "SQR", "TAN", "SEC", "CSEC", "CTAN", "ASIN", "ACOS",
-        "ASEC", "ACSEC", "ACTAN", "SINH", "COSH", "TANH", "CTANH", "SECH", "CSECH", "ASINH", "ACOSH", "ATANH",
-        "ASECH", "ACSECH", "ACTANH"};
-    const std::vector<float> values = {0.5f, -2, 0, 1, 3e38f, -1e20f, 1e-7f, std::nanf(""), HUGE_VALF};
     PostfixProgram optimized;
     PostfixProgram plain(false);
     int compared = 0;
     for (int i = 0; i < 20000; ++i) {
-        std::string text;
-        int depth = 0;
-        const int length = Between(1, 14);
-        for (int k = 0; k < length || depth > 1; ++k) {
-            const int choice = Between(0, 9);
-            if (depth >= 2 && (choice < 3 || k >= length)) {
-                text += Pick(binary) + " ";
-                --depth;
-            } else if (depth >= 1 && choice < 5) {
-                text += Pick(unary) + " ";
-            } else {
-                text += Pick(operands) + " ";
-                ++depth;
-            }
-            if (Between(0, 200) == 0) text += Pick(std::vector<std::string>{"+ ", "FOO ", "  "});
-        }
-        for (std::size_t v = 0; v < 3; ++v) vars.values[v] = Between(0, 4) == 0 ? Pick(values) : std::uniform_real_distribution<float>(-4, 4)(rng);
+        const std::string text = RandomProgram();
+        for (std::size_t v = 0; v < 3; ++v) vars.values[v] = RandomValue();
         const bool degree = Between(0, 4) == 0;
 
         struct Result {
@@ -250,6 +266,72 @@ TEST_F(ExpressionFuzzTest, OptimizedAndPlainProgramsAgree) {
         compared += fast.outcome == PostfixProgram::Outcome::Value;
     }
     EXPECT_GT(compared, 2000);
+}
+
+// The prepared form point by point and the batch call over columns of X and Y give the text path's
+// results bit for bit (the marker for failures, messages off), and raise its errors at the first
+// point that raises it.
+TEST_F(ExpressionFuzzTest, PreparedFormsAndBatchesAgreeWithTheTextPath) {
+    Doc().gShowErr = false;
+    int points = 0;
+    int values = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text = RandomProgram();
+        const bool degree = Between(0, 4) == 0;
+        const std::size_t count = std::vector<std::size_t>{1, 3, 255, 256, 257, 600}[static_cast<std::size_t>(Between(0, 5))];
+        std::vector<float> xs(count);
+        std::vector<float> ys(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            xs[k] = RandomValue();
+            ys[k] = RandomValue();
+        }
+        vars.values[2] = RandomValue();
+
+        // The text path point by point, with a fresh instance as every caller may have.
+        Cls6 textPath;
+        std::vector<float> expected(count, -777);
+        std::string error;
+        std::size_t raisedAt = count;
+        VariableTable point = vars;
+        for (std::size_t k = 0; k < count && raisedAt == count; ++k) {
+            point.values[0] = xs[k];
+            point.values[1] = ys[k];
+            try {
+                textPath.DoEvaluate(text, degree, point, expected[k]);
+            } catch (const ObjectError& e) {
+                error = e.what();
+                raisedAt = k;
+            }
+        }
+
+        Cls6 maker;
+        PreparedExpression prepared = maker.Prepare(text, vars);
+        for (std::size_t k = 0; k < raisedAt; ++k) {
+            point.values[0] = xs[k];
+            point.values[1] = ys[k];
+            float value = -777;
+            prepared.Evaluate(point.values, degree, value);
+            ASSERT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(expected[k])) << text << " at " << k;
+        }
+
+        std::vector<float> results(count, -777);
+        const std::array<PreparedExpression::Column, 2> columns = {{{0, xs.data()}, {1, ys.data()}}};
+        std::string batchError;
+        try {
+            prepared.EvaluateBatch(vars.values, columns, degree, results);
+        } catch (const ObjectError& e) {
+            batchError = e.what();
+        }
+        ASSERT_EQ(batchError, error) << text;
+        for (std::size_t k = 0; k < raisedAt; ++k) {
+            ASSERT_EQ(std::bit_cast<uint32_t>(results[k]), std::bit_cast<uint32_t>(expected[k]))
+                << text << " at " << k << ": " << xs[k] << ", " << ys[k] << ", A " << vars.values[2];
+            values += expected[k] != 0.12345f;
+        }
+        points += static_cast<int>(raisedAt);
+    }
+    EXPECT_GT(points, 100000);
+    EXPECT_GT(values, 50000);
 }
 
 }  // namespace

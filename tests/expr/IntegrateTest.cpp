@@ -126,4 +126,27 @@ TEST(IntegrateTest, DocumentVariablesComeAfterTheIntegrationVariables) {
     EXPECT_EQ(NIModule::Integrate(0, 2, 0.001f, "a*p3", 2, document), 6.0f);
 }
 
+// Only the running variable comes before the document's names: a parameter named like one of the
+// other five keeps its value inside the integral, as the curve drawn with it does.
+TEST(IntegrateTest, DocumentParametersNamedLikeTheOtherNamesKeepTheirValues) {
+    struct ParameterCase {
+        const char* name;
+        const char* integrand;
+        int kind;
+        float expected;  // over [0, 1] with the parameter at 3
+    };
+    const ParameterCase cases[] = {
+        {"a", "a*x", 1, 1.5f},  {"r", "r*x", 1, 1.5f}, {"u", "u*x", 1, 1.5f}, {"v", "v*x", 1, 1.5f},
+        {"y", "y*x", 1, 1.5f},  {"A", "a+x", 1, 3.5f}, {"x", "x*a", 2, 1.5f}, {"r", "r+a", 2, 3.5f},
+        {"y", "y", 2, 3},       {"a", "a", 2, 0.5f},   // the running variable still hides its namesake
+    };
+    for (const ParameterCase& c : cases) {
+        VariableTable document;
+        document.Add("k", 7);
+        document.Add(c.name, 3);
+        EXPECT_EQ(NIModule::Integrate(0, 1, 0.001f, c.integrand, c.kind, document), c.expected)
+            << c.name << ": " << c.integrand;
+    }
+}
+
 }  // namespace

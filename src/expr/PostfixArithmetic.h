@@ -1,0 +1,70 @@
+// The single-precision arithmetic shared by the one-point and the batch runs of a compiled postfix
+// program: conversions, the range test and the operators that may fail.
+#pragma once
+
+#include "expr/PostfixProgram.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace PostfixArithmetic {
+
+using Outcome = PostfixProgram::Outcome;
+using Step = PostfixProgram::Step;
+
+constexpr double kDegree = 3.1416 / 180;
+constexpr double kQuarterTurn = 3.1416 / 2;
+constexpr double kRightAngle = 1.5707963267948966;  // 2 * atan(1)
+// Smallest magnitude that rounds to infinity in single precision: FLT_MAX plus half its ulp.
+constexpr double kSingleOverflow = 340282356779733661637539395458142568448.0;
+
+// Conversion to single precision; beyond the range it gives a signed infinity.
+inline float ToSingle(double value) {
+    if (std::fabs(value) < kSingleOverflow) return static_cast<float>(value);
+    return std::signbit(value) ? -HUGE_VALF : HUGE_VALF;
+}
+
+// False for infinities and NaN: a value that cannot be taken as a single.
+inline bool Finite(float x) { return std::fabs(x) <= FLT_MAX; }
+
+// The angle of a trigonometric function: degrees become radians (rounded to single) in degree mode.
+inline double Angle(float x, bool degree) { return degree ? ToSingle(x * kDegree) : x; }
+
+// A divisor "/" refuses: beyond the range, or too near zero.
+inline bool BadDivisor(float b) { return !Finite(b) || std::fabs(static_cast<double>(b)) < 1e-6; }
+
+// "/" on single-precision operands. Unchecked, only the divisor is tested: an infinite or NaN
+// dividend or quotient stays so until it is next taken.
+template <bool kChecked>
+inline Step Divide(float a, float b) {
+    if ((kChecked && !Finite(a)) || !Finite(b)) return {0, Outcome::Overflow};
+    if (std::fabs(static_cast<double>(b)) < 1e-6) return {0, Outcome::DivisionByZero};
+    const float quotient = a / b;
+    return {quotient, !kChecked || Finite(quotient) ? Outcome::Value : Outcome::Overflow};
+}
+
+// "^" in double precision, converted back to single (a value beyond the range fails when taken).
+inline Step Power(float a, float b) {
+    if (!Finite(a) || !Finite(b)) return {0, Outcome::Overflow};
+    if (std::fabs(static_cast<double>(b)) < 1e-6) return {1, Outcome::Value};
+    if (a < 0 && b != std::floor(b)) return {0, Outcome::NegativeBase};
+    if (a == 0 && b < 0) return {0, Outcome::DivisionByZero};
+    const double power = std::pow(static_cast<double>(a), static_cast<double>(b));
+    if (!std::isfinite(power)) return {0, Outcome::Overflow};
+    return {ToSingle(power), Outcome::Value};
+}
+
+// "^" with the exponent 2, 3 or 4 without its range test: the double products of a single are exact
+// but for the last rounding.
+inline float SmallPowerValue(int exponent, float a) {
+    const double x = a;
+    const double square = x * x;
+    return ToSingle(exponent == 2 ? square : (exponent == 3 ? square * x : square * square));
+}
+
+inline Step SmallPower(int exponent, float a) {
+    if (!Finite(a)) return {0, Outcome::Overflow};
+    return {SmallPowerValue(exponent, a), Outcome::Value};
+}
+
+}  // namespace PostfixArithmetic

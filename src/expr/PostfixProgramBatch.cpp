@@ -1,0 +1,241 @@
+// Batch runs of a compiled postfix program: the points go through in blocks, each operation applied
+// to the whole block before the next, with the arithmetic of the one-point fast run. A point whose
+// lane fails anywhere, or ends beyond the range, is run again alone, so that values, outcomes and
+// raised errors are those of a run at that point.
+#include "expr/PostfixProgram.h"
+
+#include "common/VbError.h"
+#include "expr/PostfixArithmetic.h"
+
+#include <algorithm>
+#include <cstdint>
+
+using namespace PostfixArithmetic;
+
+namespace {
+
+constexpr std::size_t kLanes = 256;
+constexpr float kUndefinedMarker = 0.12345f;
+
+// a[i] = f(a[i], b[i]) over the lanes.
+template <class F>
+inline void Lanes2(float* __restrict a, const float* __restrict b, std::size_t n, F f) {
+    for (std::size_t i = 0; i < n; ++i) a[i] = f(a[i], b[i]);
+}
+
+// a[i] = f(a[i]) over the lanes.
+template <class F>
+inline void Lanes1(float* __restrict a, std::size_t n, F f) {
+    for (std::size_t i = 0; i < n; ++i) a[i] = f(a[i]);
+}
+
+// out[i] = f(v[i]) over the lanes, pushing a value computed from a variable.
+template <class F>
+inline void LanesFrom(float* __restrict out, const float* __restrict v, std::size_t n, F f) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = f(v[i]);
+}
+
+// Marks the lanes where the test holds.
+template <class F>
+inline void Mark(uint32_t* __restrict failed, const float* __restrict a, std::size_t n, F test) {
+    for (std::size_t i = 0; i < n; ++i) failed[i] |= test(a[i]) ? 1u : 0u;
+}
+
+// A step that may fail, lane by lane.
+template <class F>
+inline void Steps(float* __restrict a, uint32_t* __restrict failed, std::size_t n, F step) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const Step s = step(i, a[i]);
+        a[i] = s.value;
+        failed[i] |= s.outcome != Outcome::Value ? 1u : 0u;
+    }
+}
+
+bool NotFinite(float x) { return !Finite(x); }
+
+// a[i] = f(a[i]) in double precision, taken back as a single, marking the lanes whose a is beyond the
+// range; a value beyond the range fails where it is next taken, as in the one-point fast run.
+template <class F>
+inline void DoubleLanes(float* __restrict a, uint32_t* __restrict failed, std::size_t n, F f) {
+    Mark(failed, a, n, NotFinite);
+    for (std::size_t i = 0; i < n; ++i) a[i] = ToSingle(f(static_cast<double>(a[i])));
+}
+
+// out[i] = a[i] to the power 2, 3 or 4, marking the lanes whose a is beyond the range.
+template <int kExponent>
+inline void PowerLanes(float* out, const float* a, uint32_t* __restrict failed, std::size_t n) {
+    Mark(failed, a, n, NotFinite);
+    for (std::size_t i = 0; i < n; ++i) out[i] = SmallPowerValue(kExponent, a[i]);
+}
+
+}  // namespace
+
+void PostfixProgram::RunBatch(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
+                              std::size_t count, bool degree, float* results) {
+    if (values.size() < valuesNeeded_) throw SubscriptError();
+    for (std::size_t c = 0; c < columnCount; ++c) {
+        if (columns[c].entry >= values.size()) throw SubscriptError();
+    }
+    // A random sequence must be drawn point by point, as must a run that leaves values below the top.
+    if (checkedOnly_) {
+        for (std::size_t point = 0; point < count; ++point)
+            results[point] = RunPoint(values, columns, columnCount, point, degree);
+        return;
+    }
+    laneStack_.resize((stack_.size() + 1) * kLanes);
+    laneFixed_.resize(valuesNeeded_ * kLanes);
+    laneEntries_.assign(valuesNeeded_, nullptr);
+    laneColumns_.assign(valuesNeeded_, nullptr);
+    for (std::size_t c = 0; c < columnCount; ++c) {
+        if (columns[c].entry < valuesNeeded_) laneColumns_[columns[c].entry] = columns[c].values;
+    }
+    for (std::size_t e = 0; e < valuesNeeded_; ++e) {
+        if (!laneColumns_[e]) std::fill_n(laneFixed_.data() + e * kLanes, kLanes, values[e]);
+    }
+    uint32_t failed[kLanes];  // non-zero where the lane failed
+    for (std::size_t first = 0; first < count; first += kLanes) {
+        const std::size_t n = std::min(kLanes, count - first);
+        for (std::size_t e = 0; e < valuesNeeded_; ++e)
+            laneEntries_[e] = laneColumns_[e] ? laneColumns_[e] + first : laneFixed_.data() + e * kLanes;
+        const float* lanes = ExecuteLanes(laneEntries_.data(), degree, n, failed);
+        // Each point's columns are read before its result is written, so results may be a column.
+        for (std::size_t i = 0; i < n; ++i)
+            results[first + i] = failed[i] ? RunPoint(values, columns, columnCount, first + i, degree) : lanes[i];
+    }
+}
+
+float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
+                               std::size_t point, bool degree) {
+    point_ = values;
+    for (std::size_t c = 0; c < columnCount; ++c) point_[columns[c].entry] = columns[c].values[point];
+    float value = 0;
+    return Run(point_, degree, value) == Outcome::Value ? value : kUndefinedMarker;
+}
+
+// Built twice, for AVX2 and for any x86-64, chosen when the program loads; the arithmetic is the same.
+[[gnu::target_clones("avx2", "default")]] const float* PostfixProgram::ExecuteLanes(const float* const* entries,
+                                                                                     bool degree, std::size_t n,
+                                                                                     uint32_t* failed) {
+    std::fill_n(failed, n, 0u);
+    float* top = laneStack_.data();  // the block of the top value, once one is pushed
+    bool empty = true;
+    const auto push = [&]() -> float* {
+        if (!empty) top += kLanes;
+        empty = false;
+        return top;
+    };
+    const auto pop = [&]() -> float* {
+        top -= kLanes;
+        return top;
+    };
+    for (const Instruction* in = code_.data();; ++in) {
+        const float c = in->value;
+        const float* v = nullptr;  // a variable's lanes
+        switch (in->op) {
+        case Op::Const: std::fill_n(push(), n, c); break;
+        case Op::Var: std::copy_n(entries[in->index], n, push()); break;
+        case Op::Neg: Lanes1(top, n, [](float a) { return -a; }); break;
+        case Op::Add: { const float* b = top; Lanes2(pop(), b, n, [](float a, float x) { return a + x; }); break; }
+        case Op::Sub: { const float* b = top; Lanes2(pop(), b, n, [](float a, float x) { return a - x; }); break; }
+        case Op::Mul: { const float* b = top; Lanes2(pop(), b, n, [](float a, float x) { return a * x; }); break; }
+        case Op::Div: {
+            const float* b = top;
+            Mark(failed, b, n, BadDivisor);
+            Lanes2(pop(), b, n, [](float a, float x) { return a / x; });
+            break;
+        }
+        case Op::Pow: {
+            const float* b = top;
+            Steps(pop(), failed, n, [b](std::size_t i, float a) { return Power(a, b[i]); });
+            break;
+        }
+        case Op::AddC: Lanes1(top, n, [c](float a) { return a + c; }); break;
+        case Op::SubC: Lanes1(top, n, [c](float a) { return a - c; }); break;
+        case Op::MulC: Lanes1(top, n, [c](float a) { return a * c; }); break;
+        case Op::DivC:
+            if (BadDivisor(c)) std::fill_n(failed, n, 1u);
+            Lanes1(top, n, [c](float a) { return a / c; });
+            break;
+        case Op::PowC: Steps(top, failed, n, [c](std::size_t, float a) { return Power(a, c); }); break;
+        case Op::AddV: Lanes2(top, entries[in->index], n, [](float a, float x) { return a + x; }); break;
+        case Op::SubV: Lanes2(top, entries[in->index], n, [](float a, float x) { return a - x; }); break;
+        case Op::MulV: Lanes2(top, entries[in->index], n, [](float a, float x) { return a * x; }); break;
+        case Op::DivV:
+            Mark(failed, entries[in->index], n, BadDivisor);
+            Lanes2(top, entries[in->index], n, [](float a, float x) { return a / x; });
+            break;
+        case Op::PowV:
+            v = entries[in->index];
+            Steps(top, failed, n, [v](std::size_t i, float a) { return Power(a, v[i]); });
+            break;
+        case Op::Square: PowerLanes<2>(top, top, failed, n); break;
+        case Op::Cube: PowerLanes<3>(top, top, failed, n); break;
+        case Op::Fourth: PowerLanes<4>(top, top, failed, n); break;
+        case Op::VarAddC: LanesFrom(push(), entries[in->index], n, [c](float x) { return x + c; }); break;
+        case Op::VarSubC: LanesFrom(push(), entries[in->index], n, [c](float x) { return x - c; }); break;
+        case Op::VarMulC: LanesFrom(push(), entries[in->index], n, [c](float x) { return x * c; }); break;
+        case Op::VarAddV:
+        case Op::VarSubV:
+        case Op::VarMulV: {
+            float* out = push();
+            std::copy_n(entries[in->index], n, out);
+            const float* w = entries[in->right];
+            if (in->op == Op::VarAddV) Lanes2(out, w, n, [](float a, float x) { return a + x; });
+            else if (in->op == Op::VarSubV) Lanes2(out, w, n, [](float a, float x) { return a - x; });
+            else Lanes2(out, w, n, [](float a, float x) { return a * x; });
+            break;
+        }
+        case Op::VarSquare: PowerLanes<2>(push(), entries[in->index], failed, n); break;
+        case Op::VarCube: PowerLanes<3>(push(), entries[in->index], failed, n); break;
+        case Op::VarFourth: PowerLanes<4>(push(), entries[in->index], failed, n); break;
+        case Op::ConstAddV: LanesFrom(push(), entries[in->index], n, [c](float x) { return c + x; }); break;
+        case Op::ConstSubV: LanesFrom(push(), entries[in->index], n, [c](float x) { return c - x; }); break;
+        case Op::ConstMulV: LanesFrom(push(), entries[in->index], n, [c](float x) { return c * x; }); break;
+        case Op::Sin:
+            Mark(failed, top, n, NotFinite);
+            Lanes1(top, n, [degree](float a) { return static_cast<float>(std::sin(Angle(a, degree))); });
+            break;
+        case Op::Cos:
+            Mark(failed, top, n, NotFinite);
+            Lanes1(top, n, [degree](float a) { return static_cast<float>(std::cos(Angle(a, degree))); });
+            break;
+        case Op::Tan:
+            Mark(failed, top, n, NotFinite);
+            Lanes1(top, n, [degree](float a) { return ToSingle(std::tan(Angle(a, degree))); });
+            break;
+        case Op::Atan:
+            Mark(failed, top, n, NotFinite);
+            Lanes1(top, n, [degree](float a) { return static_cast<float>(std::atan(Angle(a, degree))); });
+            break;
+        case Op::Abs:
+            Mark(failed, top, n, NotFinite);
+            Lanes1(top, n, [](float a) { return std::fabs(a); });
+            break;
+        case Op::Sqr:
+            Mark(failed, top, n, [](float a) { return !Finite(a) || a < 0; });
+            Lanes1(top, n, [](float a) { return static_cast<float>(std::sqrt(static_cast<double>(a))); });
+            break;
+        case Op::Log:
+            Mark(failed, top, n, [](float a) { return !Finite(a) || a <= 1e-5; });
+            Lanes1(top, n, [](float a) { return static_cast<float>(std::log(static_cast<double>(a))); });
+            break;
+        case Op::Exp: DoubleLanes(top, failed, n, [](double a) { return std::exp(a); }); break;
+        case Op::Sinh: DoubleLanes(top, failed, n, [](double a) { return std::sinh(a); }); break;
+        case Op::Cosh: DoubleLanes(top, failed, n, [](double a) { return std::cosh(a); }); break;
+        case Op::Tanh: DoubleLanes(top, failed, n, [](double a) { return std::tanh(a); }); break;
+        case Op::Underflow:
+        case Op::BadToken:
+        case Op::Empty:
+            std::fill_n(failed, n, 1u);
+            return top;
+        case Op::End:
+            Mark(failed, top, n, NotFinite);
+            return top;
+        default: {
+            const Op op = in->op;
+            Steps(top, failed, n, [op, degree](std::size_t, float a) { return Function(op, a, degree); });
+            break;
+        }
+        }
+    }
+}

@@ -1,0 +1,52 @@
+// A converted expression held by the caller that evaluates it many times (the samplers of curves,
+// surfaces and implicit grids), evaluated point by point or over arrays of variable values.
+#pragma once
+
+#include "expr/PostfixProgram.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+// Made by Cls6::Prepare from a postfix text and the table it was converted with. It evaluates with
+// the values of a table of the same names in the same order, without looking at the text again; its
+// results are those of Cls6::DoEvaluate on the text. Copies share one compiled form with each other
+// and with the Cls6 that made it, so all of them are used on one thread.
+class PreparedExpression {
+public:
+    using Column = PostfixProgram::Column;
+
+    // Holds nothing: Evaluate computes nothing (False), EvaluateBatch gives the marker.
+    PreparedExpression() = default;
+
+    // As Cls6::DoEvaluate with the text prepared and a table holding these values: True with the value,
+    // or with the undefined marker for a failure with messages off; False and a message with them on.
+    // Raises what DoEvaluate raises, and a SubscriptError when the values do not cover the names used.
+    bool Evaluate(const std::vector<float>& values, bool bolDegree, float& sngResult) {
+        float value = 0;
+        const PostfixProgram::Outcome outcome =
+            program_ ? program_->Run(values, bolDegree, value) : PostfixProgram::Outcome::Empty;
+        if (outcome != PostfixProgram::Outcome::Value) return ReportFailure(outcome, sngResult);
+        sngResult = value;
+        return true;
+    }
+
+    // Evaluates at results.size() points: the table's values, each column's entry taking the column's
+    // value of the point (a column holds at least results.size() values). Each result is bit for bit the
+    // value Evaluate gives with messages off: the value, or the undefined marker for any failure. No
+    // message is shown whatever the switch. Raises what Evaluate raises, at the first point that raises,
+    // and a SubscriptError for a column beyond the values. results may be one of the columns (values
+    // replaced in place) but must not overlap them otherwise.
+    void EvaluateBatch(const std::vector<float>& values, std::span<const Column> columns, bool bolDegree,
+                       std::span<float> results);
+
+private:
+    friend class Cls6;
+
+    explicit PreparedExpression(std::shared_ptr<PostfixProgram> program) : program_(std::move(program)) {}
+
+    // What a failed evaluation gives: False and a message box with messages on, else the marker.
+    [[gnu::noinline, gnu::cold]] static bool ReportFailure(PostfixProgram::Outcome outcome, float& sngResult);
+
+    std::shared_ptr<PostfixProgram> program_;
+};
