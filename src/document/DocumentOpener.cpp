@@ -7,9 +7,10 @@
 #include "document/DocumentHistory.h"
 #include "document/DocumentPaths.h"
 #include "document/FieldCursor.h"
-#include "document/PendingQueries.h"
 #include "document/ReadContext.h"
 #include "document/RecordReaders.h"
+#include "kernel/DocumentClearing.h"
+#include "kernel/PointLabels.h"
 
 #include <algorithm>
 #include <limits>
@@ -111,7 +112,7 @@ void SelectRead(const Counts& before) {
 bool ReadReplacing(std::string_view text, bool takeLastLabel) {
     DocumentContainer& doc = Doc();
     doc.files.gLinkMode = 2;
-    pending::ClearDocument();
+    modInterDraw::DeleteAll();
     const Records records = SplitRecords(text);
     const ReadContext context;
     int32_t maxSerial = 0;
@@ -119,7 +120,7 @@ bool ReadReplacing(std::string_view text, bool takeLastLabel) {
     bool complete = true;
     try {
         ReadPointsPass(records, context, maxSerial);
-        if (takeLastLabel) doc.gLastLabel = pending::LastLabelOf(doc.gPoints);
+        if (takeLastLabel) doc.gLastLabel = modInterDraw::LastLabelOf(doc.gPoints);
         doc.gIDNum = maxSerial;
         counted = true;
         ReadPass(records, RecordReaders::MainPass, context, true);
@@ -136,16 +137,22 @@ bool ReadReplacing(std::string_view text, bool takeLastLabel) {
 }
 
 // Merged points whose labels the document had before are labelled anew, and the last label moves
-// past every merged one.
+// past every merged one, so that later points do not repeat them either.
 void RelabelMerged(long pointsBefore, std::unordered_set<std::string> used) {
     DocumentContainer& doc = Doc();
+    if (doc.gLastLabel.empty()) doc.gLastLabel = "0";
     for (long i = pointsBefore + 1; i <= doc.gPoints.count(); ++i) {
         const auto point = doc.gPoints.Item(i);
         if (point->PLabel.empty()) continue;
         while (used.count(point->PLabel) != 0) {
-            point->PLabel = pending::NextLabel();
+            point->PLabel = modInterDraw::NextLabel();
+            doc.gLastLabel = point->PLabel;
         }
         used.insert(point->PLabel);
+    }
+    for (long i = pointsBefore + 1; i <= doc.gPoints.count(); ++i) {
+        const std::string& label = doc.gPoints.Item(i)->PLabel;
+        if (!label.empty()) doc.gLastLabel = modInterDraw::MaxLabel(doc.gLastLabel, label);
     }
 }
 
