@@ -15,9 +15,9 @@ void ShowUndoRedoState() {
 }
 
 // Restores a snapshot; the snapshot stays where the stacks keep it while it is read.
-bool Restore(const std::string* snapshot) {
+bool Restore(const SnapshotText* snapshot) {
     if (!snapshot) return false;
-    OpenUnRe(*snapshot);
+    OpenUnRe(std::string_view(snapshot->data(), snapshot->size()));
     Doc().files.modified = true;
     ShowUndoRedoState();
     return true;
@@ -26,13 +26,13 @@ bool Restore(const std::string* snapshot) {
 }  // namespace
 
 void PushUndo() {
-    Doc().undo.Push(GetUndoVar());
+    Doc().undo.Push(GetUndoSnapshot());
     Doc().files.modified = true;
     ShowUndoRedoState();
 }
 
 void ResetUndo() {
-    Doc().undo.Reset(GetUndoVar());
+    Doc().undo.Reset(GetUndoSnapshot());
     ShowUndoRedoState();
 }
 

@@ -8,9 +8,23 @@ namespace DocumentIO {
 
 namespace {
 
-template <class Collection>
-void AppendRecords(std::string& text, const Collection& collection) {
+template <class Text, class Collection>
+void AppendRecords(Text& text, const Collection& collection) {
     for (const auto& object : collection) text += object->Save();
+}
+
+template <class Text>
+Text WriteDocument() {
+    const DocumentContainer& doc = Doc();
+    Text text;
+    text.reserve(static_cast<size_t>(doc.gPoints.count() + doc.gLines.count()) * 96 + 4096);
+    text += HeaderRecord();
+    AppendRecords(text, doc.gPoints);
+    AppendRecords(text, doc.gLines);
+    AppendRecords(text, doc.gCircles);
+    AppendRecords(text, doc.gArcs);
+    AppendRecords(text, doc.gRegions);
+    return text;
 }
 
 }  // namespace
@@ -22,16 +36,8 @@ std::string HeaderRecord() {
            Flag(view.gShowGrid) + ' ' + Flag(view.gSnap) + ' ' + Flag(view.gShowCoord) + ";;";
 }
 
-std::string GetUndoVar() {
-    const DocumentContainer& doc = Doc();
-    std::string text = HeaderRecord();
-    text.reserve(static_cast<size_t>(doc.gPoints.count() + doc.gLines.count()) * 96 + 4096);
-    AppendRecords(text, doc.gPoints);
-    AppendRecords(text, doc.gLines);
-    AppendRecords(text, doc.gCircles);
-    AppendRecords(text, doc.gArcs);
-    AppendRecords(text, doc.gRegions);
-    return text;
-}
+std::string GetUndoVar() { return WriteDocument<std::string>(); }
+
+SnapshotText GetUndoSnapshot() { return WriteDocument<SnapshotText>(); }
 
 }  // namespace DocumentIO

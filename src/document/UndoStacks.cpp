@@ -3,26 +3,26 @@
 
 #include <utility>
 
-void UndoStacks::Reset(std::string base) {
+void UndoStacks::Reset(SnapshotText base) {
     gUndoVars_.clear();
     gUndoVars_.push_back(std::move(base));
     gRedoVars_.clear();
 }
 
-void UndoStacks::Push(std::string snapshot) {
+void UndoStacks::Push(SnapshotText snapshot) {
     gUndoVars_.push_back(std::move(snapshot));
     if (gUndoVars_.size() > kCapacity) gUndoVars_.erase(gUndoVars_.begin() + 1);
     gRedoVars_.clear();
 }
 
-const std::string* UndoStacks::Undo() {
+const SnapshotText* UndoStacks::Undo() {
     if (!CanUndo()) return nullptr;
     gRedoVars_.push_back(std::move(gUndoVars_.back()));
     gUndoVars_.pop_back();
     return &gUndoVars_.back();
 }
 
-const std::string* UndoStacks::Redo() {
+const SnapshotText* UndoStacks::Redo() {
     if (!CanRedo()) return nullptr;
     gUndoVars_.push_back(std::move(gRedoVars_.back()));
     gRedoVars_.pop_back();

@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <string_view>
+
+#include "document/SnapshotText.h"
 
 class UndoStacks {
 public:
@@ -18,17 +21,17 @@ public:
     bool CanRedo() const { return !gRedoVars_.empty(); }
 
     // Starts again from this document, with nothing to undo or redo.
-    void Reset(std::string base);
+    void Reset(SnapshotText base);
     // Records the document after a completed change; the redo stack is emptied.
-    void Push(std::string snapshot);
+    void Push(SnapshotText snapshot);
     // Moves the current snapshot to redo and returns the one to restore, or null with nothing to undo.
-    const std::string* Undo();
+    const SnapshotText* Undo();
     // Moves the newest redo snapshot back and returns it, or null with nothing to redo.
-    const std::string* Redo();
+    const SnapshotText* Redo();
     // The snapshot of the current state.
-    const std::string& Current() const { return gUndoVars_.back(); }
+    const SnapshotText& Current() const { return gUndoVars_.back(); }
 
 private:
-    std::deque<std::string> gUndoVars_{std::string()};
-    std::deque<std::string> gRedoVars_;
+    std::deque<SnapshotText> gUndoVars_{SnapshotText()};
+    std::deque<SnapshotText> gRedoVars_;
 };

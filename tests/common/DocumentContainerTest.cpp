@@ -11,7 +11,7 @@ TEST(DocumentContainer, ResetRestoresStartUpStateAndKeepsTheUserInterface) {
     Doc().gIDNum = 42;
     Doc().gShowErr = true;
     Doc().view.gDimType = 3;
-    Doc().undo.Push("GL Ver3.00 1 0 0 0 0;;");
+    Doc().undo.Push(SnapshotText("GL Ver3.00 1 0 0 0 0;;"));
     Doc().Reset();
     EXPECT_EQ(Doc().gIDNum, 0);
     EXPECT_FALSE(Doc().gShowErr);

@@ -111,13 +111,14 @@ TEST_F(UndoRedo, UndoAndRedoAreEnabledAfterEveryPushUndoAndRedo) {
 }
 
 TEST(UndoStacks, PastTheCapacityTheOldestChangeIsDroppedAndTheBaseKept) {
+    const auto text = [](size_t i) { return SnapshotText(std::to_string(i).c_str()); };
     UndoStacks stacks;
     stacks.Reset("base");
-    for (size_t i = 1; i <= UndoStacks::kCapacity + 5; ++i) stacks.Push(std::to_string(i));
+    for (size_t i = 1; i <= UndoStacks::kCapacity + 5; ++i) stacks.Push(text(i));
     EXPECT_EQ(stacks.gUndoNum(), UndoStacks::kCapacity);
-    EXPECT_EQ(stacks.Current(), std::to_string(UndoStacks::kCapacity + 5));
-    EXPECT_EQ(*stacks.Undo(), std::to_string(UndoStacks::kCapacity + 4));
-    EXPECT_EQ(*stacks.Redo(), std::to_string(UndoStacks::kCapacity + 5));
+    EXPECT_EQ(stacks.Current(), text(UndoStacks::kCapacity + 5));
+    EXPECT_EQ(*stacks.Undo(), text(UndoStacks::kCapacity + 4));
+    EXPECT_EQ(*stacks.Redo(), text(UndoStacks::kCapacity + 5));
     while (stacks.CanUndo()) stacks.Undo();
     EXPECT_EQ(stacks.Current(), "base");
     EXPECT_EQ(stacks.gRedoNum(), UndoStacks::kCapacity - 1);
@@ -138,7 +139,7 @@ TEST(UndoStacks, OpeningADocumentMakesItTheBase) {
     DocumentIO::ResetUndo();
     EXPECT_FALSE(Doc().undo.CanUndo());
     EXPECT_FALSE(ui.undoEnabled);
-    EXPECT_EQ(Doc().undo.Current(), GetUndoVar());
+    EXPECT_EQ(std::string_view(Doc().undo.Current()), GetUndoVar());
 }
 
 }  // namespace
