@@ -5,6 +5,7 @@
 #include "document/DocumentContainer.h"
 #include "document/FieldCursor.h"
 
+#include <algorithm>
 #include <limits>
 
 std::string ReadContext::Renumbered(std::string_view id, int32_t offset) {
@@ -25,6 +26,12 @@ bool ReadContext::IsOwn(std::string_view id) const {
 
 std::string ReadContext::Reference(std::string_view id) const {
     return Renumbers() && IsOwn(id) ? Renumbered(id, offset) : std::string(id);
+}
+
+void ReadContext::CountEmbeddedID(std::string_view id) const {
+    const std::string counted = ObjectID(id);
+    const int32_t serial = FieldCursor::ToInt32(std::string_view(counted).substr(std::min<size_t>(2, counted.size())));
+    Doc().gIDNum = std::max(Doc().gIDNum, serial);
 }
 
 std::shared_ptr<Position> ReadContext::OwnPoint(const std::string& id) {

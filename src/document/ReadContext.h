@@ -34,6 +34,10 @@ public:
     std::string Reference(std::string_view id) const;
     bool IsOwn(std::string_view id) const;
 
+    // Raises the ID counter to an ID a record embeds (an animation inside its player), renumbered as
+    // the record's own ID is, so that no new object takes it. Readers call it once the counter is set.
+    void CountEmbeddedID(std::string_view id) const;
+
     // A point of a figure's own for the document point with this ID, or a blank point (no ID, at
     // the origin) when the document has none.
     static std::shared_ptr<Position> OwnPoint(const std::string& id);

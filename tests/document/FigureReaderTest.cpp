@@ -185,4 +185,18 @@ TEST_F(FigureReader, PasteAndMergeRenumberTheirOwnPointsAndDropOthers) {
     }
 }
 
+TEST(ReadContext, EmbeddedIDsRaiseTheCounter) {
+    Doc().gIDNum = 12;
+    ReadContext load;
+    load.CountEmbeddedID("AN0009");
+    EXPECT_EQ(Doc().gIDNum, 12);
+    load.CountEmbeddedID("AN0020");
+    EXPECT_EQ(Doc().gIDNum, 20);
+    ReadContext merge;
+    merge.mode = ReadContext::Merge;
+    merge.offset = 100;
+    merge.CountEmbeddedID("AN0003");
+    EXPECT_EQ(Doc().gIDNum, 103);
+}
+
 }  // namespace
