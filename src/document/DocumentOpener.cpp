@@ -203,6 +203,8 @@ void TellIncomplete(const std::string& path) {
 // The file's text, or empty after telling the user why there is none.
 std::string ReadFileText(const std::string& path, bool& truncated) {
     std::string text;
+    truncated = false;
+    if (path.empty()) return text;  // a cancelled dialog: nothing to tell
     const auto status = DocumentFileFormat::ReadFile(DocumentPaths::Resolve(path), text);
     truncated = status == DocumentFileFormat::ReadStatus::Truncated;
     if (status == DocumentFileFormat::ReadStatus::CannotOpen) {

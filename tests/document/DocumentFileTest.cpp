@@ -123,8 +123,9 @@ TEST_F(DocumentFile, AFileThatCannotBeReadChangesNothing) {
         EXPECT_EQ(DocumentIO::GetUndoVar(), before) << name;
         EXPECT_EQ(Doc().gIDNum, idNum) << name;
     }
+    EXPECT_EQ(ui_.messages.size(), 3u);
     EXPECT_EQ(OpenFile(""), OpenResult::Unchanged);
-    EXPECT_EQ(ui_.messages.size(), 4u);
+    EXPECT_EQ(ui_.messages.size(), 3u);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("missing.qzl"))));
 }
 
