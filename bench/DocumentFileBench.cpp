@@ -1,5 +1,5 @@
 // Opening, saving and one undo push of a document of 10,000 labelled points and 10,000 segments
-// between them. Aims: open and save together under 100 ms, one push under 10 ms.
+// between them. Aims: open and save together under 100 ms, one push under 10 ms. Run a Release build.
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
@@ -72,13 +72,7 @@ void BM_UndoPush(benchmark::State& state) {
     for (auto _ : state) DocumentIO::PushUndo();
 }
 
-BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenAndSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UndoPush)->Unit(benchmark::kMillisecond)->Iterations(200);
-
-}  // namespace
-namespace {
+// The writer alone, for comparison with the push.
 void BM_GetUndoVar(benchmark::State& state) {
     DocumentIO::OpenFile(Saved().path);
     size_t size = 0;
@@ -89,5 +83,11 @@ void BM_GetUndoVar(benchmark::State& state) {
     }
     state.counters["bytes"] = double(size);
 }
+
+BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoPush)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_GetUndoVar)->Unit(benchmark::kMillisecond);
-}
+
+}  // namespace

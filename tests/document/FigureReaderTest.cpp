@@ -119,6 +119,22 @@ TEST_F(FigureReader, PolygonVerticesAndLyingPointsOfItsOwn) {
     EXPECT_EQ(region->RType, 2);
 }
 
+TEST_F(FigureReader, ALineWithoutLabelFieldReadsItsKindThere) {
+    Read(RecordReaders::ReadLine, "LN0010 PT0001 PT0002 3 1 0 0 1 2 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0");
+    const auto line = Doc().gLines.Item("LN0010");
+    EXPECT_EQ(line->LLabel, "");
+    EXPECT_EQ(line->lt, 3);
+}
+
+TEST_F(FigureReader, AnArcWithoutMiddlePointGetsABlankOneAndNoCentrePoint) {
+    Read(RecordReaders::ReadArc, "AR0011 @@ @2@ PT0001 PT0003 @PT0002@ @@ 1 1 0 1 2 1 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0");
+    const auto arc = Doc().gArcs.Item("AR0011");
+    ExpectOwnCopy(arc->StoredCenter(), "PT0002");
+    ExpectBlank(arc->pMid());
+    EXPECT_EQ(arc->StoredR(), 2.0f);
+    EXPECT_EQ(Doc().gPoints.count(), 6);
+}
+
 TEST_F(FigureReader, ATextureNotBeginningWithTheMarkIsReadAsTheKind) {
     Read(RecordReaders::ReadRegion, "RG0012 5 0.5 1 1 PT0001 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 1");
     const auto region = Doc().gRegions.Item("RG0012");
