@@ -243,6 +243,7 @@ OpenResult OpenModel(const std::string& path) {
     if (text.empty()) return OpenResult::Unchanged;
     const bool complete = ReadMerged(text) && !truncated;
     if (!complete) TellIncomplete(path);
+    doc.Ui().RequestRedraw();
     return complete ? OpenResult::Opened : OpenResult::Incomplete;
 }
 
