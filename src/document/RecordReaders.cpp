@@ -8,11 +8,11 @@ namespace RecordReaders {
 namespace {
 
 constexpr std::array kKinds{
-    Kind{"PT", ReadPoint, PointsPass, false},
-    Kind{"LN", ReadLine, MainPass, true},
-    Kind{"CR", ReadCircle, MainPass, true},
-    Kind{"AR", ReadArc, MainPass, true},
-    Kind{"RG", ReadRegion, MainPass, true},
+    Kind{"PT", ReadPoint, PointsPass},
+    Kind{"LN", ReadLine, MainPass},
+    Kind{"CR", ReadCircle, MainPass},
+    Kind{"AR", ReadArc, MainPass},
+    Kind{"RG", ReadRegion, MainPass},
 };
 
 }  // namespace

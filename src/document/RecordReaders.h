@@ -26,7 +26,6 @@ struct Kind {
     std::string_view tag;
     Reader read;
     uint8_t passes;
-    bool pasted;  // read by the paste
 };
 
 // The kind of a record tag (the first two characters of its ID), or null for a tag no pass reads.
