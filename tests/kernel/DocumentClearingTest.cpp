@@ -2,11 +2,15 @@
 #include "kernel/DocumentClearing.h"
 
 #include "document/DocumentContainer.h"
+#include "kernel/DocumentLookup.h"
+#include "kernel/DocumentTestSupport.h"
+#include "kernel/SelectionCounts.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace modInterDraw;
 
@@ -73,4 +77,86 @@ TEST_F(DocumentClearing, DeleteAllEmptiesEveryCollectionAndKeepsTheCounters) {
     EXPECT_TRUE(point.expired());
     EXPECT_EQ(doc.gIDNum, 5);
     EXPECT_EQ(doc.gLastLabel, "C");
+}
+
+namespace {
+
+// Every kind once, two players of two animations each.
+class DocumentClearingEveryKind : public testing::Test {
+protected:
+    void SetUp() override {
+        querytest::AddEveryKind();
+        querytest::Add(Doc().gAniCtrls, "AC0021", {"AN0022", "AN0023"});
+    }
+
+    static std::shared_ptr<CAnimation> Animation(long player, int16_t number) {
+        return Doc().gAniCtrls.Item(player)->anis(number);
+    }
+
+    static std::vector<bool> AnimationsHidden() {
+        return {Animation(1, 1)->Hide, Animation(1, 2)->Hide, Animation(2, 1)->Hide, Animation(2, 2)->Hide};
+    }
+};
+
+}  // namespace
+
+TEST_F(DocumentClearingEveryKind, HideSelectedHidesEveryKindsSelectedObject) {
+    const auto kinds = querytest::KindsInLookupOrder();
+    for (size_t k = 0; k < kinds.size(); ++k) kinds[k].select(DocumentContainer::FormatID(kinds[k].tag, int(k) + 1));
+    HideSelected();
+    auto& d = Doc();
+    const bool hidden[] = {d.gPoints.Item(1)->Hide,    d.gLines.Item(1)->Hide,      d.gRegions.Item(1)->Hide,
+                           d.gCircles.Item(1)->Hide,   d.gArcs.Item(1)->Hide,       d.gTexts.Item(1)->Hide,
+                           d.gNotes.Item(1)->Hide,     d.gFunCurves.Item(1)->Hide,  d.gSurfaces.Item(1)->Hide,
+                           d.gSurRots.Item(1)->Hide,   d.gStretchs.Item(1)->Hide,   d.gLocuses.Item(1)->Hide,
+                           d.gFans.Item(1)->Hide,      d.gRibbons.Item(1)->Hide,    d.gInterLines.Item(1)->Hide,
+                           d.gSpheres.Item(1)->Hide,   d.gButtons.Item(1)->Hide,    d.gAniCtrls.Item(1)->Hide};
+    for (size_t k = 0; k < kinds.size(); ++k) EXPECT_TRUE(hidden[k]) << kinds[k].tag;
+    EXPECT_FALSE(d.gAniCtrls.Item(2)->Hide);
+    // The selected player's animations go with it; the other player's stay.
+    EXPECT_EQ(AnimationsHidden(), (std::vector<bool>{true, true, false, false}));
+}
+
+TEST_F(DocumentClearingEveryKind, HideSelectedHidesOnlyTheAnimationsMarkedSelected) {
+    HideSelected();
+    EXPECT_EQ(AnimationsHidden(), (std::vector<bool>{false, false, false, false}));
+    Animation(2, 2)->Selected = true;
+    HideSelected();
+    EXPECT_EQ(AnimationsHidden(), (std::vector<bool>{false, false, false, true}));
+    EXPECT_FALSE(Doc().gAniCtrls.Item(2)->Hide);
+}
+
+TEST_F(DocumentClearingEveryKind, ClearSelectionTakesTheFlagsOffTheOverlayObjectsPlayersAndAnimations) {
+    auto& d = Doc();
+    const auto kinds = querytest::KindsInLookupOrder();
+    for (size_t k = 0; k < kinds.size(); ++k) kinds[k].select(DocumentContainer::FormatID(kinds[k].tag, int(k) + 1));
+    d.gTexts.Item(1)->Selected = d.gNotes.Item(1)->Selected = d.gButtons.Item(1)->Selected = true;
+    d.gAniCtrls.Item(1)->Selected = true;
+    d.gAniCtrls.Item(2)->Selected = true;  // marked, though not in the selection set
+    Animation(2, 1)->Selected = true;
+    d.gCircles.Item(1)->Selected = true;
+    d.gCircles.Item(1)->DrawMode = 2;
+    ClearSelection();
+    int16_t index = 0;
+    for (size_t k = 0; k < kinds.size(); ++k)
+        EXPECT_FALSE(FindSelID(DocumentContainer::FormatID(kinds[k].tag, int(k) + 1), index)) << kinds[k].tag;
+    EXPECT_FALSE(d.gTexts.Item(1)->Selected);
+    EXPECT_FALSE(d.gNotes.Item(1)->Selected);
+    EXPECT_FALSE(d.gButtons.Item(1)->Selected);
+    EXPECT_FALSE(d.gAniCtrls.Item(1)->Selected);
+    EXPECT_TRUE(d.gAniCtrls.Item(2)->Selected);
+    EXPECT_FALSE(Animation(2, 1)->Selected);
+    EXPECT_TRUE(d.gCircles.Item(1)->Selected);
+    EXPECT_EQ(d.gCircles.Item(1)->DrawMode, 2);
+}
+
+TEST_F(DocumentClearingEveryKind, DeleteAllLeavesNothing) {
+    const auto kinds = querytest::KindsInLookupOrder();
+    for (size_t k = 0; k < kinds.size(); ++k) kinds[k].select(DocumentContainer::FormatID(kinds[k].tag, int(k) + 1));
+    std::weak_ptr<CAnimation> animation = Animation(1, 1);
+    DeleteAll();
+    EXPECT_EQ(ObjectCount(), 0);
+    EXPECT_EQ(SelCount(), 0);
+    EXPECT_TRUE(animation.expired());
+    EXPECT_EQ(Doc().gIDNum, 20);
 }
