@@ -2,23 +2,40 @@
 #include "figures/RecordFields.h"
 
 #include "common/NumberText.h"
+#include "document/RecordText.h"
 
 namespace RecordFields {
 
 std::string Flag(bool value) { return value ? "1" : "0"; }
 
-std::string Wrapped(const std::string& text) { return '@' + text + '@'; }
+std::string Wrapped(const std::string& text) {
+    std::string field;
+    field.reserve(text.size() + 2);
+    field += '@';
+    if (RecordText::NeedsEscape(text)) field += RecordText::Escape(text);
+    else field += text;
+    field += '@';
+    return field;
+}
 
 std::string Flags(std::initializer_list<bool> values) {
     std::string fields;
-    for (const bool value : values) fields += Flag(value) + ' ';
+    fields.reserve(values.size() * 2);
+    for (const bool value : values) {
+        fields += value ? '1' : '0';
+        fields += ' ';
+    }
     return fields;
 }
 
 std::string SourceIDs(const std::string& lkid, const std::string& lkid2, const std::string& lkid3,
                       const std::string& lkid4) {
     std::string fields;
-    for (const std::string* id : {&lkid, &lkid2, &lkid3, &lkid4}) fields += Wrapped(*id) + ' ';
+    fields.reserve(lkid.size() + lkid2.size() + lkid3.size() + lkid4.size() + 12);
+    for (const std::string* id : {&lkid, &lkid2, &lkid3, &lkid4}) {
+        fields += Wrapped(*id);
+        fields += ' ';
+    }
     return fields;
 }
 

@@ -1,0 +1,26 @@
+// The table of record tags and their readers.
+#include "document/RecordReaders.h"
+
+#include <array>
+
+namespace RecordReaders {
+
+namespace {
+
+constexpr std::array kKinds{
+    Kind{"PT", ReadPoint, PointsPass},
+    Kind{"LN", ReadLine, MainPass},
+    Kind{"CR", ReadCircle, MainPass},
+    Kind{"AR", ReadArc, MainPass},
+    Kind{"RG", ReadRegion, MainPass},
+};
+
+}  // namespace
+
+const Kind* Find(std::string_view tag) {
+    for (const Kind& kind : kKinds)
+        if (kind.tag == tag) return &kind;
+    return nullptr;
+}
+
+}  // namespace RecordReaders

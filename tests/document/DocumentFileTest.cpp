@@ -1,0 +1,186 @@
+// Document files: the container's two length forms, the text encodings, byte-identical save and
+// open, files that cannot be read completely, and saves that fail without harming the old file.
+#include "document/DocumentFileFormat.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentPaths.h"
+#include "document/DocumentSaving.h"
+#include "document/DocumentTestSupport.h"
+#include "document/DocumentWriter.h"
+#include "support/RecordingUserInterface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using DocumentIO::OpenFile;
+using DocumentIO::OpenResult;
+using DocumentIO::SaveFile;
+
+QByteArray FileBytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const std::string& path, const QByteArray& bytes) {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class DocumentFile : public testing::Test {
+protected:
+    std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
+
+    QTemporaryDir dir_;
+    RecordingUserInterface ui_;
+};
+
+TEST_F(DocumentFile, SaveOpenSaveIsByteIdenticalIn2DAnd3D) {
+    for (const int dimension : {1, 3}) {
+        Doc().Reset();
+        Doc().view.gDimType = dimension;
+        DocumentTest::BuildSample(dimension == 3 ? 1.5f : 0.0f);
+        const std::string first = PathOf("first.qzl"), second = PathOf("second.qzl");
+        ASSERT_TRUE(SaveFile(first));
+        Doc().Reset();
+        ASSERT_EQ(OpenFile(first), OpenResult::Opened);
+        ASSERT_TRUE(SaveFile(second));
+        EXPECT_EQ(FileBytes(first), FileBytes(second));
+        EXPECT_EQ(Doc().files.path, second);
+        EXPECT_FALSE(Doc().files.modified);
+    }
+    EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(DocumentFile, ContainerHasTypeLengthAndUtf8Text) {
+    const QByteArray shortForm = DocumentFileFormat::Pack("GL Ω;;");
+    EXPECT_EQ(shortForm, QByteArray("\x08\x00\x07\x00GL \xCE\xA9;;", 11));
+
+    const std::string longText(70000, 'x');
+    const QByteArray longForm = DocumentFileFormat::Pack(longText);
+    ASSERT_EQ(longForm.size(), 70000 + 8);
+    EXPECT_EQ(longForm.left(8), QByteArray("\x08\x00\xFF\xFF\x70\x11\x01\x00", 8));
+    std::string back;
+    EXPECT_EQ(DocumentFileFormat::Unpack(longForm, back), DocumentFileFormat::ReadStatus::Read);
+    EXPECT_EQ(back, longText);
+
+    const std::string edge(65535, 'y');  // the first length the short form cannot hold
+    EXPECT_EQ(DocumentFileFormat::Pack(edge).mid(2, 2), QByteArray("\xFF\xFF", 2));
+    EXPECT_EQ(DocumentFileFormat::Pack(std::string(65534, 'y')).mid(2, 2), QByteArray("\xFE\xFF", 2));
+}
+
+TEST_F(DocumentFile, BytesThatAreNotUtf8AreWindows1252) {
+    EXPECT_EQ(DocumentFileFormat::DecodeText(QByteArray("caf\xE9 \x80 \x93x\x94", 10)), "café € “x”");
+    EXPECT_EQ(DocumentFileFormat::DecodeText(QByteArray("caf\xC3\xA9")), "café");
+}
+
+TEST_F(DocumentFile, ContainersThatAreNoDocument) {
+    std::string text;
+    EXPECT_EQ(DocumentFileFormat::Unpack(QByteArray("\x08\x00", 2), text), DocumentFileFormat::ReadStatus::NotADocument);
+    EXPECT_EQ(DocumentFileFormat::Unpack(QByteArray("\x02\x00\x01\x00x", 5), text),
+              DocumentFileFormat::ReadStatus::NotADocument);
+    EXPECT_EQ(DocumentFileFormat::Unpack(QByteArray("\x08\x00\xFF\xFF\x01", 5), text),
+              DocumentFileFormat::ReadStatus::NotADocument);
+    EXPECT_EQ(DocumentFileFormat::Unpack(QByteArray("\x08\x00\x09\x00GL x", 8), text),
+              DocumentFileFormat::ReadStatus::Truncated);
+    EXPECT_EQ(text, "GL x");
+}
+
+TEST_F(DocumentFile, AFileReadInPartKeepsItsObjectsAndIsToldOnce) {
+    DocumentTest::BuildSample();
+    const std::string path = PathOf("doc.qzl");
+    ASSERT_TRUE(SaveFile(path));
+    const QByteArray bytes = FileBytes(path);
+    const std::string text = DocumentIO::GetUndoVar();
+    const size_t cut = text.find(";;LN") + 2;  // every point, no figure
+    WriteBytes(path, bytes.left(static_cast<qsizetype>(cut) + 4 + 20));
+    Doc().Reset();
+    Doc().files.path = "elsewhere.qzl";
+    EXPECT_EQ(OpenFile(path), OpenResult::Incomplete);
+    EXPECT_EQ(Doc().gPoints.count(), static_cast<long>(DocumentTest::HardLabels().size()) + 1);  // and an arc's centre
+    EXPECT_EQ(Doc().gLines.count(), 0);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_NE(ui_.messages[0].prompt.find("could not be read completely"), std::string::npos);
+    EXPECT_EQ(Doc().files.path, "");  // Save asks for a name rather than replace the whole file
+    EXPECT_TRUE(Doc().files.modified);
+}
+
+TEST_F(DocumentFile, AFileThatCannotBeReadChangesNothing) {
+    DocumentTest::BuildSample();
+    const std::string before = DocumentIO::GetUndoVar();
+    const int32_t idNum = Doc().gIDNum;
+    WriteBytes(PathOf("empty.qzl"), QByteArray("\x08\x00\x00\x00", 4));
+    WriteBytes(PathOf("zero.qzl"), QByteArray());
+    for (const char* name : {"missing.qzl", "empty.qzl", "zero.qzl"}) {
+        EXPECT_EQ(OpenFile(PathOf(name)), OpenResult::Unchanged) << name;
+        EXPECT_EQ(DocumentIO::GetUndoVar(), before) << name;
+        EXPECT_EQ(Doc().gIDNum, idNum) << name;
+    }
+    EXPECT_EQ(ui_.messages.size(), 3u);
+    EXPECT_EQ(OpenFile(""), OpenResult::Unchanged);
+    EXPECT_EQ(ui_.messages.size(), 3u);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("missing.qzl"))));
+}
+
+TEST_F(DocumentFile, AFailedSaveLeavesTheOldFileAsItWas) {
+    const std::string path = PathOf("kept.qzl");
+    Doc().view.gShowAxis = false;
+    ASSERT_TRUE(SaveFile(path));
+    const QByteArray old = FileBytes(path);
+    DocumentTest::BuildSample();
+    Doc().files.modified = true;
+
+    // A file size limit stands for a full disk: the temporary file cannot be written whole.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 512;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool ok = SaveFile(path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_TRUE(Doc().files.modified);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"kept.qzl"});
+    EXPECT_FALSE(SaveFile(PathOf("no/such/folder/x.qzl")));
+}
+
+TEST_F(DocumentFile, SaveAsAsksForANameAndOpenForAFile) {
+    DocumentTest::AddPoint("PT0001", 1, 2, 0, "A");
+    EXPECT_FALSE(DocumentIO::FileSave());  // no file yet: asks, and the dialog is cancelled
+    ui_.QueueFileName(PathOf("named"));
+    EXPECT_TRUE(DocumentIO::FileSave());
+    EXPECT_EQ(Doc().files.path, PathOf("named") + ".qzl");
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(PathOf("named.qzl"))));
+    EXPECT_EQ(ui_.fileDialogTitles, (std::vector<std::string>{"Save As", "Save As"}));
+
+    Doc().Reset();
+    EXPECT_FALSE(DocumentIO::FileOpen());
+    ui_.QueueFileName(PathOf("named.qzl"));
+    EXPECT_TRUE(DocumentIO::FileOpen());
+    EXPECT_EQ(Doc().gPoints.Item("PT0001")->PLabel, "A");
+    EXPECT_EQ(ui_.fileDialogTitles.back(), "Open File");
+}
+
+TEST_F(DocumentFile, PathsWithBackslashesAndAnotherCaseAreFound) {
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("Models"));
+    WriteBytes(PathOf("Models/Square.qzl"), DocumentFileFormat::Pack("GL Ver3.00 1 0 0 0 0;;"));
+    const std::string dir = dir_.path().toStdString();
+    EXPECT_EQ(DocumentPaths::Resolve(dir + "\\Models\\Square.qzl"), dir + "/Models/Square.qzl");
+    EXPECT_EQ(DocumentPaths::Resolve(dir + "/models/SQUARE.QZL"), dir + "/Models/Square.qzl");
+    EXPECT_EQ(DocumentPaths::Resolve("C:\\Models\\Square.qzl"), "");
+    EXPECT_EQ(DocumentPaths::Resolve(dir + "/none.qzl"), dir + "/none.qzl");
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// Merging a model document: every ID shifted past the counter, every reference to the model's own
+// objects shifted with it, lying points kept, labels never repeated, and two merges independent.
+#include "document/DocumentFileFormat.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentSaving.h"
+#include "document/DocumentTestSupport.h"
+#include "document/DocumentWriter.h"
+#include "support/RecordingUserInterface.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+using DocumentIO::OpenModel;
+using DocumentIO::OpenResult;
+
+std::string Shifted(const std::string& id, int32_t offset) {
+    return DocumentContainer::FormatID(id.substr(0, 2), std::stoi(id.substr(2)) + offset);
+}
+
+class ModelMerge : public testing::Test {
+protected:
+    void SetUp() override {
+        DocumentTest::BuildSample();
+        model_ = dir_.filePath("Model.qzl").toStdString();
+        ASSERT_TRUE(DocumentIO::SaveFile(model_));
+        modelMax_ = Doc().gIDNum;
+        Doc().Reset();
+        DocumentTest::AddPoint("PT0001", 0, 0, 0, "A");
+        DocumentTest::AddPoint("PT0002", 0, 0, 0, "two words");
+        Doc().gIDNum = 7;
+        Doc().gLastLabel = "A";
+    }
+
+    // The merged copy at this offset refers to its own objects only.
+    static void ExpectCopyAt(int32_t offset) {
+        const DocumentContainer& doc = Doc();
+        const auto line = doc.gLines.Item(Shifted("LN0030", offset));
+        EXPECT_EQ(line->pBegin->ID, Shifted("PT0001", offset));
+        EXPECT_EQ(line->pBegin->x, doc.gPoints.Item(Shifted("PT0001", offset))->x);
+        ASSERT_EQ(line->StruPNum, 1);
+        EXPECT_EQ(line->StruP(1)->ID, Shifted("PT0003", offset));
+        const auto image = doc.gLines.Item(Shifted("LN0031", offset));
+        EXPECT_EQ(image->LKID, Shifted("LN0030", offset));
+        EXPECT_EQ(image->LKID2, Shifted("PT0006", offset));
+        EXPECT_EQ(image->LKID3, Shifted("PT0006", offset));
+        EXPECT_EQ(image->LKID4, Shifted("PT0007", offset));
+        const auto point = doc.gPoints.Item(Shifted("PT0003", offset));
+        EXPECT_EQ(point->LKID, Shifted("LN0030", offset));
+        EXPECT_EQ(point->Parent(1), Shifted("PT0002", offset));
+        EXPECT_EQ(doc.gPoints.Item(Shifted("PT0001", offset))->LinkObjs(1)->ID, Shifted("LN0030", offset));
+        const auto arc = doc.gArcs.Item(Shifted("AR0035", offset));
+        EXPECT_EQ(arc->StoredCenter()->ID, Shifted("PT0041", offset));
+        EXPECT_EQ(arc->StruP(1)->ID, Shifted("PT0017", offset));
+        const auto region = doc.gRegions.Item(Shifted("RG0036", offset));
+        EXPECT_EQ(region->LKID, Shifted("CR0032", offset));
+        EXPECT_EQ(region->Points(4)->ID, Shifted("PT0012", offset));
+        EXPECT_EQ(region->StruP(1)->ID, Shifted("PT0018", offset));
+        EXPECT_EQ(doc.gCircles.Item(Shifted("CR0032", offset))->StruP(1)->ID, Shifted("PT0010", offset));
+    }
+
+    QTemporaryDir dir_;
+    std::string model_;
+    int32_t modelMax_ = 0;
+    RecordingUserInterface ui_;
+};
+
+TEST_F(ModelMerge, TwoMergesGiveTwoIndependentCopies) {
+    ASSERT_EQ(OpenModel(model_), OpenResult::Opened);
+    EXPECT_EQ(Doc().gIDNum, 7 + modelMax_);
+    ASSERT_EQ(OpenModel(model_), OpenResult::Opened);
+    EXPECT_EQ(Doc().gIDNum, 7 + 2 * modelMax_);
+    ExpectCopyAt(7);
+    ExpectCopyAt(7 + modelMax_);
+    EXPECT_EQ(Doc().gLines.count(), 4);
+    EXPECT_EQ(Doc().gPoints.count(), 2 + 2 * (static_cast<long>(DocumentTest::HardLabels().size()) + 1));
+    EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(ModelMerge, MergedPointsDoNotRepeatLabels) {
+    ASSERT_EQ(OpenModel(model_), OpenResult::Opened);
+    ASSERT_EQ(OpenModel(model_), OpenResult::Opened);
+    std::set<std::string> labels;
+    for (const auto& point : Doc().gPoints) {
+        if (point->PLabel.empty()) continue;
+        EXPECT_TRUE(labels.insert(point->PLabel).second) << point->ID << " [" << point->PLabel << "]";
+    }
+    EXPECT_EQ(Doc().gPoints.Item("PT0001")->PLabel, "A");
+    EXPECT_EQ(Doc().gPoints.Item(Shifted("PT0005", 7))->PLabel, "@");  // a label not in use stays
+    EXPECT_NE(Doc().gPoints.Item(Shifted("PT0001", 7))->PLabel, "A");
+}
+
+TEST_F(ModelMerge, AModelThatCannotBeReadChangesNothing) {
+    const std::string before = DocumentIO::GetUndoVar();
+    EXPECT_EQ(OpenModel(dir_.filePath("none.qzl").toStdString()), OpenResult::Unchanged);
+    EXPECT_EQ(DocumentIO::GetUndoVar(), before);
+    EXPECT_EQ(Doc().gIDNum, 7);
+    EXPECT_EQ(ui_.messages.size(), 1u);
+}
+
+TEST_F(ModelMerge, ABrokenModelKeepsWhatWasMergedAndCountsItsIDs) {
+    const std::string text = "GL Ver3.00 1 0 0 0 0;;PT0001 1 1 0 1 2 255 0 1 1 @Z@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;"
+                             "PT0002 2 2 0 1 2 255 0 1 1 @Y@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;"
+                             "LN0003 PT0001 PT0002 @@ 1 1 0 0 1 2 bad;;";
+    std::string reason;
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(model_, text, reason));
+    EXPECT_EQ(OpenModel(model_), OpenResult::Incomplete);
+    EXPECT_EQ(Doc().gPoints.count(), 4);
+    EXPECT_TRUE(Doc().gPoints.Contains("PT0009"));
+    EXPECT_EQ(Doc().gLines.count(), 0);
+    EXPECT_EQ(Doc().gIDNum, 10);
+    EXPECT_EQ(ui_.messages.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Undo and redo: the base snapshot, one snapshot per change, the redo stack emptied by a change,
+// the newest state kept past the capacity, and Undo and Redo enabled as the stacks allow.
+#include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentTestSupport.h"
+#include "document/DocumentWriter.h"
+#include "document/UndoStacks.h"
+#include "support/RecordingUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using DocumentIO::GetUndoVar;
+using DocumentIO::PushUndo;
+using DocumentIO::Redo;
+using DocumentIO::Undo;
+
+class UndoRedo : public testing::Test {
+protected:
+    void SetUp() override {
+        DocumentTest::AddPoint("PT0001", 1, 1, 0, "start");
+        Doc().gIDNum = 1;
+        DocumentIO::ResetUndo();
+    }
+
+    static void Change(const std::string& label) {
+        const std::string id = Doc().TakeNextID("PT");
+        DocumentTest::AddPoint(id, 2, 3, 0, label);
+        PushUndo();
+    }
+
+    static std::string Labels() {
+        std::string labels;
+        for (const auto& point : Doc().gPoints) labels += point->PLabel + ",";
+        return labels;
+    }
+
+    RecordingUserInterface ui_;
+};
+
+TEST_F(UndoRedo, TheBaseSnapshotIsTheStartDocument) {
+    EXPECT_FALSE(Undo());
+    Change("a");
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Labels(), "start,");  // not an empty document
+    EXPECT_FALSE(Undo());
+}
+
+TEST_F(UndoRedo, UndoAndRedoRestoreEveryStateExactly) {
+    Doc().gPoints.Clear();
+    DocumentTest::BuildSample();
+    PushUndo();
+    const std::string sample = GetUndoVar();
+    Doc().gPoints.Item("PT0002")->x = 99;
+    PushUndo();
+    const std::string moved = GetUndoVar();
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(GetUndoVar(), sample);
+    ASSERT_TRUE(Redo());
+    EXPECT_EQ(GetUndoVar(), moved);
+    ASSERT_TRUE(Undo());
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Labels(), "start,");
+    EXPECT_GE(ui_.redraws, 4);
+}
+
+TEST_F(UndoRedo, ANewChangeEmptiesTheRedoStack) {
+    Change("a");
+    Change("b");
+    ASSERT_TRUE(Undo());
+    Change("c");
+    EXPECT_FALSE(Redo());
+    EXPECT_EQ(Labels(), "start,a,c,");
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Labels(), "start,a,");
+}
+
+TEST_F(UndoRedo, TheCounterFollowsTheSnapshotAndLabelsAreNotGivenAgain) {
+    Change("a");
+    Doc().gLastLabel = "a";
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Doc().gIDNum, 1);
+    EXPECT_EQ(Doc().gLastLabel, "a");
+}
+
+TEST_F(UndoRedo, UndoAndRedoAreEnabledAfterEveryPushUndoAndRedo) {
+    struct Step {
+        const char* action;
+        bool undo, redo;
+    };
+    const Step steps[] = {{"push", true, false}, {"push", true, false}, {"undo", true, true}, {"undo", false, true},
+                          {"push", true, false}, {"undo", false, true}, {"redo", true, false}};
+    EXPECT_FALSE(ui_.undoEnabled);  // the base alone after SetUp
+    int updates = ui_.undoRedoUpdates;
+    for (const Step& step : steps) {
+        const std::string action = step.action;
+        if (action == "push") Change("x");
+        if (action == "undo") {
+            ASSERT_TRUE(Undo());
+        }
+        if (action == "redo") {
+            ASSERT_TRUE(Redo());
+        }
+        EXPECT_EQ(ui_.undoRedoUpdates, ++updates) << action;
+        EXPECT_EQ(ui_.undoEnabled, step.undo) << action;
+        EXPECT_EQ(ui_.redoEnabled, step.redo) << action;
+    }
+}
+
+TEST(UndoStacks, PastTheCapacityTheOldestChangeIsDroppedAndTheBaseKept) {
+    const auto text = [](size_t i) { return SnapshotText(std::to_string(i).c_str()); };
+    UndoStacks stacks;
+    stacks.Reset("base");
+    for (size_t i = 1; i <= UndoStacks::kCapacity + 5; ++i) stacks.Push(text(i));
+    EXPECT_EQ(stacks.gUndoNum(), UndoStacks::kCapacity);
+    EXPECT_EQ(stacks.Current(), text(UndoStacks::kCapacity + 5));
+    EXPECT_EQ(*stacks.Undo(), text(UndoStacks::kCapacity + 4));
+    EXPECT_EQ(*stacks.Redo(), text(UndoStacks::kCapacity + 5));
+    while (stacks.CanUndo()) stacks.Undo();
+    EXPECT_EQ(stacks.Current(), "base");
+    EXPECT_EQ(stacks.gRedoNum(), UndoStacks::kCapacity - 1);
+}
+
+TEST(UndoStacks, StartUpHoldsTheEmptyDocumentAsTheBase) {
+    EXPECT_EQ(Doc().undo.gUndoNum(), 1u);
+    EXPECT_EQ(Doc().undo.gRedoNum(), 0u);
+    EXPECT_FALSE(Doc().undo.CanUndo());
+}
+
+TEST(UndoStacks, OpeningADocumentMakesItTheBase) {
+    RecordingUserInterface ui;
+    DocumentTest::AddPoint("PT0001", 1, 1, 0, "A");
+    PushUndo();
+    PushUndo();
+    ASSERT_TRUE(Doc().undo.CanUndo());
+    DocumentIO::ResetUndo();
+    EXPECT_FALSE(Doc().undo.CanUndo());
+    EXPECT_FALSE(ui.undoEnabled);
+    EXPECT_EQ(std::string_view(Doc().undo.Current()), GetUndoVar());
+}
+
+}  // namespace
