@@ -9,6 +9,7 @@
 #include "figures/CPoints.h"
 #include "figures/CRegions.h"
 #include "figures/Position.h"
+#include "scene/SceneView.h"
 
 #include <cstdint>
 #include <memory>
@@ -91,6 +92,7 @@ public:
 
     ViewState view;
     CanvasState canvas;
+    SceneView sceneView;
     UndoStacks undo;
 
 private:
