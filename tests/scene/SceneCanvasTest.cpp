@@ -5,6 +5,8 @@
 #include "SceneFixture.h"
 
 #include "figures/CLine.h"
+#include "scene/GLFonts.h"
+#include "scene/GLText.h"
 #include "scene/SceneGraph.h"
 
 #include <GL/glu.h>
@@ -184,6 +186,28 @@ TEST_F(TurnedView, ALabelAwayFromTheGroundPlaneIsDrawnAtItsDepthInBlack) {
     ASSERT_GT(std::hypot(label.x - flat.x, label.y - flat.y), 20);
     EXPECT_GT(DarkPixelsNear({label.x + 4, label.y + 5}, 5), 5);
     EXPECT_EQ(DarkPixelsNear({flat.x + 4, flat.y + 5}, 5), 0);
+    const auto ink = InkDepth({label.x + 4, label.y + 5}, 5, {0, 0, 0});
+    ASSERT_TRUE(ink);
+    EXPECT_NEAR(*ink, ProjectedDepth(2.3, -0.7, 3.3), 1e-4);
+}
+
+TEST_F(TurnedView, OutlineTextAwayFromTheGroundPlaneLandsAtItsDepth) {
+    // Drawn with the frame's scene matrices, as a text object's drawing in the scene list is.
+    const auto modelview = Doc().canvas.SceneModelview();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixd(modelview.data());
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_LIGHTING);
+    Module1::Draw3DText(GLFonts::CurrentBase3D(), "H", -1, 1, 4, 1, 0x0000FF);
+    const auto red = Centroid(kRed);
+    ASSERT_TRUE(red);
+    const WindowPoint middle = Projected(-1 + 0.35, 1 + 1.8 * 0.35, 4);
+    EXPECT_LT(std::hypot(red->x - middle.x, red->y - middle.y), 8);
+    const auto depth = InkDepth(*red, 3, kRed);
+    ASSERT_TRUE(depth);
+    // The front face lies at z = 4; the extrusion goes 0.3 back from it.
+    const double front = ProjectedDepth(-0.65, 1.63, 4);
+    EXPECT_NEAR(*depth, front, 2e-4);
 }
 
 TEST_F(SceneCanvasTest, HidingTheLegendKeepsTheRubberBand) {

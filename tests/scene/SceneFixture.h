@@ -83,6 +83,26 @@ protected:
         return w;
     }
 
+    // Window depth (0 near, 1 far) the last frame gives a scene point.
+    static double ProjectedDepth(double x, double y, double z) {
+        double wx = 0, wy = 0, wz = 0;
+        EXPECT_TRUE(Doc().canvas.Project(x, y, z, wx, wy, wz));
+        return wz;
+    }
+
+    // Smallest depth in the buffer among the pixels of the colour near a window point.
+    std::optional<double> InkDepth(WindowPoint w, int radius, Rgb colour) const {
+        std::optional<double> nearest;
+        for (int y = int(w.y) - radius; y <= int(w.y) + radius; ++y)
+            for (int x = int(w.x) - radius; x <= int(w.x) + radius; ++x) {
+                if (x < 0 || y < 0 || x >= kWidth || y >= kHeight || Difference(Pixel(x, y), colour) > 40) continue;
+                GLfloat depth = 1;
+                glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+                if (!nearest || depth < *nearest) nearest = depth;
+            }
+        return nearest;
+    }
+
     std::vector<uint8_t> ReadAll() const {
         std::vector<uint8_t> rgba(size_t(kWidth) * kHeight * 4);
         glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
