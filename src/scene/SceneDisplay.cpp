@@ -2,9 +2,9 @@
 #include "scene/SceneDisplay.h"
 
 #include "document/DocumentContainer.h"
+#include "kernel/DocumentDrawing.h"
 #include "scene/AxesDrawing.h"
 #include "scene/ColorHelpers.h"
-#include "scene/DocumentDrawing.h"
 #include "scene/GLFonts.h"
 #include "scene/GLText.h"
 #include "scene/TextureCache.h"
@@ -42,6 +42,12 @@ std::string LegendText(const SceneGraph& graph) {
         case 4: return s + "<=0";
         default: return s;
     }
+}
+
+template <class Collection>
+void DrawEach(const Collection& collection) {
+    const long count = collection.count();
+    for (long i = 1; i <= count; ++i) collection.Item(i)->Draw();
 }
 
 bool HasLegendEntry(int32_t graphType) {
@@ -103,7 +109,7 @@ void SceneDisplay::CompileScene() {
     glEnable(GL_COLOR_MATERIAL);
     modInterDraw::DrawGrid();
     modInterDraw::DrawAxes();
-    DocumentDrawing::DrawFigures();
+    modInterDraw::DrawAll();
     modInterDraw::DrawCoordLines();
     if (Doc().view.gDimType == 3) Doc().gWorkPlane->Draw2();
     DrawOverlay();
@@ -122,7 +128,7 @@ void SceneDisplay::DrawOverlay() {
     if (dimType == 1 || dimType == 3) {
         glDisable(GL_LIGHTING);
         if (Doc().sceneView.gBoxSel) DrawSelectionBand();
-        // Players, texts, notes and buttons join here, in this order, when they exist.
+        DrawOverlayObjects();
         if (Doc().view.gShowLegend) DrawLegend();
         glEnable(GL_LIGHTING);
     }
@@ -130,6 +136,18 @@ void SceneDisplay::DrawOverlay() {
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
+}
+
+void SceneDisplay::DrawOverlayObjects() {
+    const DocumentContainer& doc = Doc();
+    const long players = doc.gAniCtrls.count();
+    for (long i = 1; i <= players; ++i) {
+        const auto player = doc.gAniCtrls.Item(i);
+        player->Draw(player->Step);
+    }
+    DrawEach(doc.gTexts);
+    DrawEach(doc.gNotes);
+    DrawEach(doc.gButtons);
 }
 
 void SceneDisplay::DrawSelectionBand() {

@@ -37,6 +37,8 @@ private:
     bool CompileList();
     void CompileScene();
     static void DrawOverlay();
+    // Players, texts, notes and buttons, in this order.
+    static void DrawOverlayObjects();
     static void DrawSelectionBand();
     static void DrawLegend();
 

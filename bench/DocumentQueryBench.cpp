@@ -1,0 +1,99 @@
+// Speed of the document queries on a document of 10,000 points and 10,000 lines: looking an object
+// up by its ID (through the keyed index, and by a pass where no index can serve), the drawing walk
+// over the whole scene without GL, and selecting and deleting everything.
+#include "document/DocumentContainer.h"
+#include "kernel/DocumentDrawing.h"
+#include "kernel/DocumentLookup.h"
+#include "kernel/SelectAll.h"
+#include "kernel/SelectionDeletion.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kPoints = 10'000;
+constexpr int kLines = 10'000;
+
+// Points PT00001.. and lines after them, each line on two points of its own. Without keys the
+// collections can only be searched by a pass.
+std::vector<std::string> BuildDocument(bool keyed) {
+    DocumentContainer& d = Doc();
+    d.Reset();
+    std::vector<std::string> ids;
+    for (int i = 0; i < kPoints; ++i) {
+        ids.push_back(d.TakeNextID("PT"));
+        d.gPoints.Add(ids.back(), float(i), 0, 0, 1, "", "", 0, keyed ? ids.back() : "");
+    }
+    for (int i = 0; i < kLines; ++i) {
+        ids.push_back(d.TakeNextID("LN"));
+        d.gLines.Add(ids.back(), 1, 2, 1, 0, std::make_shared<Position>(), std::make_shared<Position>(), 0, "", "",
+                     keyed ? ids.back() : "");
+    }
+    return ids;
+}
+
+// IDs spread over the whole document, in an order that defeats caching of the last answer.
+std::vector<std::string> Probes(const std::vector<std::string>& ids) {
+    std::vector<std::string> probes;
+    for (size_t i = 0; i < ids.size(); i += 97) probes.push_back(ids[(i * 7919) % ids.size()]);
+    return probes;
+}
+
+void LookUp(benchmark::State& state, bool keyed) {
+    const auto probes = Probes(BuildDocument(keyed));
+    size_t next = 0;
+    int16_t index = 0, subIndex = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(modInterDraw::FindID(probes[next], index, subIndex));
+        next = next + 1 == probes.size() ? 0 : next + 1;
+    }
+    benchmark::DoNotOptimize(index);
+}
+
+void BM_FindID(benchmark::State& state) { LookUp(state, true); }
+void BM_FindIDByPass(benchmark::State& state) { LookUp(state, false); }
+
+// An ID no object carries: every collection and every player is asked.
+void BM_FindIDMissing(benchmark::State& state) {
+    BuildDocument(true);
+    int16_t index = 0, subIndex = 0;
+    const std::string missing = "PT99999";
+    for (auto _ : state) benchmark::DoNotOptimize(modInterDraw::FindID(missing, index, subIndex));
+}
+
+// The walk DrawAll makes, with a visitor that only counts.
+void BM_DrawAllWalk(benchmark::State& state) {
+    BuildDocument(true);
+    Doc().gCommandType = 1;
+    Doc().view.gSnap = true;
+    int64_t visited = 0;
+    for (auto _ : state) {
+        modInterDraw::WalkScene([&](const auto&) { ++visited; });
+        benchmark::DoNotOptimize(visited);
+    }
+    state.counters["objects/walk"] = static_cast<double>(visited) / static_cast<double>(state.iterations());
+}
+
+// Select All followed by Delete: every object copied into the selection, then removed by ID.
+void BM_SelectAllAndDelete(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        BuildDocument(true);
+        state.ResumeTiming();
+        modInterDraw::SelectAllOfType(modInterDraw::kSelectEverything);
+        modInterDraw::DeleteSelected();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FindID);
+BENCHMARK(BM_FindIDByPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindIDMissing);
+BENCHMARK(BM_DrawAllWalk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectAllAndDelete)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,97 @@
+// Selection IDs, mixed selections, and visibility by ID.
+#include "kernel/SelectionByID.h"
+
+#include "document/DocumentContainer.h"
+#include "kernel/AnimationWalk.h"
+#include "kernel/CollectionWalk.h"
+#include "kernel/DocumentLookup.h"
+
+#include <string_view>
+
+namespace modInterDraw {
+
+namespace {
+
+// Sets Hide on the first element of one of the document's collections with this ID.
+template <auto Collection>
+void SetHideIn(const std::string& ID, bool hide) {
+    if (auto element = ElementWithID(Doc().*Collection, ID)) element->Hide = hide;
+}
+
+void SetHideOfAnimation(const std::string& ID, bool hide) {
+    if (auto animation = AnimationWithID(ID)) animation->Hide = hide;
+}
+
+// Where each kind tag's objects are held.
+struct TagSetter {
+    std::string_view tag;
+    void (*set)(const std::string& ID, bool hide);
+};
+using D = DocumentContainer;
+constexpr TagSetter kHideSetters[] = {
+    {"PT", SetHideIn<&D::gPoints>},   {"LN", SetHideIn<&D::gLines>},      {"CR", SetHideIn<&D::gCircles>},
+    {"AR", SetHideIn<&D::gArcs>},     {"RG", SetHideIn<&D::gRegions>},    {"C2", SetHideIn<&D::gFunCurves>},
+    {"C3", SetHideIn<&D::gSurfaces>}, {"SF", SetHideIn<&D::gSurfaces>},   {"SR", SetHideIn<&D::gSurRots>},
+    {"SS", SetHideIn<&D::gStretchs>}, {"FA", SetHideIn<&D::gFans>},       {"RB", SetHideIn<&D::gRibbons>},
+    {"SP", SetHideIn<&D::gSpheres>},  {"IL", SetHideIn<&D::gInterLines>}, {"NT", SetHideIn<&D::gNotes>},
+    {"TT", SetHideIn<&D::gTexts>},    {"LO", SetHideIn<&D::gLocuses>},    {"BT", SetHideIn<&D::gButtons>},
+    {"AC", SetHideIn<&D::gAniCtrls>}, {"AN", SetHideOfAnimation},
+};
+
+}  // namespace
+
+std::vector<std::string> GetSelIDs() {
+    const DocumentContainer& d = Doc();
+    std::vector<std::string> ids;
+    ForEachCollection(
+        [&](const auto& selection) {
+            for (const auto& element : selection) ids.push_back(element->ID);
+        },
+        d.gSelPoints, d.gSelLines, d.gSelRegions, d.gSelCircles, d.gSelArcs, d.gSelTexts, d.gSelNotes, d.gSelFunCurves,
+        d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs, d.gSelLocuses, d.gSelFans, d.gSelRibbons, d.gSelInterLines,
+        d.gSelSpheres, d.gSelButtons, d.gSelAniCtrls);
+    ForEachAnimation([&](const CAnimation& animation) {
+        if (animation.Selected) ids.push_back(animation.ID);
+    });
+    return ids;
+}
+
+bool IsMixedSelection() {
+    const DocumentContainer& d = Doc();
+    int kinds = 0;
+    ForEachCollection([&](const auto& selection) { kinds += selection.count() > 0 ? 1 : 0; }, d.gSelPoints, d.gSelLines,
+                      d.gSelCircles, d.gSelArcs, d.gSelRegions, d.gSelFunCurves, d.gSelSurfaces, d.gSelInterLines,
+                      d.gSelLocuses, d.gSelFans, d.gSelRibbons, d.gSelSurRots, d.gSelStretchs, d.gSelNotes, d.gSelTexts,
+                      d.gSelAniCtrls);
+    ForEachAnimation([&](const CAnimation& animation) { kinds += animation.Selected ? 1 : 0; });
+    return kinds >= 2;
+}
+
+void SetHideByID(const std::string& ID, bool hide) {
+    const std::string_view tag = std::string_view(ID).substr(0, 2);
+    for (const TagSetter& entry : kHideSetters) {
+        if (entry.tag != tag) continue;
+        entry.set(ID, hide);
+        return;
+    }
+}
+
+void ShowAll() {
+    const DocumentContainer& d = Doc();
+    for (const auto& point : d.gPoints) {
+        point->Hide = false;
+        point->HideLabel = false;
+    }
+    ForEachCollection(
+        [](const auto& collection) {
+            for (const auto& element : collection) element->Hide = false;
+        },
+        d.gLines, d.gCircles, d.gArcs, d.gRegions, d.gFunCurves, d.gSurfaces, d.gInterLines, d.gLocuses, d.gFans,
+        d.gRibbons, d.gSurRots, d.gStretchs, d.gNotes, d.gTexts);
+    for (const auto& player : d.gAniCtrls) {
+        ForEachAnimation(*player, [](CAnimation& animation) { animation.Hide = false; });
+        player->Hide = false;
+    }
+}
+
+}  // namespace modInterDraw
