@@ -24,6 +24,7 @@
 #include "figures/Position.h"
 #include "graphs/CFunCurves.h"
 #include "graphs/CSurfaces.h"
+#include "scene/SceneView.h"
 
 #include <cstdint>
 #include <memory>
@@ -127,6 +128,7 @@ public:
 
     ViewState view;
     CanvasState canvas;
+    SceneView sceneView;
     UndoStacks undo;
     DocumentFiles files;
 

@@ -1,0 +1,122 @@
+// The scene list with 10,000 points and 10,000 segments in a real GL context (Mesa's software
+// renderer under Xvfb): rebuilding the list, and displaying one frame from a built list, in 2D and 3D.
+// Run with a display: xvfb-run -a build/release/bench/nelvora_bench --benchmark_filter=Scene
+#include "document/DocumentContainer.h"
+#include "scene/SceneDisplay.h"
+
+#include <GL/gl.h>
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr int kFigures = 10000;
+
+// One GUI application and one context bound to an 800 x 600 framebuffer for the whole run.
+struct GlCanvas {
+    int argc = 1;
+    char name[6] = "bench";
+    char* argv[2] = {name, nullptr};
+    QGuiApplication application{argc, argv};
+    QOffscreenSurface surface;
+    QOpenGLContext context;
+    std::unique_ptr<QOpenGLFramebufferObject> fbo;
+    SceneDisplay display;
+
+    GlCanvas() {
+        QSurfaceFormat format;
+        format.setProfile(QSurfaceFormat::CompatibilityProfile);
+        format.setVersion(2, 1);
+        format.setDepthBufferSize(24);
+        surface.setFormat(format);
+        surface.create();
+        context.setFormat(format);
+        if (!context.create() || !context.makeCurrent(&surface)) return;
+        QOpenGLFramebufferObjectFormat fboFormat;
+        fboFormat.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        fbo = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, fboFormat);
+        fbo->bind();
+        display.Initialize();
+        display.Resize(kWidth, kHeight, 1);
+    }
+};
+
+GlCanvas& Canvas() {
+    static GlCanvas canvas;
+    return canvas;
+}
+
+// A document of the dimension with points spread over the visible part of the axes and segments
+// between them, axes and grid shown.
+void MakeDocument(int32_t dimType) {
+    Doc().Reset();
+    Doc().view.gDimType = dimType;
+    Doc().view.gShowAxis = true;
+    Doc().view.gShowGrid = true;
+    if (dimType == 3)
+        Doc().sceneView.NewDocument3D();
+    else
+        Doc().sceneView.NewDocument2D();
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> coordinate(-5, 5);
+    std::vector<std::string> ids;
+    ids.reserve(kFigures);
+    for (int i = 0; i < kFigures; ++i) {
+        const std::string id = Doc().TakeNextID("PT");
+        const float z = dimType == 3 ? coordinate(random) : 0;
+        Doc().gPoints.Add(id, coordinate(random), coordinate(random), z, 1, "", "", 0, id)->SetDrawMode(1);
+        ids.push_back(id);
+    }
+    for (int i = 0; i < kFigures; ++i) {
+        const std::string id = Doc().TakeNextID("LN");
+        const auto& a = ids[size_t(i)];
+        const auto& b = ids[size_t((i * 7919 + 1) % kFigures)];
+        Doc().gLines.Add(id, 1, 1, 1, 0, Position::FigurePoint(a), Position::FigurePoint(b), 0, "", "", id)
+            ->SetDrawMode(1);
+    }
+}
+
+void RebuildSceneList(benchmark::State& state) {
+    GlCanvas& canvas = Canvas();
+    if (!canvas.fbo) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    MakeDocument(int32_t(state.range(0)));
+    for (auto _ : state) {
+        canvas.display.DrawScene();
+        glFinish();
+    }
+    state.SetLabel(state.range(0) == 1 ? "2D" : "3D");
+}
+
+void DisplayFrame(benchmark::State& state) {
+    GlCanvas& canvas = Canvas();
+    if (!canvas.fbo) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    MakeDocument(int32_t(state.range(0)));
+    canvas.display.DrawScene();
+    for (int warmUp = 0; warmUp < 2; ++warmUp) canvas.display.Display();  // the renderer compiles its state
+    glFinish();
+    for (auto _ : state) {
+        canvas.display.Display();
+        glFinish();
+    }
+    state.SetLabel(state.range(0) == 1 ? "2D" : "3D");
+}
+
+}  // namespace
+
+BENCHMARK(RebuildSceneList)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DisplayFrame)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,151 @@
+// Drawing the grid, the axes and the coordinate lines.
+#include "scene/AxesDrawing.h"
+
+#include "document/DocumentContainer.h"
+#include "figures/CLine.h"
+#include "scene/ColorHelpers.h"
+#include "scene/GLText.h"
+
+#include <GL/gl.h>
+
+#include <memory>
+#include <string>
+
+namespace modInterDraw {
+namespace {
+
+void SmoothLines() {
+    glEnable(GL_LINE_SMOOTH);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+}
+
+void Segment(float x1, float y1, float z1, float x2, float y2, float z2) {
+    glBegin(GL_LINES);
+    glVertex3f(x1, y1, z1);
+    glVertex3f(x2, y2, z2);
+    glEnd();
+}
+
+void GridLine(float x1, float y1, float x2, float y2) {
+    Module1::SetGLColor(kGridColor);
+    glLineWidth(1);
+    Segment(x1, y1, 0, x2, y2, 0);
+}
+
+// A black vector from begin to end, drawn as the line object draws it.
+void AxisLine(float x1, float y1, float z1, float x2, float y2, float z2) {
+    auto begin = std::make_shared<Position>();
+    auto end = std::make_shared<Position>();
+    begin->SetCoordinates(x1, y1, z1);
+    end->SetCoordinates(x2, y2, z2);
+    const auto line = CLine::Line1(begin, end);
+    line->GELineStyle = 1;
+    line->SetGELineWidth(1.0f);
+    line->ForeColor = 0;
+    line->lt = 4;
+    line->SetDrawMode(1);
+    line->Draw();
+}
+
+void Tick(float x1, float y1, float z1, float x2, float y2, float z2) {
+    glColor3f(0, 0, 0);
+    Segment(x1, y1, z1, x2, y2, z2);
+}
+
+void Number(int i, float x, float y, float z) {
+    if (i != 0) Module1::DrawGLTextBlack(x, y, z, std::to_string(i));
+}
+
+}  // namespace
+
+void DrawGrid() {
+    const auto& view = Doc().view;
+    if (!view.gShowGrid) return;
+    const bool flat = view.gDimType == 1;
+    glDisable(GL_LIGHTING);
+    if (!flat) SmoothLines();
+    const int reach = flat ? 40 : 10;
+    for (int x = -10; x <= 10; ++x) GridLine(float(x), float(-reach), float(x), float(reach));
+    for (int y = -reach; y <= reach; ++y) GridLine(-10, float(y), 10, float(y));
+    glEnable(GL_LIGHTING);
+    if (!flat) {
+        glDisable(GL_LINE_SMOOTH);
+        glDisable(GL_BLEND);
+    }
+}
+
+void DrawAxes() {
+    const auto& view = Doc().view;
+    if (!view.gShowAxis) return;
+    const bool solid = view.gDimType == 3;
+    const int reach = solid ? 9 : 5;
+    const auto top = float(reach + 1);
+    glDisable(GL_LIGHTING);
+    AxisLine(0, -top, 0, 0, top, 0);
+    AxisLine(-10, 0, 0, 10, 0, 0);
+    glEnable(GL_LIGHTING);
+    glDisable(GL_LIGHTING);
+    glLineWidth(1);
+    for (int i = -reach; i <= 0; ++i) {
+        Tick(0, float(i), 0, 0.2f, float(i), 0);
+        Number(i, -0.5f, float(i - 0.1), 0);
+    }
+    for (int i = 0; i <= reach; ++i) {
+        Tick(0, float(i), 0, 0.2f, float(i), 0);
+        Number(i, -0.4f, float(i - 0.1), 0);
+    }
+    glLineWidth(1);
+    for (int i = -9; i <= 9; ++i) {
+        Tick(float(i), 0, 0, float(i), 0.2f, 0);
+        Number(i, float(i - 0.1), -0.4f, 0);
+    }
+    Module1::DrawGLTextBlack(-0.3f, -0.4f, 0, "O");
+    Module1::DrawGLTextBlack(-0.4f, float(reach + 0.8), 0, "y");
+    Module1::DrawGLTextBlack(9.8f, -0.4f, 0, "x");
+    glEnable(GL_LIGHTING);
+    if (!solid) return;
+    glDisable(GL_LIGHTING);
+    AxisLine(0, 0, -6, 0, 0, 6);
+    glEnable(GL_LIGHTING);
+    glDisable(GL_LIGHTING);
+    glLineWidth(1);
+    for (int i = -5; i <= 0; ++i) {
+        Tick(0, 0, float(i), 0.2f, 0, float(i));
+        Number(i, -0.3f, 0, float(i - 0.1));
+    }
+    for (int i = 0; i <= 5; ++i) {
+        Tick(0, 0, float(i), 0.2f, 0, float(i));
+        Number(i, -0.3f, 0, float(i - 0.1));
+    }
+    Module1::DrawGLTextBlack(-0.3f, 0, 5.8f, "z");
+}
+
+void DrawCoordLines() {
+    const auto& scene = Doc().sceneView;
+    const Position& p = *scene.gCoordPoint;
+    if (Doc().view.gDimType != 3 || !scene.gShowPointCoord) return;
+    const float x = p.x, y = p.y, z = p.z;
+    glDisable(GL_LIGHTING);
+    SmoothLines();
+    glColor3f(0, 0, 0);
+    glLineWidth(1);
+    glLineStipple(1, 0x5555);
+    glEnable(GL_LINE_STIPPLE);
+    Segment(x, y, z, x, y, 0);
+    Segment(x, 0, 0, x, y, 0);
+    Segment(0, y, 0, x, y, 0);
+    Segment(x, y, z, x, 0, z);
+    Segment(0, 0, z, x, 0, z);
+    Segment(x, 0, 0, x, 0, z);
+    Segment(x, y, z, 0, y, z);
+    Segment(0, 0, z, 0, y, z);
+    Segment(0, y, 0, 0, y, z);
+    glDisable(GL_LINE_STIPPLE);
+    glEnable(GL_LIGHTING);
+    glDisable(GL_LINE_SMOOTH);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace modInterDraw

@@ -1,0 +1,87 @@
+// The canvas widget.
+#include "scene/ui/SceneCanvas.h"
+
+#include "document/DocumentContainer.h"
+
+#include <QMouseEvent>
+#include <QSurfaceFormat>
+
+#include <exception>
+
+SceneCanvas::SceneCanvas(QWidget* parent) : QOpenGLWidget(parent) {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setVersion(2, 1);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setDepthBufferSize(24);
+    format.setSamples(0);
+    setFormat(format);
+    setMouseTracking(true);
+}
+
+void SceneCanvas::initializeGL() {
+    try {
+        display_.Initialize();
+        display_.DrawScene();
+    } catch (const std::exception&) {
+        // The canvas stays empty; the next redraw tries again.
+    }
+}
+
+void SceneCanvas::resizeGL(int width, int height) {
+    try {
+        display_.Resize(width, height, devicePixelRatioF());
+    } catch (const std::exception&) {
+    }
+}
+
+void SceneCanvas::paintGL() {
+    try {
+        display_.Display();
+    } catch (const std::exception&) {
+    }
+}
+
+bool SceneCanvas::Redraw() {
+    if (!context()) return false;
+    makeCurrent();
+    bool drawn = true;
+    try {
+        display_.DrawScene();
+    } catch (const std::exception&) {
+        drawn = false;
+    }
+    doneCurrent();
+    update();
+    return drawn;
+}
+
+void SceneCanvas::mousePressEvent(QMouseEvent* event) { previous_ = event->position().toPoint(); }
+
+void SceneCanvas::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint position = event->position().toPoint();
+    if (event->buttons() == Qt::LeftButton) ApplyViewDrag(position);
+    previous_ = position;
+}
+
+void SceneCanvas::ApplyViewDrag(QPoint position) {
+    if (drag_ == ViewDrag::None || width() <= 0 || height() <= 0) return;
+    auto& view = Doc().sceneView;
+    try {
+        switch (drag_) {
+            case ViewDrag::Zoom: view.ZoomByDrag(previous_.y(), position.y(), height()); break;
+            case ViewDrag::Move:
+                view.MoveByDrag(previous_.x(), previous_.y(), position.x(), position.y(), width(), height());
+                break;
+            case ViewDrag::Rotate:
+                view.TurnByDrag(previous_.x(), previous_.y(), position.x(), position.y(), width(), height());
+                break;
+            case ViewDrag::None: break;
+        }
+    } catch (const std::exception&) {
+    }
+    Redraw();
+}

@@ -1,0 +1,104 @@
+// Capture of the canvas into a bitmap file: the header and row padding for several widths, the
+// pixels read under the current context, replacing an older file, and the failures reported.
+#include "scene/CanvasCapture.h"
+#include "support/GlTestContext.h"
+
+#include <GL/gl.h>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+uint32_t Read32(const std::vector<uint8_t>& b, size_t at) {
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+}
+
+std::vector<uint8_t> ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    return {bytes.begin(), bytes.end()};
+}
+
+struct Width {
+    int32_t columns;
+    int32_t rowSize;
+};
+
+class BitmapRows : public testing::TestWithParam<Width> {};
+
+TEST_P(BitmapRows, HeaderAndEveryPixelOfEveryPaddedRowAreWritten) {
+    const auto [columns, rowSize] = GetParam();
+    const int32_t rows = 2;
+    std::vector<uint8_t> rgb(size_t(rowSize) * rows, 0xEE);  // padding bytes marked
+    for (int32_t r = 0; r < rows; ++r)
+        for (int32_t c = 0; c < columns; ++c) {
+            uint8_t* p = &rgb[size_t(r * rowSize + c * 3)];
+            p[0] = uint8_t(10 + c);  // red
+            p[1] = uint8_t(100 + r);
+            p[2] = uint8_t(200 + c);  // blue
+        }
+    const auto file = Module1::BitmapFile(columns, rows, rgb);
+    ASSERT_EQ(file.size(), size_t(54 + rowSize * rows));
+    EXPECT_EQ(file[0], 'B');
+    EXPECT_EQ(file[1], 'M');
+    EXPECT_EQ(Read32(file, 2), uint32_t(file.size()));
+    EXPECT_EQ(Read32(file, 10), 54u);
+    EXPECT_EQ(Read32(file, 14), 40u);
+    EXPECT_EQ(Read32(file, 18), uint32_t(columns));
+    EXPECT_EQ(Read32(file, 22), uint32_t(rows));
+    EXPECT_EQ(file[26] | file[27] << 8, 1);
+    EXPECT_EQ(file[28] | file[29] << 8, 24);
+    EXPECT_EQ(Read32(file, 34), uint32_t(rowSize * rows));
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c < columns; ++c) {
+            const size_t at = 54 + size_t(r * rowSize + c * 3);
+            EXPECT_EQ(file[at], 200 + c) << "blue first";
+            EXPECT_EQ(file[at + 1], 100 + r);
+            EXPECT_EQ(file[at + 2], 10 + c);
+        }
+        for (int32_t pad = columns * 3; pad < rowSize; ++pad) EXPECT_EQ(file[54 + size_t(r * rowSize + pad)], 0xEE);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, BitmapRows, testing::Values(Width{4, 12}, Width{3, 12}, Width{5, 16}, Width{1, 4}));
+
+TEST(CanvasCapture, SavesTheFramebufferOfTheCurrentContextAndReplacesAnOlderFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("canvas.bmp");
+    {
+        GlTestContext gl(10, 6);
+        ASSERT_TRUE(gl.IsValid());
+        gl.Clear(0, 0, 1);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        gl.Clear(1, 0, 0);  // the bottom left pixel red
+        glDisable(GL_SCISSOR_TEST);
+        ASSERT_TRUE(Module1::SaveGLBitmap(path.toStdString(), 9, 6));  // 10 columns
+        const auto file = ReadFile(path);
+        ASSERT_EQ(file.size(), 54u + 32 * 6);
+        EXPECT_EQ((std::vector<uint8_t>{file[54], file[55], file[56]}), (std::vector<uint8_t>{0, 0, 255}));
+        EXPECT_EQ((std::vector<uint8_t>{file[57], file[58], file[59]}), (std::vector<uint8_t>{255, 0, 0}));
+        ASSERT_TRUE(Module1::SaveGLBitmap(path.toStdString(), 2, 2));
+        EXPECT_EQ(ReadFile(path).size(), 54u + 12 * 2);
+
+        EXPECT_FALSE(Module1::SaveGLBitmap(dir.filePath("missing/canvas.bmp").toStdString(), 2, 2));
+        EXPECT_FALSE(QFile::exists(dir.filePath("missing/canvas.bmp")));
+        EXPECT_FALSE(Module1::SaveGLBitmap(path.toStdString(), -1, 2));
+        EXPECT_EQ(ReadFile(path).size(), 54u + 12 * 2) << "a refused capture leaves the file";
+    }
+    EXPECT_FALSE(Module1::SaveGLBitmap(path.toStdString(), 2, 2)) << "no current context";
+}
+
+TEST(CanvasCapture, TrimNullEndsAtTheFirstZero) {
+    EXPECT_EQ(Module2::TrimNull("abc"), "abc");
+    EXPECT_EQ(Module2::TrimNull(std::string("ab\0cd", 5)), "ab");
+    EXPECT_EQ(Module2::TrimNull(std::string("\0x", 2)), "");
+}
+
+}  // namespace
