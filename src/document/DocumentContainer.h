@@ -58,7 +58,7 @@ public:
     // Document state.
     int32_t gIDNum = 0;
     int32_t gVarNum = 0;
-    std::string gLastLabel;
+    std::string gLastLabel = "0";  // the last automatic point label; "0" for none
     int32_t gCommandType = 11;
     bool gShowErr = false;
     int32_t gEditMode = 0;

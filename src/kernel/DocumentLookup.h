@@ -30,6 +30,14 @@ bool IsSelRegion(const CRegion& obj);
 bool IsSelCircle(const CCircle& obj);
 bool IsSelArc(const CArc& obj);
 
+// The first element of the collection whose ID equals ID exactly; null when there is none.
+template <class Collection>
+auto ElementWithID(const Collection& collection, const std::string& ID) -> decltype(collection.Item(1)) {
+    for (const auto& element : collection)
+        if (element->ID == ID) return element;
+    return nullptr;
+}
+
 // The document point with this ID; an ID that names no point raises one error.
 std::shared_ptr<Position> PointWithID(const std::string& ID);
 // The document line with this ID; an ID that names no line raises one error (nothing else happens).
