@@ -1,7 +1,18 @@
 // The document container: every object collection and the state shared by all parts of the program.
 #pragma once
 
+#include "animation/CAniCtrls.h"
+#include "animation/CLocuses.h"
+#include "annotations/CButtons.h"
+#include "annotations/CNotes.h"
+#include "annotations/CTexts.h"
 #include "common/UserInterface.h"
+#include "derived/CFans.h"
+#include "derived/CInterLines.h"
+#include "derived/CRibbons.h"
+#include "derived/CSpheres.h"
+#include "derived/CStretchs.h"
+#include "derived/CSurRots.h"
 #include "document/CanvasState.h"
 #include "figures/CArcs.h"
 #include "figures/CCircles.h"
@@ -9,6 +20,8 @@
 #include "figures/CPoints.h"
 #include "figures/CRegions.h"
 #include "figures/Position.h"
+#include "graphs/CFunCurves.h"
+#include "graphs/CSurfaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -88,6 +101,35 @@ public:
     // Arcs of the document and the selected arcs (copies with the same IDs).
     CArcs gArcs;
     CArcs gSelArcs;
+
+    // The other kinds of the document, each with the set of its selected objects (copies with the
+    // same IDs). Animations live in their players only.
+    CTexts gTexts;
+    CTexts gSelTexts;
+    CNotes gNotes;
+    CNotes gSelNotes;
+    CFunCurves gFunCurves;
+    CFunCurves gSelFunCurves;
+    CSurfaces gSurfaces;
+    CSurfaces gSelSurfaces;
+    CSurRots gSurRots;
+    CSurRots gSelSurRots;
+    CStretchs gStretchs;
+    CStretchs gSelStretchs;
+    CLocuses gLocuses;
+    CLocuses gSelLocuses;
+    CFans gFans;
+    CFans gSelFans;
+    CRibbons gRibbons;
+    CRibbons gSelRibbons;
+    CInterLines gInterLines;
+    CInterLines gSelInterLines;
+    CSpheres gSpheres;
+    CSpheres gSelSpheres;
+    CButtons gButtons;
+    CButtons gSelButtons;
+    CAniCtrls gAniCtrls;
+    CAniCtrls gSelAniCtrls;
 
     ViewState view;
     CanvasState canvas;

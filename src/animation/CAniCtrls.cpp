@@ -1,0 +1,23 @@
+// Adding to the keyed collection of animation players.
+#include "animation/CAniCtrls.h"
+
+#include "common/VbError.h"
+
+std::shared_ptr<CAniControl> CAniCtrls::Add(const std::string& ID, int32_t Status, float PosX, float PosY,
+                                            int32_t AniRunMode, int16_t AniNum,
+                                            const std::vector<std::shared_ptr<CAnimation>>& anis,
+                                            const std::string& key) {
+    if (AniNum > 0 && anis.size() < static_cast<size_t>(AniNum) + 1) throw SubscriptError();
+    for (int16_t i = 1; i <= AniNum; ++i)
+        RequireObject(anis[static_cast<size_t>(i)], "animation " + std::to_string(i) + " of player " + ID);
+    auto player = std::make_shared<CAniControl>();
+    player->ID = ID;
+    player->Status = Status;
+    player->PosX = PosX;
+    player->PosY = PosY;
+    player->AniRunMode = AniRunMode;
+    player->AniNum = AniNum;
+    for (int16_t i = 1; i <= AniNum; ++i) player->SetAnis(i, anis[static_cast<size_t>(i)]);
+    KeyedCollection<CAniControl>::Add(player, key);
+    return player;
+}

@@ -1,0 +1,4 @@
+// The locus: drawing.
+#include "animation/CLocus.h"
+
+void CLocus::Draw() const {}

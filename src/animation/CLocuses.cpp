@@ -1,0 +1,20 @@
+// Adding to the keyed collection CLocuses.
+#include "animation/CLocuses.h"
+
+std::shared_ptr<CLocus> CLocuses::Add(const std::string& ID, int32_t ForeColor, int32_t PTNum,
+                                      const std::vector<std::shared_ptr<Position>>& Points, const std::string& LKID,
+                                      const std::string& LKID2, int32_t ForeColor2, int32_t FillStyle,
+                                      const std::string& ColorName, const std::string& key) {
+    auto element = std::make_shared<CLocus>();
+    element->ID = ID;
+    element->ForeColor = ForeColor;
+    element->PTNum = PTNum;
+    element->Points = Points;
+    element->LKID = LKID;
+    element->LKID2 = LKID2;
+    element->ForeColor2 = ForeColor2;
+    element->FillStyle = FillStyle;
+    element->ColorName = ColorName;
+    KeyedCollection<CLocus>::Add(element, key);
+    return element;
+}

@@ -1,0 +1,4 @@
+// The canvas button: drawing.
+#include "annotations/CButton.h"
+
+void CButton::Draw() const {}

@@ -1,0 +1,19 @@
+// Adding to the keyed collection CNotes.
+#include "annotations/CNotes.h"
+
+std::shared_ptr<CNote> CNotes::Add(const std::string& ID, float PosX, float PosY, int16_t Decim,
+                                   const std::string& VarName, int32_t NoteType, const std::string& Para1,
+                                   const std::string& Para2, const std::string& Para3, const std::string& key) {
+    auto element = std::make_shared<CNote>();
+    element->ID = ID;
+    element->PosX = PosX;
+    element->PosY = PosY;
+    element->Decim = Decim;
+    element->VarName = VarName;
+    element->NoteType = NoteType;
+    element->Para1 = Para1;
+    element->Para2 = Para2;
+    element->Para3 = Para3;
+    KeyedCollection<CNote>::Add(element, key);
+    return element;
+}

@@ -1,0 +1,4 @@
+// The canvas text: drawing.
+#include "annotations/CText.h"
+
+void CText::Draw() const {}

@@ -1,0 +1,4 @@
+// The sector: drawing.
+#include "derived/CFan.h"
+
+void CFan::Draw() const {}

@@ -1,0 +1,4 @@
+// The intersecting line of two objects: drawing.
+#include "derived/CInterLine.h"
+
+void CInterLine::Draw() const {}

@@ -1,0 +1,4 @@
+// The ribbon: drawing.
+#include "derived/CRibbon.h"
+
+void CRibbon::Draw() const {}

@@ -1,0 +1,4 @@
+// The spherical surface: drawing.
+#include "derived/CSphere.h"
+
+void CSphere::Draw() const {}

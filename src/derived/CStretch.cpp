@@ -1,0 +1,4 @@
+// The extruded surface or volume: drawing.
+#include "derived/CStretch.h"
+
+void CStretch::Draw() const {}
