@@ -1,6 +1,7 @@
-// Qt message boxes standing in for VB's MsgBox.
+// Qt message boxes and file dialogs standing in for VB's MsgBox and common dialog.
 #include "app/QtUserInterface.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 
@@ -25,6 +26,11 @@ QMessageBox::StandardButtons buttonsOf(int style) {
     }
 }
 
+// "(*.qzl)|*.qzl" becomes Qt's "(*.qzl)": the description, which holds the pattern.
+QString qtFilter(const std::string& filter) {
+    return QString::fromStdString(filter.substr(0, filter.find('|')));
+}
+
 }  // namespace
 
 UserInterface::Answer QtUserInterface::MsgBox(const std::string& prompt, int style, const std::string& title) {
@@ -40,4 +46,16 @@ UserInterface::Answer QtUserInterface::MsgBox(const std::string& prompt, int sty
 
 void QtUserInterface::RequestRedraw() {
     if (redraw_) redraw_();
+}
+
+std::string QtUserInterface::GetOpenFileName(const std::string& title, const std::string& filter) {
+    return QFileDialog::getOpenFileName(parent_, QString::fromStdString(title), {}, qtFilter(filter)).toStdString();
+}
+
+std::string QtUserInterface::GetSaveFileName(const std::string& title, const std::string& filter) {
+    return QFileDialog::getSaveFileName(parent_, QString::fromStdString(title), {}, qtFilter(filter)).toStdString();
+}
+
+void QtUserInterface::EnableUndoRedo(bool canUndo, bool canRedo) {
+    if (undoRedo_) undoRedo_(canUndo, canRedo);
 }

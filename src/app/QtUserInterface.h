@@ -1,4 +1,4 @@
-// The user interface of core code, answered with Qt message boxes and canvas updates.
+// The user interface of core code, answered with Qt message boxes, file dialogs and canvas updates.
 #pragma once
 
 #include "common/UserInterface.h"
@@ -13,11 +13,17 @@ public:
 
     Answer MsgBox(const std::string& prompt, int style, const std::string& title) override;
     void RequestRedraw() override;
+    std::string GetOpenFileName(const std::string& title, const std::string& filter) override;
+    std::string GetSaveFileName(const std::string& title, const std::string& filter) override;
+    void EnableUndoRedo(bool canUndo, bool canRedo) override;
 
     void SetParent(QWidget* parent) { parent_ = parent; }
     void SetRedrawHandler(std::function<void()> handler) { redraw_ = std::move(handler); }
+    // The main window enables its Undo and Redo actions here.
+    void SetUndoRedoHandler(std::function<void(bool, bool)> handler) { undoRedo_ = std::move(handler); }
 
 private:
     QWidget* parent_;
     std::function<void()> redraw_;
+    std::function<void(bool, bool)> undoRedo_;
 };

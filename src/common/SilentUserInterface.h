@@ -1,4 +1,5 @@
-// A user interface that shows nothing: the answer to every box is its first button.
+// A user interface that shows nothing: the answer to every box is its first button, every file
+// dialog is cancelled.
 #pragma once
 
 #include "common/UserInterface.h"
@@ -11,4 +12,7 @@ public:
         return Ok;
     }
     void RequestRedraw() override {}
+    std::string GetOpenFileName(const std::string&, const std::string&) override { return {}; }
+    std::string GetSaveFileName(const std::string&, const std::string&) override { return {}; }
+    void EnableUndoRedo(bool, bool) override {}
 };

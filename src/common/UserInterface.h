@@ -1,4 +1,5 @@
-// What core code asks of the user interface: messages, questions and redraws.
+// What core code asks of the user interface: messages, questions, file names, redraws and the state
+// of Undo and Redo.
 #pragma once
 
 #include <string>
@@ -27,4 +28,12 @@ public:
 
     // Asks for the canvas to be drawn again.
     virtual void RequestRedraw() = 0;
+
+    // Asks for a file to open or to save to; empty when the dialog was cancelled. The filter is
+    // written as "(*.qzl)|*.qzl": a description, "|", the pattern.
+    virtual std::string GetOpenFileName(const std::string& title, const std::string& filter) = 0;
+    virtual std::string GetSaveFileName(const std::string& title, const std::string& filter) = 0;
+
+    // Enables or disables Undo and Redo in every menu and toolbar that offers them.
+    virtual void EnableUndoRedo(bool canUndo, bool canRedo) = 0;
 };

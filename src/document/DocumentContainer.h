@@ -14,6 +14,8 @@
 #include "derived/CStretchs.h"
 #include "derived/CSurRots.h"
 #include "document/CanvasState.h"
+#include "document/DocumentFiles.h"
+#include "document/UndoStacks.h"
 #include "figures/CArcs.h"
 #include "figures/CCircles.h"
 #include "figures/CLines.h"
@@ -37,14 +39,6 @@ struct ViewState {
     bool gSnap = false;
     bool gShowCoord = false;
     bool gShowLegend = false;
-};
-
-// Snapshot stacks of undo and redo; entry 1 is the empty document.
-struct UndoStacks {
-    std::vector<std::string> gUndoVars = std::vector<std::string>(2);  // 1-based, entry 0 unused
-    int32_t gUndoNum = 1;
-    std::vector<std::string> gRedoVars = std::vector<std::string>(1);
-    int32_t gRedoNum = 0;
 };
 
 class DocumentContainer {
@@ -134,6 +128,7 @@ public:
     ViewState view;
     CanvasState canvas;
     UndoStacks undo;
+    DocumentFiles files;
 
 private:
     std::unique_ptr<UserInterface> silentUi_;

@@ -2,12 +2,13 @@
 #include "figures/RecordFields.h"
 
 #include "common/NumberText.h"
+#include "document/RecordText.h"
 
 namespace RecordFields {
 
 std::string Flag(bool value) { return value ? "1" : "0"; }
 
-std::string Wrapped(const std::string& text) { return '@' + text + '@'; }
+std::string Wrapped(const std::string& text) { return '@' + RecordText::Escape(text) + '@'; }
 
 std::string Flags(std::initializer_list<bool> values) {
     std::string fields;

@@ -11,12 +11,12 @@ TEST(DocumentContainer, ResetRestoresStartUpStateAndKeepsTheUserInterface) {
     Doc().gIDNum = 42;
     Doc().gShowErr = true;
     Doc().view.gDimType = 3;
-    Doc().undo.gUndoNum = 7;
+    Doc().undo.Push("GL Ver3.00 1 0 0 0 0;;");
     Doc().Reset();
     EXPECT_EQ(Doc().gIDNum, 0);
     EXPECT_FALSE(Doc().gShowErr);
     EXPECT_EQ(Doc().view.gDimType, 1);
-    EXPECT_EQ(Doc().undo.gUndoNum, 1);
+    EXPECT_EQ(Doc().undo.gUndoNum(), 1u);
     EXPECT_EQ(Doc().gNotePosX, 5);
     EXPECT_EQ(Doc().gNotePosY, 90);
     Doc().Ui().MsgBox("hello", UserInterface::Critical, "Title");

@@ -17,3 +17,19 @@ UserInterface::Answer RecordingUserInterface::MsgBox(const std::string& prompt, 
     const int buttons = style & 7;
     return (buttons == YesNo || buttons == YesNoCancel) ? Yes : Ok;
 }
+
+std::string RecordingUserInterface::NextFileName(const std::string& title) {
+    fileDialogTitles.push_back(title);
+    if (fileNames_.empty()) return {};
+    std::string name = std::move(fileNames_.front());
+    fileNames_.pop_front();
+    return name;
+}
+
+std::string RecordingUserInterface::GetOpenFileName(const std::string& title, const std::string&) {
+    return NextFileName(title);
+}
+
+std::string RecordingUserInterface::GetSaveFileName(const std::string& title, const std::string&) {
+    return NextFileName(title);
+}

@@ -1,10 +1,12 @@
-// A user interface for tests: records every message box and answers from a queue.
+// A user interface for tests: records every message box, file dialog and Undo/Redo state, and
+// answers from queues.
 #pragma once
 
 #include "common/UserInterface.h"
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 class RecordingUserInterface : public UserInterface {
@@ -21,13 +23,29 @@ public:
 
     Answer MsgBox(const std::string& prompt, int style, const std::string& title) override;
     void RequestRedraw() override { ++redraws; }
+    std::string GetOpenFileName(const std::string& title, const std::string& filter) override;
+    std::string GetSaveFileName(const std::string& title, const std::string& filter) override;
+    void EnableUndoRedo(bool canUndo, bool canRedo) override {
+        undoEnabled = canUndo;
+        redoEnabled = canRedo;
+        ++undoRedoUpdates;
+    }
 
     // Answers the next questions in order; without one, the first button is pressed.
     void QueueAnswer(Answer answer) { answers_.push_back(answer); }
+    // Names the next file dialogs choose in order; without one, a dialog is cancelled.
+    void QueueFileName(std::string name) { fileNames_.push_back(std::move(name)); }
 
     std::vector<Message> messages;
     int redraws = 0;
+    std::vector<std::string> fileDialogTitles;
+    bool undoEnabled = true;
+    bool redoEnabled = true;
+    int undoRedoUpdates = 0;
 
 private:
+    std::string NextFileName(const std::string& title);
+
     std::deque<Answer> answers_;
+    std::deque<std::string> fileNames_;
 };

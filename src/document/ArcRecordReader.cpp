@@ -1,0 +1,59 @@
+// Reading an arc record into an arc with points of its own; a three-point arc gets its hidden centre.
+#include "document/LyingPointFields.h"
+#include "document/RecordReaders.h"
+
+#include "document/DocumentContainer.h"
+
+#include <string>
+
+namespace RecordReaders {
+
+void ReadArc(FieldCursor& fields, const ReadContext& context) {
+    const std::string_view writtenID = fields.Field();
+    const std::string label = fields.Text();
+    const float radius = FieldCursor::ToSingle(FieldCursor::Trim(fields.Quoted()));
+    auto begin = ReadContext::OwnPoint(context.Reference(fields.Field()));
+    auto end = ReadContext::OwnPoint(context.Reference(fields.Field()));
+    auto centre = ReadContext::OwnPoint(context.Reference(fields.Quoted()));
+    auto mid = ReadContext::OwnPoint(context.Reference(fields.Quoted()));
+    const int32_t drawMode = fields.Int32();
+    const int32_t aType = fields.Int32();
+    const int32_t color = fields.Int32();
+    const int32_t style = fields.Int32();
+    const float width = fields.Single();
+    const int32_t at = fields.Int32();
+    const auto lying = ReadLyingPoints(fields, context, 1);
+    const bool selected = fields.Flag(), hide = fields.Flag(), hideLabel = fields.Flag();
+    std::string lkid[4];
+    for (std::string& id : lkid) id = context.Reference(fields.Quoted());
+    const float para1 = fields.Single(), para2 = fields.Single(), para3 = fields.Single();
+    const int32_t moveType = fields.Int32();
+    const int32_t transType = fields.Int32();
+
+    const std::string id = context.ObjectID(writtenID);
+    auto arc = Doc().gArcs.Add(id, at, width, style, color, aType, std::move(begin), std::move(centre), std::move(end),
+                               std::move(mid), id);
+    arc->SetR(radius);
+    arc->DrawMode = drawMode;
+    arc->StruPNum = static_cast<int16_t>(lying.size());
+    for (size_t i = 0; i < lying.size(); ++i) {
+        arc->SetStruP(static_cast<int16_t>(i + 1), lying[i].point);
+        arc->SetStruAngle(static_cast<int16_t>(i + 1), lying[i].parameters[0]);
+    }
+    arc->Selected = selected;
+    arc->Hide = hide;
+    arc->HideLabel = hideLabel;
+    arc->Label = label;
+    arc->LKID = lkid[0];
+    arc->LKID2 = lkid[1];
+    arc->LKID3 = lkid[2];
+    arc->LKID4 = lkid[3];
+    arc->Para1 = para1;
+    arc->Para2 = para2;
+    arc->Para3 = para3;
+    arc->MoveType = moveType;
+    arc->TransType = transType;
+    arc->AddCenterPoint();
+}
+
+}  // namespace RecordReaders

@@ -1,0 +1,57 @@
+// Reading a circle record into a circle with points of its own.
+#include "document/LyingPointFields.h"
+#include "document/RecordReaders.h"
+
+#include "document/DocumentContainer.h"
+
+#include <string>
+
+namespace RecordReaders {
+
+void ReadCircle(FieldCursor& fields, const ReadContext& context) {
+    const std::string_view writtenID = fields.Field();
+    const std::string label = fields.Text();
+    const float radius = FieldCursor::ToSingle(FieldCursor::Trim(fields.Quoted()));
+    auto onCircle = ReadContext::OwnPoint(context.Reference(fields.Field()));
+    auto centre = ReadContext::OwnPoint(context.Reference(fields.Quoted()));
+    auto third = ReadContext::OwnPoint(context.Reference(fields.Quoted()));
+    fields.Skip();  // the centre again: the circle's centre is its second point
+    const int32_t drawMode = fields.Int32();
+    const int32_t cType = fields.Int32();
+    const int32_t color = fields.Int32();
+    const int32_t style = fields.Int32();
+    const float width = fields.Single();
+    const auto lying = ReadLyingPoints(fields, context, 1);
+    const bool filled = fields.Flag(), selected = fields.Flag(), hide = fields.Flag(), hideLabel = fields.Flag();
+    std::string lkid[4];
+    for (std::string& id : lkid) id = context.Reference(fields.Quoted());
+    const float para1 = fields.Single(), para2 = fields.Single(), para3 = fields.Single();
+    const int32_t moveType = fields.Int32();
+    const int32_t transType = fields.Int32();
+
+    const std::string id = context.ObjectID(writtenID);
+    auto circle = Doc().gCircles.Add(id, filled, width, style, color, cType, std::move(onCircle), std::move(centre),
+                                     std::move(third), 0, id);
+    circle->SetR(radius);
+    circle->DrawMode = drawMode;
+    circle->StruPNum = static_cast<int16_t>(lying.size());
+    for (size_t i = 0; i < lying.size(); ++i) {
+        circle->SetStruP(static_cast<int16_t>(i + 1), lying[i].point);
+        circle->SetStruAngle(static_cast<int16_t>(i + 1), lying[i].parameters[0]);
+    }
+    circle->Selected = selected;
+    circle->Hide = hide;
+    circle->HideLabel = hideLabel;
+    circle->CLabel = label;
+    circle->LKID = lkid[0];
+    circle->LKID2 = lkid[1];
+    circle->LKID3 = lkid[2];
+    circle->LKID4 = lkid[3];
+    circle->Para1 = para1;
+    circle->Para2 = para2;
+    circle->Para3 = para3;
+    circle->MoveType = moveType;
+    circle->TransType = transType;
+}
+
+}  // namespace RecordReaders

@@ -1,0 +1,117 @@
+// Packing the document text into its file and reading it back.
+#include "document/DocumentFileFormat.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <QStringDecoder>
+
+#include <array>
+#include <cstdint>
+
+namespace DocumentFileFormat {
+
+namespace {
+
+constexpr uint16_t kTextType = 8;
+constexpr uint16_t kLongLength = 0xFFFF;
+
+void AppendWord(QByteArray& bytes, uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+uint32_t Word(QByteArrayView bytes, qsizetype at, int size) {
+    uint32_t value = 0;
+    for (int i = 0; i < size; ++i) value |= uint32_t{static_cast<uint8_t>(bytes[at + i])} << (8 * i);
+    return value;
+}
+
+// Windows-1252 at 0x80..0x9F; the five unassigned bytes keep their own code points.
+constexpr std::array<char16_t, 32> kHighControls{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
+
+QByteArray Pack(std::string_view text) {
+    QByteArray bytes;
+    const auto length = static_cast<uint32_t>(text.size());
+    bytes.reserve(static_cast<qsizetype>(text.size()) + 8);
+    AppendWord(bytes, kTextType, 2);
+    if (text.size() < kLongLength) {
+        AppendWord(bytes, length, 2);
+    } else {
+        AppendWord(bytes, kLongLength, 2);
+        AppendWord(bytes, length, 4);
+    }
+    bytes.append(text.data(), static_cast<qsizetype>(text.size()));
+    return bytes;
+}
+
+ReadStatus Unpack(QByteArrayView bytes, std::string& text) {
+    text.clear();
+    if (bytes.size() < 4 || Word(bytes, 0, 2) != kTextType) return ReadStatus::NotADocument;
+    qsizetype start = 4;
+    qint64 length = Word(bytes, 2, 2);
+    if (length == kLongLength) {
+        if (bytes.size() < 8) return ReadStatus::NotADocument;
+        length = Word(bytes, 4, 4);
+        start = 8;
+    }
+    const qint64 present = std::min<qint64>(length, bytes.size() - start);
+    text = DecodeText(bytes.sliced(start, static_cast<qsizetype>(present)));
+    return present < length ? ReadStatus::Truncated : ReadStatus::Read;
+}
+
+std::string DecodeText(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    static_cast<void>(QString(utf8(bytes)));
+    if (!utf8.hasError()) return std::string(bytes.data(), static_cast<size_t>(bytes.size()));
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto code = static_cast<uint8_t>(byte);
+        text.append(code >= 0x80 && code <= 0x9F ? QChar(kHighControls[code - 0x80]) : QChar(code));
+    }
+    return text.toStdString();
+}
+
+ReadStatus ReadFile(const std::string& path, std::string& text) {
+    text.clear();
+    if (path.empty()) return ReadStatus::CannotOpen;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return ReadStatus::CannotOpen;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return ReadStatus::CannotOpen;
+    return Unpack(bytes, text);
+}
+
+// QSaveFile may report a short write only through the count, and a full disk only through the size
+// after the flush: every step is checked before the rename.
+bool WriteFile(const std::string& path, std::string_view text, std::string& reason) {
+    if (text.size() > UINT32_MAX) {
+        reason = "the document is too large";
+        return false;
+    }
+    const QByteArray bytes = Pack(text);
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString().toStdString();
+        return false;
+    }
+    const bool written = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError &&
+                         file.size() == bytes.size();
+    if (!written) {
+        reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString() : "the disk may be full";
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        reason = file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace DocumentFileFormat

@@ -1,0 +1,34 @@
+// The document file: one tagged text value (type word 8, a 16-bit length, the text bytes; a text of
+// 65,535 bytes or more has the length word 0xFFFF and a 32-bit length after it). Texts are written
+// in UTF-8; a text that is not valid UTF-8 is read as Windows-1252.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <string>
+#include <string_view>
+
+namespace DocumentFileFormat {
+
+enum class ReadStatus {
+    Read,          // the whole text
+    Truncated,     // the file ends inside the text: the bytes present are the text
+    CannotOpen,    // missing, not readable, or no path
+    NotADocument,  // too short for its header, or another type word
+};
+
+// The bytes of a file holding this text.
+QByteArray Pack(std::string_view text);
+// The text of a file's bytes, in UTF-8.
+ReadStatus Unpack(QByteArrayView bytes, std::string& text);
+// UTF-8 as it stands when valid, else Windows-1252 turned into UTF-8.
+std::string DecodeText(QByteArrayView bytes);
+
+// Reads the file at path (opened read-only, never created).
+ReadStatus ReadFile(const std::string& path, std::string& text);
+// Writes the file through a temporary file in the same folder renamed over path, so that a failed
+// save leaves the old file as it was. False with a reason when anything was not written.
+bool WriteFile(const std::string& path, std::string_view text, std::string& reason);
+
+}  // namespace DocumentFileFormat

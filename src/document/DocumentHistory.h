@@ -1,0 +1,20 @@
+// Undo and redo of whole-document snapshots. A change pushes one snapshot once it is complete (a
+// command's end, a dialog's OK, a drag's release, a tool click that made something); nothing pushes
+// when a dialog opens, on Cancel, or for a command that changed nothing.
+#pragma once
+
+namespace DocumentIO {
+
+// Records the document after a completed change: the redo stack empties, the document counts as
+// modified, and Undo and Redo are enabled as the stacks allow.
+void PushUndo();
+
+// Makes the current document the base snapshot (start-up, a new or an opened document).
+void ResetUndo();
+
+// Restores the snapshot before the current one; false with nothing to undo.
+bool Undo();
+// Restores the snapshot undone last; false with nothing to redo.
+bool Redo();
+
+}  // namespace DocumentIO

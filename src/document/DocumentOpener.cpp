@@ -1,0 +1,246 @@
+// The three openers and the passes they read document text in.
+#include "document/DocumentOpener.h"
+
+#include "common/VbError.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentFileFormat.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentPaths.h"
+#include "document/FieldCursor.h"
+#include "document/PendingQueries.h"
+#include "document/ReadContext.h"
+#include "document/RecordReaders.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_set>
+#include <vector>
+
+namespace DocumentIO {
+
+namespace {
+
+using Records = std::vector<std::string_view>;
+
+// The records before the last ";;"; whatever follows it is no record.
+Records SplitRecords(std::string_view text) {
+    Records records;
+    size_t start = 0;
+    for (size_t end; (end = text.find(";;", start)) != std::string_view::npos; start = end + 2)
+        records.push_back(text.substr(start, end - start));
+    return records;
+}
+
+std::string_view FirstField(std::string_view record) { return record.substr(0, record.find(' ')); }
+
+// The serial of a record's ID: every character after the two of its tag, as a Long.
+int32_t SerialOf(std::string_view id) { return FieldCursor::ToInt32(id.substr(std::min<size_t>(2, id.size()))); }
+
+void ApplyHeader(const FieldCursor& fields) {
+    const auto isOne = [&](size_t position) { return FieldCursor::ToSingle(fields.At(position)) == 1; };
+    ViewState& view = Doc().view;
+    size_t flags = 3;
+    if (fields.Size() == 6) {
+        flags = 2;  // written without a scene mode: the scene stays as it is
+    } else {
+        view.gDimType = isOne(2) ? 1 : 3;
+    }
+    view.gShowAxis = isOne(flags);
+    view.gShowGrid = isOne(flags + 1);
+    view.gSnap = isOne(flags + 2);
+    view.gShowCoord = isOne(flags + 3);
+}
+
+// Reads one pass: every record whose kind is read in it, the header too when asked.
+void ReadPass(const Records& records, RecordReaders::Pass pass, const ReadContext& context, bool header) {
+    for (const std::string_view record : records) {
+        const std::string_view tag = FirstField(record).substr(0, 2);
+        if (header && pass == RecordReaders::MainPass && tag == "GL") {
+            ApplyHeader(FieldCursor(record));
+            continue;
+        }
+        const RecordReaders::Kind* kind = RecordReaders::Find(tag);
+        if (!kind || !(kind->passes & pass)) continue;
+        FieldCursor fields(record);
+        kind->read(fields, context);
+    }
+}
+
+// The first pass: the largest serial of all records and every point.
+void ReadPointsPass(const Records& records, const ReadContext& context, int32_t& maxSerial) {
+    for (const std::string_view record : records) {
+        const std::string_view id = FirstField(record);
+        if (id != "GL") maxSerial = std::max(maxSerial, SerialOf(id));
+        const RecordReaders::Kind* kind = RecordReaders::Find(id.substr(0, 2));
+        if (!kind || !(kind->passes & RecordReaders::PointsPass)) continue;
+        FieldCursor fields(record);
+        kind->read(fields, context);
+    }
+}
+
+struct Counts {
+    long points, lines, circles, arcs, regions;
+};
+
+Counts CountsNow() {
+    const DocumentContainer& doc = Doc();
+    return {doc.gPoints.count(), doc.gLines.count(), doc.gCircles.count(), doc.gArcs.count(), doc.gRegions.count()};
+}
+
+// Objects read as selected join the selection, as a copy holding the same points.
+template <class Collection>
+void SelectFrom(const Collection& collection, long after, Collection& selection) {
+    for (long i = after + 1; i <= collection.count(); ++i) {
+        const auto object = collection.Item(i);
+        if (!object->Selected || selection.Contains(object->ID)) continue;
+        using Object = typename std::decay_t<decltype(*object)>;
+        selection.KeyedCollection<Object>::Add(std::make_shared<Object>(*object), object->ID);
+    }
+}
+
+void SelectRead(const Counts& before) {
+    DocumentContainer& doc = Doc();
+    SelectFrom(doc.gPoints, before.points, doc.gSelPoints);
+    SelectFrom(doc.gLines, before.lines, doc.gSelLines);
+    SelectFrom(doc.gCircles, before.circles, doc.gSelCircles);
+    SelectFrom(doc.gArcs, before.arcs, doc.gSelArcs);
+    SelectFrom(doc.gRegions, before.regions, doc.gSelRegions);
+}
+
+// Clears the document and reads the text into it; false when a record could not be read.
+bool ReadReplacing(std::string_view text, bool takeLastLabel) {
+    DocumentContainer& doc = Doc();
+    doc.files.gLinkMode = 2;
+    pending::ClearDocument();
+    const Records records = SplitRecords(text);
+    const ReadContext context;
+    int32_t maxSerial = 0;
+    bool counted = false;
+    bool complete = true;
+    try {
+        ReadPointsPass(records, context, maxSerial);
+        if (takeLastLabel) doc.gLastLabel = pending::LastLabelOf(doc.gPoints);
+        doc.gIDNum = maxSerial;
+        counted = true;
+        ReadPass(records, RecordReaders::MainPass, context, true);
+        ReadContext later = context;
+        later.pass = 2;
+        ReadPass(records, RecordReaders::NotesPass, later, false);
+        ReadPass(records, RecordReaders::PlayersPass, later, false);
+    } catch (const VbError&) {
+        if (!counted) doc.gIDNum = maxSerial;
+        complete = false;
+    }
+    SelectRead(Counts{});
+    return complete;
+}
+
+// Merged points whose labels the document had before are labelled anew, and the last label moves
+// past every merged one.
+void RelabelMerged(long pointsBefore, std::unordered_set<std::string> used) {
+    DocumentContainer& doc = Doc();
+    for (long i = pointsBefore + 1; i <= doc.gPoints.count(); ++i) {
+        const auto point = doc.gPoints.Item(i);
+        if (point->PLabel.empty()) continue;
+        while (used.count(point->PLabel) != 0) {
+            point->PLabel = pending::NextLabel();
+        }
+        used.insert(point->PLabel);
+    }
+}
+
+bool ReadMerged(std::string_view text) {
+    DocumentContainer& doc = Doc();
+    doc.files.gLinkMode = 2;
+    const Records records = SplitRecords(text);
+    std::unordered_set<std::string> own;
+    for (const std::string_view record : records)
+        if (FirstField(record) != "GL") own.emplace(FirstField(record));
+    std::unordered_set<std::string> labels;
+    for (const auto& point : doc.gPoints)
+        if (!point->PLabel.empty()) labels.insert(point->PLabel);
+
+    const Counts before = CountsNow();
+    ReadContext context;
+    context.mode = ReadContext::Merge;
+    context.offset = doc.gIDNum;
+    context.pass = 0;
+    context.own = &own;
+    int32_t maxSerial = 0;
+    bool counted = false;
+    bool complete = true;
+    const auto raiseCounter = [&] {
+        const int64_t last = int64_t{context.offset} + std::max(maxSerial, 0);
+        doc.gIDNum = static_cast<int32_t>(std::min<int64_t>(last, std::numeric_limits<int32_t>::max()));
+    };
+    try {
+        ReadPointsPass(records, context, maxSerial);
+        raiseCounter();
+        counted = true;
+        ReadPass(records, RecordReaders::MainPass, context, false);
+    } catch (const VbError&) {
+        if (!counted) raiseCounter();
+        complete = false;
+    }
+    RelabelMerged(before.points, std::move(labels));
+    SelectRead(before);
+    return complete;
+}
+
+void TellIncomplete(const std::string& path) {
+    Doc().Ui().MsgBox("The file \"" + path +
+                          "\" could not be read completely. The objects read before the damaged part are kept.",
+                      UserInterface::Exclamation, "Note");
+}
+
+// The file's text, or empty after telling the user why there is none.
+std::string ReadFileText(const std::string& path, bool& truncated) {
+    std::string text;
+    const auto status = DocumentFileFormat::ReadFile(DocumentPaths::Resolve(path), text);
+    truncated = status == DocumentFileFormat::ReadStatus::Truncated;
+    if (status == DocumentFileFormat::ReadStatus::CannotOpen) {
+        Doc().Ui().MsgBox("The file \"" + path + "\" cannot be opened.", UserInterface::Exclamation, "Note");
+    } else if (status == DocumentFileFormat::ReadStatus::NotADocument || (text.empty() && !truncated)) {
+        Doc().Ui().MsgBox("The file \"" + path + "\" holds no document.", UserInterface::Exclamation, "Note");
+        text.clear();
+    } else if (text.empty()) {
+        TellIncomplete(path);
+    }
+    return text;
+}
+
+}  // namespace
+
+OpenResult OpenFile(const std::string& path) {
+    DocumentContainer& doc = Doc();
+    doc.files.gLinkMode = 2;
+    bool truncated = false;
+    const std::string text = ReadFileText(path, truncated);
+    if (text.empty()) return OpenResult::Unchanged;
+    const bool complete = ReadReplacing(text, true) && !truncated;
+    if (!complete) TellIncomplete(path);
+    doc.files.path = complete ? path : std::string();
+    ResetUndo();
+    doc.files.modified = !complete;
+    doc.Ui().RequestRedraw();
+    return complete ? OpenResult::Opened : OpenResult::Incomplete;
+}
+
+OpenResult OpenModel(const std::string& path) {
+    DocumentContainer& doc = Doc();
+    doc.files.gLinkMode = 2;
+    bool truncated = false;
+    const std::string text = ReadFileText(path, truncated);
+    if (text.empty()) return OpenResult::Unchanged;
+    const bool complete = ReadMerged(text) && !truncated;
+    if (!complete) TellIncomplete(path);
+    return complete ? OpenResult::Opened : OpenResult::Incomplete;
+}
+
+bool OpenUnRe(std::string_view text) {
+    const bool complete = ReadReplacing(text, false);
+    Doc().Ui().RequestRedraw();
+    return complete;
+}
+
+}  // namespace DocumentIO

@@ -1,0 +1,13 @@
+// Paths of documents as the program and its documents write them: "\" separates folders, a
+// drive-letter path names no file here, and a name that differs only in case is found.
+#pragma once
+
+#include <string>
+
+namespace DocumentPaths {
+
+// The file the path names on this system, or the path with "/" separators when none exists; empty
+// for an empty or drive-letter path.
+std::string Resolve(const std::string& path);
+
+}  // namespace DocumentPaths

@@ -1,0 +1,47 @@
+// Saving the document and the Open, Save and Save As commands.
+#include "document/DocumentSaving.h"
+
+#include "document/DocumentContainer.h"
+#include "document/DocumentFileFormat.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentPaths.h"
+#include "document/DocumentWriter.h"
+
+#include <QFileInfo>
+#include <QString>
+
+namespace DocumentIO {
+
+bool SaveFile(const std::string& path) {
+    DocumentContainer& doc = Doc();
+    std::string reason;
+    const std::string target = DocumentPaths::Resolve(path);
+    if (target.empty() || !DocumentFileFormat::WriteFile(target, GetUndoVar(), reason)) {
+        doc.Ui().MsgBox("The file \"" + path + "\" cannot be saved" + (reason.empty() ? "." : ": " + reason + "."),
+                        UserInterface::Exclamation, "Note");
+        return false;
+    }
+    doc.files.path = path;
+    doc.files.modified = false;
+    return true;
+}
+
+bool FileSave() {
+    const std::string path = Doc().files.path;
+    return path.empty() ? FileSaveAs() : SaveFile(path);
+}
+
+bool FileSaveAs() {
+    std::string path = Doc().Ui().GetSaveFileName("Save As", kFileFilter);
+    if (path.empty()) return false;
+    if (QFileInfo(QString::fromStdString(path)).suffix().isEmpty()) path += ".qzl";
+    return SaveFile(path);
+}
+
+bool FileOpen() {
+    const std::string path = Doc().Ui().GetOpenFileName("Open File", kFileFilter);
+    if (path.empty()) return false;
+    return OpenFile(path) != OpenResult::Unchanged;
+}
+
+}  // namespace DocumentIO

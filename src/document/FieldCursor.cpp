@@ -1,0 +1,117 @@
+// Splitting a record into fields and converting them as every record reader takes them.
+#include "document/FieldCursor.h"
+
+#include "common/NumberText.h"
+#include "common/VbError.h"
+#include "document/RecordText.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+[[noreturn]] void Missing() { throw SubscriptError("Subscript out of range: the record ends too early"); }
+
+[[noreturn]] void NotANumber(std::string_view text) {
+    throw VbError(VbError::TypeMismatch, "Type mismatch: \"" + std::string(text) + "\" is no number");
+}
+
+}  // namespace
+
+FieldCursor::FieldCursor(std::string_view record) {
+    fields_.reserve(32);
+    size_t start = 0;
+    for (;;) {
+        const size_t blank = record.find(' ', start);
+        if (blank == std::string_view::npos) {
+            fields_.push_back(record.substr(start));
+            return;
+        }
+        fields_.push_back(record.substr(start, blank - start));
+        start = blank + 1;
+    }
+}
+
+std::string_view FieldCursor::At(size_t position) const {
+    if (position >= fields_.size()) Missing();
+    return fields_[position];
+}
+
+std::string_view FieldCursor::Field() {
+    if (next_ >= fields_.size()) Missing();
+    return fields_[next_++];
+}
+
+std::string FieldCursor::Text() {
+    const std::string_view first = At(next_);
+    if (first.empty() || first.front() != '@') return {};
+    if (first.size() >= 2 && first.back() == '@') {
+        ++next_;
+        return RecordText::Unescape(first.substr(1, first.size() - 2));
+    }
+    std::string text(first.substr(1));
+    for (size_t k = next_ + 1;; ++k) {
+        const std::string_view piece = At(k);
+        text += ' ';
+        if (!piece.empty() && piece.back() == '@') {
+            text.append(piece.substr(0, piece.size() - 1));
+            next_ = k + 1;
+            return RecordText::Unescape(text);
+        }
+        text.append(piece);
+    }
+}
+
+std::string_view FieldCursor::Quoted() {
+    const std::string_view field = Field();
+    if (field.size() < 2) throw VbError(VbError::KeyNotFound, "Invalid procedure call: quoted field too short");
+    return field.substr(1, field.size() - 2);
+}
+
+float FieldCursor::Single() { return ToSingle(Field()); }
+int16_t FieldCursor::Int16() { return ToInt16(Field()); }
+int32_t FieldCursor::Int32() { return ToInt32(Field()); }
+
+int32_t FieldCursor::Count(bool integer, size_t fieldsPerItem) {
+    const int32_t count = integer ? Int16() : Int32();
+    if (count < 0 || static_cast<size_t>(count) * fieldsPerItem > Left())
+        throw SubscriptError("Subscript out of range: a count of " + std::to_string(count) + " items overruns the record");
+    return count;
+}
+
+float FieldCursor::ToSingle(std::string_view text) {
+    float value = 0;
+    if (!NumberText::ParseSingle(text, value)) NotANumber(text);
+    return value;
+}
+
+// Whole numbers are read directly; any other number is rounded half to even, as VB converts.
+int32_t FieldCursor::ToInt32(std::string_view text) {
+    const std::string_view trimmed = Trim(text);
+    int32_t whole = 0;
+    const char* first = trimmed.data();
+    const char* last = first + trimmed.size();
+    if (!trimmed.empty() && *first == '+') ++first;
+    const auto [end, error] = std::from_chars(first, last, whole);
+    if (!trimmed.empty() && error == std::errc() && end == last) return whole;
+    double value = 0;
+    if (!NumberText::ParseDouble(text, value) || std::isnan(value)) NotANumber(text);
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max()))
+        throw OverflowError();
+    return static_cast<int32_t>(rounded);
+}
+
+int16_t FieldCursor::ToInt16(std::string_view text) {
+    const int32_t value = ToInt32(text);
+    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
+        throw OverflowError();
+    return static_cast<int16_t>(value);
+}
+
+std::string_view FieldCursor::Trim(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}

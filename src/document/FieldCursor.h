@@ -1,0 +1,54 @@
+// One record of the document text split at every blank, read field by field. Every reader takes its
+// fields through this cursor; a field that cannot be taken raises the error that makes the record
+// bad (a missing field, a text that is no number, a number out of the field's range, a bad count).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FieldCursor {
+public:
+    // The record without its ";;"; two blanks in a row give an empty field. The fields are views into
+    // the record, which must outlive the cursor.
+    explicit FieldCursor(std::string_view record);
+
+    size_t Size() const { return fields_.size(); }
+    size_t Index() const { return next_; }
+    size_t Left() const { return fields_.size() - next_; }
+    // Field by position, from 0; a position past the end is a missing field.
+    std::string_view At(size_t position) const;
+
+    // The next field as written.
+    std::string_view Field();
+    // The next field with its surrounding blanks removed (a lying point's ID).
+    std::string_view Trimmed() { return Trim(Field()); }
+    void Skip() { Field(); }
+
+    // An "@"-quoted text, joined again where it was split at its blanks and unescaped. A field that
+    // does not begin with "@" is no text: the text is empty and the field is read again next.
+    std::string Text();
+    // One field without its first and last character (an "@"-quoted ID); shorter than two fails.
+    std::string_view Quoted();
+
+    float Single();
+    int16_t Int16();
+    int32_t Int32();
+    // True exactly for the field "1".
+    bool Flag() { return Field() == "1"; }
+    // An Integer or Long count of items of fieldsPerItem fields each; negative or more items than
+    // the fields left make the record bad.
+    int32_t Count(bool integer, size_t fieldsPerItem);
+
+    // Conversions of one text, raising as the fields do.
+    static float ToSingle(std::string_view text);
+    static int32_t ToInt32(std::string_view text);
+    static int16_t ToInt16(std::string_view text);
+    static std::string_view Trim(std::string_view text);
+
+private:
+    std::vector<std::string_view> fields_;
+    size_t next_ = 0;
+};

@@ -1,0 +1,33 @@
+// Renumbering of pasted and merged IDs and the points of a figure's own.
+#include "document/ReadContext.h"
+
+#include "common/VbError.h"
+#include "document/DocumentContainer.h"
+#include "document/FieldCursor.h"
+
+#include <limits>
+
+std::string ReadContext::Renumbered(std::string_view id, int32_t offset) {
+    const std::string_view tag = id.substr(0, std::min<size_t>(2, id.size()));
+    const int64_t serial = int64_t{FieldCursor::ToInt32(id.substr(tag.size()))} + offset;
+    if (serial > std::numeric_limits<int32_t>::max() || serial < std::numeric_limits<int32_t>::min())
+        throw OverflowError();
+    return DocumentContainer::FormatID(tag, static_cast<int32_t>(serial));
+}
+
+std::string ReadContext::ObjectID(std::string_view id) const {
+    return Renumbers() ? Renumbered(id, offset) : std::string(id);
+}
+
+bool ReadContext::IsOwn(std::string_view id) const {
+    return own && !id.empty() && own->count(std::string(id)) != 0;
+}
+
+std::string ReadContext::Reference(std::string_view id) const {
+    return Renumbers() && IsOwn(id) ? Renumbered(id, offset) : std::string(id);
+}
+
+std::shared_ptr<Position> ReadContext::OwnPoint(const std::string& id) {
+    if (id.empty() || !Doc().gPoints.Contains(id)) return std::make_shared<Position>();
+    return Position::FigurePoint(id);
+}

@@ -1,0 +1,40 @@
+// What a record reader is told besides the record: the mode (1 load, 2 paste, 3 merge), the ID
+// offset of paste and merge, the pass, and the IDs of the objects being pasted or merged, so that
+// references to those objects follow them and every other reference stays as written.
+#pragma once
+
+#include "figures/Position.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+class ReadContext {
+public:
+    enum Mode : int32_t { Load = 1, Paste = 2, Merge = 3 };
+
+    int32_t mode = Load;
+    int32_t offset = 0;
+    int32_t pass = 1;
+    // IDs the pasted or merged text brings (its records' IDs; for paste also the copied points).
+    const std::unordered_set<std::string>* own = nullptr;
+
+    bool Renumbers() const { return mode == Paste || mode == Merge; }
+
+    // The tag and the serial plus the offset in at least four digits; a serial that is no number
+    // or leaves the Long range raises.
+    static std::string Renumbered(std::string_view id, int32_t offset);
+
+    // The ID of the object a record makes: renumbered in paste and merge.
+    std::string ObjectID(std::string_view id) const;
+    // A reference: renumbered in paste and merge when it names an object of the pasted or merged
+    // text; an empty reference stays empty.
+    std::string Reference(std::string_view id) const;
+    bool IsOwn(std::string_view id) const;
+
+    // A point of a figure's own for the document point with this ID, or a blank point (no ID, at
+    // the origin) when the document has none.
+    static std::shared_ptr<Position> OwnPoint(const std::string& id);
+};

@@ -1,0 +1,41 @@
+// The record readers, one per record tag, and the table through which the openers and the paste
+// dispatch on a record's tag. Adding a kind is adding its reader and its row in the table.
+#pragma once
+
+#include "document/FieldCursor.h"
+#include "document/ReadContext.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace RecordReaders {
+
+// Takes one record: converts every field, checks every count, then adds the object. A field that
+// cannot be taken raises before anything is added.
+using Reader = void (*)(FieldCursor& fields, const ReadContext& context);
+
+// The passes of an opener in which a kind is read.
+enum Pass : uint8_t {
+    PointsPass = 1,   // first, before any figure
+    MainPass = 2,     // every other kind, in the text's order
+    NotesPass = 4,    // computed notes again, once every value exists
+    PlayersPass = 8,  // animation players again
+};
+
+struct Kind {
+    std::string_view tag;
+    Reader read;
+    uint8_t passes;
+    bool pasted;  // read by the paste
+};
+
+// The kind of a record tag (the first two characters of its ID), or null for a tag no pass reads.
+const Kind* Find(std::string_view tag);
+
+void ReadPoint(FieldCursor& fields, const ReadContext& context);
+void ReadLine(FieldCursor& fields, const ReadContext& context);
+void ReadCircle(FieldCursor& fields, const ReadContext& context);
+void ReadArc(FieldCursor& fields, const ReadContext& context);
+void ReadRegion(FieldCursor& fields, const ReadContext& context);
+
+}  // namespace RecordReaders

@@ -1,0 +1,24 @@
+// Texts inside records: the escape that keeps a text whole where writing it plainly would break the
+// record (a ";;", or a blank-separated piece ending in "@" before the last one). Every other text is
+// written exactly as it is.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace RecordText {
+
+// Marks an escaped text and starts each escape in it: U+FDD0, a noncharacter no keyboard gives.
+inline constexpr std::string_view kMark = "\xEF\xB7\x90";
+
+// Whether the plain text would not read back as written (or holds the mark itself).
+bool NeedsEscape(std::string_view text);
+
+// The text as it stands in a record, between its "@" marks: the text itself, or the mark followed
+// by the text with "@", ";" and the mark each replaced by the mark and one letter.
+std::string Escape(std::string_view text);
+
+// The text an "@"-quoted field held: undoes Escape; a plain text comes back unchanged.
+std::string Unescape(std::string_view stored);
+
+}  // namespace RecordText

@@ -1,0 +1,31 @@
+// The undo and redo stacks of whole-document snapshots.
+#include "document/UndoStacks.h"
+
+#include <utility>
+
+void UndoStacks::Reset(std::string base) {
+    gUndoVars_.clear();
+    gUndoVars_.push_back(std::move(base));
+    gRedoVars_.clear();
+}
+
+void UndoStacks::Push(std::string snapshot) {
+    gUndoVars_.push_back(std::move(snapshot));
+    if (gUndoVars_.size() > kCapacity) gUndoVars_.erase(gUndoVars_.begin() + 1);
+    gRedoVars_.clear();
+}
+
+const std::string* UndoStacks::Undo() {
+    if (!CanUndo()) return nullptr;
+    gRedoVars_.push_back(std::move(gUndoVars_.back()));
+    gUndoVars_.pop_back();
+    return &gUndoVars_.back();
+}
+
+const std::string* UndoStacks::Redo() {
+    if (!CanRedo()) return nullptr;
+    gUndoVars_.push_back(std::move(gRedoVars_.back()));
+    gRedoVars_.pop_back();
+    if (gUndoVars_.size() > kCapacity) gUndoVars_.erase(gUndoVars_.begin() + 1);
+    return &gUndoVars_.back();
+}

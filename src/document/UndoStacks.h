@@ -1,0 +1,34 @@
+// Snapshot stacks of undo and redo: whole document texts, newest last. The undo stack always holds
+// the base snapshot (the start-up, opened or new document) below the changes; past the capacity the
+// oldest snapshot above the base is dropped, so the newest state is always kept.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+
+class UndoStacks {
+public:
+    static constexpr size_t kCapacity = 999;
+
+    // Number of snapshots: undo counts the base, so it is never below 1.
+    size_t gUndoNum() const { return gUndoVars_.size(); }
+    size_t gRedoNum() const { return gRedoVars_.size(); }
+    bool CanUndo() const { return gUndoVars_.size() > 1; }
+    bool CanRedo() const { return !gRedoVars_.empty(); }
+
+    // Starts again from this document, with nothing to undo or redo.
+    void Reset(std::string base);
+    // Records the document after a completed change; the redo stack is emptied.
+    void Push(std::string snapshot);
+    // Moves the current snapshot to redo and returns the one to restore, or null with nothing to undo.
+    const std::string* Undo();
+    // Moves the newest redo snapshot back and returns it, or null with nothing to redo.
+    const std::string* Redo();
+    // The snapshot of the current state.
+    const std::string& Current() const { return gUndoVars_.back(); }
+
+private:
+    std::deque<std::string> gUndoVars_{std::string()};
+    std::deque<std::string> gRedoVars_;
+};

@@ -1,0 +1,118 @@
+// Reading document text in passes: the ID counter, the header, records that cannot be read, texts
+// that end without ";;", tags no pass reads, selections read back.
+#include "document/DocumentOpener.h"
+#include "document/DocumentTestSupport.h"
+#include "document/DocumentWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using DocumentIO::GetUndoVar;
+using DocumentIO::OpenUnRe;
+
+// A point record with no links, children or parents: 27 fields.
+std::string PointRecord(const std::string& id, const std::string& label = "@@") {
+    return id + " 1 2 0 1 2 255 0 1 1 " + label + " 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;";
+}
+
+std::string LineRecord(const std::string& id, const std::string& from, const std::string& to) {
+    return id + " " + from + " " + to + " @@ 1 1 0 0 1 2 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;";
+}
+
+TEST(DocumentOpener, TheCounterIsTheLargestSerialOfAnyRecord) {
+    const std::string text = "GL Ver3.00 1 1 0 0 0;;" + PointRecord("PT0003") + PointRecord("PT10025") +
+                             "ZZ0042 whatever;;" + LineRecord("LN0007", "PT0003", "PT10025");
+    Doc().gIDNum = 99999;
+    ASSERT_TRUE(OpenUnRe(text));
+    EXPECT_EQ(Doc().gIDNum, 10025);
+    EXPECT_EQ(Doc().gPoints.count(), 2);
+    EXPECT_EQ(Doc().gLines.count(), 1);
+}
+
+TEST(DocumentOpener, HeaderSetsSceneAndFlags) {
+    struct Case {
+        const char* header;
+        int32_t dimType;
+        bool axis, grid, snap, coord;
+    };
+    const Case cases[] = {
+        {"GL Ver3.00 1 1 0 0 0;;", 1, true, false, false, false},
+        {"GL Ver3.00 2 0 1 0 1;;", 3, false, true, false, true},
+        {"GL Ver3.00 3 0 0 1 0;;", 3, false, false, true, false},
+        {"GL anything 1 1 1 1 1;;", 1, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        Doc().Reset();
+        ASSERT_TRUE(OpenUnRe(c.header)) << c.header;
+        EXPECT_EQ(Doc().view.gDimType, c.dimType) << c.header;
+        EXPECT_EQ(Doc().view.gShowAxis, c.axis) << c.header;
+        EXPECT_EQ(Doc().view.gShowGrid, c.grid) << c.header;
+        EXPECT_EQ(Doc().view.gSnap, c.snap) << c.header;
+        EXPECT_EQ(Doc().view.gShowCoord, c.coord) << c.header;
+    }
+}
+
+TEST(DocumentOpener, AHeaderWithoutSceneModeKeepsTheSceneAndReadsOn) {
+    Doc().view.gDimType = 3;
+    ASSERT_TRUE(OpenUnRe("GL Ver3.00 0 1 0 0;;" + PointRecord("PT0001") + PointRecord("PT0002") +
+                         LineRecord("LN0003", "PT0001", "PT0002")));
+    EXPECT_EQ(Doc().view.gDimType, 3);
+    EXPECT_FALSE(Doc().view.gShowAxis);
+    EXPECT_TRUE(Doc().view.gShowGrid);
+    EXPECT_EQ(Doc().gLines.count(), 1);
+}
+
+TEST(DocumentOpener, ABadRecordStopsTheReadingAndKeepsWhatWasRead) {
+    const std::string text = PointRecord("PT0001") + PointRecord("PT0002") + LineRecord("LN0003", "PT0001", "PT0002") +
+                             "LN0004 PT0001 PT0002 @@ x;;" + LineRecord("LN0005", "PT0001", "PT0002");
+    EXPECT_FALSE(OpenUnRe(text));
+    EXPECT_EQ(Doc().gPoints.count(), 2);
+    ASSERT_EQ(Doc().gLines.count(), 1);
+    EXPECT_EQ(Doc().gLines.Item(1)->ID, "LN0003");
+    EXPECT_EQ(Doc().gIDNum, 5);  // every serial was walked before the figures were read
+}
+
+TEST(DocumentOpener, AFailureAmongThePointsStillCountsTheSerialsWalked) {
+    EXPECT_FALSE(OpenUnRe(PointRecord("PT0004") + PointRecord("PT0004") + PointRecord("PT0009")));
+    EXPECT_EQ(Doc().gPoints.count(), 1);
+    EXPECT_EQ(Doc().gIDNum, 4);
+}
+
+TEST(DocumentOpener, OnlyRecordsEndedByTheirMarkAreRead) {
+    ASSERT_TRUE(OpenUnRe(PointRecord("PT0001") + PointRecord("PT0002").substr(0, 40)));
+    EXPECT_EQ(Doc().gPoints.count(), 1);
+    EXPECT_FALSE(OpenUnRe(PointRecord("PT0001") + ";;" + PointRecord("PT0002")));  // an empty record
+    EXPECT_EQ(Doc().gPoints.count(), 1);
+}
+
+TEST(DocumentOpener, AnEmptySnapshotEmptiesTheDocument) {
+    DocumentTest::BuildSample();
+    ASSERT_TRUE(OpenUnRe(""));
+    EXPECT_EQ(Doc().gPoints.count(), 0);
+    EXPECT_EQ(Doc().gArcs.count(), 0);
+    EXPECT_EQ(Doc().gIDNum, 0);
+}
+
+TEST(DocumentOpener, ObjectsReadAsSelectedAreInTheSelection) {
+    DocumentTest::BuildSample();
+    const std::string text = GetUndoVar();
+    Doc().Reset();
+    ASSERT_TRUE(OpenUnRe(text));
+    EXPECT_TRUE(Doc().gSelPoints.Contains("PT0004"));
+    EXPECT_TRUE(Doc().gSelLines.Contains("LN0031"));
+    EXPECT_EQ(Doc().gSelPoints.count(), 1);
+    EXPECT_EQ(Doc().gSelLines.count(), 1);
+    // a selection copy holds the figure's own points
+    EXPECT_EQ(Doc().gSelLines.Item("LN0031")->pBegin, Doc().gLines.Item("LN0031")->pBegin);
+}
+
+TEST(DocumentOpener, TheLastLabelIsTakenOnlyFromAFile) {
+    Doc().gLastLabel = "Q";
+    ASSERT_TRUE(OpenUnRe(PointRecord("PT0001", "@B@")));
+    EXPECT_EQ(Doc().gLastLabel, "Q");
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// The document text written and read back: every built kind, in 2D and in 3D, with labels a user
+// can type, comes back under the same IDs and writes the same text again.
+#include "document/DocumentOpener.h"
+#include "document/DocumentTestSupport.h"
+#include "document/DocumentWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using DocumentIO::GetUndoVar;
+using DocumentIO::OpenUnRe;
+
+class DocumentRoundTrip : public testing::TestWithParam<int> {};
+
+TEST_P(DocumentRoundTrip, TextReadBackWritesTheSameText) {
+    const int dimension = GetParam();
+    Doc().view.gDimType = dimension;
+    Doc().view.gShowGrid = true;
+    DocumentTest::BuildSample(dimension == 3 ? 0.5f : 0.0f);
+    const std::string written = GetUndoVar();
+    const int32_t idNum = Doc().gIDNum;
+
+    Doc().Reset();
+    ASSERT_TRUE(OpenUnRe(written));
+    EXPECT_EQ(GetUndoVar(), written);
+    EXPECT_EQ(Doc().view.gDimType, dimension);
+    EXPECT_TRUE(Doc().view.gShowGrid);
+    EXPECT_EQ(Doc().gIDNum, idNum);
+    const auto& labels = DocumentTest::HardLabels();
+    for (size_t i = 0; i < labels.size(); ++i)
+        EXPECT_EQ(Doc().gPoints.Item(static_cast<long>(i + 1))->PLabel, labels[i]);
+    EXPECT_EQ(Doc().gLines.Item("LN0030")->LLabel, labels[3]);
+    EXPECT_EQ(Doc().gRegions.Item("RG0036")->Texture, "my texture ;; file@ x.bmp");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dimensions, DocumentRoundTrip, testing::Values(1, 3));
+
+TEST(DocumentWriter, HeaderAloneForAnEmptyDocument) {
+    Doc().view.gShowAxis = false;
+    EXPECT_EQ(GetUndoVar(), "GL Ver3.00 1 0 0 0 0;;");
+    Doc().view.gDimType = 3;
+    Doc().view.gSnap = true;
+    EXPECT_EQ(GetUndoVar(), "GL Ver3.00 2 0 0 1 0;;");
+    Doc().view.gDimType = 0;  // neither 2D nor 3D: the mode field is still written
+    EXPECT_EQ(GetUndoVar(), "GL Ver3.00 1 0 0 1 0;;");
+}
+
+TEST(DocumentWriter, WritingChangesNothing) {
+    DocumentTest::BuildSample();
+    const std::string first = GetUndoVar();
+    const long points = Doc().gPoints.count();
+    const int32_t idNum = Doc().gIDNum;
+    EXPECT_EQ(GetUndoVar(), first);
+    EXPECT_EQ(Doc().gPoints.count(), points);
+    EXPECT_EQ(Doc().gIDNum, idNum);
+}
+
+TEST(DocumentWriter, RecordsFollowTheCollectionsInOrder) {
+    DocumentTest::BuildSample();
+    const std::string text = GetUndoVar();
+    const size_t lastPoint = text.rfind(";;PT");
+    const size_t firstLine = text.find(";;LN");
+    const size_t firstCircle = text.find(";;CR");
+    const size_t firstArc = text.find(";;AR");
+    const size_t firstRegion = text.find(";;RG");
+    EXPECT_LT(lastPoint, firstLine);
+    EXPECT_LT(firstLine, firstCircle);
+    EXPECT_LT(firstCircle, firstArc);
+    EXPECT_LT(firstArc, firstRegion);
+    EXPECT_EQ(text.substr(text.size() - 2), ";;");
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// A document of every kind built so far, for the writer, reader and undo tests: points with labels
+// that blanks, "@", ";;" and other scripts make hard to write, with links, children and parents;
+// lines, circles, arcs and polygons on points of their own, with lying points and references.
+#pragma once
+
+#include "document/DocumentContainer.h"
+#include "figures/Position.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace DocumentTest {
+
+// Labels a user can type that the record format finds hard.
+inline const std::vector<std::string>& HardLabels() {
+    static const std::vector<std::string> labels = {
+        "A", "two words", "a@ b", "x;;y", "@", "@@ @", "end@", " lead", "trail ", "Ωμέγα 三角形", "",
+        "a  b", "semi;", ";;", "@ @ @", std::string(40, ' ') + "x", "\xEF\xB7\x90" "mark", "@x@ y"};
+    return labels;
+}
+
+inline std::shared_ptr<Position> AddPoint(const std::string& id, float x, float y, float z, const std::string& label) {
+    auto point = Doc().gPoints.Add(id, x, y, z, 1, "", "", 0, id);
+    point->PLabel = label;
+    return point;
+}
+
+inline void Link(const std::string& pointID, const std::string& figureID, int16_t geType, int16_t role) {
+    auto link = std::make_shared<CLinkObj>();
+    link->ID = figureID;
+    link->GEType = geType;
+    link->Pos = role;
+    Doc().gPoints.Item(pointID)->AddLinkObj(link);
+}
+
+// Builds the document; z is the coordinate every point gets (0 for a flat scene).
+inline void BuildSample(float z = 0) {
+    DocumentContainer& doc = Doc();
+    const auto& labels = HardLabels();
+    for (size_t i = 0; i < labels.size(); ++i) {
+        auto point = AddPoint(DocumentContainer::FormatID("PT", static_cast<int32_t>(i + 1)), float(i) * 1.25f,
+                              float(i % 5) - 2.1f, z * float(i), labels[i]);
+        point->Size = static_cast<int16_t>(2 + i % 3);
+        point->Para1 = 0.1f * float(i);
+    }
+    doc.gPoints.Item("PT0002")->AddChild("PT0003");
+    doc.gPoints.Item("PT0003")->AddParent("PT0002");
+    doc.gPoints.Item("PT0003")->LKID = "LN0030";
+    doc.gPoints.Item("PT0004")->Selected = true;
+
+    auto line = doc.gLines.Add("LN0030", 1, 2, 1, 255, Position::FigurePoint("PT0001"), Position::FigurePoint("PT0002"),
+                               0, "", "", "LN0030");
+    line->LLabel = labels[3];
+    line->AddStruP(Position::FigurePoint("PT0003"), 0.25f);
+    Link("PT0001", "LN0030", 2, 1);
+    Link("PT0002", "LN0030", 2, 2);
+    auto image = doc.gLines.Add("LN0031", 4, 3, 2, 65280, Position::FigurePoint("PT0004"),
+                                Position::FigurePoint("PT0005"), 0, "LN0030", "PT0006", "LN0031");
+    image->LLabel = labels[1];
+    image->TransType = 1;
+    image->MoveType = 3;
+    image->LKID3 = "PT0006";
+    image->LKID4 = "PT0007";
+    image->Selected = true;
+
+    auto circle = doc.gCircles.Add("CR0032", true, 2, 1, 16711680, 1, Position::FigurePoint("PT0008"),
+                                   Position::FigurePoint("PT0009"), nullptr, 0, "CR0032");
+    circle->CLabel = labels[9];
+    circle->AddStruP(Position::FigurePoint("PT0010"), 1.5f);
+    auto through = doc.gCircles.Add("CR0033", false, 1, 3, 0, 2, Position::FigurePoint("PT0001"),
+                                    Position::FigurePoint("PT0004"), Position::FigurePoint("PT0008"), 0, "CR0033");
+    through->SetR(2.5f);
+
+    auto arc = doc.gArcs.Add("AR0034", 2, 2, 1, 255, 1, Position::FigurePoint("PT0011"),
+                             Position::FigurePoint("PT0012"), Position::FigurePoint("PT0013"), nullptr, "AR0034");
+    arc->Label = labels[4];
+    doc.gIDNum = 40;
+    auto threePoint = doc.gArcs.Add("AR0035", 1, 2, 1, 0, 2, Position::FigurePoint("PT0014"),
+                                    std::make_shared<Position>(), Position::FigurePoint("PT0016"),
+                                    Position::FigurePoint("PT0015"), "AR0035");
+    threePoint->AddCenterPoint();
+    threePoint->AddStruP(Position::FigurePoint("PT0017"), 0.75f);
+
+    const std::vector<std::shared_ptr<Position>> vertices = {nullptr, Position::FigurePoint("PT0001"),
+                                                             Position::FigurePoint("PT0005"),
+                                                             Position::FigurePoint("PT0009"),
+                                                             Position::FigurePoint("PT0012")};
+    auto region = doc.gRegions.Add("RG0036", 12345, 0.3f, 4, vertices, "RG0036");
+    region->Label = labels[2];
+    region->Texture = "my texture ;; file@ x.bmp";
+    region->RType = 2;
+    region->LKID = "CR0032";
+    region->StruPNum = 1;
+    region->SetStruP(1, Position::FigurePoint("PT0018"));
+    region->SetStruXScale(1, 0.5f);
+    region->SetStruYScale(1, 0.25f);
+    region->SetStruZScale(1, 0.125f);
+}
+
+}  // namespace DocumentTest

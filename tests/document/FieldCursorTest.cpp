@@ -1,0 +1,74 @@
+// Converting record fields: numbers with "." or ",", VB's rounding of whole numbers, ranges, flags,
+// counts that must fit the record.
+#include "document/FieldCursor.h"
+
+#include "common/VbError.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(FieldCursor, SplitsAtEveryBlank) {
+    FieldCursor fields("a  b ");
+    ASSERT_EQ(fields.Size(), 4u);
+    EXPECT_EQ(fields.At(1), "");
+    EXPECT_EQ(fields.At(3), "");
+    EXPECT_THROW(fields.At(4), SubscriptError);
+}
+
+TEST(FieldCursor, NumbersReadWithEitherDecimalMark) {
+    const std::pair<const char*, float> cases[] = {{"2.5", 2.5f}, {"2,5", 2.5f}, {"-0.1", -0.1f},
+                                                   {"1e-3", 0.001f}, {" 7 ", 7.0f}, {"+3", 3.0f}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(FieldCursor::ToSingle(text), value) << text;
+}
+
+TEST(FieldCursor, WholeNumbersRoundHalfToEvenAndKeepTheirRange) {
+    const std::pair<const char*, int32_t> cases[] = {{"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"32767", 32767},
+                                                     {"-32768", -32768}, {"7,6", 8}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(FieldCursor::ToInt16(text), value) << text;
+    EXPECT_THROW(FieldCursor::ToInt16("32768"), OverflowError);
+    EXPECT_THROW(FieldCursor::ToInt16("40000"), OverflowError);
+    EXPECT_THROW(FieldCursor::ToInt32("3000000000"), OverflowError);
+    EXPECT_EQ(FieldCursor::ToInt32("2147483647"), 2147483647);
+}
+
+TEST(FieldCursor, TextThatIsNoNumberIsATypeMismatch) {
+    for (const char* text : {"", "abc", "1.2.3", "@1@", "nan", "0x10", "1 2"}) {
+        try {
+            FieldCursor::ToInt32(text);
+            ADD_FAILURE() << text;
+        } catch (const VbError& error) {
+            EXPECT_TRUE(error.number() == VbError::TypeMismatch || error.number() == VbError::Overflow) << text;
+        }
+    }
+    EXPECT_THROW(FieldCursor::ToSingle("x"), VbError);
+}
+
+TEST(FieldCursor, OnlyTheFieldOneIsTrue) {
+    FieldCursor fields("1 2 -1 true 0 ");
+    EXPECT_TRUE(fields.Flag());
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(fields.Flag());
+}
+
+TEST(FieldCursor, CountsMustFitTheFieldsLeft) {
+    FieldCursor fits("2 a b c d");
+    EXPECT_EQ(fits.Count(true, 2), 2);
+    FieldCursor tooMany("3 a b c d");
+    EXPECT_THROW(tooMany.Count(true, 2), SubscriptError);
+    FieldCursor negative("-1 a");
+    EXPECT_THROW(negative.Count(false, 1), SubscriptError);
+    FieldCursor integerRange("40000");
+    EXPECT_THROW(integerRange.Count(true, 0), OverflowError);
+}
+
+TEST(FieldCursor, QuotedFieldsLoseTheirFirstAndLastCharacter) {
+    FieldCursor fields("@PT0001@ @@ xy @");
+    EXPECT_EQ(fields.Quoted(), "PT0001");
+    EXPECT_EQ(fields.Quoted(), "");
+    EXPECT_EQ(fields.Quoted(), "");  // whatever the characters are
+    EXPECT_THROW(fields.Quoted(), VbError);
+}
+
+}  // namespace
