@@ -40,12 +40,13 @@ std::shared_ptr<Position> DocumentPoint(const std::string& id) {
     return point->ID == id ? point : nullptr;
 }
 
-// Removes the last entry of a list kept with a count when it is this ID.
-template <class Get, class Set>
-void DropLast(int16_t& count, const std::string& id, Get get, Set set) {
-    if (count < 1 || get(count) != id) return;
-    set(count);
-    --count;
+// Takes the last lying point off the figure when it is the point with this ID.
+template <class Figure>
+void DropLastLying(Figure& figure, const std::string& id) {
+    const auto last = figure.StruPNum > 0 ? figure.StruP(figure.StruPNum) : nullptr;
+    if (!last || last->ID != id) return;
+    figure.SetStruP(figure.StruPNum, nullptr);
+    --figure.StruPNum;
 }
 
 }  // namespace
@@ -153,15 +154,13 @@ void HostHit::Record(const std::string& pointID) {
 }
 
 void HostHit::Unrecord(const std::string& pointID) {
-    auto lastLying = [&](int16_t i, auto& figure) { return figure.StruP(i) ? figure.StruP(i)->ID : std::string(); };
-    auto clear = [](auto& figure) { return [&figure](int16_t i) { figure.SetStruP(i, nullptr); }; };
-    if (line_) DropLast(line_->StruPNum, pointID, [&](int16_t i) { return lastLying(i, *line_); }, clear(*line_));
-    if (circle_)
-        DropLast(circle_->StruPNum, pointID, [&](int16_t i) { return lastLying(i, *circle_); }, clear(*circle_));
-    if (arc_) DropLast(arc_->StruPNum, pointID, [&](int16_t i) { return lastLying(i, *arc_); }, clear(*arc_));
-    if (region_)
-        DropLast(region_->StruPNum, pointID, [&](int16_t i) { return lastLying(i, *region_); }, clear(*region_));
-    for (const auto& parent : parents_)
-        DropLast(parent->ChildNum, pointID, [&](int16_t i) { return parent->Child(i); },
-                 [&](int16_t i) { parent->SetChild(i, {}); });
+    if (line_) DropLastLying(*line_, pointID);
+    if (circle_) DropLastLying(*circle_, pointID);
+    if (arc_) DropLastLying(*arc_, pointID);
+    if (region_) DropLastLying(*region_, pointID);
+    for (const auto& parent : parents_) {
+        if (parent->ChildNum < 1 || parent->Child(parent->ChildNum) != pointID) continue;
+        parent->SetChild(parent->ChildNum, {});
+        --parent->ChildNum;
+    }
 }
