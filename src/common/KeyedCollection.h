@@ -1,15 +1,16 @@
 // Keyed, 1-based, insertion-ordered collection of shared objects; the base of every object collection.
 // Item returns the shared object itself, so what a caller holds stays valid across Add and Remove.
+// A hash index gives the element and the position of a key without a pass over the elements.
 #pragma once
 
 #include "common/VbError.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 template <class T>
@@ -17,13 +18,31 @@ class KeyedCollection {
 public:
     using Ptr = std::shared_ptr<T>;
 
+    KeyedCollection() = default;
+    KeyedCollection(const KeyedCollection& other) {
+        for (const Entry& entry : other.items_) Add(entry.item, entry.key);
+    }
+    KeyedCollection& operator=(const KeyedCollection& other) {
+        if (this != &other) *this = KeyedCollection(other);
+        return *this;
+    }
+    // Moving keeps the index's nodes where they are, so the entries' links into it stay valid.
+    KeyedCollection(KeyedCollection&&) noexcept = default;
+    KeyedCollection& operator=(KeyedCollection&&) noexcept = default;
+
     // Appends an element; an empty key adds it without a key.
     void Add(Ptr item, const std::string& key = {}) {
+        const size_t position = items_.size();
+        Keyed* keyed = nullptr;
         if (!key.empty()) {
-            if (index_.count(key) != 0) throw DuplicateKeyError(key);
-            index_.emplace(key, Keyed{item, nextStamp_});
+            auto [slot, added] = index_.try_emplace(key, Keyed{item, position});
+            if (!added) throw DuplicateKeyError(key);
+            keyed = &slot->second;
         }
-        items_.push_back({std::move(item), key, nextStamp_++});
+        const bool underOwnID = UnderOwnID(*item, key);
+        items_.push_back({std::move(item), key, keyed, underOwnID});
+        if (!underOwnID) ++notUnderOwnID_;
+        if (firstStale_ == position) firstStale_ = items_.size();
     }
 
     // 1-based access.
@@ -36,6 +55,28 @@ public:
 
     bool Contains(const std::string& key) const { return index_.count(key) != 0; }
 
+    // The 1-based position of the element under this key, 0 when no element has it.
+    long PositionOf(const std::string& key) const {
+        auto found = index_.find(key);
+        if (found == index_.end()) return 0;
+        return static_cast<long>(PositionOf(found->second)) + 1;
+    }
+
+    // The 1-based position of the first element whose ID equals ID exactly, 0 when there is none.
+    // While every element was added under its own ID (and keeps it) this is a look-up by key;
+    // otherwise the elements are scanned.
+    long PositionOfID(const std::string& ID) const
+        requires requires(const T& element, const std::string& id) { element.ID == id; }
+    {
+        if (notUnderOwnID_ == 0) {
+            const long position = PositionOf(ID);
+            if (position == 0 || items_[static_cast<size_t>(position - 1)].item->ID == ID) return position;
+        }
+        for (size_t i = 0; i < items_.size(); ++i)
+            if (items_[i].item->ID == ID) return static_cast<long>(i) + 1;
+        return 0;
+    }
+
     long count() const { return static_cast<long>(items_.size()); }
 
     void Remove(long index) {
@@ -43,17 +84,13 @@ public:
         eraseAt(static_cast<size_t>(index - 1));
     }
 
-    // Finds the element by its insertion stamp (the entries stay sorted by it), so no pass is made.
-    void Remove(const std::string& key) {
-        const uint64_t stamp = keyed(key).stamp;
-        const auto found = std::lower_bound(items_.begin(), items_.end(), stamp,
-                                            [](const Entry& entry, uint64_t s) { return entry.stamp < s; });
-        eraseAt(static_cast<size_t>(found - items_.begin()));
-    }
+    void Remove(const std::string& key) { eraseAt(PositionOf(keyed(key))); }
 
     void Clear() {
         items_.clear();
         index_.clear();
+        firstStale_ = 0;
+        notUnderOwnID_ = 0;
     }
 
     class const_iterator {
@@ -77,15 +114,23 @@ public:
     const_iterator end() const { return const_iterator(items_.end()); }
 
 private:
+    struct Keyed {
+        Ptr item;
+        size_t position;  // 0-based; current only below firstStale_
+    };
     struct Entry {
         Ptr item;
         std::string key;
-        uint64_t stamp;  // rises with every Add, so the entries are sorted by it
+        Keyed* keyed;     // its node in the index (nodes do not move), null without a key
+        bool underOwnID;  // added under a key equal to its ID
     };
-    struct Keyed {
-        Ptr item;
-        uint64_t stamp;
-    };
+
+    static bool UnderOwnID(const T& item, const std::string& key) {
+        if constexpr (requires { item.ID == key; })
+            return !key.empty() && item.ID == key;
+        else
+            return false;
+    }
 
     const Keyed& keyed(const std::string& key) const {
         auto found = index_.find(key);
@@ -93,12 +138,27 @@ private:
         return found->second;
     }
 
+    // A removal shifts the later elements; their stored positions are brought up to date only when
+    // one of them is asked for, so removing many elements costs no renumbering per removal.
+    size_t PositionOf(const Keyed& keyed) const {
+        if (keyed.position >= firstStale_) {
+            for (size_t i = firstStale_; i < items_.size(); ++i)
+                if (items_[i].keyed) items_[i].keyed->position = i;
+            firstStale_ = items_.size();
+        }
+        return keyed.position;
+    }
+
     void eraseAt(size_t position) {
-        if (!items_[position].key.empty()) index_.erase(items_[position].key);
+        const Entry& entry = items_[position];
+        if (!entry.underOwnID) --notUnderOwnID_;
+        if (entry.keyed) index_.erase(entry.key);
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position));
+        firstStale_ = std::min(firstStale_, position);
     }
 
     std::vector<Entry> items_;
     std::unordered_map<std::string, Keyed> index_;
-    uint64_t nextStamp_ = 0;
+    mutable size_t firstStale_ = 0;  // stored positions from here on may be behind
+    long notUnderOwnID_ = 0;         // elements without a key or under a key other than their ID
 };

@@ -2,47 +2,91 @@
 #include "kernel/DocumentClearing.h"
 
 #include "document/DocumentContainer.h"
+#include "kernel/CollectionWalk.h"
 #include "kernel/DocumentLookup.h"
 
 namespace modInterDraw {
 
 namespace {
 
-// Hides the element of the document collection named by each element of the selection set.
+// Calls change on the element of the document collection named by each element of the selection.
+template <class Collection, class Change>
+void ForEachNamed(const Collection& selection, const Collection& document, Change&& change) {
+    for (const auto& selected : selection)
+        if (auto element = ElementWithID(document, selected->ID)) change(*element);
+}
+
 template <class Collection>
 void HideNamed(const Collection& selection, const Collection& document) {
-    for (const auto& selected : selection)
-        if (auto element = ElementWithID(document, selected->ID)) element->Hide = true;
+    ForEachNamed(selection, document, [](auto& element) { element.Hide = true; });
+}
+
+// Takes the Selected flag off the document objects named in the selection, then empties it.
+template <class Collection>
+void UnselectNamed(Collection& selection, const Collection& document) {
+    ForEachNamed(selection, document, [](auto& element) { element.Selected = false; });
+    selection.Clear();
+}
+
+void HideAnimations(const CAniControl& player, bool onlySelected) {
+    for (int16_t j = 1; j <= player.AniNum; ++j)
+        if (const auto animation = player.anis(j); animation && (animation->Selected || !onlySelected))
+            animation->Hide = true;
 }
 
 }  // namespace
 
 void HideSelected() {
-    DocumentContainer& doc = Doc();
-    HideNamed(doc.gSelPoints, doc.gPoints);
-    HideNamed(doc.gSelLines, doc.gLines);
-    HideNamed(doc.gSelRegions, doc.gRegions);
-    HideNamed(doc.gSelCircles, doc.gCircles);
-    HideNamed(doc.gSelArcs, doc.gArcs);
+    DocumentContainer& d = Doc();
+    HideNamed(d.gSelPoints, d.gPoints);
+    HideNamed(d.gSelLines, d.gLines);
+    HideNamed(d.gSelRegions, d.gRegions);
+    HideNamed(d.gSelCircles, d.gCircles);
+    HideNamed(d.gSelArcs, d.gArcs);
+    HideNamed(d.gSelTexts, d.gTexts);
+    HideNamed(d.gSelNotes, d.gNotes);
+    HideNamed(d.gSelFunCurves, d.gFunCurves);
+    HideNamed(d.gSelSurfaces, d.gSurfaces);
+    HideNamed(d.gSelSurRots, d.gSurRots);
+    HideNamed(d.gSelStretchs, d.gStretchs);
+    HideNamed(d.gSelLocuses, d.gLocuses);
+    HideNamed(d.gSelFans, d.gFans);
+    HideNamed(d.gSelRibbons, d.gRibbons);
+    HideNamed(d.gSelInterLines, d.gInterLines);
+    HideNamed(d.gSelSpheres, d.gSpheres);
+    HideNamed(d.gSelButtons, d.gButtons);
+    ForEachNamed(d.gSelAniCtrls, d.gAniCtrls, [](CAniControl& player) {
+        player.Hide = true;
+        HideAnimations(player, false);
+    });
+    for (const auto& player : d.gAniCtrls) HideAnimations(*player, true);
 }
 
 void ClearSelection() {
-    DocumentContainer& doc = Doc();
-    doc.gSelPoints.Clear();
-    doc.gSelLines.Clear();
-    doc.gSelRegions.Clear();
-    doc.gSelCircles.Clear();
-    doc.gSelArcs.Clear();
+    DocumentContainer& d = Doc();
+    ForEachCollection([](auto& selection) { selection.Clear(); }, d.gSelPoints, d.gSelLines, d.gSelRegions,
+                      d.gSelCircles, d.gSelArcs, d.gSelFunCurves, d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs,
+                      d.gSelLocuses, d.gSelFans, d.gSelRibbons, d.gSelInterLines, d.gSelSpheres);
+    UnselectNamed(d.gSelAniCtrls, d.gAniCtrls);
+    for (const auto& player : d.gAniCtrls)
+        for (int16_t j = 1; j <= player->AniNum; ++j)
+            if (const auto animation = player->anis(j)) animation->Selected = false;
+    UnselectNamed(d.gSelTexts, d.gTexts);
+    UnselectNamed(d.gSelNotes, d.gNotes);
+    UnselectNamed(d.gSelButtons, d.gButtons);
 }
 
 void DeleteAll() {
     ClearSelection();
-    DocumentContainer& doc = Doc();
-    doc.gPoints.Clear();
-    doc.gLines.Clear();
-    doc.gRegions.Clear();
-    doc.gCircles.Clear();
-    doc.gArcs.Clear();
+    DocumentContainer& d = Doc();
+    ForEachCollection([](auto& collection) { collection.Clear(); }, d.gPoints, d.gLines, d.gRegions, d.gCircles,
+                      d.gArcs, d.gFunCurves, d.gSurfaces, d.gSurRots, d.gStretchs, d.gLocuses, d.gFans, d.gRibbons,
+                      d.gInterLines, d.gSpheres);
+    for (long i = d.gAniCtrls.count(); i >= 1; --i) {
+        d.gAniCtrls.Item(i)->RemoveTimer();
+        d.gAniCtrls.Remove(i);
+    }
+    ForEachCollection([](auto& collection) { collection.Clear(); }, d.gTexts, d.gNotes, d.gButtons);
 }
 
 }  // namespace modInterDraw

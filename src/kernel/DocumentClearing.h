@@ -3,14 +3,17 @@
 
 namespace modInterDraw {
 
-// Hides the document object behind every element of every selection set; the selection stays. An
-// ID no longer in the document is passed over.
+// Hides the document object behind every element of every selection set, every animation of a
+// selected player and every animation marked Selected; the selection stays. An ID no longer in the
+// document is passed over.
 void HideSelected();
 
-// Empties every selection set.
+// Empties every selection set, and takes the Selected flag off the texts, notes, buttons and
+// players that were selected and off every animation. Figures keep their flags and draw modes.
 void ClearSelection();
 
-// Empties the selection, then every document collection. The ID counter and the last label stay.
+// Empties the selection, then every document collection; each player's timer is removed before the
+// player goes. The ID counter and the last label stay.
 void DeleteAll();
 
 }  // namespace modInterDraw

@@ -3,6 +3,7 @@
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "kernel/CollectionWalk.h"
 
 #include <limits>
 
@@ -10,50 +11,90 @@ namespace modInterDraw {
 
 namespace {
 
-// First element of the collection with this ID; index is written only on a match.
+int16_t ToPosition(long position) {
+    if (position > std::numeric_limits<int16_t>::max()) throw OverflowError();
+    return static_cast<int16_t>(position);
+}
+
+// Whether the collection holds an element with this ID; index is written only on a match.
 template <class Collection>
 bool Scan(const Collection& collection, const std::string& ID, int16_t& index) {
-    long position = 0;
-    for (const auto& element : collection) {
-        ++position;
-        if (element->ID != ID) continue;
-        if (position > std::numeric_limits<int16_t>::max()) throw OverflowError();
-        index = static_cast<int16_t>(position);
-        return true;
+    const long position = collection.PositionOfID(ID);
+    if (position == 0) return false;
+    index = ToPosition(position);
+    return true;
+}
+
+// The player position and animation number of the first animation with this ID.
+bool ScanAnimations(const std::string& ID, long& player, int16_t& number) {
+    long p = 0;
+    for (const auto& control : Doc().gAniCtrls) {
+        ++p;
+        for (int16_t j = 1; j <= control->AniNum; ++j) {
+            const auto animation = control->anis(j);
+            if (animation && animation->ID == ID) {
+                player = p;
+                number = j;
+                return true;
+            }
+        }
     }
     return false;
 }
 
 template <class Collection>
 bool Holds(const Collection& selection, const std::string& ID) {
-    for (const auto& element : selection)
-        if (element->ID == ID) return true;
-    return false;
+    return selection.PositionOfID(ID) != 0;
 }
 
 }  // namespace
 
-bool FindID(const std::string& ID, int16_t& index, int16_t& /*subIndex*/) {
-    const DocumentContainer& doc = Doc();
-    return Scan(doc.gPoints, ID, index) || Scan(doc.gLines, ID, index) ||
-           Scan(doc.gRegions, ID, index) ||
-           Scan(doc.gCircles, ID, index) ||
-           Scan(doc.gArcs, ID, index);
+bool FindID(const std::string& ID, int16_t& index, int16_t& subIndex) {
+    const DocumentContainer& d = Doc();
+    const auto scan = [&](const auto& collection) { return Scan(collection, ID, index); };
+    if (AnyCollection(scan, d.gPoints, d.gLines, d.gRegions, d.gCircles, d.gArcs, d.gTexts, d.gNotes, d.gFunCurves,
+                      d.gSurfaces, d.gSurRots, d.gStretchs, d.gLocuses, d.gFans, d.gRibbons, d.gInterLines,
+                      d.gSpheres, d.gButtons, d.gAniCtrls))
+        return true;
+    long player = 0;
+    int16_t number = 0;
+    if (!ScanAnimations(ID, player, number)) return false;
+    index = ToPosition(player);
+    subIndex = number;
+    return true;
 }
 
 bool FindSelID(const std::string& ID, int16_t& index) {
-    const DocumentContainer& doc = Doc();
-    return Scan(doc.gSelPoints, ID, index) || Scan(doc.gSelLines, ID, index) ||
-           Scan(doc.gSelRegions, ID, index) ||
-           Scan(doc.gSelCircles, ID, index) ||
-           Scan(doc.gSelArcs, ID, index);
+    const DocumentContainer& d = Doc();
+    const auto scan = [&](const auto& collection) { return Scan(collection, ID, index); };
+    return AnyCollection(scan, d.gSelPoints, d.gSelLines, d.gSelRegions, d.gSelCircles, d.gSelArcs, d.gSelTexts,
+                         d.gSelNotes, d.gSelFunCurves, d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs, d.gSelLocuses,
+                         d.gSelFans, d.gSelRibbons, d.gSelInterLines, d.gSelSpheres, d.gSelButtons, d.gSelAniCtrls);
 }
 
 bool IsSelPoint(const Position& obj) { return Holds(Doc().gSelPoints, obj.ID); }
 bool IsSelLine(const CLine& obj) { return Holds(Doc().gSelLines, obj.ID); }
-bool IsSelRegion(const CRegion& obj) { return Holds(Doc().gSelRegions, obj.ID); }
 bool IsSelCircle(const CCircle& obj) { return Holds(Doc().gSelCircles, obj.ID); }
 bool IsSelArc(const CArc& obj) { return Holds(Doc().gSelArcs, obj.ID); }
+bool IsSelRegion(const CRegion& obj) { return Holds(Doc().gSelRegions, obj.ID); }
+bool IsSelFunCurve(const CFunCurve& obj) { return Holds(Doc().gSelFunCurves, obj.ID); }
+bool IsSelSurface(const CSurface& obj) { return Holds(Doc().gSelSurfaces, obj.ID); }
+bool IsSelSurRot(const CSurRot& obj) { return Holds(Doc().gSelSurRots, obj.ID); }
+bool IsSelStretch(const CStretch& obj) { return Holds(Doc().gSelStretchs, obj.ID); }
+bool IsSelLocus(const CLocus& obj) { return Holds(Doc().gSelLocuses, obj.ID); }
+bool IsSelFan(const CFan& obj) { return Holds(Doc().gSelFans, obj.ID); }
+bool IsSelRibbon(const CRibbon& obj) { return Holds(Doc().gSelRibbons, obj.ID); }
+bool IsSelInterLine(const CInterLine& obj) { return Holds(Doc().gSelInterLines, obj.ID); }
+bool IsSelSphere(const CSphere& obj) { return Holds(Doc().gSelSpheres, obj.ID); }
+bool IsSelNote(const CNote& obj) { return Holds(Doc().gSelNotes, obj.ID); }
+bool IsSelText(const CText& obj) { return Holds(Doc().gSelTexts, obj.ID); }
+
+std::shared_ptr<CAnimation> AnimationWithID(const std::string& ID) {
+    long player = 0;
+    int16_t number = 0;
+    if (!ScanAnimations(ID, player, number)) return nullptr;
+    return Doc().gAniCtrls.Item(player)->anis(number);
+}
 
 namespace {
 

@@ -2,41 +2,70 @@
 // the selection sets, and whether an object is selected.
 #pragma once
 
+#include "animation/CLocus.h"
+#include "annotations/CNote.h"
+#include "annotations/CText.h"
+#include "derived/CFan.h"
+#include "derived/CInterLine.h"
+#include "derived/CRibbon.h"
+#include "derived/CSphere.h"
+#include "derived/CStretch.h"
+#include "derived/CSurRot.h"
 #include "figures/CArc.h"
 #include "figures/CCircle.h"
 #include "figures/CLine.h"
 #include "figures/CRegion.h"
 #include "figures/Position.h"
+#include "graphs/CFunCurve.h"
+#include "graphs/CSurface.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+class CAniControl;
+class CAnimation;
+
 namespace modInterDraw {
 
-// Scans the collections in the document's order (points, lines, regions, circles, arcs) for the
-// first element whose ID equals ID exactly. True with index set to its 1-based position in the
-// collection that holds it; False with index and subIndex untouched. subIndex is reserved for the
-// animations of a player. A match beyond position 32767 overflows.
+// Looks for the first object whose ID equals ID exactly, collection after collection: points, lines,
+// regions, circles, arcs, texts, notes, function curves, surfaces, surfaces of rotation, extruded
+// surfaces, loci, sectors, ribbons, intersecting lines, spheres, buttons, players, and then the
+// animations of every player. True with index set to the 1-based position in the collection that
+// holds it (for an animation: the player's position, and subIndex its number in the player); False
+// with index and subIndex untouched. A position beyond 32767 overflows.
 bool FindID(const std::string& ID, int16_t& index, int16_t& subIndex);
 
-// The same over the selection sets.
+// The same over the selection sets, in the same order; animations are never looked for.
 bool FindSelID(const std::string& ID, int16_t& index);
 
 // Whether the selection set of the object's kind holds an element with the object's ID.
 bool IsSelPoint(const Position& obj);
 bool IsSelLine(const CLine& obj);
-bool IsSelRegion(const CRegion& obj);
 bool IsSelCircle(const CCircle& obj);
 bool IsSelArc(const CArc& obj);
+bool IsSelRegion(const CRegion& obj);
+bool IsSelFunCurve(const CFunCurve& obj);
+bool IsSelSurface(const CSurface& obj);
+bool IsSelSurRot(const CSurRot& obj);
+bool IsSelStretch(const CStretch& obj);
+bool IsSelLocus(const CLocus& obj);
+bool IsSelFan(const CFan& obj);
+bool IsSelRibbon(const CRibbon& obj);
+bool IsSelInterLine(const CInterLine& obj);
+bool IsSelSphere(const CSphere& obj);
+bool IsSelNote(const CNote& obj);
+bool IsSelText(const CText& obj);
 
 // The first element of the collection whose ID equals ID exactly; null when there is none.
 template <class Collection>
 auto ElementWithID(const Collection& collection, const std::string& ID) -> decltype(collection.Item(1)) {
-    for (const auto& element : collection)
-        if (element->ID == ID) return element;
-    return nullptr;
+    const long position = collection.PositionOfID(ID);
+    return position == 0 ? nullptr : collection.Item(position);
 }
+
+// The first animation of any player whose ID equals ID exactly; null when there is none.
+std::shared_ptr<CAnimation> AnimationWithID(const std::string& ID);
 
 // The document point with this ID; an ID that names no point raises one error.
 std::shared_ptr<Position> PointWithID(const std::string& ID);

@@ -6,7 +6,9 @@
 namespace modInterDraw {
 
 // Replaces the table's content with the document's variables: every parameter animation of every
-// player, then every note that is not a coordinates note, with their current values.
+// player (its name and current value), then every note that is not a coordinates note (its
+// variable name and last value), hidden ones included. The table has no size limit; callers append
+// their own variables after these.
 void GetVariables(VariableTable& vars);
 
 }  // namespace modInterDraw

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace {
@@ -103,4 +106,100 @@ TEST(KeyedCollection, AnItemHeldAcrossManyAddsAndRemovesStaysValid) {
     EXPECT_EQ(items.Item(items.count()), items.Item("K500"));
     items.Remove("K1");
     EXPECT_EQ(items.Item(1)->value, 3);
+}
+
+namespace {
+
+struct Named {
+    std::string ID;
+};
+
+std::shared_ptr<Named> named(const std::string& id) { return std::make_shared<Named>(Named{id}); }
+
+// The position a pass over the elements gives.
+long ScannedPosition(const KeyedCollection<Named>& items, const std::string& id) {
+    long position = 0;
+    for (const auto& item : items) {
+        ++position;
+        if (item->ID == id) return position;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Positions of keys stay right through any mix of adds and removals, by key and by position.
+TEST(KeyedCollection, PositionOfAKeyFollowsAddsAndRemovals) {
+    KeyedCollection<Named> items;
+    std::mt19937 random(7);
+    int next = 0;
+    for (int step = 0; step < 3000; ++step) {
+        const int action = static_cast<int>(random() % 4);
+        if (action < 2 || items.count() == 0) {
+            const std::string id = "K" + std::to_string(next++);
+            items.Add(named(id), id);
+        } else {
+            const long position = 1 + static_cast<long>(random() % static_cast<unsigned>(items.count()));
+            if (action == 2)
+                items.Remove(position);
+            else
+                items.Remove(items.Item(position)->ID);
+        }
+        if (step % 7 == 0 && items.count() > 0) {
+            const long probe = 1 + static_cast<long>(random() % static_cast<unsigned>(items.count()));
+            ASSERT_EQ(items.PositionOf(items.Item(probe)->ID), probe) << "step " << step;
+        }
+    }
+    for (long i = 1; i <= items.count(); ++i) ASSERT_EQ(items.PositionOf(items.Item(i)->ID), i);
+    EXPECT_EQ(items.PositionOf("missing"), 0);
+}
+
+// Keys other than the elements' IDs, or none, make the look-up by ID fall back to a pass, so it
+// always finds the first element carrying the ID.
+TEST(KeyedCollection, PositionOfIDGivesTheFirstElementWithTheID) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> added;  // ID, key
+        const char* id;
+        long position;
+    } cases[] = {
+        {"keys are IDs", {{"A", "A"}, {"B", "B"}, {"C", "C"}}, "C", 3},
+        {"keys are IDs, missing", {{"A", "A"}, {"B", "B"}}, "C", 0},
+        {"an earlier element without a key", {{"A", "A"}, {"C", ""}, {"C", "C"}}, "C", 2},
+        {"an earlier element under another key", {{"C", "X"}, {"C", "C"}}, "C", 1},
+        {"only unkeyed", {{"A", ""}, {"B", ""}}, "B", 2},
+        {"a key that is another element's ID", {{"A", "B"}, {"B", "A"}}, "B", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyedCollection<Named> items;
+        for (const auto& [id, key] : c.added) items.Add(named(id), key);
+        EXPECT_EQ(items.PositionOfID(c.id), c.position);
+        EXPECT_EQ(items.PositionOfID(c.id), ScannedPosition(items, c.id));
+    }
+}
+
+TEST(KeyedCollection, AfterTheLastIrregularElementGoesTheIndexServesAgain) {
+    KeyedCollection<Named> items;
+    items.Add(named("A"), "A");
+    items.Add(named("B"));
+    items.Add(named("C"), "C");
+    items.Remove(2);
+    EXPECT_EQ(items.PositionOfID("C"), 2);
+    items.Item("C")->ID = "Z";  // an ID changed behind the index is not found under its old key
+    EXPECT_EQ(items.PositionOfID("C"), 0);
+}
+
+TEST(KeyedCollection, ACopyIsIndependentAndSharesTheElements) {
+    KeyedCollection<Named> items;
+    for (const char* id : {"A", "B", "C"}) items.Add(named(id), id);
+    KeyedCollection<Named> copy = items;
+    items.Remove("A");
+    EXPECT_EQ(copy.count(), 3);
+    EXPECT_EQ(copy.PositionOf("C"), 3);
+    EXPECT_EQ(items.PositionOf("C"), 2);
+    EXPECT_EQ(copy.Item("B"), items.Item("B"));
+    copy = items;
+    EXPECT_EQ(copy.PositionOf("C"), 2);
+    EXPECT_FALSE(copy.Contains("A"));
 }

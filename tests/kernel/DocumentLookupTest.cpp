@@ -2,6 +2,7 @@
 #include "kernel/DocumentLookup.h"
 
 #include "document/DocumentContainer.h"
+#include "kernel/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,114 @@ TEST_F(DocumentLookup, LineWithIDResolvesOnlyLines) {
             EXPECT_EQ(std::string(error.what()), "No line with ID \"" + std::string(id) + "\" in the document");
         }
     }
+}
+
+namespace {
+
+struct Found {
+    bool found;
+    int16_t index;
+    int16_t subIndex;
+};
+
+Found FindEverywhere(const std::string& id) {
+    Found r{false, kUntouched, kUntouched};
+    r.found = FindID(id, r.index, r.subIndex);
+    return r;
+}
+
+}  // namespace
+
+// For each kind and the one after it in the search order, an ID carried at position 2 of the first
+// and at position 1 of the second is found in the first.
+TEST(DocumentLookupOrder, EachKindIsSearchedBeforeTheNextOne) {
+    const auto kinds = querytest::KindsInLookupOrder();
+    for (size_t k = 0; k + 1 < kinds.size(); ++k) {
+        SCOPED_TRACE(std::string(kinds[k].tag) + " before " + kinds[k + 1].tag);
+        Doc().Reset();
+        kinds[k].add("FILLER");
+        kinds[k].add("SHARED");
+        kinds[k + 1].add("SHARED");
+        EXPECT_EQ(FindEverywhere("SHARED").index, 2);
+        int16_t index = kUntouched;
+        kinds[k].select("FILLER");
+        kinds[k].select("SHARED");
+        kinds[k + 1].select("SHARED");
+        EXPECT_TRUE(FindSelID("SHARED", index));
+        EXPECT_EQ(index, 2);
+    }
+}
+
+TEST(DocumentLookupOrder, EveryKindIsFoundAndAnimationsAfterAllOfThem) {
+    const auto ids = querytest::AddEveryKind();
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        const Found r = FindEverywhere(id);
+        EXPECT_TRUE(r.found);
+        EXPECT_EQ(r.index, 1);
+        EXPECT_EQ(r.subIndex, id.rfind("AN", 0) == 0 ? (id == "AN0019" ? 1 : 2) : kUntouched);
+    }
+}
+
+TEST(DocumentLookupOrder, AnAnimationGivesItsPlayersPositionAndItsNumber) {
+    auto& players = Doc().gAniCtrls;
+    querytest::Add(players, "AC0001", {});
+    querytest::Add(players, "AC0002", {"AN0003", "AN0004"});
+    querytest::Add(Doc().gButtons, "AN0099");  // an animation's ID on a button is found as the button
+    const struct {
+        const char* id;
+        bool found;
+        int16_t index;
+        int16_t subIndex;
+    } cases[] = {
+        {"AN0003", true, 2, 1},
+        {"AN0004", true, 2, 2},
+        {"AC0002", true, 2, kUntouched},
+        {"AN0099", true, 1, kUntouched},
+        {"AN0005", false, kUntouched, kUntouched},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const Found r = FindEverywhere(c.id);
+        EXPECT_EQ(r.found, c.found);
+        EXPECT_EQ(r.index, c.index);
+        EXPECT_EQ(r.subIndex, c.subIndex);
+    }
+}
+
+TEST(DocumentLookupOrder, AnimationsAreNeverLookedForInTheSelection) {
+    auto animation = querytest::NewAnimation("AN0002");
+    querytest::Add(Doc().gAniCtrls, "AC0001", {animation});
+    querytest::Add(Doc().gSelAniCtrls, "AC0001", {animation});
+    animation->Selected = true;
+    int16_t index = kUntouched;
+    EXPECT_FALSE(FindSelID("AN0002", index));
+    EXPECT_EQ(index, kUntouched);
+    EXPECT_TRUE(FindSelID("AC0001", index));
+}
+
+TEST(DocumentLookupOrder, EachTwinLooksOnlyAtTheSelectionOfItsKind) {
+    auto& d = Doc();
+    querytest::AddEveryKind();
+    const auto kinds = querytest::KindsInLookupOrder();
+    const auto twins = [&] {
+        return std::vector<bool>{
+            IsSelPoint(*d.gPoints.Item(1)),         IsSelLine(*d.gLines.Item(1)),
+            IsSelRegion(*d.gRegions.Item(1)),       IsSelCircle(*d.gCircles.Item(1)),
+            IsSelArc(*d.gArcs.Item(1)),             IsSelText(*d.gTexts.Item(1)),
+            IsSelNote(*d.gNotes.Item(1)),           IsSelFunCurve(*d.gFunCurves.Item(1)),
+            IsSelSurface(*d.gSurfaces.Item(1)),     IsSelSurRot(*d.gSurRots.Item(1)),
+            IsSelStretch(*d.gStretchs.Item(1)),     IsSelLocus(*d.gLocuses.Item(1)),
+            IsSelFan(*d.gFans.Item(1)),             IsSelRibbon(*d.gRibbons.Item(1)),
+            IsSelInterLine(*d.gInterLines.Item(1)), IsSelSphere(*d.gSpheres.Item(1))};
+    };
+    EXPECT_EQ(twins(), std::vector<bool>(16, false));
+    // Every kind's set holds the ID of the next kind's object: still nothing is selected.
+    for (size_t k = 0; k + 1 < kinds.size(); ++k)
+        kinds[k].select(DocumentContainer::FormatID(kinds[k + 1].tag, static_cast<int>(k) + 2));
+    EXPECT_EQ(twins(), std::vector<bool>(16, false));
+    for (size_t k = 0; k < 16; ++k) kinds[k].select(DocumentContainer::FormatID(kinds[k].tag, static_cast<int>(k) + 1));
+    EXPECT_EQ(twins(), std::vector<bool>(16, true));
 }
 
 TEST(DocumentLookupLimits, AMatchBeyondTheSixteenBitRangeOverflows) {

@@ -1,0 +1,14 @@
+// Drawing the whole scene and picking any curve-like object.
+#include "kernel/DocumentDrawing.h"
+
+namespace modInterDraw {
+
+void DrawAll() {
+    WalkScene([](auto& element) { element.Draw(); });
+}
+
+bool PickAnyCurve(const Position& cursor, const Position& rayBegin, const Position& rayEnd) {
+    return FirstHit([&](const auto& element) { return element.Pick(cursor, rayBegin, rayEnd); });
+}
+
+}  // namespace modInterDraw

@@ -1,0 +1,52 @@
+// Drawing every object of the 3D scene, and asking the curve-like objects whether the cursor hits
+// them. The walks are templates over what is done with each object, so they can run without GL.
+#pragma once
+
+#include "document/DocumentContainer.h"
+#include "figures/Position.h"
+#include "kernel/CollectionWalk.h"
+
+namespace modInterDraw {
+
+// Calls visit on every object of the scene in drawing order: regions, lines, circles, arcs,
+// function curves, surfaces, surfaces of rotation, extruded surfaces, loci, sectors, ribbons,
+// intersecting lines, spheres and points last; then, while the point, line or circle tool is
+// active and snapping is on, on the snap marker in its draw mode 6. Texts, notes, buttons and
+// players belong to the overlay and are not visited.
+template <class Visit>
+void WalkScene(Visit&& visit) {
+    DocumentContainer& d = Doc();
+    ForEachCollection(
+        [&](auto& collection) {
+            for (const auto& element : collection) visit(*element);
+        },
+        d.gRegions, d.gLines, d.gCircles, d.gArcs, d.gFunCurves, d.gSurfaces, d.gSurRots, d.gStretchs, d.gLocuses,
+        d.gFans, d.gRibbons, d.gInterLines, d.gSpheres, d.gPoints);
+    const bool drawingTool = d.gCommandType == 1 || d.gCommandType == 2 || d.gCommandType == 4;
+    if (drawingTool && d.view.gSnap) {
+        d.gSnapPoint->DrawMode = 6;
+        visit(*d.gSnapPoint);
+    }
+}
+
+// Asks hit on the lines, circles, arcs, regions and function curves in this order, up to the first
+// that answers true; whether one did.
+template <class Hit>
+bool FirstHit(Hit&& hit) {
+    DocumentContainer& d = Doc();
+    return AnyCollection(
+        [&](auto& collection) {
+            for (const auto& element : collection)
+                if (hit(*element)) return true;
+            return false;
+        },
+        d.gLines, d.gCircles, d.gArcs, d.gRegions, d.gFunCurves);
+}
+
+// Draws the scene's objects and the snap marker into the current GL context.
+void DrawAll();
+
+// Whether the pick ray hits a line, circle, arc, region or function curve.
+bool PickAnyCurve(const Position& cursor, const Position& rayBegin, const Position& rayEnd);
+
+}  // namespace modInterDraw

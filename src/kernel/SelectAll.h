@@ -1,0 +1,28 @@
+// Selecting every object of a kind, every object at all, or nothing.
+#pragma once
+
+#include <cstdint>
+
+namespace modInterDraw {
+
+// Codes of SelectAllOfType.
+enum SelectCode : int32_t {
+    kSelectLines = 12,
+    kSelectCircles = 14,
+    kSelectArcs = 15,
+    kSelectTexts = 16,
+    kSelectEverything = 17,
+    kSelectNothing = 18,
+    kSelectPoints = 19,
+    kSelectPolygons = 20,
+};
+
+// Lines, circles, arcs, texts, points, polygons: every object of the kind not yet selected joins the
+// selection, hidden ones too (a text is marked Selected). Everything: the selection is emptied, then
+// every object is selected but spheres and buttons, and every player with all its animations, which
+// are marked Selected, as are notes and texts. Nothing: the selection is emptied and gEditMode
+// cleared. Any other code does nothing. Copies share the points, vertices, trace points and
+// animations of the objects they stand for; draw modes are not changed.
+void SelectAllOfType(int32_t code);
+
+}  // namespace modInterDraw

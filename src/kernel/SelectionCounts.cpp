@@ -1,0 +1,72 @@
+// Counting the selection and the document.
+#include "kernel/SelectionCounts.h"
+
+#include "document/DocumentContainer.h"
+#include "kernel/CollectionWalk.h"
+
+namespace modInterDraw {
+
+namespace {
+
+template <class... Collections>
+int32_t Total(const Collections&... collections) {
+    return static_cast<int32_t>((collections.count() + ... + 0));
+}
+
+}  // namespace
+
+int32_t SelPointCount() { return Total(Doc().gSelPoints); }
+
+int32_t SelLineCount() {
+    const DocumentContainer& d = Doc();
+    return Total(d.gSelLines, d.gSelCircles, d.gSelArcs, d.gSelFunCurves, d.gSelSurfaces, d.gSelInterLines,
+                 d.gSelLocuses);
+}
+
+int32_t SelRegionCount() {
+    const DocumentContainer& d = Doc();
+    return Total(d.gSelRegions, d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs, d.gSelFans, d.gSelRibbons,
+                 d.gSelSpheres);
+}
+
+int32_t SelCount() {
+    const DocumentContainer& d = Doc();
+    int32_t selectedAnimations = 0;
+    for (const auto& player : d.gAniCtrls)
+        for (int16_t j = 1; j <= player->AniNum; ++j)
+            if (const auto animation = player->anis(j); animation && animation->Selected) ++selectedAnimations;
+    return selectedAnimations + Total(d.gSelPoints, d.gSelLines, d.gSelCircles, d.gSelRegions, d.gSelArcs,
+                                      d.gSelFunCurves, d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs,
+                                      d.gSelInterLines, d.gSelFans, d.gSelRibbons, d.gSelSpheres, d.gSelAniCtrls,
+                                      d.gSelNotes, d.gSelTexts, d.gSelLocuses, d.gSelButtons);
+}
+
+int32_t ObjectCount() {
+    const DocumentContainer& d = Doc();
+    int32_t animations = 0;
+    for (const auto& player : d.gAniCtrls)
+        if (player->AniNum > 0) animations += player->AniNum;
+    return animations + Total(d.gPoints, d.gLines, d.gCircles, d.gRegions, d.gArcs, d.gFunCurves, d.gSurfaces,
+                              d.gSurRots, d.gStretchs, d.gInterLines, d.gFans, d.gRibbons, d.gSpheres, d.gAniCtrls,
+                              d.gNotes, d.gTexts, d.gLocuses, d.gButtons);
+}
+
+std::string FirstSelectedID() {
+    const DocumentContainer& d = Doc();
+    std::string id;
+    const auto first = [&](const auto& selection) {
+        if (selection.count() < 1) return false;
+        id = selection.Item(1)->ID;
+        return true;
+    };
+    if (AnyCollection(first, d.gSelPoints, d.gSelLines, d.gSelRegions, d.gSelCircles, d.gSelArcs, d.gSelTexts,
+                      d.gSelNotes, d.gSelFunCurves, d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs, d.gSelLocuses,
+                      d.gSelFans, d.gSelRibbons, d.gSelInterLines, d.gSelSpheres, d.gSelButtons, d.gSelAniCtrls))
+        return id;
+    for (const auto& player : d.gAniCtrls)
+        for (int16_t j = 1; j <= player->AniNum; ++j)
+            if (const auto animation = player->anis(j); animation && animation->Selected) return animation->ID;
+    return {};
+}
+
+}  // namespace modInterDraw

@@ -1,0 +1,66 @@
+// Deleting the selection.
+#include "kernel/SelectionDeletion.h"
+
+#include "document/DocumentContainer.h"
+
+#include <memory>
+#include <vector>
+
+namespace modInterDraw {
+
+namespace {
+
+// Removes the document element named by each element of the selection, then empties the selection.
+template <class Collection, class BeforeRemoval>
+void RemoveNamed(Collection& selection, Collection& document, BeforeRemoval&& beforeRemoval) {
+    for (long i = selection.count(); i >= 1; --i) {
+        const long position = document.PositionOfID(selection.Item(i)->ID);
+        if (position == 0) continue;
+        beforeRemoval(*document.Item(position));
+        document.Remove(position);
+    }
+    selection.Clear();
+}
+
+template <class Collection>
+void RemoveNamed(Collection& selection, Collection& document) {
+    RemoveNamed(selection, document, [](const auto&) {});
+}
+
+// Keeps the player's animations that are not marked Selected, in their order.
+void RemoveSelectedAnimations(CAniControl& player) {
+    std::vector<std::shared_ptr<CAnimation>> kept;
+    for (int16_t j = 1; j <= player.AniNum; ++j)
+        if (auto animation = player.anis(j); animation && !animation->Selected) kept.push_back(std::move(animation));
+    const int16_t before = player.AniNum;
+    player.AniNum = static_cast<int16_t>(kept.size());
+    for (int16_t j = 1; j <= before; ++j)
+        player.SetAnis(j, j <= player.AniNum ? kept[static_cast<size_t>(j - 1)] : nullptr);
+}
+
+}  // namespace
+
+void DeleteSelected() {
+    DocumentContainer& d = Doc();
+    RemoveNamed(d.gSelPoints, d.gPoints);
+    RemoveNamed(d.gSelLines, d.gLines);
+    RemoveNamed(d.gSelCircles, d.gCircles);
+    RemoveNamed(d.gSelArcs, d.gArcs);
+    RemoveNamed(d.gSelRegions, d.gRegions);
+    RemoveNamed(d.gSelFunCurves, d.gFunCurves);
+    RemoveNamed(d.gSelSurfaces, d.gSurfaces);
+    RemoveNamed(d.gSelSurRots, d.gSurRots);
+    RemoveNamed(d.gSelStretchs, d.gStretchs);
+    RemoveNamed(d.gSelLocuses, d.gLocuses);
+    RemoveNamed(d.gSelFans, d.gFans);
+    RemoveNamed(d.gSelRibbons, d.gRibbons);
+    RemoveNamed(d.gSelInterLines, d.gInterLines);
+    RemoveNamed(d.gSelSpheres, d.gSpheres);
+    for (const auto& player : d.gAniCtrls) RemoveSelectedAnimations(*player);
+    RemoveNamed(d.gSelAniCtrls, d.gAniCtrls, [](CAniControl& player) { player.RemoveTimer(); });
+    RemoveNamed(d.gSelTexts, d.gTexts);
+    RemoveNamed(d.gSelNotes, d.gNotes);
+    RemoveNamed(d.gSelButtons, d.gButtons);
+}
+
+}  // namespace modInterDraw
