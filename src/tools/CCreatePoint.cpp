@@ -3,6 +3,7 @@
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
+#include "kernel/DocumentDrawing.h"
 #include "tools/HostHit.h"
 #include "tools/HoverScan.h"
 #include "tools/ToolSupport.h"
@@ -35,7 +36,7 @@ void CCreatePoint::LButtonDown(Position&, Position& posP, float, float, const Po
 
     if (settings_.gPType != kFree) {
         // A following point is never put on a figure: over one nothing is made.
-        if (HostHit::Find(posP, pPos1, pPos2)) return;
+        if (modInterDraw::PickAnyCurve(posP, pPos1, pPos2)) return;
     } else if (auto host = HostHit::Find(posP, pPos1, pPos2, {}, true)) {
         ToolSupport::CheckNextIDs({"PT"});
         const Position& foot = host->Foot();

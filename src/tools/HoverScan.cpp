@@ -3,6 +3,7 @@
 
 #include "document/DocumentContainer.h"
 #include "kernel/DocumentLookup.h"
+#include "kernel/HoverReset.h"
 #include "tools/ToolSupport.h"
 
 #include <memory>
@@ -16,26 +17,6 @@ bool IsSelected(const std::string& id) {
     return modInterDraw::FindSelID(id, index);
 }
 
-// A point's own look: points on objects, following and flexible points and free points are plain.
-int32_t PlainLookOf(const Position& point) {
-    switch (point.ptype) {
-        case 1: case 7: case 8: case 11: return kPlain;
-        default: return 5;
-    }
-}
-
-template <class Object>
-int32_t PlainLookOf(const Object&) {
-    return kPlain;
-}
-
-template <class Collection>
-void ClearHoverIn(const Collection& collection) {
-    for (const auto& object : collection)
-        if (object->DrawMode == kHover)
-            object->DrawMode = IsSelected(object->ID) ? kSelected : PlainLookOf(*object);
-}
-
 // Tests elements 1 to bound; true when one is hit, which then has the hover look.
 template <class Collection>
 bool Pass(const Collection& collection, long bound, const std::string& skipID, const Position& posP,
@@ -46,7 +27,7 @@ bool Pass(const Collection& collection, long bound, const std::string& skipID, c
         if (!skipID.empty() && object->ID == skipID) continue;
         const bool selected = IsSelected(object->ID);
         if (object->Pick(posP, pPos1, pPos2)) {
-            HoverScan::ClearHover();
+            modInterDraw::ClearHover();
             object->DrawMode = kHover;
             return true;
         }
@@ -73,14 +54,4 @@ HoverScan::Hit HoverScan::Run(const Position& posP, const Position& pPos1, const
     if (Pass(doc.gArcs, doc.gArcs.count(), {}, posP, pPos1, pPos2)) return Hit::Arc;
     if (Pass(doc.gFunCurves, doc.gFunCurves.count(), {}, posP, pPos1, pPos2)) return Hit::Curve;
     return Hit::None;
-}
-
-void HoverScan::ClearHover() {
-    const DocumentContainer& doc = Doc();
-    ClearHoverIn(doc.gPoints);
-    ClearHoverIn(doc.gLines);
-    ClearHoverIn(doc.gCircles);
-    ClearHoverIn(doc.gArcs);
-    ClearHoverIn(doc.gRegions);
-    ClearHoverIn(doc.gFunCurves);
 }

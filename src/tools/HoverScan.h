@@ -24,7 +24,4 @@ public:
     // order; the first hit ends the pass.
     static Hit Run(const Position& posP, const Position& pPos1, const Position& pPos2, const Settings& settings,
                    ToolSettings& tools);
-
-    // Every object in the hover look gets its selected look when it is selected, else its plain one.
-    static void ClearHover();
 };

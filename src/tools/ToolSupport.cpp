@@ -27,7 +27,7 @@ void CheckNextIDs(std::initializer_list<std::string_view> tags) {
         ++serial;
         const std::string id = DocumentContainer::FormatID(tag, serial);
         int16_t index = 0, subIndex = 0;
-        if (modInterDraw::FindID(id, index, subIndex) || Doc().gTexts.Contains(id)) throw DuplicateKeyError(id);
+        if (modInterDraw::FindID(id, index, subIndex)) throw DuplicateKeyError(id);
     }
 }
 

@@ -72,7 +72,7 @@ TEST_F(Hovering, ASelectedObjectReturnsToItsSelectedLook) {
     EXPECT_EQ(PointAt(1)->DrawMode, 2);
 }
 
-TEST_F(Hovering, ANewHoverClearsTheOldOneAndPolygonsAreNotVisited) {
+TEST_F(Hovering, PolygonsAreNotVisited) {
     AddPoint("PT0001", 0, 0);
     AddPoint("PT0002", 10, 0);
     AddPoint("PT0003", 0, 10);
@@ -82,10 +82,16 @@ TEST_F(Hovering, ANewHoverClearsTheOldOneAndPolygonsAreNotVisited) {
     Hover(2, 2, tools);
     EXPECT_EQ(region->DrawMode, 1);
     EXPECT_EQ(PointAt(2)->DrawMode, 1);
+}
 
-    region->DrawMode = 4;
-    Hover(0, 0, tools);  // a hit clears every hover look, the polygon's too
-    EXPECT_EQ(region->DrawMode, 1);
+TEST_F(Hovering, AHitTakesTheHoverLookOffEveryOtherObject) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 10, 10);
+    AddPoint("PT0003", 20, 10);
+    const auto line = AddLine("LN0004", "PT0002", "PT0003");
+    line->DrawMode = 4;
+    EXPECT_EQ(Hover(0, 0, tools), HoverScan::Hit::Point);  // the pass ends before the line
+    EXPECT_EQ(line->DrawMode, 1);
 }
 
 TEST_F(Hovering, SkippedObjectsAreNeitherTestedNorReset) {
