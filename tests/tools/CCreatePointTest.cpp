@@ -105,13 +105,18 @@ TEST_P(PointOnFigure, ThePointIsRecordedOnItsHost) {
     for (const auto& parent : c.parents) EXPECT_EQ(PointWithID(parent)->Child(1), point->ID) << parent;
     int16_t index = 0, sub = 0;
     ASSERT_TRUE(modInterDraw::FindID(c.host, index, sub));
+    const DocumentContainer& doc = Doc();
     std::shared_ptr<Position> lying;
     float parameter = 0;
+    auto read = [&](const auto& figure, float value) {
+        lying = figure->StruP(1);
+        parameter = value;
+    };
     switch (c.host[0]) {
-        case 'L': lying = Doc().gLines.Item(index)->StruP(1); parameter = Doc().gLines.Item(index)->StruPercB(1); break;
-        case 'C': lying = Doc().gCircles.Item(index)->StruP(1); parameter = Doc().gCircles.Item(index)->StruAngle(1); break;
-        case 'A': lying = Doc().gArcs.Item(index)->StruP(1); parameter = Doc().gArcs.Item(index)->StruAngle(1); break;
-        default: lying = Doc().gRegions.Item(index)->StruP(1); parameter = Doc().gRegions.Item(index)->StruXScale(1);
+        case 'L': read(doc.gLines.Item(index), doc.gLines.Item(index)->StruPercB(1)); break;
+        case 'C': read(doc.gCircles.Item(index), doc.gCircles.Item(index)->StruAngle(1)); break;
+        case 'A': read(doc.gArcs.Item(index), doc.gArcs.Item(index)->StruAngle(1)); break;
+        default: read(doc.gRegions.Item(index), doc.gRegions.Item(index)->StruXScale(1));
     }
     ASSERT_TRUE(lying);
     EXPECT_EQ(lying->ID, point->ID);

@@ -47,7 +47,8 @@ TEST(ToolUndo, EveryCreationIsOneStepOfUndoAndRedo) {
     EXPECT_EQ(circle->CLabel, "D");
     EXPECT_FLOAT_EQ(circle->R(), 5);
     const auto centre = PointWithID("PT0006")->LinkObjs(1);
-    EXPECT_EQ(std::make_tuple(centre->ID, centre->Pos, centre->CType), std::make_tuple(std::string("CR0005"), int16_t(2), 1));
+    EXPECT_EQ(std::make_tuple(centre->ID, centre->Pos, centre->CType),
+              std::make_tuple(std::string("CR0005"), int16_t(2), 1));
     EXPECT_EQ(Doc().undo.Current(), done);
 
     // The restored line still carries its lying point along when its end moves.
