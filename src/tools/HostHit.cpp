@@ -1,0 +1,166 @@
+// Finding the figure a click puts its point on, and recording the point there.
+#include "tools/HostHit.h"
+
+#include "common/VbError.h"
+#include "document/DocumentContainer.h"
+#include "kernel/PlanarGeometry.h"
+#include "kernel/PlanesAndFeet.h"
+#include "tools/ToolSupport.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int16_t kMaxEntries = std::numeric_limits<int16_t>::max();
+
+// Signed position of the foot f on the line from b to e: 0 at b, 1 at e; 0 for a line of no length.
+float SignedFraction(const Position& f, const Position& b, const Position& e) {
+    const double ex = double(e.x) - b.x, ey = double(e.y) - b.y, ez = double(e.z) - b.z;
+    const double length2 = ex * ex + ey * ey + ez * ez;
+    if (!(length2 > 0)) return 0;
+    return static_cast<float>(((double(f.x) - b.x) * ex + (double(f.y) - b.y) * ey + (double(f.z) - b.z) * ez) /
+                              length2);
+}
+
+// (c - min) / (max - min), or 0.5 when the box has no extent on the axis.
+float BoxFraction(float c, float min, float max) {
+    const double extent = double(max) - min;
+    return extent == 0 ? 0.5f : static_cast<float>((double(c) - min) / extent);
+}
+
+// A figure or point whose list is full takes no further entry: fail before anything is added.
+void CheckRoom(int16_t count) {
+    if (count == kMaxEntries) throw OverflowError();
+}
+
+std::shared_ptr<Position> DocumentPoint(const std::string& id) {
+    if (id.empty() || !Doc().gPoints.Contains(id)) return nullptr;
+    auto point = Doc().gPoints.Item(id);
+    return point->ID == id ? point : nullptr;
+}
+
+// Takes the last lying point off the figure when it is the point with this ID.
+template <class Figure>
+void DropLastLying(Figure& figure, const std::string& id) {
+    const auto last = figure.StruPNum > 0 ? figure.StruP(figure.StruPNum) : nullptr;
+    if (!last || last->ID != id) return;
+    figure.SetStruP(figure.StruPNum, nullptr);
+    --figure.StruPNum;
+}
+
+}  // namespace
+
+std::optional<HostHit> HostHit::Find(const Position& cursor, const Position& pPos1, const Position& pPos2,
+                                     const std::string& skipID, bool vertexIsNoHost) {
+    const DocumentContainer& doc = Doc();
+    for (const auto& line : doc.gLines)
+        if (line->ID != skipID && line->Pick(cursor, pPos1, pPos2)) return OnLine(line, cursor);
+    for (const auto& circle : doc.gCircles)
+        if (circle->ID != skipID && circle->Pick(cursor, pPos1, pPos2)) return OnCircle(circle, cursor);
+    for (const auto& arc : doc.gArcs)
+        if (arc->ID != skipID && arc->PCenter() && arc->Pick(cursor, pPos1, pPos2)) return OnArc(arc, cursor);
+    for (const auto& region : doc.gRegions) {
+        if (region->ID == skipID || !region->Pick(cursor, pPos1, pPos2)) continue;
+        if (vertexIsNoHost)
+            for (int32_t k = 1; k <= region->PTNum(); ++k)
+                if (region->Points(k) && region->Points(k)->Pick(cursor, pPos1, pPos2)) return std::nullopt;
+        return OnRegion(region, cursor);
+    }
+    return std::nullopt;
+}
+
+std::optional<HostHit> HostHit::OnLine(const std::shared_ptr<CLine>& line, const Position& cursor) {
+    HostHit hit;
+    hit.hostID_ = line->ID;
+    hit.line_ = line;
+    CheckRoom(line->StruPNum);
+    hit.foot_ = modInterDraw::ProjectOnSegment(cursor, *line->pBegin, *line->pEnd, line->lt);
+    hit.parameters_[0] = SignedFraction(*hit.foot_, *line->pBegin, *line->pEnd);
+    hit.AddParent(line->pBegin);
+    hit.AddParent(line->pEnd);
+    return hit;
+}
+
+std::optional<HostHit> HostHit::OnCircle(const std::shared_ptr<CCircle>& circle, const Position& cursor) {
+    HostHit hit;
+    hit.hostID_ = circle->ID;
+    hit.circle_ = circle;
+    CheckRoom(circle->StruPNum);
+    const auto centre = circle->PCenter();
+    hit.foot_ = modInterDraw::PointOnCircle(cursor, *centre, *centre, *circle->PCircleR);
+    hit.parameters_[0] = modInterDraw::GetAngle(*centre, *hit.foot_);
+    // A derived centre carries no ID and is passed over; the circle's own points stand for the rest.
+    hit.AddParent(centre);
+    hit.AddParent(circle->PCircleR);
+    hit.AddParent(circle->PCircleR2);
+    if (circle->HasPCircleR3()) hit.AddParent(circle->PCircleR3());
+    return hit;
+}
+
+std::optional<HostHit> HostHit::OnArc(const std::shared_ptr<CArc>& arc, const Position& cursor) {
+    HostHit hit;
+    hit.hostID_ = arc->ID;
+    hit.arc_ = arc;
+    CheckRoom(arc->StruPNum);
+    const auto centre = arc->PCenter();
+    const Position* mid = arc->AType == 2 ? arc->pMid().get() : nullptr;
+    hit.foot_ = modInterDraw::PointOnArc(cursor, *centre, *centre, *arc->pBegin, *arc->pEnd, mid);
+    hit.parameters_[0] = modInterDraw::GetAngle(*centre, *hit.foot_);
+    hit.AddParent(centre);
+    hit.AddParent(arc->pBegin);
+    hit.AddParent(arc->pEnd);
+    hit.AddParent(arc->pMid());
+    return hit;
+}
+
+std::optional<HostHit> HostHit::OnRegion(const std::shared_ptr<CRegion>& region, const Position& cursor) {
+    HostHit hit;
+    hit.hostID_ = region->ID;
+    hit.region_ = region;
+    CheckRoom(region->StruPNum);
+    hit.foot_ = modInterDraw::RegionFoot(cursor, region->Vertices());
+    const CBox box = region->GetBox();
+    hit.parameters_ = {BoxFraction(cursor.x, box.MinX, box.MaxX), BoxFraction(cursor.y, box.MinY, box.MaxY),
+                       BoxFraction(cursor.z, box.MinZ, box.MaxZ)};
+    for (int32_t k = 1; k <= region->PTNum(); ++k) hit.AddParent(region->Points(k));
+    return hit;
+}
+
+void HostHit::AddParent(const std::shared_ptr<Position>& figurePoint) {
+    if (!figurePoint) return;
+    auto document = DocumentPoint(figurePoint->ID);
+    if (!document || std::find(parents_.begin(), parents_.end(), document) != parents_.end()) return;
+    CheckRoom(document->ChildNum);
+    parents_.push_back(std::move(document));
+}
+
+void HostHit::Record(const std::string& pointID) {
+    auto lying = ToolSupport::CopyOf(*foot_);
+    lying->ID = pointID;
+    const float p = parameters_[0];
+    if (line_) line_->AddStruP(lying, p);
+    if (circle_) circle_->AddStruP(lying, p);
+    if (arc_) arc_->AddStruP(lying, p);
+    if (region_) {
+        const int16_t n = static_cast<int16_t>(region_->StruPNum + 1);
+        region_->SetStruP(n, lying);
+        region_->SetStruXScale(n, parameters_[0]);
+        region_->SetStruYScale(n, parameters_[1]);
+        region_->SetStruZScale(n, parameters_[2]);
+        region_->StruPNum = n;
+    }
+    for (const auto& parent : parents_) parent->AddChild(pointID);
+}
+
+void HostHit::Unrecord(const std::string& pointID) {
+    if (line_) DropLastLying(*line_, pointID);
+    if (circle_) DropLastLying(*circle_, pointID);
+    if (arc_) DropLastLying(*arc_, pointID);
+    if (region_) DropLastLying(*region_, pointID);
+    for (const auto& parent : parents_) {
+        if (parent->ChildNum < 1 || parent->Child(parent->ChildNum) != pointID) continue;
+        parent->SetChild(parent->ChildNum, {});
+        --parent->ChildNum;
+    }
+}

@@ -1,0 +1,57 @@
+// The creation tools' hover pass, snap marker and coordinate-lines point.
+#include "tools/HoverScan.h"
+
+#include "document/DocumentContainer.h"
+#include "kernel/DocumentLookup.h"
+#include "kernel/HoverReset.h"
+#include "tools/ToolSupport.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int32_t kPlain = 1, kSelected = 2, kHover = 4;
+
+bool IsSelected(const std::string& id) {
+    int16_t index = 0;
+    return modInterDraw::FindSelID(id, index);
+}
+
+// Tests elements 1 to bound; true when one is hit, which then has the hover look.
+template <class Collection>
+bool Pass(const Collection& collection, long bound, const std::string& skipID, const Position& posP,
+          const Position& pPos1, const Position& pPos2) {
+    long index = 0;
+    for (const auto& object : collection) {
+        if (++index > bound) break;
+        if (!skipID.empty() && object->ID == skipID) continue;
+        const bool selected = IsSelected(object->ID);
+        if (object->Pick(posP, pPos1, pPos2)) {
+            modInterDraw::ClearHover();
+            object->DrawMode = kHover;
+            return true;
+        }
+        object->DrawMode = selected ? kSelected : kPlain;
+    }
+    return false;
+}
+
+}  // namespace
+
+HoverScan::Hit HoverScan::Run(const Position& posP, const Position& pPos1, const Position& pPos2,
+                              const Settings& settings, ToolSettings& tools) {
+    DocumentContainer& doc = Doc();
+    doc.gSnapPoint->SetCoordinates(ToolSupport::Snapped(posP.x), ToolSupport::Snapped(posP.y), 0);
+    if (settings.coordinatePoint && tools.gShowPointCoord && doc.view.gDimType == 3) {
+        if (!tools.gCoordPoint) tools.gCoordPoint = std::make_shared<Position>();
+        tools.gCoordPoint->SetCoordinates(posP.x, posP.y, 0);
+    }
+
+    const long points = doc.gPoints.count() - (settings.newestPointToo ? 0 : 1);
+    if (Pass(doc.gPoints, points, {}, posP, pPos1, pPos2)) return Hit::Point;
+    if (Pass(doc.gLines, doc.gLines.count(), settings.skipLineID, posP, pPos1, pPos2)) return Hit::Line;
+    if (Pass(doc.gCircles, doc.gCircles.count(), settings.skipCircleID, posP, pPos1, pPos2)) return Hit::Circle;
+    if (Pass(doc.gArcs, doc.gArcs.count(), {}, posP, pPos1, pPos2)) return Hit::Arc;
+    if (Pass(doc.gFunCurves, doc.gFunCurves.count(), {}, posP, pPos1, pPos2)) return Hit::Curve;
+    return Hit::None;
+}

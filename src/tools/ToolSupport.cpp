@@ -1,0 +1,75 @@
+// Helpers shared by the creation tools.
+#include "tools/ToolSupport.h"
+
+#include "common/VbError.h"
+#include "document/DocumentContainer.h"
+#include "kernel/DocumentLookup.h"
+#include "kernel/PointLabels.h"
+
+#include <cmath>
+#include <limits>
+
+namespace ToolSupport {
+
+float Distance(float x, float y, float z, const Position& p) {
+    const double dx = double(x) - p.x, dy = double(y) - p.y, dz = double(z) - p.z;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
+float Snapped(float value) { return std::nearbyint(value); }
+
+bool IsFlat() { return Doc().view.gDimType == 1; }
+
+void CheckNextIDs(std::initializer_list<std::string_view> tags) {
+    int32_t serial = Doc().gIDNum;
+    for (const std::string_view tag : tags) {
+        if (serial == std::numeric_limits<int32_t>::max()) throw OverflowError();
+        ++serial;
+        const std::string id = DocumentContainer::FormatID(tag, serial);
+        int16_t index = 0, subIndex = 0;
+        if (modInterDraw::FindID(id, index, subIndex)) throw DuplicateKeyError(id);
+    }
+}
+
+std::shared_ptr<Position> AddPoint(float x, float y, float z, int32_t ptype, int32_t drawMode) {
+    DocumentContainer& doc = Doc();
+    const std::string id = doc.TakeNextID("PT");
+    auto point = doc.gPoints.Add(id, x, y, z, ptype, "", "", 0, id);
+    point->PLabel = modInterDraw::NextLabel();
+    doc.gLastLabel = point->PLabel;
+    point->SetDrawMode(drawMode);
+    return point;
+}
+
+void Link(Position& point, const std::string& figureID, int16_t geType, int16_t pos, int32_t cType) {
+    auto link = std::make_shared<CLinkObj>();
+    link->ID = figureID;
+    link->GEType = geType;
+    link->Pos = pos;
+    link->CType = cType;
+    point.AddLinkObj(std::move(link));
+}
+
+void Unlink(Position& point, const std::string& figureID) {
+    if (point.LinkNum < 1 || point.LinkNum > std::numeric_limits<int16_t>::max()) return;
+    const auto last = point.LinkObjs(static_cast<int16_t>(point.LinkNum));
+    if (last && last->ID == figureID) {
+        point.SetLinkObjs(static_cast<int16_t>(point.LinkNum), nullptr);
+        --point.LinkNum;
+    }
+}
+
+void Mirror(Position& figurePoint, const Position& document) {
+    figurePoint.ID = document.ID;
+    figurePoint.CopyCoordinatesFrom(document);
+    figurePoint.ptype = document.ptype;
+    figurePoint.PLabel = document.PLabel;
+}
+
+std::shared_ptr<Position> CopyOf(const Position& p) {
+    auto copy = std::make_shared<Position>();
+    copy->CopyCoordinatesFrom(p);
+    return copy;
+}
+
+}  // namespace ToolSupport

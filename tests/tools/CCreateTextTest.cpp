@@ -1,0 +1,141 @@
+// The text tool and the Text dialog's logic.
+#include "ToolTestSupport.h"
+
+#include "document/DocumentContainer.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/CCreateText.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace ToolTest;
+
+// Plays the user in the dialog: fills it and presses OK, or Cancel.
+class ScriptedPrompt : public TextPrompt {
+public:
+    bool Show(frmText& dialog) override {
+        ++shown;
+        loadedSize = dialog.Combo1Index + 1;
+        if (!answer) {
+            dialog.Command2_Click();
+            return false;
+        }
+        fill(dialog);
+        return dialog.Command1_Click();
+    }
+
+    bool answer = true;
+    std::function<void(frmText&)> fill = [](frmText& d) { d.Text1 = "  Hello world "; };
+    int shown = 0;
+    int loadedSize = 0;
+};
+
+class TextTool : public testing::Test {
+protected:
+    void SetUp() override {
+        Doc().gCommandType = 6;
+        tool.SetCanvasSize(800, 600);
+    }
+    ScriptedPrompt prompt;
+    CCreateText tool{prompt};
+};
+
+TEST_F(TextTool, APressPlacesTheTextInPercentOfTheCanvas) {
+    AddPoint("PT0003", 0, 0);
+    Press(tool, 200, 150);
+    const auto text = Doc().gTexts.Item("TT0004");
+    EXPECT_FLOAT_EQ(text->PosX, 25);
+    EXPECT_FLOAT_EQ(text->PosY, 75);
+    EXPECT_EQ(text->PosZ, 0);
+    EXPECT_EQ(text->TType, 1);
+    EXPECT_EQ(text->Content, "Hello world");
+    EXPECT_EQ(text->FontSize, 3);
+    EXPECT_EQ(text->ForeColor, frmText::kFrameColour);
+    EXPECT_EQ(Doc().gCommandType, 11);
+    EXPECT_EQ(Snapshots(), 1u);
+}
+
+TEST_F(TextTool, TheCornersOfTheCanvas) {
+    Press(tool, 0, 0);
+    Press(tool, 800, 600);
+    EXPECT_EQ(std::make_pair(Doc().gTexts.Item(1)->PosX, Doc().gTexts.Item(1)->PosY), std::make_pair(0.0f, 100.0f));
+    EXPECT_EQ(std::make_pair(Doc().gTexts.Item(2)->PosX, Doc().gTexts.Item(2)->PosY), std::make_pair(100.0f, 0.0f));
+}
+
+TEST_F(TextTool, ACancelledOrEmptyDialogAddsNothing) {
+    prompt.answer = false;
+    Press(tool, 10, 10);
+    prompt.answer = true;
+    prompt.fill = [](frmText& d) { d.Text1 = "   "; };
+    Press(tool, 10, 10);
+    EXPECT_EQ(Doc().gTexts.count(), 0);
+    EXPECT_EQ(Doc().gIDNum, 0);
+    EXPECT_EQ(Snapshots(), 0u);
+    EXPECT_EQ(Doc().gCommandType, 11);
+}
+
+TEST_F(TextTool, TheDialogAlwaysOpensForANewText) {
+    Doc().gTexts.Add("TT0001", 5, 5, 0, 1, "old", 7, 255, "TT0001");
+    Doc().gIDNum = 1;
+    Doc().gEditMode = 1;
+    Doc().gEditID = "TT0001";
+    Press(tool, 10, 10);
+    EXPECT_EQ(prompt.loadedSize, 3);
+    EXPECT_EQ(Doc().gTexts.Item("TT0001")->Content, "old");
+    EXPECT_EQ(Doc().gTexts.count(), 2);
+}
+
+class TextDialog : public testing::Test {
+protected:
+    void SetUp() override {
+        Doc().SetUi(&ui);
+        auto text = Doc().gTexts.Add("TT0001", 5, 5, 0, 1, "old", 7, 255, "TT0001");
+        Doc().gSelTexts.Add("TT0001", 5, 5, 0, 1, "old", 7, 255, "TT0001");
+        Doc().gEditMode = 1;
+        Doc().gEditID = "TT0001";
+    }
+    void TearDown() override { Doc().SetUi(nullptr); }
+
+    RecordingUserInterface ui;
+    frmText dialog;
+};
+
+TEST_F(TextDialog, EditingShowsTheTextAndOkWritesItAndItsSelectedCopy) {
+    dialog.Form_Load();
+    EXPECT_EQ(dialog.Text1, "old");
+    EXPECT_EQ(dialog.Combo1Index, 6);
+    EXPECT_EQ(dialog.SwatchColour, 255);
+    dialog.Text1 = " new text ";
+    dialog.Combo1Index = 0;
+    EXPECT_TRUE(dialog.Command1_Click());
+    for (const auto* texts : {&Doc().gTexts, &Doc().gSelTexts}) {
+        EXPECT_EQ(texts->Item(1)->Content, "new text");
+        EXPECT_EQ(texts->Item(1)->FontSize, 1);
+    }
+    EXPECT_EQ(Doc().gEditMode, 0);
+}
+
+TEST_F(TextDialog, OkOnATextThatIsGoneTellsTheUserAndStaysOpen) {
+    dialog.Form_Load();
+    Doc().gTexts.Remove("TT0001");
+    EXPECT_FALSE(dialog.Command1_Click());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, "The selected object is not exist.");
+    EXPECT_EQ(Doc().gEditMode, 0);
+    EXPECT_TRUE(dialog.Command1_Click());
+}
+
+TEST_F(TextDialog, CancelLeavesTheTextAndForgetsTheValues) {
+    dialog.Form_Load();
+    dialog.Combo1Index = 0;
+    dialog.Command2_Click();
+    EXPECT_EQ(Doc().gTexts.Item(1)->FontSize, 7);
+    EXPECT_EQ(std::make_tuple(dialog.TextContent, dialog.TextSize, dialog.TextColor),
+              std::make_tuple(std::string(), int16_t(0), 0));
+    EXPECT_EQ(Doc().gEditMode, 0);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The creation tools' hover pass: the snap marker, the coordinate-lines point and the draw modes set.
+#include "ToolTestSupport.h"
+
+#include "document/DocumentContainer.h"
+#include "tools/HoverScan.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ToolTest;
+
+HoverScan::Hit Hover(float x, float y, ToolSettings& tools, const HoverScan::Settings& settings = {}) {
+    Cursor c(x, y);
+    return HoverScan::Run(c.posP, c.far, c.near, settings, tools);
+}
+
+class Hovering : public testing::Test {
+protected:
+    ToolSettings tools;
+};
+
+TEST_F(Hovering, TheSnapMarkerGoesToTheNearestWholeNumbers) {
+    const std::vector<std::pair<float, float>> cases = {{-1.5f, -2}, {0.49f, 0}, {2.5f, 2}, {3.5f, 4}};
+    for (const auto& [x, snapped] : cases) {
+        Hover(x, x, tools);
+        EXPECT_EQ(Doc().gSnapPoint->x, snapped) << x;
+        EXPECT_EQ(Doc().gSnapPoint->y, snapped) << x;
+        EXPECT_EQ(Doc().gSnapPoint->z, 0);
+    }
+}
+
+TEST_F(Hovering, TheCoordinateLinesPointFollowsTheCursorIn3DOnly) {
+    HoverScan::Settings settings;
+    settings.coordinatePoint = true;
+    tools.gShowPointCoord = true;
+    Hover(2, 3, tools, settings);
+    EXPECT_FALSE(tools.gCoordPoint);
+    Doc().view.gDimType = 3;
+    Hover(2, 3, tools, settings);
+    ASSERT_TRUE(tools.gCoordPoint);
+    EXPECT_EQ(std::make_tuple(tools.gCoordPoint->x, tools.gCoordPoint->y), std::make_tuple(2.0f, 3.0f));
+}
+
+TEST_F(Hovering, TheFirstObjectUnderTheCursorEndsThePass) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 10, 0);
+    const auto line = AddLine("LN0003", "PT0001", "PT0002");
+    AddPoint("PT0004", 5, 0);  // lying on the line
+    PointWithID("PT0004")->ptype = 7;
+    PointWithID("PT0004")->DrawMode = 5;
+    line->DrawMode = 2;
+
+    EXPECT_EQ(Hover(5, 0, tools), HoverScan::Hit::Point);
+    EXPECT_EQ(PointWithID("PT0004")->DrawMode, 4);
+    EXPECT_EQ(line->DrawMode, 2);  // not visited
+
+    EXPECT_EQ(Hover(7, 0, tools), HoverScan::Hit::Line);
+    EXPECT_EQ(line->DrawMode, 4);
+    EXPECT_EQ(PointWithID("PT0004")->DrawMode, 1);  // a point on a figure passed gets the plain look
+
+    EXPECT_EQ(Hover(50, 50, tools), HoverScan::Hit::None);
+    EXPECT_EQ(line->DrawMode, 1);
+}
+
+TEST_F(Hovering, ASelectedObjectReturnsToItsSelectedLook) {
+    AddPoint("PT0001", 0, 0);
+    Doc().gSelPoints.Add("PT0001", 0, 0, 0, 1, "", "", 0, "PT0001");
+    Hover(0, 0, tools);
+    EXPECT_EQ(PointAt(1)->DrawMode, 4);
+    Hover(9, 9, tools);
+    EXPECT_EQ(PointAt(1)->DrawMode, 2);
+}
+
+TEST_F(Hovering, PolygonsAreNotVisited) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 10, 0);
+    AddPoint("PT0003", 0, 10);
+    const auto region = AddRegion("RG0004", {"PT0001", "PT0002", "PT0003"});
+    region->DrawMode = 1;
+    PointAt(2)->DrawMode = 4;  // left by another tool
+    Hover(2, 2, tools);
+    EXPECT_EQ(region->DrawMode, 1);
+    EXPECT_EQ(PointAt(2)->DrawMode, 1);
+}
+
+TEST_F(Hovering, AHitTakesTheHoverLookOffEveryOtherObject) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 10, 10);
+    AddPoint("PT0003", 20, 10);
+    const auto line = AddLine("LN0004", "PT0002", "PT0003");
+    line->DrawMode = 4;
+    EXPECT_EQ(Hover(0, 0, tools), HoverScan::Hit::Point);  // the pass ends before the line
+    EXPECT_EQ(line->DrawMode, 1);
+}
+
+TEST_F(Hovering, SkippedObjectsAreNeitherTestedNorReset) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 10, 0);
+    const auto line = AddLine("LN0003", "PT0001", "PT0002");
+    AddPoint("PT0004", 20, 20);
+    line->DrawMode = 7;
+    PointAt(3)->DrawMode = 7;
+    HoverScan::Settings settings;
+    settings.skipLineID = "LN0003";
+    settings.newestPointToo = false;
+    EXPECT_EQ(Hover(5, 0, tools, settings), HoverScan::Hit::None);
+    EXPECT_EQ(line->DrawMode, 7);
+    EXPECT_EQ(PointAt(3)->DrawMode, 7);
+}
+
+}  // namespace
