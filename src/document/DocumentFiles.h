@@ -1,5 +1,5 @@
 // State of the document's files and readers: the file it was opened from or saved to, whether it
-// changed since, and the link mode the readers set.
+// changed since.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,4 @@ struct DocumentFiles {
     // The file Save writes to; empty when the document has none (new, or not read completely).
     std::string path;
     bool modified = false;
-    // How a tangent line's start follows its point; every reading of document text sets 2.
-    int16_t gLinkMode = 0;
 };

@@ -111,7 +111,6 @@ void SelectRead(const Counts& before) {
 // Clears the document and reads the text into it; false when a record could not be read.
 bool ReadReplacing(std::string_view text, bool takeLastLabel) {
     DocumentContainer& doc = Doc();
-    doc.files.gLinkMode = 2;
     modInterDraw::DeleteAll();
     const Records records = SplitRecords(text);
     const ReadContext context;
@@ -158,7 +157,6 @@ void RelabelMerged(long pointsBefore, std::unordered_set<std::string> used) {
 
 bool ReadMerged(std::string_view text) {
     DocumentContainer& doc = Doc();
-    doc.files.gLinkMode = 2;
     const Records records = SplitRecords(text);
     std::unordered_set<std::string> own;
     for (const std::string_view record : records)
@@ -222,7 +220,6 @@ std::string ReadFileText(const std::string& path, bool& truncated) {
 
 OpenResult OpenFile(const std::string& path) {
     DocumentContainer& doc = Doc();
-    doc.files.gLinkMode = 2;
     bool truncated = false;
     const std::string text = ReadFileText(path, truncated);
     if (text.empty()) return OpenResult::Unchanged;
@@ -237,7 +234,6 @@ OpenResult OpenFile(const std::string& path) {
 
 OpenResult OpenModel(const std::string& path) {
     DocumentContainer& doc = Doc();
-    doc.files.gLinkMode = 2;
     bool truncated = false;
     const std::string text = ReadFileText(path, truncated);
     if (text.empty()) return OpenResult::Unchanged;
