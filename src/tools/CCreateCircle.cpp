@@ -14,50 +14,32 @@ constexpr int32_t kCentreAndPoint = 1;
 
 }  // namespace
 
-bool CCreateCircle::InProgress() const {
-    const CCircles& circles = Doc().gCircles;
-    return mClickNum == 1 && circles.Contains(mCircleID) && circles.Item(mCircleID) == mCircle;
-}
-
 void CCreateCircle::RButtonDown(Position&, Position&, float, float, const Position&, const Position&) { Cancel(); }
 
-void CCreateCircle::Cancel() {
-    if (InProgress()) {
-        Doc().gCircles.Remove(mCircleID);
-        ToolSupport::Unlink(*mCentrePoint, mCircleID);
-        mCentre->Revert();
-    }
-    Forget();
-}
+void CCreateCircle::Cancel() { mCircle.Cancel(Doc().gCircles); }
 
-void CCreateCircle::Forget() {
-    mClickNum = 0;
-    mCircleID.clear();
-    mCircle.reset();
-    mCenterPt.reset();
-    mCirclePt.reset();
-    mCentrePoint.reset();
-    mCentre.reset();
+void CCreateCircle::ForgetIfGone() {
+    if (mCircle.clickNum != 0 && !mCircle.Active(Doc().gCircles)) mCircle.Forget();
 }
 
 void CCreateCircle::MouseMove(Position&, Position& posP, float, float, const Position& pPos1,
                               const Position& pPos2) {
     if (ToolSupport::IsFlat()) posP.z = 0;
-    if (mClickNum != 0 && !InProgress()) Forget();
+    ForgetIfGone();
     HoverScan::Settings hover;
-    hover.skipCircleID = mCircleID;
+    hover.skipCircleID = mCircle.id;
     hover.coordinatePoint = true;
     const HoverScan::Hit hit = HoverScan::Run(posP, pPos1, pPos2, hover, settings_);
     // Over an arc or a curve the circle keeps its last point.
-    if (mClickNum == 1 && hit != HoverScan::Hit::Arc && hit != HoverScan::Hit::Curve)
-        mCirclePt->CopyCoordinatesFrom(posP);
+    if (mCircle.clickNum == 1 && hit != HoverScan::Hit::Arc && hit != HoverScan::Hit::Curve)
+        mCircle.movingPt->CopyCoordinatesFrom(posP);
 }
 
 void CCreateCircle::LButtonDown(Position&, Position& posP, float, float, const Position& pPos1,
                                 const Position& pPos2) {
     if (ToolSupport::IsFlat()) posP.z = 0;
-    if (mClickNum != 0 && !InProgress()) Forget();
-    if (mClickNum == 0)
+    ForgetIfGone();
+    if (mCircle.clickNum == 0)
         FirstPress(posP, pPos1, pPos2);
     else
         SecondPress(posP, pPos1, pPos2);
@@ -83,30 +65,30 @@ void CCreateCircle::FirstPress(const Position& posP, const Position& pPos1, cons
     ToolSupport::Mirror(*centrePt, *centrePoint);
     ToolSupport::Mirror(*circlePt, *centrePoint);
 
-    mClickNum = 1;
-    mCircleID = id;
-    mCircle = std::move(circle);
-    mCenterPt = std::move(centrePt);
-    mCirclePt = std::move(circlePt);
-    mCentrePoint = centrePoint;
-    mCentre = std::move(centre);
+    mCircle.clickNum = 1;
+    mCircle.id = id;
+    mCircle.figure = std::move(circle);
+    mCircle.fixedPt = std::move(centrePt);
+    mCircle.movingPt = std::move(circlePt);
+    mCircle.startPoint = centrePoint;
+    mCircle.start = std::move(centre);
 }
 
 void CCreateCircle::SecondPress(const Position& posP, const Position& pPos1, const Position& pPos2) {
     // Hosts are found at the press; an existing or free point is taken where the last move left the
     // circle's point. A centre the first press made cannot be the point on the circle.
-    const Position at = *mCirclePt;
+    const Position at = *mCircle.movingPt;
     ClickPlacement::Request request(posP, pPos1, pPos2, at);
     request.rayTakesPoints = false;
-    if (mCentre->MakesPoint()) request.excludedPointID = mCentrePoint->ID;
-    request.drawnFigureID = mCircleID;
+    if (mCircle.start->MakesPoint()) request.excludedPointID = mCircle.startPoint->ID;
+    request.drawnFigureID = mCircle.id;
     ClickPlacement onCircle = ClickPlacement::Plan(request);
     if (onCircle.MakesPoint()) ToolSupport::CheckNextIDs({"PT"});
 
     const auto point = onCircle.Commit();
-    ToolSupport::Link(*point, mCircleID, kCircleLink, kOnCircle, kCentreAndPoint);
-    ToolSupport::Mirror(*mCirclePt, *point);
-    mCircle->CLabel = mCenterPt->PLabel;
-    Forget();
+    ToolSupport::Link(*point, mCircle.id, kCircleLink, kOnCircle, kCentreAndPoint);
+    ToolSupport::Mirror(*mCircle.movingPt, *point);
+    mCircle.figure->CLabel = mCircle.fixedPt->PLabel;
+    mCircle.Forget();
     DocumentIO::PushUndo();
 }

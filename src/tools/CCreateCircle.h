@@ -5,13 +5,13 @@
 #pragma once
 
 #include "figures/CCircle.h"
+#include "figures/CCircles.h"
 #include "tools/CCommand.h"
-#include "tools/ClickPlacement.h"
+#include "tools/FigureInProgress.h"
 #include "tools/ToolSettings.h"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 class CCreateCircle : public CCommand {
@@ -31,21 +31,15 @@ public:
     // press made it; the tool is idle afterwards. A circle no longer in the document is only forgotten.
     void Cancel();
 
-    int16_t ClickNum() const { return mClickNum; }
-    const std::string& CircleID() const { return mCircleID; }
+    int16_t ClickNum() const { return mCircle.clickNum; }
+    const std::string& CircleID() const { return mCircle.id; }
 
 private:
-    bool InProgress() const;
+    // Forgets a circle in progress that left the document.
+    void ForgetIfGone();
     void FirstPress(const Position& posP, const Position& pPos1, const Position& pPos2);
     void SecondPress(const Position& posP, const Position& pPos1, const Position& pPos2);
-    void Forget();
 
     ToolSettings& settings_;
-    int16_t mClickNum = 0;
-    std::string mCircleID;
-    std::shared_ptr<CCircle> mCircle;
-    std::shared_ptr<Position> mCenterPt;  // the circle's own points
-    std::shared_ptr<Position> mCirclePt;
-    std::shared_ptr<Position> mCentrePoint;  // the document point the first press took or made
-    std::optional<ClickPlacement> mCentre;
+    FigureInProgress<CCircle, CCircles> mCircle;  // fixedPt is the centre, movingPt PCircleR
 };

@@ -12,49 +12,31 @@ constexpr int16_t kLineLink = 2;
 
 }  // namespace
 
-bool CCreateLine::InProgress() const {
-    const CLines& lines = Doc().gLines;
-    return mClickNum == 1 && lines.Contains(mLineID) && lines.Item(mLineID) == mLine;
-}
-
 void CCreateLine::RButtonDown(Position&, Position&, float, float, const Position&, const Position&) { Cancel(); }
 
-void CCreateLine::Cancel() {
-    if (InProgress()) {
-        Doc().gLines.Remove(mLineID);
-        ToolSupport::Unlink(*mStartPoint, mLineID);
-        mStart->Revert();
-    }
-    Forget();
-}
+void CCreateLine::Cancel() { mLine.Cancel(Doc().gLines); }
 
-void CCreateLine::Forget() {
-    mClickNum = 0;
-    mLineID.clear();
-    mLine.reset();
-    mBeginPt.reset();
-    mEndPt.reset();
-    mStartPoint.reset();
-    mStart.reset();
+void CCreateLine::ForgetIfGone() {
+    if (mLine.clickNum != 0 && !mLine.Active(Doc().gLines)) mLine.Forget();
 }
 
 void CCreateLine::MouseMove(Position&, Position& posP, float, float, const Position& pPos1, const Position& pPos2) {
     if (ToolSupport::IsFlat()) posP.z = 0;
-    if (mClickNum != 0 && !InProgress()) Forget();
+    ForgetIfGone();
     HoverScan::Settings hover;
-    hover.skipLineID = mLineID;
+    hover.skipLineID = mLine.id;
     hover.coordinatePoint = true;
     const HoverScan::Hit hit = HoverScan::Run(posP, pPos1, pPos2, hover, settings_);
     // Over an arc or a curve the free end stays where it was.
-    if (mClickNum == 1 && hit != HoverScan::Hit::Arc && hit != HoverScan::Hit::Curve)
-        mEndPt->CopyCoordinatesFrom(posP);
+    if (mLine.clickNum == 1 && hit != HoverScan::Hit::Arc && hit != HoverScan::Hit::Curve)
+        mLine.movingPt->CopyCoordinatesFrom(posP);
 }
 
 void CCreateLine::LButtonDown(Position&, Position& posP, float, float, const Position& pPos1,
                               const Position& pPos2) {
     if (ToolSupport::IsFlat()) posP.z = 0;
-    if (mClickNum != 0 && !InProgress()) Forget();
-    if (mClickNum == 0)
+    ForgetIfGone();
+    if (mLine.clickNum == 0)
         FirstClick(posP, pPos1, pPos2);
     else
         SecondClick(posP, pPos1, pPos2);
@@ -78,27 +60,27 @@ void CCreateLine::FirstClick(const Position& posP, const Position& pPos1, const 
     ToolSupport::Mirror(*begin, *startPoint);
     ToolSupport::Mirror(*end, *startPoint);
 
-    mClickNum = 1;
-    mLineID = id;
-    mLine = std::move(line);
-    mBeginPt = std::move(begin);
-    mEndPt = std::move(end);
-    mStartPoint = startPoint;
-    mStart = std::move(start);
+    mLine.clickNum = 1;
+    mLine.id = id;
+    mLine.figure = std::move(line);
+    mLine.fixedPt = std::move(begin);
+    mLine.movingPt = std::move(end);
+    mLine.startPoint = startPoint;
+    mLine.start = std::move(start);
 }
 
 void CCreateLine::SecondClick(const Position& posP, const Position& pPos1, const Position& pPos2) {
     // A start point the first press made cannot end the line.
     ClickPlacement::Request request(posP, pPos1, pPos2, posP);
-    if (mStart->MakesPoint()) request.excludedPointID = mStartPoint->ID;
-    request.drawnFigureID = mLineID;
+    if (mLine.start->MakesPoint()) request.excludedPointID = mLine.startPoint->ID;
+    request.drawnFigureID = mLine.id;
     ClickPlacement endPlacement = ClickPlacement::Plan(request);
     if (endPlacement.MakesPoint()) ToolSupport::CheckNextIDs({"PT"});
 
     const auto endPoint = endPlacement.Commit();
-    ToolSupport::Link(*endPoint, mLineID, kLineLink, 2);
-    ToolSupport::Mirror(*mEndPt, *endPoint);
-    mLine->LLabel = mBeginPt->PLabel + mEndPt->PLabel;
-    Forget();
+    ToolSupport::Link(*endPoint, mLine.id, kLineLink, 2);
+    ToolSupport::Mirror(*mLine.movingPt, *endPoint);
+    mLine.figure->LLabel = mLine.fixedPt->PLabel + mLine.movingPt->PLabel;
+    mLine.Forget();
     DocumentIO::PushUndo();
 }

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "figures/CLine.h"
+#include "figures/CLines.h"
 #include "tools/CCommand.h"
-#include "tools/ClickPlacement.h"
+#include "tools/FigureInProgress.h"
 #include "tools/ToolSettings.h"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 class CCreateLine : public CCommand {
@@ -30,22 +30,16 @@ public:
     // undo or a document change) is only forgotten.
     void Cancel();
 
-    int16_t ClickNum() const { return mClickNum; }
+    int16_t ClickNum() const { return mLine.clickNum; }
     // The ID of the line in progress; empty when idle.
-    const std::string& LineID() const { return mLineID; }
+    const std::string& LineID() const { return mLine.id; }
 
 private:
-    bool InProgress() const;
+    // Forgets a line in progress that left the document.
+    void ForgetIfGone();
     void FirstClick(const Position& posP, const Position& pPos1, const Position& pPos2);
     void SecondClick(const Position& posP, const Position& pPos1, const Position& pPos2);
-    void Forget();
 
     ToolSettings& settings_;
-    int16_t mClickNum = 0;
-    std::string mLineID;
-    std::shared_ptr<CLine> mLine;
-    std::shared_ptr<Position> mBeginPt;  // the line's own points
-    std::shared_ptr<Position> mEndPt;
-    std::shared_ptr<Position> mStartPoint;  // the document point the first press took or made
-    std::optional<ClickPlacement> mStart;
+    FigureInProgress<CLine, CLines> mLine;  // fixedPt is pBegin, movingPt pEnd
 };
