@@ -1,4 +1,5 @@
 // Reading an arc record into an arc with points of its own; a three-point arc gets its hidden centre.
+#include "document/FigureRecordFields.h"
 #include "document/LyingPointFields.h"
 #include "document/RecordReaders.h"
 
@@ -23,12 +24,10 @@ void ReadArc(FieldCursor& fields, const ReadContext& context) {
     const float width = fields.Single();
     const int32_t at = fields.Int32();
     const auto lying = ReadLyingPoints(fields, context, 1);
-    const bool selected = fields.Flag(), hide = fields.Flag(), hideLabel = fields.Flag();
-    std::string lkid[4];
-    for (std::string& id : lkid) id = context.Reference(fields.Quoted());
-    const float para1 = fields.Single(), para2 = fields.Single(), para3 = fields.Single();
-    const int32_t moveType = fields.Int32();
-    const int32_t transType = fields.Int32();
+    FigureRecordFields common;
+    common.ReadFlags(fields);
+    common.ReadSourceIDs(fields, context);
+    common.ReadTransformation(fields);
 
     const std::string id = context.ObjectID(writtenID);
     auto arc = Doc().gArcs.Add(id, at, width, style, color, aType, std::move(begin), std::move(centre), std::move(end),
@@ -40,19 +39,8 @@ void ReadArc(FieldCursor& fields, const ReadContext& context) {
         arc->SetStruP(static_cast<int16_t>(i + 1), lying[i].point);
         arc->SetStruAngle(static_cast<int16_t>(i + 1), lying[i].parameters[0]);
     }
-    arc->Selected = selected;
-    arc->Hide = hide;
-    arc->HideLabel = hideLabel;
     arc->Label = label;
-    arc->LKID = lkid[0];
-    arc->LKID2 = lkid[1];
-    arc->LKID3 = lkid[2];
-    arc->LKID4 = lkid[3];
-    arc->Para1 = para1;
-    arc->Para2 = para2;
-    arc->Para3 = para3;
-    arc->MoveType = moveType;
-    arc->TransType = transType;
+    common.SetOn(*arc);
     arc->AddCenterPoint();
 }
 

@@ -1,4 +1,5 @@
 // Reading a circle record into a circle with points of its own.
+#include "document/FigureRecordFields.h"
 #include "document/LyingPointFields.h"
 #include "document/RecordReaders.h"
 
@@ -22,12 +23,11 @@ void ReadCircle(FieldCursor& fields, const ReadContext& context) {
     const int32_t style = fields.Int32();
     const float width = fields.Single();
     const auto lying = ReadLyingPoints(fields, context, 1);
-    const bool filled = fields.Flag(), selected = fields.Flag(), hide = fields.Flag(), hideLabel = fields.Flag();
-    std::string lkid[4];
-    for (std::string& id : lkid) id = context.Reference(fields.Quoted());
-    const float para1 = fields.Single(), para2 = fields.Single(), para3 = fields.Single();
-    const int32_t moveType = fields.Int32();
-    const int32_t transType = fields.Int32();
+    const bool filled = fields.Flag();
+    FigureRecordFields common;
+    common.ReadFlags(fields);
+    common.ReadSourceIDs(fields, context);
+    common.ReadTransformation(fields);
 
     const std::string id = context.ObjectID(writtenID);
     auto circle = Doc().gCircles.Add(id, filled, width, style, color, cType, std::move(onCircle), std::move(centre),
@@ -39,19 +39,8 @@ void ReadCircle(FieldCursor& fields, const ReadContext& context) {
         circle->SetStruP(static_cast<int16_t>(i + 1), lying[i].point);
         circle->SetStruAngle(static_cast<int16_t>(i + 1), lying[i].parameters[0]);
     }
-    circle->Selected = selected;
-    circle->Hide = hide;
-    circle->HideLabel = hideLabel;
     circle->CLabel = label;
-    circle->LKID = lkid[0];
-    circle->LKID2 = lkid[1];
-    circle->LKID3 = lkid[2];
-    circle->LKID4 = lkid[3];
-    circle->Para1 = para1;
-    circle->Para2 = para2;
-    circle->Para3 = para3;
-    circle->MoveType = moveType;
-    circle->TransType = transType;
+    common.SetOn(*circle);
 }
 
 }  // namespace RecordReaders

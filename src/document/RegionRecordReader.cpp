@@ -1,4 +1,5 @@
 // Reading a polygon record into a polygon with vertices of its own.
+#include "document/FigureRecordFields.h"
 #include "document/LyingPointFields.h"
 #include "document/RecordReaders.h"
 
@@ -20,12 +21,10 @@ void ReadRegion(FieldCursor& fields, const ReadContext& context) {
     for (int32_t i = 1; i <= vertexCount; ++i)
         vertices[static_cast<size_t>(i)] = ReadContext::OwnPoint(context.Reference(fields.Field()));
     const auto lying = ReadLyingPoints(fields, context, 3);
-    const bool selected = fields.Flag(), hide = fields.Flag(), hideLabel = fields.Flag();
-    std::string lkid[4];
-    for (std::string& id : lkid) id = context.Reference(fields.Quoted());
-    const float para1 = fields.Single(), para2 = fields.Single(), para3 = fields.Single();
-    const int32_t moveType = fields.Int32();
-    const int32_t transType = fields.Int32();
+    FigureRecordFields common;
+    common.ReadFlags(fields);
+    common.ReadSourceIDs(fields, context);
+    common.ReadTransformation(fields);
     const std::string texture = fields.Text();
     const int32_t rType = fields.Int32();
 
@@ -40,19 +39,8 @@ void ReadRegion(FieldCursor& fields, const ReadContext& context) {
         region->SetStruYScale(index, lying[i].parameters[1]);
         region->SetStruZScale(index, lying[i].parameters[2]);
     }
-    region->Selected = selected;
-    region->Hide = hide;
-    region->HideLabel = hideLabel;
     region->Label = label;
-    region->LKID = lkid[0];
-    region->LKID2 = lkid[1];
-    region->LKID3 = lkid[2];
-    region->LKID4 = lkid[3];
-    region->Para1 = para1;
-    region->Para2 = para2;
-    region->Para3 = para3;
-    region->MoveType = moveType;
-    region->TransType = transType;
+    common.SetOn(*region);
     region->RType = rType;
     region->Texture = texture;
 }
