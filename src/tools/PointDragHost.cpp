@@ -1,6 +1,7 @@
 // A point on an object dragged along its host: the foot on the host and the host's parameter for it.
 #include "tools/PointDrag.h"
 
+#include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "kernel/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
@@ -42,17 +43,32 @@ bool OnLine(CLine& line, Position& p) {
     return true;
 }
 
-// The foot keeps the height of the circle's centre, so that a point stays in the plane of a circle
-// lying above or below z = 0.
+// The point takes the circle's place in the direction of the cursor seen from the centre: the circle
+// re-places its record of the point from that angle, in the circle's own plane for a circle in
+// space. A point the circle does not record keeps the height of the centre.
 bool OnCircle(CCircle& circle, Position& p) {
     const auto centre = circle.PCenter();
-    if (!centre || !circle.PCircleR || circle.R() <= 0) return false;
-    const auto foot = modInterDraw::PointOnCircle(p, *centre, *centre, *circle.PCircleR);
-    p.SetCoordinates(foot->x, foot->y, centre->z);
+    if (!centre || !circle.PCircleR || !(circle.R() > 0)) return false;
+    const float angle = modInterDraw::GetAngle(*centre, p);
+    std::shared_ptr<Position> record;
+    for (int16_t k = 1; k <= circle.StruPNum; ++k) {
+        const auto lying = circle.StruP(k);
+        if (!lying || lying->ID != p.ID) continue;
+        circle.SetStruAngle(k, angle);
+        if (!record) record = lying;
+    }
+    if (record) {
+        try {
+            circle.UpdateStru();
+        } catch (const VbError&) {
+            return false;
+        }
+        p.CopyCoordinatesFrom(*record);
+    } else {
+        const auto foot = modInterDraw::PointOnCircle(p, *centre, *centre, *circle.PCircleR);
+        p.SetCoordinates(foot->x, foot->y, centre->z);
+    }
     p.StruUpdateLinked(p.x, p.y, p.z);
-    Record(circle, p, [&](int16_t k, const Position& lying) {
-        circle.SetStruAngle(k, modInterDraw::GetAngle(*centre, lying));
-    });
     return true;
 }
 

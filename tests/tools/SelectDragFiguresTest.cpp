@@ -105,6 +105,27 @@ TEST_F(DragFigures, APointOnAPolygonStaysInItsPlaneAndRecordsItsBoxFractions) {
     EXPECT_NEAR(region->StruZScale(1), 0.5f, 1e-5f);
 }
 
+// A circle in space about (0, 0, 5) whose axis runs along (0, 1, 1): a point on it stays in its plane.
+TEST_F(DragFigures, APointOnACircleInSpaceStaysInTheCirclesPlane) {
+    AddPoint("PT0001", 0, 0, 0);
+    AddPoint("PT0002", 0, 1, 1);
+    AddPoint("PT0003", 0, 0, 5);
+    const auto circle = Doc().gCircles.Add("CR0004", false, 2, 1, 0, 5, Position::FigurePoint("PT0001"),
+                                           Position::FigurePoint("PT0002"), Position::FigurePoint("PT0003"), 3,
+                                           "CR0004");
+    Bump("CR0004");
+    const auto p = AddOnCircle("PT0005", "CR0004", 0);
+    ASSERT_NEAR(p->x, 3, 1e-4f);
+
+    Drag(3, 0, {{3, 3}});
+
+    const float dx = p->x, dy = p->y, dz = p->z - 5;
+    EXPECT_NEAR((dy + dz) / std::sqrt(2.f), 0, 1e-4f) << "off the plane";
+    EXPECT_NEAR(std::sqrt(dx * dx + dy * dy + dz * dz), 3, 1e-4f);
+    EXPECT_GT(dy, 0.5f);
+    ExpectAt(*circle->StruP(1), p->x, p->y, p->z);
+}
+
 // The cursor moving up raises a vertical-extension point 0.05 a move, down lowers it; moving its
 // base point carries it at its distance.
 TEST_F(DragFigures, AVerticalExtensionPointSlidesAlongTheNormalAndFollowsItsBase) {
