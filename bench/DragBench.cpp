@@ -133,7 +133,39 @@ void DragStepMoveOnly(benchmark::State& state) {
     RunDrag(state, [] {});
 }
 
+// The two parts of the frame apart: the list rebuilt, and a frame shown from it.
+void DragStepRebuildOnly(benchmark::State& state) {
+    DragCanvas& canvas = Canvas();
+    if (!canvas.fbo) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    MakeDocument(int(state.range(0)));
+    for (auto _ : state) {
+        canvas.display.DrawScene();
+        glFinish();
+    }
+}
+
+void DragStepDisplayOnly(benchmark::State& state) {
+    DragCanvas& canvas = Canvas();
+    if (!canvas.fbo) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    MakeDocument(int(state.range(0)));
+    canvas.display.DrawScene();
+    for (int warmUp = 0; warmUp < 2; ++warmUp) canvas.display.Display();  // the renderer compiles its state
+    glFinish();
+    for (auto _ : state) {
+        canvas.display.Display();
+        glFinish();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(DragStepFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DragStepMoveOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DragStepRebuildOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DragStepDisplayOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();

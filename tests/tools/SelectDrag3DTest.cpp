@@ -103,6 +103,20 @@ TEST_F(Drag3D, OnlyTheGrabbedPointMovesAndAGrabbedSegmentMovesNothing) {
     ExpectAt(*PointWithID("PT0002"), 5, 2, 0);
 }
 
+// A cursor ray parallel to the work plane meets it nowhere: the drag keeps its last displacement.
+TEST_F(Drag3D, ARayParallelToTheWorkPlaneMovesNothing) {
+    AddPoint("PT0001", 1, 2, 3);
+    Event(true, 1, 2, 3);
+    Event(false, 2, 2, 3);
+    Position posP, far, near;
+    far.SetCoordinates(-500, 40, 3);
+    near.SetCoordinates(500, 40, 3);
+    CSelect(state, settings).MouseMove(posP, posP, 10, 10, far, near);
+    ExpectAt(*PointWithID("PT0001"), 2, 2, 3, 2e-3f);
+    Event(false, 1, 4, 3);
+    ExpectAt(*PointWithID("PT0001"), 1, 4, 3, 2e-3f);
+}
+
 // A line crossing a polygon keeps its crossing in space: the point follows with its height.
 TEST_F(Drag3D, ALinePolygonCrossingKeepsItsHeight) {
     AddPoint("PT0001", 0, 0, 2);

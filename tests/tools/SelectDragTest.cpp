@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ConstructedCase{"ExtensionByDistance", 6, 1, 1, 0, 0, 8, 4, 6}),
     [](const testing::TestParamInfo<ConstructedCase>& info) { return info.param.name; });
 
-TEST_F(Drag2D, AConstructedPointWithAMissingParentStaysWhereItIs) {
+TEST_F(Drag2D, AConstructedPointWithoutAPlaceStaysWhereItIs) {
     AddPoint("PT0001", 0, 0);
     AddPoint("PT0002", 4, 0);
     const auto middle = AddConstructed("PT0003", 9, "PT0001", "PT0009");
@@ -171,11 +171,22 @@ TEST_F(Drag2D, AConstructedPointWithAMissingParentStaysWhereItIs) {
     middle->SetCoordinates(7, 7, 0);
     const auto centre = AddConstructed("PT0004", 21, "PT0001", "PT0002", "PT0009");
     centre->SetCoordinates(5, 5, 0);
+    const auto noParts = AddConstructed("PT0005", 9, "PT0001", "PT0002");
+    noParts->Para1 = 0.4f;  // divides into 0 parts
+    noParts->Pos = 1;
+    noParts->SetCoordinates(6, 6, 0);
+    const auto interpolated = AddConstructed("PT0006", 6, "PT0001", "PT0001");
+    interpolated->Para1 = 2;  // by a distance along a way of no length
+    interpolated->Para2 = 1;
+    interpolated->Para3 = 1;
+    interpolated->SetCoordinates(8, 8, 0);
 
     Drag(4, 0, {{6, 0}});
 
     ExpectAt(*middle, 7, 7);
     ExpectAt(*centre, 5, 5);
+    ExpectAt(*noParts, 6, 6);
+    ExpectAt(*interpolated, 8, 8);
 }
 
 // Perpendicular (end at the foot), parallel (the parent's segment moved to its begin point) and
