@@ -9,8 +9,6 @@
 
 namespace modInterDraw {
 
-namespace {
-
 // Each Select adds the copy of one document object to its selection set, unless the set already
 // holds its ID; the copy takes the object's defining fields and shares its point objects.
 
@@ -106,6 +104,8 @@ void Select(CAniCtrls& selection, const CAniControl& p) {
         selection.Add(p.ID, p.Status, p.PosX, p.PosY, p.AniRunMode, static_cast<int16_t>(animations.size() - 1),
                       animations, p.ID);
 }
+
+namespace {
 
 template <class Collection>
 void SelectEvery(const Collection& document, Collection& selection) {

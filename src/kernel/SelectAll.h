@@ -3,7 +3,36 @@
 
 #include <cstdint>
 
+class Position;
+class CPoints;
+class CLine;
+class CLines;
+class CCircle;
+class CCircles;
+class CArc;
+class CArcs;
+class CRegion;
+class CRegions;
+class CFunCurve;
+class CFunCurves;
+class CText;
+class CTexts;
+class CNote;
+class CNotes;
+
 namespace modInterDraw {
+
+// Adds the copy of one document object to its selection set, unless the set already holds its ID;
+// the copy takes the object's defining fields and shares its point objects. A text or note is
+// marked Selected.
+void Select(CPoints& selection, const Position& p);
+void Select(CLines& selection, const CLine& l);
+void Select(CCircles& selection, const CCircle& c);
+void Select(CArcs& selection, const CArc& a);
+void Select(CRegions& selection, const CRegion& r);
+void Select(CFunCurves& selection, const CFunCurve& c);
+void Select(CTexts& selection, CText& t);
+void Select(CNotes& selection, CNote& n);
 
 // Codes of SelectAllOfType.
 enum SelectCode : int32_t {

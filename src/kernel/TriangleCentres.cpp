@@ -30,10 +30,10 @@ Position Turned(const Position& from, const Position& toFrom, const Position& to
     return Point(from.x - (double(to.y) - toFrom.y), from.y + (double(to.x) - toFrom.x));
 }
 
-// The crossing of the lines b1-e1 and b2-e2, or the origin.
+// The crossing of the lines b1-e1 and b2-e2 in the xy-plane (heights are not read), or the origin.
 std::shared_ptr<Position> Crossing(const Position& b1, const Position& e1, const Position& b2, const Position& e2) {
     std::shared_ptr<Position> p;
-    if (!LineInter3D(b1, e1, b2, e2, p)) return At(0, 0);
+    if (!LineInter3D(Point(b1.x, b1.y), Point(e1.x, e1.y), Point(b2.x, b2.y), Point(e2.x, e2.y), p)) return At(0, 0);
     return p;
 }
 

@@ -2,6 +2,7 @@
 #include "tools/CanvasTools.h"
 
 #include "document/DocumentContainer.h"
+#include "tools/CSelect.h"
 
 namespace {
 
@@ -10,7 +11,10 @@ constexpr int32_t kPointMode = 1, kLineMode = 2, kCircleMode = 4, kTextMode = 6,
 }  // namespace
 
 CanvasTools::CanvasTools(TextPrompt& prompt)
-    : mTextTool(prompt), lastCommandType_(Doc().gCommandType), lastDimType_(Doc().view.gDimType) {}
+    : mTextTool(prompt),
+      makeSelection_([this] { return std::make_shared<CSelect>(selectState, settings); }),
+      lastCommandType_(Doc().gCommandType),
+      lastDimType_(Doc().view.gDimType) {}
 
 void CanvasTools::Reset() {
     mLineTool.Cancel();

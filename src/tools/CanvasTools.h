@@ -8,6 +8,7 @@
 #include "tools/CCreateLine.h"
 #include "tools/CCreatePoint.h"
 #include "tools/CCreateText.h"
+#include "tools/SelectState.h"
 #include "tools/TextPrompt.h"
 #include "tools/ToolSettings.h"
 
@@ -19,7 +20,7 @@ class CanvasTools {
 public:
     explicit CanvasTools(TextPrompt& prompt);
 
-    // Makes the selection tool for an event; without one, events of the selection mode go nowhere.
+    // Makes the selection tool for an event; a new CSelect on selectState unless replaced.
     void SetSelectionTool(std::function<std::shared_ptr<CCommand>()> make) { makeSelection_ = std::move(make); }
 
     // The events, each handed to the tool the mode chooses, which becomes the current tool.
@@ -32,6 +33,9 @@ public:
     void Reset();
 
     ToolSettings settings;
+    // What the selection tool carries from a press to the release; the main window reads gMoved and
+    // WantsBoxSelection() after a release and sets viewDragArmed.
+    SelectState selectState;
     CCreatePoint mPointTool{settings};
     CCreateLine mLineTool{settings};
     CCreateCircle mCircleTool{settings};

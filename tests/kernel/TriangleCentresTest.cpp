@@ -92,6 +92,15 @@ TEST(TriangleCentres, WorkedValues) {
     EXPECT_TRUE(IsAt(*Orthocenter(b, c, a), 0, 0, 0));
 }
 
+// Only x and y count: corners at different heights give the centres of their shadow, at z = 0.
+TEST(TriangleCentres, HeightsOfTheCornersAreNotRead) {
+    const Position a = P(0, 0, 1), b = P(4, 0, 2), c = P(0, 4, 3);
+    EXPECT_TRUE(IsAt(*Circumcenter(a, b, c), 2, 2, 0));
+    EXPECT_TRUE(IsAt(*Barycenter(a, b, c), 4 / 3.0, 4 / 3.0, 0));
+    EXPECT_TRUE(IsAt(*Orthocenter(a, b, c), 0, 0, 0));
+    EXPECT_TRUE(IsAt(*Incenter(P(0, 0, 5), P(4, 0, -1), P(0, 3, 2)), 1, 1, 0, 1e-4));
+}
+
 TEST(TriangleCentres, RandomTrianglesAgreeWithTheFormulas) {
     std::mt19937 random(4115);
     std::uniform_real_distribution<float> coordinate(-100, 100);

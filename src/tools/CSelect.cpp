@@ -1,0 +1,223 @@
+// The selection tool's press, release and drag.
+#include "tools/CSelect.h"
+
+#include "document/DocumentContainer.h"
+#include "kernel/DocumentLookup.h"
+#include "kernel/SelectAll.h"
+#include "tools/DependentRebuild.h"
+#include "tools/PointDrag.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kOwnMode = 1, kSelectedMode = 2;
+
+bool IsSelected(const std::string& id) {
+    int16_t index = 0;
+    return modInterDraw::FindSelID(id, index);
+}
+
+// Percent of the canvas from the left and from the top.
+void CanvasPercent(float x, float y, float& px, float& py) {
+    const CanvasState& c = Doc().canvas;
+    px = c.logicalWidth > 0 ? static_cast<float>(x / c.logicalWidth * 100) : 0;
+    py = c.logicalHeight > 0 ? static_cast<float>(y / c.logicalHeight * 100) : 0;
+}
+
+// The label box of a text, note or player: 15 wide and 3 high from its place, in percent from the
+// bottom; the edges are outside.
+template <class Overlay>
+bool InLabelBox(const Overlay& o, float px, float py) {
+    const float up = 100 - py;
+    return !o.Hide && o.PosX < px && px < o.PosX + 15 && o.PosY < up && up < o.PosY + 3;
+}
+
+// Tries one kind: each object under the cursor sets gMoved; the first not yet selected is selected
+// and ends the press; an already selected one is deselected when the kind toggles.
+template <class Collection, class Hit, class Selected>
+bool PickKind(const Collection& all, Collection& selection, bool toggles, bool& moved, Hit&& hit, Selected&& select) {
+    for (const auto& object : all) {
+        if (object->Hide || !hit(*object)) continue;
+        moved = true;
+        if (!IsSelected(object->ID)) {
+            select(selection, *object);
+            return true;
+        }
+        if (toggles) {
+            if constexpr (requires { object->DrawMode; }) object->DrawMode = kOwnMode;
+            selection.Remove(object->ID);
+        }
+    }
+    return false;
+}
+
+template <class Collection, class Element>
+void SelectFigure(Collection& selection, Element& e) {
+    e.DrawMode = kSelectedMode;
+    modInterDraw::Select(selection, e);
+}
+
+}  // namespace
+
+void CSelect::LButtonDown(Position&, Position& posP, float x, float y, const Position& pPos1, const Position& pPos2) {
+    SelectState& s = state_;
+    s.gMoved = false;
+    s.gOverlayPicked = false;
+    s.gMouseDown = true;
+    s.gDragDoneX = s.gDragDoneY = s.gDragDoneZ = 0;
+    s.gCoordPointID.clear();
+    s.gLastMouseY = y;
+    s.reported = false;
+    s.gDragStart.SetCoordinates(posP.x, posP.y, 0);
+    s.workPlaneZ = 0;
+
+    float px = 0, py = 0;
+    CanvasPercent(x, y, px, py);
+    MarkOverlay(px, py);
+    if (s.viewDragArmed) return;
+    if (!Pick(posP, pPos1, pPos2, px, py)) {
+        modInterDraw::SelectAllOfType(modInterDraw::kSelectNothing);
+        settings_.gShowPointCoord = false;
+    }
+}
+
+void CSelect::MarkOverlay(float px, float py) {
+    DocumentContainer& d = Doc();
+    const auto mark = [&](auto& overlay) {
+        if (!InLabelBox(overlay, px, py)) return;
+        state_.gOverlayDownX = px;
+        state_.gOverlayDownY = 100 - py;
+        overlay.Selected = true;
+    };
+    for (const auto& player : d.gAniCtrls) mark(*player);
+    for (const auto& text : d.gTexts) mark(*text);
+    for (const auto& note : d.gNotes) mark(*note);
+}
+
+bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& pPos2, float px, float py) {
+    DocumentContainer& d = Doc();
+    bool& moved = state_.gMoved;
+    const auto ray = [&](const auto& object) { return object.Pick(posP, pPos1, pPos2); };
+    const auto select = [](auto& selection, auto& object) { SelectFigure(selection, object); };
+
+    const auto pointHit = [&](const Position& p) {
+        if (!p.Pick(posP, pPos1, pPos2)) return false;
+        GrabPoint(p);
+        return true;
+    };
+    // A line is not picked through one of its own end points.
+    const auto lineHit = [&](const CLine& l) {
+        if (!l.Pick(posP, pPos1, pPos2)) return false;
+        if (IsSelected(l.ID)) return true;
+        for (const auto& end : {l.pBegin, l.pEnd}) {
+            const auto p = end ? modInterDraw::ElementWithID(d.gPoints, end->ID) : nullptr;
+            if (p && !p->Hide && p->Pick(posP, pPos1, pPos2)) return false;
+        }
+        return true;
+    };
+
+    if (PickKind(d.gPoints, d.gSelPoints, false, moved, pointHit, select) || moved) return true;
+    if (PickKind(d.gLines, d.gSelLines, false, moved, lineHit, select) || moved) return true;
+    if (PickKind(d.gArcs, d.gSelArcs, false, moved, ray, select) || moved) return true;
+    if (PickKind(d.gCircles, d.gSelCircles, false, moved, ray, select) || moved) return true;
+    if (PickKind(d.gRegions, d.gSelRegions, true, moved, ray, select) || moved) return true;
+    if (PickKind(d.gFunCurves, d.gSelFunCurves, false, moved, ray, select) || moved) return true;
+
+    const auto box = [&](const auto& overlay) { return InLabelBox(overlay, px, py); };
+    const auto mark = [&](auto& selection, auto& overlay) { modInterDraw::Select(selection, overlay); };
+    if (PickKind(d.gTexts, d.gSelTexts, false, moved, box, mark) || moved) return state_.gOverlayPicked = true;
+    if (PickKind(d.gNotes, d.gSelNotes, false, moved, box, mark) || moved) return state_.gOverlayPicked = true;
+    for (const auto& player : d.gAniCtrls) {
+        if (!InLabelBox(*player, px, py)) continue;
+        moved = true;
+        player->Selected = true;
+    }
+    if (moved) state_.gOverlayPicked = true;
+    return moved;
+}
+
+// The drag of a point starts exactly at the point; in 3D it runs on the horizontal plane through it.
+void CSelect::GrabPoint(const Position& p) {
+    const bool flat = Doc().view.gDimType == 1;
+    state_.gCoordPointID = p.ID;
+    if (Doc().view.gShowCoord) settings_.gShowPointCoord = true;
+    if (!flat) {
+        state_.workPlaneZ = p.z;
+        if (!settings_.gCoordPoint) settings_.gCoordPoint = std::make_shared<Position>();
+        settings_.gCoordPoint->CopyCoordinatesFrom(p);
+    }
+    state_.gDragStart.SetCoordinates(p.x, p.y, flat ? 0 : p.z);
+}
+
+void CSelect::RButtonDown(Position&, Position&, float, float, const Position&, const Position&) {
+    state_.gMouseDown = false;
+}
+
+void CSelect::MouseMove(Position&, Position& posP, float x, float y, const Position& pPos1, const Position& pPos2) {
+    if (!state_.gMouseDown) {
+        Hover(posP, pPos1, pPos2);
+    } else if (!state_.gMoved) {
+        if (state_.viewDragArmed) return;
+        state_.gBoxX2 = x;
+        state_.gBoxY2 = y;
+    } else {
+        Drag(posP, x, y, pPos1, pPos2);
+    }
+}
+
+bool CSelect::Displacement(const Position& posP, const Position& pPos1, const Position& pPos2, float& dx,
+                           float& dy) const {
+    if (Doc().view.gDimType == 1) {
+        dx = posP.x - state_.gDragStart.x;
+        dy = posP.y - state_.gDragStart.y;
+        return true;
+    }
+    // Where the cursor ray meets the horizontal plane of the drag.
+    const double rise = double(pPos2.z) - pPos1.z;
+    if (std::fabs(rise) < 1e-9) return false;
+    const double t = (double(state_.workPlaneZ) - pPos1.z) / rise;
+    const double planeX = pPos1.x + t * (double(pPos2.x) - pPos1.x);
+    const double planeY = pPos1.y + t * (double(pPos2.y) - pPos1.y);
+    dx = static_cast<float>(planeX - state_.gDragStart.x);
+    dy = static_cast<float>(planeY - state_.gDragStart.y);
+    return std::isfinite(dx) && std::isfinite(dy);
+}
+
+void CSelect::Drag(const Position& posP, float x, float y, const Position& pPos1, const Position& pPos2) {
+    if (state_.gOverlayPicked) {
+        DragOverlay(x, y);
+        return;
+    }
+    float dragX = state_.gDragDoneX, dragY = state_.gDragDoneY;
+    // A ray parallel to the work plane keeps the last displacement.
+    if (!Displacement(posP, pPos1, pPos2, dragX, dragY)) return;
+    PointDrag drag(state_, dragX - state_.gDragDoneX, dragY - state_.gDragDoneY, y);
+    drag.MoveAll(PointDrag::Gather());
+    state_.gDragDoneX = dragX;
+    state_.gDragDoneY = dragY;
+    state_.gDragDoneZ = 0;
+    DependentRebuild::Run();
+    if (Doc().view.gDimType != 1 && settings_.gCoordPoint)
+        if (const auto p = modInterDraw::ElementWithID(Doc().gPoints, state_.gCoordPointID))
+            settings_.gCoordPoint->CopyCoordinatesFrom(*p);
+}
+
+// Every selected text, note and player moves by the cursor's step in canvas percent.
+void CSelect::DragOverlay(float x, float y) {
+    float px = 0, py = 0;
+    CanvasPercent(x, y, px, py);
+    const float up = 100 - py;
+    const float dx = px - state_.gOverlayDownX, dy = up - state_.gOverlayDownY;
+    const auto shift = [&](auto& overlay) {
+        if (!overlay.Selected) return;
+        overlay.PosX += dx;
+        overlay.PosY += dy;
+    };
+    DocumentContainer& d = Doc();
+    for (const auto& player : d.gAniCtrls) shift(*player);
+    for (const auto& text : d.gTexts) shift(*text);
+    for (const auto& note : d.gNotes) shift(*note);
+    state_.gOverlayDownX = px;
+    state_.gOverlayDownY = up;
+}

@@ -1,0 +1,40 @@
+// The selection tool: a press picks the object under the cursor and adds it to the selection (or
+// clears the selection on empty canvas), the moves highlight what a press would take, stretch the
+// rubber band or drag the selection, and the release ends the gesture. A new tool is made for every
+// event; what lasts from the press to the release is the SelectState it is given. Hidden objects are
+// never highlighted, picked or dragged.
+#pragma once
+
+#include "tools/CCommand.h"
+#include "tools/SelectState.h"
+#include "tools/ToolSettings.h"
+
+class CSelect : public CCommand {
+public:
+    CSelect(SelectState& state, ToolSettings& settings) : state_(state), settings_(settings) {}
+
+    // The release of a left press (the main window then stores an undo snapshot when gMoved and
+    // runs the box selection when state.WantsBoxSelection()).
+    void RButtonDown(Position& posP0, Position& posP, float x, float y, const Position& pPos1,
+                     const Position& pPos2) override;
+    void MouseMove(Position& posP0, Position& posP, float x, float y, const Position& pPos1,
+                   const Position& pPos2) override;
+    void LButtonDown(Position& posP0, Position& posP, float x, float y, const Position& pPos1,
+                     const Position& pPos2) override;
+
+private:
+    // Texts, notes and players under the cursor (canvas percent, y from the top) are marked Selected.
+    void MarkOverlay(float px, float py);
+    // Picks the first kind with an object under the cursor; true when something was hit.
+    bool Pick(const Position& posP, const Position& pPos1, const Position& pPos2, float px, float py);
+    void GrabPoint(const Position& p);
+    void Hover(const Position& posP, const Position& pPos1, const Position& pPos2);
+    void Drag(const Position& posP, float x, float y, const Position& pPos1, const Position& pPos2);
+    // The cursor's displacement from the drag's start; false when the cursor ray misses the work plane.
+    bool Displacement(const Position& posP, const Position& pPos1, const Position& pPos2, float& dx,
+                      float& dy) const;
+    void DragOverlay(float x, float y);
+
+    SelectState& state_;
+    ToolSettings& settings_;
+};

@@ -1,0 +1,61 @@
+// The selection tool's hover highlighting: with the button up, the first visible object under the
+// cursor takes the hover look and every object passed before it its selected or own look.
+#include "tools/CSelect.h"
+
+#include "document/DocumentContainer.h"
+#include "kernel/DocumentLookup.h"
+#include "kernel/HoverReset.h"
+
+namespace {
+
+constexpr int32_t kOwnMode = 1, kSelectedMode = 2, kHoverMode = 4, kDerivedPointMode = 5;
+
+int32_t RestingMode(const Position& p) {
+    if (modInterDraw::IsSelPoint(p)) return kSelectedMode;
+    switch (p.ptype) {
+        case 1:
+        case 7:
+        case 8:
+        case 11: return kOwnMode;
+        default: return kDerivedPointMode;
+    }
+}
+
+template <class Element>
+int32_t RestingMode(const Element& e) {
+    int16_t index = 0;
+    return modInterDraw::FindSelID(e.ID, index) ? kSelectedMode : kOwnMode;
+}
+
+// Every other object loses the hover look, polygons included.
+void ClearAllHover() {
+    modInterDraw::ClearHover();
+    for (const auto& region : Doc().gRegions)
+        if (region->DrawMode == kHoverMode) region->SetDrawMode(RestingMode(*region));
+}
+
+// True when an object of the collection took the hover look.
+template <class Collection>
+bool Scan(const Collection& all, const Position& posP, const Position& pPos1, const Position& pPos2) {
+    for (const auto& object : all) {
+        if (!object->Hide && object->Pick(posP, pPos1, pPos2)) {
+            ClearAllHover();
+            object->DrawMode = kHoverMode;
+            return true;
+        }
+        object->DrawMode = RestingMode(*object);
+    }
+    return false;
+}
+
+}  // namespace
+
+void CSelect::Hover(const Position& posP, const Position& pPos1, const Position& pPos2) {
+    const DocumentContainer& d = Doc();
+    if (Scan(d.gPoints, posP, pPos1, pPos2)) return;
+    if (Scan(d.gLines, posP, pPos1, pPos2)) return;
+    if (Scan(d.gArcs, posP, pPos1, pPos2)) return;
+    if (Scan(d.gCircles, posP, pPos1, pPos2)) return;
+    if (Scan(d.gFunCurves, posP, pPos1, pPos2)) return;
+    Scan(d.gRegions, posP, pPos1, pPos2);
+}

@@ -1,0 +1,168 @@
+// The order of the passes, the points lying on the figures that take part in the drag, and the
+// constructed lines.
+#include "tools/DependentRebuild.h"
+
+#include "common/VbError.h"
+#include "document/DocumentContainer.h"
+#include "kernel/DocumentLookup.h"
+#include "kernel/PlanarGeometry.h"
+#include "kernel/PlanesAndFeet.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using modInterDraw::ElementWithID;
+
+constexpr float kPi = 3.1416f, kTwoPi = 6.2832f;
+
+bool IsSelected(const std::shared_ptr<Position>& p) { return p && modInterDraw::IsSelPoint(*p); }
+
+bool AnyVertexSelected(const CRegion& r) {
+    for (int32_t k = 1; k <= r.PTNum(); ++k)
+        if (IsSelected(r.Points(k))) return true;
+    return false;
+}
+
+// Re-places the figure's lying points and carries each one's move on from its document point.
+template <class Figure>
+void Replace(Figure& figure) {
+    const int16_t n = figure.StruPNum;
+    if (n < 1) return;
+    std::vector<Position> before(static_cast<size_t>(n) + 1);
+    for (int16_t i = 1; i <= n; ++i)
+        if (figure.StruP(i)) before[static_cast<size_t>(i)] = *figure.StruP(i);
+    figure.UpdateStru();
+    for (int16_t i = 1; i <= figure.StruPNum && i <= n; ++i) {
+        const auto lying = figure.StruP(i);
+        if (!lying) continue;
+        const auto p = ElementWithID(Doc().gPoints, lying->ID);
+        if (!p) continue;
+        const Position& old = before[static_cast<size_t>(i)];
+        p->CopyCoordinatesFrom(*lying);
+        p->UpdateLinked(lying->x - old.x, lying->y - old.y, lying->z - old.z, 0);
+    }
+}
+
+// The image of a line under the transformation the line stores; null when it cannot be made.
+std::shared_ptr<CLine> ImageOf(const CLine& source, const CLine& image) {
+    try {
+        switch (image.TransType) {
+            case 1: return source.Move0(image.MoveType, image.Para1, image.Para2, image.Para3, image.LKID3, image.LKID4);
+            case 2: return source.RotateP0(image.LKID2, image.Para1);
+            case 3: return source.Zoom0(image.Para1);
+            case 4: return source.MirrorP0(image.LKID2);
+            default: return nullptr;
+        }
+    } catch (const VbError&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void DependentRebuild::Run() {
+    LyingPoints();
+    PerpendicularAndImageLines();
+    ParallelLines();
+    ConstructedPoints();
+    TransformedCircles();
+    Arcs();
+    TransformedRegions();
+    BisectorLines();
+    IntersectionPoints();
+    TangentPoints();
+}
+
+void DependentRebuild::Carry(Position& p, float x, float y, float z) {
+    const float dx = x - p.x, dy = y - p.y, dz = z - p.z;
+    p.SetCoordinates(x, y, z);
+    p.UpdateLinked(dx, dy, dz, 0);
+}
+
+void DependentRebuild::LyingPoints() {
+    const DocumentContainer& d = Doc();
+    for (const auto& line : d.gLines)
+        if (line->StruPNum > 0 && (IsSelected(line->pBegin) || IsSelected(line->pEnd) || modInterDraw::IsSelLine(*line)))
+            Replace(*line);
+    for (const auto& circle : d.gCircles)
+        if (circle->StruPNum > 0 && (IsSelected(circle->StoredPCenter()) || IsSelected(circle->PCircleR) ||
+                                     modInterDraw::IsSelCircle(*circle)))
+            Replace(*circle);
+    for (const auto& arc : d.gArcs)
+        if (arc->StruPNum > 0 && (IsSelected(arc->StoredCenter()) || IsSelected(arc->pBegin) ||
+                                  IsSelected(arc->pEnd) || modInterDraw::IsSelArc(*arc)))
+            Replace(*arc);
+    for (const auto& region : d.gRegions)
+        if (region->StruPNum > 0 && (AnyVertexSelected(*region) || modInterDraw::IsSelRegion(*region)))
+            Replace(*region);
+}
+
+void DependentRebuild::PerpendicularAndImageLines() {
+    for (const auto& line : Doc().gLines) {
+        if (line->LType == 1) PerpendicularLine(*line);
+        if (line->LType == 10) ImageLine(*line);
+    }
+}
+
+void DependentRebuild::PerpendicularLine(const CLine& line) {
+    if (!line.pBegin || !line.pEnd) return;
+    std::shared_ptr<Position> foot;
+    const std::string tag = line.LKID.substr(0, 2);
+    if (tag == "LN") {
+        const auto parent = ElementWithID(Doc().gLines, line.LKID);
+        if (parent) foot = modInterDraw::PerpFoot(*line.pBegin, *parent->pBegin, *parent->pEnd);
+    } else if (tag == "RG") {
+        const auto parent = ElementWithID(Doc().gRegions, line.LKID);
+        if (parent && parent->PTNum() >= 3) foot = modInterDraw::RegionFoot(*line.pBegin, parent->Vertices());
+    }
+    const auto end = ElementWithID(Doc().gPoints, line.pEnd->ID);
+    if (foot && end) Carry(*end, foot->x, foot->y, foot->z);
+}
+
+void DependentRebuild::ImageLine(CLine& line) {
+    const auto parent = ElementWithID(Doc().gLines, line.LKID);
+    if (!parent || !line.pBegin || !line.pEnd) return;
+    const auto image = ImageOf(*parent, line);
+    if (!image) return;
+    if (const auto begin = ElementWithID(Doc().gPoints, line.pBegin->ID))
+        Carry(*begin, image->pBegin->x, image->pBegin->y, image->pBegin->z);
+    if (const auto end = ElementWithID(Doc().gPoints, line.pEnd->ID))
+        Carry(*end, image->pEnd->x, image->pEnd->y, image->pEnd->z);
+    line.pBegin->CopyCoordinatesFrom(*image->pBegin);
+    line.pEnd->CopyCoordinatesFrom(*image->pEnd);
+}
+
+// A parallel is its parent's segment moved to start at the parallel's begin point.
+void DependentRebuild::ParallelLines() {
+    for (const auto& line : Doc().gLines) {
+        if (line->LType != 2 || !line->pBegin || !line->pEnd) continue;
+        const auto parent = ElementWithID(Doc().gLines, line->LKID);
+        const auto end = ElementWithID(Doc().gPoints, line->pEnd->ID);
+        if (!parent || !end) continue;
+        const float dx = line->pBegin->x - parent->pBegin->x;
+        const float dy = line->pBegin->y - parent->pBegin->y;
+        const float dz = line->pBegin->z - parent->pBegin->z;
+        Carry(*end, parent->pEnd->x + dx, parent->pEnd->y + dy, parent->pEnd->z + dz);
+    }
+}
+
+// A bisector's end lies 100 from its vertex in the xy-plane, at z = 0, halfway between the arms.
+void DependentRebuild::BisectorLines() {
+    for (const auto& line : Doc().gLines) {
+        if (line->LType != 4 || !line->pBegin || !line->pEnd) continue;
+        const auto arm1 = ElementWithID(Doc().gPoints, line->LKID);
+        const auto arm2 = ElementWithID(Doc().gPoints, line->LKID2);
+        const auto end = ElementWithID(Doc().gPoints, line->pEnd->ID);
+        if (!arm1 || !arm2 || !end) continue;
+        const float a1 = modInterDraw::GetAngle(*line->pBegin, *arm1);
+        const float a2 = modInterDraw::GetAngle(*line->pBegin, *arm2);
+        const float lo = std::min(a1, a2), hi = std::max(a1, a2);
+        const float spread = hi - lo;
+        const float b = spread <= kPi ? lo + (hi - lo) / 2 : (lo + kTwoPi - hi) / 2 - (kTwoPi - hi);
+        const float tipX = static_cast<float>(line->pBegin->x + 100 * std::cos(double(b)));
+        const float tipY = static_cast<float>(line->pBegin->y + 100 * std::sin(double(b)));
+        Carry(*end, tipX, tipY, 0);
+    }
+}

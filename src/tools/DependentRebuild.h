@@ -1,0 +1,44 @@
+// Re-deriving, after the dragged points moved, everything whose place follows from other objects, in
+// a fixed order of passes: the points lying on the figures taking part in the drag, perpendicular,
+// image and parallel lines, constructed points, transformed circles, arcs and polygons and arcs on
+// circles, angle bisectors, then intersection and tangent points. Every pass walks its collection in
+// order and hands each move on through the moved point's propagation. A construction whose parent,
+// host or solution is missing leaves its point where it is.
+#pragma once
+
+#include "figures/Position.h"
+
+class CLine;
+class CCircle;
+class CArc;
+class CRegion;
+
+class DependentRebuild {
+public:
+    // Runs every pass once, in order.
+    static void Run();
+
+    static void LyingPoints();
+    static void PerpendicularAndImageLines();
+    static void ParallelLines();
+    static void ConstructedPoints();
+    static void TransformedCircles();
+    static void Arcs();
+    static void TransformedRegions();
+    static void BisectorLines();
+    static void IntersectionPoints();
+    static void TangentPoints();
+
+    // Sets the document point to (x, y, z) and carries the difference on to what is built on it.
+    static void Carry(Position& p, float x, float y, float z);
+
+private:
+    static void PerpendicularLine(const CLine& line);
+    static void ImageLine(CLine& line);
+    static void ConstructedPoint(Position& p);
+    static void TransformedCircle(CCircle& copy);
+    static void ArcOnCircle(CArc& arc);
+    static void TransformedArc(CArc& copy);
+    static void TransformedRegion(CRegion& copy);
+    static void IntersectionPoint(Position& p);
+};

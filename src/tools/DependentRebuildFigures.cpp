@@ -1,0 +1,112 @@
+// Transformed copies of circles, arcs and polygons re-made from their sources, and arcs on circles.
+#include "tools/DependentRebuild.h"
+
+#include "common/VbError.h"
+#include "document/DocumentContainer.h"
+#include "kernel/DocumentLookup.h"
+
+namespace {
+
+using modInterDraw::ElementWithID;
+
+// The image of a figure under the transformation its copy stores; null when it cannot be made.
+template <class Figure>
+std::shared_ptr<Figure> ImageOf(const Figure& source, const Figure& copy) {
+    try {
+        switch (copy.TransType) {
+            case 1: return source.Move0(copy.MoveType, copy.Para1, copy.Para2, copy.Para3, copy.LKID3, copy.LKID4);
+            case 2: return source.RotateP0(copy.LKID2, copy.Para1);
+            case 3: return source.Zoom0(copy.Para1);
+            case 4: return source.MirrorP0(copy.LKID2);
+            default: return nullptr;
+        }
+    } catch (const VbError&) {
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Position> DocumentPoint(const std::shared_ptr<Position>& own) {
+    return own ? ElementWithID(Doc().gPoints, own->ID) : nullptr;
+}
+
+void CarryTo(const std::shared_ptr<Position>& document, const Position& place) {
+    if (document) DependentRebuild::Carry(*document, place.x, place.y, place.z);
+}
+
+}  // namespace
+
+void DependentRebuild::TransformedCircles() {
+    for (const auto& circle : Doc().gCircles)
+        if (circle->CType == 10) TransformedCircle(*circle);
+}
+
+// The copy's centre and point follow the image, in the copy and in the document alike, or not at all.
+void DependentRebuild::TransformedCircle(CCircle& copy) {
+    const auto source = ElementWithID(Doc().gCircles, copy.LKID);
+    const auto centre = copy.StoredPCenter();
+    if (!source || !centre || !copy.PCircleR) return;
+    const auto image = ImageOf(*source, copy);
+    if (!image) return;
+    const auto imageCentre = image->PCenter();
+    const auto documentCentre = DocumentPoint(centre), documentPoint = DocumentPoint(copy.PCircleR);
+    if (!imageCentre || !image->PCircleR || !documentCentre || !documentPoint) return;
+    CarryTo(documentCentre, *imageCentre);
+    CarryTo(documentPoint, *image->PCircleR);
+    centre->CopyCoordinatesFrom(*imageCentre);
+    copy.PCircleR->CopyCoordinatesFrom(*image->PCircleR);
+}
+
+void DependentRebuild::Arcs() {
+    for (const auto& arc : Doc().gArcs) {
+        if (arc->AType == 4) ArcOnCircle(*arc);
+        if (arc->AType == 10) TransformedArc(*arc);
+    }
+}
+
+// An arc on a circle takes its ends from its two points and its centre from the circle.
+void DependentRebuild::ArcOnCircle(CArc& arc) {
+    const DocumentContainer& d = Doc();
+    const auto begin = ElementWithID(d.gPoints, arc.LKID), end = ElementWithID(d.gPoints, arc.LKID2);
+    const auto circle = ElementWithID(d.gCircles, arc.LKID3);
+    if (begin && arc.pBegin) arc.pBegin->CopyCoordinatesFrom(*begin);
+    if (end && arc.pEnd) arc.pEnd->CopyCoordinatesFrom(*end);
+    if (circle && arc.StoredCenter())
+        if (const auto centre = circle->PCenter()) arc.StoredCenter()->CopyCoordinatesFrom(*centre);
+}
+
+void DependentRebuild::TransformedArc(CArc& copy) {
+    const auto source = ElementWithID(Doc().gArcs, copy.LKID);
+    if (!source || !copy.pBegin || !copy.pEnd || !copy.StoredCenter()) return;
+    const auto image = ImageOf(*source, copy);
+    if (!image) return;
+    image->AType = 10;
+    const auto imageCentre = image->PCenter();
+    if (!imageCentre) return;
+    CarryTo(DocumentPoint(copy.pBegin), *image->pBegin);
+    CarryTo(DocumentPoint(copy.StoredCenter()), *imageCentre);
+    CarryTo(DocumentPoint(copy.pEnd), *image->pEnd);
+    copy.pBegin->CopyCoordinatesFrom(*image->pBegin);
+    copy.StoredCenter()->CopyCoordinatesFrom(*imageCentre);
+    copy.pEnd->CopyCoordinatesFrom(*image->pEnd);
+}
+
+void DependentRebuild::TransformedRegions() {
+    for (const auto& region : Doc().gRegions)
+        if (region->RType == 2) TransformedRegion(*region);
+}
+
+// Each vertex with a document point follows the image; a vertex without one stays.
+void DependentRebuild::TransformedRegion(CRegion& copy) {
+    const auto source = ElementWithID(Doc().gRegions, copy.LKID);
+    if (!source) return;
+    const auto image = ImageOf(*source, copy);
+    if (!image) return;
+    const int32_t n = std::min(copy.PTNum(), image->PTNum());
+    for (int32_t j = 1; j <= n; ++j) {
+        const auto& own = copy.Points(j);
+        const auto document = DocumentPoint(own);
+        if (!document || !image->Points(j)) continue;
+        CarryTo(document, *image->Points(j));
+        own->CopyCoordinatesFrom(*image->Points(j));
+    }
+}

@@ -1,0 +1,259 @@
+// Gathering and moving the points of a drag.
+#include "tools/PointDrag.h"
+
+#include "document/DocumentContainer.h"
+#include "kernel/DocumentLookup.h"
+#include "kernel/PlanarGeometry.h"
+#include "kernel/PlanesAndFeet.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+using modInterDraw::ElementWithID;
+
+constexpr int32_t kFree = 1, kOnObject = 7, kFollowing = 8, kFlexible = 11, kVertical = 12;
+
+std::shared_ptr<Position> DocumentPoint(const std::string& id) { return ElementWithID(Doc().gPoints, id); }
+
+bool IsSelected(const std::string& id) {
+    int16_t index = 0;
+    return modInterDraw::FindSelID(id, index);
+}
+
+void List(std::vector<std::string>& ids, const std::string& id) {
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+}
+
+// A defining point of a selected figure moves with it when it is free or on an object, or when it
+// follows a leader that is neither another defining point of the figure nor selected.
+void ListDefining(std::vector<std::string>& ids, const std::shared_ptr<Position>& own,
+                  std::initializer_list<const Position*> others) {
+    if (!own) return;
+    const auto p = DocumentPoint(own->ID);
+    if (!p || p->Hide) return;
+    bool movable = p->ptype == kFree || p->ptype == kOnObject;
+    if (p->ptype == kFollowing) {
+        const std::string host = p->Parent(1);
+        movable = !IsSelected(host);
+        for (const Position* other : others)
+            if (other && other->ID == host) movable = false;
+    }
+    if (movable) List(ids, own->ID);
+}
+
+void GatherLine(std::vector<std::string>& ids, const CLine& l) {
+    ListDefining(ids, l.pBegin, {l.pEnd.get()});
+    ListDefining(ids, l.pEnd, {l.pBegin.get()});
+}
+
+void GatherCircle(std::vector<std::string>& ids, const CCircle& c) {
+    if (c.CType == 1) {
+        const auto centre = c.StoredPCenter();
+        ListDefining(ids, centre, {c.PCircleR.get()});
+        ListDefining(ids, c.PCircleR, {centre.get()});
+    } else if ((c.CType == 2 || c.CType == 4) && c.HasPCircleR3()) {
+        const auto& r3 = c.PCircleR3();
+        ListDefining(ids, c.PCircleR, {c.PCircleR2.get(), r3.get()});
+        ListDefining(ids, c.PCircleR2, {c.PCircleR.get(), r3.get()});
+        ListDefining(ids, r3, {c.PCircleR.get(), c.PCircleR2.get()});
+    }
+}
+
+void GatherArc(std::vector<std::string>& ids, const CArc& a) {
+    if (a.AType == 1 || a.AType == 3) {
+        const auto centre = a.StoredCenter();
+        ListDefining(ids, a.pBegin, {centre.get(), a.pEnd.get()});
+        ListDefining(ids, centre, {a.pBegin.get(), a.pEnd.get()});
+        ListDefining(ids, a.pEnd, {a.pBegin.get(), centre.get()});
+    } else if (a.AType == 2) {
+        const auto mid = a.pMid();
+        ListDefining(ids, a.pBegin, {mid.get(), a.pEnd.get()});
+        ListDefining(ids, mid, {a.pBegin.get(), a.pEnd.get()});
+        ListDefining(ids, a.pEnd, {a.pBegin.get(), mid.get()});
+    }
+}
+
+// A following vertex moves when some other vertex is not its leader and follows no selected object.
+void GatherRegion(std::vector<std::string>& ids, const CRegion& r) {
+    const int32_t n = r.PTNum();
+    for (int32_t k = 1; k <= n; ++k) {
+        const auto& vertex = r.Points(k);
+        if (!vertex || std::find(ids.begin(), ids.end(), vertex->ID) != ids.end()) continue;
+        const auto p = DocumentPoint(vertex->ID);
+        if (!p || p->Hide) continue;
+        bool movable = p->ptype == kFree || p->ptype == kOnObject;
+        if (p->ptype == kFollowing) {
+            const std::string host = p->Parent(1);
+            for (int32_t m = 1; m <= n && !movable; ++m) {
+                if (m == k || !r.Points(m)) continue;
+                const auto other = DocumentPoint(r.Points(m)->ID);
+                if (other && other->ID != host && !IsSelected(other->Parent(1))) movable = true;
+            }
+        }
+        if (movable) List(ids, vertex->ID);
+    }
+}
+
+}  // namespace
+
+PointDrag::PointDrag(SelectState& state, float stepX, float stepY, float cursorY)
+    : state_(state), stepX_(stepX), stepY_(stepY), cursorY_(cursorY), flat_(Doc().view.gDimType == 1) {}
+
+std::vector<std::string> PointDrag::Gather() {
+    const DocumentContainer& d = Doc();
+    std::vector<std::string> ids;
+    for (const auto& selected : d.gSelPoints) {
+        const auto p = DocumentPoint(selected->ID);
+        if (!p || p->Hide) continue;
+        const bool movable = p->ptype == kFree || p->ptype == kOnObject || p->ptype == kFollowing ||
+                             p->ptype == kFlexible || (p->ptype == kVertical && !IsSelected(p->Parent(1)));
+        if (movable) List(ids, p->ID);
+    }
+    if (d.view.gDimType != 1) return ids;
+    for (const auto& l : d.gSelLines)
+        if (d.gLines.Contains(l->ID)) GatherLine(ids, *d.gLines.Item(l->ID));
+    for (const auto& c : d.gSelCircles)
+        if (d.gCircles.Contains(c->ID)) GatherCircle(ids, *d.gCircles.Item(c->ID));
+    for (const auto& a : d.gSelArcs)
+        if (d.gArcs.Contains(a->ID)) GatherArc(ids, *d.gArcs.Item(a->ID));
+    for (const auto& r : d.gSelRegions) GatherRegion(ids, *r);
+    return ids;
+}
+
+void PointDrag::MoveAll(const std::vector<std::string>& ids) {
+    for (const auto& id : ids) {
+        if (!flat_ && id != state_.gCoordPointID) continue;
+        if (moved_.count(id)) continue;
+        const auto p = DocumentPoint(id);
+        if (p) Move(*p);
+    }
+}
+
+void PointDrag::Move(Position& p) {
+    moved_.insert(p.ID);
+    const float oldX = p.x, oldY = p.y, oldZ = p.z;
+    p.SetCoordinates(p.x + stepX_, p.y + stepY_, p.z);
+    switch (p.ptype) {
+        case kOnObject: MoveOnHost(p, oldX, oldY, oldZ); break;
+        case kFlexible: SlideFlexible(p, oldX, oldY, oldZ); break;
+        case kVertical: SlideVertical(p, oldX, oldY, oldZ); break;
+        default: MoveBase(p); break;
+    }
+    CarryFollowers(p, p.x - oldX, p.y - oldY, p.z - oldZ);
+}
+
+// A point on an object whose host and one of whose figures are both selected moves with them;
+// otherwise it slides along its host, and stays where it was when the host cannot take it.
+void PointDrag::MoveOnHost(Position& p, float oldX, float oldY, float oldZ) {
+    bool hostSelected = false, figureSelected = false;
+    for (int16_t j = 1; j <= p.ParentNum; ++j) hostSelected = hostSelected || IsSelected(p.Parent(j));
+    for (int16_t k = 1; k <= p.LinkNum; ++k) {
+        const auto link = p.LinkObjs(k);
+        figureSelected = figureSelected || (link && IsSelected(link->ID));
+    }
+    if (hostSelected && figureSelected) {
+        MoveSelectionCopy(p.ID, stepX_, stepY_, 0);
+        p.UpdateLinked1(p.x, p.y, p.z, 0);
+        return;
+    }
+    if (!MovePointOnHost(p)) p.SetCoordinates(oldX, oldY, oldZ);
+}
+
+void PointDrag::SlideFlexible(Position& p, float oldX, float oldY, float oldZ) {
+    const auto foot = ProjectOnLine(p, p.LKID, p.LKID3);
+    const auto first = DocumentPoint(p.LKID);
+    if (!foot || !first) {
+        p.SetCoordinates(oldX, oldY, oldZ);
+        return;
+    }
+    p.CopyCoordinatesFrom(*foot);
+    p.Para2 = modInterDraw::Distance(*first, p);
+    p.StruUpdateLinked(p.x, p.y, p.z);
+}
+
+// The cursor moving up raises the point by 0.05 a move, moving down lowers it; then it is put back
+// on the normal of its polygon's plane.
+void PointDrag::SlideVertical(Position& p, float oldX, float oldY, float oldZ) {
+    p.SetCoordinates(oldX, oldY, oldZ);
+    if (cursorY_ < state_.gLastMouseY) p.z += 0.05f;
+    if (cursorY_ > state_.gLastMouseY) p.z -= 0.05f;
+    state_.gLastMouseY = cursorY_;
+    const auto foot = ProjectOnLine(p, p.LKID, p.LKID3);
+    const auto base = DocumentPoint(p.LKID);
+    if (!foot || !base) {
+        p.SetCoordinates(oldX, oldY, oldZ);
+        return;
+    }
+    p.CopyCoordinatesFrom(*foot);
+    p.Para1 = modInterDraw::Distance(*base, p);
+    p.StruUpdateLinked(p.x, p.y, p.z);
+}
+
+void PointDrag::MoveBase(Position& p) {
+    MoveSelectionCopy(p.ID, stepX_, stepY_, 0);
+    p.UpdateLinked(stepX_, stepY_, 0, 0);
+    RebuildDependant(p);
+}
+
+// The flexible or vertical-extension point built on a moved base point is placed anew from its
+// construction; one that cannot be placed stays where it is.
+void PointDrag::RebuildDependant(const Position& base) {
+    const auto q = DocumentPoint(base.LKID4);
+    if (!q || moved_.count(q->ID)) return;
+    const float oldX = q->x, oldY = q->y, oldZ = q->z;
+    if (q->ptype == kFlexible) {
+        const auto a = DocumentPoint(q->LKID), b = DocumentPoint(q->LKID2), helper = DocumentPoint(q->LKID3);
+        if (!a || !b) return;
+        if (a->z != b->z) {
+            // The construction needs both points in one horizontal plane; say so once a drag.
+            Position scratch1, scratch2;
+            if (!state_.reported) modInterDraw::DirectedPoint2D(*a, *b, q->Para1, q->Para2, scratch1, scratch2);
+            state_.reported = true;
+            return;
+        }
+        Position first = *q, second;
+        if (!modInterDraw::DirectedPoint2D(*a, *b, q->Para1, q->Para2, first, second)) return;
+        if (helper) helper->SetCoordinates(second.x, second.y, helper->z);
+        q->SetCoordinates(first.x, first.y, q->z);
+    } else if (q->ptype == kVertical) {
+        const auto a = DocumentPoint(q->LKID);
+        const auto polygon = ElementWithID(Doc().gRegions, q->LKID2);
+        const auto helper = DocumentPoint(q->LKID3);
+        if (!a || !polygon || !helper) return;
+        std::shared_ptr<Position> first, second;
+        modInterDraw::RegionVerticalPoint(*a, polygon->Vertices(), q->Para1, first, second);
+        helper->CopyCoordinatesFrom(*second);
+        const auto foot = ProjectOnLine(*first, q->LKID, q->LKID3);
+        if (!foot) return;
+        q->CopyCoordinatesFrom(*foot);
+    } else {
+        return;
+    }
+    moved_.insert(q->ID);
+    q->UpdateLinked(q->x - oldX, q->y - oldY, q->z - oldZ, 0);
+}
+
+// Following points move by what their leader actually moved.
+void PointDrag::CarryFollowers(const Position& leader, float dx, float dy, float dz) {
+    for (int16_t j = 1; j <= leader.ChildNum; ++j) {
+        const auto c = DocumentPoint(leader.Child(j));
+        if (!c || c->ptype != kFollowing || moved_.count(c->ID)) continue;
+        moved_.insert(c->ID);
+        c->SetCoordinates(c->x + dx, c->y + dy, c->z + dz);
+        MoveSelectionCopy(c->ID, dx, dy, dz);
+        c->UpdateLinked1(c->x, c->y, c->z, 0);
+    }
+}
+
+void PointDrag::MoveSelectionCopy(const std::string& id, float dx, float dy, float dz) {
+    const auto copy = ElementWithID(Doc().gSelPoints, id);
+    if (copy) copy->SetCoordinates(copy->x + dx, copy->y + dy, copy->z + dz);
+}
+
+std::shared_ptr<Position> PointDrag::ProjectOnLine(const Position& p, const std::string& id1, const std::string& id2) {
+    const auto a = DocumentPoint(id1), b = DocumentPoint(id2);
+    if (!a || !b) return nullptr;
+    return modInterDraw::ProjectOnSegment(p, *a, *b, 2);
+}

@@ -1,0 +1,123 @@
+// A point on an object dragged along its host: the foot on the host and the host's parameter for it.
+#include "tools/PointDrag.h"
+
+#include "common/VbError.h"
+#include "document/DocumentContainer.h"
+#include "kernel/DocumentLookup.h"
+#include "kernel/PlanarGeometry.h"
+#include "kernel/PlanesAndFeet.h"
+
+namespace {
+
+using modInterDraw::ElementWithID;
+
+// The signed fraction of the way from b to e at which the foot f lies; what the line's re-placing reads.
+float SignedFraction(const Position& f, const Position& b, const Position& e) {
+    const double dx = double(e.x) - b.x, dy = double(e.y) - b.y, dz = double(e.z) - b.z;
+    const double length2 = dx * dx + dy * dy + dz * dz;
+    return static_cast<float>(((double(f.x) - b.x) * dx + (double(f.y) - b.y) * dy + (double(f.z) - b.z) * dz) /
+                              length2);
+}
+
+float BoxFraction(float c, float lo, float hi) { return hi == lo ? 0.5f : (c - lo) / (hi - lo); }
+
+// Each lying record of the host that stands for the point takes the foot and its parameter.
+template <class Host, class SetParameter>
+void Record(Host& host, const Position& p, SetParameter&& setParameter) {
+    for (int16_t k = 1; k <= host.StruPNum; ++k) {
+        const auto lying = host.StruP(k);
+        if (!lying || lying->ID != p.ID) continue;
+        lying->CopyCoordinatesFrom(p);
+        setParameter(k, *lying);
+    }
+}
+
+bool OnLine(CLine& line, Position& p) {
+    if (!line.pBegin || !line.pEnd) return false;
+    const Position& b = *line.pBegin;
+    const Position& e = *line.pEnd;
+    if (b.x == e.x && b.y == e.y && b.z == e.z) return false;
+    p.CopyCoordinatesFrom(*modInterDraw::ProjectOnSegment(p, b, e, line.lt));
+    p.StruUpdateLinked(p.x, p.y, p.z);
+    Record(line, p, [&](int16_t k, const Position& lying) { line.SetStruPercB(k, SignedFraction(lying, b, e)); });
+    return true;
+}
+
+// The point takes the circle's place in the direction of the cursor seen from the centre: the circle
+// re-places its record of the point from that angle, in the circle's own plane for a circle in
+// space. A point the circle does not record keeps the height of the centre.
+bool OnCircle(CCircle& circle, Position& p) {
+    const auto centre = circle.PCenter();
+    if (!centre || !circle.PCircleR || !(circle.R() > 0)) return false;
+    const float angle = modInterDraw::GetAngle(*centre, p);
+    std::shared_ptr<Position> record;
+    for (int16_t k = 1; k <= circle.StruPNum; ++k) {
+        const auto lying = circle.StruP(k);
+        if (!lying || lying->ID != p.ID) continue;
+        circle.SetStruAngle(k, angle);
+        if (!record) record = lying;
+    }
+    if (record) {
+        try {
+            circle.UpdateStru();
+        } catch (const VbError&) {
+            return false;
+        }
+        p.CopyCoordinatesFrom(*record);
+    } else {
+        const auto foot = modInterDraw::PointOnCircle(p, *centre, *centre, *circle.PCircleR);
+        p.SetCoordinates(foot->x, foot->y, centre->z);
+    }
+    p.StruUpdateLinked(p.x, p.y, p.z);
+    return true;
+}
+
+bool OnArc(CArc& arc, Position& p) {
+    const auto centre = arc.PCenter();
+    if (!centre || !arc.pBegin || !arc.pEnd) return false;
+    const Position* mid = arc.AType == 2 ? arc.pMid().get() : nullptr;
+    const auto foot = modInterDraw::PointOnArc(p, *centre, *centre, *arc.pBegin, *arc.pEnd, mid);
+    p.SetCoordinates(foot->x, foot->y, centre->z);
+    p.StruUpdateLinked(p.x, p.y, p.z);
+    Record(arc, p, [&](int16_t k, const Position& lying) { arc.SetStruAngle(k, modInterDraw::GetAngle(*centre, lying)); });
+    return true;
+}
+
+bool OnRegion(CRegion& region, Position& p) {
+    if (region.PTNum() < 3) return false;
+    p.CopyCoordinatesFrom(*modInterDraw::RegionFoot(p, region.Vertices()));
+    p.StruUpdateLinked(p.x, p.y, p.z);
+    const CBox box = region.GetBox();
+    Record(region, p, [&](int16_t k, const Position& lying) {
+        region.SetStruXScale(k, BoxFraction(lying.x, box.MinX, box.MaxX));
+        region.SetStruYScale(k, BoxFraction(lying.y, box.MinY, box.MaxY));
+        region.SetStruZScale(k, BoxFraction(lying.z, box.MinZ, box.MaxZ));
+    });
+    return true;
+}
+
+}  // namespace
+
+bool PointDrag::MovePointOnHost(Position& p) {
+    const DocumentContainer& d = Doc();
+    const std::string host = p.Parent(1);
+    const std::string tag = host.substr(0, 2);
+    if (tag == "LN") {
+        const auto line = ElementWithID(d.gLines, host);
+        return line && OnLine(*line, p);
+    }
+    if (tag == "CR") {
+        const auto circle = ElementWithID(d.gCircles, host);
+        return circle && OnCircle(*circle, p);
+    }
+    if (tag == "AR") {
+        const auto arc = ElementWithID(d.gArcs, host);
+        return arc && OnArc(*arc, p);
+    }
+    if (tag == "RG") {
+        const auto region = ElementWithID(d.gRegions, host);
+        return region && OnRegion(*region, p);
+    }
+    // Function curves keep no lying points yet: the point stays where it was.
+    return false;
+}

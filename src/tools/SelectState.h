@@ -1,0 +1,29 @@
+// What the selection tool carries from a press through the moves to the release. The tool object is
+// made anew for every event, so this lives with the canvas tools and every CSelect works on it.
+#pragma once
+
+#include "figures/Position.h"
+
+#include <string>
+#include <vector>
+
+struct SelectState {
+    bool gMouseDown = false;      // a press of the tool is in progress
+    bool gMoved = false;          // the press grabbed something: the moves drag it
+    bool gOverlayPicked = false;  // what was grabbed is a text, note or player: drag in canvas percent
+    Position gDragStart;          // where the drag's displacement is measured from
+    float gDragDoneX = 0, gDragDoneY = 0, gDragDoneZ = 0;  // the part of the displacement applied
+    float gOverlayDownX = 0, gOverlayDownY = 0;            // last cursor of an overlay drag, in percent
+    std::string gCoordPointID;                             // the point the press grabbed; empty for none
+    float gLastMouseY = 0;                                 // cursor y at the last vertical-extension step
+    float gBoxX2 = 0, gBoxY2 = 0;                          // moving corner of the rubber band
+    float workPlaneZ = 0;                                  // height of the plane 3D drags run on
+    bool reported = false;                                 // this drag has shown its one message
+
+    // Set by the main window while a view drag (rotate, zoom, move) is armed: the press then picks
+    // nothing and the moves leave the rubber band alone.
+    bool viewDragArmed = false;
+
+    // Whether the release of the gesture ends in a box selection: only when the press grabbed nothing.
+    bool WantsBoxSelection() const { return !gMoved; }
+};
