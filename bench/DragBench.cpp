@@ -3,15 +3,12 @@
 // software renderer under Xvfb). The document is a free point A with n dependent objects: half of
 // them middle points between A and free points, half segments from A to those free points.
 // Run with a display: xvfb-run -a build/release/bench/nelvora_bench --benchmark_filter=Drag
+#include "BenchGlCanvas.h"
 #include "document/DocumentContainer.h"
 #include "scene/SceneDisplay.h"
 #include "tools/CSelect.h"
 
 #include <GL/gl.h>
-#include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,41 +18,7 @@
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
-
-struct DragCanvas {
-    int argc = 1;
-    char name[6] = "bench";
-    char* argv[2] = {name, nullptr};
-    QGuiApplication application{argc, argv};
-    QOffscreenSurface surface;
-    QOpenGLContext context;
-    std::unique_ptr<QOpenGLFramebufferObject> fbo;
-    SceneDisplay display;
-
-    DragCanvas() {
-        QSurfaceFormat format;
-        format.setProfile(QSurfaceFormat::CompatibilityProfile);
-        format.setVersion(2, 1);
-        format.setDepthBufferSize(24);
-        surface.setFormat(format);
-        surface.create();
-        context.setFormat(format);
-        if (!context.create() || !context.makeCurrent(&surface)) return;
-        QOpenGLFramebufferObjectFormat fboFormat;
-        fboFormat.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        fbo = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, fboFormat);
-        fbo->bind();
-        display.Initialize();
-        display.Resize(kWidth, kHeight, 1);
-    }
-};
-
-DragCanvas& Canvas() {
-    static DragCanvas canvas;
-    return canvas;
-}
+BenchGlCanvas& Canvas() { return BenchGlCanvas::Get(); }
 
 void Link(Position& point, const std::string& lineID, int16_t pos) {
     auto link = std::make_shared<CLinkObj>();
@@ -117,7 +80,7 @@ void RunDrag(benchmark::State& state, AfterMove&& afterMove) {
 }
 
 void DragStepFrame(benchmark::State& state) {
-    DragCanvas& canvas = Canvas();
+    BenchGlCanvas& canvas = Canvas();
     if (!canvas.fbo) {
         state.SkipWithError("no GL context");
         return;
@@ -135,7 +98,7 @@ void DragStepMoveOnly(benchmark::State& state) {
 
 // The two parts of the frame apart: the list rebuilt, and a frame shown from it.
 void DragStepRebuildOnly(benchmark::State& state) {
-    DragCanvas& canvas = Canvas();
+    BenchGlCanvas& canvas = Canvas();
     if (!canvas.fbo) {
         state.SkipWithError("no GL context");
         return;
@@ -148,7 +111,7 @@ void DragStepRebuildOnly(benchmark::State& state) {
 }
 
 void DragStepDisplayOnly(benchmark::State& state) {
-    DragCanvas& canvas = Canvas();
+    BenchGlCanvas& canvas = Canvas();
     if (!canvas.fbo) {
         state.SkipWithError("no GL context");
         return;

@@ -1,14 +1,11 @@
 // The scene list with 10,000 points and 10,000 segments in a real GL context (Mesa's software
 // renderer under Xvfb): rebuilding the list, and displaying one frame from a built list, in 2D and 3D.
 // Run with a display: xvfb-run -a build/release/bench/nelvora_bench --benchmark_filter=Scene
+#include "BenchGlCanvas.h"
 #include "document/DocumentContainer.h"
 #include "scene/SceneDisplay.h"
 
 #include <GL/gl.h>
-#include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,43 +14,9 @@
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
 constexpr int kFigures = 10000;
 
-// One GUI application and one context bound to an 800 x 600 framebuffer for the whole run.
-struct GlCanvas {
-    int argc = 1;
-    char name[6] = "bench";
-    char* argv[2] = {name, nullptr};
-    QGuiApplication application{argc, argv};
-    QOffscreenSurface surface;
-    QOpenGLContext context;
-    std::unique_ptr<QOpenGLFramebufferObject> fbo;
-    SceneDisplay display;
-
-    GlCanvas() {
-        QSurfaceFormat format;
-        format.setProfile(QSurfaceFormat::CompatibilityProfile);
-        format.setVersion(2, 1);
-        format.setDepthBufferSize(24);
-        surface.setFormat(format);
-        surface.create();
-        context.setFormat(format);
-        if (!context.create() || !context.makeCurrent(&surface)) return;
-        QOpenGLFramebufferObjectFormat fboFormat;
-        fboFormat.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        fbo = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, fboFormat);
-        fbo->bind();
-        display.Initialize();
-        display.Resize(kWidth, kHeight, 1);
-    }
-};
-
-GlCanvas& Canvas() {
-    static GlCanvas canvas;
-    return canvas;
-}
+BenchGlCanvas& Canvas() { return BenchGlCanvas::Get(); }
 
 // A document of the dimension with points spread over the visible part of the axes and segments
 // between them, axes and grid shown.
@@ -86,7 +49,7 @@ void MakeDocument(int32_t dimType) {
 }
 
 void RebuildSceneList(benchmark::State& state) {
-    GlCanvas& canvas = Canvas();
+    BenchGlCanvas& canvas = Canvas();
     if (!canvas.fbo) {
         state.SkipWithError("no GL context");
         return;
@@ -100,7 +63,7 @@ void RebuildSceneList(benchmark::State& state) {
 }
 
 void DisplayFrame(benchmark::State& state) {
-    GlCanvas& canvas = Canvas();
+    BenchGlCanvas& canvas = Canvas();
     if (!canvas.fbo) {
         state.SkipWithError("no GL context");
         return;
