@@ -1,7 +1,9 @@
 // The double-click search and the property dialog of each kind.
 #include "window/PropertyDispatch.h"
 
+#include "animation/CAnimation.h"
 #include "document/DocumentContainer.h"
+#include "kernel/DocumentLookup.h"
 
 #include <string_view>
 
@@ -19,6 +21,16 @@ constexpr KindDialog kDialogs[] = {
     {"CR", "frmCircle", true},  {"RG", "frmRegion", true},   {"C2", "frmF5", false},
     {"C3", "frmF6", false},     {"SF", "frmF6", false},      {"SR", "frmRot", false},
     {"SS", "frmStretch", false}, {"TT", "frmText", true},    {"AC", "frmAniSetting", true},
+};
+
+// The dialog of each kind of animation, by AniType.
+struct AnimationDialog {
+    int32_t aniType;
+    const char* form;
+};
+
+constexpr AnimationDialog kAnimationDialogs[] = {
+    {1, "frmMoving"}, {2, "frmRotating"}, {3, "frmZoom"}, {4, "frmPathAni"}, {5, "frmColorAni"}, {20, "frmVar"},
 };
 
 template <class Collection, class Hit>
@@ -66,6 +78,11 @@ bool ShowPropertiesOf(const std::string& id) {
     const std::string_view tag = std::string_view(id).substr(0, 2);
     for (const KindDialog& dialog : kDialogs)
         if (dialog.tag == tag) return doc.Ui().ShowDialog(dialog.form, dialog.modal);
+    if (tag != "AN") return false;
+    const auto animation = modInterDraw::AnimationWithID(id);
+    if (!animation) return false;
+    for (const AnimationDialog& dialog : kAnimationDialogs)
+        if (dialog.aniType == animation->AniType) return doc.Ui().ShowDialog(dialog.form, false);
     return false;
 }
 

@@ -16,8 +16,9 @@ std::string ObjectAt(const Position& cursor, const Position& rayA, const Positio
                      float yPercent);
 
 // Names the object in the edit protocol and opens the dialog of its kind: modal for points, lines,
-// arcs, circles, polygons, texts and players, modeless for graphs and derived surfaces; notes and
-// kinds without a dialog open nothing. True when a modal dialog closed with OK.
+// arcs, circles, polygons, texts and players, modeless for graphs, derived surfaces and animations
+// (the dialog of the animation's kind); notes and kinds without a dialog open nothing. True when a
+// modal dialog closed with OK.
 bool ShowPropertiesOf(const std::string& id);
 
 // In selection mode, opens the dialog of the object under the press; elsewhere, or on empty

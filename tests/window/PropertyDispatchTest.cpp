@@ -72,6 +72,15 @@ TEST_F(PropertyDispatchTest, EachKindOpensItsDialog) {
         EXPECT_EQ(ui_.dialogs[0].modal, c.modal);
     }
     ui_.dialogs.clear();
+    // A scaling animation, and one of a kind without a dialog.
+    querytest::Add(Doc().gAniCtrls, "AC0001",
+                   {querytest::NewAnimation("AN0002", 3), querytest::NewAnimation("AN0003", 9)});
+    PropertyDispatch::ShowPropertiesOf("AN0002");
+    PropertyDispatch::ShowPropertiesOf("AN0003");
+    ASSERT_EQ(ui_.dialogs.size(), 1u);
+    EXPECT_EQ(ui_.dialogs[0].name, "frmZoom");
+    EXPECT_FALSE(ui_.dialogs[0].modal);
+    ui_.dialogs.clear();
     PropertyDispatch::ShowPropertiesOf("NT0001");
     EXPECT_TRUE(ui_.dialogs.empty());
     EXPECT_EQ(Doc().gEditMode, 1);
