@@ -72,6 +72,21 @@ TEST_F(PointDialogTest, MovingThePointMovesTheLineBuiltOnItAndPushesOneSnapshot)
     EXPECT_TRUE(ui_.messages.empty());
 }
 
+TEST_F(PointDialogTest, TheCircleAndPolygonBuiltOnThePointFollowIt) {
+    AddPoint("PT0004", 0, 6);
+    const auto circle = AddCircle("CR0005", "PT0001", "PT0002");
+    const auto region = AddRegion("RG0006", {"PT0001", "PT0002", "PT0004"});
+    frmF16 dialog = Open("PT0001");
+    dialog.Text2 = "-1";
+    dialog.Text4 = "2";
+    ASSERT_TRUE(dialog.Command1_Click());
+    EXPECT_FLOAT_EQ(circle->PCenter()->x, -1);
+    EXPECT_FLOAT_EQ(circle->PCenter()->z, 2);
+    EXPECT_FLOAT_EQ(region->Vertices()[1]->x, -1);
+    EXPECT_FLOAT_EQ(region->Vertices()[1]->z, 2);
+    EXPECT_FLOAT_EQ(region->Vertices()[2]->x, 4);
+}
+
 TEST_F(PointDialogTest, OkWithoutChangesPushesNothing) {
     frmF16 dialog = Open("PT0002");
     ASSERT_TRUE(dialog.Command1_Click());
