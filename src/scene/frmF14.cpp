@@ -24,11 +24,14 @@ bool frmF14::Command1_Click() {
     std::array<float, 6> values{};
     for (size_t i = 0; i < Text.size(); ++i) {
         std::string input = Text[i], cleaned;
-        if (!Module1::CleanNumberText(input, cleaned) || !ShownNumber::ReadSingle(cleaned, values[i])) {
-            Doc().Ui().MsgBox("Illegal data exist.", UserInterface::Exclamation, "Error");
-            return false;
+        if (Module1::CleanNumberText(input, cleaned) && ShownNumber::ReadSingle(cleaned, values[i])) {
+            Text[i] = cleaned;
+            continue;
         }
-        Text[i] = cleaned;
+        // The cleaner refuses the "+" of an exponent the box itself shows ("1E+07").
+        if (ShownNumber::ReadSingle(Text[i], values[i])) continue;
+        Doc().Ui().MsgBox("Illegal data exist.", UserInterface::Exclamation, "Error");
+        return false;
     }
     SceneView& view = Doc().sceneView;
     if (Projection == 1 || Projection == 2) view.gView.ProjectType = Projection;

@@ -57,7 +57,7 @@ void ReportObjectGone() {
 
 bool ReadWidth(const std::string& text, int16_t& value) {
     int32_t whole = 0;
-    if (!ShownNumber::ReadWhole(text, 1, 32767, whole)) return false;
+    if (!ShownNumber::ReadWhole(text, 0, 32767, whole)) return false;
     value = static_cast<int16_t>(whole);
     return true;
 }

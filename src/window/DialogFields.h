@@ -34,7 +34,8 @@ bool RefuseIllegalData();
 // Shows "The selected object is not exist." and leaves the edit protocol.
 void ReportObjectGone();
 
-// A width or size typed into a list: a whole number of 1 or more (halves to the even one).
+// A width or size typed into a list: a whole number from 0 (as documents may hold) to 32767, halves
+// going to the even one.
 bool ReadWidth(const std::string& text, int16_t& value);
 
 // Runs change and records one snapshot when the document text changed.

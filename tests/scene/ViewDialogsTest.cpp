@@ -45,6 +45,16 @@ TEST_F(ViewDialogsTest, ViewSettingShowsAndAppliesTheIntervals) {
     EXPECT_EQ(View().gView.ProjectType, 2);
 }
 
+TEST_F(ViewDialogsTest, ViewSettingTakesBackTheExponentFormItShows) {
+    View().gMaxY = 1e8f;
+    frmF14 dialog;
+    dialog.Form_Load();
+    EXPECT_EQ(dialog.Text[3], "1E+08");
+    ASSERT_TRUE(dialog.Command1_Click());
+    EXPECT_FLOAT_EQ(View().gMaxY, 1e8f);
+    EXPECT_TRUE(ui_.messages.empty());
+}
+
 TEST_F(ViewDialogsTest, ViewSettingValidatesBeforeApplyingAnything) {
     for (const char* bad : {"abc", "1-2", "E", "1E+40"}) {
         SCOPED_TRACE(bad);

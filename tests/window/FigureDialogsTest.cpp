@@ -126,7 +126,7 @@ TEST_F(FigureDialogsTest, PolygonShowsItsOpacityAndStoresATypedOne) {
 }
 
 TEST_F(FigureDialogsTest, BadWidthsAndOpacitiesAreRefusedWithTheDialogOpen) {
-    for (const char* width : {"", "x", "0", "-3", "1e9", "2+1"}) {
+    for (const char* width : {"", "x", "-1", "-3", "1e9", "2+1"}) {
         SCOPED_TRACE(width);
         Edit("LN0004");
         frmLine dialog;

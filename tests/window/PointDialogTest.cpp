@@ -108,7 +108,7 @@ TEST_F(PointDialogTest, BadFieldsAreRefusedWithNothingChanged) {
         {"a bad y", "3", "y", "2"},
         {"an overflowing number", "1E+39", "2", "2"},
         {"a size of no number", "1", "2", "big"},
-        {"a size of 0", "1", "2", "0"},
+        {"a negative size", "1", "2", "-1"},
         {"a size past 16 bits", "1", "2", "40000"},
     };
     for (const Case& c : cases) {
