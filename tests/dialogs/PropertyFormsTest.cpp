@@ -166,6 +166,18 @@ TEST_F(PropertyFormsTest, WidthAndOpacityTextsAreChecked) {
     EXPECT_EQ(Pushed(), 2u);
 }
 
+TEST_F(PropertyFormsTest, AnErrorOfOkIsShownAndTheDialogStaysOpen) {
+    Doc().gIDNum = 0;  // the new point's ID is taken already
+    PointPropertiesForm form;
+    Show(form);
+    EXPECT_FALSE(PressOk(form));
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].style, UserInterface::Critical);
+    EXPECT_EQ(Doc().gPoints.count(), 3);
+    EXPECT_EQ(Pushed(), 0u);
+}
+
 TEST_F(PropertyFormsTest, CircleFormScreenshot) {
     Edit("CR0005");
     CirclePropertiesForm form;

@@ -1,6 +1,9 @@
 // Builders of the dialog forms' controls.
 #include "common/ui/FormParts.h"
 
+#include "common/AppTitle.h"
+#include "document/DocumentContainer.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -55,7 +58,15 @@ QHBoxLayout* OkCancel(QDialog* dialog, std::function<bool()> ok) {
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
     cancel->setObjectName("Command2");
     QObject::connect(okButton, &QPushButton::clicked, dialog, [dialog, ok = std::move(ok)] {
-        if (ok()) dialog->accept();
+        bool closes = false;
+        try {
+            closes = ok();
+        } catch (const std::exception& error) {
+            // Last resort: the user is told and the dialog stays open.
+            Doc().Ui().MsgBox(error.what(), UserInterface::Critical, AppTitle::kText);
+            return;
+        }
+        if (closes) dialog->accept();
     });
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     auto* row = new QHBoxLayout;

@@ -27,7 +27,8 @@ QComboBox* List(QWidget* parent, const char* name, const std::vector<std::string
 QComboBox* EditableList(QWidget* parent, const char* name, const std::vector<std::string>& entries,
                         const std::string& text);
 
-// "OK" (Command1) runs ok and closes the dialog when it returns true; "Cancel" (Command2) rejects it.
+// "OK" (Command1) runs ok and closes the dialog when it returns true; an error it raises is shown
+// and the dialog stays open. "Cancel" (Command2) rejects it.
 QHBoxLayout* OkCancel(QDialog* dialog, std::function<bool()> ok);
 
 std::string Std(const QString& text);

@@ -108,7 +108,12 @@ void CalculatorForm::Run(Step step) {
     logic_.Text2 = result_->text();
     logic_.SelStart = expression_->cursorPosition();
     logic_.Focused = false;
-    step();
+    try {
+        step();
+    } catch (const std::exception&) {
+        // A failing step changes nothing on screen.
+        return;
+    }
     expression_->setText(logic_.Text1);
     result_->setText(logic_.Text2);
     expression_->setCursorPosition(logic_.SelStart);
