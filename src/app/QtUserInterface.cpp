@@ -1,9 +1,25 @@
-// Qt message boxes and file dialogs standing in for VB's MsgBox and common dialog.
+// Qt message boxes, file and colour dialogs standing in for VB's MsgBox and common dialog, and the
+// program's dialog forms by name.
 #include "app/QtUserInterface.h"
 
+#include "expr/ui/CalculatorForm.h"
+#include "scene/ui/AxisForm2D.h"
+#include "scene/ui/AxisForm3D.h"
+#include "scene/ui/LightForm.h"
+#include "scene/ui/ViewSettingForm.h"
+#include "window/ui/ArcPropertiesForm.h"
+#include "window/ui/CirclePropertiesForm.h"
+#include "window/ui/LinePropertiesForm.h"
+#include "window/ui/PointPropertiesForm.h"
+#include "window/ui/PolygonPropertiesForm.h"
+#include "window/ui/StyleForm.h"
+
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
+
+#include <memory>
 
 namespace {
 
@@ -29,6 +45,24 @@ QMessageBox::StandardButtons buttonsOf(int style) {
 // "(*.qzl)|*.qzl" becomes Qt's "(*.qzl)": the description, which holds the pattern.
 QString qtFilter(const std::string& filter) {
     return QString::fromStdString(filter.substr(0, filter.find('|')));
+}
+
+// A new form for a dialog name; null for a name without a form.
+std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
+    if (name == "frmF16") return std::make_unique<PointPropertiesForm>(parent);
+    if (name == "frmLine") return std::make_unique<LinePropertiesForm>(parent);
+    if (name == "frmCircle") return std::make_unique<CirclePropertiesForm>(parent);
+    if (name == "frmArc") return std::make_unique<ArcPropertiesForm>(parent);
+    if (name == "frmRegion") return std::make_unique<PolygonPropertiesForm>(parent);
+    if (name == "frmPointEdit") return std::make_unique<StyleForm>(StyleForm::Kind::Point, parent);
+    if (name == "frmLineEdit") return std::make_unique<StyleForm>(StyleForm::Kind::Line, parent);
+    if (name == "frmRegionEdit") return std::make_unique<StyleForm>(StyleForm::Kind::Region, parent);
+    if (name == "frmF14") return std::make_unique<ViewSettingForm>(parent);
+    if (name == "frmF8") return std::make_unique<LightForm>(parent);
+    if (name == "frmF20") return std::make_unique<AxisForm2D>(parent);
+    if (name == "frmF3") return std::make_unique<AxisForm3D>(parent);
+    if (name == "frmFunCal") return std::make_unique<CalculatorForm>(parent);
+    return nullptr;
 }
 
 }  // namespace
@@ -58,4 +92,20 @@ std::string QtUserInterface::GetSaveFileName(const std::string& title, const std
 
 void QtUserInterface::EnableUndoRedo(bool canUndo, bool canRedo) {
     if (undoRedo_) undoRedo_(canUndo, canRedo);
+}
+
+bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
+    // The modal forms are made for each showing, so each opening starts from the document.
+    const auto form = MakeForm(name, parent_);
+    if (!form || !modal) return false;
+    return form->exec() == QDialog::Accepted;
+}
+
+bool QtUserInterface::ChooseColor(int32_t& colour) {
+    const auto bits = static_cast<uint32_t>(colour);
+    const QColor start(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
+    const QColor chosen = QColorDialog::getColor(start, parent_);
+    if (!chosen.isValid()) return false;
+    colour = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+    return true;
 }

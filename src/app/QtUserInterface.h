@@ -16,6 +16,8 @@ public:
     std::string GetOpenFileName(const std::string& title, const std::string& filter) override;
     std::string GetSaveFileName(const std::string& title, const std::string& filter) override;
     void EnableUndoRedo(bool canUndo, bool canRedo) override;
+    bool ShowDialog(const std::string& name, bool modal) override;
+    bool ChooseColor(int32_t& colour) override;
 
     void SetParent(QWidget* parent) { parent_ = parent; }
     void SetRedrawHandler(std::function<void()> handler) { redraw_ = std::move(handler); }

@@ -9,6 +9,8 @@ public:
     std::string ID;  // "SP" and four digits
     bool Hide = false;
     int32_t DrawMode = 0;
+    int32_t ForeColor = 0;  // set by the style dialog
+    float Alpha = 0;
     std::string LKID;   // the centre point
     std::string LKID2;  // the point whose distance gives the radius
 

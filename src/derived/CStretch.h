@@ -18,6 +18,7 @@ public:
     int32_t Material = 0;
     int32_t Show = 0;
     int32_t Smoothness = 0;
+    float TransAlpha = 0;  // set by the style dialog
 
     // Draws nothing yet.
     void Draw() const;

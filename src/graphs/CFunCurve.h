@@ -17,6 +17,7 @@ public:
     int32_t FunForm = 0;
     int32_t CoordType = 0;
     int32_t LineColor = 0;
+    int32_t LineWidth = 1;  // set by the style dialog
 
     // Draws nothing yet.
     void Draw() const;

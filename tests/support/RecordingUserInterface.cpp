@@ -33,3 +33,17 @@ std::string RecordingUserInterface::GetOpenFileName(const std::string& title, co
 std::string RecordingUserInterface::GetSaveFileName(const std::string& title, const std::string&) {
     return NextFileName(title);
 }
+
+bool RecordingUserInterface::ShowDialog(const std::string& name, bool modal) {
+    dialogs.push_back({name, modal, Doc().gEditMode, Doc().gEditID});
+    const auto handler = dialogHandlers_.find(name);
+    return handler != dialogHandlers_.end() && handler->second();
+}
+
+bool RecordingUserInterface::ChooseColor(int32_t& colour) {
+    ++colourDialogs;
+    if (colours_.empty()) return false;
+    colour = colours_.front();
+    colours_.pop_front();
+    return true;
+}

@@ -4,7 +4,10 @@
 
 #include "common/UserInterface.h"
 
+#include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,10 +34,29 @@ public:
         ++undoRedoUpdates;
     }
 
+    // Records the dialog; a handler set for its name plays the user and gives the result.
+    bool ShowDialog(const std::string& name, bool modal) override;
+    // The next queued colour, or a cancelled colour dialog when none is queued.
+    bool ChooseColor(int32_t& colour) override;
+
     // Answers the next questions in order; without one, the first button is pressed.
     void QueueAnswer(Answer answer) { answers_.push_back(answer); }
     // Names the next file dialogs choose in order; without one, a dialog is cancelled.
     void QueueFileName(std::string name) { fileNames_.push_back(std::move(name)); }
+
+    void QueueColour(int32_t colour) { colours_.push_back(colour); }
+    void OnDialog(const std::string& name, std::function<bool()> handler) {
+        dialogHandlers_[name] = std::move(handler);
+    }
+
+    struct Shown {
+        std::string name;
+        bool modal;
+        int32_t editMode;
+        std::string editID;
+    };
+    std::vector<Shown> dialogs;
+    int colourDialogs = 0;
 
     std::vector<Message> messages;
     int redraws = 0;
@@ -48,4 +70,6 @@ private:
 
     std::deque<Answer> answers_;
     std::deque<std::string> fileNames_;
+    std::deque<int32_t> colours_;
+    std::map<std::string, std::function<bool()>> dialogHandlers_;
 };

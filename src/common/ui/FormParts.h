@@ -1,0 +1,36 @@
+// Small builders the dialog forms share: named controls filled from lists and texts, and the row of
+// OK and Cancel. Every control gets the object name of the form's control, so tests find it.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QHBoxLayout;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace FormParts {
+
+QLineEdit* Text(QWidget* parent, const char* name, const std::string& text);
+QCheckBox* Check(QWidget* parent, const char* name, const char* caption, bool checked);
+QRadioButton* Option(QWidget* parent, const char* name, const char* caption, bool checked);
+// A list of fixed entries with one chosen (-1 for none).
+QComboBox* List(QWidget* parent, const char* name, const std::vector<std::string>& entries, int index);
+// A list whose text can also be typed; it shows text.
+QComboBox* EditableList(QWidget* parent, const char* name, const std::vector<std::string>& entries,
+                        const std::string& text);
+
+// "OK" (Command1) runs ok and closes the dialog when it returns true; an error it raises is shown
+// and the dialog stays open. "Cancel" (Command2) rejects it.
+QHBoxLayout* OkCancel(QDialog* dialog, std::function<bool()> ok);
+
+std::string Std(const QString& text);
+
+}  // namespace FormParts

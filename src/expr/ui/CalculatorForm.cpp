@@ -1,0 +1,132 @@
+// The Expression Calculator's widgets.
+#include "expr/ui/CalculatorForm.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+CalculatorForm::CalculatorForm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Expression Calculator"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    expression_ = new QLineEdit(this);
+    expression_->setObjectName("Text1");
+    expression_->installEventFilter(this);
+    result_ = new QLineEdit(this);
+    result_->setObjectName("Text2");
+
+    // Keypad rows: caption and button name.
+    const std::pair<const char*, const char*> keys[4][5] = {
+        {{"1", "Command1"}, {"2", "Command2"}, {"3", "Command3"}, {"+", "Command13"}, {"*", "Command15"}},
+        {{"4", "Command4"}, {"5", "Command5"}, {"6", "Command6"}, {"-", "Command14"}, {"/", "Command16"}},
+        {{"7", "Command7"}, {"8", "Command8"}, {"9", "Command9"}, {"(", "Command24"}, {")", "Command23"}},
+        {{"0", "Command10"}, {".", "Command11"}, {",", "Command22"}, {"^", "Command12"}, {"B", "Command21"}},
+    };
+    auto* keypad = new QGridLayout;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 5; ++column) {
+            const QString caption = QString::fromUtf8(keys[row][column].first);
+            auto* key = Button(this, QString::fromUtf8(keys[row][column].second), caption);
+            key->setFixedSize(24, 24);
+            keypad->addWidget(key, row, column);
+            if (caption == "B") {
+                key->setToolTip(QStringLiteral("Backspace"));
+                connect(key, &QPushButton::clicked, this, [this] { Run([this] { logic_.Backspace(); }); });
+            } else {
+                connect(key, &QPushButton::clicked, this,
+                        [this, caption] { Run([&] { logic_.InsertAtCursor(caption); }); });
+            }
+        }
+
+    auto* functions = new QListWidget(this);
+    functions->setObjectName("List1");
+    functions->addItems(frmFunCal::Functions());
+    auto* insert = Button(this, "Command17", QStringLiteral("Insert"));
+    connect(insert, &QPushButton::clicked, this, [this, functions] {
+        const QString entry = functions->currentItem() ? functions->currentItem()->text() : QString();
+        Run([&] { logic_.InsertAtCursor(entry); });
+    });
+    auto* functionHead = new QHBoxLayout;
+    functionHead->addWidget(new QLabel(QStringLiteral("Function"), this));
+    functionHead->addWidget(insert);
+    auto* functionColumn = new QVBoxLayout;
+    functionColumn->addLayout(functionHead);
+    functionColumn->addWidget(functions);
+
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(keypad);
+    middle->addLayout(functionColumn);
+
+    auto* resultRow = new QHBoxLayout;
+    resultRow->addWidget(new QLabel(QStringLiteral("Result"), this));
+    resultRow->addWidget(result_);
+
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+
+    auto* calculate = Button(this, "Command18", QStringLiteral("Calculate"));
+    auto* reset = Button(this, "Command19", QStringLiteral("Reset"));
+    auto* cancel = Button(this, "Command20", QStringLiteral("Cancel"));
+    connect(calculate, &QPushButton::clicked, this, [this] { Run([this] { logic_.Calculate(); }); });
+    connect(reset, &QPushButton::clicked, this, [this] { Run([this] { logic_.Reset(); }); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(calculate);
+    buttons->addWidget(reset);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Expression"), this));
+    layout->addWidget(expression_);
+    layout->addLayout(middle);
+    layout->addLayout(resultRow);
+    layout->addWidget(separator);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    expression_->setFocus();
+}
+
+template <class Step>
+void CalculatorForm::Run(Step step) {
+    logic_.Text1 = expression_->text();
+    logic_.Text2 = result_->text();
+    logic_.SelStart = expression_->cursorPosition();
+    logic_.Focused = false;
+    try {
+        step();
+    } catch (const std::exception&) {
+        // A failing step changes nothing on screen.
+        return;
+    }
+    expression_->setText(logic_.Text1);
+    result_->setText(logic_.Text2);
+    expression_->setCursorPosition(logic_.SelStart);
+    if (logic_.Focused) expression_->setFocus();
+}
+
+bool CalculatorForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == expression_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Run([this] { logic_.Calculate(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

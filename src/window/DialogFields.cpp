@@ -1,0 +1,71 @@
+// Lists, messages and the edit protocol of the property and style dialogs.
+#include "window/DialogFields.h"
+
+#include "common/ShownNumber.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentWriter.h"
+#include "kernel/DocumentLookup.h"
+
+namespace DialogFields {
+
+const std::vector<std::string>& Symbols() {
+    static const std::vector<std::string> list = {"Solid Circle",    "Hollow Circle", "Solid Rectangle",
+                                                  "Solid Triangle", "Pyramid",       "Crosshair"};
+    return list;
+}
+
+const std::vector<std::string>& LineStyles() {
+    static const std::vector<std::string> list = {"Solid", "Dash", "Dot", "Dot Dash"};
+    return list;
+}
+
+const std::vector<std::string>& Sizes() {
+    static const std::vector<std::string> list = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    return list;
+}
+
+const std::vector<std::string>& Opacities() {
+    static const std::vector<std::string> list = {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5",
+                                                  "0.6", "0.7", "0.8", "0.9", "1.0"};
+    return list;
+}
+
+int32_t PositionOf(int32_t value, const std::vector<std::string>& list) {
+    return value >= 1 && value <= static_cast<int32_t>(list.size()) ? value - 1 : -1;
+}
+
+bool EditsKind(const char* tag) {
+    const DocumentContainer& doc = Doc();
+    return doc.gEditMode != 0 && doc.gEditID.rfind(tag, 0) == 0;
+}
+
+bool EditsExisting(const char* tag) {
+    int16_t index = 0, subIndex = 0;
+    return EditsKind(tag) && modInterDraw::FindID(Doc().gEditID, index, subIndex);
+}
+
+bool RefuseIllegalData() {
+    Doc().Ui().MsgBox(kIllegalData, UserInterface::Exclamation, "Error");
+    return false;
+}
+
+void ReportObjectGone() {
+    Doc().Ui().MsgBox(kObjectGone, UserInterface::OkOnly, "");
+    Doc().gEditMode = 0;
+}
+
+bool ReadWidth(const std::string& text, int16_t& value) {
+    int32_t whole = 0;
+    if (!ShownNumber::ReadWhole(text, 0, 32767, whole)) return false;
+    value = static_cast<int16_t>(whole);
+    return true;
+}
+
+void AsOneChange(const std::function<void()>& change) {
+    const std::string before = DocumentIO::GetUndoVar();
+    change();
+    if (DocumentIO::GetUndoVar() != before) DocumentIO::PushUndo();
+}
+
+}  // namespace DialogFields

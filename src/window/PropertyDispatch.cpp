@@ -1,0 +1,96 @@
+// The double-click search and the property dialog of each kind.
+#include "window/PropertyDispatch.h"
+
+#include "animation/CAnimation.h"
+#include "document/DocumentContainer.h"
+#include "kernel/DocumentLookup.h"
+
+#include <string_view>
+
+namespace {
+
+// The form and its modality for each kind tag.
+struct KindDialog {
+    std::string_view tag;
+    const char* form;
+    bool modal;
+};
+
+constexpr KindDialog kDialogs[] = {
+    {"PT", "frmF16", true},     {"LN", "frmLine", true},     {"AR", "frmArc", true},
+    {"CR", "frmCircle", true},  {"RG", "frmRegion", true},   {"C2", "frmF5", false},
+    {"C3", "frmF6", false},     {"SF", "frmF6", false},      {"SR", "frmRot", false},
+    {"SS", "frmStretch", false}, {"TT", "frmText", true},    {"AC", "frmAniSetting", true},
+};
+
+// The dialog of each kind of animation, by AniType.
+struct AnimationDialog {
+    int32_t aniType;
+    const char* form;
+};
+
+constexpr AnimationDialog kAnimationDialogs[] = {
+    {1, "frmMoving"}, {2, "frmRotating"}, {3, "frmZoom"}, {4, "frmPathAni"}, {5, "frmColorAni"}, {20, "frmVar"},
+};
+
+template <class Collection, class Hit>
+std::string FirstHit(const Collection& collection, Hit hit) {
+    for (long i = 1; i <= collection.count(); ++i) {
+        const auto object = collection.Item(i);
+        if (hit(*object)) return object->ID;
+    }
+    return {};
+}
+
+// An overlay box of the canvas: width by height percent from its place, y measured from the bottom.
+bool InOverlayBox(float posX, float posY, float width, float height, float xPercent, float yFromBottom) {
+    return xPercent >= posX && xPercent <= posX + width && yFromBottom >= posY && yFromBottom <= posY + height;
+}
+
+}  // namespace
+
+namespace PropertyDispatch {
+
+std::string ObjectAt(const Position& cursor, const Position& rayA, const Position& rayB, float xPercent,
+                     float yPercent) {
+    const DocumentContainer& doc = Doc();
+    auto world = [&](const auto& object) { return object.Pick(cursor, rayA, rayB); };
+    std::string id = FirstHit(doc.gPoints, world);
+    if (id.empty()) id = FirstHit(doc.gLines, world);
+    if (id.empty()) id = FirstHit(doc.gArcs, world);
+    if (id.empty()) id = FirstHit(doc.gCircles, world);
+    if (id.empty()) id = FirstHit(doc.gRegions, world);
+    if (id.empty()) id = FirstHit(doc.gFunCurves, world);
+    const float fromBottom = 100 - yPercent;
+    auto caption = [&](const auto& object) {
+        return InOverlayBox(object.PosX, object.PosY, 15, 3, xPercent, fromBottom);
+    };
+    if (id.empty()) id = FirstHit(doc.gTexts, caption);
+    if (id.empty()) id = FirstHit(doc.gNotes, caption);
+    if (id.empty()) id = FirstHit(doc.gAniCtrls, caption);
+    return id;
+}
+
+bool ShowPropertiesOf(const std::string& id) {
+    DocumentContainer& doc = Doc();
+    doc.gEditMode = 1;
+    doc.gEditID = id;
+    const std::string_view tag = std::string_view(id).substr(0, 2);
+    for (const KindDialog& dialog : kDialogs)
+        if (dialog.tag == tag) return doc.Ui().ShowDialog(dialog.form, dialog.modal);
+    if (tag != "AN") return false;
+    const auto animation = modInterDraw::AnimationWithID(id);
+    if (!animation) return false;
+    for (const AnimationDialog& dialog : kAnimationDialogs)
+        if (dialog.aniType == animation->AniType) return doc.Ui().ShowDialog(dialog.form, false);
+    return false;
+}
+
+void picDraw_DblClick(const Position& cursor, const Position& rayA, const Position& rayB, float xPercent,
+                      float yPercent) {
+    if (Doc().gCommandType != 11) return;
+    const std::string id = ObjectAt(cursor, rayA, rayB, xPercent, yPercent);
+    if (!id.empty()) ShowPropertiesOf(id);
+}
+
+}  // namespace PropertyDispatch

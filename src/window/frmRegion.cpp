@@ -1,0 +1,47 @@
+// The polygon property dialog's logic.
+#include "window/frmRegion.h"
+
+#include "common/ShownNumber.h"
+#include "document/DocumentContainer.h"
+#include "kernel/DocumentLookup.h"
+#include "window/DialogFields.h"
+
+void frmRegion::Form_Load() {
+    Combo1Text = "0.3";
+    if (!DialogFields::EditsExisting("RG")) return;
+    const auto region = modInterDraw::ElementWithID(Doc().gRegions, Doc().gEditID);
+    if (!region) return;
+    Text1 = region->Label;
+    Check1 = region->HideLabel;
+    Check2 = region->Hide;
+    SwatchColour = region->ForeColor;
+    Combo1Text = ShownNumber::Format(region->Alpha);
+}
+
+bool frmRegion::Command1_Click() {
+    float alpha = 0;
+    if (!ShownNumber::ReadSingle(Combo1Text, alpha) || alpha < 0 || alpha > 1)
+        return DialogFields::RefuseIllegalData();
+    if (!DialogFields::EditsKind("RG")) return true;
+    DocumentContainer& doc = Doc();
+    const auto region = modInterDraw::ElementWithID(doc.gRegions, doc.gEditID);
+    if (!region) {
+        DialogFields::ReportObjectGone();
+        return true;
+    }
+    auto apply = [&](CRegion& target) {
+        target.Label = Text1;
+        target.HideLabel = Check1;
+        target.Hide = Check2;
+        target.ForeColor = SwatchColour;
+        target.Alpha = alpha;
+    };
+    DialogFields::AsOneChange([&] {
+        apply(*region);
+        if (const auto copy = modInterDraw::ElementWithID(doc.gSelRegions, region->ID); copy && copy != region)
+            apply(*copy);
+        doc.gEditMode = 0;
+    });
+    doc.Ui().RequestRedraw();
+    return true;
+}

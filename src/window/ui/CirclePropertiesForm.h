@@ -1,0 +1,14 @@
+// The "Circle Properties" form of the circle property dialog.
+#pragma once
+
+#include "window/frmCircle.h"
+
+#include <QDialog>
+
+class CirclePropertiesForm : public QDialog {
+public:
+    explicit CirclePropertiesForm(QWidget* parent = nullptr);
+
+private:
+    frmCircle logic_;
+};

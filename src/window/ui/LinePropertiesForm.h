@@ -1,0 +1,14 @@
+// The "Line Properties" form of the line property dialog.
+#pragma once
+
+#include "window/frmLine.h"
+
+#include <QDialog>
+
+class LinePropertiesForm : public QDialog {
+public:
+    explicit LinePropertiesForm(QWidget* parent = nullptr);
+
+private:
+    frmLine logic_;
+};

@@ -1,0 +1,66 @@
+// The style dialogs' widgets over their logic.
+#include "window/ui/StyleForm.h"
+
+#include "common/ui/ColourSwatch.h"
+#include "common/ui/FormParts.h"
+#include "window/DialogFields.h"
+#include "window/frmLineEdit.h"
+#include "window/frmPointEdit.h"
+#include "window/frmRegionEdit.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+using namespace FormParts;
+
+namespace {
+
+const char* Caption(StyleForm::Kind kind) {
+    switch (kind) {
+    case StyleForm::Kind::Point: return "Point Properties";
+    case StyleForm::Kind::Line: return "Line Properties";
+    default: return "Region Properties";
+    }
+}
+
+}  // namespace
+
+StyleForm::StyleForm(Kind kind, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QString::fromUtf8(Caption(kind)));
+    auto* fields = new QFormLayout;
+    auto* swatch = new ColourSwatch(0, this);
+    swatch->setObjectName("Picture1");
+    fields->addRow(QStringLiteral("Color"), swatch);
+    QComboBox* first = nullptr;
+    QComboBox* second = nullptr;
+    switch (kind) {
+    case Kind::Point:
+        first = List(this, "Combo1", DialogFields::Symbols(), frmPointEdit().Combo1Index);
+        second = List(this, "Combo2", DialogFields::Sizes(), frmPointEdit().Combo2Index);
+        fields->addRow(QStringLiteral("Symbol"), first);
+        fields->addRow(QStringLiteral("Size"), second);
+        break;
+    case Kind::Line:
+        first = List(this, "Combo1", DialogFields::LineStyles(), frmLineEdit().Combo1Index);
+        second = List(this, "Combo2", DialogFields::Sizes(), frmLineEdit().Combo2Index);
+        fields->addRow(QStringLiteral("Style"), first);
+        fields->addRow(QStringLiteral("Width"), second);
+        break;
+    case Kind::Region:
+        first = List(this, "Combo1", DialogFields::Opacities(), frmRegionEdit().Combo1Index);
+        fields->addRow(QStringLiteral("Alpha"), first);
+        break;
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(OkCancel(this, [=] {
+        const int32_t colour = swatch->Colour();
+        switch (kind) {
+        case Kind::Point: frmPointEdit{colour, first->currentIndex(), second->currentIndex()}.Command1_Click(); break;
+        case Kind::Line: frmLineEdit{colour, first->currentIndex(), second->currentIndex()}.Command1_Click(); break;
+        case Kind::Region: frmRegionEdit{colour, first->currentIndex()}.Command1_Click(); break;
+        }
+        return true;
+    }));
+}

@@ -1,0 +1,50 @@
+// The Expression Calculator driven through its keypad, function list and buttons.
+#include "dialogs/DialogFormTestSupport.h"
+#include "expr/ui/CalculatorForm.h"
+#include "support/RecordingUserInterface.h"
+
+#include <QListWidget>
+
+using namespace FormTest;
+
+namespace {
+
+TEST(CalculatorFormTest, KeypadListAndButtonsComposeAndCleanTheExpression) {
+    RecordingUserInterface ui;
+    CalculatorForm form;
+    Show(form);
+    Screenshot(form, "expression-calculator");
+    EXPECT_EQ(form.windowTitle(), "Expression Calculator");
+    auto& expression = Find<QLineEdit>(form, "Text1");
+    for (const char* key : {"Command2", "Command15", "Command11", "Command5"}) Click(form, key);
+    EXPECT_EQ(expression.text(), "2*.5");
+    expression.setCursorPosition(2);
+    auto& functions = Find<QListWidget>(form, "List1");
+    EXPECT_EQ(functions.count(), 28);
+    functions.setCurrentRow(6);
+    Click(form, "Command17");
+    EXPECT_EQ(expression.text(), "2*sin().5");
+    EXPECT_EQ(expression.cursorPosition(), 7);
+    Click(form, "Command21");
+    EXPECT_EQ(expression.text(), "2*sin(.5");
+
+    expression.setText("1 , 5");
+    QTest::keyClick(&expression, Qt::Key_Return);
+    EXPECT_EQ(expression.text(), "1.5");
+    EXPECT_TRUE(form.isVisible());
+
+    expression.setText("1#");
+    Click(form, "Command18");
+    EXPECT_EQ(expression.text(), "1#");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, "Illegal expression exist.");
+
+    Find<QLineEdit>(form, "Text2").setText("r");
+    Click(form, "Command19");
+    EXPECT_TRUE(expression.text().isEmpty());
+    EXPECT_TRUE(Find<QLineEdit>(form, "Text2").text().isEmpty());
+    Click(form, "Command20");
+    EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// Driving a dialog form through its widgets: finding a control by its name, pressing OK or Cancel,
+// and a screenshot of the form for a look at its layout.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace FormTest {
+
+template <class Widget>
+Widget& Find(QWidget& form, const QString& name) {
+    auto* widget = form.findChild<Widget*>(name);
+    if (!widget) throw std::runtime_error("no control " + name.toStdString());
+    return *widget;
+}
+
+inline void SetText(QWidget& form, const QString& name, const QString& text) {
+    Find<QLineEdit>(form, name).setText(text);
+}
+inline QString TextOf(QWidget& form, const QString& name) { return Find<QLineEdit>(form, name).text(); }
+
+// Brings the tab holding the widget to the front, as the user would before using it.
+inline void Reveal(QWidget& form, QWidget& widget) {
+    for (QTabWidget* tabs : form.findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(&widget)) tabs->setCurrentIndex(i);
+}
+
+inline void Click(QWidget& form, const QString& name) {
+    auto& button = Find<QAbstractButton>(form, name);
+    Reveal(form, button);
+    // Near the left edge: a check box or option button reacts on its indicator and text only.
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(std::min(8, button.width() / 2), button.height() / 2));
+}
+
+// Shows the form as the user sees it.
+inline void Show(QDialog& form) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+}
+
+// Presses OK; true when the dialog closed with it.
+inline bool PressOk(QDialog& form) {
+    Click(form, "Command1");
+    return !form.isVisible() && form.result() == QDialog::Accepted;
+}
+
+// Saves the form's picture into the screenshots folder of the test's working folder.
+inline void Screenshot(QDialog& form, const QString& name) {
+    QDir().mkpath(QStringLiteral("screenshots"));
+    const QString path = QStringLiteral("screenshots/%1.png").arg(name);
+    ASSERT_TRUE(form.grab().save(path)) << path.toStdString();
+}
+
+}  // namespace FormTest

@@ -1,0 +1,205 @@
+// The property dialogs of points, lines, circles, arcs and polygons driven through their widgets:
+// opened for an object, edited, confirmed or cancelled, and refused on bad input.
+#include "dialogs/DialogFormTestSupport.h"
+#include "document/DocumentHistory.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/ToolTestSupport.h"
+#include "window/ui/ArcPropertiesForm.h"
+#include "window/ui/CirclePropertiesForm.h"
+#include "window/ui/LinePropertiesForm.h"
+#include "window/ui/PointPropertiesForm.h"
+#include "window/ui/PolygonPropertiesForm.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "app/QtUserInterface.h"
+
+using namespace FormTest;
+using namespace ToolTest;
+
+namespace {
+
+class PropertyFormsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        a_ = AddPoint("PT0001", 1, 2, 0, "A");
+        AddPoint("PT0002", 4, 6, 0, "B");
+        AddPoint("PT0003", 0, 6);
+        line_ = AddLine("LN0004", "PT0001", "PT0002");
+        circle_ = AddCircle("CR0005", "PT0002", "PT0003");
+        arc_ = AddArc("AR0006", "PT0001", "PT0002", "PT0003");
+        region_ = AddRegion("RG0007", {"PT0001", "PT0002", "PT0003"});
+        DocumentIO::ResetUndo();
+        original_ = Doc().undo.gUndoNum();
+    }
+
+    static void Edit(const std::string& id) {
+        Doc().gEditMode = 1;
+        Doc().gEditID = id;
+    }
+
+    size_t Pushed() const { return Doc().undo.gUndoNum() - original_; }
+
+    RecordingUserInterface ui_;
+    std::shared_ptr<Position> a_;
+    std::shared_ptr<CLine> line_;
+    std::shared_ptr<CCircle> circle_;
+    std::shared_ptr<CArc> arc_;
+    std::shared_ptr<CRegion> region_;
+    size_t original_ = 0;
+};
+
+TEST_F(PropertyFormsTest, PointFormEditsThePointAndMovesTheLineBuiltOnIt) {
+    Edit("PT0001");
+    PointPropertiesForm form;
+    Show(form);
+    Screenshot(form, "point-properties");
+    EXPECT_EQ(form.windowTitle(), "Point Properties");
+    EXPECT_EQ(TextOf(form, "Text1"), "A");
+    EXPECT_EQ(TextOf(form, "Text2"), "1");
+    EXPECT_EQ(TextOf(form, "Text3"), "2");
+    EXPECT_EQ(Find<QComboBox>(form, "Combo1").currentText(), "Solid Circle");
+    SetText(form, "Text2", "-3,5");
+    SetText(form, "Text1", "Apex");
+    Find<QComboBox>(form, "Combo1").setCurrentIndex(4);
+    Find<QComboBox>(form, "Combo2").setCurrentText("7");
+    Click(form, "Check1");
+    ASSERT_TRUE(PressOk(form));
+    EXPECT_FLOAT_EQ(a_->x, -3.5f);
+    EXPECT_EQ(a_->PLabel, "Apex");
+    EXPECT_EQ(a_->Symbol, 5);
+    EXPECT_EQ(a_->Size, 7);
+    EXPECT_TRUE(a_->HideLabel);
+    EXPECT_FLOAT_EQ(line_->pBegin->x, -3.5f);
+    EXPECT_EQ(Pushed(), 1u);
+}
+
+TEST_F(PropertyFormsTest, PointFormRefusesBadCoordinatesAndStaysOpen) {
+    Edit("PT0001");
+    PointPropertiesForm form;
+    Show(form);
+    SetText(form, "Text3", "two");
+    EXPECT_FALSE(PressOk(form));
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].prompt, "Illegal data exist.");
+    EXPECT_EQ(ui_.messages[0].title, "Error");
+    EXPECT_FLOAT_EQ(a_->y, 2);
+    EXPECT_EQ(Pushed(), 0u);
+}
+
+TEST_F(PropertyFormsTest, CancelAndACancelledColourDialogChangeNothing) {
+    Edit("PT0001");
+    const std::string before = a_->Save();
+    PointPropertiesForm form;
+    Show(form);
+    Click(form, "Picture1");  // the colour dialog is cancelled
+    SetText(form, "Text2", "9");
+    Click(form, "Command2");
+    EXPECT_EQ(ui_.colourDialogs, 1);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(a_->Save(), before);
+    EXPECT_EQ(Pushed(), 0u);
+}
+
+TEST_F(PropertyFormsTest, APickedColourIsWrittenOnOk) {
+    Edit("CR0005");
+    CirclePropertiesForm form;
+    Show(form);
+    ui_.QueueColour(0x0080FF);
+    Click(form, "Picture1");
+    Click(form, "Check3");
+    ASSERT_TRUE(PressOk(form));
+    EXPECT_EQ(circle_->ForeColor, 0x0080FF);
+    EXPECT_TRUE(circle_->Filled);
+    EXPECT_EQ(Pushed(), 1u);
+}
+
+TEST_F(PropertyFormsTest, LineFormChangesTheKindAndWidthOfTheLineAndItsCopy) {
+    auto copy = std::make_shared<CLine>(*line_);
+    Doc().gSelLines.KeyedCollection<CLine>::Add(copy, line_->ID);
+    Edit("LN0004");
+    LinePropertiesForm form;
+    Show(form);
+    Screenshot(form, "line-properties");
+    EXPECT_TRUE(Find<QRadioButton>(form, "Option1").isChecked());
+    Click(form, "Option4");
+    Find<QComboBox>(form, "Combo2").setCurrentText("12");
+    Find<QComboBox>(form, "Combo1").setCurrentIndex(3);
+    ASSERT_TRUE(PressOk(form));
+    for (const CLine* line : {line_.get(), copy.get()}) {
+        EXPECT_EQ(line->lt, 4);
+        EXPECT_EQ(line->GELineWidth(), 12);
+        EXPECT_EQ(line->GELineStyle, 4);
+    }
+    EXPECT_EQ(Pushed(), 1u);
+}
+
+TEST_F(PropertyFormsTest, WidthAndOpacityTextsAreChecked) {
+    Edit("AR0006");
+    ArcPropertiesForm arc;
+    Show(arc);
+    Screenshot(arc, "arc-properties");
+    Find<QComboBox>(arc, "Combo2").setCurrentText("thick");
+    EXPECT_FALSE(PressOk(arc));
+    Click(arc, "Option2");
+    Find<QComboBox>(arc, "Combo2").setCurrentText("3");
+    ASSERT_TRUE(PressOk(arc));
+    EXPECT_EQ(arc_->AT, 2);
+    EXPECT_EQ(arc_->GELineWidth(), 3);
+
+    Edit("RG0007");
+    PolygonPropertiesForm polygon;
+    Show(polygon);
+    Screenshot(polygon, "polygon-properties");
+    EXPECT_EQ(Find<QComboBox>(polygon, "Combo1").currentText(), "0.3");
+    Find<QComboBox>(polygon, "Combo1").setCurrentText("2");
+    EXPECT_FALSE(PressOk(polygon));
+    Find<QComboBox>(polygon, "Combo1").setCurrentText("0.75");
+    Click(polygon, "Check2");
+    ASSERT_TRUE(PressOk(polygon));
+    EXPECT_FLOAT_EQ(region_->Alpha, 0.75f);
+    EXPECT_TRUE(region_->Hide);
+    EXPECT_EQ(ui_.messages.size(), 2u);
+    EXPECT_EQ(Pushed(), 2u);
+}
+
+TEST_F(PropertyFormsTest, AnErrorOfOkIsShownAndTheDialogStaysOpen) {
+    Doc().gIDNum = 0;  // the new point's ID is taken already
+    PointPropertiesForm form;
+    Show(form);
+    EXPECT_FALSE(PressOk(form));
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].style, UserInterface::Critical);
+    EXPECT_EQ(Doc().gPoints.count(), 3);
+    EXPECT_EQ(Pushed(), 0u);
+}
+
+TEST_F(PropertyFormsTest, CircleFormScreenshot) {
+    Edit("CR0005");
+    CirclePropertiesForm form;
+    Show(form);
+    Screenshot(form, "circle-properties");
+    EXPECT_EQ(Find<QCheckBox>(form, "Check2").text(), "Hide Circle");
+}
+
+TEST_F(PropertyFormsTest, TheQtInterfaceShowsTheNamedDialogModally) {
+    QtUserInterface qt;
+    Doc().SetUi(&qt);
+    Edit("LN0004");
+    QTimer::singleShot(0, [] {
+        auto* form = QApplication::activeModalWidget();
+        ASSERT_NE(form, nullptr);
+        Find<QComboBox>(*form, "Combo2").setCurrentText("5");
+        Click(*form, "Command1");
+    });
+    EXPECT_TRUE(qt.ShowDialog("frmLine", true));
+    EXPECT_EQ(line_->GELineWidth(), 5);
+    EXPECT_FALSE(qt.ShowDialog("frmNothing", true));
+    Doc().SetUi(&ui_);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The style dialogs, View Setting, Light Properties and the two axis dialogs driven through their
+// widgets.
+#include "dialogs/DialogFormTestSupport.h"
+#include "document/DocumentHistory.h"
+#include "kernel/DocumentTestSupport.h"
+#include "scene/ui/AxisForm2D.h"
+#include "scene/ui/AxisForm3D.h"
+#include "scene/ui/LightForm.h"
+#include "scene/ui/ViewSettingForm.h"
+#include "support/RecordingUserInterface.h"
+#include "window/ui/StyleForm.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace FormTest;
+
+namespace {
+
+class StyleAndViewFormsTest : public testing::Test {
+protected:
+    RecordingUserInterface ui_;
+    SceneView& view_ = Doc().sceneView;
+};
+
+TEST_F(StyleAndViewFormsTest, StyleFormsWriteTheSelectionWithOneSnapshot) {
+    DocumentContainer& d = Doc();
+    auto point = querytest::Add(d.gPoints, "PT0001");
+    querytest::Add(d.gSelPoints, "PT0001");
+    auto line = querytest::Add(d.gLines, "LN0002");
+    querytest::Add(d.gSelLines, "LN0002");
+    DocumentIO::ResetUndo();
+    const auto base = d.undo.gUndoNum();
+
+    StyleForm points(StyleForm::Kind::Point);
+    Show(points);
+    Screenshot(points, "point-style");
+    EXPECT_EQ(points.windowTitle(), "Point Properties");
+    EXPECT_FALSE(Find<QComboBox>(points, "Combo1").isEditable());
+    Find<QComboBox>(points, "Combo1").setCurrentIndex(2);
+    ASSERT_TRUE(PressOk(points));
+    EXPECT_EQ(point->Symbol, 3);
+    EXPECT_EQ(point->Size, 2);
+    EXPECT_EQ(point->ForeColor, 0);
+
+    StyleForm lines(StyleForm::Kind::Line);
+    Show(lines);
+    Screenshot(lines, "line-style");
+    ui_.QueueColour(0xFF0000);
+    Click(lines, "Picture1");
+    Find<QComboBox>(lines, "Combo2").setCurrentIndex(5);
+    ASSERT_TRUE(PressOk(lines));
+    EXPECT_EQ(line->ForeColor, 0xFF0000);
+    EXPECT_EQ(line->GELineWidth(), 6);
+    EXPECT_EQ(d.undo.gUndoNum() - base, 2u);
+
+    StyleForm regions(StyleForm::Kind::Region);
+    Show(regions);
+    Screenshot(regions, "region-style");
+    EXPECT_EQ(Find<QComboBox>(regions, "Combo1").currentText(), "0.3");
+    Click(regions, "Command2");
+    EXPECT_EQ(d.undo.gUndoNum() - base, 2u);
+}
+
+TEST_F(StyleAndViewFormsTest, ViewSettingValidatesBeforeApplying) {
+    ViewSettingForm form;
+    Show(form);
+    Screenshot(form, "view-setting");
+    EXPECT_EQ(TextOf(form, "Text1"), "-500");
+    Click(form, "Option2");
+    SetText(form, "Text1", "x");
+    SetText(form, "Text2", "250");
+    EXPECT_FALSE(PressOk(form));
+    EXPECT_EQ(view_.gView.ProjectType, 1);
+    EXPECT_FLOAT_EQ(view_.gMaxX, 500);
+    SetText(form, "Text1", "-2,5");
+    ASSERT_TRUE(PressOk(form));
+    EXPECT_EQ(view_.gView.ProjectType, 2);
+    EXPECT_FLOAT_EQ(view_.gMinX, -2.5f);
+    EXPECT_FLOAT_EQ(view_.gMaxX, 250);
+}
+
+TEST_F(StyleAndViewFormsTest, LightFormAppliesOnOkAndNotOnCancel) {
+    {
+        LightForm form;
+        Show(form);
+        Screenshot(form, "light-properties");
+        Click(form, "Check1");
+        SetText(form, "Text16", "0");
+        Click(form, "Command2");
+        EXPECT_TRUE(view_.gLight.Enabled);
+    }
+    LightForm form;
+    Show(form);
+    EXPECT_EQ(TextOf(form, "Text1"), "100");
+    Click(form, "Check2");
+    SetText(form, "Text16", "0");
+    SetText(form, "Text4", "0.5");
+    SetText(form, "Text12", "bright");
+    EXPECT_FALSE(PressOk(form));
+    SetText(form, "Text12", "1");
+    ASSERT_TRUE(PressOk(form));
+    EXPECT_EQ(view_.gLight.TwoSides, 0);
+    EXPECT_EQ(view_.gLight.Position[3], 0);
+    EXPECT_FLOAT_EQ(view_.gLight.Diffuse[0], 0.5f);
+}
+
+TEST_F(StyleAndViewFormsTest, Axis2DFormWritesOnOkOnly) {
+    {
+        AxisForm2D form;
+        Show(form);
+        ui_.QueueColour(0x0000FF);
+        Click(form, "Picture2");
+        Click(form, "Command2");
+        EXPECT_EQ(view_.gAxis.PriGridColor, Cls3::kGreen);
+        EXPECT_FALSE(view_.gAxisDlgOK);
+    }
+    AxisForm2D form;
+    Show(form);
+    Screenshot(form, "axis-2d");
+    EXPECT_FALSE(Find<QLineEdit>(form, "Text1").isEnabled());
+    EXPECT_TRUE(Find<QToolButton>(form, "Image1_1").isChecked());
+    Click(form, "Option3");
+    EXPECT_TRUE(Find<QLineEdit>(form, "Text1").isEnabled());
+    SetText(form, "Text1", "2");
+    SetText(form, "Text2", "");
+    EXPECT_FALSE(PressOk(form));
+    SetText(form, "Text2", "0.5");
+    Click(form, "Image1_6");
+    Screenshot(form, "axis-2d-background");
+    Find<QComboBox>(form, "Combo1").setCurrentText("3");
+    Click(form, "Check9");
+    ASSERT_TRUE(PressOk(form));
+    EXPECT_TRUE(view_.gAxisDlgOK);
+    EXPECT_EQ(view_.gScaleType, 3);
+    EXPECT_FLOAT_EQ(view_.gScaleRatioX, 2);
+    EXPECT_FLOAT_EQ(view_.gScaleRatioY, 0.5f);
+    EXPECT_EQ(view_.gAxis.BackStyle, 7);
+    EXPECT_EQ(view_.gAxis.AxisWidth, 3);
+    EXPECT_TRUE(Doc().view.gShowLegend);
+}
+
+TEST_F(StyleAndViewFormsTest, Axis3DFormBuffersEveryChangeUntilOk) {
+    {
+        AxisForm3D form;
+        Show(form);
+        Click(form, "Check1");
+        ui_.QueueColour(0x0000FF);
+        Click(form, "Picture5");
+        Click(form, "Command2");
+        EXPECT_TRUE(view_.gAxis.Show);
+        EXPECT_EQ(view_.gAxis.XYGridColor, Cls3::kPanelGridColor);
+    }
+    AxisForm3D form;
+    Show(form);
+    Screenshot(form, "axis-3d");
+    EXPECT_EQ(Find<QComboBox>(form, "Combo1").currentText(), "Metal");
+    EXPECT_FALSE(Find<QComboBox>(form, "Combo1").isEnabled());
+    Click(form, "Check2");
+    EXPECT_TRUE(Find<QComboBox>(form, "Combo1").isEnabled());
+    Find<QComboBox>(form, "Combo1").setCurrentIndex(12);
+    SetText(form, "Text1", "3.5");
+    SetText(form, "Text4", "Width");
+    SetText(form, "Text2", "many");
+    EXPECT_FALSE(PressOk(form));
+    SetText(form, "Text2", "2");
+    ASSERT_TRUE(PressOk(form));
+    EXPECT_TRUE(view_.gAxis.ShowXYPanel);
+    EXPECT_EQ(view_.gAxis.XYPanelMaterial, 13);
+    EXPECT_EQ(view_.gAxis.LabelNumX, 4);
+    EXPECT_EQ(view_.gAxis.TitleX, "Width");
+    EXPECT_TRUE(view_.gAxisDlgOK);
+}
+
+}  // namespace

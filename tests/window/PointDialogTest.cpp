@@ -1,0 +1,230 @@
+// The point property dialog: opening with a point's values, the checks of OK, applying an edit with
+// everything built on the point following it, creating a point, and the snapshot of OK.
+#include "document/DocumentHistory.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/ToolTestSupport.h"
+#include "window/frmF16.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace ToolTest;
+
+namespace {
+
+class PointDialogTest : public testing::Test {
+protected:
+    void SetUp() override {
+        a_ = AddPoint("PT0001", 1, 2, 0, "A");
+        b_ = AddPoint("PT0002", 4, 6, 0, "B");
+        line_ = AddLine("LN0003", "PT0001", "PT0002");
+        DocumentIO::ResetUndo();
+    }
+
+    frmF16 Open(const std::string& id) {
+        Doc().gEditMode = 1;
+        Doc().gEditID = id;
+        frmF16 dialog;
+        dialog.Form_Load();
+        return dialog;
+    }
+
+    RecordingUserInterface ui_;
+    std::shared_ptr<Position> a_, b_;
+    std::shared_ptr<CLine> line_;
+};
+
+TEST_F(PointDialogTest, OpensWithThePointsValuesInTheShownForm) {
+    a_->SetCoordinates(1.41421356f, -0.5f, 12345678);
+    a_->Symbol = 3;
+    a_->Size = 5;
+    a_->ForeColor = 0x00FF00;
+    a_->HideLabel = true;
+    const frmF16 dialog = Open("PT0001");
+    EXPECT_EQ(dialog.Text1, "A");
+    EXPECT_EQ(dialog.Text2, "1.414214");
+    EXPECT_EQ(dialog.Text3, "-0.5");
+    EXPECT_EQ(dialog.Text4, "1.234568E+07");
+    EXPECT_EQ(dialog.Combo1Index, 2);
+    EXPECT_EQ(dialog.Combo2Text, "5");
+    EXPECT_EQ(dialog.SwatchColour, 0x00FF00);
+    EXPECT_TRUE(dialog.Check1);
+    EXPECT_FALSE(dialog.Check2);
+    EXPECT_TRUE(dialog.CoordinatesEnabled);
+}
+
+TEST_F(PointDialogTest, MovingThePointMovesTheLineBuiltOnItAndPushesOneSnapshot) {
+    frmF16 dialog = Open("PT0001");
+    dialog.Text2 = "10";
+    dialog.Text3 = "1,5";
+    dialog.Text1 = "P";
+    ASSERT_TRUE(dialog.Command1_Click());
+    EXPECT_FLOAT_EQ(a_->x, 10);
+    EXPECT_FLOAT_EQ(a_->y, 1.5f);
+    EXPECT_EQ(a_->PLabel, "P");
+    EXPECT_EQ(dialog.Text3, "1.5");
+    EXPECT_FLOAT_EQ(line_->pBegin->x, 10);
+    EXPECT_FLOAT_EQ(line_->pBegin->y, 1.5f);
+    EXPECT_FLOAT_EQ(line_->pEnd->x, 4);
+    EXPECT_EQ(Snapshots(), 1u);
+    EXPECT_EQ(Doc().gEditMode, 0);
+    EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(PointDialogTest, TheCircleAndPolygonBuiltOnThePointFollowIt) {
+    AddPoint("PT0004", 0, 6);
+    const auto circle = AddCircle("CR0005", "PT0001", "PT0002");
+    const auto region = AddRegion("RG0006", {"PT0001", "PT0002", "PT0004"});
+    frmF16 dialog = Open("PT0001");
+    dialog.Text2 = "-1";
+    dialog.Text4 = "2";
+    ASSERT_TRUE(dialog.Command1_Click());
+    EXPECT_FLOAT_EQ(circle->PCenter()->x, -1);
+    EXPECT_FLOAT_EQ(circle->PCenter()->z, 2);
+    EXPECT_FLOAT_EQ(region->Vertices()[1]->x, -1);
+    EXPECT_FLOAT_EQ(region->Vertices()[1]->z, 2);
+    EXPECT_FLOAT_EQ(region->Vertices()[2]->x, 4);
+}
+
+TEST_F(PointDialogTest, OkWithoutChangesPushesNothing) {
+    frmF16 dialog = Open("PT0002");
+    ASSERT_TRUE(dialog.Command1_Click());
+    EXPECT_EQ(Snapshots(), 0u);
+    EXPECT_FLOAT_EQ(b_->x, 4);
+}
+
+TEST_F(PointDialogTest, BadFieldsAreRefusedWithNothingChanged) {
+    struct Case {
+        const char* name;
+        const char* x;
+        const char* y;
+        const char* size;
+    };
+    const Case cases[] = {
+        {"letters", "abc", "2", "2"},
+        {"an operation", "1+2", "2", "2"},
+        {"a refused character", "1#", "2", "2"},
+        {"a bad y", "3", "y", "2"},
+        {"an overflowing number", "1E+39", "2", "2"},
+        {"a size of no number", "1", "2", "big"},
+        {"a negative size", "1", "2", "-1"},
+        {"a size past 16 bits", "1", "2", "40000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmF16 dialog = Open("PT0001");
+        dialog.Text2 = c.x;
+        dialog.Text3 = c.y;
+        dialog.Combo2Text = c.size;
+        ui_.messages.clear();
+        EXPECT_FALSE(dialog.Command1_Click());
+        ASSERT_EQ(ui_.messages.size(), 1u);
+        EXPECT_EQ(ui_.messages[0].prompt, "Illegal data exist.");
+        EXPECT_EQ(ui_.messages[0].title, "Error");
+        EXPECT_EQ(ui_.messages[0].style, UserInterface::Exclamation);
+        EXPECT_FLOAT_EQ(a_->x, 1);
+        EXPECT_FLOAT_EQ(a_->y, 2);
+        EXPECT_EQ(Snapshots(), 0u);
+        EXPECT_EQ(Doc().gEditMode, 1);
+    }
+}
+
+TEST_F(PointDialogTest, EmptyAndBlankBoxesReadAsZero) {
+    frmF16 dialog = Open("PT0001");
+    dialog.Text2 = "";
+    dialog.Text3 = "1 000";
+    ASSERT_TRUE(dialog.Command1_Click());
+    EXPECT_EQ(dialog.Text2, "0");
+    EXPECT_FLOAT_EQ(a_->x, 0);
+    EXPECT_FLOAT_EQ(a_->y, 1000);
+}
+
+TEST_F(PointDialogTest, AConstructedPointKeepsItsExactPlace) {
+    a_->ptype = 3;
+    a_->SetCoordinates(1.00000012f, 2.1234567f, 0);
+    const Position before = *a_;
+    frmF16 dialog = Open("PT0001");
+    EXPECT_FALSE(dialog.CoordinatesEnabled);
+    dialog.Text2 = "not read";
+    dialog.Check2 = true;
+    ASSERT_TRUE(dialog.Command1_Click());
+    EXPECT_EQ(a_->x, before.x);
+    EXPECT_EQ(a_->y, before.y);
+    EXPECT_TRUE(a_->Hide);
+}
+
+TEST_F(PointDialogTest, TheSelectionCopyTakesTheSameFields) {
+    auto copy = std::make_shared<Position>(*a_);
+    Doc().gSelPoints.KeyedCollection<Position>::Add(copy, a_->ID);
+    frmF16 dialog = Open("PT0001");
+    dialog.Text2 = "7";
+    dialog.Combo1Index = 5;
+    dialog.SwatchColour = 0x123456;
+    ASSERT_TRUE(dialog.Command1_Click());
+    EXPECT_FLOAT_EQ(copy->x, 7);
+    EXPECT_EQ(copy->Symbol, 6);
+    EXPECT_EQ(copy->ForeColor, 0x123456);
+}
+
+TEST_F(PointDialogTest, AFollowingPointMovesByTheSameChange) {
+    auto follower = AddPoint("PT0004", 5, 5);
+    follower->ptype = 8;
+    a_->AddChild("PT0004");
+    frmF16 dialog = Open("PT0001");
+    dialog.Text2 = "3";
+    dialog.Text3 = "-1";
+    ASSERT_TRUE(dialog.Command1_Click());
+    EXPECT_FLOAT_EQ(follower->x, 7);
+    EXPECT_FLOAT_EQ(follower->y, 2);
+}
+
+TEST_F(PointDialogTest, AFlexiblePointIsPlacedAgainFromItsBasePoints) {
+    auto flexible = AddPoint("PT0004", 0, 0);
+    auto partner = AddPoint("PT0005", 0, 0);
+    flexible->ptype = 11;
+    flexible->LKID = "PT0001";
+    flexible->LKID2 = "PT0002";
+    flexible->LKID3 = "PT0005";
+    flexible->Para1 = 0;
+    flexible->Para2 = 2;
+    a_->LKID4 = "PT0004";
+    frmF16 dialog = Open("PT0001");
+    dialog.Text2 = "0";
+    dialog.Text3 = "0";
+    ASSERT_TRUE(dialog.Command1_Click());
+    // Two along the direction from A (0, 0) to B (4, 6).
+    EXPECT_NEAR(flexible->x, 2 * 4 / std::sqrt(52.0), 1e-5);
+    EXPECT_NEAR(flexible->y, 2 * 6 / std::sqrt(52.0), 1e-5);
+}
+
+TEST_F(PointDialogTest, AGonePointClosesTheDialogWithTheMessageAndMakesNothing) {
+    frmF16 dialog = Open("PT0001");
+    Doc().gEditID = "PT0099";
+    EXPECT_TRUE(dialog.Command1_Click());
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].prompt, "The selected object is not exist.");
+    EXPECT_EQ(ui_.messages[0].style, UserInterface::OkOnly);
+    EXPECT_EQ(Doc().gPoints.count(), 2);
+    EXPECT_EQ(Doc().gEditMode, 0);
+    EXPECT_EQ(Snapshots(), 0u);
+}
+
+TEST_F(PointDialogTest, WithoutAnEditedPointOkMakesAFreePoint) {
+    Doc().gEditMode = 0;
+    Doc().gLastLabel = "B";
+    frmF16 dialog;
+    dialog.Form_Load();
+    dialog.Text1 = "Q";
+    dialog.Text2 = "3";
+    ASSERT_TRUE(dialog.Command1_Click());
+    const auto point = Doc().gPoints.Item(Doc().gPoints.count());
+    EXPECT_EQ(point->ID, "PT0004");
+    EXPECT_EQ(point->PLabel, "Q");
+    EXPECT_EQ(point->ptype, 1);
+    EXPECT_FLOAT_EQ(point->x, 3);
+    EXPECT_EQ(Doc().gLastLabel, "C");
+    EXPECT_EQ(Snapshots(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The double click: the search order over the kinds, the edit protocol it sets and the dialog of
+// each kind, and the other openers.
+#include "kernel/DocumentTestSupport.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/ToolTestSupport.h"
+#include "window/DialogOpeners.h"
+#include "window/PropertyDispatch.h"
+
+#include <gtest/gtest.h>
+
+using namespace ToolTest;
+
+namespace {
+
+class PropertyDispatchTest : public testing::Test {
+protected:
+    void DoubleClick(float x, float y, float xPercent = 50, float yPercent = 50) {
+        Cursor c(x, y);
+        PropertyDispatch::picDraw_DblClick(c.posP, c.far, c.near, xPercent, yPercent);
+    }
+
+    RecordingUserInterface ui_;
+};
+
+TEST_F(PropertyDispatchTest, APointOnALineWinsOverTheLine) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 4, 0);
+    AddLine("LN0003", "PT0001", "PT0002");
+    AddPoint("PT0004", 2, 0);
+    DoubleClick(2, 0);
+    ASSERT_EQ(ui_.dialogs.size(), 1u);
+    EXPECT_EQ(ui_.dialogs[0].name, "frmF16");
+    EXPECT_TRUE(ui_.dialogs[0].modal);
+    EXPECT_EQ(ui_.dialogs[0].editMode, 1);
+    EXPECT_EQ(ui_.dialogs[0].editID, "PT0004");
+
+    DoubleClick(3, 0.05f);
+    ASSERT_EQ(ui_.dialogs.size(), 2u);
+    EXPECT_EQ(ui_.dialogs[1].name, "frmLine");
+    EXPECT_EQ(ui_.dialogs[1].editID, "LN0003");
+}
+
+TEST_F(PropertyDispatchTest, EmptyCanvasAndOtherToolsOpenNothing) {
+    AddPoint("PT0001", 0, 0);
+    Doc().gEditID = "LN0009";
+    DoubleClick(50, 50);
+    Doc().gCommandType = 1;
+    DoubleClick(0, 0);
+    EXPECT_TRUE(ui_.dialogs.empty());
+    EXPECT_EQ(Doc().gEditMode, 0);
+    EXPECT_EQ(Doc().gEditID, "LN0009");
+}
+
+TEST_F(PropertyDispatchTest, EachKindOpensItsDialog) {
+    struct Case {
+        const char* id;
+        const char* dialog;
+        bool modal;
+    };
+    const Case cases[] = {
+        {"PT0001", "frmF16", true},   {"LN0001", "frmLine", true},    {"AR0001", "frmArc", true},
+        {"CR0001", "frmCircle", true}, {"RG0001", "frmRegion", true}, {"C20001", "frmF5", false},
+        {"SF0001", "frmF6", false},   {"SR0001", "frmRot", false},    {"SS0001", "frmStretch", false},
+        {"TT0001", "frmText", true},  {"AC0001", "frmAniSetting", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ui_.dialogs.clear();
+        PropertyDispatch::ShowPropertiesOf(c.id);
+        ASSERT_EQ(ui_.dialogs.size(), 1u);
+        EXPECT_EQ(ui_.dialogs[0].name, c.dialog);
+        EXPECT_EQ(ui_.dialogs[0].modal, c.modal);
+    }
+    ui_.dialogs.clear();
+    // A scaling animation, and one of a kind without a dialog.
+    querytest::Add(Doc().gAniCtrls, "AC0001",
+                   {querytest::NewAnimation("AN0002", 3), querytest::NewAnimation("AN0003", 9)});
+    PropertyDispatch::ShowPropertiesOf("AN0002");
+    PropertyDispatch::ShowPropertiesOf("AN0003");
+    ASSERT_EQ(ui_.dialogs.size(), 1u);
+    EXPECT_EQ(ui_.dialogs[0].name, "frmZoom");
+    EXPECT_FALSE(ui_.dialogs[0].modal);
+    ui_.dialogs.clear();
+    PropertyDispatch::ShowPropertiesOf("NT0001");
+    EXPECT_TRUE(ui_.dialogs.empty());
+    EXPECT_EQ(Doc().gEditMode, 1);
+    EXPECT_EQ(Doc().gEditID, "NT0001");
+}
+
+TEST_F(PropertyDispatchTest, OverlayObjectsAreHitInPercentOfTheCanvas) {
+    querytest::Add(Doc().gTexts, "TT0001");  // at (5, 5) from the bottom left
+    EXPECT_EQ(PropertyDispatch::ObjectAt(Position(), Position(), Position(), 10, 93), "TT0001");
+    EXPECT_EQ(PropertyDispatch::ObjectAt(Position(), Position(), Position(), 10, 50), "");
+}
+
+TEST_F(PropertyDispatchTest, AxisDialogFollowsTheDimensionAndRedrawsAfterOk) {
+    ui_.OnDialog("frmF20", [] {
+        Doc().sceneView.gAxisDlgOK = true;
+        return true;
+    });
+    DialogOpeners::AxisProperties();
+    EXPECT_EQ(ui_.redraws, 1);
+    EXPECT_FALSE(Doc().sceneView.gAxisDlgOK);
+    Doc().view.gDimType = 3;
+    DialogOpeners::AxisProperties();
+    EXPECT_EQ(ui_.redraws, 1);
+    ASSERT_EQ(ui_.dialogs.size(), 2u);
+    EXPECT_EQ(ui_.dialogs[1].name, "frmF3");
+}
+
+}  // namespace
