@@ -26,7 +26,9 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QDockWidget>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -80,6 +82,7 @@ frmF1::frmF1(QWidget* parent) : QMainWindow(parent) {
     statusBar()->addWidget(status_, 1);
     BuildMenus();
     BuildToolbars();
+    BuildFunctionList();
     BindCommands();
     input_.SetPopupMenu([this](float x, float y) { graphEdit_->exec(canvas_->mapToGlobal(QPointF(x, y).toPoint())); });
     ui_.SetRedrawHandler([this] { canvas_->Redraw(); });
@@ -111,6 +114,9 @@ void frmF1::BuildMenus() {
     graphEdit_ = new QMenu(QStringLiteral("GraphEdit"), this);
     graphEdit_->setObjectName(QStringLiteral("GraphEdit"));
     menus["GraphEdit"] = graphEdit_;
+    funEdit_ = new QMenu(QStringLiteral("FunEdit"), this);
+    funEdit_->setObjectName(QStringLiteral("FunEdit"));
+    menus["FunEdit"] = funEdit_;
     std::map<std::string_view, QMenu*> current = menus;
     for (const MenuTable::Entry& entry : MenuTable::Entries()) {
         QMenu*& menu = current[entry.menu];
@@ -185,13 +191,31 @@ void frmF1::BuildToolbars() {
     if (QAction* twoD = Button(1, 20)) twoD->setChecked(true);
 }
 
+// The list of function graphs: a right click shows its pop-up menu, whose commands work on the
+// selection; checking a row redraws.
+void frmF1::BuildFunctionList() {
+    auto* dock = new QDockWidget(this);
+    dock->setObjectName(QStringLiteral("List1Dock"));
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setTitleBarWidget(new QWidget(dock));
+    list1_ = new QListWidget(dock);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list1_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { funEdit_->exec(list1_->viewport()->mapToGlobal(at)); });
+    connect(list1_, &QListWidget::itemChanged, this, [] { Doc().Ui().RequestRedraw(); });
+    dock->setWidget(list1_);
+    dock->setMaximumWidth(110);
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+}
+
 void frmF1::BindCommands() {
     BindFileCommands();
     BindEditCommands();
     BindViewCommands();
     BindDrawCommands();
     BindHelpCommands();
-    // The canvas pop-up menu runs the commands of the menu bar.
+    // The pop-up menus run the commands of the menu bar.
     for (const auto& [popup, item] : std::initializer_list<std::pair<const char*, const char*>>{
              {"mnuGraphUndo", "mnuFUndo"},
              {"mnuGraphRedo", "mnuFRedo"},
@@ -203,7 +227,10 @@ void frmF1::BindCommands() {
              {"mnuGraphShowCoordLines", "mnuViewCoordLines"},
              {"mnuGraph2D", "mnuFileNew2D"},
              {"mnuGraph3D", "mnuFileNew3D"},
-             {"mnuGraphProp", "mnuEditProp"}}) {
+             {"mnuGraphProp", "mnuEditProp"},
+             {"mnuFunCut", "mnuEditCut"},
+             {"mnuFunCopy", "mnuEditCopy"},
+             {"mnuFunDelete", "mnuEditDelete"}}) {
         const std::string target = item;
         dispatcher_.Bind(popup, [this, target] { dispatcher_.Run(target); });
     }

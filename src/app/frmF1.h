@@ -19,6 +19,7 @@
 class MainCanvas;
 class QAction;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QPrinter;
 class QToolBar;
@@ -51,6 +52,8 @@ public:
     QAction* Button(int toolbar, int index) const;
     QToolBar* Toolbar(int toolbar) const;
     QMenu* PopupMenu() const { return graphEdit_; }
+    QMenu* FunctionListMenu() const { return funEdit_; }
+    QListWidget* FunctionList() const { return list1_; }
     QString StatusText() const;
 
 protected:
@@ -60,6 +63,7 @@ protected:
 private:
     void BuildMenus();
     void BuildToolbars();
+    void BuildFunctionList();
     void BindCommands();
     void BindFileCommands();
     void BindEditCommands();
@@ -80,6 +84,8 @@ private:
     CommandDispatcher dispatcher_;
     MainCanvas* canvas_ = nullptr;
     QMenu* graphEdit_ = nullptr;
+    QMenu* funEdit_ = nullptr;
+    QListWidget* list1_ = nullptr;
     QLabel* status_ = nullptr;
     QToolBar* toolbars_[2] = {nullptr, nullptr};
     std::vector<QAction*> buttons_[2];

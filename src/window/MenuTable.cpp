@@ -7,7 +7,7 @@ namespace MenuTable {
 
 namespace {
 
-constexpr std::array<Entry, 184> kEntries = {{
+constexpr std::array<Entry, 188> kEntries = {{
     {"File", "New", "mnuFileNew", "", Kind::Item},
     {"File", "Open...", "mnuFileOpen", "", Kind::Item},
     {"File", "Save...", "mnuFileSave", "", Kind::Item},
@@ -192,6 +192,10 @@ constexpr std::array<Entry, 184> kEntries = {{
     {"GraphEdit", "3D", "mnuGraph3D", "", Kind::Item},
     {"GraphEdit", "", "", "", Kind::Separator},
     {"GraphEdit", "Properties...", "mnuGraphProp", "", Kind::Item},
+    {"FunEdit", "Edit...", "mnuFunEdit", "", Kind::Item},
+    {"FunEdit", "Cut", "mnuFunCut", "", Kind::Item},
+    {"FunEdit", "Copy", "mnuFunCopy", "", Kind::Item},
+    {"FunEdit", "Delete", "mnuFunDelete", "", Kind::Item},
 }};
 
 }  // namespace

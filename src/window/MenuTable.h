@@ -1,6 +1,7 @@
 // The menus of the main window as data, in menu order: the menu bar's menus (File, Edit, View,
-// Draw, Measurement, Transform, Animation, Help) and the canvas pop-up menu "GraphEdit". An item
-// is its caption, its name (what its click runs) and its shortcut.
+// Draw, Measurement, Transform, Animation, Help), the canvas pop-up menu "GraphEdit" and the
+// function list's pop-up menu "FunEdit". An item is its caption, its name (what its click runs) and
+// its shortcut.
 #pragma once
 
 #include <span>
@@ -11,7 +12,7 @@ namespace MenuTable {
 enum class Kind { Item, Check, Separator, SubmenuBegin, SubmenuEnd };
 
 struct Entry {
-    std::string_view menu;  // "File" .. "Help", or "GraphEdit"
+    std::string_view menu;  // "File" .. "Help", "GraphEdit" or "FunEdit"
     std::string_view caption;
     std::string_view item;  // the menu item's name, e.g. "mnuFileNew"
     std::string_view shortcut;

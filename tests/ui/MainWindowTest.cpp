@@ -167,6 +167,18 @@ TEST_F(MainWindow, DeleteUndoAndRedo) {
     EXPECT_FALSE(window.Button(1, 15)->isEnabled());
 }
 
+// The function list's pop-up menu works on the canvas selection.
+TEST_F(MainWindow, TheFunctionListMenuDeletesTheSelection) {
+    ASSERT_NE(window.FunctionList(), nullptr);
+    Trigger("mnuSelLines");
+    Trigger("mnuFunCopy");
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("PT"));
+    Trigger("mnuFunDelete");
+    EXPECT_EQ(Doc().gLines.count(), 0);
+    EXPECT_GT(Doc().gPoints.count(), 0);
+    Trigger("mnuFunEdit");
+}
+
 TEST_F(MainWindow, SceneModesFromToolbarAndMenus) {
     window.Button(1, 21)->trigger();
     EXPECT_EQ(Doc().view.gDimType, 3);
