@@ -3,6 +3,8 @@
 #include "app/MainCanvas.h"
 #include "app/frmF1.h"
 #include "document/DocumentContainer.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/CCommand.h"
 #include "window/CommandTable.h"
 
 #include <QAction>
@@ -127,6 +129,79 @@ TEST_F(MainWindow, CanvasClicksReachTheLineToolAtTheUnprojectedPoints) {
     }
     EXPECT_TRUE(window.Action("mnuFUndo")->isEnabled());
     EXPECT_TRUE(window.windowTitle().endsWith("*"));
+}
+
+namespace {
+
+struct ToolCall {
+    std::string what;
+    float x, y;
+    Position posP0, posP, far, near;
+};
+
+class RecordingTool : public CCommand {
+public:
+    explicit RecordingTool(std::vector<ToolCall>& calls) : calls_(calls) {}
+    void RButtonDown(Position& a, Position& b, float x, float y, const Position& c, const Position& d) override {
+        calls_.push_back({"right", x, y, a, b, c, d});
+    }
+    void MouseMove(Position& a, Position& b, float x, float y, const Position& c, const Position& d) override {
+        calls_.push_back({"move", x, y, a, b, c, d});
+    }
+    void LButtonDown(Position& a, Position& b, float x, float y, const Position& c, const Position& d) override {
+        calls_.push_back({"left", x, y, a, b, c, d});
+    }
+
+private:
+    std::vector<ToolCall>& calls_;
+};
+
+}  // namespace
+
+// In selection mode every press, move and release reaches a selection tool with the cursor
+// unprojected through the last frame's matrices (a 3D view, so the rotation matters).
+TEST_F(MainWindow, PressMoveAndReleaseReachTheToolWithTheFramesPoints) {
+    std::vector<ToolCall> calls;
+    window.Tools().SetSelectionTool([&] { return std::make_shared<RecordingTool>(calls); });
+    Trigger("mnuFileNew3D");
+    QTest::qWait(100);
+    const QPointF at(150, 120);
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, at + QPointF(5, 0), Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at + QPointF(5, 0), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].what, "left");
+    EXPECT_EQ(calls[1].what, "move");
+    EXPECT_EQ(calls[2].what, "right");
+    EXPECT_EQ(calls[0].x, 150);
+    EXPECT_EQ(calls[0].y, 120);
+    const CanvasState& canvas = Doc().canvas;
+    double wx = 0, wy = 0, x = 0, y = 0, z = 0;
+    canvas.WindowPoint(at.x(), at.y(), wx, wy);
+    const float depth = window.Canvas()->DepthAt(wx, wy);
+    ASSERT_TRUE(canvas.Unproject(wx, wy, depth, x, y, z));
+    EXPECT_NEAR(calls[0].posP.x, x, 1e-3);
+    EXPECT_NEAR(calls[0].posP.y, y, 1e-3);
+    EXPECT_NEAR(calls[0].posP.z, z, 1e-3);
+    ASSERT_TRUE(canvas.UnprojectView(wx, wy, depth, x, y, z));
+    EXPECT_NEAR(calls[0].posP0.x, x, 1e-3);
+    ASSERT_TRUE(canvas.Unproject(wx, wy, 0.0, x, y, z));
+    EXPECT_NEAR(calls[0].near.z, z, 1e-2);
+    EXPECT_GT(std::abs(calls[0].posP.x - calls[0].posP0.x) + std::abs(calls[0].posP.y - calls[0].posP0.y), 1e-3);
+}
+
+// Closing asks about unsaved changes; Cancel keeps the window open.
+TEST_F(MainWindow, ClosingWithUnsavedChangesAsksAndCanBeCancelled) {
+    RecordingUserInterface ui;
+    Trigger("mnuSelPoints");
+    Trigger("mnuEditDelete");
+    ui.QueueAnswer(UserInterface::Cancel);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, "Save changes to file?");
+    ui.QueueAnswer(UserInterface::No);
+    EXPECT_TRUE(window.close());
 }
 
 TEST_F(MainWindow, AZoomDragChangesTheCameraOnce) {
