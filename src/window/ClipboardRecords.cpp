@@ -4,8 +4,6 @@
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
-#include "document/DocumentOpener.h"
-#include "document/DocumentWriter.h"
 #include "document/FieldCursor.h"
 #include "document/ReadContext.h"
 #include "document/RecordReaders.h"
@@ -120,10 +118,19 @@ void ReadRecords(const Records& records, const ReadContext& context) {
     }
 }
 
-// After a failed read the document goes back to the text it had, with its counters.
-void Restore(const std::string& before, int32_t idNum, const std::string& lastLabel) {
+template <class Collection>
+void RemoveAfter(Collection& collection, long count) {
+    while (collection.count() > count) collection.Remove(collection.count());
+}
+
+// After a failed read the objects read so far go again; the counters return.
+void TakeBack(const Counts& counts, int32_t idNum, const std::string& lastLabel) {
     DocumentContainer& doc = Doc();
-    DocumentIO::OpenUnRe(before);
+    RemoveAfter(doc.gRegions, counts.regions);
+    RemoveAfter(doc.gArcs, counts.arcs);
+    RemoveAfter(doc.gCircles, counts.circles);
+    RemoveAfter(doc.gLines, counts.lines);
+    RemoveAfter(doc.gPoints, counts.points);
     doc.gIDNum = idNum;
     doc.gLastLabel = lastLabel;
 }
@@ -168,7 +175,6 @@ bool Paste(std::string_view text) {
 
     const int32_t offset = doc.gIDNum;
     const std::string lastLabel = doc.gLastLabel;
-    const std::string before = DocumentIO::GetUndoVar();
     const Counts counts = CountsNow();
     ReadContext context;
     context.mode = ReadContext::Paste;
@@ -184,7 +190,7 @@ bool Paste(std::string_view text) {
         }
         ReadRecords(records, context);
     } catch (const VbError&) {
-        Restore(before, offset, lastLabel);
+        TakeBack(counts, offset, lastLabel);
         return false;
     }
 

@@ -162,6 +162,7 @@ TEST_F(EditCommandsTest, ABadTextPastesNothing) {
         "hello world",
         good + good,                                   // every ID twice
         good.substr(0, good.find(";;") + 2) + "LN0009 x y;;",  // a line record that cannot be read
+        good + "RG0010 1 2;;",                                 // the same after whole records
         "PTabc 1 2 3;;",
     };
     for (const std::string& text : cases) {
@@ -169,6 +170,7 @@ TEST_F(EditCommandsTest, ABadTextPastesNothing) {
         EXPECT_EQ(DocumentIO::GetUndoVar(), before) << text;
         EXPECT_EQ(Doc().gIDNum, 5) << text;
         EXPECT_EQ(Doc().gLastLabel, "C") << text;
+        EXPECT_TRUE(Doc().gSelLines.Contains("LN0003")) << text;
     }
     EXPECT_FALSE(Doc().undo.CanUndo());
 }
