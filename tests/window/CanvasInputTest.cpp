@@ -214,3 +214,20 @@ TEST_F(CanvasInputTest, OnlyALeftReleaseAfterAnEmptyPressSelects) {
         EXPECT_EQ(Doc().undo.gUndoNum() > snapshots, c.snapshot) << c.name;
     }
 }
+
+// A band released over a line's end point leaves the line out, so that the point is what it takes.
+TEST_F(CanvasInputTest, TheBandLeavesOutALineWhoseEndIsUnderTheRelease) {
+    using ToolTest::AddPoint;
+    AddPoint("PT0001", -100, -100);  // canvas (500, 400)
+    AddPoint("PT0002", -120, -100);  // canvas (500, 420)
+    ToolTest::AddLine("LN0003", "PT0001", "PT0002");
+    input.Press(CanvasInput::Left, 450, 350);
+    input.Release(CanvasInput::Left, 500, 400);
+    EXPECT_TRUE(Doc().gSelPoints.Contains("PT0001"));
+    EXPECT_FALSE(Doc().gSelPoints.Contains("PT0002"));
+    EXPECT_FALSE(Doc().gSelLines.Contains("LN0003"));
+    input.Press(CanvasInput::Left, 450, 350);
+    input.Release(CanvasInput::Left, 550, 450);
+    EXPECT_TRUE(Doc().gSelLines.Contains("LN0003"));
+    EXPECT_EQ(Doc().gSelLines.Item("LN0003")->pBegin, Doc().gLines.Item("LN0003")->pBegin);
+}
