@@ -7,7 +7,7 @@
 #include "tools/CanvasTools.h"
 #include "tools/ui/TextForm.h"
 #include "window/CanvasInput.h"
-#include "window/CommandTable.h"
+#include "window/CommandDispatcher.h"
 
 #include <QMainWindow>
 

@@ -1,13 +1,9 @@
-// The named commands of the main window's menus that command buttons run by name: each name is bound
-// to the menu item whose click it stands for. The window binds a handler to each item it offers;
-// a name whose item has no handler yet is accepted and does nothing.
+// The named commands of the main window's menus that command buttons run by name: each name stands
+// for the click of one menu item (CommandDispatcher runs them).
 #pragma once
 
-#include <functional>
 #include <span>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace CommandTable {
 
@@ -20,22 +16,3 @@ struct Row {
 std::span<const Row> Rows();
 
 }  // namespace CommandTable
-
-// Runs commands by name through the handlers bound to menu items.
-class CommandDispatcher {
-public:
-    using Handler = std::function<void()>;
-
-    // Binds the click handler of a menu item (by the item's name).
-    void Bind(std::string_view item, Handler handler);
-    bool IsBound(std::string_view item) const;
-
-    // Runs the handler of the menu item a name stands for: exact, case-sensitive names; an unknown
-    // name or an item without a handler does nothing.
-    void DoCommand(std::string_view name) const;
-    // Runs a menu item's handler directly (the menus, toolbars and pop-up call this).
-    void Run(std::string_view item) const;
-
-private:
-    std::unordered_map<std::string, Handler> handlers_;
-};

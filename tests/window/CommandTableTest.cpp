@@ -1,4 +1,5 @@
 // The named commands: their table against the menus, and the dispatch by exact name.
+#include "window/CommandDispatcher.h"
 #include "window/CommandTable.h"
 #include "window/MenuTable.h"
 
