@@ -97,6 +97,9 @@ frmF1::frmF1(QWidget* parent) : QMainWindow(parent) {
 
 frmF1::~frmF1() {
     if (&Doc().Ui() == &ui_) Doc().SetUi(nullptr);
+    // The canvas routes into members that go before the widgets do.
+    delete canvas_;
+    canvas_ = nullptr;
 }
 
 void frmF1::Start(const std::string& argument, const std::string& programPath) {
