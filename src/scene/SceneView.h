@@ -29,6 +29,7 @@ struct SceneView {
     Module1::Vec4 LastQuat = {0, 0, 0, 1};
     Module1::Matrix16 gRotMatrix = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     int32_t gRotType = 0;  // 0 none, 1 free trackball, 2/3/4 about the window's z, x, y axis
+    bool rotating = false, scaling = false, moving = false;  // the view drag of the next left drag
 
     // View intervals that curves and surfaces sample within.
     float gMinX = -500, gMaxX = 500, gMinY = -500, gMaxY = 500, gMinZ = -500, gMaxZ = 500;

@@ -1,0 +1,131 @@
+// Routing canvas mouse events.
+#include "window/CanvasInput.h"
+
+#include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "window/BoxSelection.h"
+#include "window/ViewCommands.h"
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr int32_t kSelectionMode = 11;
+
+bool InSelectionMode() { return Doc().gCommandType == kSelectionMode; }
+
+// Runs one step of a handler; a failure abandons only that step.
+template <class Step>
+void Guarded(Step&& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+CanvasInput::Points CanvasInput::Unproject(float x, float y) const {
+    const CanvasState& canvas = Doc().canvas;
+    double wx = 0, wy = 0;
+    canvas.WindowPoint(x, y, wx, wy);
+    const double depth = depth_ ? depth_(wx, wy) : 1.0;
+    Points points;
+    double px = 0, py = 0, pz = 0;
+    if (canvas.UnprojectView(wx, wy, depth, px, py, pz)) points.posP0.SetCoordinates(float(px), float(py), float(pz));
+    if (canvas.Unproject(wx, wy, depth, px, py, pz)) points.posP.SetCoordinates(float(px), float(py), float(pz));
+    if (canvas.Unproject(wx, wy, 1.0, px, py, pz)) points.pPos1.SetCoordinates(float(px), float(py), float(pz));
+    if (canvas.Unproject(wx, wy, 0.0, px, py, pz)) points.pPos2.SetCoordinates(float(px), float(py), float(pz));
+    return points;
+}
+
+void CanvasInput::Redraw() {
+    Guarded([&] {
+        if (redraw_)
+            redraw_();
+        else
+            Doc().Ui().RequestRedraw();
+    });
+}
+
+void CanvasInput::Press(int button, float x, float y) {
+    Points points;
+    Guarded([&] { points = Unproject(x, y); });
+    SceneView& view = Doc().sceneView;
+    if (button == Left) {
+        view.gBoxX1 = view.gBoxX2 = x;
+        view.gBoxY1 = view.gBoxY2 = y;
+        mLastX = x;
+        mLastY = y;
+        selectionPress_ = InSelectionMode();
+        if (selectionPress_) view.gBoxSel = true;
+    } else if (button == Right && InSelectionMode() && popup_) {
+        Guarded([&] { popup_(x, y); });
+    }
+    gPressPoint = Position();
+    gPressPoint.CopyCoordinatesFrom(points.posP);
+    gPressRayA = Position();
+    gPressRayA.CopyCoordinatesFrom(points.pPos1);
+    gPressRayB = Position();
+    gPressRayB.CopyCoordinatesFrom(points.pPos2);
+    Guarded([&] {
+        if (button == Left) tools_.LButtonDown(points.posP0, points.posP, x, y, points.pPos1, points.pPos2);
+        if (button == Right) tools_.RButtonDown(points.posP0, points.posP, x, y, points.pPos1, points.pPos2);
+    });
+    Redraw();
+}
+
+void CanvasInput::ApplyViewDrag(float x, float y) {
+    SceneView& view = Doc().sceneView;
+    const double width = std::max(1.0, std::round(Doc().canvas.logicalWidth));
+    const double height = std::max(1.0, std::round(Doc().canvas.logicalHeight));
+    if (view.scaling) view.ZoomByDrag(mLastY, y, height);
+    if (view.rotating) view.TurnByDrag(mLastX, mLastY, x, y, width, height);
+    if (view.moving) view.MoveByDrag(mLastX, mLastY, x, y, width, height);
+    if (view.scaling || view.rotating || view.moving) {
+        mLastX = x;
+        mLastY = y;
+    }
+}
+
+void CanvasInput::Move(int buttons, float x, float y) {
+    if (buttons == Left) Guarded([&] { ApplyViewDrag(x, y); });
+    Points points;
+    Guarded([&] { points = Unproject(x, y); });
+    Guarded([&] { tools_.MouseMove(points.posP0, points.posP, x, y, points.pPos1, points.pPos2); });
+    Redraw();
+}
+
+void CanvasInput::Release(int button, float x, float y) {
+    Points points;
+    Guarded([&] { points = Unproject(x, y); });
+    bool hit = false;
+    const bool endsSelectionPress = button == Left && selectionPress_;
+    if (endsSelectionPress) {
+        selectionPress_ = false;
+        Guarded([&] {
+            hit = pressHit_ && pressHit_();
+            if (InSelectionMode()) tools_.RButtonDown(points.posP0, points.posP, x, y, points.pPos1, points.pPos2);
+        });
+        if (hit && InSelectionMode()) Guarded([] { DocumentIO::PushUndo(); });
+    }
+    ViewCommands::DisarmDrags();
+    if (InSelectionMode()) {
+        // Only a band drawn from empty canvas with the left button selects.
+        if (endsSelectionPress && !hit) Guarded([&] { BoxPass(x, y, points.pPos1, points.pPos2); });
+        Doc().sceneView.gBoxSel = false;
+    }
+    Redraw();
+}
+
+void CanvasInput::BoxPass(float x, float y, const Position& rayFar, const Position& rayNear) {
+    SceneView& view = Doc().sceneView;
+    view.gBoxX2 = x;
+    view.gBoxY2 = y;
+    const CanvasState& canvas = Doc().canvas;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    canvas.WindowPoint(view.gBoxX1, view.gBoxY1, x1, y1);
+    canvas.WindowPoint(x, y, x2, y2);
+    BoxSelection::Select(float(x1), float(y1), float(x2), float(y2), rayFar, rayNear);
+}

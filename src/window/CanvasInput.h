@@ -1,0 +1,57 @@
+// The canvas's mouse events turned into document points, view drags and tool calls. Each event
+// unprojects the cursor with the matrices of the last frame (Doc().canvas) and the depth under it,
+// applies the armed view drag (a move with the left button alone), hands the event to the tool the
+// mode chooses and redraws. Every step runs under its own catch, so a failing step is abandoned
+// and the scene is still redrawn. Positions are logical canvas pixels, y down.
+#pragma once
+
+#include "figures/Position.h"
+#include "tools/CanvasTools.h"
+
+#include <functional>
+
+class CanvasInput {
+public:
+    enum Button : int { Left = 1, Right = 2, Middle = 4 };
+
+    // The depth buffer's value (0 near .. 1 far) at a window point in device pixels.
+    using DepthReader = std::function<float(double wx, double wy)>;
+
+    explicit CanvasInput(CanvasTools& tools) : tools_(tools) {}
+
+    void SetDepthReader(DepthReader reader) { depth_ = std::move(reader); }
+    // Rebuilds and shows the scene; without one the user interface is asked for a redraw.
+    void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+    // Shows the canvas pop-up menu at a canvas position and runs the chosen command before returning.
+    void SetPopupMenu(std::function<void(float x, float y)> popup) { popup_ = std::move(popup); }
+    // Whether the selection tool's last press hit an object (the release then records an undo
+    // snapshot and selects nothing by the band); without one, no press hits.
+    void SetPressHit(std::function<bool()> pressHit) { pressHit_ = std::move(pressHit); }
+
+    void Press(int button, float x, float y);
+    // buttons: the set of buttons held.
+    void Move(int buttons, float x, float y);
+    void Release(int button, float x, float y);
+
+    // The cursor at the last press: the document point and the far and near ends of its ray.
+    Position gPressPoint, gPressRayA, gPressRayB;
+    float mLastX = 0, mLastY = 0;
+
+private:
+    // The event's four points: under the cursor without and with the scene rotation, and the ray.
+    struct Points {
+        Position posP0, posP, pPos1, pPos2;
+    };
+
+    Points Unproject(float x, float y) const;
+    void ApplyViewDrag(float x, float y);
+    void BoxPass(float x, float y, const Position& rayFar, const Position& rayNear);
+    void Redraw();
+
+    CanvasTools& tools_;
+    DepthReader depth_;
+    std::function<void()> redraw_;
+    std::function<void(float, float)> popup_;
+    std::function<bool()> pressHit_;
+    bool selectionPress_ = false;  // a left press in selection mode awaits its release
+};

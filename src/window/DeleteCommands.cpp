@@ -1,0 +1,186 @@
+// Deleting the selection with what is built on it, and emptying the document.
+#include "window/DeleteCommands.h"
+
+#include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "kernel/DocumentClearing.h"
+#include "kernel/SelectionDeletion.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace EditCommands {
+
+namespace {
+
+using IDSet = std::unordered_set<std::string>;
+
+// The IDs that go, gathered before anything is removed.
+class Gathering {
+public:
+    // A document point and, depth first, its children; each point once.
+    void Point(const std::string& id) {
+        std::vector<std::string> pending{id};
+        while (!pending.empty()) {
+            const std::string next = std::move(pending.back());
+            pending.pop_back();
+            const auto point = Doc().gPoints.Contains(next) ? Doc().gPoints.Item(next) : nullptr;
+            if (!point || !removed_.insert(next).second) continue;
+            points_.push_back(next);
+            for (int16_t i = 1; i <= point->LinkNum; ++i)
+                if (const auto link = point->LinkObjs(i)) Figure(link->ID);
+            for (int16_t i = point->ChildNum; i >= 1; --i) pending.push_back(point->Child(i));
+        }
+    }
+
+    // A figure of the kinds built on points; its lying points go with it.
+    void Figure(const std::string& id) {
+        if (id.size() < 2 || removed_.contains(id) || !IsFigure(id)) return;
+        removed_.insert(id);
+        figures_.push_back(id);
+        for (const std::string& lying : LyingPointsOf(id)) Point(lying);
+    }
+
+    // Points and figures naming a removed object as source or parent, until none is left.
+    void Dependants() {
+        for (bool grew = true; grew;) {
+            const size_t before = removed_.size();
+            for (const auto& p : Doc().gPoints)
+                if (!removed_.contains(p->ID) && (Names(p->LKID) || Names(p->LKID2) || Names(p->Parent(1))))
+                    Point(p->ID);
+            FiguresNaming(Doc().gLines);
+            FiguresNaming(Doc().gCircles);
+            FiguresNaming(Doc().gArcs);
+            FiguresNaming(Doc().gRegions);
+            grew = removed_.size() != before;
+        }
+    }
+
+    const std::vector<std::string>& Points() const { return points_; }
+    const std::vector<std::string>& Figures() const { return figures_; }
+    const IDSet& Removed() const { return removed_; }
+
+private:
+    static bool IsFigure(const std::string& id) {
+        const std::string tag = id.substr(0, 2);
+        return tag == "LN" || tag == "CR" || tag == "AR" || tag == "RG" || tag == "C2";
+    }
+
+    template <class Figure>
+    static void AddLying(const Figure& figure, std::vector<std::string>& ids) {
+        for (int16_t i = 1; i <= figure.StruPNum; ++i)
+            if (const auto p = figure.StruP(i)) ids.push_back(p->ID);
+    }
+
+    static std::vector<std::string> LyingPointsOf(const std::string& id) {
+        std::vector<std::string> ids;
+        const DocumentContainer& doc = Doc();
+        const std::string tag = id.substr(0, 2);
+        if (tag == "LN" && doc.gLines.Contains(id)) AddLying(*doc.gLines.Item(id), ids);
+        if (tag == "CR" && doc.gCircles.Contains(id)) AddLying(*doc.gCircles.Item(id), ids);
+        if (tag == "AR" && doc.gArcs.Contains(id)) AddLying(*doc.gArcs.Item(id), ids);
+        if (tag == "RG" && doc.gRegions.Contains(id)) AddLying(*doc.gRegions.Item(id), ids);
+        return ids;
+    }
+
+    bool Names(const std::string& id) const { return !id.empty() && removed_.contains(id); }
+
+    template <class Collection>
+    void FiguresNaming(const Collection& figures) {
+        std::vector<std::string> found;
+        for (const auto& f : figures)
+            if (!removed_.contains(f->ID) && (Names(f->LKID) || Names(f->LKID2) || Names(f->LKID3) || Names(f->LKID4)))
+                found.push_back(f->ID);
+        for (const std::string& id : found) Figure(id);
+    }
+
+    IDSet removed_;
+    std::vector<std::string> points_;
+    std::vector<std::string> figures_;
+};
+
+template <class Figure>
+void GatherLying(Gathering& gathering, const Figure& selected, const auto& documentCollection) {
+    if (!documentCollection.Contains(selected.ID)) return;
+    const auto& figure = *documentCollection.Item(selected.ID);
+    for (int16_t i = 1; i <= figure.StruPNum; ++i)
+        if (const auto p = figure.StruP(i)) gathering.Point(p->ID);
+}
+
+template <class Collection>
+void RemoveFrom(Collection& collection, const std::string& id) {
+    if (collection.Contains(id)) collection.Remove(id);
+}
+
+template <class Collection>
+void RemoveFromBoth(Collection& selection, Collection& document, const std::string& id) {
+    RemoveFrom(selection, id);
+    RemoveFrom(document, id);
+}
+
+void RemoveFigure(const std::string& id) {
+    DocumentContainer& doc = Doc();
+    const std::string tag = id.substr(0, 2);
+    if (tag == "LN") RemoveFromBoth(doc.gSelLines, doc.gLines, id);
+    if (tag == "CR") RemoveFromBoth(doc.gSelCircles, doc.gCircles, id);
+    if (tag == "AR") RemoveFromBoth(doc.gSelArcs, doc.gArcs, id);
+    if (tag == "RG") RemoveFromBoth(doc.gSelRegions, doc.gRegions, id);
+    if (tag == "C2") RemoveFromBoth(doc.gSelFunCurves, doc.gFunCurves, id);
+}
+
+// Drops the link records and children of a surviving point that name removed objects.
+void Prune(Position& point, const IDSet& removed) {
+    std::vector<std::shared_ptr<CLinkObj>> links;
+    for (int16_t i = 1; i <= point.LinkNum; ++i)
+        if (const auto link = point.LinkObjs(i); link && !removed.contains(link->ID)) links.push_back(link);
+    if (links.size() != static_cast<size_t>(point.LinkNum)) {
+        for (size_t i = 0; i < links.size(); ++i) point.SetLinkObjs(static_cast<int16_t>(i + 1), links[i]);
+        point.LinkNum = static_cast<int32_t>(links.size());
+    }
+    std::vector<std::string> children;
+    for (int16_t i = 1; i <= point.ChildNum; ++i)
+        if (!removed.contains(point.Child(i))) children.push_back(point.Child(i));
+    if (children.size() != static_cast<size_t>(point.ChildNum)) {
+        for (size_t i = 0; i < children.size(); ++i) point.SetChild(static_cast<int16_t>(i + 1), children[i]);
+        point.ChildNum = static_cast<int16_t>(children.size());
+    }
+}
+
+}  // namespace
+
+void Delete() {
+    DocumentContainer& doc = Doc();
+    Gathering gathering;
+    for (const auto& p : doc.gSelPoints) gathering.Point(p->ID);
+    for (const auto& l : doc.gSelLines) GatherLying(gathering, *l, doc.gLines);
+    for (const auto& c : doc.gSelCircles) GatherLying(gathering, *c, doc.gCircles);
+    for (const auto& a : doc.gSelArcs) GatherLying(gathering, *a, doc.gArcs);
+    for (const auto& r : doc.gSelRegions) GatherLying(gathering, *r, doc.gRegions);
+    // Selected figures go below; what is built on them goes with them.
+    for (const auto& l : doc.gSelLines) gathering.Figure(l->ID);
+    for (const auto& c : doc.gSelCircles) gathering.Figure(c->ID);
+    for (const auto& a : doc.gSelArcs) gathering.Figure(a->ID);
+    for (const auto& r : doc.gSelRegions) gathering.Figure(r->ID);
+    gathering.Dependants();
+
+    for (const std::string& id : gathering.Points()) RemoveFromBoth(doc.gSelPoints, doc.gPoints, id);
+    for (const std::string& id : gathering.Figures()) RemoveFigure(id);
+    for (const auto& p : doc.gPoints) Prune(*p, gathering.Removed());
+    modInterDraw::DeleteSelected();
+    DocumentIO::PushUndo();
+    doc.Ui().RequestRedraw();
+}
+
+void DeleteAll() {
+    DocumentContainer& doc = Doc();
+    modInterDraw::DeleteAll();
+    doc.gNotePosX = 5;
+    doc.gNotePosY = 90;
+    doc.gIDNum = 0;
+    doc.gLastLabel = "0";
+    DocumentIO::PushUndo();
+    doc.Ui().RequestRedraw();
+}
+
+}  // namespace EditCommands

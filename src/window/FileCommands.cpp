@@ -1,0 +1,77 @@
+// New, Open, the tutorial and the save question.
+#include "window/FileCommands.h"
+
+#include "common/AppTitle.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentSaving.h"
+#include "kernel/DocumentClearing.h"
+#include "kernel/SelectionCounts.h"
+#include "window/ProgramFolder.h"
+
+#include <QFileInfo>
+#include <QString>
+
+namespace FileCommands {
+
+namespace {
+
+constexpr const char* kSaveQuestion = "Save changes to file?";
+
+// Yes saves, No goes on, Cancel stops; true when the caller may go on.
+bool AskToSave() {
+    switch (Doc().Ui().MsgBox(kSaveQuestion, UserInterface::YesNoCancel + UserInterface::Exclamation, "Note")) {
+        case UserInterface::Yes: return DocumentIO::FileSave();
+        case UserInterface::No: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool ConfirmDiscard() { return !Doc().files.modified || AskToSave(); }
+
+bool New() {
+    DocumentContainer& doc = Doc();
+    if (modInterDraw::ObjectCount() == 0) return false;
+    if (!AskToSave()) return false;
+    modInterDraw::DeleteAll();
+    doc.gNotePosX = 5;
+    doc.gNotePosY = 90;
+    doc.gIDNum = 0;
+    doc.gLastLabel = "0";
+    doc.files.path.clear();
+    doc.files.modified = false;
+    DocumentIO::ResetUndo();
+    doc.Ui().RequestRedraw();
+    return true;
+}
+
+bool Open() {
+    if (!ConfirmDiscard()) return false;
+    const bool opened = DocumentIO::FileOpen();
+    if (opened) Doc().Ui().RequestRedraw();
+    return opened;
+}
+
+bool Tutorial() {
+    if (!ConfirmDiscard()) return false;
+    const bool opened = DocumentIO::OpenFile(ProgramFolder::TutorialPath()) != DocumentIO::OpenResult::Unchanged;
+    if (opened) {
+        Doc().files.path.clear();
+        Doc().files.modified = false;
+    }
+    Doc().Ui().RequestRedraw();
+    return opened;
+}
+
+std::string WindowTitle() {
+    const DocumentFiles& files = Doc().files;
+    std::string title = AppTitle::kText;
+    if (!files.path.empty()) title += " - " + QFileInfo(QString::fromStdString(files.path)).fileName().toStdString();
+    if (files.modified) title += " *";
+    return title;
+}
+
+}  // namespace FileCommands

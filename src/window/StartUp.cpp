@@ -1,0 +1,50 @@
+// The start-up sequence.
+#include "window/StartUp.h"
+
+#include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
+#include "window/FileAssociation.h"
+#include "window/FileCommands.h"
+#include "window/ViewCommands.h"
+
+namespace StartUp {
+
+namespace {
+
+void SetDefaults(CanvasTools& tools) {
+    DocumentContainer& doc = Doc();
+    doc.gShowErr = false;
+    doc.gEditMode = 0;
+    ViewCommands::DisarmDrags();
+    doc.gCommandType = 11;
+    tools.settings.gLT = 1;
+    doc.view.gShowAxis = doc.view.gShowGrid = doc.view.gSnap = doc.view.gShowCoord = false;
+    doc.gNotePosX = 5;
+    doc.gNotePosY = 90;
+    doc.gLastLabel = "0";
+}
+
+}  // namespace
+
+std::string ArgumentPath(const std::string& argument) {
+    if (argument.size() >= 2 && argument.front() == '"' && argument.back() == '"')
+        return argument.substr(1, argument.size() - 2);
+    return argument;
+}
+
+void Run(CanvasTools& tools, const std::string& argument, const std::string& programPath) {
+    SetDefaults(tools);
+    if (!programPath.empty()) FileAssociation::Write(programPath);
+    const std::string path = ArgumentPath(argument);
+    if (path.empty() || DocumentIO::OpenFile(path) == DocumentIO::OpenResult::Unchanged) {
+        ViewCommands::Mode2D();
+        if (path.empty()) FileCommands::Tutorial();
+        DocumentIO::ResetUndo();
+        Doc().files.modified = false;
+    }
+    tools.Reset();
+    Doc().Ui().RequestRedraw();
+}
+
+}  // namespace StartUp

@@ -1,0 +1,321 @@
+// The real main window on the display: start-up, menus, toolbars and hints, canvas events, the
+// edit commands through the clipboard, undo and redo, scene modes, printing and a screenshot.
+#include "app/MainCanvas.h"
+#include "app/frmF1.h"
+#include "document/DocumentContainer.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/CCommand.h"
+#include "window/CommandTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class MainWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        window.Start("", "");
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(100);
+    }
+
+    void Trigger(const char* item) {
+        QAction* action = window.Action(item);
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+    }
+
+    // A mouse event on the canvas at a logical position.
+    void Mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QWidget* canvas = window.Canvas();
+        QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &event);
+    }
+    void Click(QPointF at) {
+        Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+    void Drag(QPointF from, QPointF to) {
+        Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    frmF1 window;
+};
+
+}  // namespace
+
+TEST_F(MainWindow, StartsWithTheTutorialMenusToolbarsAndTheSelectionTool) {
+    EXPECT_EQ(window.windowTitle(), "Nelvora");
+    QStringList menus;
+    for (QAction* a : window.menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, QStringList({"File", "Edit", "View", "Draw", "Measurement", "Transform", "Animation", "Help"}));
+    EXPECT_EQ(window.Action("mnuFilePrint")->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_EQ(window.Action("mnuFileExit")->shortcut(), QKeySequence("Ctrl+X"));
+    EXPECT_EQ(window.Action("mnuViewZoom")->shortcut(), QKeySequence("F8"));
+    EXPECT_EQ(window.Action("mnuEditCut")->shortcut(), QKeySequence());
+    ASSERT_NE(window.Button(1, 36), nullptr);
+    EXPECT_EQ(window.Button(1, 37), nullptr);
+    ASSERT_NE(window.Button(2, 34), nullptr);
+    EXPECT_FALSE(window.Button(1, 23)->icon().isNull());
+    EXPECT_GE(Doc().gLines.count(), 3);
+    EXPECT_EQ(Doc().gCommandType, 11);
+    EXPECT_TRUE(window.Button(1, 20)->isChecked());
+    // Display buttons are pressed while their setting is off.
+    EXPECT_EQ(window.Button(1, 23)->isChecked(), !Doc().view.gShowAxis);
+    EXPECT_TRUE(window.Button(1, 25)->isChecked());
+    EXPECT_FALSE(window.Action("mnuFUndo")->isEnabled());
+    EXPECT_TRUE(window.StatusText().isEmpty());
+}
+
+TEST_F(MainWindow, ADisplayToggleKeepsMenusPopupAndButtonInStep) {
+    for (const char* item : {"mnuViewGrid", "mnuViewGrid", "mnuGraphShowGrid"}) {
+        Trigger(item);
+        const bool on = Doc().view.gShowGrid;
+        EXPECT_EQ(window.Action("mnuViewGrid")->isChecked(), on) << item;
+        EXPECT_EQ(window.Action("mnuGraphShowGrid")->isChecked(), on) << item;
+        EXPECT_EQ(window.Button(1, 24)->isChecked(), !on) << item;
+    }
+    const bool snap = Doc().view.gSnap;
+    window.Button(1, 25)->trigger();
+    EXPECT_NE(Doc().view.gSnap, snap);
+    EXPECT_EQ(window.Action("mnuViewSnap")->isChecked(), Doc().view.gSnap);
+}
+
+TEST_F(MainWindow, TheStatusBarNamesTheButtonUnderThePointer) {
+    QToolBar* bar = window.Toolbar(2);
+    QWidget* button = bar->widgetForAction(window.Button(2, 13));
+    ASSERT_NE(button, nullptr);
+    const QPointF middle(button->width() / 2.0, button->height() / 2.0);
+    QMouseEvent over(QEvent::MouseMove, middle, button->mapToGlobal(middle), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &over);
+    EXPECT_EQ(window.StatusText(), "Add function curves");
+    const QPointF end(bar->width() - 2.0, bar->height() / 2.0);
+    QMouseEvent beyond(QEvent::MouseMove, end, bar->mapToGlobal(end), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &beyond);
+    EXPECT_EQ(window.StatusText(), "Ready");
+}
+
+// Two clicks of the segment tool on empty canvas make a segment whose ends lie under the clicks.
+TEST_F(MainWindow, CanvasClicksReachTheLineToolAtTheUnprojectedPoints) {
+    Trigger("mnuDrawSeg");
+    const long lines = Doc().gLines.count();
+    const QPointF a(60, 60), b(140, 90);
+    Click(a);
+    Click(b);
+    ASSERT_EQ(Doc().gLines.count(), lines + 1);
+    const auto line = Doc().gLines.Item(Doc().gLines.count());
+    for (const auto& [end, at] : {std::pair{line->pBegin, a}, std::pair{line->pEnd, b}}) {
+        double wx = 0, wy = 0, x = 0, y = 0, z = 0;
+        Doc().canvas.WindowPoint(at.x(), at.y(), wx, wy);
+        ASSERT_TRUE(Doc().canvas.Unproject(wx, wy, 0.5, x, y, z));
+        EXPECT_NEAR(end->x, x, 1.0);
+        EXPECT_NEAR(end->y, y, 1.0);
+    }
+    EXPECT_TRUE(window.Action("mnuFUndo")->isEnabled());
+    EXPECT_TRUE(window.windowTitle().endsWith("*"));
+}
+
+namespace {
+
+struct ToolCall {
+    std::string what;
+    float x, y;
+    Position posP0, posP, far, near;
+};
+
+class RecordingTool : public CCommand {
+public:
+    explicit RecordingTool(std::vector<ToolCall>& calls) : calls_(calls) {}
+    void RButtonDown(Position& a, Position& b, float x, float y, const Position& c, const Position& d) override {
+        calls_.push_back({"right", x, y, a, b, c, d});
+    }
+    void MouseMove(Position& a, Position& b, float x, float y, const Position& c, const Position& d) override {
+        calls_.push_back({"move", x, y, a, b, c, d});
+    }
+    void LButtonDown(Position& a, Position& b, float x, float y, const Position& c, const Position& d) override {
+        calls_.push_back({"left", x, y, a, b, c, d});
+    }
+
+private:
+    std::vector<ToolCall>& calls_;
+};
+
+}  // namespace
+
+// In selection mode every press, move and release reaches a selection tool with the cursor
+// unprojected through the last frame's matrices (a 3D view, so the rotation matters).
+TEST_F(MainWindow, PressMoveAndReleaseReachTheToolWithTheFramesPoints) {
+    std::vector<ToolCall> calls;
+    window.Tools().SetSelectionTool([&] { return std::make_shared<RecordingTool>(calls); });
+    Trigger("mnuFileNew3D");
+    QTest::qWait(100);
+    const QPointF at(150, 120);
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, at + QPointF(5, 0), Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at + QPointF(5, 0), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].what, "left");
+    EXPECT_EQ(calls[1].what, "move");
+    EXPECT_EQ(calls[2].what, "right");
+    EXPECT_EQ(calls[0].x, 150);
+    EXPECT_EQ(calls[0].y, 120);
+    const CanvasState& canvas = Doc().canvas;
+    double wx = 0, wy = 0, x = 0, y = 0, z = 0;
+    canvas.WindowPoint(at.x(), at.y(), wx, wy);
+    const float depth = window.Canvas()->DepthAt(wx, wy);
+    ASSERT_TRUE(canvas.Unproject(wx, wy, depth, x, y, z));
+    EXPECT_NEAR(calls[0].posP.x, x, 1e-3);
+    EXPECT_NEAR(calls[0].posP.y, y, 1e-3);
+    EXPECT_NEAR(calls[0].posP.z, z, 1e-3);
+    ASSERT_TRUE(canvas.UnprojectView(wx, wy, depth, x, y, z));
+    EXPECT_NEAR(calls[0].posP0.x, x, 1e-3);
+    ASSERT_TRUE(canvas.Unproject(wx, wy, 0.0, x, y, z));
+    EXPECT_NEAR(calls[0].near.z, z, 1e-2);
+    EXPECT_GT(std::abs(calls[0].posP.x - calls[0].posP0.x) + std::abs(calls[0].posP.y - calls[0].posP0.y), 1e-3);
+}
+
+// Closing asks about unsaved changes; Cancel keeps the window open.
+TEST_F(MainWindow, ClosingWithUnsavedChangesAsksAndCanBeCancelled) {
+    RecordingUserInterface ui;
+    Trigger("mnuSelPoints");
+    Trigger("mnuEditDelete");
+    ui.QueueAnswer(UserInterface::Cancel);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, "Save changes to file?");
+    ui.QueueAnswer(UserInterface::No);
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(MainWindow, AZoomDragChangesTheCameraOnce) {
+    Trigger("mnuViewZoom");
+    const float before = Doc().sceneView.gView.VolHeight;
+    Drag({200, 100}, {200, 200});
+    const float zoomed = Doc().sceneView.gView.VolHeight;
+    EXPECT_GT(zoomed, before);
+    Drag({200, 100}, {200, 200});
+    EXPECT_EQ(Doc().sceneView.gView.VolHeight, zoomed);
+}
+
+TEST_F(MainWindow, CutCopyAndPasteGoThroughTheClipboard) {
+    const long lines = Doc().gLines.count();
+    ASSERT_GT(lines, 0);
+    Trigger("mnuSelLines");
+    Trigger("mnuEditCopy");
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("LN"));
+    Trigger("mnuEditCut");
+    EXPECT_EQ(Doc().gLines.count(), 0);
+    Trigger("mnuEditPaste");
+    EXPECT_EQ(Doc().gLines.count(), lines);
+    Trigger("mnuEditCopyAs");
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
+TEST_F(MainWindow, DeleteUndoAndRedo) {
+    const long points = Doc().gPoints.count();
+    Trigger("mnuSelPoints");
+    Trigger("mnuEditDelete");
+    EXPECT_EQ(Doc().gPoints.count(), 0);
+    EXPECT_EQ(Doc().gLines.count(), 0);  // built on the points
+    window.Button(1, 14)->trigger();     // Undo
+    EXPECT_EQ(Doc().gPoints.count(), points);
+    EXPECT_TRUE(window.Action("mnuFRedo")->isEnabled());
+    Trigger("mnuGraphRedo");
+    EXPECT_EQ(Doc().gPoints.count(), 0);
+    EXPECT_FALSE(window.Button(1, 15)->isEnabled());
+}
+
+// The function list's pop-up menu works on the canvas selection.
+TEST_F(MainWindow, TheFunctionListMenuDeletesTheSelection) {
+    ASSERT_NE(window.FunctionList(), nullptr);
+    Trigger("mnuSelLines");
+    Trigger("mnuFunCopy");
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("PT"));
+    Trigger("mnuFunDelete");
+    EXPECT_EQ(Doc().gLines.count(), 0);
+    EXPECT_GT(Doc().gPoints.count(), 0);
+    Trigger("mnuFunEdit");
+}
+
+TEST_F(MainWindow, SceneModesFromToolbarAndMenus) {
+    window.Button(1, 21)->trigger();
+    EXPECT_EQ(Doc().view.gDimType, 3);
+    EXPECT_TRUE(window.Button(1, 21)->isChecked());
+    EXPECT_FALSE(window.Button(1, 20)->isChecked());
+    Trigger("mnuFileNew2D");
+    EXPECT_EQ(Doc().view.gDimType, 1);
+    EXPECT_EQ(Doc().sceneView.gScene.RotRoll, 0);
+    window.DoCommand("View-ISO");
+    EXPECT_EQ(Doc().view.gDimType, 3);
+    EXPECT_EQ(Doc().sceneView.gScene.RotRoll, 111);
+}
+
+TEST_F(MainWindow, PrintsTheCanvasToAPdfFile) {
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("canvas.pdf"));
+    ASSERT_TRUE(window.PrintTo(printer));
+    QFile pdf(dir.filePath("canvas.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GT(bytes.size(), 2000);
+}
+
+TEST_F(MainWindow, EveryNamedCommandHasItsMenuItem) {
+    for (const auto& row : CommandTable::Rows())
+        if (!row.item.empty()) {
+            EXPECT_NE(window.Action(row.item), nullptr) << row.name;
+        }
+    const bool grid = Doc().view.gShowGrid;
+    window.DoCommand("view-show/hide grid");
+    EXPECT_EQ(Doc().view.gShowGrid, grid);
+    window.DoCommand("View-Show/Hide Grid");
+    EXPECT_NE(Doc().view.gShowGrid, grid);
+    EXPECT_EQ(window.Action("mnuViewGrid")->isChecked(), Doc().view.gShowGrid);
+    window.DoCommand("Draw-Segment");
+    EXPECT_EQ(Doc().gCommandType, 2);
+    window.DoCommand("Draw-Circle With Center And Radius");
+    EXPECT_EQ(Doc().gCommandType, 2);
+}
+
+// What a user sees: the window at its size, menus over toolbars over a drawn canvas.
+TEST_F(MainWindow, AScreenshotShowsMenusToolbarsAndTheDrawnCanvas) {
+    const QImage shot = window.grab().toImage();
+    const qreal ratio = window.devicePixelRatioF();
+    EXPECT_EQ(shot.width(), std::lround(window.width() * ratio));
+    EXPECT_EQ(shot.height(), std::lround(window.height() * ratio));
+    const QString saved = qEnvironmentVariable("NELVORA_SCREENSHOT");
+    if (!saved.isEmpty()) shot.save(saved);
+    const QRect canvas(window.Canvas()->mapTo(&window, QPoint(0, 0)) * ratio, window.Canvas()->size() * ratio);
+    int white = 0, drawn = 0;
+    for (int y = canvas.top(); y < canvas.bottom(); y += 2)
+        for (int x = canvas.left(); x < canvas.right(); x += 2) {
+            const QRgb p = shot.pixel(x, y);
+            (qRed(p) > 245 && qGreen(p) > 245 && qBlue(p) > 245 ? white : drawn)++;
+        }
+    EXPECT_GT(white, drawn);  // a white canvas ...
+    EXPECT_GT(drawn, 200);    // ... with axes, grid, figures and texts on it
+    EXPECT_GT(window.menuBar()->height(), 10);
+    EXPECT_LT(window.menuBar()->geometry().bottom(), window.Toolbar(1)->geometry().top() + 1);
+    EXPECT_LT(window.Toolbar(1)->geometry().bottom(), window.Toolbar(2)->geometry().top() + 1);
+    EXPECT_LT(window.Toolbar(2)->geometry().bottom(), window.Canvas()->mapTo(&window, QPoint(0, 0)).y() + 1);
+}

@@ -1,0 +1,233 @@
+// Canvas events with known matrices: the points the tools get, view drags, the release and the band.
+#include "document/DocumentContainer.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/ToolTestSupport.h"
+#include "window/CanvasInput.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+class NoText : public TextPrompt {
+public:
+    bool Show(frmText&) override { return false; }
+};
+
+// Records every call with its points.
+struct Call {
+    std::string what;
+    Position posP0, posP, pPos1, pPos2;
+    float x, y;
+};
+
+class RecordingTool : public CCommand {
+public:
+    explicit RecordingTool(std::vector<Call>& calls, bool fail) : calls_(calls), fail_(fail) {}
+    void RButtonDown(Position& a, Position& b, float x, float y, const Position& c, const Position& d) override {
+        Note("right", a, b, x, y, c, d);
+    }
+    void MouseMove(Position& a, Position& b, float x, float y, const Position& c, const Position& d) override {
+        Note("move", a, b, x, y, c, d);
+    }
+    void LButtonDown(Position& a, Position& b, float x, float y, const Position& c, const Position& d) override {
+        Note("left", a, b, x, y, c, d);
+    }
+
+private:
+    void Note(const char* what, const Position& a, const Position& b, float x, float y, const Position& c,
+              const Position& d) {
+        calls_.push_back({what, a, b, c, d, x, y});
+        if (fail_) throw std::runtime_error("tool failed");
+    }
+    std::vector<Call>& calls_;
+    bool fail_;
+};
+
+// An 800 x 600 canvas looking down z at an orthographic view of x -400..400, y -300..300, z -1000..1000;
+// the world is turned a quarter about z.
+class CanvasInputTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CanvasState& canvas = Doc().canvas;
+        canvas.projection = {1.0 / 400, 0, 0, 0, 0, 1.0 / 300, 0, 0, 0, 0, -1.0 / 1000, 0, 0, 0, 0, 1};
+        canvas.modelview = CanvasState::kIdentity;
+        canvas.rotation = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        canvas.viewport = {0, 0, 800, 600};
+        canvas.logicalWidth = 800;
+        canvas.logicalHeight = 600;
+        tools.SetSelectionTool([this] { return std::make_shared<RecordingTool>(calls, fail); });
+        input.SetDepthReader([](double, double) { return 0.5f; });
+        input.SetRedraw([this] { ++redraws; });
+        input.SetPressHit([this] { return hit; });
+        Doc().gCommandType = 11;
+    }
+
+    RecordingUserInterface ui;
+    NoText prompt;
+    CanvasTools tools{prompt};
+    CanvasInput input{tools};
+    std::vector<Call> calls;
+    bool fail = false, hit = false;
+    int redraws = 0;
+};
+
+void ExpectAt(const Position& p, float x, float y, float z) {
+    EXPECT_NEAR(p.x, x, 1e-3);
+    EXPECT_NEAR(p.y, y, 1e-3);
+    EXPECT_NEAR(p.z, z, 1e-3);
+}
+
+}  // namespace
+
+TEST_F(CanvasInputTest, APressHandsTheToolTheCursorInViewAndSceneCoordinatesAndItsRay) {
+    input.Press(CanvasInput::Left, 600, 150);
+    ASSERT_EQ(calls.size(), 1u);
+    const Call& c = calls[0];
+    EXPECT_EQ(c.what, "left");
+    EXPECT_EQ(c.x, 600);
+    EXPECT_EQ(c.y, 150);
+    ExpectAt(c.posP0, 200, 150, 0);   // without the world's turn
+    ExpectAt(c.posP, 150, -200, 0);   // turned back by a quarter
+    ExpectAt(c.pPos1, 150, -200, -1000);  // far end
+    ExpectAt(c.pPos2, 150, -200, 1000);   // near end
+    ExpectAt(input.gPressPoint, 150, -200, 0);
+    const SceneView& view = Doc().sceneView;
+    EXPECT_TRUE(view.gBoxSel);
+    EXPECT_EQ(view.gBoxX1, 600);
+    EXPECT_EQ(view.gBoxY2, 150);
+    EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(CanvasInputTest, ARightPressShowsThePopupThenReachesThePreviousSelectionTool) {
+    std::vector<std::string> order;
+    input.SetPopupMenu([&](float, float) { order.push_back("popup:" + std::to_string(calls.size())); });
+    input.Move(0, 10, 10);
+    input.Press(CanvasInput::Right, 10, 10);
+    ASSERT_EQ(order.size(), 1u);
+    EXPECT_EQ(order[0], "popup:1");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].what, "right");
+}
+
+TEST_F(CanvasInputTest, AMiddlePressCallsNoToolButKeepsThePressPoint) {
+    input.Press(CanvasInput::Middle, 400, 300);
+    EXPECT_TRUE(calls.empty());
+    ExpectAt(input.gPressPoint, 0, 0, 0);
+    EXPECT_FALSE(Doc().sceneView.gBoxSel);
+    EXPECT_EQ(redraws, 1);
+}
+
+// A failing tool abandons its step only: the scene is redrawn all the same.
+TEST_F(CanvasInputTest, AFailingToolStillRedraws) {
+    fail = true;
+    input.Press(CanvasInput::Left, 1, 1);
+    input.Move(CanvasInput::Left, 2, 2);
+    input.Release(CanvasInput::Left, 3, 3);
+    EXPECT_EQ(redraws, 3);
+}
+
+TEST_F(CanvasInputTest, AZoomLastsForOneDragOfTheLeftButtonAlone) {
+    Cls4& camera = Doc().sceneView.gView;
+    float wide0 = 0, high0 = 0, wide = 0, high = 0;
+    camera.GetViewRect(wide0, high0);
+    Doc().sceneView.scaling = true;
+    input.Press(CanvasInput::Left, 100, 100);
+    input.Move(CanvasInput::Left | CanvasInput::Right, 100, 160);  // two buttons: no drag
+    camera.GetViewRect(wide, high);
+    EXPECT_EQ(wide, wide0);
+    input.Move(CanvasInput::Left, 100, 160);  // down a tenth of the height: factor 1.1
+    camera.GetViewRect(wide, high);
+    EXPECT_NEAR(wide / wide0, 1.1, 1e-5);
+    input.Release(CanvasInput::Left, 100, 160);
+    EXPECT_FALSE(Doc().sceneView.scaling);
+    input.Press(CanvasInput::Left, 100, 100);
+    input.Move(CanvasInput::Left, 100, 200);
+    float after = 0;
+    camera.GetViewRect(after, high);
+    EXPECT_EQ(after, wide);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.what == "move"; }), 3);
+}
+
+TEST_F(CanvasInputTest, APanAndATurnMoveTheCamera) {
+    SceneView& view = Doc().sceneView;
+    view.moving = true;
+    const Position ref0 = view.gView.RefPos;
+    input.Press(CanvasInput::Left, 400, 300);
+    input.Move(CanvasInput::Left, 480, 300);
+    const Position& ref = view.gView.RefPos;
+    EXPECT_GT(std::abs(ref.x - ref0.x) + std::abs(ref.y - ref0.y) + std::abs(ref.z - ref0.z), 0);
+    input.Release(CanvasInput::Left, 480, 300);
+    view.rotating = true;
+    view.gRotType = 1;
+    input.Press(CanvasInput::Left, 400, 300);
+    input.Move(CanvasInput::Left, 450, 300);
+    EXPECT_TRUE(view.UseTrackball);
+    EXPECT_NE(view.CurQuat[3], 1.0f);
+}
+
+// The band from an empty press selects the visible objects inside it; the release ends the press.
+TEST_F(CanvasInputTest, TheBandSelectsVisibleObjectsFromAnEmptyPress) {
+    using ToolTest::AddPoint;
+    AddPoint("PT0001", -100, -100);               // turned to (100, -100): canvas (500, 400)
+    AddPoint("PT0002", -100, -120)->Hide = true;  // hidden, at canvas (520, 400)
+    AddPoint("PT0003", 200, 200);                 // outside
+    input.Press(CanvasInput::Left, 450, 350);
+    input.Release(CanvasInput::Left, 550, 450);
+    EXPECT_TRUE(Doc().gSelPoints.Contains("PT0001"));
+    EXPECT_FALSE(Doc().gSelPoints.Contains("PT0002"));
+    EXPECT_FALSE(Doc().gSelPoints.Contains("PT0003"));
+    EXPECT_EQ(Doc().gPoints.Item("PT0001")->DrawMode, 2);
+    EXPECT_FALSE(Doc().sceneView.gBoxSel);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().what, "right");
+    EXPECT_FALSE(Doc().undo.CanUndo());
+}
+
+TEST_F(CanvasInputTest, OnlyALeftReleaseAfterAnEmptyPressSelects) {
+    ToolTest::AddPoint("PT0001", -100, -100);
+    struct Case {
+        const char* name;
+        int pressButton, releaseButton;
+        bool pressHit;
+        bool selected, snapshot;
+    } cases[] = {
+        {"band", CanvasInput::Left, CanvasInput::Left, false, true, false},
+        {"drag of an object", CanvasInput::Left, CanvasInput::Left, true, false, true},
+        {"right click", CanvasInput::Right, CanvasInput::Right, false, false, false},
+    };
+    for (const Case& c : cases) {
+        Doc().gSelPoints.Clear();
+        const size_t snapshots = Doc().undo.gUndoNum();
+        hit = c.pressHit;
+        input.Press(CanvasInput::Left, 450, 350);
+        input.Release(CanvasInput::Left, 450, 350);  // an earlier band corner
+        Doc().gSelPoints.Clear();
+        input.Press(c.pressButton, 450, 350);
+        input.Release(c.releaseButton, 550, 450);
+        EXPECT_EQ(Doc().gSelPoints.Contains("PT0001"), c.selected) << c.name;
+        EXPECT_EQ(Doc().undo.gUndoNum() > snapshots, c.snapshot) << c.name;
+    }
+}
+
+// A band released over a line's end point leaves the line out, so that the point is what it takes.
+TEST_F(CanvasInputTest, TheBandLeavesOutALineWhoseEndIsUnderTheRelease) {
+    using ToolTest::AddPoint;
+    AddPoint("PT0001", -100, -100);  // canvas (500, 400)
+    AddPoint("PT0002", -120, -100);  // canvas (500, 420)
+    ToolTest::AddLine("LN0003", "PT0001", "PT0002");
+    input.Press(CanvasInput::Left, 450, 350);
+    input.Release(CanvasInput::Left, 500, 400);
+    EXPECT_TRUE(Doc().gSelPoints.Contains("PT0001"));
+    EXPECT_FALSE(Doc().gSelPoints.Contains("PT0002"));
+    EXPECT_FALSE(Doc().gSelLines.Contains("LN0003"));
+    input.Press(CanvasInput::Left, 450, 350);
+    input.Release(CanvasInput::Left, 550, 450);
+    EXPECT_TRUE(Doc().gSelLines.Contains("LN0003"));
+    EXPECT_EQ(Doc().gSelLines.Item("LN0003")->pBegin, Doc().gLines.Item("LN0003")->pBegin);
+}

@@ -1,0 +1,176 @@
+// Delete, Delete All, Copy and Paste on small documents.
+#include "document/DocumentContainer.h"
+#include "document/DocumentWriter.h"
+#include "kernel/SelectAll.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/ToolTestSupport.h"
+#include "window/ClipboardRecords.h"
+#include "window/DeleteCommands.h"
+
+#include <gtest/gtest.h>
+
+using namespace ToolTest;
+
+namespace {
+
+void SelectPoint(const std::string& id) {
+    const auto p = Doc().gPoints.Item(id);
+    Doc().gSelPoints.Add(p->ID, p->x, p->y, p->z, p->ptype, "", "", 0, p->ID);
+}
+
+void SelectLine(const std::string& id) {
+    const auto l = Doc().gLines.Item(id);
+    Doc().gSelLines.Add(l->ID, l->lt, 2, 1, 0, l->pBegin, l->pEnd, 0, "", "", l->ID);
+}
+
+// A segment LN0003 from PT0001 to PT0002 and a segment LN0005 from PT0002 to PT0004.
+void TwoSegments() {
+    AddPoint("PT0001", 0, 0, 0, "A");
+    AddPoint("PT0002", 10, 0, 0, "B");
+    AddLine("LN0003", "PT0001", "PT0002");
+    AddPoint("PT0004", 10, 10, 0, "C");
+    AddLine("LN0005", "PT0002", "PT0004");
+    Doc().gLastLabel = "C";
+}
+
+int LinksNaming(const std::string& pointID, const std::string& figureID) {
+    const auto p = Doc().gPoints.Item(pointID);
+    int n = 0;
+    for (int16_t i = 1; i <= p->LinkNum; ++i) n += p->LinkObjs(i)->ID == figureID;
+    return n;
+}
+
+class EditCommandsTest : public testing::Test {
+protected:
+    RecordingUserInterface ui;
+};
+
+}  // namespace
+
+TEST_F(EditCommandsTest, DeletingAPointTakesItsFiguresAndLeavesNoLinkToThem) {
+    TwoSegments();
+    SelectPoint("PT0001");
+    EditCommands::Delete();
+    const DocumentContainer& doc = Doc();
+    EXPECT_FALSE(doc.gPoints.Contains("PT0001"));
+    EXPECT_FALSE(doc.gLines.Contains("LN0003"));
+    EXPECT_TRUE(doc.gLines.Contains("LN0005"));
+    EXPECT_EQ(LinksNaming("PT0002", "LN0003"), 0);
+    EXPECT_EQ(LinksNaming("PT0002", "LN0005"), 1);
+    EXPECT_EQ(doc.gSelPoints.count(), 0);
+    EXPECT_EQ(doc.undo.gUndoNum(), 2u);
+}
+
+// Points built on a removed figure go with it: those lying on it and those naming it as a source.
+TEST_F(EditCommandsTest, DeletingALineTakesWhatIsBuiltOnIt) {
+    TwoSegments();
+    auto lying = Doc().gPoints.Add("PT0006", 5, 0, 0, 7, "LN0003", "", 0, "PT0006");
+    lying->AddParent("LN0003");
+    Doc().gLines.Item("LN0003")->AddStruP(Position::FigurePoint("PT0006"), 0.5f);
+    Doc().gPoints.Add("PT0007", 5, 5, 0, 9, "LN0003", "LN0005", 0, "PT0007");  // made from both lines
+    AddLine("LN0008", "PT0006", "PT0004");
+    SelectLine("LN0003");
+    EditCommands::Delete();
+    const DocumentContainer& doc = Doc();
+    for (const char* gone : {"PT0006", "PT0007"}) EXPECT_FALSE(doc.gPoints.Contains(gone)) << gone;
+    EXPECT_FALSE(doc.gLines.Contains("LN0003"));
+    EXPECT_FALSE(doc.gLines.Contains("LN0008"));
+    EXPECT_TRUE(doc.gPoints.Contains("PT0001"));
+    EXPECT_TRUE(doc.gPoints.Contains("PT0002"));
+    EXPECT_EQ(LinksNaming("PT0004", "LN0008"), 0);
+}
+
+TEST_F(EditCommandsTest, ChildrenInACycleAreGatheredOnce) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 1, 0);
+    Doc().gPoints.Item("PT0001")->AddChild("PT0002");
+    Doc().gPoints.Item("PT0002")->AddChild("PT0001");
+    AddPoint("PT0003", 2, 0);
+    SelectPoint("PT0001");
+    EditCommands::Delete();
+    EXPECT_EQ(Doc().gPoints.count(), 1);
+    EXPECT_TRUE(Doc().gPoints.Contains("PT0003"));
+}
+
+TEST_F(EditCommandsTest, DeleteAllRestartsIDsLabelsAndTheNoteCursor) {
+    TwoSegments();
+    Doc().gNotePosY = 70;
+    EditCommands::DeleteAll();
+    EXPECT_EQ(Doc().gPoints.count() + Doc().gLines.count(), 0);
+    EXPECT_EQ(Doc().gIDNum, 0);
+    EXPECT_EQ(Doc().gLastLabel, "0");
+    EXPECT_EQ(Doc().gNotePosY, 90);
+    EXPECT_EQ(Doc().NextID("PT"), "PT0001");
+    EXPECT_TRUE(Doc().undo.CanUndo());
+}
+
+// A copied segment carries its end points, so that Cut and Paste gives the figure back.
+TEST_F(EditCommandsTest, CutAndPasteGivesTheSegmentBackWithNewIDsAndLabels) {
+    TwoSegments();
+    SelectLine("LN0003");
+    SelectPoint("PT0001");
+    const std::string text = EditCommands::CopyText();
+    EXPECT_EQ(text.find("PT0004"), std::string::npos);
+    EditCommands::Delete();
+    ASSERT_FALSE(Doc().gLines.Contains("LN0003"));
+    ASSERT_TRUE(EditCommands::Paste(text));
+    const DocumentContainer& doc = Doc();
+    ASSERT_TRUE(doc.gLines.Contains("LN0008"));  // offset 5: the counter stood at 5
+    const auto line = doc.gLines.Item("LN0008");
+    EXPECT_EQ(line->pBegin->ID, "PT0006");
+    EXPECT_EQ(line->pEnd->ID, "PT0007");
+    EXPECT_EQ(doc.gPoints.Item("PT0007")->x, 10);
+    EXPECT_EQ(LinksNaming("PT0006", "LN0008"), 1);
+    EXPECT_EQ(LinksNaming("PT0007", "LN0005"), 0);  // the source's other segment was not pasted
+    EXPECT_EQ(doc.gPoints.Item("PT0006")->PLabel, "D");
+    EXPECT_EQ(doc.gPoints.Item("PT0007")->PLabel, "E");
+    EXPECT_EQ(doc.gIDNum, 8);
+    EXPECT_EQ(doc.gSelLines.count(), 0);
+    EXPECT_FALSE(line->Selected);
+    EXPECT_NE(line->DrawMode, 2);
+}
+
+TEST_F(EditCommandsTest, PastedReferencesFollowThePastedObjects) {
+    TwoSegments();
+    Doc().gPoints.Add("PT0006", 5, 5, 0, 8, "PT0001", "", 0, "PT0006");  // follows PT0001
+    Doc().gIDNum = 6;
+    SelectPoint("PT0001");
+    SelectPoint("PT0006");
+    ASSERT_TRUE(EditCommands::Paste(EditCommands::CopyText()));
+    EXPECT_EQ(Doc().gPoints.Item("PT0012")->LKID, "PT0007");
+}
+
+TEST_F(EditCommandsTest, PastingTwiceGivesTwoSets) {
+    TwoSegments();
+    SelectLine("LN0003");
+    const std::string text = EditCommands::CopyText();
+    ASSERT_TRUE(EditCommands::Paste(text));
+    ASSERT_TRUE(EditCommands::Paste(text));
+    EXPECT_EQ(Doc().gLines.count(), 4);
+    EXPECT_TRUE(Doc().gLines.Contains("LN0011"));
+}
+
+// A text that cannot be pasted whole pastes nothing: the document and the undo stack stay.
+TEST_F(EditCommandsTest, ABadTextPastesNothing) {
+    TwoSegments();
+    SelectLine("LN0003");
+    const std::string good = EditCommands::CopyText();
+    const std::string before = DocumentIO::GetUndoVar();
+    const std::string cases[] = {
+        "",
+        "GL Ver3.00 1 1 0 0 0;;",
+        "hello world",
+        good + good,                                   // every ID twice
+        good.substr(0, good.find(";;") + 2) + "LN0009 x y;;",  // a line record that cannot be read
+        good + "RG0010 1 2;;",                                 // the same after whole records
+        "PTabc 1 2 3;;",
+    };
+    for (const std::string& text : cases) {
+        EXPECT_FALSE(EditCommands::Paste(text)) << text;
+        EXPECT_EQ(DocumentIO::GetUndoVar(), before) << text;
+        EXPECT_EQ(Doc().gIDNum, 5) << text;
+        EXPECT_EQ(Doc().gLastLabel, "C") << text;
+        EXPECT_TRUE(Doc().gSelLines.Contains("LN0003")) << text;
+    }
+    EXPECT_FALSE(Doc().undo.CanUndo());
+}

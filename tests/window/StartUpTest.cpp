@@ -1,0 +1,90 @@
+// The start-up: the first document, the base of undo, the file association.
+#include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentSaving.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/ToolTestSupport.h"
+#include "window/FileAssociation.h"
+#include "window/StartUp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NoText : public TextPrompt {
+public:
+    bool Show(frmText&) override { return false; }
+};
+
+class StartUpTest : public testing::Test {
+protected:
+    RecordingUserInterface ui;
+    NoText prompt;
+    CanvasTools tools{prompt};
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST(StartUpArgument, OnePairOfQuotesIsRemoved) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\"/tmp/a b.qzl\"", "/tmp/a b.qzl"}, {"/tmp/a.qzl", "/tmp/a.qzl"}, {"\"", "\""}, {"", ""}, {"\"\"x\"\"", "\"x\""}};
+    for (const auto& [argument, path] : cases) EXPECT_EQ(StartUp::ArgumentPath(argument), path) << argument;
+}
+
+TEST_F(StartUpTest, WithoutADocumentTheTutorialIsTheBaseOfUndo) {
+    Doc().gCommandType = 2;
+    StartUp::Run(tools, "", "");
+    const DocumentContainer& doc = Doc();
+    EXPECT_EQ(doc.gCommandType, 11);
+    EXPECT_EQ(doc.view.gDimType, 1);
+    EXPECT_GE(doc.gLines.count(), 3);
+    EXPECT_FALSE(doc.undo.CanUndo());
+    EXPECT_FALSE(doc.files.modified);
+    EXPECT_TRUE(doc.view.gShowAxis);  // the tutorial's header
+    EXPECT_EQ(doc.gNotePosX, 5);
+}
+
+// The named document stays (no tutorial replaces it), and undoing a change returns to it.
+TEST_F(StartUpTest, ANamedDocumentIsOpenedAndKept) {
+    ToolTest::AddPoint("PT0001", 3, 4, 0, "A");
+    const std::string path = dir.filePath("doc with blank.qzl").toStdString();
+    ASSERT_TRUE(DocumentIO::SaveFile(path));
+    Doc().Reset();
+    StartUp::Run(tools, "\"" + path + "\"", "");
+    ASSERT_EQ(Doc().gPoints.count(), 1);
+    EXPECT_EQ(Doc().gLines.count(), 0);
+    ToolTest::AddPoint("PT0002", 5, 6);
+    DocumentIO::PushUndo();
+    ASSERT_TRUE(DocumentIO::Undo());
+    EXPECT_EQ(Doc().gPoints.count(), 1);
+    EXPECT_EQ(Doc().gLastLabel, "A");
+}
+
+TEST_F(StartUpTest, TheFileAssociationIsWrittenOnceIntoTheUsersDataFolder) {
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    const QString mime = dir.filePath("mime/packages/nelvora.xml");
+    const QString desktop = dir.filePath("applications/nelvora.desktop");
+    ASSERT_TRUE(FileAssociation::Write("/opt/nelvora/bin/nelvora"));
+    QFile entry(desktop);
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QByteArray text = entry.readAll();
+    EXPECT_TRUE(text.contains("Exec=\"/opt/nelvora/bin/nelvora\" %f\n"));
+    EXPECT_TRUE(text.contains(QByteArray("MimeType=") + FileAssociation::kMimeType));
+    ASSERT_TRUE(QFileInfo::exists(mime));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("icons/hicolor/48x48/apps/nelvora.png")));
+
+    // Unchanged files are not written again; a file of another program's path is.
+    const QDateTime written = QFileInfo(desktop).lastModified();
+    EXPECT_TRUE(FileAssociation::Write("/opt/nelvora/bin/nelvora"));
+    EXPECT_EQ(QFileInfo(desktop).lastModified(), written);
+    ASSERT_TRUE(FileAssociation::Write("/usr/bin/nelvora"));
+    QFile moved(desktop);
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(moved.readAll().contains("Exec=\"/usr/bin/nelvora\" %f"));
+    qunsetenv("XDG_DATA_HOME");
+}
