@@ -13,9 +13,11 @@
 #include "kernel/SelectionByID.h"
 #include "window/ClipboardRecords.h"
 #include "window/DeleteCommands.h"
+#include "window/DialogOpeners.h"
 #include "window/FileCommands.h"
 #include "window/MenuTable.h"
 #include "window/ProgramFolder.h"
+#include "window/PropertyDispatch.h"
 #include "window/StartUp.h"
 #include "window/ToolbarTable.h"
 #include "window/ViewCommands.h"
@@ -40,6 +42,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -84,6 +87,16 @@ frmF1::frmF1(QWidget* parent) : QMainWindow(parent) {
     BuildToolbars();
     BuildFunctionList();
     BindCommands();
+    input_.SetPressHit([this] { return tools_.selectState.gMoved; });
+    canvas_->SetDoubleClick([this] {
+        // The press of the double click, in percent of the canvas (y from the top).
+        const SceneView& view = Doc().sceneView;
+        const float xPercent = view.gBoxX1 / float(std::max(1, canvas_->width())) * 100;
+        const float yPercent = view.gBoxY1 / float(std::max(1, canvas_->height())) * 100;
+        PropertyDispatch::picDraw_DblClick(input_.gPressPoint, input_.gPressRayA, input_.gPressRayB, xPercent,
+                                           yPercent);
+        canvas_->Redraw();
+    });
     input_.SetPopupMenu([this](float x, float y) { graphEdit_->exec(canvas_->mapToGlobal(QPointF(x, y).toPoint())); });
     ui_.SetRedrawHandler([this] { canvas_->Redraw(); });
     ui_.SetUndoRedoHandler([this](bool, bool) { SyncState(); });
@@ -263,6 +276,10 @@ void frmF1::BindEditCommands() {
     dispatcher_.Bind("mnuEditPaste", [] { EditCommands::Paste(QGuiApplication::clipboard()->text().toStdString()); });
     dispatcher_.Bind("mnuEditCopyAs", [this] { CopyAsBitmap(); });
     dispatcher_.Bind("mnuEditDelete", [] { EditCommands::Delete(); });
+    dispatcher_.Bind("mnuEditPoint", [] { DialogOpeners::EditPoint(); });
+    dispatcher_.Bind("mnuEditLine", [] { DialogOpeners::EditLine(); });
+    dispatcher_.Bind("mnuEditRegion", [] { DialogOpeners::EditRegion(); });
+    dispatcher_.Bind("mnuEditProp", [] { DialogOpeners::EditProperties(); });
     dispatcher_.Bind("mnuEditDelAll", [this] {
         EditCommands::DeleteAll();
         tools_.Reset();
@@ -282,6 +299,8 @@ void frmF1::BindEditCommands() {
 }
 
 void frmF1::BindViewCommands() {
+    dispatcher_.Bind("mnuViewSet", [] { DialogOpeners::ViewSetting(); });
+    dispatcher_.Bind("mnuDrawLight", [] { DialogOpeners::Light(); });
     dispatcher_.Bind("mnuFileNew2D", [] { ViewCommands::Mode2D(); });
     dispatcher_.Bind("mnuFileNew3D", [] { ViewCommands::Mode3D(); });
     dispatcher_.Bind("mnuViewISO", [] { ViewCommands::Iso(); });

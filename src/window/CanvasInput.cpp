@@ -69,6 +69,8 @@ void CanvasInput::Press(int button, float x, float y) {
     gPressRayA.CopyCoordinatesFrom(points.pPos1);
     gPressRayB = Position();
     gPressRayB.CopyCoordinatesFrom(points.pPos2);
+    // An armed view drag keeps the selection tool from picking and from drawing its band.
+    tools_.selectState.viewDragArmed = view.rotating || view.scaling || view.moving;
     Guarded([&] {
         if (button == Left) tools_.LButtonDown(points.posP0, points.posP, x, y, points.pPos1, points.pPos2);
         if (button == Right) tools_.RButtonDown(points.posP0, points.posP, x, y, points.pPos1, points.pPos2);
@@ -111,6 +113,7 @@ void CanvasInput::Release(int button, float x, float y) {
         if (hit && InSelectionMode()) Guarded([] { DocumentIO::PushUndo(); });
     }
     ViewCommands::DisarmDrags();
+    tools_.selectState.viewDragArmed = false;
     if (InSelectionMode()) {
         // Only a band drawn from empty canvas with the left button selects.
         if (endsSelectionPress && !hit) Guarded([&] { BoxPass(x, y, points.pPos1, points.pPos2); });

@@ -319,3 +319,52 @@ TEST_F(MainWindow, AScreenshotShowsMenusToolbarsAndTheDrawnCanvas) {
     EXPECT_LT(window.Toolbar(1)->geometry().bottom(), window.Toolbar(2)->geometry().top() + 1);
     EXPECT_LT(window.Toolbar(2)->geometry().bottom(), window.Canvas()->mapTo(&window, QPoint(0, 0)).y() + 1);
 }
+
+// A user's first minutes on a new document: a segment and a circle by clicks, both drawn on the
+// canvas, then an end of the segment dragged with the selection tool and everything built on it
+// following.
+TEST_F(MainWindow, ClicksMakeASegmentAndACircleThatADragOfTheirPointMoves) {
+    RecordingUserInterface ui;
+    ui.QueueAnswer(UserInterface::No);  // no need to save the tutorial
+    Trigger("mnuFileNew");
+    QTest::qWait(50);
+    ASSERT_EQ(Doc().gPoints.count(), 0);
+    const QPointF a(80, 80), b(220, 80), centre(150, 200);
+    Trigger("mnuDrawSeg");
+    Click(a);
+    Mouse(QEvent::MouseMove, b, Qt::NoButton, Qt::NoButton);
+    Click(b);
+    Trigger("mnuDrawCircle");
+    Click(centre);
+    Mouse(QEvent::MouseMove, b, Qt::NoButton, Qt::NoButton);  // through the segment's end
+    Click(b);
+    ASSERT_EQ(Doc().gLines.count(), 1);
+    ASSERT_EQ(Doc().gCircles.count(), 1);
+    ASSERT_EQ(Doc().gPoints.count(), 3);
+    const auto line = Doc().gLines.Item(1);
+    const auto circle = Doc().gCircles.Item(1);
+    const auto end = Doc().gPoints.Item(line->pEnd->ID);
+    // The figures hold points of their own standing for the document points.
+    EXPECT_NE(line->pEnd, end);
+    EXPECT_EQ(circle->PCircleR->ID, end->ID);
+
+    // Drawn: dark pixels under the middle of the segment.
+    window.Canvas()->Redraw();
+    const QImage frame = window.Canvas()->grabFramebuffer();
+    const qreal ratio = window.Canvas()->devicePixelRatioF();
+    int dark = 0;
+    for (int dy = -3; dy <= 3; ++dy) {
+        const QRgb p = frame.pixel(int(150 * ratio), int(80 * ratio) + dy);
+        if (qGray(p) < 128) ++dark;
+    }
+    EXPECT_GT(dark, 0);
+
+    Trigger("mnuSelect");
+    Drag(b, b + QPointF(0, 40));
+    EXPECT_LT(end->y, Doc().gPoints.Item(line->pBegin->ID)->y - 0.1f);  // moved down the screen
+    for (const auto& own : {line->pEnd, circle->PCircleR}) {
+        EXPECT_EQ(own->x, end->x);
+        EXPECT_EQ(own->y, end->y);
+    }
+    EXPECT_TRUE(window.Action("mnuFUndo")->isEnabled());
+}
