@@ -6,11 +6,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QButtonGroup>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace FormParts {
 
@@ -32,6 +35,22 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, boo
     button->setObjectName(name);
     button->setChecked(checked);
     return button;
+}
+
+int KindChoice::Chosen() const { return group->checkedId() > 0 ? group->checkedId() : 0; }
+
+KindChoice KindOptions(QWidget* parent, const char* caption, const std::vector<const char*>& kinds, int current) {
+    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    frame->setObjectName("Frame1");
+    auto* group = new QButtonGroup(frame);
+    auto* layout = new QVBoxLayout(frame);
+    for (int k = 1; k <= int(kinds.size()); ++k) {
+        const std::string name = "Option" + std::to_string(k);
+        auto* option = Option(frame, name.c_str(), kinds[size_t(k - 1)], current == k);
+        group->addButton(option, k);
+        layout->addWidget(option);
+    }
+    return {frame, group};
 }
 
 QComboBox* List(QWidget* parent, const char* name, const std::vector<std::string>& entries, int index) {

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDialog;
+class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
 class QRadioButton;
@@ -21,6 +23,15 @@ namespace FormParts {
 QLineEdit* Text(QWidget* parent, const char* name, const std::string& text);
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, bool checked);
 QRadioButton* Option(QWidget* parent, const char* name, const char* caption, bool checked);
+// A frame "Frame1" titled caption with one option per kind ("Option1", ...), kind k checked when it
+// is current.
+struct KindChoice {
+    QGroupBox* frame;
+    QButtonGroup* group;
+    // The kind chosen, 1 to the number of kinds; 0 when none is.
+    int Chosen() const;
+};
+KindChoice KindOptions(QWidget* parent, const char* caption, const std::vector<const char*>& kinds, int current);
 // A list of fixed entries with one chosen (-1 for none).
 QComboBox* List(QWidget* parent, const char* name, const std::vector<std::string>& entries, int index);
 // A list whose text can also be typed; it shows text.

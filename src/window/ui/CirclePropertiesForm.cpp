@@ -29,7 +29,7 @@ CirclePropertiesForm::CirclePropertiesForm(QWidget* parent) : QDialog(parent) {
     circleLayout->addRow(hideCircle);
     circleLayout->addRow(filled);
     tabs->addTab(circleTab, QStringLiteral("Circle"));
-    auto* outline = new OutlineTab(logic_.SwatchColour, logic_.Combo1Index, logic_.Combo2Text);
+    auto* outline = new OutlineTab(logic_);
     tabs->addTab(outline, QStringLiteral("Properties"));
 
     auto* layout = new QVBoxLayout(this);
@@ -39,9 +39,7 @@ CirclePropertiesForm::CirclePropertiesForm(QWidget* parent) : QDialog(parent) {
         logic_.Check1 = hideLabel->isChecked();
         logic_.Check2 = hideCircle->isChecked();
         logic_.Check3 = filled->isChecked();
-        logic_.SwatchColour = outline->Colour();
-        logic_.Combo1Index = outline->StyleIndex();
-        logic_.Combo2Text = outline->Width();
+        outline->CopyInto(logic_);
         return logic_.Command1_Click();
     }));
 }
