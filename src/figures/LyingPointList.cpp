@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "kernel/DocumentLookup.h"
 
 #include <utility>
 
@@ -38,9 +39,5 @@ std::string LyingPointList::Record(int16_t count, const std::string& owner) cons
 }
 
 void LyingPointList::CopyIntoDocument(const Position& lying) {
-    for (const auto& point : Doc().gPoints)
-        if (point->ID == lying.ID) {
-            point->CopyCoordinatesFrom(lying);
-            break;
-        }
+    if (const auto point = modInterDraw::ElementWithID(Doc().gPoints, lying.ID)) point->CopyCoordinatesFrom(lying);
 }

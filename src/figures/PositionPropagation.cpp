@@ -110,13 +110,11 @@ void ForEachLink(const Position& point, Visit visit) {
         if (const auto link = point.LinkObjs(static_cast<int16_t>(i))) visit(*link);
 }
 
-// The document point of a lying point takes its place, and carries it one level further.
+// The document point of a lying point, which the figure's UpdateStru has just placed, carries its
+// place one level further.
 void CarryLyingPoint(const std::shared_ptr<Position>& lying) {
     if (!lying) return;
-    const auto point = ElementWithID(Doc().gPoints, lying->ID);
-    if (!point) return;
-    point->CopyCoordinatesFrom(*lying);
-    point->UpdateStru(point->ID, lying->x, lying->y, lying->z);
+    if (const auto point = ElementWithID(Doc().gPoints, lying->ID)) point->UpdateStru(point->ID, lying->x, lying->y, lying->z);
 }
 
 template <class Figure>

@@ -3,6 +3,7 @@
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "kernel/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 #include "tools/ToolSupport.h"
@@ -35,9 +36,7 @@ void CheckRoom(int16_t count) {
 }
 
 std::shared_ptr<Position> DocumentPoint(const std::string& id) {
-    if (id.empty() || !Doc().gPoints.Contains(id)) return nullptr;
-    auto point = Doc().gPoints.Item(id);
-    return point->ID == id ? point : nullptr;
+    return id.empty() ? nullptr : modInterDraw::ElementWithID(Doc().gPoints, id);
 }
 
 // Takes the last lying point off the figure when it is the point with this ID.
