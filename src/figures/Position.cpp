@@ -78,10 +78,7 @@ std::string Position::Save() const {
 }
 
 std::shared_ptr<Position> Position::FigurePoint(const std::string& id) {
-    // Points are keyed by their IDs: the key finds the point without a pass over the document.
-    const CPoints& points = Doc().gPoints;
-    const auto keyed = points.Contains(id) ? points.Item(id) : nullptr;
-    const auto document = keyed && keyed->ID == id ? keyed : modInterDraw::PointWithID(id);
+    const auto document = modInterDraw::PointWithID(id);
     auto point = std::make_shared<Position>();
     point->ID = document->ID;
     point->ptype = document->ptype;
