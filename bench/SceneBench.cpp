@@ -18,9 +18,21 @@ constexpr int kFigures = 10000;
 
 BenchGlCanvas& Canvas() { return BenchGlCanvas::Get(); }
 
+// A hidden point 0.3 right of and above the point, as the end of a short segment.
+std::string ShortReach(const std::string& from) {
+    const auto start = Doc().gPoints.Item(from);
+    const std::string id = Doc().TakeNextID("PT");
+    Doc().gPoints.Add(id, start->x + 0.3f, start->y + 0.3f, start->z, 1, "", "", 0, id)->Hide = true;
+    return id;
+}
+
+// How far segments reach: between random points across the canvas, or each to a point close by
+// (as in a drawing of many small figures).
+enum Reach { kAcross = 0, kShort = 1 };
+
 // A document of the dimension with points spread over the visible part of the axes and segments
 // between them, axes and grid shown.
-void MakeDocument(int32_t dimType) {
+void MakeDocument(int32_t dimType, Reach reach = kAcross) {
     Doc().Reset();
     Doc().view.gDimType = dimType;
     Doc().view.gShowAxis = true;
@@ -42,7 +54,7 @@ void MakeDocument(int32_t dimType) {
     for (int i = 0; i < kFigures; ++i) {
         const std::string id = Doc().TakeNextID("LN");
         const auto& a = ids[size_t(i)];
-        const auto& b = ids[size_t((i * 7919 + 1) % kFigures)];
+        const auto& b = reach == kShort ? ShortReach(a) : ids[size_t((i * 7919 + 1) % kFigures)];
         Doc().gLines.Add(id, 1, 1, 1, 0, Position::FigurePoint(a), Position::FigurePoint(b), 0, "", "", id)
             ->SetDrawMode(1);
     }
@@ -68,7 +80,7 @@ void DisplayFrame(benchmark::State& state) {
         state.SkipWithError("no GL context");
         return;
     }
-    MakeDocument(int32_t(state.range(0)));
+    MakeDocument(int32_t(state.range(0)), Reach(state.range(1)));
     canvas.display.DrawScene();
     for (int warmUp = 0; warmUp < 2; ++warmUp) canvas.display.Display();  // the renderer compiles its state
     glFinish();
@@ -76,10 +88,16 @@ void DisplayFrame(benchmark::State& state) {
         canvas.display.Display();
         glFinish();
     }
-    state.SetLabel(state.range(0) == 1 ? "2D" : "3D");
+    const std::string segments = state.range(1) == kShort ? ", short segments" : ", segments across the canvas";
+    state.SetLabel((state.range(0) == 1 ? "2D" : "3D") + segments + (state.range(0) == 1 ? " (aim 16 ms)" : ""));
 }
 
 }  // namespace
 
 BENCHMARK(RebuildSceneList)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DisplayFrame)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DisplayFrame)
+    ->Args({1, kAcross})
+    ->Args({1, kShort})
+    ->Args({3, kAcross})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+class OutlinePen;
+
 class CArc {
 public:
     int32_t GEColor = 0;      // outline and fill, &HBBGGRR
@@ -91,6 +93,8 @@ public:
     // The arc, and its sector or bow face, into the current GL context in the plane z = 0;
     // nothing when hidden.
     void Draw() const;
+    // Draws under a pen that a run of arcs shares.
+    void Draw(OutlinePen& pen) const;
     // Entries 0 to 50 (0 to 30) of the list, grown to hold them, become new points along the drawn
     // arc at the centre's z; PointsNum becomes 51 (31).
     void Points(int32_t& PointsNum, std::vector<std::shared_ptr<Position>>& points) const;
@@ -176,8 +180,11 @@ private:
 
     // Colour and style by draw mode.
     void ChooseLook(int32_t& colour, int32_t& style) const;
+    // The samples to draw; false when hidden.
+    bool PrepareDrawing(Samples& s, int32_t& colour, int32_t& style) const;
+    void Emit(const Samples& s, int32_t colour, int32_t style, OutlinePen& pen) const;
     void DrawFill(const Samples& s, int32_t colour) const;
-    void DrawOutline(const Samples& s, int32_t colour, int32_t style) const;
+    void DrawOutline(const Samples& s, int32_t colour, int32_t style, OutlinePen& pen) const;
     bool PickFill(const Samples& s, const Position& posP, const Position& posB, const Position& posE) const;
 
     template <class Map>

@@ -6,6 +6,7 @@
 #include "figures/CLine.h"
 #include "figures/CRegion.h"
 #include "figures/OutlineLook.h"
+#include "figures/OutlinePen.h"
 #include "kernel/KernelSupport.h"
 #include "kernel/PlanarGeometry.h"
 #include "scene/ColorHelpers.h"
@@ -102,16 +103,35 @@ void CArc::ChooseLook(int32_t& colour, int32_t& style) const {
     OutlineLook::Choose(DrawMode, GEColor, GELineStyle, colour, style);
 }
 
+// Sampling comes before the pen: a failure leaves the GL state alone.
 void CArc::Draw() const {
-    if (Hide) return;
+    Samples s;
     int32_t colour = 0;
     int32_t style = 0;
+    if (!PrepareDrawing(s, colour, style)) return;
+    OutlinePen pen;
+    Emit(s, colour, style, pen);
+}
+
+void CArc::Draw(OutlinePen& pen) const {
+    Samples s;
+    int32_t colour = 0;
+    int32_t style = 0;
+    if (PrepareDrawing(s, colour, style)) Emit(s, colour, style, pen);
+}
+
+bool CArc::PrepareDrawing(Samples& s, int32_t& colour, int32_t& style) const {
+    if (Hide) return false;
     ChooseLook(colour, style);
-    Samples s = Frame();
-    Fill(s, SegmentCount(s.radius, style));  // before any GL call: a failure leaves the state alone
+    s = Frame();
+    Fill(s, SegmentCount(s.radius, style));
+    return true;
+}
+
+void CArc::Emit(const Samples& s, int32_t colour, int32_t style, OutlinePen& pen) const {
     glPushMatrix();
     if (AT == 2 || AT == 3) DrawFill(s, colour);
-    DrawOutline(s, colour, style);
+    DrawOutline(s, colour, style, pen);
     glPopMatrix();
 }
 
@@ -120,12 +140,9 @@ void CArc::DrawFill(const Samples& s, int32_t colour) const {
     float red = 0, green = 0, blue = 0;
     Module1::SplitColor(colour, red, green, blue);
     const size_t n = s.x.size() - 1;
-    glDisable(GL_LIGHTING);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
-    glColor4f(red, green, blue, kFillAlpha);
     glBegin(GL_TRIANGLES);
+    glColor4f(red, green, blue, kFillAlpha);
     if (AT == 2) {
         for (size_t i = 0; i < n; ++i) {
             glVertex3f(s.centre.x, s.centre.y, 0);
@@ -141,36 +158,23 @@ void CArc::DrawFill(const Samples& s, int32_t colour) const {
     }
     glEnd();
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glEnable(GL_LIGHTING);
 }
 
 // Independent segments restart the stipple pattern each, as the drawing segment by segment does.
-void CArc::DrawOutline(const Samples& s, int32_t colour, int32_t style) const {
-    glDisable(GL_LIGHTING);
-    glEnable(GL_LINE_SMOOTH);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glLineWidth(GELineWidth());
+void CArc::DrawOutline(const Samples& s, int32_t colour, int32_t style, OutlinePen& pen) const {
+    pen.NoPolygonOffset();
+    pen.LineWidth(GELineWidth());
+    if (style != 1) SetStipple(style);
+    pen.Stipple(style != 1);
     float red = 0, green = 0, blue = 0;
     Module1::SplitColor(colour, red, green, blue);
-    glColor3f(red, green, blue);
-    if (style != 1) {
-        SetStipple(style);
-        glEnable(GL_LINE_STIPPLE);
-    }
     glBegin(GL_LINES);
+    glColor3f(red, green, blue);
     for (size_t i = 0; i + 1 < s.x.size(); ++i) {
         glVertex3f(s.x[i], s.y[i], 0);
         glVertex3f(s.x[i + 1], s.y[i + 1], 0);
     }
     glEnd();
-    if (style != 1) glDisable(GL_LINE_STIPPLE);
-    glEnable(GL_LIGHTING);
-    glDisable(GL_LINE_SMOOTH);
-    glDisable(GL_BLEND);
 }
 
 void CArc::Points(int32_t& PointsNum, std::vector<std::shared_ptr<Position>>& points) const {

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+class OutlinePen;
+
 class CCircle {
 public:
     int32_t ForeColor = 0;  // outline and disc, &HBBGGRR
@@ -87,6 +89,8 @@ public:
     // Draws outline and disc into the current GL context and keeps the polyline drawn; a hidden
     // circle draws nothing and keeps the polyline of its last drawing.
     void Draw();
+    // Draws under a pen that a run of circles shares.
+    void Draw(OutlinePen& pen);
     // Keeps the polyline Draw would draw now, without drawing; hidden or not.
     void RecordOutline();
     // Segments of the kept polyline (0 before the first drawing) and its points 1 to SegNum + 1.
@@ -183,7 +187,9 @@ private:
     void ChooseLook(int32_t& colour, int32_t& style) const;
     Outline SampleOutline(int32_t style) const;
     void Keep(const Outline& outline);
-    void EmitOutline(const Outline& outline, int32_t colour, int32_t style) const;
+    // The outline sampled and kept for drawing; false when hidden.
+    bool PrepareDrawing(Outline& outline, int32_t& colour, int32_t& style);
+    void EmitOutline(const Outline& outline, int32_t colour, int32_t style, OutlinePen& pen) const;
     // A flat polyline of steps + 1 points at the angles 0 to steps steps; the last at the first's place.
     void SampleFlat(int32_t steps, std::vector<std::shared_ptr<Position>>& points) const;
     // The same for kind 5, in the plane about its axis.

@@ -7,6 +7,7 @@
 #include "figures/CLine.h"
 #include "figures/CRegion.h"
 #include "figures/OutlineLook.h"
+#include "figures/OutlinePen.h"
 #include "kernel/CirclesInSpace.h"
 #include "kernel/PlanarGeometry.h"
 #include "scene/ColorHelpers.h"
@@ -98,63 +99,62 @@ CCircle::Xyz CCircle::CachePoint(int32_t index) const {
     return cache_[static_cast<size_t>(index)];
 }
 
+// Sampling comes before the pen: a failure leaves the GL state alone.
 void CCircle::Draw() {
-    if (Hide) return;
+    Outline outline;
     int32_t colour = 0;
     int32_t style = 0;
-    ChooseLook(colour, style);
-    const Outline outline = SampleOutline(style);
-    Keep(outline);
-    glPushMatrix();
-    EmitOutline(outline, colour, style);
-    glPopMatrix();
+    if (!PrepareDrawing(outline, colour, style)) return;
+    OutlinePen pen;
+    EmitOutline(outline, colour, style, pen);
 }
 
-// Each segment with its own state: the disc's triangle to it (filled circles only), then the
-// segment itself.
-void CCircle::EmitOutline(const Outline& outline, int32_t colour, int32_t style) const {
+void CCircle::Draw(OutlinePen& pen) {
+    Outline outline;
+    int32_t colour = 0;
+    int32_t style = 0;
+    if (PrepareDrawing(outline, colour, style)) EmitOutline(outline, colour, style, pen);
+}
+
+bool CCircle::PrepareDrawing(Outline& outline, int32_t& colour, int32_t& style) {
+    if (Hide) return false;
+    ChooseLook(colour, style);
+    outline = SampleOutline(style);
+    Keep(outline);
+    return true;
+}
+
+// Each segment on its own: the disc's triangle to it (filled circles only), then the segment itself,
+// its colour set inside the primitive so that the segments of unfilled circles join into one draw.
+void CCircle::EmitOutline(const Outline& outline, int32_t colour, int32_t style, OutlinePen& pen) const {
     float red = 0, green = 0, blue = 0;
     Module1::SplitColor(colour, red, green, blue);
     const bool flat = IsFlat();
+    if (flat) pen.NoPolygonOffset();
+    if (geLineWidth_ > 0) pen.LineWidth(GELineWidth());  // GL refuses other widths and keeps its own
+    if (style != 1) SetStipple(style, flat);
+    pen.Stipple(style != 1);
+    glPushMatrix();
     for (int32_t i = 1; i <= outline.segNum; ++i) {
         const Xyz& from = outline.points[static_cast<size_t>(i)];
         const Xyz& to = outline.points[static_cast<size_t>(i) + 1];
         if (Filled) {
-            glDisable(GL_LIGHTING);
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDisable(GL_DEPTH_TEST);
-            glColor4f(red, green, blue, 0.3f);
             glBegin(GL_TRIANGLES);
+            glColor4f(red, green, blue, 0.3f);
             Vertex(outline.centre);
             Vertex(from);
             Vertex(to);
             glEnd();
             glEnable(GL_DEPTH_TEST);
-            glDisable(GL_BLEND);
-            glEnable(GL_LIGHTING);
-        }
-        glDisable(GL_LIGHTING);
-        glEnable(GL_LINE_SMOOTH);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-        if (flat) glDisable(GL_POLYGON_OFFSET_FILL);
-        if (geLineWidth_ > 0) glLineWidth(GELineWidth());  // GL refuses other widths and keeps its own
-        glColor3f(red, green, blue);
-        if (style != 1) {
-            SetStipple(style, flat);
-            glEnable(GL_LINE_STIPPLE);
         }
         glBegin(GL_LINES);
+        glColor3f(red, green, blue);
         Vertex(from);
         Vertex(to);
         glEnd();
-        if (style != 1) glDisable(GL_LINE_STIPPLE);
-        glEnable(GL_LIGHTING);
-        glDisable(GL_LINE_SMOOTH);
-        glDisable(GL_BLEND);
     }
+    glPopMatrix();
 }
 
 bool CCircle::PickPolyline(const std::vector<Xyz>& points, int32_t segments, const Position& posP,

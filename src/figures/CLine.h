@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class OutlinePen;
+
 class CLine {
 public:
     int32_t ForeColor = 0;  // black
@@ -64,6 +66,8 @@ public:
 
     // Screen operations. None of them looks at Selected; only Draw looks at Hide.
     void Draw() const;
+    // Draws under a pen that a run of lines shares.
+    void Draw(OutlinePen& pen) const;
     void GetBox(CBox& boxBox) const;
     bool Pick(const Position& posP, const Position& posB, const Position& posE) const;
     bool BoxSel(float x1, float y1, float x2, float y2) const;
@@ -104,14 +108,14 @@ private:
 
     // Colour and style by draw mode.
     void ChooseLook(int32_t& colour, int32_t& style) const;
-    void DrawSegments(const Position& b, const Position& e) const;
-    static void DrawArrowHead(const Position& b, const Position& e);
+    void DrawSegments(const Position& b, const Position& e, int32_t colour) const;
+    static void DrawArrowHead(const Position& b, const Position& e, OutlinePen& pen);
 
     // Wings and notch of a flat arrowhead for the vector from (x1, y1) to the tip (x2, y2).
     static void ArrowPoints(float x1, float y1, float x2, float y2, float& w1x, float& w1y, float& w2x, float& w2y,
                             float& mx, float& my, bool& ok);
     // A cone 0.5 long ending at the tip (x2, y2, z2), pointing away from (x1, y1, z1).
-    static void DrawCone(float x1, float y1, float z1, float x2, float y2, float z2);
+    static void DrawCone(float x1, float y1, float z1, float x2, float y2, float z2, OutlinePen& pen);
 
     Ends RotatedAboutAxis(const std::string& axisID, float angle) const;
     // Flag 1: takes the images' coordinates. Otherwise adds the image segment with the fields common

@@ -4,6 +4,7 @@
 
 #include "document/DocumentContainer.h"
 #include "figures/OutlineLook.h"
+#include "figures/OutlinePen.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 #include "kernel/SpaceMeasures.h"
@@ -56,37 +57,35 @@ void RayAxis(float begin, float end, float& low, float& high) {
 
 void CLine::Draw() const {
     if (Hide) return;
+    OutlinePen pen;
+    Draw(pen);
+}
+
+// The colour is set inside the primitive, so that a run of lines in one look joins into one draw.
+void CLine::Draw(OutlinePen& pen) const {
+    if (Hide) return;
     const Position& b = Begin();
     const Position& e = End();
     int32_t colour = 0;
     int32_t style = 0;
     ChooseLook(colour, style);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_LINE_SMOOTH);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    Module1::SetGLColor(colour);
-    glLineWidth(GELineWidth());
-    if (style != 1) {
-        SetStipple(style);
-        glEnable(GL_LINE_STIPPLE);
-    }
-    DrawSegments(b, e);
-    if (style != 1) glDisable(GL_LINE_STIPPLE);
-    if (lt == 4) DrawArrowHead(b, e);
-    glEnable(GL_LIGHTING);
-    glDisable(GL_LINE_SMOOTH);
-    glDisable(GL_BLEND);
+    pen.NoPolygonOffset();
+    pen.LineWidth(GELineWidth());
+    if (style != 1) SetStipple(style);
+    pen.Stipple(style != 1);
+    DrawSegments(b, e, colour);
+    if (lt != 4) return;
+    pen.Stipple(false);
+    DrawArrowHead(b, e, pen);
 }
 
 void CLine::ChooseLook(int32_t& colour, int32_t& style) const {
     OutlineLook::Choose(DrawMode, ForeColor, GELineStyle, colour, style);
 }
 
-void CLine::DrawSegments(const Position& b, const Position& e) const {
+void CLine::DrawSegments(const Position& b, const Position& e, int32_t colour) const {
     glBegin(GL_LINES);
+    Module1::SetGLColor(colour);
     switch (lt) {
         case 1:
         case 4:
@@ -107,10 +106,10 @@ void CLine::DrawSegments(const Position& b, const Position& e) const {
 }
 
 // A flat dart in a 2D document, a cone in a 3D one; never stippled.
-void CLine::DrawArrowHead(const Position& b, const Position& e) {
+void CLine::DrawArrowHead(const Position& b, const Position& e, OutlinePen& pen) {
     const int32_t dimType = Doc().view.gDimType;
     if (dimType == 3) {
-        DrawCone(b.x, b.y, b.z, e.x, e.y, e.z);
+        DrawCone(b.x, b.y, b.z, e.x, e.y, e.z, pen);
         return;
     }
     if (dimType != 1) return;
@@ -118,7 +117,7 @@ void CLine::DrawArrowHead(const Position& b, const Position& e) {
     bool ok = false;
     ArrowPoints(b.x, b.y, e.x, e.y, w1x, w1y, w2x, w2y, mx, my, ok);
     if (!ok) return;
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    pen.FillPolygons();
     glBegin(GL_TRIANGLES);
     glVertex3f(e.x, e.y, 0);
     glVertex3f(w1x, w1y, 0);
@@ -127,7 +126,7 @@ void CLine::DrawArrowHead(const Position& b, const Position& e) {
     glVertex3f(mx, my, 0);
     glVertex3f(w2x, w2y, 0);
     glEnd();
-    glLineWidth(1);
+    pen.LineWidth(1);
     glBegin(GL_LINES);
     Vertex(e);
     glVertex3f(w1x, w1y, 0);
@@ -172,13 +171,13 @@ void CLine::ArrowPoints(float x1, float y1, float x2, float y2, float& w1x, floa
 
 // A vector of zero length has no direction and gets no cone; one pointing straight down is turned
 // half about x, since the turning axis of every other direction vanishes there.
-void CLine::DrawCone(float x1, float y1, float z1, float x2, float y2, float z2) {
+void CLine::DrawCone(float x1, float y1, float z1, float x2, float y2, float z2, OutlinePen& pen) {
     const double dx = double(x2) - x1, dy = double(y2) - y1, dz = double(z2) - z1;
     const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
     if (length == 0) return;
     const double ux = dx / length, uy = dy / length, uz = dz / length;
     glEnable(GL_LIGHTING);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    pen.FillPolygons();
     glPushMatrix();
     glTranslated(x2 - 0.5 * ux, y2 - 0.5 * uy, z2 - 0.5 * uz);
     const double axisLength = std::sqrt(uy * uy + ux * ux);

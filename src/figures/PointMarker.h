@@ -4,25 +4,27 @@
 #include <array>
 #include <cstdint>
 
+class OutlinePen;
+
 class PointMarker {
 public:
     // A marker of size s at (x, y, z) in the colour given as red, green and blue fractions.
     PointMarker(float x, float y, float z, int s, std::array<float, 3> rgb);
 
-    // Flat symbol 1 to 6 with smoothing and blending around it; any other symbol draws nothing.
-    // Leaves lighting on, the line width of symbols 2 and 6 and the filled polygon mode.
-    void Draw2D(int32_t symbol) const;
+    // Flat symbol 1 to 6 under the pen; any other symbol draws nothing. Symbols 2 and 6 set their
+    // line width, 1 and 2 the filled polygon mode. The colour is set inside each primitive.
+    void Draw2D(int32_t symbol, OutlinePen& pen) const;
 
-    // Sphere of radius s/30. Leaves the modelview matrix translated to the point, lighting on.
-    void Draw3D() const;
+    // Sphere of radius s/30, unlit. Leaves the modelview matrix translated to the point.
+    void Draw3D(OutlinePen& pen) const;
 
 private:
-    void Disc() const;
-    void Ring() const;
+    void Disc(OutlinePen& pen) const;
+    void Ring(OutlinePen& pen) const;
     void Square() const;
     void Triangle() const;
     void Diamond() const;
-    void Plus() const;
+    void Plus(OutlinePen& pen) const;
     void SetColor() const;
 
     float x_, y_, z_;

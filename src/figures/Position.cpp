@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "figures/OutlinePen.h"
 #include "figures/PointMarker.h"
 #include "figures/RecordFields.h"
 #include "kernel/AxisRotation.h"
@@ -121,23 +122,40 @@ void Position::GetBox(CBox& boxBox) const {
 
 void Position::Draw() const {
     if (Hide) return;
-    glPushMatrix();
-    const bool flat = Doc().view.gDimType == 1;
-    const bool solid = Doc().view.gDimType == 3;
+    {
+        OutlinePen pen;
+        DrawMarker(pen);
+    }
+    DrawOwnLabel();
+}
+
+void Position::DrawMarker(OutlinePen& pen) const {
+    if (Hide) return;
     int32_t color = 0;
     int size = 0;
     ChooseLook(color, size);
     std::array<float, 3> rgb{};
     GetRGB(color, rgb[0], rgb[1], rgb[2]);
     const PointMarker marker(x, y, z, size, rgb);
-    if (flat) marker.Draw2D(Symbol);
-    if (solid) marker.Draw3D();
-    if (!HideLabel) {
-        if (solid)
-            DrawLabel(0.3f, 0.3f, 0.3f, PLabel);
-        else
-            DrawLabel(static_cast<float>(x + 0.1), static_cast<float>(y + 0.1), z, PLabel);
+    const int32_t dimType = Doc().view.gDimType;
+    if (dimType == 1) marker.Draw2D(Symbol, pen);
+    if (dimType == 3) {
+        glPushMatrix();
+        marker.Draw3D(pen);
+        glPopMatrix();
     }
+}
+
+// In space the label sits beside the point's sphere, in the sphere's frame.
+void Position::DrawOwnLabel() const {
+    if (Hide || HideLabel) return;
+    if (Doc().view.gDimType != 3) {
+        DrawLabel(static_cast<float>(x + 0.1), static_cast<float>(y + 0.1), z, PLabel);
+        return;
+    }
+    glPushMatrix();
+    glTranslatef(x, y, z);
+    DrawLabel(0.3f, 0.3f, 0.3f, PLabel);
     glPopMatrix();
 }
 

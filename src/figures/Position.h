@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+class OutlinePen;
+
 class Position {
 public:
     float x = 0;
@@ -69,6 +71,10 @@ public:
     // Marker and label into the current GL context, by draw mode and the document's dimension;
     // nothing when hidden.
     void Draw() const;
+    // The two halves of Draw, for a run of points: every marker under one pen, then every label
+    // once the pen is gone, so that the labels' bitmaps are drawn one after another.
+    void DrawMarker(OutlinePen& pen) const;
+    void DrawOwnLabel() const;
     void SetDrawMode(int32_t eDrawMode) { DrawMode = eDrawMode; }
     // Closer than 0.2 to the line through the ray points posB and posE; posP is not used.
     bool Pick(const Position& posP, const Position& posB, const Position& posE) const;

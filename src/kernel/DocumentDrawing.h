@@ -8,25 +8,31 @@
 
 namespace modInterDraw {
 
-// Calls visit on every object of the scene in drawing order: regions, lines, circles, arcs,
+// Calls visitRun on every collection of the scene in drawing order: regions, lines, circles, arcs,
 // function curves, surfaces, surfaces of rotation, extruded surfaces, loci, sectors, ribbons,
 // intersecting lines, spheres and points last; then, while the point, line or circle tool is
-// active and snapping is on, on the snap marker in its draw mode 6. Texts, notes, buttons and
-// players belong to the overlay and are not visited.
-template <class Visit>
-void WalkScene(Visit&& visit) {
+// active and snapping is on, visitSnap on the snap marker in its draw mode 6. Texts, notes,
+// buttons and players belong to the overlay and are not visited.
+template <class VisitRun, class VisitSnap>
+void WalkSceneRuns(VisitRun&& visitRun, VisitSnap&& visitSnap) {
     DocumentContainer& d = Doc();
-    ForEachCollection(
-        [&](auto& collection) {
-            for (const auto& element : collection) visit(*element);
-        },
-        d.gRegions, d.gLines, d.gCircles, d.gArcs, d.gFunCurves, d.gSurfaces, d.gSurRots, d.gStretchs, d.gLocuses,
-        d.gFans, d.gRibbons, d.gInterLines, d.gSpheres, d.gPoints);
+    ForEachCollection(visitRun, d.gRegions, d.gLines, d.gCircles, d.gArcs, d.gFunCurves, d.gSurfaces, d.gSurRots,
+                      d.gStretchs, d.gLocuses, d.gFans, d.gRibbons, d.gInterLines, d.gSpheres, d.gPoints);
     const bool drawingTool = d.gCommandType == 1 || d.gCommandType == 2 || d.gCommandType == 4;
     if (drawingTool && d.view.gSnap) {
         d.gSnapPoint->DrawMode = 6;
-        visit(*d.gSnapPoint);
+        visitSnap(*d.gSnapPoint);
     }
+}
+
+// Calls visit on every object of the scene, and on the snap marker, in the order above.
+template <class Visit>
+void WalkScene(Visit&& visit) {
+    WalkSceneRuns(
+        [&](auto& collection) {
+            for (const auto& element : collection) visit(*element);
+        },
+        visit);
 }
 
 // Asks hit on the lines, circles, arcs, regions and function curves in this order, up to the first
@@ -43,7 +49,8 @@ bool FirstHit(Hit&& hit) {
         d.gLines, d.gCircles, d.gArcs, d.gRegions, d.gFunCurves);
 }
 
-// Draws the scene's objects and the snap marker into the current GL context.
+// Draws the scene's objects and the snap marker into the current GL context. Lines, circles, arcs
+// and points share one outline pen per collection, and the points' labels follow all their markers.
 void DrawAll();
 
 // Whether the pick ray hits a line, circle, arc, region or function curve.
