@@ -1,4 +1,41 @@
-// The canvas text: drawing.
+// The canvas text: its record, drawing and hit test.
 #include "annotations/CText.h"
 
-void CText::Draw() const {}
+#include "annotations/OverlayFrame.h"
+#include "common/NumberText.h"
+#include "figures/RecordFields.h"
+#include "scene/GLFonts.h"
+#include "scene/GLText.h"
+
+namespace {
+
+constexpr float kBitmapDepth = 0.2f;
+constexpr float kOutlineDepth = 1.0f;
+
+}  // namespace
+
+// The style flags are written italic before bold.
+std::string CText::Save() const {
+    using NumberText::FormatSingle;
+    using namespace RecordFields;
+    return ID + ' ' + FormatSingle(PosX) + ' ' + FormatSingle(PosY) + ' ' + FormatSingle(PosZ) + ' ' +
+           std::to_string(TType) + ' ' + Wrapped(Content) + ' ' + std::to_string(ForeColor) + ' ' +
+           Wrapped(FontName) + ' ' + std::to_string(FontSize) + ' ' +
+           Flags({FontItalic, FontBold, FontUnderline, FontStrikeOut, Selected}) + Flag(Hide) + ";;";
+}
+
+void CText::Draw() const {
+    if (Hide) return;
+    if (FontSize == 1) {
+        Module1::DrawGLText(PosX, PosY, kBitmapDepth, Content, ForeColor);
+    } else if (const GLFonts* fonts = GLFonts::Find()) {
+        const float scale = static_cast<float>(FontSize) / 1.2f;
+        Module1::Draw3DText(fonts->gFontBase3D(), Content, PosX, PosY, kOutlineDepth, scale, ForeColor);
+    }
+    if (Selected) OverlayFrame::Draw(PosX, PosY);
+}
+
+bool CText::Pick(float x, float y) const {
+    const float up = 100 - y;
+    return PosX < x && x < PosX + OverlayFrame::kWidth && PosY < up && up < PosY + OverlayFrame::kHeight;
+}

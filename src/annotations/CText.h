@@ -1,4 +1,5 @@
-// The canvas text; the class holds only what the document queries read so far.
+// The canvas text: a label on the 2D overlay, placed in percent of the canvas so that it stays where
+// it is on the screen whatever the camera does; its record, drawing and hit test.
 #pragma once
 
 #include <cstdint>
@@ -6,15 +7,27 @@
 
 class CText {
 public:
-    std::string ID;  // "TT" and four digits
+    std::string FontName;  // carried in the record only, always empty
+    int32_t FontSize = 0;  // 1: bitmap text of fixed screen size; otherwise outline text scaled by FontSize / 1.2
+    bool FontBold = false, FontItalic = false, FontUnderline = false, FontStrikeOut = false;  // record only
     bool Hide = false;
-    bool Selected = false;  // the text's own selected flag
-    float PosX = 0, PosY = 0, PosZ = 0;
-    int32_t TType = 0;
-    std::string Content;
-    int32_t FontSize = 0;
+    std::string ID;  // "TT" and four digits
+    bool Selected = false;
+    int32_t TType = 0;  // the text tool makes kind 1; the kind has no further effect
     int32_t ForeColor = 0;
+    std::string Content;
+    float PosX = 0;  // left end of the base line, percent of the canvas width from the left
+    float PosY = 0;  // base line, percent of the canvas height from the bottom
+    float PosZ = 0;  // carried in the record only
 
-    // Draws nothing yet.
+    // The "TT" record.
+    std::string Save() const;
+    // Into the 2D overlay (0..100 by 0..100, depth -1..1); nothing when hidden. A selected text is
+    // framed by its hit box.
     void Draw() const;
+    // Whether the point x percent from the left and y percent from the top lies strictly inside the
+    // hit box, 15 by 3 percent from (PosX, PosY) whatever the text; hidden texts are hit too.
+    bool Pick(float x, float y) const;
+    // Texts are never taken by a rubber band.
+    bool BoxSel(float, float, float, float) const { return false; }
 };

@@ -80,12 +80,13 @@ void ReadPointsPass(const Records& records, const ReadContext& context, int32_t&
 }
 
 struct Counts {
-    long points, lines, circles, arcs, regions;
+    long points, lines, circles, arcs, regions, texts;
 };
 
 Counts CountsNow() {
     const DocumentContainer& doc = Doc();
-    return {doc.gPoints.count(), doc.gLines.count(), doc.gCircles.count(), doc.gArcs.count(), doc.gRegions.count()};
+    return {doc.gPoints.count(), doc.gLines.count(), doc.gCircles.count(),
+            doc.gArcs.count(),   doc.gRegions.count(), doc.gTexts.count()};
 }
 
 // Objects read as selected join the selection, as a copy holding the same points.
@@ -106,6 +107,7 @@ void SelectRead(const Counts& before) {
     SelectFrom(doc.gCircles, before.circles, doc.gSelCircles);
     SelectFrom(doc.gArcs, before.arcs, doc.gSelArcs);
     SelectFrom(doc.gRegions, before.regions, doc.gSelRegions);
+    SelectFrom(doc.gTexts, before.texts, doc.gSelTexts);
 }
 
 // Clears the document and reads the text into it; false when a record could not be read.

@@ -24,6 +24,7 @@ Text WriteDocument() {
     AppendRecords(text, doc.gCircles);
     AppendRecords(text, doc.gArcs);
     AppendRecords(text, doc.gRegions);
+    AppendRecords(text, doc.gTexts);
     return text;
 }
 

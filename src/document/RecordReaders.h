@@ -36,5 +36,6 @@ void ReadLine(FieldCursor& fields, const ReadContext& context);
 void ReadCircle(FieldCursor& fields, const ReadContext& context);
 void ReadArc(FieldCursor& fields, const ReadContext& context);
 void ReadRegion(FieldCursor& fields, const ReadContext& context);
+void ReadText(FieldCursor& fields, const ReadContext& context);
 
 }  // namespace RecordReaders

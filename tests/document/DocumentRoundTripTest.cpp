@@ -32,6 +32,10 @@ TEST_P(DocumentRoundTrip, TextReadBackWritesTheSameText) {
         EXPECT_EQ(Doc().gPoints.Item(static_cast<long>(i + 1))->PLabel, labels[i]);
     EXPECT_EQ(Doc().gLines.Item("LN0030")->LLabel, labels[3]);
     EXPECT_EQ(Doc().gRegions.Item("RG0036")->Texture, "my texture ;; file@ x.bmp");
+    EXPECT_EQ(Doc().gTexts.Item("TT0037")->Content, "two words x;;y");
+    EXPECT_EQ(Doc().gTexts.Item("TT0038")->ForeColor, -2147483642);
+    EXPECT_TRUE(Doc().gSelTexts.Contains("TT0038"));
+    EXPECT_TRUE(Doc().gTexts.Item("TT0039")->Hide);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dimensions, DocumentRoundTrip, testing::Values(1, 3));
@@ -64,10 +68,12 @@ TEST(DocumentWriter, RecordsFollowTheCollectionsInOrder) {
     const size_t firstCircle = text.find(";;CR");
     const size_t firstArc = text.find(";;AR");
     const size_t firstRegion = text.find(";;RG");
+    const size_t firstText = text.find(";;TT");
     EXPECT_LT(lastPoint, firstLine);
     EXPECT_LT(firstLine, firstCircle);
     EXPECT_LT(firstCircle, firstArc);
     EXPECT_LT(firstArc, firstRegion);
+    EXPECT_LT(firstRegion, firstText);
     EXPECT_EQ(text.substr(text.size() - 2), ";;");
 }
 

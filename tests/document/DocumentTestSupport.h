@@ -1,6 +1,6 @@
 // A document of every kind built so far, for the writer, reader and undo tests: points with labels
 // that blanks, "@", ";;" and other scripts make hard to write, with links, children and parents;
-// lines, circles, arcs and polygons on points of their own, with lying points and references.
+// lines, circles, arcs and polygons on points of their own, with lying points and references; texts.
 #pragma once
 
 #include "document/DocumentContainer.h"
@@ -96,6 +96,11 @@ inline void BuildSample(float z = 0) {
     region->SetStruXScale(1, 0.5f);
     region->SetStruYScale(1, 0.25f);
     region->SetStruZScale(1, 0.125f);
+
+    doc.gTexts.Add("TT0037", 3, 96, 0, 1, labels[1] + ' ' + labels[3], 1, 8388608, "TT0037");
+    doc.gTexts.Add("TT0038", 12.5f, 40.25f, 0.5f, 1, labels[14] + "\nsecond line", 3, -2147483642, "TT0038")
+        ->Selected = true;
+    doc.gTexts.Add("TT0039", 0, 0, 0, 2, "", 0, 0, "TT0039")->Hide = true;
 }
 
 }  // namespace DocumentTest

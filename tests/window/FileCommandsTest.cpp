@@ -1,6 +1,5 @@
 // New, Open, the tutorial and the save question, with a recording user interface.
 #include "document/DocumentContainer.h"
-#include "document/DocumentFileFormat.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentSaving.h"
 #include "support/RecordingUserInterface.h"
@@ -99,13 +98,11 @@ TEST_F(FileCommandsTest, TheTutorialIsADocumentOfTextsAndFiguresWithoutAFile) {
     const DocumentContainer& doc = Doc();
     EXPECT_GE(doc.gLines.count(), 3);
     EXPECT_GE(doc.gCircles.count(), 1);
+    EXPECT_GE(doc.gTexts.count(), 5);
     EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].prompt;  // read completely
     EXPECT_TRUE(doc.files.path.empty());
     EXPECT_FALSE(doc.undo.CanUndo());
     EXPECT_EQ(ProgramFolder::TutorialPath().substr(ProgramFolder::Path().size()), "/Tutorials/T000.qzl");
-    std::string text;
-    ASSERT_EQ(DocumentFileFormat::ReadFile(ProgramFolder::TutorialPath(), text), DocumentFileFormat::ReadStatus::Read);
-    EXPECT_NE(text.find("TT0001 "), std::string::npos);  // its texts, read once texts are
 }
 
 TEST_F(FileCommandsTest, TheTitleNamesTheFileAndUnsavedChanges) {

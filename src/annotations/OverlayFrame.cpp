@@ -1,0 +1,24 @@
+// Drawing the frame of a selected overlay object.
+#include "annotations/OverlayFrame.h"
+
+#include <GL/gl.h>
+
+namespace OverlayFrame {
+
+void Draw(float x, float y) {
+    const float right = x + kWidth, top = y + kHeight;
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
+    glDisable(GL_LIGHTING);
+    glLineWidth(1);
+    glColor3f(1, 0, 0);
+    const float corners[5][2] = {{x, y}, {right, y}, {right, top}, {x, top}, {x, y}};
+    for (int side = 0; side < 4; ++side) {
+        glBegin(GL_LINES);
+        glVertex3f(corners[side][0], corners[side][1], 1);
+        glVertex3f(corners[side + 1][0], corners[side + 1][1], 1);
+        glEnd();
+    }
+    glPopAttrib();
+}
+
+}  // namespace OverlayFrame

@@ -1,0 +1,100 @@
+// The canvas text: its record as written, its hit box, and the canvas showing it from pixels
+// (bitmap and outline text where the overlay puts it, the frame of a selected text, hidden texts).
+#include "scene/SceneFixture.h"
+
+#include "annotations/CText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace SceneTest {
+namespace {
+
+constexpr Rgb kBlue = {0, 0, 255};
+
+CText Text(float x, float y, const std::string& content, int32_t size, int32_t colour) {
+    CText text;
+    text.ID = "TT0001";
+    text.PosX = x;
+    text.PosY = y;
+    text.Content = content;
+    text.FontSize = size;
+    text.ForeColor = colour;
+    text.TType = 1;
+    return text;
+}
+
+TEST(CTextRecord, WritesTheFieldsInRecordOrderWithItalicBeforeBold) {
+    CText text = Text(3, 96.5f, "two words", 1, 255);
+    text.PosZ = 0.25f;
+    text.FontItalic = true;
+    text.Hide = true;
+    EXPECT_EQ(text.Save(), "TT0001 3 96.5 0.25 1 @two words@ 255 @@ 1 1 0 0 0 0 1;;");
+}
+
+TEST(CTextPick, HitsStrictlyInsideTheBoxWhateverTheText) {
+    CText text = Text(20, 50, std::string(200, 'x'), 10, 0);
+    text.Hide = true;  // hidden texts are hit as well
+    const struct {
+        float x, yFromTop;
+        bool hit;
+    } cases[] = {
+        {20.5f, 48.5f, true}, {34.9f, 47.1f, true},  {20, 48.5f, false}, {35, 48.5f, false},
+        {36, 48.5f, false},   {20.5f, 50, false},    {20.5f, 47, false}, {50, 48.5f, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(text.Pick(c.x, c.yFromTop), c.hit) << c.x << ", " << c.yFromTop;
+    EXPECT_FALSE(text.BoxSel(0, 0, 1000, 1000));
+}
+
+class TextOnCanvas : public SceneCanvasTest {
+protected:
+    void SetUp() override {
+        SceneCanvasTest::SetUp();
+        NewDocument(1, false);
+        Doc().view.gShowAxis = false;
+    }
+
+    static CText& Add(float x, float y, const std::string& content, int32_t size, int32_t colour) {
+        const std::string id = Doc().TakeNextID("TT");
+        return *Doc().gTexts.Add(id, x, y, 0, 1, content, size, colour, id);
+    }
+
+    // Pixels of the colour in the box of overlay percents.
+    int InkIn(float left, float bottom, float right, float top, Rgb colour) const {
+        int n = 0;
+        for (int y = int(bottom / 100 * kHeight); y < int(top / 100 * kHeight); ++y)
+            for (int x = int(left / 100 * kWidth); x < int(right / 100 * kWidth); ++x)
+                n += Difference(Pixel(x, y), colour) < 60 ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(TextOnCanvas, BitmapAndOutlineTextsStandAtTheirPlaceInTheirColour) {
+    Add(10, 80, "Hello", 1, 0xFF0000);  // blue: red sits in the low byte
+    Add(10, 40, "Wide", 3, 0x0000FF);
+    Add(60, 80, "Hidden", 1, 0xFF0000).Hide = true;
+    Frame();
+    EXPECT_GT(InkIn(9, 79, 30, 86, kBlue), 10) << "bitmap text above its base line";
+    EXPECT_GT(InkIn(9, 39, 40, 60, kRed), 40) << "outline text above its base line";
+    EXPECT_EQ(InkIn(0, 0, 100, 38, kRed) + InkIn(0, 0, 100, 78, kBlue), 0) << "nothing below the base lines";
+    EXPECT_EQ(InkIn(55, 75, 100, 100, kBlue), 0) << "hidden text";
+}
+
+TEST_F(TextOnCanvas, ASelectedTextIsFramedByItsBoxEvenWithoutGlyphs) {
+    Add(20, 30, "", 0, 0).Selected = true;  // the size a cancelled dialog once gave
+    Frame();
+    const auto row = [&](float percent) { return int(percent / 100 * kHeight); };
+    const auto column = [&](float percent) { return int(percent / 100 * kWidth); };
+    int bottom = 0, top = 0;
+    for (int x = column(21); x < column(34); ++x) {
+        bottom += Difference(Pixel(x, row(30)), kRed) < 60 || Difference(Pixel(x, row(30) - 1), kRed) < 60;
+        top += Difference(Pixel(x, row(33)), kRed) < 60 || Difference(Pixel(x, row(33) - 1), kRed) < 60;
+    }
+    EXPECT_GT(bottom, column(34) - column(21) - 3);
+    EXPECT_GT(top, column(34) - column(21) - 3);
+    EXPECT_EQ(InkIn(22, 31, 33, 32, kRed), 0) << "the box is not filled";
+}
+
+}  // namespace
+}  // namespace SceneTest
