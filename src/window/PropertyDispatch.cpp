@@ -65,7 +65,8 @@ std::string ObjectAt(const Position& cursor, const Position& rayA, const Positio
     auto caption = [&](const auto& object) {
         return InOverlayBox(object.PosX, object.PosY, 15, 3, xPercent, fromBottom);
     };
-    if (id.empty()) id = FirstHit(doc.gTexts, caption);
+    // A hidden text is not there to be double-clicked.
+    if (id.empty()) id = FirstHit(doc.gTexts, [&](const CText& t) { return !t.Hide && t.Pick(xPercent, yPercent); });
     if (id.empty()) id = FirstHit(doc.gNotes, caption);
     if (id.empty()) id = FirstHit(doc.gAniCtrls, caption);
     return id;

@@ -91,6 +91,8 @@ TEST_F(PropertyDispatchTest, OverlayObjectsAreHitInPercentOfTheCanvas) {
     querytest::Add(Doc().gTexts, "TT0001");  // at (5, 5) from the bottom left
     EXPECT_EQ(PropertyDispatch::ObjectAt(Position(), Position(), Position(), 10, 93), "TT0001");
     EXPECT_EQ(PropertyDispatch::ObjectAt(Position(), Position(), Position(), 10, 50), "");
+    Doc().gTexts.Item("TT0001")->Hide = true;
+    EXPECT_EQ(PropertyDispatch::ObjectAt(Position(), Position(), Position(), 10, 93), "");
 }
 
 TEST_F(PropertyDispatchTest, AxisDialogFollowsTheDimensionAndRedrawsAfterOk) {
