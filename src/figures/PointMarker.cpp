@@ -1,10 +1,10 @@
-// Drawing point markers with OpenGL 1.1 and GLU.
+// Drawing point markers with OpenGL 1.1; spheres come from the context's sphere lists.
 #include "figures/PointMarker.h"
 
 #include "figures/OutlinePen.h"
+#include "scene/SphereLists.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <cmath>
 
@@ -29,10 +29,7 @@ void PointMarker::Draw3D(OutlinePen& pen) const {
     SetColor();
     glTranslatef(x_, y_, z_);
     pen.FillPolygons();
-    if (GLUquadric* quadric = gluNewQuadric()) {
-        gluSphere(quadric, s_ / 30.0, 16, 16);
-        gluDeleteQuadric(quadric);
-    }
+    SphereLists::Draw(s_);
 }
 
 // 20 triangles fanning from the point to a ring of radius s/30.

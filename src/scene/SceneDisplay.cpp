@@ -7,6 +7,7 @@
 #include "scene/ColorHelpers.h"
 #include "scene/GLFonts.h"
 #include "scene/GLText.h"
+#include "scene/SphereLists.h"
 #include "scene/TextureCache.h"
 
 #include <QOpenGLContext>
@@ -79,10 +80,12 @@ void SceneDisplay::Resize(int logicalWidth, int logicalHeight, double devicePixe
 
 void SceneDisplay::DrawScene() {
     if (!CompileList()) return;
+    SphereLists* spheres = SphereLists::Find();
     TextureCache* textures = TextureCache::Find();
-    if (!textures) return;
-    if (textures->UploadPending()) CompileList();
-    textures->ReportFailures(Doc().Ui());
+    const bool spheresMade = spheres && spheres->MakePending();
+    const bool texturesMade = textures && textures->UploadPending();
+    if (spheresMade || texturesMade) CompileList();
+    if (textures) textures->ReportFailures(Doc().Ui());
 }
 
 bool SceneDisplay::CompileList() {

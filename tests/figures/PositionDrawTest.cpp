@@ -6,6 +6,7 @@
 #include "support/GlTestContext.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -223,6 +224,37 @@ TEST_F(PointDrawing, SphereIsCompiledIntoADisplayListAndLeavesTheMatrixAsItWas) 
     std::array<double, 16> modelview{};
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
     EXPECT_EQ(modelview, CanvasState::kIdentity);
+}
+
+TEST_F(PointDrawing, ASphereFromItsListHasThePixelsOfTheGluSphere) {
+    Doc().view.gDimType = 3;
+    glRotatef(35, 1, 1, 0);  // the facets show
+    const auto frame = [&] {
+        std::vector<uint8_t> rgb(size_t(kPixels) * kPixels * 3);
+        glReadPixels(0, 0, kPixels, kPixels, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        return rgb;
+    };
+    for (int16_t size : {15, 40}) {
+        SCOPED_TRACE(size);
+        Clear();
+        glPushMatrix();
+        glDisable(GL_LIGHTING);
+        glColor3f(0, 0, 1);
+        glTranslatef(0.25f, -0.5f, 0);
+        GLUquadric* quadric = gluNewQuadric();
+        gluSphere(quadric, size / 30.0, 16, 16);
+        gluDeleteQuadric(quadric);
+        glPopMatrix();
+        const auto expected = frame();
+        Clear();
+        Position p = Point(1, 2, size);
+        p.x = 0.25f;
+        p.y = -0.5f;
+        p.Draw();  // twice: the first makes the list, the second only calls it
+        Clear();
+        p.Draw();
+        EXPECT_TRUE(frame() == expected);
+    }
 }
 
 TEST_F(PointDrawing, SnapMarkerIgnoresItsSize) {
