@@ -23,15 +23,6 @@ namespace {
 
 using Records = std::vector<std::string_view>;
 
-// The records before the last ";;"; whatever follows it is no record.
-Records SplitRecords(std::string_view text) {
-    Records records;
-    size_t start = 0;
-    for (size_t end; (end = text.find(";;", start)) != std::string_view::npos; start = end + 2)
-        records.push_back(text.substr(start, end - start));
-    return records;
-}
-
 std::string_view FirstField(std::string_view record) { return record.substr(0, record.find(' ')); }
 
 // The serial of a record's ID: every character after the two of its tag, as a Long.
@@ -114,7 +105,7 @@ void SelectRead(const Counts& before) {
 bool ReadReplacing(std::string_view text, bool takeLastLabel) {
     DocumentContainer& doc = Doc();
     modInterDraw::DeleteAll();
-    const Records records = SplitRecords(text);
+    const Records records = FieldCursor::SplitRecords(text);
     const ReadContext context;
     int32_t maxSerial = 0;
     bool counted = false;
@@ -159,7 +150,7 @@ void RelabelMerged(long pointsBefore, std::unordered_set<std::string> used) {
 
 bool ReadMerged(std::string_view text) {
     DocumentContainer& doc = Doc();
-    const Records records = SplitRecords(text);
+    const Records records = FieldCursor::SplitRecords(text);
     std::unordered_set<std::string> own;
     for (const std::string_view record : records)
         if (FirstField(record) != "GL") own.emplace(FirstField(record));

@@ -33,6 +33,14 @@ FieldCursor::FieldCursor(std::string_view record) {
     }
 }
 
+std::vector<std::string_view> FieldCursor::SplitRecords(std::string_view text) {
+    std::vector<std::string_view> records;
+    size_t start = 0;
+    for (size_t end; (end = text.find(";;", start)) != std::string_view::npos; start = end + 2)
+        records.push_back(text.substr(start, end - start));
+    return records;
+}
+
 std::string_view FieldCursor::At(size_t position) const {
     if (position >= fields_.size()) Missing();
     return fields_[position];

@@ -48,6 +48,10 @@ public:
     static int16_t ToInt16(std::string_view text);
     static std::string_view Trim(std::string_view text);
 
+    // The records of a document text, each without its ";;"; whatever follows the last ";;" is no
+    // record. The records are views into the text.
+    static std::vector<std::string_view> SplitRecords(std::string_view text);
+
 private:
     std::vector<std::string_view> fields_;
     size_t next_ = 0;

@@ -46,14 +46,6 @@ private:
 
 using Records = std::vector<std::string_view>;
 
-Records SplitRecords(std::string_view text) {
-    Records records;
-    size_t start = 0;
-    for (size_t end; (end = text.find(";;", start)) != std::string_view::npos; start = end + 2)
-        records.push_back(text.substr(start, end - start));
-    return records;
-}
-
 std::string_view IDOf(std::string_view record) { return record.substr(0, record.find(' ')); }
 
 bool IsPastedKind(std::string_view tag) {
@@ -63,7 +55,7 @@ bool IsPastedKind(std::string_view tag) {
 // The records Paste reads, points first; empty when the text holds none or repeats an ID.
 Records PastedRecords(std::string_view text, std::unordered_set<std::string>& ids) {
     Records points, figures;
-    for (const std::string_view record : SplitRecords(text)) {
+    for (const std::string_view record : FieldCursor::SplitRecords(text)) {
         const std::string_view id = IDOf(record);
         if (!IsPastedKind(id.substr(0, 2))) continue;
         if (!ids.emplace(id).second) return {};

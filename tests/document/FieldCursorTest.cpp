@@ -1,5 +1,5 @@
-// Converting record fields: numbers with "." or ",", VB's rounding of whole numbers, ranges, flags,
-// counts that must fit the record.
+// Splitting a text into records and converting record fields: numbers with "." or ",", VB's rounding
+// of whole numbers, ranges, flags, counts that must fit the record.
 #include "document/FieldCursor.h"
 
 #include "common/VbError.h"
@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -16,6 +18,21 @@ TEST(FieldCursor, SplitsAtEveryBlank) {
     EXPECT_EQ(fields.At(1), "");
     EXPECT_EQ(fields.At(3), "");
     EXPECT_THROW(fields.At(4), SubscriptError);
+}
+
+// A record ends at its ";;"; an empty record stays, and the text after the last ";;" is none.
+TEST(FieldCursor, SplitsADocumentTextIntoRecords) {
+    const struct {
+        const char* text;
+        std::vector<std::string_view> records;
+    } cases[] = {
+        {"", {}},
+        {"no record", {}},
+        {"PT1 a;;LN2 b;;", {"PT1 a", "LN2 b"}},
+        {"A;;;;B;;rest", {"A", "", "B"}},
+        {"x;;;", {"x"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FieldCursor::SplitRecords(c.text), c.records) << c.text;
 }
 
 TEST(FieldCursor, NumbersReadWithEitherDecimalMark) {
