@@ -34,11 +34,7 @@ void ReadArc(FieldCursor& fields, const ReadContext& context) {
                                std::move(mid), id);
     arc->SetR(radius);
     arc->DrawMode = drawMode;
-    arc->StruPNum = static_cast<int16_t>(lying.size());
-    for (size_t i = 0; i < lying.size(); ++i) {
-        arc->SetStruP(static_cast<int16_t>(i + 1), lying[i].point);
-        arc->SetStruAngle(static_cast<int16_t>(i + 1), lying[i].parameters[0]);
-    }
+    for (const LyingPointEntry& entry : lying) arc->AddStruP(entry.point, entry.parameters[0]);
     arc->Label = label;
     common.SetOn(*arc);
     arc->AddCenterPoint();

@@ -34,11 +34,7 @@ void ReadCircle(FieldCursor& fields, const ReadContext& context) {
                                      std::move(third), 0, id);
     circle->SetR(radius);
     circle->DrawMode = drawMode;
-    circle->StruPNum = static_cast<int16_t>(lying.size());
-    for (size_t i = 0; i < lying.size(); ++i) {
-        circle->SetStruP(static_cast<int16_t>(i + 1), lying[i].point);
-        circle->SetStruAngle(static_cast<int16_t>(i + 1), lying[i].parameters[0]);
-    }
+    for (const LyingPointEntry& entry : lying) circle->AddStruP(entry.point, entry.parameters[0]);
     circle->CLabel = label;
     common.SetOn(*circle);
 }

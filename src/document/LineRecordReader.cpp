@@ -30,11 +30,7 @@ void ReadLine(FieldCursor& fields, const ReadContext& context) {
     auto line = Doc().gLines.Add(id, lt, width, style, color, std::move(begin), std::move(end), lType, common.lkid[0],
                                  common.lkid[1], id);
     line->DrawMode = drawMode;
-    line->StruPNum = static_cast<int16_t>(lying.size());
-    for (size_t i = 0; i < lying.size(); ++i) {
-        line->SetStruP(static_cast<int16_t>(i + 1), lying[i].point);
-        line->SetStruPercB(static_cast<int16_t>(i + 1), lying[i].parameters[0]);
-    }
+    for (const LyingPointEntry& entry : lying) line->AddStruP(entry.point, entry.parameters[0]);
     line->LLabel = label;
     common.SetOn(*line);
 }
