@@ -1,6 +1,6 @@
-// The fields every figure record carries besides its own: the three flags, the IDs of the objects it
-// was made from, and how a transformation made it. A reader takes each group where its record has it,
-// and sets them all on the figure once it is added.
+// The fields every figure record, and the point record, carries besides its own: the three flags, the
+// IDs of the objects it was made from, and how a transformation made it. A reader takes each group
+// where its record has it, and sets them all on the figure once it is added.
 #pragma once
 
 #include "document/FieldCursor.h"

@@ -3,6 +3,7 @@
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "document/FigureRecordFields.h"
 
 #include <limits>
 #include <memory>
@@ -21,7 +22,8 @@ void ReadPoint(FieldCursor& fields, const ReadContext& context) {
     const int32_t symbol = fields.Int32();
     const int32_t drawMode = fields.Int32();
     const std::string label = fields.Text();
-    const bool selected = fields.Flag(), hide = fields.Flag(), hideLabel = fields.Flag();
+    FigureRecordFields common;
+    common.ReadFlags(fields);
 
     const int32_t linkNum = fields.Count(false, 5);
     if (linkNum > std::numeric_limits<int16_t>::max()) throw OverflowError();  // link entries have Integer indices
@@ -34,8 +36,7 @@ void ReadPoint(FieldCursor& fields, const ReadContext& context) {
         link->CType = fields.Int32();
         link->AType = fields.Int32();
     }
-    std::string lkid[4];
-    for (std::string& id : lkid) id = context.Reference(fields.Quoted());
+    common.ReadSourceIDs(fields, context);
     const int16_t pos = fields.Int16();
     const int32_t childNum = fields.Count(true, 1);
     std::vector<std::string> children(static_cast<size_t>(childNum));
@@ -43,29 +44,18 @@ void ReadPoint(FieldCursor& fields, const ReadContext& context) {
     const int32_t parentNum = fields.Count(true, 1);
     std::vector<std::string> parents(static_cast<size_t>(parentNum));
     for (std::string& parent : parents) parent = context.Reference(fields.Field());
-    const float para1 = fields.Single(), para2 = fields.Single(), para3 = fields.Single();
-    const int32_t moveType = fields.Int32();
-    const int32_t transType = fields.Int32();
+    common.ReadTransformation(fields);
 
     const std::string id = context.mode == ReadContext::Merge ? context.ObjectID(writtenID) : std::string(writtenID);
-    auto point = Doc().gPoints.Add(id, x, y, z, ptype, lkid[0], lkid[1], pos, id);
+    auto point = Doc().gPoints.Add(id, x, y, z, ptype, common.lkid[0], common.lkid[1], pos, id);
     point->ForeColor = color;
     point->Size = size;
     point->Symbol = symbol;
     point->DrawMode = drawMode;
     point->LinkNum = linkNum;
     for (size_t j = 0; j < links.size(); ++j) point->SetLinkObjs(static_cast<int16_t>(j + 1), std::move(links[j]));
-    point->LKID3 = lkid[2];
-    point->LKID4 = lkid[3];
-    point->Selected = selected;
-    point->HideLabel = hideLabel;
     point->PLabel = label;
-    point->Hide = hide;
-    point->Para1 = para1;
-    point->Para2 = para2;
-    point->Para3 = para3;
-    point->MoveType = moveType;
-    point->TransType = transType;
+    common.SetOn(*point);
     point->ChildNum = static_cast<int16_t>(childNum);
     for (size_t i = 0; i < children.size(); ++i) point->SetChild(static_cast<int16_t>(i + 1), children[i]);
     point->ParentNum = static_cast<int16_t>(parentNum);
