@@ -98,6 +98,14 @@ inline std::shared_ptr<CAniControl> Add(CAniCtrls& c, const std::string& id, std
     return Add(c, id, animations);
 }
 
+// The IDs of a collection's elements, in its order.
+template <class Collection>
+std::vector<std::string> IDs(const Collection& collection) {
+    std::vector<std::string> ids;
+    for (const auto& element : collection) ids.push_back(element->ID);
+    return ids;
+}
+
 // One kind of the document: its tag, and how to add an element with an ID to its collection and to
 // its selection set.
 struct Kind {

@@ -15,17 +15,7 @@
 
 using namespace modInterDraw;
 using querytest::Add;
-
-namespace {
-
-template <class Collection>
-std::vector<std::string> IDs(const Collection& collection) {
-    std::vector<std::string> ids;
-    for (const auto& element : collection) ids.push_back(element->ID);
-    return ids;
-}
-
-}  // namespace
+using querytest::IDs;
 
 TEST(SelectAllOfType, AddsTheObjectsOfOneKindNotYetSelected) {
     auto& d = Doc();

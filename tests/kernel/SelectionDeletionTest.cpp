@@ -12,15 +12,9 @@
 
 using namespace modInterDraw;
 using querytest::Add;
+using querytest::IDs;
 
 namespace {
-
-template <class Collection>
-std::vector<std::string> IDs(const Collection& collection) {
-    std::vector<std::string> ids;
-    for (const auto& element : collection) ids.push_back(element->ID);
-    return ids;
-}
 
 std::vector<std::string> AnimationIDs(const CAniControl& player) {
     std::vector<std::string> ids;
