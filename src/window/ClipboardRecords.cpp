@@ -8,6 +8,7 @@
 #include "document/ReadContext.h"
 #include "document/RecordReaders.h"
 #include "kernel/PointLabels.h"
+#include "window/PointLinks.h"
 
 #include <algorithm>
 #include <memory>
@@ -72,20 +73,6 @@ void TakeOffSelection(Collection& collection, long before) {
         object->Selected = false;
         if (object->DrawMode == 2) object->DrawMode = 1;
     }
-}
-
-// Pasted points keep only the link records and children that name pasted objects.
-void KeepOwnLinks(Position& point, const std::unordered_set<std::string>& pasted) {
-    std::vector<std::shared_ptr<CLinkObj>> links;
-    for (int16_t i = 1; i <= point.LinkNum; ++i)
-        if (const auto link = point.LinkObjs(i); link && pasted.contains(link->ID)) links.push_back(link);
-    for (size_t i = 0; i < links.size(); ++i) point.SetLinkObjs(static_cast<int16_t>(i + 1), links[i]);
-    point.LinkNum = static_cast<int32_t>(links.size());
-    std::vector<std::string> children;
-    for (int16_t i = 1; i <= point.ChildNum; ++i)
-        if (pasted.contains(point.Child(i))) children.push_back(point.Child(i));
-    for (size_t i = 0; i < children.size(); ++i) point.SetChild(static_cast<int16_t>(i + 1), children[i]);
-    point.ChildNum = static_cast<int16_t>(children.size());
 }
 
 struct Counts {
@@ -188,7 +175,8 @@ bool Paste(std::string_view text) {
 
     for (long i = counts.points + 1; i <= doc.gPoints.count(); ++i) {
         const auto point = doc.gPoints.Item(i);
-        KeepOwnLinks(*point, pasted);
+        // Pasted points keep only the link records and children that name pasted objects.
+        PointLinks::KeepNamed(*point, [&](const std::string& id) { return pasted.contains(id); });
         point->PLabel = modInterDraw::NextLabel();
         doc.gLastLabel = point->PLabel;
     }

@@ -5,6 +5,7 @@
 #include "document/DocumentHistory.h"
 #include "kernel/DocumentClearing.h"
 #include "kernel/SelectionDeletion.h"
+#include "window/PointLinks.h"
 
 #include <string>
 #include <unordered_set>
@@ -39,6 +40,11 @@ public:
         if (id.size() < 2 || removed_.contains(id) || !IsFigure(id)) return;
         removed_.insert(id);
         figures_.push_back(id);
+        LyingPoints(id);
+    }
+
+    // The points lying on a figure the document holds.
+    void LyingPoints(const std::string& id) {
         for (const std::string& lying : LyingPointsOf(id)) Point(lying);
     }
 
@@ -100,14 +106,6 @@ private:
     std::vector<std::string> figures_;
 };
 
-template <class Figure>
-void GatherLying(Gathering& gathering, const Figure& selected, const auto& documentCollection) {
-    if (!documentCollection.Contains(selected.ID)) return;
-    const auto& figure = *documentCollection.Item(selected.ID);
-    for (int16_t i = 1; i <= figure.StruPNum; ++i)
-        if (const auto p = figure.StruP(i)) gathering.Point(p->ID);
-}
-
 template <class Collection>
 void RemoveFrom(Collection& collection, const std::string& id) {
     if (collection.Contains(id)) collection.Remove(id);
@@ -129,34 +127,16 @@ void RemoveFigure(const std::string& id) {
     if (tag == "C2") RemoveFromBoth(doc.gSelFunCurves, doc.gFunCurves, id);
 }
 
-// Drops the link records and children of a surviving point that name removed objects.
-void Prune(Position& point, const IDSet& removed) {
-    std::vector<std::shared_ptr<CLinkObj>> links;
-    for (int16_t i = 1; i <= point.LinkNum; ++i)
-        if (const auto link = point.LinkObjs(i); link && !removed.contains(link->ID)) links.push_back(link);
-    if (links.size() != static_cast<size_t>(point.LinkNum)) {
-        for (size_t i = 0; i < links.size(); ++i) point.SetLinkObjs(static_cast<int16_t>(i + 1), links[i]);
-        point.LinkNum = static_cast<int32_t>(links.size());
-    }
-    std::vector<std::string> children;
-    for (int16_t i = 1; i <= point.ChildNum; ++i)
-        if (!removed.contains(point.Child(i))) children.push_back(point.Child(i));
-    if (children.size() != static_cast<size_t>(point.ChildNum)) {
-        for (size_t i = 0; i < children.size(); ++i) point.SetChild(static_cast<int16_t>(i + 1), children[i]);
-        point.ChildNum = static_cast<int16_t>(children.size());
-    }
-}
-
 }  // namespace
 
 void Delete() {
     DocumentContainer& doc = Doc();
     Gathering gathering;
     for (const auto& p : doc.gSelPoints) gathering.Point(p->ID);
-    for (const auto& l : doc.gSelLines) GatherLying(gathering, *l, doc.gLines);
-    for (const auto& c : doc.gSelCircles) GatherLying(gathering, *c, doc.gCircles);
-    for (const auto& a : doc.gSelArcs) GatherLying(gathering, *a, doc.gArcs);
-    for (const auto& r : doc.gSelRegions) GatherLying(gathering, *r, doc.gRegions);
+    for (const auto& l : doc.gSelLines) gathering.LyingPoints(l->ID);
+    for (const auto& c : doc.gSelCircles) gathering.LyingPoints(c->ID);
+    for (const auto& a : doc.gSelArcs) gathering.LyingPoints(a->ID);
+    for (const auto& r : doc.gSelRegions) gathering.LyingPoints(r->ID);
     // Selected figures go below; what is built on them goes with them.
     for (const auto& l : doc.gSelLines) gathering.Figure(l->ID);
     for (const auto& c : doc.gSelCircles) gathering.Figure(c->ID);
@@ -166,21 +146,28 @@ void Delete() {
 
     for (const std::string& id : gathering.Points()) RemoveFromBoth(doc.gSelPoints, doc.gPoints, id);
     for (const std::string& id : gathering.Figures()) RemoveFigure(id);
-    for (const auto& p : doc.gPoints) Prune(*p, gathering.Removed());
+    // Surviving points drop the link records and children that name removed objects.
+    const IDSet& removed = gathering.Removed();
+    for (const auto& p : doc.gPoints)
+        PointLinks::KeepNamed(*p, [&](const std::string& id) { return !removed.contains(id); });
     modInterDraw::DeleteSelected();
     DocumentIO::PushUndo();
     doc.Ui().RequestRedraw();
 }
 
-void DeleteAll() {
+void EmptyDocument() {
     DocumentContainer& doc = Doc();
     modInterDraw::DeleteAll();
     doc.gNotePosX = 5;
     doc.gNotePosY = 90;
     doc.gIDNum = 0;
     doc.gLastLabel = "0";
+}
+
+void DeleteAll() {
+    EmptyDocument();
     DocumentIO::PushUndo();
-    doc.Ui().RequestRedraw();
+    Doc().Ui().RequestRedraw();
 }
 
 }  // namespace EditCommands

@@ -11,7 +11,10 @@ namespace EditCommands {
 // Then the rest of the selection goes; one undo snapshot, a redraw.
 void Delete();
 
-// Empties the document and restarts IDs, labels and the note cursor; one undo snapshot, a redraw.
+// Empties the document and restarts IDs, labels and the note cursor; no snapshot, no redraw.
+void EmptyDocument();
+
+// EmptyDocument, then one undo snapshot and a redraw.
 void DeleteAll();
 
 }  // namespace EditCommands

@@ -6,8 +6,8 @@
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
-#include "kernel/DocumentClearing.h"
 #include "kernel/SelectionCounts.h"
+#include "window/DeleteCommands.h"
 #include "window/ProgramFolder.h"
 
 #include <QFileInfo>
@@ -36,11 +36,7 @@ bool New() {
     DocumentContainer& doc = Doc();
     if (modInterDraw::ObjectCount() == 0) return false;
     if (!AskToSave()) return false;
-    modInterDraw::DeleteAll();
-    doc.gNotePosX = 5;
-    doc.gNotePosY = 90;
-    doc.gIDNum = 0;
-    doc.gLastLabel = "0";
+    EditCommands::EmptyDocument();
     doc.files.path.clear();
     doc.files.modified = false;
     DocumentIO::ResetUndo();

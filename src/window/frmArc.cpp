@@ -4,6 +4,7 @@
 #include "document/DocumentContainer.h"
 #include "kernel/DocumentLookup.h"
 #include "window/DialogFields.h"
+#include "window/EditedObject.h"
 
 void frmArc::Form_Load() {
     Combo1Index = 0;
@@ -24,13 +25,7 @@ bool frmArc::Command1_Click() {
     int16_t width = 0;
     if (!DialogFields::ReadWidth(Combo2Text, width)) return DialogFields::RefuseIllegalData();
     if (!DialogFields::EditsKind("AR")) return true;
-    DocumentContainer& doc = Doc();
-    const auto arc = modInterDraw::ElementWithID(doc.gArcs, doc.gEditID);
-    if (!arc) {
-        DialogFields::ReportObjectGone();
-        return true;
-    }
-    auto apply = [&](CArc& target) {
+    EditedObject::WriteBack(Doc().gArcs, Doc().gSelArcs, [&](CArc& target) {
         target.Label = Text1;
         target.HideLabel = Check1;
         target.Hide = Check2;
@@ -38,12 +33,6 @@ bool frmArc::Command1_Click() {
         target.SetGELineWidth(width);
         if (Combo1Index >= 0) target.GELineStyle = Combo1Index + 1;
         if (Kind >= 1 && Kind <= 3) target.AT = Kind;
-    };
-    DialogFields::AsOneChange([&] {
-        apply(*arc);
-        if (const auto copy = modInterDraw::ElementWithID(doc.gSelArcs, arc->ID); copy && copy != arc) apply(*copy);
-        doc.gEditMode = 0;
     });
-    doc.Ui().RequestRedraw();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "document/DocumentContainer.h"
 #include "kernel/DocumentLookup.h"
 #include "window/DialogFields.h"
+#include "window/EditedObject.h"
 
 void frmCircle::Form_Load() {
     Combo1Index = 0;
@@ -24,13 +25,7 @@ bool frmCircle::Command1_Click() {
     int16_t width = 0;
     if (!DialogFields::ReadWidth(Combo2Text, width)) return DialogFields::RefuseIllegalData();
     if (!DialogFields::EditsKind("CR")) return true;
-    DocumentContainer& doc = Doc();
-    const auto circle = modInterDraw::ElementWithID(doc.gCircles, doc.gEditID);
-    if (!circle) {
-        DialogFields::ReportObjectGone();
-        return true;
-    }
-    auto apply = [&](CCircle& target) {
+    EditedObject::WriteBack(Doc().gCircles, Doc().gSelCircles, [&](CCircle& target) {
         target.CLabel = Text1;
         target.HideLabel = Check1;
         target.Hide = Check2;
@@ -38,13 +33,6 @@ bool frmCircle::Command1_Click() {
         target.ForeColor = SwatchColour;
         target.SetGELineWidth(width);
         if (Combo1Index >= 0) target.GELineStyle = Combo1Index + 1;
-    };
-    DialogFields::AsOneChange([&] {
-        apply(*circle);
-        if (const auto copy = modInterDraw::ElementWithID(doc.gSelCircles, circle->ID); copy && copy != circle)
-            apply(*copy);
-        doc.gEditMode = 0;
     });
-    doc.Ui().RequestRedraw();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "document/DocumentContainer.h"
 #include "kernel/DocumentLookup.h"
 #include "window/DialogFields.h"
+#include "window/EditedObject.h"
 
 void frmLine::Form_Load() {
     Combo1Index = 0;
@@ -24,13 +25,7 @@ bool frmLine::Command1_Click() {
     int16_t width = 0;
     if (!DialogFields::ReadWidth(Combo2Text, width)) return DialogFields::RefuseIllegalData();
     if (!DialogFields::EditsKind("LN")) return true;
-    DocumentContainer& doc = Doc();
-    const auto line = modInterDraw::ElementWithID(doc.gLines, doc.gEditID);
-    if (!line) {
-        DialogFields::ReportObjectGone();
-        return true;
-    }
-    auto apply = [&](CLine& target) {
+    EditedObject::WriteBack(Doc().gLines, Doc().gSelLines, [&](CLine& target) {
         target.LLabel = Text1;
         target.HideLabel = Check1;
         target.Hide = Check2;
@@ -38,12 +33,6 @@ bool frmLine::Command1_Click() {
         target.SetGELineWidth(width);
         if (Combo1Index >= 0) target.GELineStyle = Combo1Index + 1;
         if (Kind >= 1 && Kind <= 4) target.lt = Kind;
-    };
-    DialogFields::AsOneChange([&] {
-        apply(*line);
-        if (const auto copy = modInterDraw::ElementWithID(doc.gSelLines, line->ID); copy && copy != line) apply(*copy);
-        doc.gEditMode = 0;
     });
-    doc.Ui().RequestRedraw();
     return true;
 }

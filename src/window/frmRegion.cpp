@@ -5,6 +5,7 @@
 #include "document/DocumentContainer.h"
 #include "kernel/DocumentLookup.h"
 #include "window/DialogFields.h"
+#include "window/EditedObject.h"
 
 void frmRegion::Form_Load() {
     Combo1Text = "0.3";
@@ -23,25 +24,12 @@ bool frmRegion::Command1_Click() {
     if (!ShownNumber::ReadSingle(Combo1Text, alpha) || alpha < 0 || alpha > 1)
         return DialogFields::RefuseIllegalData();
     if (!DialogFields::EditsKind("RG")) return true;
-    DocumentContainer& doc = Doc();
-    const auto region = modInterDraw::ElementWithID(doc.gRegions, doc.gEditID);
-    if (!region) {
-        DialogFields::ReportObjectGone();
-        return true;
-    }
-    auto apply = [&](CRegion& target) {
+    EditedObject::WriteBack(Doc().gRegions, Doc().gSelRegions, [&](CRegion& target) {
         target.Label = Text1;
         target.HideLabel = Check1;
         target.Hide = Check2;
         target.ForeColor = SwatchColour;
         target.Alpha = alpha;
-    };
-    DialogFields::AsOneChange([&] {
-        apply(*region);
-        if (const auto copy = modInterDraw::ElementWithID(doc.gSelRegions, region->ID); copy && copy != region)
-            apply(*copy);
-        doc.gEditMode = 0;
     });
-    doc.Ui().RequestRedraw();
     return true;
 }
