@@ -28,13 +28,7 @@ void Segment(float x1, float y1, float z1, float x2, float y2, float z2) {
     glEnd();
 }
 
-void GridLine(float x1, float y1, float x2, float y2) {
-    Module1::SetGLColor(kGridColor);
-    glLineWidth(1);
-    Segment(x1, y1, 0, x2, y2, 0);
-}
-
-// A black vector from begin to end, drawn as the line object draws it.
+// A black vector from begin to end, drawn as the line object draws it (its pen leaves lighting on).
 void AxisLine(float x1, float y1, float z1, float x2, float y2, float z2) {
     auto begin = std::make_shared<Position>();
     auto end = std::make_shared<Position>();
@@ -67,8 +61,10 @@ void DrawGrid() {
     glDisable(GL_LIGHTING);
     if (!flat) SmoothLines();
     const int reach = flat ? 40 : 10;
-    for (int x = -10; x <= 10; ++x) GridLine(float(x), float(-reach), float(x), float(reach));
-    for (int y = -reach; y <= reach; ++y) GridLine(-10, float(y), 10, float(y));
+    Module1::SetGLColor(kGridColor);
+    glLineWidth(1);
+    for (int x = -10; x <= 10; ++x) Segment(float(x), float(-reach), 0, float(x), float(reach), 0);
+    for (int y = -reach; y <= reach; ++y) Segment(-10, float(y), 0, 10, float(y), 0);
     glEnable(GL_LIGHTING);
     if (!flat) {
         glDisable(GL_LINE_SMOOTH);
@@ -82,10 +78,8 @@ void DrawAxes() {
     const bool solid = view.gDimType == 3;
     const int reach = solid ? 9 : 5;
     const auto top = float(reach + 1);
-    glDisable(GL_LIGHTING);
     AxisLine(0, -top, 0, 0, top, 0);
     AxisLine(-10, 0, 0, 10, 0, 0);
-    glEnable(GL_LIGHTING);
     glDisable(GL_LIGHTING);
     glLineWidth(1);
     for (int i = -reach; i <= 0; ++i) {
@@ -96,7 +90,6 @@ void DrawAxes() {
         Tick(0, float(i), 0, 0.2f, float(i), 0);
         Number(i, -0.4f, float(i - 0.1), 0);
     }
-    glLineWidth(1);
     for (int i = -9; i <= 9; ++i) {
         Tick(float(i), 0, 0, float(i), 0.2f, 0);
         Number(i, float(i - 0.1), -0.4f, 0);
@@ -104,11 +97,11 @@ void DrawAxes() {
     Module1::DrawGLTextBlack(-0.3f, -0.4f, 0, "O");
     Module1::DrawGLTextBlack(-0.4f, float(reach + 0.8), 0, "y");
     Module1::DrawGLTextBlack(9.8f, -0.4f, 0, "x");
-    glEnable(GL_LIGHTING);
-    if (!solid) return;
-    glDisable(GL_LIGHTING);
+    if (!solid) {
+        glEnable(GL_LIGHTING);
+        return;
+    }
     AxisLine(0, 0, -6, 0, 0, 6);
-    glEnable(GL_LIGHTING);
     glDisable(GL_LIGHTING);
     glLineWidth(1);
     for (int i = -5; i <= 0; ++i) {

@@ -1,6 +1,8 @@
 // An axis-aligned box, as bounding-box queries of the scene and its graphs return it.
 #pragma once
 
+#include <algorithm>
+
 struct Cls1 {
     float MinX = 0;
     float MaxX = 0;
@@ -12,5 +14,5 @@ struct Cls1 {
     // True when every minimum lies at or below its maximum.
     bool IsValid() const { return MinX <= MaxX && MinY <= MaxY && MinZ <= MaxZ; }
     // The largest of the three extents (negative for an inverted box).
-    float LargestExtent() const;
+    float LargestExtent() const { return std::max({MaxX - MinX, MaxY - MinY, MaxZ - MinZ}); }
 };

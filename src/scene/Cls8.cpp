@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-float Cls1::LargestExtent() const { return std::max({MaxX - MinX, MaxY - MinY, MaxZ - MinZ}); }
-
 Cls1 Cls8::GetBox(int32_t step) const {
     Cls1 box{9999999, -9999999, 9999999, -9999999, 9999999, -9999999};
     auto& view = Doc().sceneView;

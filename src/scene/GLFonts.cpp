@@ -1,6 +1,7 @@
 // Font lists kept as a child object of the GL context they belong to.
 #include "scene/GLFonts.h"
 
+#include "scene/ContextObjects.h"
 #include "scene/GLText.h"
 
 #include <GL/gl.h>
@@ -8,14 +9,7 @@
 
 GLFonts::GLFonts(QOpenGLContext* context) : QObject(context) {}
 
-GLFonts* GLFonts::Find() {
-    const QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (!context) return nullptr;
-    for (QObject* child : context->children()) {
-        if (auto* fonts = dynamic_cast<GLFonts*>(child)) return fonts;
-    }
-    return nullptr;
-}
+GLFonts* GLFonts::Find() { return ContextObjects::Find<GLFonts>(); }
 
 GLFonts* GLFonts::ForCurrentContext() {
     if (GLFonts* fonts = Find()) return fonts;

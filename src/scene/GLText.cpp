@@ -18,15 +18,25 @@ constexpr int kBitmapPixels = 12;
 constexpr int kOutlineEmPixels = 256;  // flattening resolution of outline curves
 constexpr char32_t kBitmapCodes = 128;
 constexpr char32_t kOutlineCodes = 255;  // the last reserved outline list stays empty
+static_assert(kBitmapCodes >= 0x80 && kOutlineCodes >= 0x80, "every ASCII code has a list");
 
 QList<uint> Characters(std::string_view utf8) {
     return QString::fromUtf8(QByteArrayView(utf8.data(), qsizetype(utf8.size()))).toUcs4();
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Draws the characters: runs of those below `listed` through the lists at the current list base,
 // every other one directly from its glyph source.
 template <typename Glyphs>
 void CallGlyphs(std::string_view text, char32_t listed, const Glyphs& glyphs) {
+    // Plain ASCII, the usual label, needs no decoding: each byte is its own listed code.
+    if (IsAscii(text)) {
+        if (!text.empty()) glCallLists(GLsizei(text.size()), GL_UNSIGNED_BYTE, text.data());
+        return;
+    }
     std::vector<GLubyte> run;
     const auto flush = [&run] {
         if (!run.empty()) glCallLists(GLsizei(run.size()), GL_UNSIGNED_BYTE, run.data());

@@ -1,18 +1,10 @@
 // Making, keeping and calling the sphere lists of a context.
 #include "scene/SphereLists.h"
 
+#include "scene/ContextObjects.h"
+
 #include <GL/glu.h>
 #include <QOpenGLContext>
-
-namespace {
-
-bool Compiling() {
-    GLint list = 0;
-    glGetIntegerv(GL_LIST_INDEX, &list);
-    return list != 0;
-}
-
-}  // namespace
 
 SphereLists::SphereLists(QOpenGLContext* context) : QObject(context) {}
 
@@ -21,13 +13,7 @@ SphereLists::~SphereLists() {
     for (const auto& [size, list] : lists_) glDeleteLists(list, 1);
 }
 
-SphereLists* SphereLists::Find() {
-    const QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (!context) return nullptr;
-    for (QObject* child : context->children())
-        if (auto* lists = dynamic_cast<SphereLists*>(child)) return lists;
-    return nullptr;
-}
+SphereLists* SphereLists::Find() { return ContextObjects::Find<SphereLists>(); }
 
 SphereLists* SphereLists::ForCurrentContext() {
     if (SphereLists* lists = Find()) return lists;
@@ -45,7 +31,7 @@ void SphereLists::Draw(int size) {
         glCallList(found->second);
         return;
     }
-    if (Compiling()) {
+    if (ContextObjects::Compiling()) {
         lists->pending_.insert(size);
         Emit(size);
         return;

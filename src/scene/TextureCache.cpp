@@ -2,6 +2,7 @@
 #include "scene/TextureCache.h"
 
 #include "common/UserInterface.h"
+#include "scene/ContextObjects.h"
 #include "scene/TexturePixels.h"
 
 #include <GL/glu.h>
@@ -51,24 +52,12 @@ TextureCache::~TextureCache() {
         if (entry.name != 0) glDeleteTextures(1, &entry.name);
 }
 
-TextureCache* TextureCache::Find() {
-    const QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (!context) return nullptr;
-    for (QObject* child : context->children())
-        if (auto* cache = dynamic_cast<TextureCache*>(child)) return cache;
-    return nullptr;
-}
+TextureCache* TextureCache::Find() { return ContextObjects::Find<TextureCache>(); }
 
 TextureCache* TextureCache::ForCurrentContext() {
     if (TextureCache* cache = Find()) return cache;
     QOpenGLContext* context = QOpenGLContext::currentContext();
     return context ? new TextureCache(context) : nullptr;  // owned by the context
-}
-
-bool TextureCache::Compiling() {
-    GLint list = 0;
-    glGetIntegerv(GL_LIST_INDEX, &list);
-    return list != 0;
 }
 
 std::string TextureCache::Stamp(const QString& path) {
@@ -83,7 +72,7 @@ GLuint TextureCache::Texture(const QString& fileName) {
     const std::string stamp = Stamp(path);
     const auto found = entries_.find(path);
     if (found != entries_.end() && found->second.stamp == stamp) return found->second.name;
-    if (Compiling()) {
+    if (ContextObjects::Compiling()) {
         pending_.insert(path);
         return 0;
     }

@@ -43,7 +43,6 @@ private:
     };
 
     explicit TextureCache(QOpenGLContext* context);
-    static bool Compiling();
     static std::string Stamp(const QString& path);
     void Make(const QString& path, const std::string& stamp);
 

@@ -4,6 +4,7 @@
 #include "common/ShownNumber.h"
 #include "document/DocumentContainer.h"
 #include "expr/Module1.h"
+#include "window/DialogFields.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ bool frmF14::Command1_Click() {
         }
         // The cleaner refuses the "+" of an exponent the box itself shows ("1E+07").
         if (ShownNumber::ReadSingle(Text[i], values[i])) continue;
-        Doc().Ui().MsgBox("Illegal data exist.", UserInterface::Exclamation, "Error");
-        return false;
+        return DialogFields::RefuseIllegalData();
     }
     SceneView& view = Doc().sceneView;
     if (Projection == 1 || Projection == 2) view.gView.ProjectType = Projection;

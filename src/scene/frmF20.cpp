@@ -3,13 +3,9 @@
 
 #include "common/ShownNumber.h"
 #include "document/DocumentContainer.h"
+#include "window/DialogFields.h"
 
 namespace {
-
-bool RefuseIllegalData() {
-    Doc().Ui().MsgBox("Illegal data exist.", UserInterface::Exclamation, "Error");
-    return false;
-}
 
 bool ReadRatio(const std::string& text, float& ratio) { return ShownNumber::ReadSingle(text, ratio) && ratio > 0; }
 
@@ -40,9 +36,10 @@ void frmF20::Form_Load() {
 
 bool frmF20::Command1_Click() {
     int32_t width = 0;
-    if (!ShownNumber::ReadWhole(Combo1Text, 1, 5, width)) return RefuseIllegalData();
+    if (!ShownNumber::ReadWhole(Combo1Text, 1, 5, width)) return DialogFields::RefuseIllegalData();
     float ratioX = 0, ratioY = 0;
-    if (ScaleType == 3 && !(ReadRatio(Text1, ratioX) && ReadRatio(Text2, ratioY))) return RefuseIllegalData();
+    if (ScaleType == 3 && !(ReadRatio(Text1, ratioX) && ReadRatio(Text2, ratioY)))
+        return DialogFields::RefuseIllegalData();
     DocumentContainer& doc = Doc();
     SceneView& view = doc.sceneView;
     Cls3& axis = view.gAxis;

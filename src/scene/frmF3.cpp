@@ -3,26 +3,17 @@
 
 #include "common/ShownNumber.h"
 #include "document/DocumentContainer.h"
+#include "scene/Cls11.h"
+#include "window/DialogFields.h"
 
 #include <limits>
 
-namespace {
-
-bool RefuseIllegalData() {
-    Doc().Ui().MsgBox("Illegal data exist.", UserInterface::Exclamation, "Error");
-    return false;
-}
-
-int32_t MaterialPosition(int32_t material) {
-    return material >= 1 && material <= static_cast<int32_t>(frmF3::Materials().size()) ? material - 1 : -1;
-}
-
-}  // namespace
-
 const std::vector<std::string>& frmF3::Materials() {
-    static const std::vector<std::string> list = {"Artdeco", "Autumn", "Glass",  "Metal",  "Neon",
-                                                  "Recoco",  "Santefe", "Sheen", "Silky",  "Spring",
-                                                  "Summer",  "Tropical", "Winter"};
+    static const std::vector<std::string> list = [] {
+        std::vector<std::string> names;
+        for (int32_t material = 1; material <= Cls11::kPresets; ++material) names.emplace_back(Cls11::Name(material));
+        return names;
+    }();
     return list;
 }
 
@@ -44,21 +35,24 @@ void frmF3::Form_Load() {
     GridColour = {axis.XYGridColor, axis.XZGridColor, axis.YZGridColor};
     Intervals = {std::to_string(axis.LabelNumX), std::to_string(axis.LabelNumY), std::to_string(axis.LabelNumZ)};
     Titles = {axis.TitleX, axis.TitleY, axis.TitleZ};
-    PanelMaterial = {MaterialPosition(axis.XYPanelMaterial), MaterialPosition(axis.XZPanelMaterial),
-                     MaterialPosition(axis.YZPanelMaterial)};
+    PanelMaterial = {DialogFields::PositionOf(axis.XYPanelMaterial, Materials()),
+                     DialogFields::PositionOf(axis.XZPanelMaterial, Materials()),
+                     DialogFields::PositionOf(axis.YZPanelMaterial, Materials())};
 }
 
 bool frmF3::Command1_Click() {
     std::array<float, 3> ratios{};
     if (ScaleType == 3)
         for (size_t i = 0; i < Ratio.size(); ++i)
-            if (!ShownNumber::ReadSingle(Ratio[i], ratios[i]) || ratios[i] <= 0) return RefuseIllegalData();
+            if (!ShownNumber::ReadSingle(Ratio[i], ratios[i]) || ratios[i] <= 0)
+                return DialogFields::RefuseIllegalData();
     const bool panelStyle = Check1 && AxisStyle == 1;
     std::array<int32_t, 3> counts{};
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     if (panelStyle)
         for (size_t i = 0; i < Intervals.size(); ++i)
-            if (!ShownNumber::ReadWhole(Intervals[i], -kMax, kMax, counts[i])) return RefuseIllegalData();
+            if (!ShownNumber::ReadWhole(Intervals[i], -kMax, kMax, counts[i]))
+                return DialogFields::RefuseIllegalData();
 
     DocumentContainer& doc = Doc();
     SceneView& view = doc.sceneView;

@@ -3,6 +3,7 @@
 
 #include "common/ShownNumber.h"
 #include "document/DocumentContainer.h"
+#include "window/DialogFields.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ void frmF8::Form_Load() {
 bool frmF8::Command1_Click() {
     std::array<float, 16> values{};
     for (size_t i = 0; i < Text.size(); ++i)
-        if (!ShownNumber::ReadSingle(Text[i], values[i])) {
-            Doc().Ui().MsgBox("Illegal data exist.", UserInterface::Exclamation, "Error");
-            return false;
-        }
+        if (!ShownNumber::ReadSingle(Text[i], values[i])) return DialogFields::RefuseIllegalData();
     Cls10& light = Doc().sceneView.gLight;
     light.Enabled = Check1;
     light.TwoSides = Check2 ? 1 : 0;
