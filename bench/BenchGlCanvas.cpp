@@ -1,6 +1,8 @@
 // The shared drawing canvas of the benchmarks.
 #include "BenchGlCanvas.h"
 
+#include <GL/gl.h>
+
 BenchGlCanvas::BenchGlCanvas() {
     QSurfaceFormat format;
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
@@ -21,4 +23,28 @@ BenchGlCanvas::BenchGlCanvas() {
 BenchGlCanvas& BenchGlCanvas::Get() {
     static BenchGlCanvas canvas;
     return canvas;
+}
+
+BenchGlCanvas* BenchGlCanvas::For(benchmark::State& state) {
+    BenchGlCanvas& canvas = Get();
+    if (canvas.fbo) return &canvas;
+    state.SkipWithError("no GL context");
+    return nullptr;
+}
+
+void BenchGlCanvas::TimeRebuild(benchmark::State& state) {
+    for (auto _ : state) {
+        display.DrawScene();
+        glFinish();
+    }
+}
+
+void BenchGlCanvas::TimeDisplay(benchmark::State& state) {
+    display.DrawScene();
+    for (int warmUp = 0; warmUp < 2; ++warmUp) display.Display();
+    glFinish();
+    for (auto _ : state) {
+        display.Display();
+        glFinish();
+    }
 }

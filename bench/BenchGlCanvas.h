@@ -9,6 +9,8 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
 
 struct BenchGlCanvas {
@@ -28,4 +30,11 @@ struct BenchGlCanvas {
 
     // The one canvas of the process, made on first use.
     static BenchGlCanvas& Get();
+    // The canvas for a benchmark that draws; null, with the benchmark skipped, without a GL context.
+    static BenchGlCanvas* For(benchmark::State& state);
+
+    // Times rebuilding the scene list of the current document.
+    void TimeRebuild(benchmark::State& state);
+    // Times showing one frame from the list built once, after the renderer has compiled its state.
+    void TimeDisplay(benchmark::State& state);
 };

@@ -18,8 +18,6 @@
 
 namespace {
 
-BenchGlCanvas& Canvas() { return BenchGlCanvas::Get(); }
-
 void Link(Position& point, const std::string& lineID, int16_t pos) {
     auto link = std::make_shared<CLinkObj>();
     link->ID = lineID;
@@ -80,14 +78,11 @@ void RunDrag(benchmark::State& state, AfterMove&& afterMove) {
 }
 
 void DragStepFrame(benchmark::State& state) {
-    BenchGlCanvas& canvas = Canvas();
-    if (!canvas.fbo) {
-        state.SkipWithError("no GL context");
-        return;
-    }
-    RunDrag(state, [&] {
-        canvas.display.DrawScene();
-        canvas.display.Display();
+    BenchGlCanvas* canvas = BenchGlCanvas::For(state);
+    if (!canvas) return;
+    RunDrag(state, [canvas] {
+        canvas->display.DrawScene();
+        canvas->display.Display();
         glFinish();
     });
 }
@@ -98,32 +93,17 @@ void DragStepMoveOnly(benchmark::State& state) {
 
 // The two parts of the frame apart: the list rebuilt, and a frame shown from it.
 void DragStepRebuildOnly(benchmark::State& state) {
-    BenchGlCanvas& canvas = Canvas();
-    if (!canvas.fbo) {
-        state.SkipWithError("no GL context");
-        return;
-    }
+    BenchGlCanvas* canvas = BenchGlCanvas::For(state);
+    if (!canvas) return;
     MakeDocument(int(state.range(0)));
-    for (auto _ : state) {
-        canvas.display.DrawScene();
-        glFinish();
-    }
+    canvas->TimeRebuild(state);
 }
 
 void DragStepDisplayOnly(benchmark::State& state) {
-    BenchGlCanvas& canvas = Canvas();
-    if (!canvas.fbo) {
-        state.SkipWithError("no GL context");
-        return;
-    }
+    BenchGlCanvas* canvas = BenchGlCanvas::For(state);
+    if (!canvas) return;
     MakeDocument(int(state.range(0)));
-    canvas.display.DrawScene();
-    for (int warmUp = 0; warmUp < 2; ++warmUp) canvas.display.Display();  // the renderer compiles its state
-    glFinish();
-    for (auto _ : state) {
-        canvas.display.Display();
-        glFinish();
-    }
+    canvas->TimeDisplay(state);
 }
 
 }  // namespace

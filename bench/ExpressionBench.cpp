@@ -48,6 +48,8 @@ struct Samples {
             y[i] = 1.5f * static_cast<float>(std::sin(0.37 * static_cast<double>(i % kSamples)));
         }
     }
+    // x and y as the columns of the table entries 0 and 1.
+    std::array<PreparedExpression::Column, 2> Columns() const { return {{{0, x.data()}, {1, y.data()}}}; }
     std::vector<float> x;
     std::vector<float> y;
 };
@@ -73,37 +75,15 @@ public:
     }
 
     double TextRate(const Samples& samples) {
-        return PointsPerSecond([&](int count) {
-            float sum = 0;
-            float value = 0;
-            for (int i = 0; i < count; ++i) {
-                const std::size_t k = static_cast<std::size_t>(i) & (kSamples - 1);
-                vars_.values[0] = samples.x[k];
-                vars_.values[1] = samples.y[k];
-                expression_.DoEvaluate(postfix_, false, vars_, value);
-                sum += value;
-            }
-            benchmark::DoNotOptimize(sum);
-        });
+        return OnePointRate(samples, [this](float& value) { expression_.DoEvaluate(postfix_, false, vars_, value); });
     }
 
     double PreparedRate(const Samples& samples) {
-        return PointsPerSecond([&](int count) {
-            float sum = 0;
-            float value = 0;
-            for (int i = 0; i < count; ++i) {
-                const std::size_t k = static_cast<std::size_t>(i) & (kSamples - 1);
-                vars_.values[0] = samples.x[k];
-                vars_.values[1] = samples.y[k];
-                prepared_.Evaluate(vars_.values, false, value);
-                sum += value;
-            }
-            benchmark::DoNotOptimize(sum);
-        });
+        return OnePointRate(samples, [this](float& value) { prepared_.Evaluate(vars_.values, false, value); });
     }
 
     double BatchRate(const Samples& samples) {
-        const std::array<PreparedExpression::Column, 2> columns = {{{0, samples.x.data()}, {1, samples.y.data()}}};
+        const auto columns = samples.Columns();
         return PointsPerSecond([&](int count) {
             for (int done = 0; done < count; done += static_cast<int>(kBatch)) {
                 prepared_.EvaluateBatch(vars_.values, columns, false, results_);
@@ -114,8 +94,7 @@ public:
 
     // True when the batch call gives the text path's results bit for bit.
     bool BatchAgrees(const Samples& samples) {
-        const std::array<PreparedExpression::Column, 2> columns = {{{0, samples.x.data()}, {1, samples.y.data()}}};
-        prepared_.EvaluateBatch(vars_.values, columns, false, results_);
+        prepared_.EvaluateBatch(vars_.values, samples.Columns(), false, results_);
         for (std::size_t i = 0; i < kBatch; ++i) {
             vars_.values[0] = samples.x[i];
             vars_.values[1] = samples.y[i];
@@ -127,6 +106,23 @@ public:
     }
 
 private:
+    // The rate of one-point evaluations over the samples; evaluate(value) evaluates at vars_.
+    template <class Evaluate>
+    double OnePointRate(const Samples& samples, Evaluate&& evaluate) {
+        return PointsPerSecond([&](int count) {
+            float sum = 0;
+            float value = 0;
+            for (int i = 0; i < count; ++i) {
+                const std::size_t k = static_cast<std::size_t>(i) & (kSamples - 1);
+                vars_.values[0] = samples.x[k];
+                vars_.values[1] = samples.y[k];
+                evaluate(value);
+                sum += value;
+            }
+            benchmark::DoNotOptimize(sum);
+        });
+    }
+
     VariableTable vars_;
     Cls6 expression_;
     std::string postfix_;

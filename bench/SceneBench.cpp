@@ -5,7 +5,6 @@
 #include "document/DocumentContainer.h"
 #include "scene/SceneDisplay.h"
 
-#include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,8 +14,6 @@
 namespace {
 
 constexpr int kFigures = 10000;
-
-BenchGlCanvas& Canvas() { return BenchGlCanvas::Get(); }
 
 // A hidden point 0.3 right of and above the point, as the end of a short segment.
 std::string ShortReach(const std::string& from) {
@@ -61,33 +58,18 @@ void MakeDocument(int32_t dimType, Reach reach = kAcross) {
 }
 
 void RebuildSceneList(benchmark::State& state) {
-    BenchGlCanvas& canvas = Canvas();
-    if (!canvas.fbo) {
-        state.SkipWithError("no GL context");
-        return;
-    }
+    BenchGlCanvas* canvas = BenchGlCanvas::For(state);
+    if (!canvas) return;
     MakeDocument(int32_t(state.range(0)));
-    for (auto _ : state) {
-        canvas.display.DrawScene();
-        glFinish();
-    }
+    canvas->TimeRebuild(state);
     state.SetLabel(state.range(0) == 1 ? "2D" : "3D");
 }
 
 void DisplayFrame(benchmark::State& state) {
-    BenchGlCanvas& canvas = Canvas();
-    if (!canvas.fbo) {
-        state.SkipWithError("no GL context");
-        return;
-    }
+    BenchGlCanvas* canvas = BenchGlCanvas::For(state);
+    if (!canvas) return;
     MakeDocument(int32_t(state.range(0)), Reach(state.range(1)));
-    canvas.display.DrawScene();
-    for (int warmUp = 0; warmUp < 2; ++warmUp) canvas.display.Display();  // the renderer compiles its state
-    glFinish();
-    for (auto _ : state) {
-        canvas.display.Display();
-        glFinish();
-    }
+    canvas->TimeDisplay(state);
     const std::string segments = state.range(1) == kShort ? ", short segments" : ", segments across the canvas";
     state.SetLabel((state.range(0) == 1 ? "2D" : "3D") + segments + (state.range(0) == 1 ? " (aim 16 ms)" : ""));
 }

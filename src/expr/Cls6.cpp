@@ -3,6 +3,7 @@
 
 #include "document/DocumentContainer.h"
 #include "expr/Cls13.h"
+#include "expr/LatinCase.h"
 
 #include <algorithm>
 
@@ -10,14 +11,6 @@ namespace {
 
 // What the last token read leaves room for.
 enum class Last { Start, Operand, Open, Sign, Function };
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string UpperCase(std::string_view text) {
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(), Upper);
-    return upper;
-}
 
 bool IsOperatorChar(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
 
@@ -120,7 +113,7 @@ private:
         const std::string_view name = std::string_view(text_).substr(i, end - i);
         const int32_t beforeStart = Position(i) - 1;
         if (last_ == Last::Operand) ImplicitMultiply();
-        const std::string upper = UpperCase(name);
+        const std::string upper = LatinCase::UpperCase(name);
         i = end;
         if (PostfixProgram::FunctionIndex(upper) >= 0) {
             stack_.Push(upper);
@@ -129,7 +122,7 @@ private:
             Append("3.1415926");
             last_ = Last::Operand;
         } else if (const std::string* variable = FindVariable(upper)) {
-            Append(UpperCase(*variable));
+            Append(LatinCase::UpperCase(*variable));
             last_ = Last::Operand;
         } else {
             return Fail(beforeStart, "Undefined symbol : '" + std::string(name) + "'");
@@ -149,7 +142,7 @@ private:
 
     const std::string* FindVariable(const std::string& upper) const {
         for (const std::string& name : vars_.names) {
-            if (name.size() == upper.size() && UpperCase(name) == upper) return &name;
+            if (LatinCase::EqualsNoCase(name, upper)) return &name;
         }
         return nullptr;
     }
@@ -215,13 +208,13 @@ int32_t Cls6::GetPriority(const std::string& token) {
 
 bool Cls6::IsIdentStart(std::string_view text) {
     if (text.empty()) return false;
-    const char c = Upper(text.front());
+    const char c = LatinCase::Upper(text.front());
     return (c >= 'A' && c <= 'Z') || c == '_';
 }
 
 bool Cls6::IsIdentChar(std::string_view text) {
     if (text.empty()) return false;
-    const char c = Upper(text.front());
+    const char c = LatinCase::Upper(text.front());
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 

@@ -6,6 +6,7 @@
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "expr/DecimalText.h"
+#include "expr/LatinCase.h"
 
 #include <algorithm>
 #include <array>
@@ -39,19 +40,6 @@ struct ParseState {
     clsPolish output;
     std::string error;
 };
-
-// Case changes of the Latin letters only, whatever the locale.
-std::string UpperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-std::string LowerCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 std::string PositionText(size_t i) { return " " + std::to_string(i + 1); }
 
@@ -104,10 +92,10 @@ bool ReadName(ParseState& s) {
     token.erase(token.find_last_not_of(' ') + 1);
     s.i = end;
     if (IsOneOf(kVariableNames, token)) {
-        Push(s, 5, LowerCase(token));
+        Push(s, 5, LatinCase::LowerCase(token));
         s.operandExpected = false;
     } else if (IsOneOf(kFunctionNames, token)) {
-        Push(s, 4, LowerCase(token));
+        Push(s, 4, LatinCase::LowerCase(token));
     } else if (token == "PI") {
         Push(s, 5, "3.1415926");
         s.operandExpected = false;
@@ -263,7 +251,7 @@ std::optional<clsPolish> InfixToPolish(const std::string& sExpression, std::stri
     bolSuccess = false;
     if (PrecheckFails(sExpression, sErr)) return std::nullopt;
     ParseState s;
-    s.text = UpperCase(sExpression) + "#";
+    s.text = LatinCase::UpperCase(sExpression) + "#";
     if (!Scan(s)) {
         if (!s.error.empty()) sErr = s.error;
         return std::nullopt;

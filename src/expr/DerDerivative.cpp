@@ -7,6 +7,7 @@
 #include "common/UserInterface.h"
 #include "document/DocumentContainer.h"
 #include "expr/DecimalText.h"
+#include "expr/LatinCase.h"
 
 #include <algorithm>
 #include <array>
@@ -72,12 +73,6 @@ int16_t CreatedRank(std::string_view token) {
     if (token == "^") return 3;
     const bool number = (token.front() >= '0' && token.front() <= '9') || (token.size() > 1 && token.front() == '-');
     return number ? 5 : 4;
-}
-
-std::string LowerCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 bool IsBinary(int16_t rank, const std::string& data) {
@@ -336,7 +331,7 @@ clsPolish Derivative(const clsPolish& list, const std::string& variable) {
 }
 
 clsPolish PartialDerivative(const clsPolish& list, const std::string& variable) {
-    return DerivativeBuilder(list, LowerCase(variable)).Run();
+    return DerivativeBuilder(list, LatinCase::LowerCase(variable)).Run();
 }
 
 }  // namespace Der

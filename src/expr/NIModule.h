@@ -2,6 +2,7 @@
 // the value of an integrand at one abscissa.
 #pragma once
 
+#include "expr/PostfixProgram.h"
 #include "expr/VariableTable.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 namespace NIModule {
 
 // The value that stands for "undefined", as the evaluator yields it for a failed evaluation.
-constexpr float kUndefined = 0.12345f;
+constexpr float kUndefined = PostfixProgram::kUndefinedMarker;
 
 // Halving passes at most; the result is then the last estimate.
 constexpr int kMaxPasses = 20;

@@ -5,6 +5,7 @@
 
 #include "common/VbError.h"
 #include "expr/Cls13.h"
+#include "expr/LatinCase.h"
 
 #include <algorithm>
 #include <array>
@@ -60,13 +61,6 @@ float NextRandom() {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    const auto same = [](char x, char y) { return Upper(x) == Upper(y); };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
-}
 
 // A number token read as far as it forms digits with one ".": "1,5" reads 1, "." reads 0.
 double ReadNumber(std::string_view token) {
@@ -182,7 +176,7 @@ void PostfixProgram::CompileToken(std::string_view token, const std::vector<std:
         arity = 1;
     } else {
         for (std::size_t i = 0; i < names.size() && index < 0; ++i) {
-            if (EqualsNoCase(names[i], token)) index = static_cast<int32_t>(i);
+            if (LatinCase::EqualsNoCase(names[i], token)) index = static_cast<int32_t>(i);
         }
     }
 

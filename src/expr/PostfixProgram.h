@@ -35,6 +35,9 @@ public:
 
     static constexpr int kFunctionCount = 30;
 
+    // What a failed evaluation gives with messages off.
+    static constexpr float kUndefinedMarker = 0.12345f;
+
     // Without optimize, every token becomes one instruction and every run is checked: the plain form
     // that the optimized one must agree with.
     explicit PostfixProgram(bool optimize = true) : optimize_(optimize) {}

@@ -15,7 +15,6 @@ using namespace PostfixArithmetic;
 namespace {
 
 constexpr std::size_t kLanes = 256;
-constexpr float kUndefinedMarker = 0.12345f;
 
 // a[i] = f(a[i], b[i]) over the lanes.
 template <class F>

@@ -5,16 +5,10 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr float kUndefinedMarker = 0.12345f;
-
-}  // namespace
-
 void PreparedExpression::EvaluateBatch(const std::vector<float>& values, std::span<const Column> columns,
                                        bool bolDegree, std::span<float> results) {
     if (!program_) {
-        std::fill(results.begin(), results.end(), kUndefinedMarker);
+        std::fill(results.begin(), results.end(), PostfixProgram::kUndefinedMarker);
         return;
     }
     program_->RunBatch(values, columns.data(), columns.size(), results.size(), bolDegree, results.data());
@@ -26,6 +20,6 @@ bool PreparedExpression::ReportFailure(PostfixProgram::Outcome outcome, float& s
         Doc().Ui().MsgBox(PostfixProgram::FailureText(outcome), UserInterface::Critical, "Error");
         return false;
     }
-    sngResult = kUndefinedMarker;
+    sngResult = PostfixProgram::kUndefinedMarker;
     return true;
 }
