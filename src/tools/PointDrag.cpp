@@ -5,6 +5,7 @@
 #include "kernel/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
+#include "tools/ToolSupport.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -12,15 +13,11 @@
 namespace {
 
 using modInterDraw::ElementWithID;
+using ToolSupport::IsSelected;
 
 constexpr int32_t kFree = 1, kOnObject = 7, kFollowing = 8, kFlexible = 11, kVertical = 12;
 
 std::shared_ptr<Position> DocumentPoint(const std::string& id) { return ElementWithID(Doc().gPoints, id); }
-
-bool IsSelected(const std::string& id) {
-    int16_t index = 0;
-    return modInterDraw::FindSelID(id, index);
-}
 
 void List(std::vector<std::string>& ids, const std::string& id) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
@@ -99,7 +96,7 @@ void GatherRegion(std::vector<std::string>& ids, const CRegion& r) {
 }  // namespace
 
 PointDrag::PointDrag(SelectState& state, float stepX, float stepY, float cursorY)
-    : state_(state), stepX_(stepX), stepY_(stepY), cursorY_(cursorY), flat_(Doc().view.gDimType == 1) {}
+    : state_(state), stepX_(stepX), stepY_(stepY), cursorY_(cursorY), flat_(ToolSupport::IsFlat()) {}
 
 std::vector<std::string> PointDrag::Gather() {
     const DocumentContainer& d = Doc();
@@ -111,7 +108,7 @@ std::vector<std::string> PointDrag::Gather() {
                              p->ptype == kFlexible || (p->ptype == kVertical && !IsSelected(p->Parent(1)));
         if (movable) List(ids, p->ID);
     }
-    if (d.view.gDimType != 1) return ids;
+    if (!ToolSupport::IsFlat()) return ids;
     for (const auto& l : d.gSelLines)
         if (d.gLines.Contains(l->ID)) GatherLine(ids, *d.gLines.Item(l->ID));
     for (const auto& c : d.gSelCircles)
