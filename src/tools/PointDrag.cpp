@@ -134,7 +134,7 @@ void PointDrag::Move(Position& p) {
     p.SetCoordinates(p.x + stepX_, p.y + stepY_, p.z);
     switch (p.ptype) {
         case kOnObject: MoveOnHost(p, oldX, oldY, oldZ); break;
-        case kFlexible: SlideFlexible(p, oldX, oldY, oldZ); break;
+        case kFlexible: SlideOnConstruction(p, p.Para2, oldX, oldY, oldZ); break;
         case kVertical: SlideVertical(p, oldX, oldY, oldZ); break;
         default: MoveBase(p); break;
     }
@@ -158,18 +158,6 @@ void PointDrag::MoveOnHost(Position& p, float oldX, float oldY, float oldZ) {
     if (!MovePointOnHost(p)) p.SetCoordinates(oldX, oldY, oldZ);
 }
 
-void PointDrag::SlideFlexible(Position& p, float oldX, float oldY, float oldZ) {
-    const auto foot = ProjectOnLine(p, p.LKID, p.LKID3);
-    const auto first = DocumentPoint(p.LKID);
-    if (!foot || !first) {
-        p.SetCoordinates(oldX, oldY, oldZ);
-        return;
-    }
-    p.CopyCoordinatesFrom(*foot);
-    p.Para2 = modInterDraw::Distance(*first, p);
-    p.StruUpdateLinked(p.x, p.y, p.z);
-}
-
 // The cursor moving up raises the point by 0.05 a move, moving down lowers it; then it is put back
 // on the normal of its polygon's plane.
 void PointDrag::SlideVertical(Position& p, float oldX, float oldY, float oldZ) {
@@ -177,6 +165,13 @@ void PointDrag::SlideVertical(Position& p, float oldX, float oldY, float oldZ) {
     if (cursorY_ < state_.gLastMouseY) p.z += 0.05f;
     if (cursorY_ > state_.gLastMouseY) p.z -= 0.05f;
     state_.gLastMouseY = cursorY_;
+    SlideOnConstruction(p, p.Para1, oldX, oldY, oldZ);
+}
+
+// The point goes to its foot on the line through its points LKID and LKID3, and distance (Para2 of
+// a flexible point, Para1 of a vertical-extension one) to its distance from LKID; it goes back to
+// where it was when either point is missing.
+void PointDrag::SlideOnConstruction(Position& p, float& distance, float oldX, float oldY, float oldZ) {
     const auto foot = ProjectOnLine(p, p.LKID, p.LKID3);
     const auto base = DocumentPoint(p.LKID);
     if (!foot || !base) {
@@ -184,7 +179,7 @@ void PointDrag::SlideVertical(Position& p, float oldX, float oldY, float oldZ) {
         return;
     }
     p.CopyCoordinatesFrom(*foot);
-    p.Para1 = modInterDraw::Distance(*base, p);
+    distance = modInterDraw::Distance(*base, p);
     p.StruUpdateLinked(p.x, p.y, p.z);
 }
 
