@@ -18,14 +18,10 @@ void CCreateCircle::RButtonDown(Position&, Position&, float, float, const Positi
 
 void CCreateCircle::Cancel() { mCircle.Cancel(Doc().gCircles); }
 
-void CCreateCircle::ForgetIfGone() {
-    if (mCircle.clickNum != 0 && !mCircle.Active(Doc().gCircles)) mCircle.Forget();
-}
-
 void CCreateCircle::MouseMove(Position&, Position& posP, float, float, const Position& pPos1,
                               const Position& pPos2) {
     if (ToolSupport::IsFlat()) posP.z = 0;
-    ForgetIfGone();
+    mCircle.ForgetIfGone(Doc().gCircles);
     HoverScan::Settings hover;
     hover.skipCircleID = mCircle.id;
     hover.coordinatePoint = true;
@@ -38,7 +34,7 @@ void CCreateCircle::MouseMove(Position&, Position& posP, float, float, const Pos
 void CCreateCircle::LButtonDown(Position&, Position& posP, float, float, const Position& pPos1,
                                 const Position& pPos2) {
     if (ToolSupport::IsFlat()) posP.z = 0;
-    ForgetIfGone();
+    mCircle.ForgetIfGone(Doc().gCircles);
     if (mCircle.clickNum == 0)
         FirstPress(posP, pPos1, pPos2);
     else

@@ -35,8 +35,6 @@ public:
     const std::string& CircleID() const { return mCircle.id; }
 
 private:
-    // Forgets a circle in progress that left the document.
-    void ForgetIfGone();
     void FirstPress(const Position& posP, const Position& pPos1, const Position& pPos2);
     void SecondPress(const Position& posP, const Position& pPos1, const Position& pPos2);
 

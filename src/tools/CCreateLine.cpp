@@ -16,13 +16,9 @@ void CCreateLine::RButtonDown(Position&, Position&, float, float, const Position
 
 void CCreateLine::Cancel() { mLine.Cancel(Doc().gLines); }
 
-void CCreateLine::ForgetIfGone() {
-    if (mLine.clickNum != 0 && !mLine.Active(Doc().gLines)) mLine.Forget();
-}
-
 void CCreateLine::MouseMove(Position&, Position& posP, float, float, const Position& pPos1, const Position& pPos2) {
     if (ToolSupport::IsFlat()) posP.z = 0;
-    ForgetIfGone();
+    mLine.ForgetIfGone(Doc().gLines);
     HoverScan::Settings hover;
     hover.skipLineID = mLine.id;
     hover.coordinatePoint = true;
@@ -35,7 +31,7 @@ void CCreateLine::MouseMove(Position&, Position& posP, float, float, const Posit
 void CCreateLine::LButtonDown(Position&, Position& posP, float, float, const Position& pPos1,
                               const Position& pPos2) {
     if (ToolSupport::IsFlat()) posP.z = 0;
-    ForgetIfGone();
+    mLine.ForgetIfGone(Doc().gLines);
     if (mLine.clickNum == 0)
         FirstClick(posP, pPos1, pPos2);
     else

@@ -35,8 +35,6 @@ public:
     const std::string& LineID() const { return mLine.id; }
 
 private:
-    // Forgets a line in progress that left the document.
-    void ForgetIfGone();
     void FirstClick(const Position& posP, const Position& pPos1, const Position& pPos2);
     void SecondClick(const Position& posP, const Position& pPos1, const Position& pPos2);
 

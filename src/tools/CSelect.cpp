@@ -6,17 +6,13 @@
 #include "kernel/SelectAll.h"
 #include "tools/DependentRebuild.h"
 #include "tools/PointDrag.h"
+#include "tools/ToolSupport.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int32_t kOwnMode = 1, kSelectedMode = 2;
-
-bool IsSelected(const std::string& id) {
-    int16_t index = 0;
-    return modInterDraw::FindSelID(id, index);
-}
 
 // Percent of the canvas from the left and from the top.
 void CanvasPercent(float x, float y, float& px, float& py) {
@@ -40,7 +36,7 @@ bool PickKind(const Collection& all, Collection& selection, bool toggles, bool& 
     for (const auto& object : all) {
         if (object->Hide || !hit(*object)) continue;
         moved = true;
-        if (!IsSelected(object->ID)) {
+        if (!ToolSupport::IsSelected(object->ID)) {
             select(selection, *object);
             return true;
         }
@@ -109,7 +105,7 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
     // A line is not picked through one of its own end points.
     const auto lineHit = [&](const CLine& l) {
         if (!l.Pick(posP, pPos1, pPos2)) return false;
-        if (IsSelected(l.ID)) return true;
+        if (ToolSupport::IsSelected(l.ID)) return true;
         for (const auto& end : {l.pBegin, l.pEnd}) {
             const auto p = end ? modInterDraw::ElementWithID(d.gPoints, end->ID) : nullptr;
             if (p && !p->Hide && p->Pick(posP, pPos1, pPos2)) return false;
@@ -139,7 +135,7 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
 
 // The drag of a point starts exactly at the point; in 3D it runs on the horizontal plane through it.
 void CSelect::GrabPoint(const Position& p) {
-    const bool flat = Doc().view.gDimType == 1;
+    const bool flat = ToolSupport::IsFlat();
     state_.gCoordPointID = p.ID;
     if (Doc().view.gShowCoord) settings_.gShowPointCoord = true;
     if (!flat) {
@@ -168,7 +164,7 @@ void CSelect::MouseMove(Position&, Position& posP, float x, float y, const Posit
 
 bool CSelect::Displacement(const Position& posP, const Position& pPos1, const Position& pPos2, float& dx,
                            float& dy) const {
-    if (Doc().view.gDimType == 1) {
+    if (ToolSupport::IsFlat()) {
         dx = posP.x - state_.gDragStart.x;
         dy = posP.y - state_.gDragStart.y;
         return true;
@@ -198,7 +194,7 @@ void CSelect::Drag(const Position& posP, float x, float y, const Position& pPos1
     state_.gDragDoneY = dragY;
     state_.gDragDoneZ = 0;
     DependentRebuild::Run();
-    if (Doc().view.gDimType != 1 && settings_.gCoordPoint)
+    if (!ToolSupport::IsFlat() && settings_.gCoordPoint)
         if (const auto p = modInterDraw::ElementWithID(Doc().gPoints, state_.gCoordPointID))
             settings_.gCoordPoint->CopyCoordinatesFrom(*p);
 }

@@ -5,6 +5,7 @@
 #include "document/DocumentContainer.h"
 #include "kernel/DocumentLookup.h"
 #include "kernel/HoverReset.h"
+#include "tools/ToolSupport.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ int32_t RestingMode(const Position& p) {
 
 template <class Element>
 int32_t RestingMode(const Element& e) {
-    int16_t index = 0;
-    return modInterDraw::FindSelID(e.ID, index) ? kSelectedMode : kOwnMode;
+    return ToolSupport::IsSelected(e.ID) ? kSelectedMode : kOwnMode;
 }
 
 // Every other object loses the hover look, polygons included.

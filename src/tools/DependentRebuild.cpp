@@ -1,8 +1,7 @@
 // The order of the passes, the points lying on the figures that take part in the drag, and the
-// constructed lines.
+// perpendicular, parallel and bisector lines.
 #include "tools/DependentRebuild.h"
 
-#include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "kernel/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
@@ -42,21 +41,6 @@ void Replace(Figure& figure) {
         const Position& old = before[static_cast<size_t>(i)];
         p->CopyCoordinatesFrom(*lying);
         p->UpdateLinked(lying->x - old.x, lying->y - old.y, lying->z - old.z, 0);
-    }
-}
-
-// The image of a line under the transformation the line stores; null when it cannot be made.
-std::shared_ptr<CLine> ImageOf(const CLine& source, const CLine& image) {
-    try {
-        switch (image.TransType) {
-            case 1: return source.Move0(image.MoveType, image.Para1, image.Para2, image.Para3, image.LKID3, image.LKID4);
-            case 2: return source.RotateP0(image.LKID2, image.Para1);
-            case 3: return source.Zoom0(image.Para1);
-            case 4: return source.MirrorP0(image.LKID2);
-            default: return nullptr;
-        }
-    } catch (const VbError&) {
-        return nullptr;
     }
 }
 
@@ -119,19 +103,6 @@ void DependentRebuild::PerpendicularLine(const CLine& line) {
     }
     const auto end = ElementWithID(Doc().gPoints, line.pEnd->ID);
     if (foot && end) Carry(*end, foot->x, foot->y, foot->z);
-}
-
-void DependentRebuild::ImageLine(CLine& line) {
-    const auto parent = ElementWithID(Doc().gLines, line.LKID);
-    if (!parent || !line.pBegin || !line.pEnd) return;
-    const auto image = ImageOf(*parent, line);
-    if (!image) return;
-    if (const auto begin = ElementWithID(Doc().gPoints, line.pBegin->ID))
-        Carry(*begin, image->pBegin->x, image->pBegin->y, image->pBegin->z);
-    if (const auto end = ElementWithID(Doc().gPoints, line.pEnd->ID))
-        Carry(*end, image->pEnd->x, image->pEnd->y, image->pEnd->z);
-    line.pBegin->CopyCoordinatesFrom(*image->pBegin);
-    line.pEnd->CopyCoordinatesFrom(*image->pEnd);
 }
 
 // A parallel is its parent's segment moved to start at the parallel's begin point.

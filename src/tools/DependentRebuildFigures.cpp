@@ -1,4 +1,5 @@
-// Transformed copies of circles, arcs and polygons re-made from their sources, and arcs on circles.
+// Transformed copies of lines, circles, arcs and polygons re-made from their sources, and arcs on
+// circles.
 #include "tools/DependentRebuild.h"
 
 #include "common/VbError.h"
@@ -34,6 +35,18 @@ void CarryTo(const std::shared_ptr<Position>& document, const Position& place) {
 }
 
 }  // namespace
+
+// The image line's points follow the image, in the line and in the document.
+void DependentRebuild::ImageLine(CLine& line) {
+    const auto parent = ElementWithID(Doc().gLines, line.LKID);
+    if (!parent || !line.pBegin || !line.pEnd) return;
+    const auto image = ImageOf(*parent, line);
+    if (!image) return;
+    CarryTo(DocumentPoint(line.pBegin), *image->pBegin);
+    CarryTo(DocumentPoint(line.pEnd), *image->pEnd);
+    line.pBegin->CopyCoordinatesFrom(*image->pBegin);
+    line.pEnd->CopyCoordinatesFrom(*image->pEnd);
+}
 
 void DependentRebuild::TransformedCircles() {
     for (const auto& circle : Doc().gCircles)

@@ -4,6 +4,7 @@
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "document/FieldCursor.h"
 #include "kernel/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
@@ -18,11 +19,7 @@ using modInterDraw::ElementWithID;
 
 std::shared_ptr<Position> PointNamed(const std::string& id) { return ElementWithID(Doc().gPoints, id); }
 
-std::string Trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
+std::string Trimmed(const std::string& id) { return std::string(FieldCursor::Trim(id)); }
 
 bool Near(float v, float target) { return std::fabs(v - target) < 0.0001f; }
 

@@ -33,6 +33,11 @@ public:
 
     void Forget() { *this = FigureInProgress(); }
 
+    // Forgets a figure in progress that left the document.
+    void ForgetIfGone(const Collection& collection) {
+        if (clickNum != 0 && !Active(collection)) Forget();
+    }
+
     int16_t clickNum = 0;
     std::string id;
     std::shared_ptr<Figure> figure;

@@ -2,7 +2,6 @@
 #include "tools/HoverScan.h"
 
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
 #include "kernel/HoverReset.h"
 #include "tools/ToolSupport.h"
 
@@ -12,11 +11,6 @@ namespace {
 
 constexpr int32_t kPlain = 1, kSelected = 2, kHover = 4;
 
-bool IsSelected(const std::string& id) {
-    int16_t index = 0;
-    return modInterDraw::FindSelID(id, index);
-}
-
 // Tests elements 1 to bound; true when one is hit, which then has the hover look.
 template <class Collection>
 bool Pass(const Collection& collection, long bound, const std::string& skipID, const Position& posP,
@@ -25,13 +19,12 @@ bool Pass(const Collection& collection, long bound, const std::string& skipID, c
     for (const auto& object : collection) {
         if (++index > bound) break;
         if (!skipID.empty() && object->ID == skipID) continue;
-        const bool selected = IsSelected(object->ID);
         if (object->Pick(posP, pPos1, pPos2)) {
             modInterDraw::ClearHover();
             object->DrawMode = kHover;
             return true;
         }
-        object->DrawMode = selected ? kSelected : kPlain;
+        object->DrawMode = ToolSupport::IsSelected(object->ID) ? kSelected : kPlain;
     }
     return false;
 }

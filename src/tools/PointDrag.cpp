@@ -5,6 +5,7 @@
 #include "kernel/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
+#include "tools/ToolSupport.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -12,15 +13,11 @@
 namespace {
 
 using modInterDraw::ElementWithID;
+using ToolSupport::IsSelected;
 
 constexpr int32_t kFree = 1, kOnObject = 7, kFollowing = 8, kFlexible = 11, kVertical = 12;
 
 std::shared_ptr<Position> DocumentPoint(const std::string& id) { return ElementWithID(Doc().gPoints, id); }
-
-bool IsSelected(const std::string& id) {
-    int16_t index = 0;
-    return modInterDraw::FindSelID(id, index);
-}
 
 void List(std::vector<std::string>& ids, const std::string& id) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
@@ -99,7 +96,7 @@ void GatherRegion(std::vector<std::string>& ids, const CRegion& r) {
 }  // namespace
 
 PointDrag::PointDrag(SelectState& state, float stepX, float stepY, float cursorY)
-    : state_(state), stepX_(stepX), stepY_(stepY), cursorY_(cursorY), flat_(Doc().view.gDimType == 1) {}
+    : state_(state), stepX_(stepX), stepY_(stepY), cursorY_(cursorY), flat_(ToolSupport::IsFlat()) {}
 
 std::vector<std::string> PointDrag::Gather() {
     const DocumentContainer& d = Doc();
@@ -111,7 +108,7 @@ std::vector<std::string> PointDrag::Gather() {
                              p->ptype == kFlexible || (p->ptype == kVertical && !IsSelected(p->Parent(1)));
         if (movable) List(ids, p->ID);
     }
-    if (d.view.gDimType != 1) return ids;
+    if (!ToolSupport::IsFlat()) return ids;
     for (const auto& l : d.gSelLines)
         if (d.gLines.Contains(l->ID)) GatherLine(ids, *d.gLines.Item(l->ID));
     for (const auto& c : d.gSelCircles)
@@ -137,7 +134,7 @@ void PointDrag::Move(Position& p) {
     p.SetCoordinates(p.x + stepX_, p.y + stepY_, p.z);
     switch (p.ptype) {
         case kOnObject: MoveOnHost(p, oldX, oldY, oldZ); break;
-        case kFlexible: SlideFlexible(p, oldX, oldY, oldZ); break;
+        case kFlexible: SlideOnConstruction(p, p.Para2, oldX, oldY, oldZ); break;
         case kVertical: SlideVertical(p, oldX, oldY, oldZ); break;
         default: MoveBase(p); break;
     }
@@ -161,18 +158,6 @@ void PointDrag::MoveOnHost(Position& p, float oldX, float oldY, float oldZ) {
     if (!MovePointOnHost(p)) p.SetCoordinates(oldX, oldY, oldZ);
 }
 
-void PointDrag::SlideFlexible(Position& p, float oldX, float oldY, float oldZ) {
-    const auto foot = ProjectOnLine(p, p.LKID, p.LKID3);
-    const auto first = DocumentPoint(p.LKID);
-    if (!foot || !first) {
-        p.SetCoordinates(oldX, oldY, oldZ);
-        return;
-    }
-    p.CopyCoordinatesFrom(*foot);
-    p.Para2 = modInterDraw::Distance(*first, p);
-    p.StruUpdateLinked(p.x, p.y, p.z);
-}
-
 // The cursor moving up raises the point by 0.05 a move, moving down lowers it; then it is put back
 // on the normal of its polygon's plane.
 void PointDrag::SlideVertical(Position& p, float oldX, float oldY, float oldZ) {
@@ -180,6 +165,13 @@ void PointDrag::SlideVertical(Position& p, float oldX, float oldY, float oldZ) {
     if (cursorY_ < state_.gLastMouseY) p.z += 0.05f;
     if (cursorY_ > state_.gLastMouseY) p.z -= 0.05f;
     state_.gLastMouseY = cursorY_;
+    SlideOnConstruction(p, p.Para1, oldX, oldY, oldZ);
+}
+
+// The point goes to its foot on the line through its points LKID and LKID3, and distance (Para2 of
+// a flexible point, Para1 of a vertical-extension one) to its distance from LKID; it goes back to
+// where it was when either point is missing.
+void PointDrag::SlideOnConstruction(Position& p, float& distance, float oldX, float oldY, float oldZ) {
     const auto foot = ProjectOnLine(p, p.LKID, p.LKID3);
     const auto base = DocumentPoint(p.LKID);
     if (!foot || !base) {
@@ -187,7 +179,7 @@ void PointDrag::SlideVertical(Position& p, float oldX, float oldY, float oldZ) {
         return;
     }
     p.CopyCoordinatesFrom(*foot);
-    p.Para1 = modInterDraw::Distance(*base, p);
+    distance = modInterDraw::Distance(*base, p);
     p.StruUpdateLinked(p.x, p.y, p.z);
 }
 

@@ -35,8 +35,8 @@ public:
 private:
     void Move(Position& p);
     void MoveOnHost(Position& p, float oldX, float oldY, float oldZ);
-    void SlideFlexible(Position& p, float oldX, float oldY, float oldZ);
     void SlideVertical(Position& p, float oldX, float oldY, float oldZ);
+    static void SlideOnConstruction(Position& p, float& distance, float oldX, float oldY, float oldZ);
     void MoveBase(Position& p);
     void RebuildDependant(const Position& base);
     void CarryFollowers(const Position& leader, float dx, float dy, float dz);

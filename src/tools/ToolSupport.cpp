@@ -1,4 +1,4 @@
-// Helpers shared by the creation tools.
+// Helpers shared by the tools.
 #include "tools/ToolSupport.h"
 
 #include "common/VbError.h"
@@ -19,6 +19,11 @@ float Distance(float x, float y, float z, const Position& p) {
 float Snapped(float value) { return std::nearbyint(value); }
 
 bool IsFlat() { return Doc().view.gDimType == 1; }
+
+bool IsSelected(const std::string& id) {
+    int16_t index = 0;
+    return modInterDraw::FindSelID(id, index);
+}
 
 void CheckNextIDs(std::initializer_list<std::string_view> tags) {
     int32_t serial = Doc().gIDNum;

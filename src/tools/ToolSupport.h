@@ -1,5 +1,5 @@
-// What the creation tools share: their distance, the snap to whole numbers, new document points
-// and their link records, and the figure points that stand for document points.
+// What the tools share: their distance, the snap to whole numbers, the selection test, new document
+// points and their link records, and the figure points that stand for document points.
 #pragma once
 
 #include "figures/Position.h"
@@ -20,6 +20,9 @@ float Snapped(float value);
 
 // Whether the document is a 2D one, where the tools place everything in z = 0.
 bool IsFlat();
+
+// Whether a selection set holds an object with this ID.
+bool IsSelected(const std::string& id);
 
 // Fails, changing nothing, unless the IDs the next objects of these kinds take, in this order,
 // are free and the counter can give them.

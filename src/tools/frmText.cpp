@@ -2,16 +2,11 @@
 #include "tools/frmText.h"
 
 #include "document/DocumentContainer.h"
+#include "document/FieldCursor.h"
 
 namespace {
 
 const char* const kGone = "The selected object is not exist.";
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -35,7 +30,7 @@ void frmText::Form_Load() {
 }
 
 bool frmText::Command1_Click() {
-    TextContent = Trimmed(Text1);
+    TextContent = std::string(FieldCursor::Trim(Text1));
     TextSize = static_cast<int16_t>(Combo1Index + 1);
     TextColor = SwatchColour;
     if (!Editing()) return true;

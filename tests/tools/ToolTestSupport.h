@@ -40,13 +40,15 @@ inline void RightPress(CCommand& tool, float x = 0, float y = 0) {
     tool.RButtonDown(c.posP0, c.posP, c.x, c.y, c.far, c.near);
 }
 
+// Raises the ID counter to at least this ID's serial, so that new objects take later IDs.
+inline void Bump(const std::string& id) { Doc().gIDNum = std::max(Doc().gIDNum, std::stoi(id.substr(2))); }
+
 inline std::shared_ptr<Position> AddPoint(const std::string& id, float x, float y, float z = 0,
                                           const std::string& label = {}) {
-    DocumentContainer& doc = Doc();
-    auto point = doc.gPoints.Add(id, x, y, z, 1, "", "", 0, id);
+    auto point = Doc().gPoints.Add(id, x, y, z, 1, "", "", 0, id);
     point->PLabel = label;
     point->DrawMode = 1;
-    doc.gIDNum = std::max(doc.gIDNum, std::stoi(id.substr(2)));
+    Bump(id);
     return point;
 }
 
@@ -59,8 +61,6 @@ inline void Link(const std::string& pointID, const std::string& figureID, int16_
     link->CType = cType;
     Doc().gPoints.Item(pointID)->AddLinkObj(link);
 }
-
-inline void Bump(const std::string& id) { Doc().gIDNum = std::max(Doc().gIDNum, std::stoi(id.substr(2))); }
 
 inline std::shared_ptr<CLine> AddLine(const std::string& id, const std::string& b, const std::string& e,
                                       int32_t lt = 1) {
