@@ -5,7 +5,8 @@
 
 #include <QColor>
 
-ColourSwatch::ColourSwatch(int32_t colour, QWidget* parent) : QPushButton(parent) {
+ColourSwatch::ColourSwatch(int32_t colour, QWidget* parent, const char* objectName) : QPushButton(parent) {
+    if (objectName) setObjectName(objectName);
     setFixedSize(41, 17);
     SetColour(colour);
     connect(this, &QPushButton::clicked, this, [this] {

@@ -8,7 +8,8 @@
 
 class ColourSwatch : public QPushButton {
 public:
-    ColourSwatch(int32_t colour, QWidget* parent);
+    // The object name, when given, is the one tests and the form find the swatch by.
+    ColourSwatch(int32_t colour, QWidget* parent, const char* objectName = nullptr);
 
     int32_t Colour() const { return colour_; }
     void SetColour(int32_t colour);

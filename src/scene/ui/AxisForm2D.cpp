@@ -41,11 +41,6 @@ QIcon StylePicture(int index) {
     return QIcon(picture);
 }
 
-ColourSwatch* Swatch(QWidget* parent, const char* name, int32_t colour) {
-    auto* swatch = new ColourSwatch(colour, parent);
-    swatch->setObjectName(name);
-    return swatch;
-}
 
 }  // namespace
 
@@ -90,7 +85,7 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
     tabs->addTab(general, QStringLiteral("General"));
 
     auto* axisTab = new QWidget;
-    auto* axisColour = Swatch(axisTab, "Picture1", logic_.Colour[0]);
+    auto* axisColour = new ColourSwatch(logic_.Colour[0], axisTab, "Picture1");
     auto* width = EditableList(axisTab, "Combo1", {"1", "2", "3", "4", "5"}, logic_.Combo1Text);
     auto* secondaryTicks = Check(axisTab, "Check5", "Show Secondary Ticks", logic_.Check5);
     auto* axisLayout = new QFormLayout(axisTab);
@@ -101,9 +96,9 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
 
     auto* gridTab = new QWidget;
     auto* primary = Check(gridTab, "Check2", "Show Primary Grid", logic_.Check2);
-    auto* primaryColour = Swatch(gridTab, "Picture2", logic_.Colour[1]);
+    auto* primaryColour = new ColourSwatch(logic_.Colour[1], gridTab, "Picture2");
     auto* secondary = Check(gridTab, "Check3", "Show Secondary Grid", logic_.Check3);
-    auto* secondaryColour = Swatch(gridTab, "Picture3", logic_.Colour[2]);
+    auto* secondaryColour = new ColourSwatch(logic_.Colour[2], gridTab, "Picture3");
     auto* gridLayout = new QFormLayout(gridTab);
     gridLayout->addRow(primary);
     gridLayout->addRow(QStringLiteral("Color"), primaryColour);
@@ -113,8 +108,8 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
 
     auto* backTab = new QWidget;
     auto* background = Check(backTab, "Check4", "Show Background", logic_.Check4);
-    auto* backColour = Swatch(backTab, "Picture4", logic_.Colour[3]);
-    auto* backColour2 = Swatch(backTab, "Picture5", logic_.Colour[4]);
+    auto* backColour = new ColourSwatch(logic_.Colour[3], backTab, "Picture4");
+    auto* backColour2 = new ColourSwatch(logic_.Colour[4], backTab, "Picture5");
     auto* styles = new QGroupBox(QStringLiteral("Select A Style"), backTab);
     styles->setObjectName("Frame1");
     auto* styleGroup = new QButtonGroup(styles);

@@ -21,16 +21,6 @@
 
 using namespace FormParts;
 
-namespace {
-
-ColourSwatch* Swatch(QWidget* parent, const char* name, int32_t colour) {
-    auto* swatch = new ColourSwatch(colour, parent);
-    swatch->setObjectName(name);
-    return swatch;
-}
-
-}  // namespace
-
 AxisForm3D::AxisForm3D(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Axis Properties"));
     logic_.Form_Load();
@@ -92,7 +82,7 @@ AxisForm3D::AxisForm3D(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 3; ++i) {
         auto* frame = new QGroupBox(QString::fromUtf8(panelFrames[i]), panelTab);
         panelShown[i] = Check(frame, showNames[i], " Show", logic_.PanelShown[i]);
-        panelColours[i] = Swatch(frame, panelColourNames[i], logic_.PanelColour[i]);
+        panelColours[i] = new ColourSwatch(logic_.PanelColour[i], frame, panelColourNames[i]);
         materials[i] = List(frame, materialNames[i], frmF3::Materials(), logic_.PanelMaterial[i]);
         auto* colourLabel = new QLabel(QStringLiteral("Color"), frame);
         auto* materialLabel = new QLabel(QStringLiteral("Material"), frame);
@@ -128,7 +118,7 @@ AxisForm3D::AxisForm3D(QWidget* parent) : QDialog(parent) {
             directions[d] = Check(frame, directionNames[d], directionCaptions[d], logic_.GridShown[d]);
             row->addWidget(directions[d]);
         }
-        gridColours[i] = Swatch(frame, gridColourNames[i], logic_.GridColour[i]);
+        gridColours[i] = new ColourSwatch(logic_.GridColour[i], frame, gridColourNames[i]);
         row->addWidget(new QLabel(QStringLiteral("Color"), frame));
         row->addWidget(gridColours[i]);
         gridLayout->addWidget(frame);
