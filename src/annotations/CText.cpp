@@ -1,7 +1,7 @@
 // The canvas text: its record, drawing and hit test.
 #include "annotations/CText.h"
 
-#include "annotations/OverlayFrame.h"
+#include "annotations/OverlayBox.h"
 #include "common/NumberText.h"
 #include "figures/RecordFields.h"
 #include "scene/GLFonts.h"
@@ -32,10 +32,7 @@ void CText::Draw() const {
         const float scale = static_cast<float>(FontSize) / 1.2f;
         Module1::Draw3DText(fonts->gFontBase3D(), Content, PosX, PosY, kOutlineDepth, scale, ForeColor);
     }
-    if (Selected) OverlayFrame::Draw(PosX, PosY);
+    if (Selected) OverlayBox::DrawFrame(PosX, PosY);
 }
 
-bool CText::Pick(float x, float y) const {
-    const float up = 100 - y;
-    return PosX < x && x < PosX + OverlayFrame::kWidth && PosY < up && up < PosY + OverlayFrame::kHeight;
-}
+bool CText::Pick(float x, float y) const { return OverlayBox::Contains(PosX, PosY, x, y); }

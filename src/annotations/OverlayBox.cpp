@@ -1,11 +1,11 @@
 // Drawing the frame of a selected overlay object.
-#include "annotations/OverlayFrame.h"
+#include "annotations/OverlayBox.h"
 
 #include <GL/gl.h>
 
-namespace OverlayFrame {
+namespace OverlayBox {
 
-void Draw(float x, float y) {
+void DrawFrame(float x, float y) {
     const float right = x + kWidth, top = y + kHeight;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
     glDisable(GL_LIGHTING);
@@ -21,4 +21,4 @@ void Draw(float x, float y) {
     glPopAttrib();
 }
 
-}  // namespace OverlayFrame
+}  // namespace OverlayBox

@@ -1,13 +1,21 @@
-// The red frame around a selected note or text on the 2D overlay.
+// The box of a note, text or player on the 2D overlay: 15 by 3 percent of the canvas from the
+// object's place whatever it shows. The overlay hit test and the red frame of a selected object.
 #pragma once
 
-namespace OverlayFrame {
+namespace OverlayBox {
 
 inline constexpr float kWidth = 15;  // percent of the canvas width
 inline constexpr float kHeight = 3;  // percent of the canvas height
 
-// Four separate segments of width 1 at depth 1 around the box from (x, y) to (x + 15, y + 3), unlit;
-// the GL state is left as it was found.
-void Draw(float x, float y);
+// Whether x percent from the left and y percent from the top lie strictly inside the box placed at
+// (posX, posY), percent from the left and from the bottom.
+inline bool Contains(float posX, float posY, float x, float y) {
+    const float up = 100 - y;
+    return posX < x && x < posX + kWidth && posY < up && up < posY + kHeight;
+}
 
-}  // namespace OverlayFrame
+// Four separate segments of width 1 at depth 1 around the box at (x, y), unlit; the GL state is
+// left as it was found.
+void DrawFrame(float x, float y);
+
+}  // namespace OverlayBox

@@ -1,6 +1,7 @@
 // The selection tool's press, release and drag.
 #include "tools/CSelect.h"
 
+#include "annotations/OverlayBox.h"
 #include "document/DocumentContainer.h"
 #include "kernel/DocumentLookup.h"
 #include "kernel/SelectAll.h"
@@ -21,12 +22,10 @@ void CanvasPercent(float x, float y, float& px, float& py) {
     py = c.logicalHeight > 0 ? static_cast<float>(y / c.logicalHeight * 100) : 0;
 }
 
-// The label box of a text, note or player: 15 wide and 3 high from its place, in percent from the
-// bottom; the edges are outside.
+// Whether a shown text, note or player is under the cursor, by its overlay box.
 template <class Overlay>
 bool InLabelBox(const Overlay& o, float px, float py) {
-    const float up = 100 - py;
-    return !o.Hide && o.PosX < px && px < o.PosX + 15 && o.PosY < up && up < o.PosY + 3;
+    return !o.Hide && OverlayBox::Contains(o.PosX, o.PosY, px, py);
 }
 
 // Tries one kind: each object under the cursor sets gMoved; the first not yet selected is selected
