@@ -1,41 +1,84 @@
-// Opening, saving and one undo push of a document of 10,000 labelled points and 10,000 segments
-// between them. Aims: open and save together under 100 ms, one push under 10 ms. Run a Release build.
+// Opening, saving and undo pushes of documents of labelled points and segments between them (half
+// points, half segments, each segment linked to its two points). Aims: open and save together of
+// 20,000 objects under 100 ms; an undo push after a drag step under 2 ms at 20,000 objects and under
+// 10 ms at 100,000. Each figure carries the machine's load average in its label. Run a Release build.
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
 #include "document/DocumentWriter.h"
+#include "tools/CSelect.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
 
-constexpr int kPoints = 10'000;
+constexpr int kObjects = 20'000;
 
-void BuildDocument() {
+void Link(Position& point, const std::string& lineID, int16_t pos) {
+    auto link = std::make_shared<CLinkObj>();
+    link->ID = lineID;
+    link->GEType = 2;
+    link->Pos = pos;
+    point.AddLinkObj(link);
+}
+
+// objects / 2 labelled points and as many segments joining each point to the next, in a ring.
+void BuildDocument(int objects) {
     DocumentContainer& doc = Doc();
     doc.Reset();
-    for (int i = 1; i <= kPoints; ++i) {
+    doc.sceneView.NewDocument2D();
+    const int points = objects / 2;
+    for (int i = 1; i <= points; ++i) {
         const std::string id = doc.TakeNextID("PT");
         auto point = doc.gPoints.Add(id, 0.37f * float(i), float(i % 97) * 1.3f, 0, 1, "", "", 0, id);
         point->PLabel = "P" + std::to_string(i);
+        point->SetDrawMode(1);
     }
-    for (int i = 1; i <= kPoints; ++i) {
+    for (int i = 1; i <= points; ++i) {
         const std::string id = doc.TakeNextID("LN");
         const std::string from = DocumentContainer::FormatID("PT", i);
-        const std::string to = DocumentContainer::FormatID("PT", i % kPoints + 1);
-        doc.gLines.Add(id, 1, 2, 1, 0, Position::FigurePoint(from), Position::FigurePoint(to), 0, "", "", id);
+        const std::string to = DocumentContainer::FormatID("PT", i % points + 1);
+        doc.gLines.Add(id, 1, 2, 1, 0, Position::FigurePoint(from), Position::FigurePoint(to), 0, "", "", id)
+            ->SetDrawMode(1);
+        Link(*doc.gPoints.Item(from), id, 1);
+        Link(*doc.gPoints.Item(to), id, 2);
     }
+    DocumentIO::ResetUndo();
+}
+
+// The load average of the machine over the last minute, five and fifteen minutes.
+std::string MachineLoad() {
+    std::ifstream file("/proc/loadavg");
+    double one = 0, five = 0, fifteen = 0;
+    file >> one >> five >> fifteen;
+    char text[64];
+    std::snprintf(text, sizeof text, "load %.1f %.1f %.1f", one, five, fifteen);
+    return text;
+}
+
+// Resident memory of the process in MB.
+double ResidentMB() {
+    std::ifstream file("/proc/self/statm");
+    double size = 0, resident = 0;
+    file >> size >> resident;
+    return resident * 4096.0 / (1 << 20);
 }
 
 struct SavedDocument {
     SavedDocument() {
-        BuildDocument();
+        BuildDocument(kObjects);
         path = dir.filePath("bench.qzl").toStdString();
         DocumentIO::SaveFile(path);
     }
@@ -51,12 +94,14 @@ SavedDocument& Saved() {
 void BM_OpenFile(benchmark::State& state) {
     const std::string path = Saved().path;
     for (auto _ : state) benchmark::DoNotOptimize(DocumentIO::OpenFile(path));
+    state.SetLabel(MachineLoad());
 }
 
 void BM_SaveFile(benchmark::State& state) {
     const std::string path = Saved().path;
     DocumentIO::OpenFile(path);
     for (auto _ : state) benchmark::DoNotOptimize(DocumentIO::SaveFile(path));
+    state.SetLabel(MachineLoad());
 }
 
 void BM_OpenAndSave(benchmark::State& state) {
@@ -65,16 +110,81 @@ void BM_OpenAndSave(benchmark::State& state) {
         DocumentIO::OpenFile(path);
         benchmark::DoNotOptimize(DocumentIO::SaveFile(path));
     }
+    state.SetLabel(MachineLoad());
 }
 
+struct Cursor {
+    Position posP0, posP, far, near;
+    Cursor(float x, float y) {
+        posP.SetCoordinates(x, y, 0);
+        posP0 = posP;
+        far.SetCoordinates(x, y, -1000);
+        near.SetCoordinates(x, y, 1000);
+    }
+};
+
+// A push with nothing changed since the last one.
 void BM_UndoPush(benchmark::State& state) {
-    DocumentIO::OpenFile(Saved().path);
+    BuildDocument(int(state.range(0)));
     for (auto _ : state) DocumentIO::PushUndo();
+    state.SetLabel(MachineLoad());
+}
+
+// The selection tool presses on the first point; each round drags it one step on a small circle
+// (untimed) and pushes as the release does (timed). The counter gives the memory the undo stack
+// grows by per push.
+void BM_UndoPushAfterDrag(benchmark::State& state) {
+    BuildDocument(int(state.range(0)));
+    SelectState select;
+    ToolSettings settings;
+    const Position first = *Doc().gPoints.Item(1);
+    Cursor press(first.x, first.y);
+    CSelect(select, settings).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
+    if (!select.gMoved) {
+        state.SkipWithError("the press grabbed nothing");
+        return;
+    }
+    DocumentIO::PushUndo();
+    malloc_trim(0);  // freed memory goes back first, so that what the pushes keep shows
+    const double residentBefore = ResidentMB();
+    int step = 0;
+    for (auto _ : state) {
+        const float angle = 0.1f * float(step++ % 63);
+        Cursor move(first.x + 0.5f * std::cos(angle), first.y + 0.5f * std::sin(angle));
+        CSelect(select, settings).MouseMove(move.posP0, move.posP, 400, 300, move.far, move.near);
+        const auto start = std::chrono::steady_clock::now();
+        DocumentIO::PushUndo();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["MB_per_push"] = (ResidentMB() - residentBefore) / double(step);
+    state.SetLabel(std::to_string(state.range(0)) + " objects, " + MachineLoad());
+}
+
+// The first push after an undo: each round drags the first point one step and pushes, undoes that
+// (untimed) and pushes again (timed). The undo read the document anew, so every record is written.
+void BM_UndoPushAfterUndo(benchmark::State& state) {
+    BuildDocument(int(state.range(0)));
+    const Position first = *Doc().gPoints.Item(1);
+    int step = 0;
+    for (auto _ : state) {
+        SelectState select;
+        ToolSettings settings;
+        Cursor press(first.x, first.y);
+        CSelect(select, settings).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
+        Cursor move(first.x + 0.01f * float(++step), first.y);
+        CSelect(select, settings).MouseMove(move.posP0, move.posP, 400, 300, move.far, move.near);
+        DocumentIO::PushUndo();
+        DocumentIO::Undo();
+        const auto start = std::chrono::steady_clock::now();
+        DocumentIO::PushUndo();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetLabel(MachineLoad());
 }
 
 // The writer alone, for comparison with the push.
 void BM_GetUndoVar(benchmark::State& state) {
-    DocumentIO::OpenFile(Saved().path);
+    BuildDocument(int(state.range(0)));
     size_t size = 0;
     for (auto _ : state) {
         std::string text = DocumentIO::GetUndoVar();
@@ -82,12 +192,16 @@ void BM_GetUndoVar(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
     state.counters["bytes"] = double(size);
+    state.SetLabel(MachineLoad());
 }
 
 BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UndoPush)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_GetUndoVar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoPush)->Arg(kObjects)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_UndoPushAfterDrag)->Arg(kObjects)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()
+    ->Iterations(100);
+BENCHMARK(BM_UndoPushAfterUndo)->Arg(kObjects)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_GetUndoVar)->Arg(kObjects)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
