@@ -14,7 +14,9 @@
 #include "derived/CStretchs.h"
 #include "derived/CSurRots.h"
 #include "document/CanvasState.h"
+#include "document/ChangedObjects.h"
 #include "document/DocumentFiles.h"
+#include "document/SnapshotWriter.h"
 #include "document/UndoStacks.h"
 #include "figures/CArcs.h"
 #include "figures/CCircles.h"
@@ -130,6 +132,11 @@ public:
     CanvasState canvas;
     SceneView sceneView;
     UndoStacks undo;
+    // Whoever changes a field a record writes, on an object a collection of the document holds,
+    // marks the object here (adding or removing objects needs no mark); the next undo snapshot writes
+    // again only the records of marked, added and moved objects.
+    ChangedObjects changed;
+    SnapshotWriter snapshotWriter;
     DocumentFiles files;
 
 private:

@@ -5,6 +5,10 @@
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 namespace DocumentIO {
 
 namespace {
@@ -17,21 +21,53 @@ void ShowUndoRedoState() {
 // Restores a snapshot; the snapshot stays where the stacks keep it while it is read.
 bool Restore(const SnapshotText* snapshot) {
     if (!snapshot) return false;
-    OpenUnRe(std::string_view(snapshot->data(), snapshot->size()));
+    const std::string text = snapshot->Text();
+    OpenUnRe(text);
+    Doc().snapshotWriter.ForgetObjects();
     Doc().files.modified = true;
     ShowUndoRedoState();
     return true;
 }
 
+#ifndef NDEBUG
+// The record of text around offset at.
+std::string RecordAt(const std::string& text, size_t at) {
+    const size_t end = text.find(";;", at);
+    const size_t begin = at < 2 ? 0 : text.rfind(";;", at - 2);
+    const size_t from = begin == std::string::npos || at < 2 ? 0 : begin + 2;
+    return text.substr(from, end == std::string::npos ? std::string::npos : end + 2 - from);
+}
+
+// A snapshot that differs from the whole text means a change whose object was not marked: stop at
+// once and name the first record that differs, whatever catches exceptions above the push.
+void CheckAgainstWholeText(const SnapshotText& snapshot) {
+    const std::string whole = GetUndoVar();
+    if (snapshot == whole) return;
+    const std::string kept = snapshot.Text();
+    size_t at = 0;
+    while (at < kept.size() && at < whole.size() && kept[at] == whole[at]) ++at;
+    std::fprintf(stderr,
+                 "Undo snapshot differs from the document text: an object was changed without "
+                 "Doc().changed.Mark.\nThe snapshot holds:\n%s\nThe document writes:\n%s\n",
+                 RecordAt(kept, at).c_str(), RecordAt(whole, at).c_str());
+    std::abort();
+}
+#endif
+
 }  // namespace
 
 void PushUndo() {
-    Doc().undo.Push(GetUndoSnapshot());
+    SnapshotText snapshot = GetUndoSnapshot();
+#ifndef NDEBUG
+    CheckAgainstWholeText(snapshot);
+#endif
+    Doc().undo.Push(std::move(snapshot));
     Doc().files.modified = true;
     ShowUndoRedoState();
 }
 
 void ResetUndo() {
+    Doc().snapshotWriter.ForgetObjects();
     Doc().undo.Reset(GetUndoSnapshot());
     ShowUndoRedoState();
 }

@@ -6,30 +6,6 @@
 
 namespace DocumentIO {
 
-namespace {
-
-template <class Text, class Collection>
-void AppendRecords(Text& text, const Collection& collection) {
-    for (const auto& object : collection) text += object->Save();
-}
-
-template <class Text>
-Text WriteDocument() {
-    const DocumentContainer& doc = Doc();
-    Text text;
-    text.reserve(static_cast<size_t>(doc.gPoints.count() + doc.gLines.count()) * 96 + 4096);
-    text += HeaderRecord();
-    AppendRecords(text, doc.gPoints);
-    AppendRecords(text, doc.gLines);
-    AppendRecords(text, doc.gCircles);
-    AppendRecords(text, doc.gArcs);
-    AppendRecords(text, doc.gRegions);
-    AppendRecords(text, doc.gTexts);
-    return text;
-}
-
-}  // namespace
-
 std::string HeaderRecord() {
     using RecordFields::Flag;
     const ViewState& view = Doc().view;
@@ -37,8 +13,20 @@ std::string HeaderRecord() {
            Flag(view.gShowGrid) + ' ' + Flag(view.gSnap) + ' ' + Flag(view.gShowCoord) + ";;";
 }
 
-std::string GetUndoVar() { return WriteDocument<std::string>(); }
+std::string GetUndoVar() {
+    const DocumentContainer& doc = Doc();
+    std::string text;
+    text.reserve(static_cast<size_t>(doc.gPoints.count() + doc.gLines.count()) * 96 + 4096);
+    text += HeaderRecord();
+    ForEachWrittenCollection(doc, [&](const auto& collection) {
+        for (const auto& object : collection) text += object->Save();
+    });
+    return text;
+}
 
-SnapshotText GetUndoSnapshot() { return WriteDocument<SnapshotText>(); }
+SnapshotText GetUndoSnapshot() {
+    DocumentContainer& doc = Doc();
+    return doc.snapshotWriter.Write(doc, doc.changed);
+}
 
 }  // namespace DocumentIO

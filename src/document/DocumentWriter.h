@@ -10,11 +10,23 @@ namespace DocumentIO {
 // The whole document as one text, the form of files, undo snapshots and (without the header) the
 // clipboard. Changes nothing.
 std::string GetUndoVar();
-// The same text as an undo snapshot, written straight into the snapshot's storage.
+// The same text as an undo snapshot. Only the records of objects added, moved in their collection or
+// marked in Doc().changed since the last snapshot are written again; the marks are cleared.
 SnapshotText GetUndoSnapshot();
 
 // The header record: "GL", the version, the scene mode (1 for 2D, 2 for 3D) and the axes, grid,
 // snap and coordinate-line flags.
 std::string HeaderRecord();
+
+// Calls visit(collection) for each collection the text holds, in the order of the text.
+template <class Document, class Visit>
+void ForEachWrittenCollection(Document& doc, Visit&& visit) {
+    visit(doc.gPoints);
+    visit(doc.gLines);
+    visit(doc.gCircles);
+    visit(doc.gArcs);
+    visit(doc.gRegions);
+    visit(doc.gTexts);
+}
 
 }  // namespace DocumentIO

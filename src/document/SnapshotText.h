@@ -1,41 +1,30 @@
-// The text of an undo snapshot. A large snapshot is kept in transparent huge pages: keeping a new
-// one then costs one page fault instead of hundreds, which is most of an undo push's time for a
-// document of thousands of objects.
+// The text of an undo snapshot, held as a run of immutable pieces (the header record, then blocks of
+// object records) that snapshots share while those records stay unchanged.
 #pragma once
 
 #include <cstddef>
-#include <cstdlib>
-#include <new>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include <sys/mman.h>
+class SnapshotText {
+public:
+    using Piece = std::shared_ptr<const std::string>;
 
-template <class T>
-struct SnapshotAllocator {
-    using value_type = T;
-    static constexpr size_t kHugePage = size_t{2} << 20;
+    SnapshotText() = default;
+    // A snapshot of one piece holding this text.
+    explicit SnapshotText(std::string_view text);
+    explicit SnapshotText(std::vector<Piece> pieces);
 
-    SnapshotAllocator() = default;
-    template <class U>
-    SnapshotAllocator(const SnapshotAllocator<U>&) {}
+    // The whole text, the pieces joined.
+    std::string Text() const;
+    size_t size() const;
+    const std::vector<Piece>& Pieces() const { return pieces_; }
 
-    T* allocate(size_t n) {
-        const size_t bytes = n * sizeof(T);
-        if (bytes < kHugePage / 2) return static_cast<T*>(::operator new(bytes));
-        const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-        void* memory = std::aligned_alloc(kHugePage, rounded);
-        if (!memory) throw std::bad_alloc();
-        madvise(memory, rounded, MADV_HUGEPAGE);
-        return static_cast<T*>(memory);
-    }
+    bool operator==(std::string_view text) const;
+    bool operator==(const SnapshotText& other) const;
 
-    void deallocate(T* memory, size_t n) {
-        if (n * sizeof(T) < kHugePage / 2) ::operator delete(memory);
-        else std::free(memory);
-    }
-
-    template <class U>
-    bool operator==(const SnapshotAllocator<U>&) const { return true; }
+private:
+    std::vector<Piece> pieces_;
 };
-
-using SnapshotText = std::basic_string<char, std::char_traits<char>, SnapshotAllocator<char>>;

@@ -138,6 +138,7 @@ void CArc::AddCenterPoint() {
     point->Hide = true;
     Doc().gIDNum = number;
     pCenter_ = std::move(own);
+    Doc().changed.Mark(this);
 }
 
 std::string CArc::Save() const {

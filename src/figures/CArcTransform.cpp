@@ -43,6 +43,7 @@ CArc::Images CArc::ImagesOf(Map map, float radiusFactor) const {
 // the roles of their ends (the objects, and the link records of the document's end points).
 std::shared_ptr<CArc> CArc::TakeImage(int16_t intType, const Images& images, int32_t transType) {
     if (intType == 1) {
+        Doc().changed.Mark(this);
         const bool exchange = images.reversing && AType != 2;
         if (exchange) {
             ExchangeEndRolesInDocument();
@@ -89,6 +90,7 @@ void CArc::ExchangeEndRolesInDocument() {
         for (int16_t j = 1; j <= point->LinkNum; ++j) {
             const auto link = point->LinkObjs(j);
             if (!link || link->GEType != 5 || link->ID != ID) continue;
+            Doc().changed.Mark(point);
             if (link->Pos == 1)
                 link->Pos = 3;
             else if (link->Pos == 3)

@@ -116,6 +116,7 @@ CCircle::ImageCircle CCircle::RotatedImage(const PointMap& map) const {
 
 std::shared_ptr<CCircle> CCircle::TakeImage(int16_t intType, const PointMap& map, bool inSpace, int32_t transType) {
     if (intType == 1) {
+        Doc().changed.Mark(this);
         MoveDefiningPoints(map);
         return nullptr;
     }

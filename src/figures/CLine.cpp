@@ -103,6 +103,7 @@ CLine::Ends CLine::RotatedAboutAxis(const std::string& axisID, float angle) cons
 
 std::shared_ptr<CLine> CLine::TakeImage(int16_t intType, const Ends& image, int32_t transType) {
     if (intType == 1) {
+        Doc().changed.Mark(this);
         pBegin->CopyCoordinatesFrom(image.first);
         pEnd->CopyCoordinatesFrom(image.second);
         return nullptr;

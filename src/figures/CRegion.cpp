@@ -140,6 +140,7 @@ CRegion::Images CRegion::ImagesOf(Transform transform) const {
 
 std::shared_ptr<CRegion> CRegion::TakeImage(int16_t intType, const Images& images, int32_t transType) {
     if (intType == 1) {
+        Doc().changed.Mark(this);
         for (int32_t i = 1; i <= ptNum_; ++i)
             points_[static_cast<size_t>(i)]->CopyCoordinatesFrom(images[static_cast<size_t>(i) - 1]);
         return nullptr;

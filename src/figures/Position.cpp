@@ -237,6 +237,7 @@ Position Position::RotL3D(const std::string& strLKID2, float sngPara1) const {
 }
 
 std::shared_ptr<Position> Position::TakeImage(int16_t intType, const Position& image, int32_t transType) {
+    Doc().changed.Mark(this);
     if (intType == 1) {
         CopyCoordinatesFrom(image);
         return nullptr;

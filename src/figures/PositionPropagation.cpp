@@ -92,7 +92,7 @@ LinkedPart ResolveRegion(const CLinkObj& link, const std::string& pointID) {
     return linked;
 }
 
-LinkedPart Resolve(const CLinkObj& link, const std::string& pointID) {
+LinkedPart ResolveKind(const CLinkObj& link, const std::string& pointID) {
     switch (link.GEType) {
         case kLine: return ResolveLine(link);
         case kCircle: return ResolveCircle(link);
@@ -100,6 +100,17 @@ LinkedPart Resolve(const CLinkObj& link, const std::string& pointID) {
         case kRegion: return ResolveRegion(link, pointID);
         default: return {};
     }
+}
+
+// The figure a link record reaches, marked changed: every caller moves its points or lying points.
+LinkedPart Resolve(const CLinkObj& link, const std::string& pointID) {
+    LinkedPart linked = ResolveKind(link, pointID);
+    ChangedObjects& changed = Doc().changed;
+    if (linked.line) changed.Mark(linked.line);
+    if (linked.circle) changed.Mark(linked.circle);
+    if (linked.arc) changed.Mark(linked.arc);
+    if (linked.region) changed.Mark(linked.region);
+    return linked;
 }
 
 // Calls visit(record) for the link records 1 to LinkNum that are set.
@@ -192,13 +203,18 @@ void Position::UpdateLinked2(float x0, float y0, float Z0, float DX, float DY, f
 void Position::StruUpdateLinked(float x, float y, float z) { SetFigurePoints(*this, x, y, z); }
 
 void Position::DrawLinked(int32_t eDrawMode) const {
-    const DocumentContainer& doc = Doc();
+    DocumentContainer& doc = Doc();
+    const auto give = [&](const auto& figure) {
+        if (!figure || figure->DrawMode == eDrawMode) return;
+        figure->DrawMode = eDrawMode;
+        doc.changed.Mark(figure);
+    };
     ForEachLink(*this, [&](const CLinkObj& link) {
         switch (link.GEType) {
-            case kLine: if (const auto f = ElementWithID(doc.gLines, link.ID)) f->DrawMode = eDrawMode; break;
-            case kCircle: if (const auto f = ElementWithID(doc.gCircles, link.ID)) f->DrawMode = eDrawMode; break;
-            case kRegion: if (const auto f = ElementWithID(doc.gRegions, link.ID)) f->DrawMode = eDrawMode; break;
-            case kArc: if (const auto f = ElementWithID(doc.gArcs, link.ID)) f->DrawMode = eDrawMode; break;
+            case kLine: give(ElementWithID(doc.gLines, link.ID)); break;
+            case kCircle: give(ElementWithID(doc.gCircles, link.ID)); break;
+            case kRegion: give(ElementWithID(doc.gRegions, link.ID)); break;
+            case kArc: give(ElementWithID(doc.gArcs, link.ID)); break;
             default: break;
         }
     });

@@ -14,7 +14,10 @@ namespace {
 template <class Collection, class Change>
 void ForEachNamed(const Collection& selection, const Collection& document, Change&& change) {
     for (const auto& selected : selection)
-        if (auto element = ElementWithID(document, selected->ID)) change(*element);
+        if (auto element = ElementWithID(document, selected->ID)) {
+            Doc().changed.Mark(element);
+            change(*element);
+        }
 }
 
 template <class Collection>

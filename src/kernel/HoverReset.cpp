@@ -29,15 +29,17 @@ bool HasOwnLook(const Position& point) {
 template <class Collection, class IsSelected>
 void Reset(const Collection& collection, IsSelected&& isSelected) {
     for (const auto& element : collection)
-        if (element->DrawMode == kHoverMode) element->DrawMode = isSelected(*element) ? kSelectedMode : kOwnMode;
+        if (element->DrawMode == kHoverMode)
+            Doc().changed.Set(element, element->DrawMode, isSelected(*element) ? kSelectedMode : kOwnMode);
 }
 
 }  // namespace
 
 void ClearHover() {
-    const DocumentContainer& d = Doc();
+    DocumentContainer& d = Doc();
     for (const auto& point : d.gPoints) {
         if (point->DrawMode != kHoverMode) continue;
+        d.changed.Mark(point);
         if (IsSelPoint(*point))
             point->SetDrawMode(kSelectedMode);
         else

@@ -80,13 +80,13 @@ void Select(CStretchs& selection, const CStretch& s) {
 
 // A note's copy keeps all three measured objects, so what is read from the copy names them all.
 void Select(CNotes& selection, CNote& n) {
-    n.Selected = true;
+    Doc().changed.Set(&n, n.Selected, true);
     if (!selection.Contains(n.ID))
         selection.Add(n.ID, n.PosX, n.PosY, n.Decim, n.VarName, n.NoteType, n.Para1, n.Para2, n.Para3, n.ID);
 }
 
 void Select(CTexts& selection, CText& t) {
-    t.Selected = true;
+    Doc().changed.Set(&t, t.Selected, true);
     if (!selection.Contains(t.ID))
         selection.Add(t.ID, t.PosX, t.PosY, t.PosZ, t.TType, t.Content, t.FontSize, t.ForeColor, t.ID);
 }

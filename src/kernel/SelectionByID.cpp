@@ -15,7 +15,7 @@ namespace {
 // Sets Hide on the first element of one of the document's collections with this ID.
 template <auto Collection>
 void SetHideIn(const std::string& ID, bool hide) {
-    if (auto element = ElementWithID(Doc().*Collection, ID)) element->Hide = hide;
+    if (auto element = ElementWithID(Doc().*Collection, ID)) Doc().changed.Set(element, element->Hide, hide);
 }
 
 void SetHideOfAnimation(const std::string& ID, bool hide) {
@@ -77,14 +77,14 @@ void SetHideByID(const std::string& ID, bool hide) {
 }
 
 void ShowAll() {
-    const DocumentContainer& d = Doc();
+    DocumentContainer& d = Doc();
     for (const auto& point : d.gPoints) {
-        point->Hide = false;
-        point->HideLabel = false;
+        d.changed.Set(point, point->Hide, false);
+        d.changed.Set(point, point->HideLabel, false);
     }
     ForEachCollection(
-        [](const auto& collection) {
-            for (const auto& element : collection) element->Hide = false;
+        [&](const auto& collection) {
+            for (const auto& element : collection) d.changed.Set(element, element->Hide, false);
         },
         d.gLines, d.gCircles, d.gArcs, d.gRegions, d.gFunCurves, d.gSurfaces, d.gInterLines, d.gLocuses, d.gFans,
         d.gRibbons, d.gSurRots, d.gStretchs, d.gNotes, d.gTexts);

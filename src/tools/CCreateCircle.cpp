@@ -27,8 +27,10 @@ void CCreateCircle::MouseMove(Position&, Position& posP, float, float, const Pos
     hover.coordinatePoint = true;
     const HoverScan::Hit hit = HoverScan::Run(posP, pPos1, pPos2, hover, settings_);
     // Over an arc or a curve the circle keeps its last point.
-    if (mCircle.clickNum == 1 && hit != HoverScan::Hit::Arc && hit != HoverScan::Hit::Curve)
+    if (mCircle.clickNum == 1 && hit != HoverScan::Hit::Arc && hit != HoverScan::Hit::Curve) {
         mCircle.movingPt->CopyCoordinatesFrom(posP);
+        Doc().changed.Mark(mCircle.figure);
+    }
 }
 
 void CCreateCircle::LButtonDown(Position&, Position& posP, float, float, const Position& pPos1,
@@ -85,6 +87,7 @@ void CCreateCircle::SecondPress(const Position& posP, const Position& pPos1, con
     ToolSupport::Link(*point, mCircle.id, kCircleLink, kOnCircle, kCentreAndPoint);
     ToolSupport::Mirror(*mCircle.movingPt, *point);
     mCircle.figure->CLabel = mCircle.fixedPt->PLabel;
+    Doc().changed.Mark(mCircle.figure);
     mCircle.Forget();
     DocumentIO::PushUndo();
 }

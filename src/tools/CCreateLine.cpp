@@ -24,8 +24,10 @@ void CCreateLine::MouseMove(Position&, Position& posP, float, float, const Posit
     hover.coordinatePoint = true;
     const HoverScan::Hit hit = HoverScan::Run(posP, pPos1, pPos2, hover, settings_);
     // Over an arc or a curve the free end stays where it was.
-    if (mLine.clickNum == 1 && hit != HoverScan::Hit::Arc && hit != HoverScan::Hit::Curve)
+    if (mLine.clickNum == 1 && hit != HoverScan::Hit::Arc && hit != HoverScan::Hit::Curve) {
         mLine.movingPt->CopyCoordinatesFrom(posP);
+        Doc().changed.Mark(mLine.figure);
+    }
 }
 
 void CCreateLine::LButtonDown(Position&, Position& posP, float, float, const Position& pPos1,
@@ -77,6 +79,7 @@ void CCreateLine::SecondClick(const Position& posP, const Position& pPos1, const
     ToolSupport::Link(*endPoint, mLine.id, kLineLink, 2);
     ToolSupport::Mirror(*mLine.movingPt, *endPoint);
     mLine.figure->LLabel = mLine.fixedPt->PLabel + mLine.movingPt->PLabel;
+    Doc().changed.Mark(mLine.figure);
     mLine.Forget();
     DocumentIO::PushUndo();
 }

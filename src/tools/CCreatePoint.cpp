@@ -65,6 +65,7 @@ bool CCreatePoint::AddFreeOrFollowing(const Position& posP, bool snap) {
     if (following) {
         point->AddParent(settings_.gFollowID);
         leader->AddChild(point->ID);
+        doc.changed.Mark(leader);
     }
     return true;
 }

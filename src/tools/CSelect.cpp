@@ -40,7 +40,7 @@ bool PickKind(const Collection& all, Collection& selection, bool toggles, bool& 
             return true;
         }
         if (toggles) {
-            if constexpr (requires { object->DrawMode; }) object->DrawMode = kOwnMode;
+            if constexpr (requires { object->DrawMode; }) Doc().changed.Set(object, object->DrawMode, kOwnMode);
             selection.Remove(object->ID);
         }
     }
@@ -49,7 +49,7 @@ bool PickKind(const Collection& all, Collection& selection, bool toggles, bool& 
 
 template <class Collection, class Element>
 void SelectFigure(Collection& selection, Element& e) {
-    e.DrawMode = kSelectedMode;
+    Doc().changed.Set(&e, e.DrawMode, kSelectedMode);
     modInterDraw::Select(selection, e);
 }
 
@@ -83,7 +83,7 @@ void CSelect::MarkOverlay(float px, float py) {
         if (!InLabelBox(overlay, px, py)) return;
         state_.gOverlayDownX = px;
         state_.gOverlayDownY = 100 - py;
-        overlay.Selected = true;
+        d.changed.Set(&overlay, overlay.Selected, true);
     };
     for (const auto& player : d.gAniCtrls) mark(*player);
     for (const auto& text : d.gTexts) mark(*text);
@@ -208,6 +208,7 @@ void CSelect::DragOverlay(float x, float y) {
         if (!overlay.Selected) return;
         overlay.PosX += dx;
         overlay.PosY += dy;
+        Doc().changed.Mark(&overlay);
     };
     DocumentContainer& d = Doc();
     for (const auto& player : d.gAniCtrls) shift(*player);

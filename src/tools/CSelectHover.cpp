@@ -31,7 +31,7 @@ int32_t RestingMode(const Element& e) {
 void ClearAllHover() {
     modInterDraw::ClearHover();
     for (const auto& region : Doc().gRegions)
-        if (region->DrawMode == kHoverMode) region->SetDrawMode(RestingMode(*region));
+        if (region->DrawMode == kHoverMode) Doc().changed.Set(region, region->DrawMode, RestingMode(*region));
 }
 
 // True when an object of the collection took the hover look.
@@ -40,10 +40,10 @@ bool Scan(const Collection& all, const Position& posP, const Position& pPos1, co
     for (const auto& object : all) {
         if (!object->Hide && object->Pick(posP, pPos1, pPos2)) {
             ClearAllHover();
-            object->DrawMode = kHoverMode;
+            Doc().changed.Set(object, object->DrawMode, kHoverMode);
             return true;
         }
-        object->DrawMode = RestingMode(*object);
+        Doc().changed.Set(object, object->DrawMode, RestingMode(*object));
     }
     return false;
 }

@@ -7,7 +7,9 @@
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -15,6 +17,9 @@ namespace {
 using modInterDraw::ElementWithID;
 
 constexpr float kPi = 3.1416f, kTwoPi = 6.2832f;
+
+// Equal as stored: -0 and 0 differ in the record, and a NaN equals itself.
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 bool IsSelected(const std::shared_ptr<Position>& p) { return p && modInterDraw::IsSelPoint(*p); }
 
@@ -33,12 +38,14 @@ void Replace(Figure& figure) {
     for (int16_t i = 1; i <= n; ++i)
         if (figure.StruP(i)) before[static_cast<size_t>(i)] = *figure.StruP(i);
     figure.UpdateStru();
+    Doc().changed.Mark(&figure);
     for (int16_t i = 1; i <= figure.StruPNum && i <= n; ++i) {
         const auto lying = figure.StruP(i);
         if (!lying) continue;
         const auto p = ElementWithID(Doc().gPoints, lying->ID);
         if (!p) continue;
         const Position& old = before[static_cast<size_t>(i)];
+        Doc().changed.Mark(p);
         p->CopyCoordinatesFrom(*lying);
         p->UpdateLinked(lying->x - old.x, lying->y - old.y, lying->z - old.z, 0);
     }
@@ -61,6 +68,7 @@ void DependentRebuild::Run() {
 
 void DependentRebuild::Carry(Position& p, float x, float y, float z) {
     const float dx = x - p.x, dy = y - p.y, dz = z - p.z;
+    if (!SameBits(x, p.x) || !SameBits(y, p.y) || !SameBits(z, p.z)) Doc().changed.Mark(&p);
     p.SetCoordinates(x, y, z);
     p.UpdateLinked(dx, dy, dz, 0);
 }

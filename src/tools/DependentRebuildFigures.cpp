@@ -42,6 +42,7 @@ void DependentRebuild::ImageLine(CLine& line) {
     if (!parent || !line.pBegin || !line.pEnd) return;
     const auto image = ImageOf(*parent, line);
     if (!image) return;
+    Doc().changed.Mark(&line);
     CarryTo(DocumentPoint(line.pBegin), *image->pBegin);
     CarryTo(DocumentPoint(line.pEnd), *image->pEnd);
     line.pBegin->CopyCoordinatesFrom(*image->pBegin);
@@ -63,6 +64,7 @@ void DependentRebuild::TransformedCircle(CCircle& copy) {
     const auto imageCentre = image->PCenter();
     const auto documentCentre = DocumentPoint(centre), documentPoint = DocumentPoint(copy.PCircleR);
     if (!imageCentre || !image->PCircleR || !documentCentre || !documentPoint) return;
+    Doc().changed.Mark(&copy);
     CarryTo(documentCentre, *imageCentre);
     CarryTo(documentPoint, *image->PCircleR);
     centre->CopyCoordinatesFrom(*imageCentre);
@@ -78,9 +80,10 @@ void DependentRebuild::Arcs() {
 
 // An arc on a circle takes its ends from its two points and its centre from the circle.
 void DependentRebuild::ArcOnCircle(CArc& arc) {
-    const DocumentContainer& d = Doc();
+    DocumentContainer& d = Doc();
     const auto begin = ElementWithID(d.gPoints, arc.LKID), end = ElementWithID(d.gPoints, arc.LKID2);
     const auto circle = ElementWithID(d.gCircles, arc.LKID3);
+    Doc().changed.Mark(&arc);
     if (begin && arc.pBegin) arc.pBegin->CopyCoordinatesFrom(*begin);
     if (end && arc.pEnd) arc.pEnd->CopyCoordinatesFrom(*end);
     if (circle && arc.StoredCenter())
@@ -95,6 +98,7 @@ void DependentRebuild::TransformedArc(CArc& copy) {
     image->AType = 10;
     const auto imageCentre = image->PCenter();
     if (!imageCentre) return;
+    Doc().changed.Mark(&copy);
     CarryTo(DocumentPoint(copy.pBegin), *image->pBegin);
     CarryTo(DocumentPoint(copy.StoredCenter()), *imageCentre);
     CarryTo(DocumentPoint(copy.pEnd), *image->pEnd);
@@ -114,6 +118,7 @@ void DependentRebuild::TransformedRegion(CRegion& copy) {
     if (!source) return;
     const auto image = ImageOf(*source, copy);
     if (!image) return;
+    Doc().changed.Mark(&copy);
     const int32_t n = std::min(copy.PTNum(), image->PTNum());
     for (int32_t j = 1; j <= n; ++j) {
         const auto& own = copy.Points(j);

@@ -148,8 +148,10 @@ void DependentRebuild::IntersectionPoints() {
     }
 }
 
+// The point may be hidden or shown again, so it is marked changed.
 void DependentRebuild::IntersectionPoint(Position& p) {
-    const DocumentContainer& d = Doc();
+    DocumentContainer& d = Doc();
+    d.changed.Mark(&p);
     const std::string tag = p.LKID.substr(0, 2);
     std::optional<Position> place;
     if (tag == "LN") {

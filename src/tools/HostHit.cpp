@@ -149,6 +149,7 @@ void HostHit::Record(const std::string& pointID) {
         region_->SetStruZScale(n, parameters_[2]);
         region_->StruPNum = n;
     }
+    MarkChanged();
     for (const auto& parent : parents_) parent->AddChild(pointID);
 }
 
@@ -162,4 +163,14 @@ void HostHit::Unrecord(const std::string& pointID) {
         parent->SetChild(parent->ChildNum, {});
         --parent->ChildNum;
     }
+    MarkChanged();
+}
+
+void HostHit::MarkChanged() const {
+    ChangedObjects& changed = Doc().changed;
+    if (line_) changed.Mark(line_);
+    if (circle_) changed.Mark(circle_);
+    if (arc_) changed.Mark(arc_);
+    if (region_) changed.Mark(region_);
+    for (const auto& parent : parents_) changed.Mark(parent);
 }

@@ -44,6 +44,8 @@ private:
 
     // Adds the document point standing for the figure point, once, when there is one.
     void AddParent(const std::shared_ptr<Position>& figurePoint);
+    // Marks the host and the defining points changed for the next undo snapshot.
+    void MarkChanged() const;
 
     std::string hostID_;
     std::shared_ptr<CLine> line_;

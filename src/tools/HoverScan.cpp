@@ -21,10 +21,10 @@ bool Pass(const Collection& collection, long bound, const std::string& skipID, c
         if (!skipID.empty() && object->ID == skipID) continue;
         if (object->Pick(posP, pPos1, pPos2)) {
             modInterDraw::ClearHover();
-            object->DrawMode = kHover;
+            Doc().changed.Set(object, object->DrawMode, kHover);
             return true;
         }
-        object->DrawMode = ToolSupport::IsSelected(object->ID) ? kSelected : kPlain;
+        Doc().changed.Set(object, object->DrawMode, ToolSupport::IsSelected(object->ID) ? kSelected : kPlain);
     }
     return false;
 }

@@ -130,6 +130,7 @@ void PointDrag::MoveAll(const std::vector<std::string>& ids) {
 
 void PointDrag::Move(Position& p) {
     moved_.insert(p.ID);
+    Doc().changed.Mark(&p);
     const float oldX = p.x, oldY = p.y, oldZ = p.z;
     p.SetCoordinates(p.x + stepX_, p.y + stepY_, p.z);
     switch (p.ptype) {
@@ -223,6 +224,8 @@ void PointDrag::RebuildDependant(const Position& base) {
     } else {
         return;
     }
+    Doc().changed.Mark(q);
+    if (const auto helper = DocumentPoint(q->LKID3)) Doc().changed.Mark(helper);
     moved_.insert(q->ID);
     q->UpdateLinked(q->x - oldX, q->y - oldY, q->z - oldZ, 0);
 }
@@ -233,6 +236,7 @@ void PointDrag::CarryFollowers(const Position& leader, float dx, float dy, float
         const auto c = DocumentPoint(leader.Child(j));
         if (!c || c->ptype != kFollowing || moved_.count(c->ID)) continue;
         moved_.insert(c->ID);
+        Doc().changed.Mark(c);
         c->SetCoordinates(c->x + dx, c->y + dy, c->z + dz);
         MoveSelectionCopy(c->ID, dx, dy, dz);
         c->UpdateLinked1(c->x, c->y, c->z, 0);

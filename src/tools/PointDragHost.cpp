@@ -98,24 +98,29 @@ bool OnRegion(CRegion& region, Position& p) {
 
 }  // namespace
 
+// The host records the point's parameter, so it is marked changed.
 bool PointDrag::MovePointOnHost(Position& p) {
-    const DocumentContainer& d = Doc();
+    DocumentContainer& d = Doc();
     const std::string host = p.Parent(1);
     const std::string tag = host.substr(0, 2);
+    const auto marked = [&](const auto& figure) {
+        if (figure) d.changed.Mark(figure);
+        return figure;
+    };
     if (tag == "LN") {
-        const auto line = ElementWithID(d.gLines, host);
+        const auto line = marked(ElementWithID(d.gLines, host));
         return line && OnLine(*line, p);
     }
     if (tag == "CR") {
-        const auto circle = ElementWithID(d.gCircles, host);
+        const auto circle = marked(ElementWithID(d.gCircles, host));
         return circle && OnCircle(*circle, p);
     }
     if (tag == "AR") {
-        const auto arc = ElementWithID(d.gArcs, host);
+        const auto arc = marked(ElementWithID(d.gArcs, host));
         return arc && OnArc(*arc, p);
     }
     if (tag == "RG") {
-        const auto region = ElementWithID(d.gRegions, host);
+        const auto region = marked(ElementWithID(d.gRegions, host));
         return region && OnRegion(*region, p);
     }
     // Function curves keep no lying points yet: the point stays where it was.

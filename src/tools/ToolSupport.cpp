@@ -53,6 +53,7 @@ void Link(Position& point, const std::string& figureID, int16_t geType, int16_t 
     link->Pos = pos;
     link->CType = cType;
     point.AddLinkObj(std::move(link));
+    Doc().changed.Mark(&point);
 }
 
 void Unlink(Position& point, const std::string& figureID) {
@@ -61,6 +62,7 @@ void Unlink(Position& point, const std::string& figureID) {
     if (last && last->ID == figureID) {
         point.SetLinkObjs(static_cast<int16_t>(point.LinkNum), nullptr);
         --point.LinkNum;
+        Doc().changed.Mark(&point);
     }
 }
 

@@ -45,7 +45,9 @@ bool frmText::Command1_Click() {
         text.FontSize = TextSize;
         text.ForeColor = TextColor;
     };
-    write(*doc.gTexts.Item(doc.gEditID));
+    const auto edited = doc.gTexts.Item(doc.gEditID);
+    write(*edited);
+    doc.changed.Mark(edited);
     for (const auto& copy : doc.gSelTexts)
         if (copy->ID == doc.gEditID) {
             write(*copy);

@@ -62,10 +62,14 @@ bool ReadWidth(const std::string& text, int16_t& value) {
     return true;
 }
 
+// The whole text is compared anyway, so the change needs no marks: every record is written again
+// (and the blocks that come out unchanged are shared with the last snapshot).
 void AsOneChange(const std::function<void()>& change) {
     const std::string before = DocumentIO::GetUndoVar();
     change();
-    if (DocumentIO::GetUndoVar() != before) DocumentIO::PushUndo();
+    if (DocumentIO::GetUndoVar() == before) return;
+    Doc().changed.MarkAll();
+    DocumentIO::PushUndo();
 }
 
 }  // namespace DialogFields

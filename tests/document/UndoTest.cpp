@@ -54,13 +54,15 @@ TEST_F(UndoRedo, UndoAndRedoRestoreEveryStateExactly) {
     DocumentTest::BuildSample();
     PushUndo();
     const std::string sample = GetUndoVar();
-    Doc().gPoints.Item("PT0002")->x = 99;
+    const auto moved = Doc().gPoints.Item("PT0002");
+    moved->x = 99;
+    Doc().changed.Mark(moved);
     PushUndo();
-    const std::string moved = GetUndoVar();
+    const std::string afterMove = GetUndoVar();
     ASSERT_TRUE(Undo());
     EXPECT_EQ(GetUndoVar(), sample);
     ASSERT_TRUE(Redo());
-    EXPECT_EQ(GetUndoVar(), moved);
+    EXPECT_EQ(GetUndoVar(), afterMove);
     ASSERT_TRUE(Undo());
     ASSERT_TRUE(Undo());
     EXPECT_EQ(Labels(), "start,");
@@ -113,7 +115,7 @@ TEST_F(UndoRedo, UndoAndRedoAreEnabledAfterEveryPushUndoAndRedo) {
 TEST(UndoStacks, PastTheCapacityTheOldestChangeIsDroppedAndTheBaseKept) {
     const auto text = [](size_t i) { return SnapshotText(std::to_string(i).c_str()); };
     UndoStacks stacks;
-    stacks.Reset("base");
+    stacks.Reset(SnapshotText("base"));
     for (size_t i = 1; i <= UndoStacks::kCapacity + 5; ++i) stacks.Push(text(i));
     EXPECT_EQ(stacks.gUndoNum(), UndoStacks::kCapacity);
     EXPECT_EQ(stacks.Current(), text(UndoStacks::kCapacity + 5));
@@ -139,7 +141,7 @@ TEST(UndoStacks, OpeningADocumentMakesItTheBase) {
     DocumentIO::ResetUndo();
     EXPECT_FALSE(Doc().undo.CanUndo());
     EXPECT_FALSE(ui.undoEnabled);
-    EXPECT_EQ(std::string_view(Doc().undo.Current()), GetUndoVar());
+    EXPECT_EQ(Doc().undo.Current().Text(), GetUndoVar());
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(LineTool, TwoPressesOnEmptyCanvasMakeTheLineAndTwoFreePoints) {
     EXPECT_EQ(Links("PT0002"), (std::vector<L>{{"LN0001", 2, 1}}));
     EXPECT_EQ(Links("PT0003"), (std::vector<L>{{"LN0001", 2, 2}}));
     EXPECT_EQ(Snapshots(), 1u);
-    EXPECT_NE(doc.undo.Current().find("LN0001"), std::string::npos);
+    EXPECT_NE(doc.undo.Current().Text().find("LN0001"), std::string::npos);
     EXPECT_EQ(tool.ClickNum(), 0);
 }
 

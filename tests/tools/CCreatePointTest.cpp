@@ -29,7 +29,7 @@ TEST_F(PointTool, APressOnEmptyCanvasAddsAFreePointAndASnapshot) {
     EXPECT_EQ(point->DrawMode, 1);
     EXPECT_EQ(point->ParentNum, 0);
     EXPECT_EQ(Snapshots(), 1u);
-    EXPECT_NE(Doc().undo.Current().find("PT0001"), std::string::npos);
+    EXPECT_NE(Doc().undo.Current().Text().find("PT0001"), std::string::npos);
 }
 
 TEST_F(PointTool, SnappingRoundsHalvesToEven) {

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
 
 namespace {
 
@@ -29,7 +28,7 @@ TEST(ToolUndo, EveryCreationIsOneStepOfUndoAndRedo) {
     Move(circles, 23, 24);
     Press(circles, 23, 24);  // the circle about D through E
     ASSERT_EQ(Snapshots(), 3u);
-    const std::string done(Doc().undo.Current());
+    const std::string done = Doc().undo.Current().Text();
 
     ASSERT_TRUE(DocumentIO::Undo());
     EXPECT_EQ(Doc().gCircles.count(), 0);
@@ -51,7 +50,7 @@ TEST(ToolUndo, EveryCreationIsOneStepOfUndoAndRedo) {
     const auto centre = PointWithID("PT0006")->LinkObjs(1);
     EXPECT_EQ(std::make_tuple(centre->ID, centre->Pos, centre->CType),
               std::make_tuple(std::string("CR0005"), int16_t(2), 1));
-    EXPECT_EQ(std::string_view(Doc().undo.Current()), done);
+    EXPECT_EQ(Doc().undo.Current().Text(), done);
 
     // The restored line still carries its lying point along when its end moves.
     const auto end = PointWithID("PT0003");

@@ -1,0 +1,14 @@
+// Marking the objects changed since the last snapshot.
+#include "document/ChangedObjects.h"
+
+void ChangedObjects::Mark(const void* object) {
+    if (!objects_.insert(object).second) return;
+    filter_[Bit(object) / 64] |= uint64_t{1} << (Bit(object) % 64);
+}
+
+void ChangedObjects::Clear() {
+    all_ = false;
+    if (objects_.empty()) return;
+    objects_.clear();
+    filter_.fill(0);
+}

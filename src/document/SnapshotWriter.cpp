@@ -1,0 +1,25 @@
+// Writing a snapshot from the kept records and the changed objects.
+#include "document/SnapshotWriter.h"
+
+#include "document/DocumentContainer.h"
+#include "document/DocumentWriter.h"
+
+#include <utility>
+
+SnapshotText SnapshotWriter::Write(const DocumentContainer& doc, ChangedObjects& changed) {
+    std::string header = DocumentIO::HeaderRecord();
+    if (!header_ || *header_ != header) header_ = std::make_shared<const std::string>(std::move(header));
+    std::vector<SnapshotText::Piece> pieces{header_};
+    size_t index = 0;
+    DocumentIO::ForEachWrittenCollection(doc, [&](const auto& collection) {
+        RecordBlocks& blocks = collections_.at(index++);
+        blocks.Update(collection, changed);
+        pieces.insert(pieces.end(), blocks.Blocks().begin(), blocks.Blocks().end());
+    });
+    changed.Clear();
+    return SnapshotText(std::move(pieces));
+}
+
+void SnapshotWriter::ForgetObjects() {
+    for (RecordBlocks& blocks : collections_) blocks.ForgetObjects();
+}
