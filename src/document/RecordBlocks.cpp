@@ -3,17 +3,12 @@
 
 #include <algorithm>
 
-namespace {
-
-// Appends a record to a block being joined and notes where it lies.
-template <class Entry>
-void Append(std::string& block, Entry& entry, std::string_view record) {
+void RecordBlocks::Append(std::string& block, Entry& entry, std::string_view record) {
+    if (block.empty()) block.reserve(kBlock * 96);
     entry.offset = static_cast<uint32_t>(block.size());
     entry.length = static_cast<uint32_t>(record.size());
     block += record;
 }
-
-}  // namespace
 
 std::string_view RecordBlocks::TextOf(size_t index) const {
     const Entry& entry = entries_[index];
@@ -54,35 +49,12 @@ void RecordBlocks::ReplaceRecords(const std::vector<Fresh>& fresh) {
     }
 }
 
-void RecordBlocks::Assemble(std::vector<Entry> next, const std::vector<size_t>& sources, const std::vector<Fresh>& fresh) {
-    const size_t count = next.size();
-    std::vector<SnapshotText::Piece> blocks((count + kBlock - 1) / kBlock);
-    auto nextFresh = fresh.begin();
-    for (size_t block = 0; block < blocks.size(); ++block) {
-        const size_t begin = block * kBlock, end = std::min(begin + kBlock, count);
-        const bool sameRange = block < blocks_.size() && std::min(begin + kBlock, entries_.size()) == end;
-        bool kept = sameRange && (nextFresh == fresh.end() || nextFresh->index >= end);
-        for (size_t i = begin; kept && i < end; ++i) kept = sources[i] == i;
-        if (kept) {
-            for (size_t i = begin; i < end; ++i) {
-                next[i].offset = entries_[i].offset;
-                next[i].length = entries_[i].length;
-            }
-            blocks[block] = blocks_[block];
-            continue;
-        }
-        std::string text;
-        for (size_t i = begin; i < end; ++i) {
-            if (nextFresh != fresh.end() && nextFresh->index == i) {
-                Append(text, next[i], nextFresh->text);
-                ++nextFresh;
-            } else {
-                Append(text, next[i], TextOf(sources[i]));
-            }
-        }
+void RecordBlocks::FinishBlock(std::vector<SnapshotText::Piece>& blocks, size_t block, size_t end, std::string text,
+                               bool keptInPlace) const {
+    const bool sameRecords =
+        keptInPlace && block < blocks_.size() && std::min((block + 1) * kBlock, entries_.size()) == end;
+    if (sameRecords)
+        blocks[block] = blocks_[block];
+    else
         StoreBlock(blocks, block, std::move(text));
-    }
-    entries_ = std::move(next);
-    blocks_ = std::move(blocks);
-    forgotten_.clear();
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -75,16 +76,17 @@ private:
         ReplaceRecords(fresh);
     }
 
-    // Objects were added, removed or reordered: each kept object's text is found by its address.
+    // Objects were added, removed or reordered: each kept object's text is found by its address, and
+    // the blocks are joined anew, each written straight into its text.
     template <class Collection>
     void Rebuild(const Collection& collection, const ChangedObjects& changed) {
-        std::vector<Entry> next;
-        std::vector<size_t> sources;  // per new entry, its old index or kNone
-        std::vector<Fresh> fresh;
-        next.reserve(static_cast<size_t>(collection.count()));
-        sources.reserve(next.capacity());
+        const size_t count = static_cast<size_t>(collection.count());
+        std::vector<Entry> next(count);
+        std::vector<SnapshotText::Piece> blocks((count + kBlock - 1) / kBlock);
         std::unordered_map<const void*, size_t> oldIndex;
-        size_t expected = 0;
+        size_t expected = 0, index = 0;
+        std::string text;
+        bool keptInPlace = true;  // every record of the block so far sits where it sat, unchanged
         for (const auto& item : collection) {
             size_t source = kNone;
             if (expected < entries_.size() && entries_[expected].Is(item)) {
@@ -96,21 +98,35 @@ private:
                 if (found != oldIndex.end() && entries_[found->second].Is(item)) source = found->second;
             }
             if (source != kNone) expected = source + 1;
-            if (source == kNone || changed.Contains(item.get())) fresh.push_back({next.size(), item->Save()});
-            Entry entry;
+            Entry& entry = next[index];
             entry.object = item.get();
             entry.owner = item;
-            next.push_back(std::move(entry));
-            sources.push_back(source);
+            if (source == kNone || changed.Contains(item.get())) {
+                Append(text, entry, item->Save());
+                keptInPlace = false;
+            } else {
+                Append(text, entry, TextOf(source));
+                keptInPlace = keptInPlace && source == index;
+            }
+            if (++index % kBlock == 0 || index == count) {
+                FinishBlock(blocks, (index - 1) / kBlock, index, std::move(text), keptInPlace);
+                text.clear();
+                keptInPlace = true;
+            }
         }
-        Assemble(std::move(next), sources, fresh);
+        entries_ = std::move(next);
+        blocks_ = std::move(blocks);
+        forgotten_.clear();
     }
 
     // Rewrites the blocks holding the fresh records, in place.
     void ReplaceRecords(const std::vector<Fresh>& fresh);
-    // Makes the blocks of the new entries: a block whose records all sit where they sat, unchanged,
-    // is kept; the others are joined from kept texts and fresh ones.
-    void Assemble(std::vector<Entry> next, const std::vector<size_t>& sources, const std::vector<Fresh>& fresh);
+    // Appends a record to a block being joined and notes where it lies in it.
+    static void Append(std::string& block, Entry& entry, std::string_view record);
+    // Puts the joined text of a block, ending before entry end, into blocks: the old block itself
+    // when its records all sit where they sat, unchanged, and it held no more of them.
+    void FinishBlock(std::vector<SnapshotText::Piece>& blocks, size_t block, size_t end, std::string text,
+                     bool keptInPlace) const;
     // The text of an entry as the current blocks hold it.
     std::string_view TextOf(size_t index) const;
     // Puts a joined block at index, sharing the old block there when the text is the same.

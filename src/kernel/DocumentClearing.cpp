@@ -75,6 +75,8 @@ void ClearSelection() {
 void DeleteAll() {
     ClearSelection();
     DocumentContainer& d = Doc();
+    // The snapshot writer lets go of the objects first, so that their memory is freed with them.
+    d.snapshotWriter.ForgetObjects();
     ForEachCollection([](auto& collection) { collection.Clear(); }, d.gPoints, d.gLines, d.gRegions, d.gCircles,
                       d.gArcs, d.gFunCurves, d.gSurfaces, d.gSurRots, d.gStretchs, d.gLocuses, d.gFans, d.gRibbons,
                       d.gInterLines, d.gSpheres);
