@@ -28,8 +28,8 @@ public:
             Rebuild(collection, changed);
     }
 
-    // Forgets the objects and their blocks: the next update writes every record, and a block that
-    // comes out as a forgotten one at its place was is that block again.
+    // Forgets the objects: the next update writes every record, and a block that comes out the same
+    // as the one it replaces is shared again.
     void ForgetObjects();
 
     const std::vector<SnapshotText::Piece>& Blocks() const { return blocks_; }

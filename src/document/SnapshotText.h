@@ -15,6 +15,7 @@ public:
     SnapshotText() = default;
     // A snapshot of one piece holding this text.
     explicit SnapshotText(std::string_view text);
+    SnapshotText(const char* text) : SnapshotText(std::string_view(text)) {}
     explicit SnapshotText(std::vector<Piece> pieces);
 
     // The whole text, the pieces joined.
@@ -23,6 +24,7 @@ public:
     const std::vector<Piece>& Pieces() const { return pieces_; }
 
     bool operator==(std::string_view text) const;
+    bool operator==(const char* text) const { return *this == std::string_view(text); }
     bool operator==(const SnapshotText& other) const;
 
 private:

@@ -115,7 +115,7 @@ TEST_F(UndoRedo, UndoAndRedoAreEnabledAfterEveryPushUndoAndRedo) {
 TEST(UndoStacks, PastTheCapacityTheOldestChangeIsDroppedAndTheBaseKept) {
     const auto text = [](size_t i) { return SnapshotText(std::to_string(i).c_str()); };
     UndoStacks stacks;
-    stacks.Reset(SnapshotText("base"));
+    stacks.Reset("base");
     for (size_t i = 1; i <= UndoStacks::kCapacity + 5; ++i) stacks.Push(text(i));
     EXPECT_EQ(stacks.gUndoNum(), UndoStacks::kCapacity);
     EXPECT_EQ(stacks.Current(), text(UndoStacks::kCapacity + 5));
