@@ -21,8 +21,8 @@ void RecordBlocks::ForgetObjects() {
     blocks_.clear();
 }
 
-void RecordBlocks::StoreBlock(std::vector<SnapshotText::Piece>& blocks, size_t index, std::string text) const {
-    const std::vector<SnapshotText::Piece>& earlier = blocks_.empty() ? forgotten_ : blocks_;
+void RecordBlocks::StoreBlock(std::vector<SnapshotText::Chunk>& blocks, size_t index, std::string text) const {
+    const std::vector<SnapshotText::Chunk>& earlier = blocks_.empty() ? forgotten_ : blocks_;
     if (index < earlier.size() && *earlier[index] == text)
         blocks[index] = earlier[index];
     else
@@ -49,7 +49,7 @@ void RecordBlocks::ReplaceRecords(const std::vector<Fresh>& fresh) {
     }
 }
 
-void RecordBlocks::FinishBlock(std::vector<SnapshotText::Piece>& blocks, size_t block, size_t end, std::string text,
+void RecordBlocks::FinishBlock(std::vector<SnapshotText::Chunk>& blocks, size_t block, size_t end, std::string text,
                                bool keptInPlace) const {
     const bool sameRecords =
         keptInPlace && block < blocks_.size() && std::min((block + 1) * kBlock, entries_.size()) == end;

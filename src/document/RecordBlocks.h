@@ -1,6 +1,6 @@
 // The records of one collection as the last snapshot wrote them: one entry per object in collection
 // order, its text inside a block of up to kBlock consecutive records. A block no changed, added or
-// removed object touches is the very piece the earlier snapshots hold.
+// removed object touches is the very chunk the earlier snapshots hold.
 #pragma once
 
 #include "document/ChangedObjects.h"
@@ -32,7 +32,7 @@ public:
     // as the one it replaces is shared again.
     void ForgetObjects();
 
-    const std::vector<SnapshotText::Piece>& Blocks() const { return blocks_; }
+    const std::vector<SnapshotText::Chunk>& Blocks() const { return blocks_; }
 
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
@@ -82,7 +82,7 @@ private:
     void Rebuild(const Collection& collection, const ChangedObjects& changed) {
         const size_t count = static_cast<size_t>(collection.count());
         std::vector<Entry> next(count);
-        std::vector<SnapshotText::Piece> blocks((count + kBlock - 1) / kBlock);
+        std::vector<SnapshotText::Chunk> blocks((count + kBlock - 1) / kBlock);
         std::unordered_map<const void*, size_t> oldIndex;
         size_t expected = 0, index = 0;
         std::string text;
@@ -125,14 +125,14 @@ private:
     static void Append(std::string& block, Entry& entry, std::string_view record);
     // Puts the joined text of a block, ending before entry end, into blocks: the old block itself
     // when its records all sit where they sat, unchanged, and it held no more of them.
-    void FinishBlock(std::vector<SnapshotText::Piece>& blocks, size_t block, size_t end, std::string text,
+    void FinishBlock(std::vector<SnapshotText::Chunk>& blocks, size_t block, size_t end, std::string text,
                      bool keptInPlace) const;
     // The text of an entry as the current blocks hold it.
     std::string_view TextOf(size_t index) const;
     // Puts a joined block at index, sharing the old block there when the text is the same.
-    void StoreBlock(std::vector<SnapshotText::Piece>& blocks, size_t index, std::string text) const;
+    void StoreBlock(std::vector<SnapshotText::Chunk>& blocks, size_t index, std::string text) const;
 
     std::vector<Entry> entries_;
-    std::vector<SnapshotText::Piece> blocks_;
-    std::vector<SnapshotText::Piece> forgotten_;  // the blocks before ForgetObjects, to share again
+    std::vector<SnapshotText::Chunk> blocks_;
+    std::vector<SnapshotText::Chunk> forgotten_;  // the blocks before ForgetObjects, to share again
 };

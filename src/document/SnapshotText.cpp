@@ -1,33 +1,33 @@
-// Joining and comparing the pieces of a snapshot.
+// Joining and comparing the chunks of a snapshot.
 #include "document/SnapshotText.h"
 
 #include <utility>
 
-SnapshotText::SnapshotText(std::string_view text) : pieces_{std::make_shared<const std::string>(text)} {}
+SnapshotText::SnapshotText(std::string_view text) : chunks_{std::make_shared<const std::string>(text)} {}
 
-SnapshotText::SnapshotText(std::vector<Piece> pieces) : pieces_(std::move(pieces)) {}
+SnapshotText::SnapshotText(std::vector<Chunk> chunks) : chunks_(std::move(chunks)) {}
 
 std::string SnapshotText::Text() const {
     std::string text;
     text.reserve(size());
-    for (const Piece& piece : pieces_) text += *piece;
+    for (const Chunk& chunk : chunks_) text += *chunk;
     return text;
 }
 
 size_t SnapshotText::size() const {
     size_t size = 0;
-    for (const Piece& piece : pieces_) size += piece->size();
+    for (const Chunk& chunk : chunks_) size += chunk->size();
     return size;
 }
 
 bool SnapshotText::operator==(std::string_view text) const {
-    for (const Piece& piece : pieces_) {
-        if (text.substr(0, piece->size()) != *piece) return false;
-        text.remove_prefix(piece->size());
+    for (const Chunk& chunk : chunks_) {
+        if (text.substr(0, chunk->size()) != *chunk) return false;
+        text.remove_prefix(chunk->size());
     }
     return text.empty();
 }
 
 bool SnapshotText::operator==(const SnapshotText& other) const {
-    return pieces_ == other.pieces_ || *this == std::string_view(other.Text());
+    return chunks_ == other.chunks_ || *this == std::string_view(other.Text());
 }

@@ -1,4 +1,4 @@
-// The text of an undo snapshot, held as a run of immutable pieces (the header record, then blocks of
+// The text of an undo snapshot, held as a run of immutable chunks (the header record, then blocks of
 // object records) that snapshots share while those records stay unchanged.
 #pragma once
 
@@ -10,23 +10,23 @@
 
 class SnapshotText {
 public:
-    using Piece = std::shared_ptr<const std::string>;
+    using Chunk = std::shared_ptr<const std::string>;
 
     SnapshotText() = default;
-    // A snapshot of one piece holding this text.
+    // A snapshot of one chunk holding this text.
     explicit SnapshotText(std::string_view text);
     SnapshotText(const char* text) : SnapshotText(std::string_view(text)) {}
-    explicit SnapshotText(std::vector<Piece> pieces);
+    explicit SnapshotText(std::vector<Chunk> chunks);
 
-    // The whole text, the pieces joined.
+    // The whole text, the chunks joined.
     std::string Text() const;
     size_t size() const;
-    const std::vector<Piece>& Pieces() const { return pieces_; }
+    const std::vector<Chunk>& Chunks() const { return chunks_; }
 
     bool operator==(std::string_view text) const;
     bool operator==(const char* text) const { return *this == std::string_view(text); }
     bool operator==(const SnapshotText& other) const;
 
 private:
-    std::vector<Piece> pieces_;
+    std::vector<Chunk> chunks_;
 };

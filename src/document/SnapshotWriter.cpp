@@ -9,15 +9,15 @@
 SnapshotText SnapshotWriter::Write(const DocumentContainer& doc, ChangedObjects& changed) {
     std::string header = DocumentIO::HeaderRecord();
     if (!header_ || *header_ != header) header_ = std::make_shared<const std::string>(std::move(header));
-    std::vector<SnapshotText::Piece> pieces{header_};
+    std::vector<SnapshotText::Chunk> chunks{header_};
     size_t index = 0;
     DocumentIO::ForEachWrittenCollection(doc, [&](const auto& collection) {
         RecordBlocks& blocks = collections_.at(index++);
         blocks.Update(collection, changed);
-        pieces.insert(pieces.end(), blocks.Blocks().begin(), blocks.Blocks().end());
+        chunks.insert(chunks.end(), blocks.Blocks().begin(), blocks.Blocks().end());
     });
     changed.Clear();
-    return SnapshotText(std::move(pieces));
+    return SnapshotText(std::move(chunks));
 }
 
 void SnapshotWriter::ForgetObjects() {

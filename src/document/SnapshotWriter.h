@@ -21,6 +21,6 @@ public:
 private:
     static constexpr size_t kCollections = 6;
 
-    SnapshotText::Piece header_;
+    SnapshotText::Chunk header_;
     std::array<RecordBlocks, kCollections> collections_;
 };

@@ -28,12 +28,12 @@ void Points(int n) {
 
 const SnapshotText& Current() { return Doc().undo.Current(); }
 
-// The pieces two snapshots hold apart.
-size_t PiecesApart(const SnapshotText& a, const SnapshotText& b) {
-    size_t apart = a.Pieces().size() > b.Pieces().size() ? a.Pieces().size() - b.Pieces().size()
-                                                         : b.Pieces().size() - a.Pieces().size();
-    for (size_t i = 0; i < std::min(a.Pieces().size(), b.Pieces().size()); ++i)
-        apart += a.Pieces()[i] != b.Pieces()[i] ? 1 : 0;
+// The chunks two snapshots hold apart.
+size_t ChunksApart(const SnapshotText& a, const SnapshotText& b) {
+    size_t apart = a.Chunks().size() > b.Chunks().size() ? a.Chunks().size() - b.Chunks().size()
+                                                         : b.Chunks().size() - a.Chunks().size();
+    for (size_t i = 0; i < std::min(a.Chunks().size(), b.Chunks().size()); ++i)
+        apart += a.Chunks()[i] != b.Chunks()[i] ? 1 : 0;
     return apart;
 }
 
@@ -45,11 +45,11 @@ TEST(SnapshotWriter, AChangedObjectWritesItsBlockAgainAndSharesTheOthers) {
     Doc().changed.Mark(point);
     PushUndo();
     EXPECT_EQ(Current().Text(), GetUndoVar());
-    EXPECT_EQ(PiecesApart(before, Current()), 1u);
+    EXPECT_EQ(ChunksApart(before, Current()), 1u);
 
     const SnapshotText after = Current();
-    PushUndo();  // nothing changed: the very same pieces
-    EXPECT_EQ(PiecesApart(after, Current()), 0u);
+    PushUndo();  // nothing changed: the very same chunks
+    EXPECT_EQ(ChunksApart(after, Current()), 0u);
 }
 
 // Structural changes need no marks: the records are found by their objects wherever they moved.
@@ -84,7 +84,7 @@ TEST(SnapshotWriter, AddedRemovedAndReplacedObjectsAreWrittenAsTheyAre) {
         c.change();
         PushUndo();
         EXPECT_EQ(Current().Text(), GetUndoVar()) << c.name;
-        EXPECT_LE(PiecesApart(before, Current()), c.piecesApartAtMost) << c.name;
+        EXPECT_LE(ChunksApart(before, Current()), c.piecesApartAtMost) << c.name;
     }
 }
 
@@ -100,7 +100,7 @@ TEST(SnapshotWriter, TheFirstPushAfterAnUndoWritesTheRestoredDocument) {
     PushUndo();
     EXPECT_EQ(Current().Text(), GetUndoVar());
     EXPECT_EQ(Current().Text().find("LN9002"), std::string::npos);  // no line is left in the snapshot
-    EXPECT_EQ(PiecesApart(base, Current()), 0u);
+    EXPECT_EQ(ChunksApart(base, Current()), 0u);
 }
 
 }  // namespace
