@@ -30,8 +30,9 @@ public:
     // An "@"-quoted text, joined again where it was split at its blanks and unescaped. A field that
     // does not begin with "@" is no text: the text is empty and the field is read again next.
     std::string Text();
-    // One field without its first and last character (an "@"-quoted ID); shorter than two fails.
-    std::string_view Quoted();
+    // One field without its first and last character, unescaped as a text is (an "@"-quoted ID or
+    // number); shorter than two fails.
+    std::string Quoted();
 
     float Single();
     int16_t Int16();
