@@ -12,6 +12,7 @@
 #include "document/SceneModes.h"
 #include "kernel/DocumentClearing.h"
 #include "kernel/PointLabels.h"
+#include "kernel/SelectAll.h"
 
 #include <algorithm>
 #include <limits>
@@ -104,14 +105,26 @@ Counts CountsNow() {
             doc.gArcs.count(),   doc.gRegions.count(), doc.gTexts.count()};
 }
 
-// Objects read as selected join the selection, as a copy holding the same points.
+constexpr int32_t kSelectedMode = 2;
+
+// Whether an object was drawn selected when its record was written: a point, line, circle, arc or
+// polygon by its draw mode, which the selection tool sets; a text by its flag, which the selection
+// keeps. A figure's own flag is kept by nothing, so it does not count.
+template <class Object>
+bool DrawnSelected(const Object& object) {
+    if constexpr (requires { object.DrawMode; })
+        return object.DrawMode == kSelectedMode;
+    else
+        return object.Selected;
+}
+
+// Objects read drawn selected join the selection as the selection tool adds them, so that what is
+// drawn selected is what the selection holds.
 template <class Collection>
 void SelectFrom(const Collection& collection, long after, Collection& selection) {
     for (long i = after + 1; i <= collection.count(); ++i) {
         const auto object = collection.Item(i);
-        if (!object->Selected || selection.Contains(object->ID)) continue;
-        using Object = typename std::decay_t<decltype(*object)>;
-        selection.KeyedCollection<Object>::Add(std::make_shared<Object>(*object), object->ID);
+        if (DrawnSelected(*object)) modInterDraw::Select(selection, *object);
     }
 }
 
