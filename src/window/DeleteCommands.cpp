@@ -53,7 +53,7 @@ public:
         for (bool grew = true; grew;) {
             const size_t before = removed_.size();
             for (const auto& p : Doc().gPoints)
-                if (!removed_.contains(p->ID) && (Names(p->LKID) || Names(p->LKID2) || Names(p->Parent(1))))
+                if (!removed_.contains(p->ID) && (Names(p->LKID) || Names(p->LKID2) || NamesAParent(*p)))
                     Point(p->ID);
             FiguresNaming(Doc().gLines);
             FiguresNaming(Doc().gCircles);
@@ -91,6 +91,13 @@ private:
     }
 
     bool Names(const std::string& id) const { return !id.empty() && removed_.contains(id); }
+
+    // Any entry of the parent list, not only the host or leader in the first.
+    bool NamesAParent(const Position& point) const {
+        for (int32_t i = 1; i <= point.ParentNum; ++i)
+            if (Names(point.Parent(static_cast<int16_t>(i)))) return true;
+        return false;
+    }
 
     template <class Collection>
     void FiguresNaming(const Collection& figures) {
