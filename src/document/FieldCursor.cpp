@@ -81,8 +81,8 @@ float FieldCursor::Single() { return ToSingle(Field()); }
 int16_t FieldCursor::Int16() { return ToInt16(Field()); }
 int32_t FieldCursor::Int32() { return ToInt32(Field()); }
 
-int32_t FieldCursor::Count(bool integer, size_t fieldsPerItem) {
-    const int32_t count = integer ? Int16() : Int32();
+int32_t FieldCursor::Count(size_t fieldsPerItem) {
+    const int32_t count = Int32();
     if (count < 0 || static_cast<size_t>(count) * fieldsPerItem > Left())
         throw SubscriptError("Subscript out of range: a count of " + std::to_string(count) + " items overruns the record");
     return count;

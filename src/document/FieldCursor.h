@@ -39,9 +39,9 @@ public:
     int32_t Int32();
     // True exactly for the field "1".
     bool Flag() { return Field() == "1"; }
-    // An Integer or Long count of items of fieldsPerItem fields each; negative or more items than
-    // the fields left make the record bad.
-    int32_t Count(bool integer, size_t fieldsPerItem);
+    // A count of items of fieldsPerItem fields each, read as a Long whatever the record's field
+    // table says (no list is capped); negative or more items than the fields left make the record bad.
+    int32_t Count(size_t fieldsPerItem);
 
     // Conversions of one text, raising as the fields do.
     static float ToSingle(std::string_view text);

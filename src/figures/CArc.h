@@ -26,7 +26,7 @@ public:
     // 1 centre and the directions of two points, 2 through three points, 3 corner mark, 4 arc on a
     // circle, 10 read like 1; any other value has no centre.
     int32_t AType = 0;
-    int16_t StruPNum = 0;
+    int32_t StruPNum = 0;
     bool Hide = false;
     bool HideLabel = false;
     std::string Label;  // stored and written only; the arc draws no label
@@ -72,10 +72,10 @@ public:
 
     // Lying points and their angles; index 0 exists but is never used. The lists grow on demand,
     // so only a negative index fails (subscript error). Setting an entry leaves StruPNum.
-    std::shared_ptr<Position> StruP(int16_t index) const;
-    void SetStruP(int16_t index, std::shared_ptr<Position> point);
-    float StruAngle(int16_t index) const;
-    void SetStruAngle(int16_t index, float angle);
+    std::shared_ptr<Position> StruP(int32_t index) const;
+    void SetStruP(int32_t index, std::shared_ptr<Position> point);
+    float StruAngle(int32_t index) const;
+    void SetStruAngle(int32_t index, float angle);
     // Appends a lying point after the last one in use and raises StruPNum.
     void AddStruP(std::shared_ptr<Position> point, float angle);
 

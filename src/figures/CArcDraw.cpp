@@ -287,7 +287,7 @@ void CArc::UpdateStru() {
     const double dx = double(b.x) - c.x, dy = double(b.y) - c.y, dz = double(b.z) - c.z;
     const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
     const double turn = ClockwiseFromBegin(c) ? -1 : 1;
-    for (int16_t i = 1; i <= StruPNum; ++i) {
+    for (int32_t i = 1; i <= StruPNum; ++i) {
         Position& lying = *StruP(i);
         const double a = StruAngle(i);
         if (lying.ptype == 9) {

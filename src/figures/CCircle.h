@@ -25,7 +25,7 @@ public:
     std::shared_ptr<Position> PCircleR2 = std::make_shared<Position>();
     std::string ID;
     int32_t DrawMode = 0;  // 1 own look, 2 selected, 3 erase, 4 hover, anything else black stippled
-    int16_t StruPNum = 0;
+    int32_t StruPNum = 0;
     bool Hide = false;
     bool HideLabel = false;
     std::string CLabel;
@@ -63,10 +63,10 @@ public:
 
     // Lying points and their angles in radians; index 0 exists but is never used. The lists grow
     // on demand, so only a negative index fails (subscript error). Setting an entry leaves StruPNum.
-    std::shared_ptr<Position> StruP(int16_t index) const;
-    void SetStruP(int16_t index, std::shared_ptr<Position> point);
-    float StruAngle(int16_t index) const;
-    void SetStruAngle(int16_t index, float angle);
+    std::shared_ptr<Position> StruP(int32_t index) const;
+    void SetStruP(int32_t index, std::shared_ptr<Position> point);
+    float StruAngle(int32_t index) const;
+    void SetStruAngle(int32_t index, float angle);
     // Appends a lying point after the last one in use and raises StruPNum.
     void AddStruP(std::shared_ptr<Position> point, float angle);
 

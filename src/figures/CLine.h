@@ -20,7 +20,7 @@ public:
     std::string ID;
     std::shared_ptr<Position> pBegin;
     std::shared_ptr<Position> pEnd;
-    int16_t StruPNum = 0;
+    int32_t StruPNum = 0;
     int32_t DrawMode = 0;
     int32_t LType = 0;
     std::string LKID, LKID2, LKID3, LKID4;
@@ -40,10 +40,10 @@ public:
 
     // Lying points and their parameters; index 0 exists but is never used. The lists grow on
     // demand, so only a negative index fails (subscript error). Setting an entry leaves StruPNum.
-    std::shared_ptr<Position> StruP(int16_t index) const;
-    void SetStruP(int16_t index, std::shared_ptr<Position> point);
-    float StruPercB(int16_t index) const;
-    void SetStruPercB(int16_t index, float t);
+    std::shared_ptr<Position> StruP(int32_t index) const;
+    void SetStruP(int32_t index, std::shared_ptr<Position> point);
+    float StruPercB(int32_t index) const;
+    void SetStruPercB(int32_t index, float t);
     // Appends a lying point after the last one in use and raises StruPNum.
     void AddStruP(std::shared_ptr<Position> point, float t);
 

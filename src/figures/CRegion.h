@@ -26,7 +26,7 @@ public:
     int32_t RType = 0;      // 0 ordinary, 1 fixed image, 2 image following its source
     int32_t TransType = 0;  // 0 none, 1 translation, 2 rotation, 3 scaling, 4 mirror
     std::string Texture;
-    int16_t StruPNum = 0;
+    int32_t StruPNum = 0;
     int32_t MoveType = 0;  // 1 polar, 2 Cartesian, 3 by the vector LKID3 to LKID4
 
     // The number of vertices. Writing it replaces the vertex list by n new points at the origin
@@ -43,14 +43,14 @@ public:
 
     // Lying points and their box fractions; index 0 exists but is never used. The lists grow on
     // demand, so only a negative index fails (subscript error). Setting an entry leaves StruPNum.
-    std::shared_ptr<Position> StruP(int16_t index) const;
-    void SetStruP(int16_t index, std::shared_ptr<Position> point);
-    float StruXScale(int16_t index) const;
-    void SetStruXScale(int16_t index, float fraction);
-    float StruYScale(int16_t index) const;
-    void SetStruYScale(int16_t index, float fraction);
-    float StruZScale(int16_t index) const;
-    void SetStruZScale(int16_t index, float fraction);
+    std::shared_ptr<Position> StruP(int32_t index) const;
+    void SetStruP(int32_t index, std::shared_ptr<Position> point);
+    float StruXScale(int32_t index) const;
+    void SetStruXScale(int32_t index, float fraction);
+    float StruYScale(int32_t index) const;
+    void SetStruYScale(int32_t index, float fraction);
+    float StruZScale(int32_t index) const;
+    void SetStruZScale(int32_t index, float fraction);
 
     // The object record of the document text.
     std::string Save() const;

@@ -64,16 +64,15 @@ std::string Position::Save() const {
                          " 0 " + std::to_string(Symbol) + ' ' + std::to_string(DrawMode) + ' ' + Wrapped(PLabel) +
                          ' ' + Flags({Selected, Hide, HideLabel}) + std::to_string(LinkNum) + ' ';
     for (int32_t j = 1; j <= LinkNum; ++j) {
-        // Entries past the Integer range are never set.
-        const auto link = j <= std::numeric_limits<int16_t>::max() ? LinkObjs(static_cast<int16_t>(j)) : nullptr;
+        const auto link = LinkObjs(j);
         if (!link) throw ObjectNotSetError("link record " + std::to_string(j));
         record += link->Save();
     }
     record += SourceIDs(LKID, LKID2, LKID3, LKID4);
     record += std::to_string(Pos) + ' ' + std::to_string(ChildNum) + ' ';
-    for (int16_t i = 1; i <= ChildNum; ++i) record += Child(i) + ' ';
+    for (int32_t i = 1; i <= ChildNum; ++i) record += Child(i) + ' ';
     record += std::to_string(ParentNum) + ' ';
-    for (int16_t i = 1; i <= ParentNum; ++i) record += Parent(i) + ' ';
+    for (int32_t i = 1; i <= ParentNum; ++i) record += Parent(i) + ' ';
     record += Transformation(Para1, Para2, Para3, MoveType, TransType) + ";;";
     return record;
 }
@@ -99,15 +98,15 @@ void Position::SetCoordinates(float newX, float newY, float newZ) {
     z = newZ;
 }
 
-std::shared_ptr<CLinkObj> Position::LinkObjs(int16_t index) const { return linkObjs_.Item(index); }
-void Position::SetLinkObjs(int16_t index, std::shared_ptr<CLinkObj> link) { linkObjs_.Set(index, std::move(link)); }
-std::string Position::Child(int16_t index) const { return child_.Item(index); }
-void Position::SetChild(int16_t index, const std::string& id) { child_.Set(index, id); }
-std::string Position::Parent(int16_t index) const { return parent_.Item(index); }
-void Position::SetParent(int16_t index, const std::string& id) { parent_.Set(index, id); }
+std::shared_ptr<CLinkObj> Position::LinkObjs(int32_t index) const { return linkObjs_.Item(index); }
+void Position::SetLinkObjs(int32_t index, std::shared_ptr<CLinkObj> link) { linkObjs_.Set(index, std::move(link)); }
+std::string Position::Child(int32_t index) const { return child_.Item(index); }
+void Position::SetChild(int32_t index, const std::string& id) { child_.Set(index, id); }
+std::string Position::Parent(int32_t index) const { return parent_.Item(index); }
+void Position::SetParent(int32_t index, const std::string& id) { parent_.Set(index, id); }
 
 void Position::AddLinkObj(std::shared_ptr<CLinkObj> link) {
-    LinkNum = linkObjs_.Append(static_cast<int16_t>(std::clamp<int32_t>(LinkNum, 0, 32767)), std::move(link));
+    LinkNum = linkObjs_.Append(LinkNum, std::move(link));
 }
 
 void Position::AddChild(const std::string& id) { ChildNum = child_.Append(ChildNum, id); }

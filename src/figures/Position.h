@@ -34,8 +34,8 @@ public:
     std::string PLabel;
     float Para1 = 0, Para2 = 0, Para3 = 0;
     int32_t TransType = 0;  // 0 none, 1 translation, 2 rotation, 3 scaling, 4 mirror
-    int16_t ChildNum = 0;
-    int16_t ParentNum = 0;
+    int32_t ChildNum = 0;
+    int32_t ParentNum = 0;
 
     // The object record of the document text.
     std::string Save() const;
@@ -54,12 +54,12 @@ public:
 
     // Indexed entries; index 0 exists but is never used. The lists grow on demand, so only a
     // negative index fails (subscript error). Setting an entry leaves the counts alone.
-    std::shared_ptr<CLinkObj> LinkObjs(int16_t index) const;
-    void SetLinkObjs(int16_t index, std::shared_ptr<CLinkObj> link);
-    std::string Child(int16_t index) const;
-    void SetChild(int16_t index, const std::string& id);
-    std::string Parent(int16_t index) const;
-    void SetParent(int16_t index, const std::string& id);
+    std::shared_ptr<CLinkObj> LinkObjs(int32_t index) const;
+    void SetLinkObjs(int32_t index, std::shared_ptr<CLinkObj> link);
+    std::string Child(int32_t index) const;
+    void SetChild(int32_t index, const std::string& id);
+    std::string Parent(int32_t index) const;
+    void SetParent(int32_t index, const std::string& id);
 
     // Appends after the last entry in use and raises the count.
     void AddLinkObj(std::shared_ptr<CLinkObj> link);

@@ -8,7 +8,6 @@
 #include "tools/HoverScan.h"
 #include "tools/ToolSupport.h"
 
-#include <limits>
 
 namespace {
 
@@ -57,7 +56,6 @@ bool CCreatePoint::AddFreeOrFollowing(const Position& posP, bool snap) {
     if (following) {
         if (!doc.gPoints.Contains(settings_.gFollowID)) return false;
         leader = doc.gPoints.Item(settings_.gFollowID);
-        if (leader->ChildNum == std::numeric_limits<int16_t>::max()) return false;
     }
     ToolSupport::CheckNextIDs({"PT"});
     const auto point = ToolSupport::AddPoint(rounded(posP.x), rounded(posP.y), rounded(posP.z),

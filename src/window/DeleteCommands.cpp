@@ -29,9 +29,9 @@ public:
             const auto point = Doc().gPoints.Contains(next) ? Doc().gPoints.Item(next) : nullptr;
             if (!point || !removed_.insert(next).second) continue;
             points_.push_back(next);
-            for (int16_t i = 1; i <= point->LinkNum; ++i)
+            for (int32_t i = 1; i <= point->LinkNum; ++i)
                 if (const auto link = point->LinkObjs(i)) Figure(link->ID);
-            for (int16_t i = point->ChildNum; i >= 1; --i) pending.push_back(point->Child(i));
+            for (int32_t i = point->ChildNum; i >= 1; --i) pending.push_back(point->Child(i));
         }
     }
 
@@ -75,7 +75,7 @@ private:
 
     template <class Figure>
     static void AddLying(const Figure& figure, std::vector<std::string>& ids) {
-        for (int16_t i = 1; i <= figure.StruPNum; ++i)
+        for (int32_t i = 1; i <= figure.StruPNum; ++i)
             if (const auto p = figure.StruP(i)) ids.push_back(p->ID);
     }
 

@@ -36,7 +36,7 @@ void TwoSegments() {
 int LinksNaming(const std::string& pointID, const std::string& figureID) {
     const auto p = Doc().gPoints.Item(pointID);
     int n = 0;
-    for (int16_t i = 1; i <= p->LinkNum; ++i) n += p->LinkObjs(i)->ID == figureID;
+    for (int32_t i = 1; i <= p->LinkNum; ++i) n += p->LinkObjs(i)->ID == figureID;
     return n;
 }
 
