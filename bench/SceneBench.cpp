@@ -82,5 +82,6 @@ BENCHMARK(DisplayFrame)
     ->Args({1, kAcross})
     ->Args({1, kShort})
     ->Args({3, kAcross})
+    ->Args({3, kShort})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

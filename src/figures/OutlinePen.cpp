@@ -10,6 +10,7 @@ GLenum Mode(DrawState::Primitive primitive) {
         case DrawState::Primitive::Lines: return GL_LINES;
         case DrawState::Primitive::Triangles: return GL_TRIANGLES;
         case DrawState::Primitive::Quads: return GL_QUADS;
+        case DrawState::Primitive::TriangleStrip: return GL_TRIANGLE_STRIP;
     }
     return GL_LINES;
 }
@@ -27,6 +28,7 @@ OutlinePen::OutlinePen() {
 OutlinePen::~OutlinePen() {
     if (stipple_.value_or(false)) glDisable(GL_LINE_STIPPLE);
     if (!depthTest_.value_or(true)) glEnable(GL_DEPTH_TEST);
+    if (culling_) glDisable(GL_CULL_FACE);
     if (arrays_) {
         glDisableClientState(GL_VERTEX_ARRAY);
         glDisableClientState(GL_COLOR_ARRAY);
@@ -82,6 +84,18 @@ void OutlinePen::Lighting(bool on) {
     lit_ = on;
 }
 
+void OutlinePen::CullBack(bool on) {
+    if (culling_ == on) return;
+    if (on) {
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CCW);
+        glEnable(GL_CULL_FACE);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    culling_ = on;
+}
+
 void OutlinePen::Pattern(int32_t factor, uint16_t pattern) {
     const std::pair<int32_t, uint16_t> wanted{factor, pattern};
     if (pattern_ == wanted) return;
@@ -101,6 +115,7 @@ void OutlinePen::NormalArray(bool on) {
 void OutlinePen::Use(const DrawState& state) {
     DepthTest(state.depthTest);
     Lighting(state.lit);
+    CullBack(state.cullBack);
     if (state.primitive == DrawState::Primitive::Lines) {
         if (state.lineWidth > 0) LineWidth(state.lineWidth);
         if (state.stippleFactor > 0) Pattern(state.stippleFactor, state.stipplePattern);

@@ -2,7 +2,7 @@
 // at its nicest, alpha blending. A pen set up once serves a whole run of figures; within the run the
 // line width, the dashes, the polygon offset, the fill mode, the depth test and the lighting are sent
 // only when they change. Lasting state is restored when the pen goes: lighting on, depth test on,
-// smoothing, blending and the stipple off, no client arrays.
+// smoothing, blending, culling and the stipple off, no client arrays.
 #pragma once
 
 #include "scene/DrawState.h"
@@ -31,6 +31,7 @@ private:
     void FillPolygons();
     void DepthTest(bool on);
     void Lighting(bool on);
+    void CullBack(bool on);
     void Pattern(int32_t factor, uint16_t pattern);
     void NormalArray(bool on);
 
@@ -39,6 +40,7 @@ private:
     std::optional<std::pair<int32_t, uint16_t>> pattern_;
     std::optional<bool> depthTest_;
     bool lit_ = false;
+    bool culling_ = false;
     bool offsetOff_ = false;
     bool filling_ = false;
     bool arrays_ = false;

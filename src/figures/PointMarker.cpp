@@ -54,10 +54,10 @@ void PointMarker::Emit2D(int32_t symbol, VertexPieces& out) const {
 }
 
 void PointMarker::Emit3D(int slices, VertexPieces& out) const {
-    out.Use(DrawState::Faces(DrawState::Primitive::Triangles));
+    out.Use(DrawState::ClosedSurface(DrawState::Primitive::TriangleStrip));
     SetColor(out);
     const double r = s_ / 30.0;
-    for (const SphereMesh::Direction& d : SphereMesh::Triangles(slices))
+    for (const SphereMesh::Direction& d : SphereMesh::Strip(slices))
         out.Add(x_ + F(r * d[0]), y_ + F(r * d[1]), z_ + F(r * d[2]));
 }
 

@@ -143,46 +143,85 @@ private:
         }
     }
 
-    // The arrays again, in the objects' order: kept vertices copied, fresh ones appended.
+    // The arrays again, in the objects' order: kept vertices copied, fresh ones appended. Each array
+    // is sized once, in storage kept from the layout before last.
     void LayOut() {
         std::vector<Group> groups;
+        std::vector<uint32_t> pieceGroups;  // the group of every piece, in order
         const auto groupFor = [&](const DrawState& state) {
             for (size_t g = 0; g < groups.size(); ++g)
                 if (groups[g].state == state) return uint32_t(g);
-            groups.push_back({state, {}, {}});
+            groups.push_back(SpareGroup(state));
             return uint32_t(groups.size() - 1);
         };
-        const auto append = [&](const DrawState& state, const VertexPieces::Vertex* vertices, const float* normals,
-                                size_t count, std::vector<Span>& spans) {
+        std::vector<size_t> sizes;
+        const auto count = [&](const DrawState& state, size_t vertices) {
             const uint32_t g = groupFor(state);
+            pieceGroups.push_back(g);
+            sizes.resize(groups.size());
+            sizes[g] += vertices;
+        };
+        for (size_t k = 0; k < next_.size(); ++k) {
+            if (IsFresh(k)) {
+                for (size_t i = 0; i < fresh_[k].count; ++i) {
+                    const FreshPiece& piece = freshPieces_[fresh_[k].first + i];
+                    count(piece.state, piece.count);
+                }
+            } else {
+                for (const Span& span : entries_[size_t(from_[k])].spans) count(groups_[span.group].state, span.count);
+            }
+        }
+        for (size_t g = 0; g < groups.size(); ++g) {
+            groups[g].vertices.reserve(sizes[g]);
+            if (groups[g].state.lit) groups[g].normals.reserve(3 * sizes[g]);
+        }
+        size_t next = 0;
+        const auto append = [&](const VertexPieces::Vertex* vertices, const float* normals, size_t n,
+                                std::vector<Span>& spans) {
+            const uint32_t g = pieceGroups[next++];
             Group& group = groups[g];
-            spans.push_back({g, group.vertices.size(), count});
-            group.vertices.insert(group.vertices.end(), vertices, vertices + count);
-            if (state.lit) group.normals.insert(group.normals.end(), normals, normals + 3 * count);
+            spans.push_back({g, group.vertices.size(), n});
+            group.vertices.insert(group.vertices.end(), vertices, vertices + n);
+            if (group.state.lit) group.normals.insert(group.normals.end(), normals, normals + 3 * n);
         };
         for (size_t k = 0; k < next_.size(); ++k) {
             Entry& entry = next_[k];
             if (IsFresh(k)) {
                 for (size_t i = 0; i < fresh_[k].count; ++i) {
                     const FreshPiece& piece = freshPieces_[fresh_[k].first + i];
-                    append(piece.state, freshVertices_.data() + piece.first, freshNormals_.data() + piece.normalsFirst,
-                           piece.count, entry.spans);
+                    append(freshVertices_.data() + piece.first, freshNormals_.data() + piece.normalsFirst, piece.count,
+                           entry.spans);
                 }
                 continue;
             }
             for (const Span& span : entries_[size_t(from_[k])].spans) {
                 const Group& old = groups_[span.group];
-                append(old.state, old.vertices.data() + span.offset, old.normals.data() + 3 * span.offset, span.count,
-                       entry.spans);
+                append(old.vertices.data() + span.offset, old.normals.data() + 3 * span.offset, span.count, entry.spans);
             }
         }
         entries_ = std::move(next_);
         next_ = {};
+        for (Group& old : groups_) spare_.push_back(std::move(old));
         groups_ = std::move(groups);
+        if (spare_.size() > groups_.size()) spare_.resize(groups_.size());
+    }
+
+    // A group for the state in the storage of one no longer drawn.
+    Group SpareGroup(const DrawState& state) {
+        Group group;
+        if (!spare_.empty()) {
+            group = std::move(spare_.back());
+            spare_.pop_back();
+            group.vertices.clear();
+            group.normals.clear();
+        }
+        group.state = state;
+        return group;
     }
 
     std::vector<Entry> entries_;
     std::vector<Group> groups_;
+    std::vector<Group> spare_;  // storage of the arrays laid out before, for the next layout
     size_t emitted_ = 0;
 
     // What Prepare made for Commit.

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 struct DrawState {
-    enum class Primitive : uint8_t { Lines, Triangles, Quads };
+    // A strip piece is a run of strips each of an even number of vertices, its first and last
+    // vertex repeated, so that pieces joined one after another keep their triangles and facing.
+    enum class Primitive : uint8_t { Lines, Triangles, Quads, TriangleStrip };
 
     // A stipple factor for dashes in whatever pattern was set last.
     static constexpr int32_t kPatternAsSet = -1;
@@ -17,6 +19,7 @@ struct DrawState {
     uint16_t stipplePattern = 0;   // with a factor above 0
     bool depthTest = true;         // faces only: translucent fills are drawn over what is there
     bool lit = false;              // faces only: with normals, through the colour material
+    bool cullBack = false;         // faces only: closed surfaces, whose back faces are always hidden
 
     bool operator==(const DrawState&) const = default;
 
@@ -33,6 +36,12 @@ struct DrawState {
         state.primitive = primitive;
         state.depthTest = depthTest;
         state.lit = lit;
+        return state;
+    }
+    // Opaque closed surfaces: their front faces, counter-clockwise, hide the back ones, which are not drawn.
+    static DrawState ClosedSurface(Primitive primitive) {
+        DrawState state = Faces(primitive);
+        state.cullBack = true;
         return state;
     }
 };

@@ -3,6 +3,7 @@
 
 #include "document/DocumentContainer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -23,24 +24,23 @@ std::vector<Direction> Cut(int slices) {
         const double around = 2 * kPi * (j % slices) / slices;
         return {std::sin(polar) * std::sin(around), std::sin(polar) * std::cos(around), std::cos(polar)};
     };
-    std::vector<Direction> triangles;
-    triangles.reserve(size_t(6) * slices * (stacks - 1));
-    for (int ring = 0; ring < stacks; ++ring)
-        for (int j = 0; j < slices; ++j) {
-            const Direction a = at(ring, j), b = at(ring + 1, j), c = at(ring + 1, j + 1), d = at(ring, j + 1);
-            if (ring == 0)
-                triangles.insert(triangles.end(), {a, b, c});
-            else if (ring + 1 == stacks)
-                triangles.insert(triangles.end(), {a, b, d});
-            else
-                triangles.insert(triangles.end(), {a, b, d, d, b, c});
+    std::vector<Direction> strip;
+    strip.reserve(size_t(stacks) * (2 * slices + 4));
+    for (int ring = 0; ring < stacks; ++ring) {
+        strip.push_back(at(ring, 0));
+        for (int j = 0; j <= slices; ++j) {
+            strip.push_back(at(ring, j));
+            strip.push_back(at(ring + 1, j));
         }
-    return triangles;
+        strip.push_back(strip.back());
+    }
+    return strip;
 }
 
 }  // namespace
 
-std::span<const Direction> Triangles(int slices) {
+std::span<const Direction> Strip(int slices) {
+    slices = std::clamp(slices, kCounts[0], kMostSlices);
     static std::map<int, std::vector<Direction>> meshes;
     auto found = meshes.find(slices);
     if (found == meshes.end()) found = meshes.emplace(slices, Cut(slices)).first;

@@ -14,9 +14,10 @@ using Direction = std::array<double, 3>;
 // The largest slice count; a sphere is never cut more finely.
 constexpr int kMostSlices = 16;
 
-// Three unit directions per triangle, slices (4 to 16) around the z axis by as many stacks from the
-// top to the bottom; the triangles at the poles are single. Made once per count.
-std::span<const Direction> Triangles(int slices);
+// Unit directions of a triangle strip piece (see DrawState): slices (4 to 16) around the z axis by
+// as many stacks from the top to the bottom, a strip per stack; front faces counter-clockwise seen
+// from outside. Made once per count.
+std::span<const Direction> Strip(int slices);
 
 // Slices for a sphere of this radius in pixels: the fewest (of 4, 6, 8, 10, 12, 16) whose outline
 // stays within a quarter pixel of the round one; 16 for a radius that is not a finite number.
