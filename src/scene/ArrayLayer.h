@@ -60,6 +60,11 @@ public:
         else
             LayOut();
         next_.clear();
+        // The storage a rebuild needed goes once updates need far less.
+        if (freshVertices_.capacity() > 4 * freshVertices_.size() + 65536) {
+            freshVertices_ = {};
+            freshNormals_ = {};
+        }
     }
 
     void Draw() const override {

@@ -12,6 +12,9 @@
 #include <QOpenGLContext>
 
 #include <cmath>
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 #include <string>
 
 namespace {
@@ -70,6 +73,7 @@ bool HasLegendEntry(int32_t graphType) {
 
 bool SceneDisplay::Initialize() {
     if (!QOpenGLContext::currentContext()) return false;
+    KeepLargeBlocks();
     openingList_ = closingList_ = 0;
     glClearColor(1, 1, 1, 1);
     glEnable(GL_DITHER);
@@ -78,6 +82,16 @@ bool SceneDisplay::Initialize() {
     glEnable(GL_DEPTH_TEST);
     if (GLFonts* fonts = GLFonts::ForCurrentContext()) fonts->Initialize();
     return true;
+}
+
+// Every frame the renderer copies the scene's arrays into buffers it allocates and frees again; with
+// the C library's defaults blocks of that size are mapped and unmapped each time, and the page faults
+// of touching them cost more than drawing. Blocks up to the largest size it allows stay in the heap.
+void SceneDisplay::KeepLargeBlocks() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+#endif
 }
 
 void SceneDisplay::Resize(int logicalWidth, int logicalHeight, double devicePixelRatio) {

@@ -43,6 +43,7 @@ public:
     const SceneArrays& Arrays() const { return arrays_; }
 
 private:
+    static void KeepLargeBlocks();
     void Build(bool rebuild);
     // Compiles both lists anew and prepares the arrays; the lists are put in place only when all of
     // it succeeded. False when no list names were free.
