@@ -6,10 +6,13 @@
 #include "figures/LyingPointList.h"
 #include "figures/Position.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+class VertexPieces;
 
 class CRegion {
 public:
@@ -64,6 +67,20 @@ public:
     // repeated last; RotPointsNum = PTNum + 1.
     void GetRotPoints(int32_t& RotPointsNum, std::vector<std::shared_ptr<Position>>& RotPoints) const;
 
+    // What the face is drawn from: nothing when hidden; else its vertices, colour and opacity by
+    // draw mode. Reading it fails on a missing vertex.
+    struct Drawing {
+        bool shown = false;
+        std::vector<std::array<float, 3>> vertices;
+        int32_t colour = 0;
+        double opacity = 0;
+        bool operator==(const Drawing&) const = default;
+    };
+    Drawing DrawingNow() const;
+    // The face's triangles for the scene's arrays (by the even-odd rule, so that concave outlines
+    // keep their notches), translucent, over whatever was drawn before.
+    static void Emit(const Drawing& drawing, VertexPieces& out);
+
     // Screen operations. Only Draw and Draw2 look at Hide; none looks at Selected.
     // The face, translucent, over whatever was drawn before; writes no depth.
     void Draw() const;
@@ -114,9 +131,9 @@ private:
 
     // Colour and opacity by draw mode.
     void ChooseLook(int32_t& colour, double& opacity) const;
-    // Colour, blending and lighting around the face; depthAndFill also turns off the depth test and
-    // fills both faces.
-    void DrawFace(bool depthAndFill) const;
+    // Colour, blending and lighting around the face, drawn under the current depth test and
+    // polygon mode.
+    void DrawFace() const;
     void EmitFace() const;
 
     // (P2 - P1) x (P3 - P1) in double precision; needs three vertices.

@@ -4,7 +4,6 @@
 #include "common/NumberText.h"
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
-#include "figures/OutlinePen.h"
 #include "figures/PointMarker.h"
 #include "figures/RecordFields.h"
 #include "kernel/AxisRotation.h"
@@ -13,6 +12,8 @@
 #include "kernel/PlanesAndFeet.h"
 #include "scene/ColorHelpers.h"
 #include "scene/GLText.h"
+#include "scene/SphereMesh.h"
+#include "scene/VertexPieces.h"
 
 #include <GL/gl.h>
 
@@ -121,40 +122,49 @@ void Position::GetBox(CBox& boxBox) const {
 
 void Position::Draw() const {
     if (Hide) return;
-    {
-        OutlinePen pen;
-        DrawMarker(pen);
-    }
+    VertexPieces pieces;
+    Emit(DrawingNow(), pieces);
+    pieces.Draw();
     DrawOwnLabel();
 }
 
-void Position::DrawMarker(OutlinePen& pen) const {
-    if (Hide) return;
+Position::Drawing Position::DrawingNow() const {
+    Drawing drawing;
+    if (Hide) return drawing;
+    drawing.shown = true;
+    drawing.x = x;
+    drawing.y = y;
+    drawing.z = z;
     int32_t color = 0;
-    int size = 0;
-    ChooseLook(color, size);
-    std::array<float, 3> rgb{};
-    GetRGB(color, rgb[0], rgb[1], rgb[2]);
-    const PointMarker marker(x, y, z, size, rgb);
-    const int32_t dimType = Doc().view.gDimType;
-    if (dimType == 1) marker.Draw2D(Symbol, pen);
-    if (dimType == 3) {
-        glPushMatrix();
-        marker.Draw3D(pen);
-        glPopMatrix();
-    }
+    ChooseLook(color, drawing.size);
+    GetRGB(color, drawing.rgb[0], drawing.rgb[1], drawing.rgb[2]);
+    drawing.symbol = Symbol;
+    drawing.dimType = Doc().view.gDimType;
+    if (drawing.dimType == 3) drawing.slices = SphereMesh::SlicesAt(x, y, z, drawing.size);
+    return drawing;
+}
+
+void Position::Emit(const Drawing& drawing, VertexPieces& out) {
+    if (!drawing.shown) return;
+    const PointMarker marker(drawing.x, drawing.y, drawing.z, drawing.size, drawing.rgb);
+    if (drawing.dimType == 1) marker.Emit2D(drawing.symbol, out);
+    if (drawing.dimType == 3) marker.Emit3D(drawing.slices, out);
+}
+
+void Position::DrawOwnLabel() const {
+    if (Hide || HideLabel) return;
+    DrawLabelAt(x, y, z, Doc().view.gDimType, PLabel);
 }
 
 // In space the label sits beside the point's sphere, in the sphere's frame.
-void Position::DrawOwnLabel() const {
-    if (Hide || HideLabel) return;
-    if (Doc().view.gDimType != 3) {
-        DrawLabel(static_cast<float>(x + 0.1), static_cast<float>(y + 0.1), z, PLabel);
+void Position::DrawLabelAt(float x, float y, float z, int32_t dimType, const std::string& text) {
+    if (dimType != 3) {
+        DrawLabel(static_cast<float>(x + 0.1), static_cast<float>(y + 0.1), z, text);
         return;
     }
     glPushMatrix();
     glTranslatef(x, y, z);
-    DrawLabel(0.3f, 0.3f, 0.3f, PLabel);
+    DrawLabel(0.3f, 0.3f, 0.3f, text);
     glPopMatrix();
 }
 

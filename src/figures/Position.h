@@ -6,11 +6,12 @@
 #include "figures/CBox.h"
 #include "figures/CLinkObj.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-class OutlinePen;
+class VertexPieces;
 
 class Position {
 public:
@@ -68,13 +69,32 @@ public:
 
     // Sets the x and y bounds of the box to the point; the z bounds stay.
     void GetBox(CBox& boxBox) const;
+    // What the marker is drawn from: nothing when hidden; else place, colour and size by draw mode,
+    // symbol, dimension and, in space, how finely the sphere is cut.
+    struct Drawing {
+        bool shown = false;
+        float x = 0, y = 0, z = 0;
+        int size = 0;
+        std::array<float, 3> rgb{};
+        int32_t symbol = 0;
+        int32_t dimType = 0;
+        int slices = 0;
+        bool operator==(const Drawing&) const = default;
+    };
+    Drawing DrawingNow() const;
+    // The marker's vertices for the scene's arrays.
+    static void Emit(const Drawing& drawing, VertexPieces& out);
     // Marker and label into the current GL context, by draw mode and the document's dimension;
     // nothing when hidden.
     void Draw() const;
-    // The two halves of Draw, for a run of points: every marker under one pen, then every label
-    // once the pen is gone, so that the labels' bitmaps are drawn one after another.
-    void DrawMarker(OutlinePen& pen) const;
+    // The label alone: a run of points draws every marker, then every label, so that the labels'
+    // bitmaps are drawn one after another.
     void DrawOwnLabel() const;
+    // Whether the point shows a label with text (an empty one draws no pixel).
+    bool ShowsLabel() const { return !Hide && !HideLabel && !PLabel.empty(); }
+    // A point's label as DrawOwnLabel places it for a point at (x, y, z) in a document of the
+    // dimension: beside the point in 2D, beside its sphere, in the sphere's frame, in 3D.
+    static void DrawLabelAt(float x, float y, float z, int32_t dimType, const std::string& text);
     void SetDrawMode(int32_t eDrawMode) { DrawMode = eDrawMode; }
     // Closer than 0.2 to the line through the ray points posB and posE; posP is not used.
     bool Pick(const Position& posP, const Position& posB, const Position& posE) const;
