@@ -82,12 +82,18 @@ void QtUserInterface::RequestRedraw() {
     if (redraw_) redraw_();
 }
 
-std::string QtUserInterface::GetOpenFileName(const std::string& title, const std::string& filter) {
-    return QFileDialog::getOpenFileName(parent_, QString::fromStdString(title), {}, qtFilter(filter)).toStdString();
+std::string QtUserInterface::GetOpenFileName(const std::string& title, const std::string& filter,
+                                             const std::string& folder) {
+    return QFileDialog::getOpenFileName(parent_, QString::fromStdString(title), QString::fromStdString(folder),
+                                        qtFilter(filter))
+        .toStdString();
 }
 
-std::string QtUserInterface::GetSaveFileName(const std::string& title, const std::string& filter) {
-    return QFileDialog::getSaveFileName(parent_, QString::fromStdString(title), {}, qtFilter(filter)).toStdString();
+std::string QtUserInterface::GetSaveFileName(const std::string& title, const std::string& filter,
+                                             const std::string& folder) {
+    return QFileDialog::getSaveFileName(parent_, QString::fromStdString(title), QString::fromStdString(folder),
+                                        qtFilter(filter))
+        .toStdString();
 }
 
 void QtUserInterface::EnableUndoRedo(bool canUndo, bool canRedo) {
