@@ -28,6 +28,9 @@ bool InLabelBox(const Overlay& o, float px, float py) {
     return !o.Hide && OverlayBox::Contains(o.PosX, o.PosY, px, py);
 }
 
+// A text's box covers what it shows.
+bool InLabelBox(const CText& t, float px, float py) { return !t.Hide && t.Pick(px, py); }
+
 // Tries one kind: each object under the cursor sets gMoved; the first not yet selected is selected
 // and ends the press; an already selected one is deselected when the kind toggles.
 template <class Collection, class Hit, class Selected>
