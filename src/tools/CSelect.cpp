@@ -157,8 +157,9 @@ void CSelect::MouseMove(Position&, Position& posP, float x, float y, const Posit
         Hover(posP, pPos1, pPos2);
     } else if (!state_.gMoved) {
         if (state_.viewDragArmed) return;
-        state_.gBoxX2 = x;
-        state_.gBoxY2 = y;
+        SceneView& view = Doc().sceneView;
+        view.gBoxX2 = x;
+        view.gBoxY2 = y;
     } else {
         Drag(posP, x, y, pPos1, pPos2);
     }
