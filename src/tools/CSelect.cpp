@@ -28,6 +28,9 @@ bool InLabelBox(const Overlay& o, float px, float py) {
     return !o.Hide && OverlayBox::Contains(o.PosX, o.PosY, px, py);
 }
 
+// A text's box covers what it shows.
+bool InLabelBox(const CText& t, float px, float py) { return !t.Hide && t.Pick(px, py); }
+
 // Tries one kind: each object under the cursor sets gMoved; the first not yet selected is selected
 // and ends the press; an already selected one is deselected when the kind toggles.
 template <class Collection, class Hit, class Selected>
@@ -154,8 +157,9 @@ void CSelect::MouseMove(Position&, Position& posP, float x, float y, const Posit
         Hover(posP, pPos1, pPos2);
     } else if (!state_.gMoved) {
         if (state_.viewDragArmed) return;
-        state_.gBoxX2 = x;
-        state_.gBoxY2 = y;
+        SceneView& view = Doc().sceneView;
+        view.gBoxX2 = x;
+        view.gBoxY2 = y;
     } else {
         Drag(posP, x, y, pPos1, pPos2);
     }

@@ -46,5 +46,7 @@ HoverScan::Hit HoverScan::Run(const Position& posP, const Position& pPos1, const
     if (Pass(doc.gCircles, doc.gCircles.count(), settings.skipCircleID, posP, pPos1, pPos2)) return Hit::Circle;
     if (Pass(doc.gArcs, doc.gArcs.count(), {}, posP, pPos1, pPos2)) return Hit::Arc;
     if (Pass(doc.gFunCurves, doc.gFunCurves.count(), {}, posP, pPos1, pPos2)) return Hit::Curve;
+    // A polygon the selection tool left highlighted (a hit above took the look off it too).
+    modInterDraw::ClearPolygonHover();
     return Hit::None;
 }

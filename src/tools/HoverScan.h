@@ -21,7 +21,9 @@ public:
     };
 
     // Points, lines, circles, arcs and curves are tested in that order, each collection in its
-    // order; the first hit ends the pass.
+    // order; the first hit ends the pass and takes the hover look off every other object. A pass
+    // without a hit takes it off the polygons, which the selection tool highlights and this pass
+    // never visits.
     static Hit Run(const Position& posP, const Position& pPos1, const Position& pPos2, const Settings& settings,
                    ToolSettings& tools);
 };

@@ -235,6 +235,27 @@ TEST_F(DocumentFile, SaveAsAsksForANameAndOpenForAFile) {
     EXPECT_EQ(ui_.fileDialogTitles.back(), "Open File");
 }
 
+// A file dialog starts in the folder of the document's file, else in the folder last chosen in a
+// file dialog, else in the home folder; a cancelled dialog changes nothing, a folder gone is passed.
+TEST_F(DocumentFile, FileDialogsStartInTheDocumentsFolderElseTheLastOneElseHome) {
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("chosen"));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("opened"));
+    const std::string chosen = PathOf("chosen"), opened = PathOf("opened");
+    const std::string home = QDir::homePath().toStdString();
+    DocumentTest::AddPoint("PT0001", 1, 2, 0, "A");
+
+    EXPECT_FALSE(DocumentIO::FileOpen());  // cancelled
+    ui_.QueueFileName(PathOf("chosen/a.qzl"));
+    ASSERT_TRUE(DocumentIO::FileSaveAs());
+    ASSERT_TRUE(SaveFile(PathOf("opened/b.qzl")));  // as a document named on the command line is
+    EXPECT_FALSE(DocumentIO::FileSaveAs());
+    Doc().files.path.clear();  // a new document
+    EXPECT_FALSE(DocumentIO::FileOpen());
+    ASSERT_TRUE(QDir(QString::fromStdString(chosen)).removeRecursively());
+    EXPECT_FALSE(DocumentIO::FileOpen());
+    EXPECT_EQ(ui_.fileDialogFolders, (std::vector<std::string>{home, home, opened, chosen, home}));
+}
+
 TEST_F(DocumentFile, PathsWithBackslashesAndAnotherCaseAreFound) {
     ASSERT_TRUE(QDir(dir_.path()).mkpath("Models"));
     WriteBytes(PathOf("Models/Square.qzl"), DocumentFileFormat::Pack("GL Ver3.00 1 0 0 0 0;;"));

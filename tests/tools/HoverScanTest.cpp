@@ -2,6 +2,7 @@
 #include "ToolTestSupport.h"
 
 #include "document/DocumentContainer.h"
+#include "kernel/SelectAll.h"
 #include "tools/HoverScan.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,35 @@ TEST_F(Hovering, PolygonsAreNotVisited) {
     Hover(2, 2, tools);
     EXPECT_EQ(region->DrawMode, 1);
     EXPECT_EQ(PointAt(2)->DrawMode, 1);
+}
+
+// The selection tool highlights polygons, which the creation tools never visit: their pass takes
+// that look off, whether it hits an object or nothing.
+TEST_F(Hovering, APolygonLeftHighlightedLosesItsHoverLook) {
+    const struct {
+        const char* name;
+        float x, y;
+        bool selected;
+        HoverScan::Hit hit;
+        int32_t after;
+    } cases[] = {
+        {"onto a vertex", 0, 0, false, HoverScan::Hit::Point, 1},
+        {"onto a vertex, selected", 0, 0, true, HoverScan::Hit::Point, 2},
+        {"inside, over nothing", 2, 2, false, HoverScan::Hit::None, 1},
+        {"inside, over nothing, selected", 2, 2, true, HoverScan::Hit::None, 2},
+    };
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 10, 0);
+    AddPoint("PT0003", 0, 10);
+    const auto region = AddRegion("RG0004", {"PT0001", "PT0002", "PT0003"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.selected && !Doc().gSelRegions.Contains("RG0004")) modInterDraw::Select(Doc().gSelRegions, *region);
+        if (!c.selected && Doc().gSelRegions.Contains("RG0004")) Doc().gSelRegions.Remove("RG0004");
+        region->DrawMode = 4;
+        EXPECT_EQ(Hover(c.x, c.y, tools), c.hit);
+        EXPECT_EQ(region->DrawMode, c.after);
+    }
 }
 
 TEST_F(Hovering, AHitTakesTheHoverLookOffEveryOtherObject) {

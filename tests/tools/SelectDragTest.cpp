@@ -361,8 +361,8 @@ TEST_F(Drag2D, APressOnEmptyCanvasDragsNothingAndStretchesTheRubberBand) {
     EXPECT_EQ(Doc().gSelPoints.count(), 0);
     EXPECT_TRUE(state.WantsBoxSelection());
     MoveTo(7, 8);
-    EXPECT_EQ(state.gBoxX2, 7);
-    EXPECT_EQ(state.gBoxY2, 8);
+    EXPECT_EQ(Doc().sceneView.gBoxX2, 7);
+    EXPECT_EQ(Doc().sceneView.gBoxY2, 8);
     ExpectAt(*PointWithID("PT0001"), 0, 0);
 }
 
