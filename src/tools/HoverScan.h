@@ -4,7 +4,6 @@
 #pragma once
 
 #include "figures/Position.h"
-#include "tools/ToolSettings.h"
 
 #include <string>
 
@@ -22,6 +21,5 @@ public:
 
     // Points, lines, circles, arcs and curves are tested in that order, each collection in its
     // order; the first hit ends the pass.
-    static Hit Run(const Position& posP, const Position& pPos1, const Position& pPos2, const Settings& settings,
-                   ToolSettings& tools);
+    static Hit Run(const Position& posP, const Position& pPos1, const Position& pPos2, const Settings& settings);
 };
