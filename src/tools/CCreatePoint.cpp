@@ -20,7 +20,7 @@ void CCreatePoint::RButtonDown(Position&, Position&, float, float, const Positio
 void CCreatePoint::MouseMove(Position&, Position& posP, float, float, const Position& pPos1, const Position& pPos2) {
     HoverScan::Settings hover;
     hover.newestPointToo = false;
-    HoverScan::Run(posP, pPos1, pPos2, hover, settings_);
+    HoverScan::Run(posP, pPos1, pPos2, hover);
 }
 
 void CCreatePoint::LButtonDown(Position&, Position& posP, float, float, const Position& pPos1,
