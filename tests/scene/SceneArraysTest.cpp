@@ -174,7 +174,7 @@ protected:
 
     template <class Act>
     void Event(Act&& act) {
-        CSelect tool(select_, settings_);
+        CSelect tool(select_);
         act(tool);
     }
 
@@ -304,7 +304,6 @@ protected:
     std::mt19937 random_;
     std::vector<std::string> free_;
     SelectState select_;
-    ToolSettings settings_;
 };
 
 TEST_F(SceneArraysTest, AFlatSceneKeptChangeByChangeDrawsAsOneBuiltFromNothing) {

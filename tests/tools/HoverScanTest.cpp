@@ -107,7 +107,7 @@ TEST_F(Hovering, APolygonLeftHighlightedLosesItsHoverLook) {
         if (c.selected && !Doc().gSelRegions.Contains("RG0004")) modInterDraw::Select(Doc().gSelRegions, *region);
         if (!c.selected && Doc().gSelRegions.Contains("RG0004")) Doc().gSelRegions.Remove("RG0004");
         region->DrawMode = 4;
-        EXPECT_EQ(Hover(c.x, c.y, tools), c.hit);
+        EXPECT_EQ(Hover(c.x, c.y), c.hit);
         EXPECT_EQ(region->DrawMode, c.after);
     }
 }

@@ -282,14 +282,11 @@ std::vector<Scenario> CanvasScenarios() {
           "barVect"},
          LineTools},
         {"CircleTool", {"mnuDrawCircle", "barFun25DCart", "barCircle1"}, CircleTool},
-        {"TextTool", {"mnuDrawText", "barGeomHyper"}, TextTool, nullptr,
-         "the text tool adds nothing (CCreateText::SetCanvasSize is never called) and the Text dialog's focus "
-         "starts on the size list"},
+        {"TextTool", {"mnuDrawText", "barGeomHyper"}, TextTool},
         {"BoxSelection", {}, BoxSelection},
-        {"RubberBandWhileDragging", {}, RubberBand, nullptr, "the rubber band is not drawn during a box selection"},
+        {"RubberBandWhileDragging", {}, RubberBand},
         {"DoubleClickOpensTheProperties", {}, DoubleClicks, ShapesDocument},
         {"TutorialTextsAreSelectedAndDragged", {}, TutorialTexts},
-        {"DoubleClickOnATutorialText", {}, DoubleClickOnATutorialText, nullptr,
-         "the tutorial's texts cannot be opened by a double click"},
+        {"DoubleClickOnATutorialText", {}, DoubleClickOnATutorialText},
     };
 }
