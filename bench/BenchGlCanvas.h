@@ -1,5 +1,7 @@
 // One GUI application and one compatibility-profile GL context bound to an 800 x 600 framebuffer,
-// shared by every benchmark that draws (there may be only one application per process).
+// shared by every benchmark that draws (there may be only one application per process). Beside each
+// figure a drawing benchmark reports the renderer's floor (the scene's arrays drawn alone) and the
+// machine's load.
 #pragma once
 
 #include "scene/SceneDisplay.h"
@@ -33,8 +35,15 @@ struct BenchGlCanvas {
     // The canvas for a benchmark that draws; null, with the benchmark skipped, without a GL context.
     static BenchGlCanvas* For(benchmark::State& state);
 
-    // Times rebuilding the scene list of the current document.
+    // Times rebuilding the scene of the current document: both lists and every object emitted again.
     void TimeRebuild(benchmark::State& state);
-    // Times showing one frame from the list built once, after the renderer has compiled its state.
+    // Times showing one frame from the scene built once, after the renderer has compiled its state.
     void TimeDisplay(benchmark::State& state);
+
+    // Milliseconds of the renderer's floor: a frame of the scene's prebuilt arrays alone, under the
+    // frame's projection, camera and world rotation, cleared and finished; the median of a few.
+    double FloorMilliseconds();
+    // Reports the floor ("floor_ms") and the load average of the last minute ("load").
+    void ReportFloor(benchmark::State& state);
+    static void ReportLoad(benchmark::State& state);
 };

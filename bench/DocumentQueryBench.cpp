@@ -46,7 +46,7 @@ std::vector<std::string> Probes(const std::vector<std::string>& ids) {
 void LookUp(benchmark::State& state, bool keyed) {
     const auto probes = Probes(BuildDocument(keyed));
     size_t next = 0;
-    int16_t index = 0, subIndex = 0;
+    int32_t index = 0, subIndex = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(modInterDraw::FindID(probes[next], index, subIndex));
         next = next + 1 == probes.size() ? 0 : next + 1;
@@ -60,7 +60,7 @@ void BM_FindIDByPass(benchmark::State& state) { LookUp(state, false); }
 // An ID no object carries: every collection and every player is asked.
 void BM_FindIDMissing(benchmark::State& state) {
     BuildDocument(true);
-    int16_t index = 0, subIndex = 0;
+    int32_t index = 0, subIndex = 0;
     const std::string missing = "PT99999";
     for (auto _ : state) benchmark::DoNotOptimize(modInterDraw::FindID(missing, index, subIndex));
 }

@@ -1,5 +1,6 @@
-// The scene list with 10,000 points and 10,000 segments in a real GL context (Mesa's software
-// renderer under Xvfb): rebuilding the list, and displaying one frame from a built list, in 2D and 3D.
+// The scene with 10,000 points and 10,000 segments in a real GL context (Mesa's software renderer
+// under Xvfb): rebuilding it (every object emitted again), and displaying one frame from it, in 2D
+// and 3D; each frame beside the renderer's floor for the same arrays.
 // Run with a display: xvfb-run -a build/release/bench/nelvora_bench --benchmark_filter=Scene
 #include "BenchGlCanvas.h"
 #include "document/DocumentContainer.h"
@@ -62,7 +63,7 @@ void RebuildSceneList(benchmark::State& state) {
     if (!canvas) return;
     MakeDocument(int32_t(state.range(0)));
     canvas->TimeRebuild(state);
-    state.SetLabel(state.range(0) == 1 ? "2D" : "3D");
+    state.SetLabel(state.range(0) == 1 ? "2D" : "3D (aim 100 ms)");
 }
 
 void DisplayFrame(benchmark::State& state) {
@@ -71,7 +72,7 @@ void DisplayFrame(benchmark::State& state) {
     MakeDocument(int32_t(state.range(0)), Reach(state.range(1)));
     canvas->TimeDisplay(state);
     const std::string segments = state.range(1) == kShort ? ", short segments" : ", segments across the canvas";
-    state.SetLabel((state.range(0) == 1 ? "2D" : "3D") + segments + (state.range(0) == 1 ? " (aim 16 ms)" : ""));
+    state.SetLabel((state.range(0) == 1 ? "2D" : "3D") + segments + (state.range(0) == 1 ? " (aim 16 ms or 1.3 x floor)" : " (aim 100 ms)"));
 }
 
 }  // namespace
@@ -81,5 +82,6 @@ BENCHMARK(DisplayFrame)
     ->Args({1, kAcross})
     ->Args({1, kShort})
     ->Args({3, kAcross})
+    ->Args({3, kShort})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -18,11 +18,11 @@ public:
     bool Hide = false;
     bool Selected = false;
     int32_t Step = 0;
-    int16_t AniNum = 0;  // the animations in use are 1 to AniNum
+    int32_t AniNum = 0;  // the animations in use are 1 to AniNum
 
     // Animation i; entry 0 is never used, an entry not set is null.
-    std::shared_ptr<CAnimation> anis(int16_t i) const { return anis_.Item(i); }
-    void SetAnis(int16_t i, std::shared_ptr<CAnimation> animation) { anis_.Set(i, std::move(animation)); }
+    std::shared_ptr<CAnimation> anis(int32_t i) const { return anis_.Item(i); }
+    void SetAnis(int32_t i, std::shared_ptr<CAnimation> animation) { anis_.Set(i, std::move(animation)); }
 
     // Draws nothing yet.
     void Draw(int32_t step) const;

@@ -4,11 +4,11 @@
 #include "common/VbError.h"
 
 std::shared_ptr<CAniControl> CAniCtrls::Add(const std::string& ID, int32_t Status, float PosX, float PosY,
-                                            int32_t AniRunMode, int16_t AniNum,
+                                            int32_t AniRunMode, int32_t AniNum,
                                             const std::vector<std::shared_ptr<CAnimation>>& anis,
                                             const std::string& key) {
     if (AniNum > 0 && anis.size() < static_cast<size_t>(AniNum) + 1) throw SubscriptError();
-    for (int16_t i = 1; i <= AniNum; ++i)
+    for (int32_t i = 1; i <= AniNum; ++i)
         RequireObject(anis[static_cast<size_t>(i)], "animation " + std::to_string(i) + " of player " + ID);
     auto player = std::make_shared<CAniControl>();
     player->ID = ID;
@@ -17,7 +17,7 @@ std::shared_ptr<CAniControl> CAniCtrls::Add(const std::string& ID, int32_t Statu
     player->PosY = PosY;
     player->AniRunMode = AniRunMode;
     player->AniNum = AniNum;
-    for (int16_t i = 1; i <= AniNum; ++i) player->SetAnis(i, anis[static_cast<size_t>(i)]);
+    for (int32_t i = 1; i <= AniNum; ++i) player->SetAnis(i, anis[static_cast<size_t>(i)]);
     KeyedCollection<CAniControl>::Add(player, key);
     return player;
 }

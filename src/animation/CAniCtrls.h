@@ -15,6 +15,6 @@ public:
     // Makes a new player holding the very animations 1 to AniNum of anis (entry 0 unused), adds it
     // under key (no key when empty) and returns it. A missing entry fails; nothing is added then.
     std::shared_ptr<CAniControl> Add(const std::string& ID, int32_t Status, float PosX, float PosY, int32_t AniRunMode,
-                                     int16_t AniNum, const std::vector<std::shared_ptr<CAnimation>>& anis,
+                                     int32_t AniNum, const std::vector<std::shared_ptr<CAnimation>>& anis,
                                      const std::string& key);
 };

@@ -7,6 +7,8 @@
 #include "scene/GLFonts.h"
 #include "scene/GLText.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kBitmapDepth = 0.2f;
@@ -24,15 +26,24 @@ std::string CText::Save() const {
            Flags({FontItalic, FontBold, FontUnderline, FontStrikeOut, Selected}) + Flag(Hide) + ";;";
 }
 
-void CText::Draw() const {
+void CText::Draw() {
     if (Hide) return;
+    Module1::OverlayExtent extent;
     if (FontSize == 1) {
+        extent = Module1::BitmapTextExtent(Content);
         Module1::DrawGLText(PosX, PosY, kBitmapDepth, Content, ForeColor);
     } else if (const GLFonts* fonts = GLFonts::Find()) {
         const float scale = static_cast<float>(FontSize) / 1.2f;
+        extent = Module1::OutlineTextExtent(fonts->gFontBase3D(), Content, scale);
         Module1::Draw3DText(fonts->gFontBase3D(), Content, PosX, PosY, kOutlineDepth, scale, ForeColor);
     }
-    if (Selected) OverlayBox::DrawFrame(PosX, PosY);
+    drawnWidth_ = extent.width;
+    drawnHeight_ = extent.height;
+    if (Selected) OverlayBox::DrawFrame(PosX, PosY, Box());
 }
 
-bool CText::Pick(float x, float y) const { return OverlayBox::Contains(PosX, PosY, x, y); }
+OverlayBox::Size CText::Box() const {
+    return {std::max(OverlayBox::kWidth, drawnWidth_), std::max(OverlayBox::kHeight, drawnHeight_)};
+}
+
+bool CText::Pick(float x, float y) const { return OverlayBox::Contains(PosX, PosY, x, y, Box()); }

@@ -2,6 +2,8 @@
 // it is on the screen whatever the camera does; its record, drawing and hit test.
 #pragma once
 
+#include "annotations/OverlayBox.h"
+
 #include <cstdint>
 #include <string>
 
@@ -22,12 +24,20 @@ public:
 
     // The "TT" record.
     std::string Save() const;
-    // Into the 2D overlay (0..100 by 0..100, depth -1..1); nothing when hidden. A selected text is
-    // framed by its hit box.
-    void Draw() const;
+    // Into the 2D overlay (0..100 by 0..100, depth -1..1); nothing when hidden. Keeps what the
+    // glyphs cover for the hit box (as a circle keeps its polyline); a selected text is framed by
+    // its hit box.
+    void Draw();
+    // The hit box from (PosX, PosY): 15 by 3 percent, widened and heightened to what the last
+    // drawing's glyphs covered, so a click anywhere on the shown text hits it.
+    OverlayBox::Size Box() const;
     // Whether the point x percent from the left and y percent from the top lies strictly inside the
-    // hit box, 15 by 3 percent from (PosX, PosY) whatever the text; hidden texts are hit too.
+    // hit box; hidden texts are hit too.
     bool Pick(float x, float y) const;
     // Texts are never taken by a rubber band.
     bool BoxSel(float, float, float, float) const { return false; }
+
+private:
+    float drawnWidth_ = 0;   // percent of the canvas the last drawing's glyphs covered
+    float drawnHeight_ = 0;
 };

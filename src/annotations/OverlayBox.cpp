@@ -5,8 +5,8 @@
 
 namespace OverlayBox {
 
-void DrawFrame(float x, float y) {
-    const float right = x + kWidth, top = y + kHeight;
+void DrawFrame(float x, float y, Size size) {
+    const float right = x + size.width, top = y + size.height;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
     glDisable(GL_LIGHTING);
     glLineWidth(1);

@@ -7,6 +7,8 @@
 #include "scene/ui/AxisForm3D.h"
 #include "scene/ui/LightForm.h"
 #include "scene/ui/ViewSettingForm.h"
+#include "tools/frmText.h"
+#include "tools/ui/TextForm.h"
 #include "window/ui/ArcPropertiesForm.h"
 #include "window/ui/CirclePropertiesForm.h"
 #include "window/ui/LinePropertiesForm.h"
@@ -82,12 +84,18 @@ void QtUserInterface::RequestRedraw() {
     if (redraw_) redraw_();
 }
 
-std::string QtUserInterface::GetOpenFileName(const std::string& title, const std::string& filter) {
-    return QFileDialog::getOpenFileName(parent_, QString::fromStdString(title), {}, qtFilter(filter)).toStdString();
+std::string QtUserInterface::GetOpenFileName(const std::string& title, const std::string& filter,
+                                             const std::string& folder) {
+    return QFileDialog::getOpenFileName(parent_, QString::fromStdString(title), QString::fromStdString(folder),
+                                        qtFilter(filter))
+        .toStdString();
 }
 
-std::string QtUserInterface::GetSaveFileName(const std::string& title, const std::string& filter) {
-    return QFileDialog::getSaveFileName(parent_, QString::fromStdString(title), {}, qtFilter(filter)).toStdString();
+std::string QtUserInterface::GetSaveFileName(const std::string& title, const std::string& filter,
+                                             const std::string& folder) {
+    return QFileDialog::getSaveFileName(parent_, QString::fromStdString(title), QString::fromStdString(folder),
+                                        qtFilter(filter))
+        .toStdString();
 }
 
 void QtUserInterface::EnableUndoRedo(bool canUndo, bool canRedo) {
@@ -95,6 +103,13 @@ void QtUserInterface::EnableUndoRedo(bool canUndo, bool canRedo) {
 }
 
 bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
+    // The Text dialog is the text tool's form, here on the text the edit protocol names.
+    if (name == "frmText") {
+        if (!modal) return false;
+        frmText dialog;
+        dialog.Form_Load();
+        return TextForm(parent_).Show(dialog);
+    }
     // The modal forms are made for each showing, so each opening starts from the document.
     const auto form = MakeForm(name, parent_);
     if (!form || !modal) return false;

@@ -13,8 +13,10 @@ public:
 
     Answer MsgBox(const std::string& prompt, int style, const std::string& title) override;
     void RequestRedraw() override;
-    std::string GetOpenFileName(const std::string& title, const std::string& filter) override;
-    std::string GetSaveFileName(const std::string& title, const std::string& filter) override;
+    std::string GetOpenFileName(const std::string& title, const std::string& filter,
+                                const std::string& folder) override;
+    std::string GetSaveFileName(const std::string& title, const std::string& filter,
+                                const std::string& folder) override;
     void EnableUndoRedo(bool canUndo, bool canRedo) override;
     bool ShowDialog(const std::string& name, bool modal) override;
     bool ChooseColor(int32_t& colour) override;

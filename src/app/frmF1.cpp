@@ -8,6 +8,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentSaving.h"
+#include "document/FileChooser.h"
 #include "kernel/DocumentClearing.h"
 #include "kernel/SelectAll.h"
 #include "kernel/SelectionByID.h"
@@ -462,7 +463,7 @@ bool frmF1::PrintTo(QPrinter& printer) {
 void frmF1::Print() {
     QPrinter printer;
     if (QPrinterInfo::defaultPrinter().isNull()) {
-        const std::string path = Doc().Ui().GetSaveFileName("Print to File", "(*.pdf)|*.pdf");
+        const std::string path = FileChooser::Save("Print to File", "(*.pdf)|*.pdf");
         if (path.empty()) return;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(path));

@@ -12,7 +12,7 @@ public:
         return Ok;
     }
     void RequestRedraw() override {}
-    std::string GetOpenFileName(const std::string&, const std::string&) override { return {}; }
-    std::string GetSaveFileName(const std::string&, const std::string&) override { return {}; }
+    std::string GetOpenFileName(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string GetSaveFileName(const std::string&, const std::string&, const std::string&) override { return {}; }
     void EnableUndoRedo(bool, bool) override {}
 };

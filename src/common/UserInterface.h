@@ -30,10 +30,13 @@ public:
     // Asks for the canvas to be drawn again.
     virtual void RequestRedraw() = 0;
 
-    // Asks for a file to open or to save to; empty when the dialog was cancelled. The filter is
-    // written as "(*.qzl)|*.qzl": a description, "|", the pattern.
-    virtual std::string GetOpenFileName(const std::string& title, const std::string& filter) = 0;
-    virtual std::string GetSaveFileName(const std::string& title, const std::string& filter) = 0;
+    // Asks for a file to open or to save to, the dialog starting in folder; empty when the dialog
+    // was cancelled. The filter is written as "(*.qzl)|*.qzl": a description, "|", the pattern.
+    // Core code asks through FileChooser, which chooses the folder.
+    virtual std::string GetOpenFileName(const std::string& title, const std::string& filter,
+                                        const std::string& folder) = 0;
+    virtual std::string GetSaveFileName(const std::string& title, const std::string& filter,
+                                        const std::string& folder) = 0;
 
     // Enables or disables Undo and Redo in every menu and toolbar that offers them.
     virtual void EnableUndoRedo(bool canUndo, bool canRedo) = 0;

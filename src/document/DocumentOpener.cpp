@@ -9,11 +9,14 @@
 #include "document/FieldCursor.h"
 #include "document/ReadContext.h"
 #include "document/RecordReaders.h"
+#include "document/SceneModes.h"
 #include "kernel/DocumentClearing.h"
 #include "kernel/PointLabels.h"
+#include "kernel/SelectAll.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -28,14 +31,35 @@ std::string_view FirstField(std::string_view record) { return record.substr(0, r
 // The serial of a record's ID: every character after the two of its tag, as a Long.
 int32_t SerialOf(std::string_view id) { return FieldCursor::ToInt32(id.substr(std::min<size_t>(2, id.size()))); }
 
-void ApplyHeader(const FieldCursor& fields) {
+// What reads the text: a file replaces the document, a snapshot restores an undo or redo step.
+enum class Source { File, Snapshot };
+
+// A 2D snapshot only lays the scene flat: no world rotation, neither by the angles nor by the
+// trackball. The camera, the light and the axes style stay as the user left them.
+void FlattenForSnapshot() {
+    SceneView& view = Doc().sceneView;
+    view.gScene.RotRoll = view.gScene.RotPitch = view.gScene.RotYaw = 0;
+    view.UseTrackball = false;
+    Doc().view.gDimType = 1;
+}
+
+void ApplySceneMode(bool flat, Source source) {
+    if (!flat)
+        SceneModes::Mode3D();
+    else if (source == Source::File)
+        SceneModes::Mode2D();
+    else
+        FlattenForSnapshot();
+}
+
+void ApplyHeader(const FieldCursor& fields, Source source) {
     const auto isOne = [&](size_t position) { return FieldCursor::ToSingle(fields.At(position)) == 1; };
     ViewState& view = Doc().view;
     size_t flags = 3;
     if (fields.Size() == 6) {
         flags = 2;  // written without a scene mode: the scene stays as it is
     } else {
-        view.gDimType = isOne(2) ? 1 : 3;
+        ApplySceneMode(isOne(2), source);
     }
     view.gShowAxis = isOne(flags);
     view.gShowGrid = isOne(flags + 1);
@@ -43,12 +67,13 @@ void ApplyHeader(const FieldCursor& fields) {
     view.gShowCoord = isOne(flags + 3);
 }
 
-// Reads one pass: every record whose kind is read in it, the header too when asked.
-void ReadPass(const Records& records, RecordReaders::Pass pass, const ReadContext& context, bool header) {
+// Reads one pass: every record whose kind is read in it, and the header for a reading that has one.
+void ReadPass(const Records& records, RecordReaders::Pass pass, const ReadContext& context,
+              std::optional<Source> header) {
     for (const std::string_view record : records) {
         const std::string_view tag = FirstField(record).substr(0, 2);
         if (header && pass == RecordReaders::MainPass && tag == "GL") {
-            ApplyHeader(FieldCursor(record));
+            ApplyHeader(FieldCursor(record), *header);
             continue;
         }
         const RecordReaders::Kind* kind = RecordReaders::Find(tag);
@@ -80,14 +105,26 @@ Counts CountsNow() {
             doc.gArcs.count(),   doc.gRegions.count(), doc.gTexts.count()};
 }
 
-// Objects read as selected join the selection, as a copy holding the same points.
+constexpr int32_t kSelectedMode = 2;
+
+// Whether an object was drawn selected when its record was written: a point, line, circle, arc or
+// polygon by its draw mode, which the selection tool sets; a text by its flag, which the selection
+// keeps. A figure's own flag is kept by nothing, so it does not count.
+template <class Object>
+bool DrawnSelected(const Object& object) {
+    if constexpr (requires { object.DrawMode; })
+        return object.DrawMode == kSelectedMode;
+    else
+        return object.Selected;
+}
+
+// Objects read drawn selected join the selection as the selection tool adds them, so that what is
+// drawn selected is what the selection holds.
 template <class Collection>
 void SelectFrom(const Collection& collection, long after, Collection& selection) {
     for (long i = after + 1; i <= collection.count(); ++i) {
         const auto object = collection.Item(i);
-        if (!object->Selected || selection.Contains(object->ID)) continue;
-        using Object = typename std::decay_t<decltype(*object)>;
-        selection.KeyedCollection<Object>::Add(std::make_shared<Object>(*object), object->ID);
+        if (DrawnSelected(*object)) modInterDraw::Select(selection, *object);
     }
 }
 
@@ -101,8 +138,9 @@ void SelectRead(const Counts& before) {
     SelectFrom(doc.gTexts, before.texts, doc.gSelTexts);
 }
 
-// Clears the document and reads the text into it; false when a record could not be read.
-bool ReadReplacing(std::string_view text, bool takeLastLabel) {
+// Clears the document and reads the text into it; false when a record could not be read. Only a
+// file sets the last label.
+bool ReadReplacing(std::string_view text, Source source) {
     DocumentContainer& doc = Doc();
     modInterDraw::DeleteAll();
     const Records records = FieldCursor::SplitRecords(text);
@@ -112,14 +150,14 @@ bool ReadReplacing(std::string_view text, bool takeLastLabel) {
     bool complete = true;
     try {
         ReadPointsPass(records, context, maxSerial);
-        if (takeLastLabel) doc.gLastLabel = modInterDraw::LastLabelOf(doc.gPoints);
+        if (source == Source::File) doc.gLastLabel = modInterDraw::LastLabelOf(doc.gPoints);
         doc.gIDNum = maxSerial;
         counted = true;
-        ReadPass(records, RecordReaders::MainPass, context, true);
+        ReadPass(records, RecordReaders::MainPass, context, source);
         ReadContext later = context;
         later.pass = 2;
-        ReadPass(records, RecordReaders::NotesPass, later, false);
-        ReadPass(records, RecordReaders::PlayersPass, later, false);
+        ReadPass(records, RecordReaders::NotesPass, later, std::nullopt);
+        ReadPass(records, RecordReaders::PlayersPass, later, std::nullopt);
     } catch (const VbError&) {
         if (!counted) doc.gIDNum = maxSerial;
         complete = false;
@@ -175,7 +213,7 @@ bool ReadMerged(std::string_view text) {
         ReadPointsPass(records, context, maxSerial);
         raiseCounter();
         counted = true;
-        ReadPass(records, RecordReaders::MainPass, context, false);
+        ReadPass(records, RecordReaders::MainPass, context, std::nullopt);
     } catch (const VbError&) {
         if (!counted) raiseCounter();
         complete = false;
@@ -216,7 +254,7 @@ OpenResult OpenFile(const std::string& path) {
     bool truncated = false;
     const std::string text = ReadFileText(path, truncated);
     if (text.empty()) return OpenResult::Unchanged;
-    const bool complete = ReadReplacing(text, true) && !truncated;
+    const bool complete = ReadReplacing(text, Source::File) && !truncated;
     if (!complete) TellIncomplete(path);
     doc.files.path = complete ? path : std::string();
     ResetUndo();
@@ -237,7 +275,7 @@ OpenResult OpenModel(const std::string& path) {
 }
 
 bool OpenUnRe(std::string_view text) {
-    const bool complete = ReadReplacing(text, false);
+    const bool complete = ReadReplacing(text, Source::Snapshot);
     Doc().Ui().RequestRedraw();
     return complete;
 }

@@ -6,6 +6,7 @@
 #include "document/DocumentOpener.h"
 #include "document/DocumentPaths.h"
 #include "document/DocumentWriter.h"
+#include "document/FileChooser.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -32,14 +33,14 @@ bool FileSave() {
 }
 
 bool FileSaveAs() {
-    std::string path = Doc().Ui().GetSaveFileName("Save As", kFileFilter);
+    std::string path = FileChooser::Save("Save As", kFileFilter);
     if (path.empty()) return false;
     if (QFileInfo(QString::fromStdString(path)).suffix().isEmpty()) path += ".qzl";
     return SaveFile(path);
 }
 
 bool FileOpen() {
-    const std::string path = Doc().Ui().GetOpenFileName("Open File", kFileFilter);
+    const std::string path = FileChooser::Open("Open File", kFileFilter);
     if (path.empty()) return false;
     return OpenFile(path) != OpenResult::Unchanged;
 }

@@ -56,7 +56,7 @@ std::string FieldCursor::Text() {
     if (first.empty() || first.front() != '@') return {};
     if (first.size() >= 2 && first.back() == '@') {
         ++next_;
-        return RecordText::Unescape(first.substr(1, first.size() - 2));
+        return RecordText::Unwrap(first);
     }
     std::string text(first.substr(1));
     for (size_t k = next_ + 1;; ++k) {
@@ -71,18 +71,18 @@ std::string FieldCursor::Text() {
     }
 }
 
-std::string_view FieldCursor::Quoted() {
+std::string FieldCursor::Quoted() {
     const std::string_view field = Field();
     if (field.size() < 2) throw VbError(VbError::KeyNotFound, "Invalid procedure call: quoted field too short");
-    return field.substr(1, field.size() - 2);
+    return RecordText::Unwrap(field);
 }
 
 float FieldCursor::Single() { return ToSingle(Field()); }
 int16_t FieldCursor::Int16() { return ToInt16(Field()); }
 int32_t FieldCursor::Int32() { return ToInt32(Field()); }
 
-int32_t FieldCursor::Count(bool integer, size_t fieldsPerItem) {
-    const int32_t count = integer ? Int16() : Int32();
+int32_t FieldCursor::Count(size_t fieldsPerItem) {
+    const int32_t count = Int32();
     if (count < 0 || static_cast<size_t>(count) * fieldsPerItem > Left())
         throw SubscriptError("Subscript out of range: a count of " + std::to_string(count) + " items overruns the record");
     return count;

@@ -30,17 +30,18 @@ public:
     // An "@"-quoted text, joined again where it was split at its blanks and unescaped. A field that
     // does not begin with "@" is no text: the text is empty and the field is read again next.
     std::string Text();
-    // One field without its first and last character (an "@"-quoted ID); shorter than two fails.
-    std::string_view Quoted();
+    // One field without its first and last character, unescaped as a text is (an "@"-quoted ID or
+    // number); shorter than two fails.
+    std::string Quoted();
 
     float Single();
     int16_t Int16();
     int32_t Int32();
     // True exactly for the field "1".
     bool Flag() { return Field() == "1"; }
-    // An Integer or Long count of items of fieldsPerItem fields each; negative or more items than
-    // the fields left make the record bad.
-    int32_t Count(bool integer, size_t fieldsPerItem);
+    // A count of items of fieldsPerItem fields each, read as a Long whatever the record's field
+    // table says (no list is capped); negative or more items than the fields left make the record bad.
+    int32_t Count(size_t fieldsPerItem);
 
     // Conversions of one text, raising as the fields do.
     static float ToSingle(std::string_view text);

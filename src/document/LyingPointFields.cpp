@@ -6,7 +6,7 @@
 #include <string>
 
 std::vector<LyingPointEntry> ReadLyingPoints(FieldCursor& fields, const ReadContext& context, size_t parameterCount) {
-    const int32_t count = fields.Count(true, 1 + parameterCount);
+    const int32_t count = fields.Count(1 + parameterCount);
     std::vector<LyingPointEntry> entries;
     entries.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {

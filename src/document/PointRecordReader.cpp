@@ -5,12 +5,45 @@
 #include "document/DocumentContainer.h"
 #include "document/FigureRecordFields.h"
 
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace RecordReaders {
+
+namespace {
+
+// The link records; one whose figure a merged model does not hold is left out.
+std::vector<std::shared_ptr<CLinkObj>> ReadLinks(FieldCursor& fields, const ReadContext& context) {
+    const int32_t count = fields.Count(5);
+    std::vector<std::shared_ptr<CLinkObj>> links;
+    links.reserve(static_cast<size_t>(count));
+    for (int32_t j = 0; j < count; ++j) {
+        const std::string_view written = fields.Field();
+        auto link = std::make_shared<CLinkObj>();
+        link->ID = context.Reference(written);
+        link->GEType = fields.Int16();
+        link->Pos = fields.Int16();
+        link->CType = fields.Int32();
+        link->AType = fields.Int32();
+        if (!context.Dropped(written)) links.push_back(std::move(link));
+    }
+    return links;
+}
+
+// A counted list of point IDs (children or parents); one a merged model does not hold is left out.
+std::vector<std::string> ReadPointIDs(FieldCursor& fields, const ReadContext& context) {
+    const int32_t count = fields.Count(1);
+    std::vector<std::string> ids;
+    ids.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        const std::string_view written = fields.Field();
+        if (!context.Dropped(written)) ids.push_back(context.Reference(written));
+    }
+    return ids;
+}
+
+}  // namespace
 
 void ReadPoint(FieldCursor& fields, const ReadContext& context) {
     const std::string_view writtenID = fields.Field();
@@ -25,25 +58,11 @@ void ReadPoint(FieldCursor& fields, const ReadContext& context) {
     FigureRecordFields common;
     common.ReadFlags(fields);
 
-    const int32_t linkNum = fields.Count(false, 5);
-    if (linkNum > std::numeric_limits<int16_t>::max()) throw OverflowError();  // link entries have Integer indices
-    std::vector<std::shared_ptr<CLinkObj>> links(static_cast<size_t>(linkNum));
-    for (auto& link : links) {
-        link = std::make_shared<CLinkObj>();
-        link->ID = context.Reference(fields.Field());
-        link->GEType = fields.Int16();
-        link->Pos = fields.Int16();
-        link->CType = fields.Int32();
-        link->AType = fields.Int32();
-    }
+    const std::vector<std::shared_ptr<CLinkObj>> links = ReadLinks(fields, context);
     common.ReadSourceIDs(fields, context);
     const int16_t pos = fields.Int16();
-    const int32_t childNum = fields.Count(true, 1);
-    std::vector<std::string> children(static_cast<size_t>(childNum));
-    for (std::string& child : children) child = context.Reference(fields.Field());
-    const int32_t parentNum = fields.Count(true, 1);
-    std::vector<std::string> parents(static_cast<size_t>(parentNum));
-    for (std::string& parent : parents) parent = context.Reference(fields.Field());
+    const std::vector<std::string> children = ReadPointIDs(fields, context);
+    const std::vector<std::string> parents = ReadPointIDs(fields, context);
     common.ReadTransformation(fields);
 
     const std::string id = context.mode == ReadContext::Merge ? context.ObjectID(writtenID) : std::string(writtenID);
@@ -52,14 +71,11 @@ void ReadPoint(FieldCursor& fields, const ReadContext& context) {
     point->Size = size;
     point->Symbol = symbol;
     point->DrawMode = drawMode;
-    point->LinkNum = linkNum;
-    for (size_t j = 0; j < links.size(); ++j) point->SetLinkObjs(static_cast<int16_t>(j + 1), std::move(links[j]));
+    for (const auto& link : links) point->AddLinkObj(link);
     point->PLabel = label;
     common.SetOn(*point);
-    point->ChildNum = static_cast<int16_t>(childNum);
-    for (size_t i = 0; i < children.size(); ++i) point->SetChild(static_cast<int16_t>(i + 1), children[i]);
-    point->ParentNum = static_cast<int16_t>(parentNum);
-    for (size_t i = 0; i < parents.size(); ++i) point->SetParent(static_cast<int16_t>(i + 1), parents[i]);
+    for (const std::string& child : children) point->AddChild(child);
+    for (const std::string& parent : parents) point->AddParent(parent);
 }
 
 }  // namespace RecordReaders

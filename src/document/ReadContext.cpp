@@ -25,7 +25,12 @@ bool ReadContext::IsOwn(std::string_view id) const {
 }
 
 std::string ReadContext::Reference(std::string_view id) const {
-    return Renumbers() && IsOwn(id) ? Renumbered(id, offset) : std::string(id);
+    if (Renumbers() && IsOwn(id)) return Renumbered(id, offset);
+    return Dropped(id) ? std::string() : std::string(id);
+}
+
+bool ReadContext::Dropped(std::string_view written) const {
+    return mode == Merge && !written.empty() && !IsOwn(written);
 }
 
 void ReadContext::CountEmbeddedID(std::string_view id) const {

@@ -1,6 +1,6 @@
 // What a record reader is told besides the record: the mode (1 load, 2 paste, 3 merge), the ID
 // offset of paste and merge, the pass, and the IDs of the objects being pasted or merged, so that
-// references to those objects follow them and every other reference stays as written.
+// references to those objects follow them.
 #pragma once
 
 #include "figures/Position.h"
@@ -29,9 +29,13 @@ public:
 
     // The ID of the object a record makes: renumbered in paste and merge.
     std::string ObjectID(std::string_view id) const;
-    // A reference: renumbered in paste and merge when it names an object of the pasted or merged
-    // text; an empty reference stays empty.
+    // A reference, renumbered in paste and merge when it names an object of the pasted or merged
+    // text. Any other reference stays as written in a load or a paste (the paste lands in the document
+    // it refers to) and is empty in a merge: a model's ID names nothing of the open document. An
+    // empty reference stays empty.
     std::string Reference(std::string_view id) const;
+    // Whether a reference written as this names nothing once read: one a merge leaves out.
+    bool Dropped(std::string_view written) const;
     bool IsOwn(std::string_view id) const;
 
     // Raises the ID counter to an ID a record embeds (an animation inside its player), renumbered as

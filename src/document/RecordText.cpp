@@ -61,4 +61,13 @@ std::string Unescape(std::string_view stored) {
     return text;
 }
 
+std::string Wrap(std::string_view text) {
+    std::string field(1, '@');
+    field += Escape(text);
+    field += '@';
+    return field;
+}
+
+std::string Unwrap(std::string_view field) { return Unescape(field.substr(1, field.size() - 2)); }
+
 }  // namespace RecordText

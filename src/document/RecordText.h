@@ -1,6 +1,7 @@
 // Texts inside records: the escape that keeps a text whole where writing it plainly would break the
 // record (a ";;", or a blank-separated piece ending in "@" before the last one). Every other text is
-// written exactly as it is.
+// written exactly as it is. Every "@"-quoted field is written by Wrap and read through Unescape, so
+// what is read writes itself again.
 #pragma once
 
 #include <string>
@@ -20,5 +21,11 @@ std::string Escape(std::string_view text);
 
 // The text an "@"-quoted field held: undoes Escape; a plain text comes back unchanged.
 std::string Unescape(std::string_view stored);
+
+// The field of a text: "@", the text escaped where it must be, "@".
+std::string Wrap(std::string_view text);
+// The text of one field of at least two characters: the field without its first and last
+// character, unescaped.
+std::string Unwrap(std::string_view field);
 
 }  // namespace RecordText

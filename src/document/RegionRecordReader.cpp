@@ -16,7 +16,7 @@ void ReadRegion(FieldCursor& fields, const ReadContext& context) {
     const int32_t color = fields.Int32();
     const float alpha = fields.Single();
     const int32_t drawMode = fields.Int32();
-    const int32_t vertexCount = fields.Count(false, 1);
+    const int32_t vertexCount = fields.Count(1);
     std::vector<std::shared_ptr<Position>> vertices(static_cast<size_t>(vertexCount) + 1);
     for (int32_t i = 1; i <= vertexCount; ++i)
         vertices[static_cast<size_t>(i)] = ReadContext::OwnPoint(context.Reference(fields.Field()));
@@ -31,9 +31,9 @@ void ReadRegion(FieldCursor& fields, const ReadContext& context) {
     const std::string id = context.ObjectID(writtenID);
     auto region = Doc().gRegions.Add(id, color, alpha, vertexCount, vertices, id);
     region->DrawMode = drawMode;
-    region->StruPNum = static_cast<int16_t>(lying.size());
+    region->StruPNum = static_cast<int32_t>(lying.size());
     for (size_t i = 0; i < lying.size(); ++i) {
-        const auto index = static_cast<int16_t>(i + 1);
+        const auto index = static_cast<int32_t>(i + 1);
         region->SetStruP(index, lying[i].point);
         region->SetStruXScale(index, lying[i].parameters[0]);
         region->SetStruYScale(index, lying[i].parameters[1]);

@@ -11,7 +11,7 @@ void UndoStacks::Reset(SnapshotText base) {
 
 void UndoStacks::Push(SnapshotText snapshot) {
     gUndoVars_.push_back(std::move(snapshot));
-    if (gUndoVars_.size() > kCapacity) gUndoVars_.erase(gUndoVars_.begin() + 1);
+    if (gUndoVars_.size() > kCapacity) gUndoVars_.pop_front();
     gRedoVars_.clear();
 }
 
@@ -26,6 +26,5 @@ const SnapshotText* UndoStacks::Redo() {
     if (!CanRedo()) return nullptr;
     gUndoVars_.push_back(std::move(gRedoVars_.back()));
     gRedoVars_.pop_back();
-    if (gUndoVars_.size() > kCapacity) gUndoVars_.erase(gUndoVars_.begin() + 1);
     return &gUndoVars_.back();
 }

@@ -1,6 +1,6 @@
-// Snapshot stacks of undo and redo: whole document texts, newest last. The undo stack always holds
-// the base snapshot (the start-up, opened or new document) below the changes; past the capacity the
-// oldest snapshot above the base is dropped, so the newest state is always kept.
+// Snapshot stacks of undo and redo: whole document texts, newest last. The undo stack holds the base
+// snapshot (the start-up, opened or new document) below the changes; past the capacity the oldest
+// snapshot is dropped and the next one becomes the base, so every Undo still reverses one change.
 #pragma once
 
 #include <cstddef>

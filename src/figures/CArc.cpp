@@ -22,8 +22,8 @@ constexpr double kTwoPi = 6.2832;
 
 // Whether any object of the document, or any key of its points, already carries the ID.
 bool Taken(const std::string& id) {
-    int16_t index = 0;
-    int16_t subIndex = 0;
+    int32_t index = 0;
+    int32_t subIndex = 0;
     return Doc().gPoints.Contains(id) || modInterDraw::FindID(id, index, subIndex);
 }
 
@@ -31,10 +31,10 @@ bool Taken(const std::string& id) {
 
 void CArc::SetGELineWidth(float width) { geLineWidth_ = VbMath::CLng(width); }
 
-std::shared_ptr<Position> CArc::StruP(int16_t index) const { return stru_.Point(index); }
-void CArc::SetStruP(int16_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
-float CArc::StruAngle(int16_t index) const { return stru_.Parameter(index); }
-void CArc::SetStruAngle(int16_t index, float angle) { stru_.SetParameter(index, angle); }
+std::shared_ptr<Position> CArc::StruP(int32_t index) const { return stru_.Point(index); }
+void CArc::SetStruP(int32_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
+float CArc::StruAngle(int32_t index) const { return stru_.Parameter(index); }
+void CArc::SetStruAngle(int32_t index, float angle) { stru_.SetParameter(index, angle); }
 
 void CArc::AddStruP(std::shared_ptr<Position> point, float angle) {
     StruPNum = stru_.Add(StruPNum, std::move(point), angle);

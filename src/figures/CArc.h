@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-class OutlinePen;
+class VertexPieces;
 
 class CArc {
 public:
@@ -26,7 +26,7 @@ public:
     // 1 centre and the directions of two points, 2 through three points, 3 corner mark, 4 arc on a
     // circle, 10 read like 1; any other value has no centre.
     int32_t AType = 0;
-    int16_t StruPNum = 0;
+    int32_t StruPNum = 0;
     bool Hide = false;
     bool HideLabel = false;
     std::string Label;  // stored and written only; the arc draws no label
@@ -72,10 +72,10 @@ public:
 
     // Lying points and their angles; index 0 exists but is never used. The lists grow on demand,
     // so only a negative index fails (subscript error). Setting an entry leaves StruPNum.
-    std::shared_ptr<Position> StruP(int16_t index) const;
-    void SetStruP(int16_t index, std::shared_ptr<Position> point);
-    float StruAngle(int16_t index) const;
-    void SetStruAngle(int16_t index, float angle);
+    std::shared_ptr<Position> StruP(int32_t index) const;
+    void SetStruP(int32_t index, std::shared_ptr<Position> point);
+    float StruAngle(int32_t index) const;
+    void SetStruAngle(int32_t index, float angle);
     // Appends a lying point after the last one in use and raises StruPNum.
     void AddStruP(std::shared_ptr<Position> point, float angle);
 
@@ -93,8 +93,24 @@ public:
     // The arc, and its sector or bow face, into the current GL context in the plane z = 0;
     // nothing when hidden.
     void Draw() const;
-    // Draws under a pen that a run of arcs shares.
-    void Draw(OutlinePen& pen) const;
+    // What the arc is drawn from: nothing when hidden; else its centre, radius, sweep, segments,
+    // fill, colour and style by draw mode, and width.
+    struct Drawing {
+        bool shown = false;
+        float centreX = 0, centreY = 0;
+        float radius = 0;
+        double start = 0, span = 0;
+        int32_t segments = 0;
+        int32_t fill = 0;
+        int32_t colour = 0;
+        int32_t style = 0;
+        float width = 0;
+        bool operator==(const Drawing&) const = default;
+    };
+    Drawing DrawingNow() const;
+    // The arc's vertices for the scene's arrays: the sector or bow face (translucent, over what is
+    // drawn), then the outline.
+    static void Emit(const Drawing& drawing, VertexPieces& out);
     // Entries 0 to 50 (0 to 30) of the list, grown to hold them, become new points along the drawn
     // arc at the centre's z; PointsNum becomes 51 (31).
     void Points(int32_t& PointsNum, std::vector<std::shared_ptr<Position>>& points) const;
@@ -180,11 +196,8 @@ private:
 
     // Colour and style by draw mode.
     void ChooseLook(int32_t& colour, int32_t& style) const;
-    // The samples to draw; false when hidden.
-    bool PrepareDrawing(Samples& s, int32_t& colour, int32_t& style) const;
-    void Emit(const Samples& s, int32_t colour, int32_t style, OutlinePen& pen) const;
-    void DrawFill(const Samples& s, int32_t colour) const;
-    void DrawOutline(const Samples& s, int32_t colour, int32_t style, OutlinePen& pen) const;
+    static void EmitFill(const Samples& s, int32_t fill, int32_t colour, VertexPieces& out);
+    static void EmitOutline(const Samples& s, const Drawing& drawing, VertexPieces& out);
     bool PickFill(const Samples& s, const Position& posP, const Position& posB, const Position& posE) const;
 
     template <class Map>

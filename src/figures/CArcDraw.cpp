@@ -6,12 +6,10 @@
 #include "figures/CLine.h"
 #include "figures/CRegion.h"
 #include "figures/OutlineLook.h"
-#include "figures/OutlinePen.h"
 #include "kernel/KernelSupport.h"
 #include "kernel/PlanarGeometry.h"
 #include "scene/ColorHelpers.h"
-
-#include <GL/gl.h>
+#include "scene/VertexPieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,12 +25,14 @@ float Single(double value) { return modInterDraw::detail::ToSingle(value); }
 // Whether c lies on the counter-clockwise sweep from a to b, both ends included.
 bool InSweep(double a, double b, double c) { return a < b ? a <= c && c <= b : c >= a || c <= b; }
 
-void SetStipple(int32_t style) {
+// The dashes of a style; styles without their own dash in the pattern set last.
+DrawState Pen(float width, int32_t style) {
     switch (style) {
-        case 2: glLineStipple(1, 0x3F3F); break;
-        case 3: glLineStipple(1, 0x5555); break;
-        case 4: glLineStipple(1, 0x27FF); break;
-        default: break;  // the pattern last set stays
+        case 1: return DrawState::Lines(width);
+        case 2: return DrawState::Lines(width, 1, 0x3F3F);
+        case 3: return DrawState::Lines(width, 1, 0x5555);
+        case 4: return DrawState::Lines(width, 1, 0x27FF);
+        default: return DrawState::Lines(width, DrawState::kPatternAsSet);
     }
 }
 
@@ -103,78 +103,72 @@ void CArc::ChooseLook(int32_t& colour, int32_t& style) const {
     OutlineLook::Choose(DrawMode, GEColor, GELineStyle, colour, style);
 }
 
-// Sampling comes before the pen: a failure leaves the GL state alone.
 void CArc::Draw() const {
+    VertexPieces pieces;
+    Emit(DrawingNow(), pieces);
+    pieces.Draw();
+}
+
+CArc::Drawing CArc::DrawingNow() const {
+    Drawing drawing;
+    if (Hide) return drawing;
+    const Samples s = Frame();
+    drawing.shown = true;
+    drawing.centreX = s.centre.x;
+    drawing.centreY = s.centre.y;
+    drawing.radius = s.radius;
+    drawing.start = s.sweep.start;
+    drawing.span = s.sweep.span;
+    ChooseLook(drawing.colour, drawing.style);
+    drawing.segments = SegmentCount(s.radius, drawing.style);
+    drawing.fill = AT;
+    drawing.width = GELineWidth();
+    return drawing;
+}
+
+void CArc::Emit(const Drawing& drawing, VertexPieces& out) {
+    if (!drawing.shown) return;
     Samples s;
-    int32_t colour = 0;
-    int32_t style = 0;
-    if (!PrepareDrawing(s, colour, style)) return;
-    OutlinePen pen;
-    Emit(s, colour, style, pen);
-}
-
-void CArc::Draw(OutlinePen& pen) const {
-    Samples s;
-    int32_t colour = 0;
-    int32_t style = 0;
-    if (PrepareDrawing(s, colour, style)) Emit(s, colour, style, pen);
-}
-
-bool CArc::PrepareDrawing(Samples& s, int32_t& colour, int32_t& style) const {
-    if (Hide) return false;
-    ChooseLook(colour, style);
-    s = Frame();
-    Fill(s, SegmentCount(s.radius, style));
-    return true;
-}
-
-void CArc::Emit(const Samples& s, int32_t colour, int32_t style, OutlinePen& pen) const {
-    glPushMatrix();
-    if (AT == 2 || AT == 3) DrawFill(s, colour);
-    DrawOutline(s, colour, style, pen);
-    glPopMatrix();
+    s.centre.SetCoordinates(drawing.centreX, drawing.centreY, 0);
+    s.radius = drawing.radius;
+    s.sweep = {drawing.start, drawing.span};
+    Fill(s, drawing.segments);
+    if (drawing.fill == 2 || drawing.fill == 3) EmitFill(s, drawing.fill, drawing.colour, out);
+    EmitOutline(s, drawing, out);
 }
 
 // A sector fans from the centre, a bow face from the first sample; translucent, over what is drawn.
-void CArc::DrawFill(const Samples& s, int32_t colour) const {
+void CArc::EmitFill(const Samples& s, int32_t fill, int32_t colour, VertexPieces& out) {
     float red = 0, green = 0, blue = 0;
     Module1::SplitColor(colour, red, green, blue);
     const size_t n = s.x.size() - 1;
-    glDisable(GL_DEPTH_TEST);
-    glBegin(GL_TRIANGLES);
-    glColor4f(red, green, blue, kFillAlpha);
-    if (AT == 2) {
+    out.Use(DrawState::Faces(DrawState::Primitive::Triangles, false));
+    out.Colour(red, green, blue, kFillAlpha);
+    if (fill == 2) {
         for (size_t i = 0; i < n; ++i) {
-            glVertex3f(s.centre.x, s.centre.y, 0);
-            glVertex3f(s.x[i], s.y[i], 0);
-            glVertex3f(s.x[i + 1], s.y[i + 1], 0);
+            out.Add(s.centre.x, s.centre.y, 0);
+            out.Add(s.x[i], s.y[i], 0);
+            out.Add(s.x[i + 1], s.y[i + 1], 0);
         }
     } else {
         for (size_t i = 0; i + 1 < n; ++i) {
-            glVertex3f(s.x[0], s.y[0], 0);
-            glVertex3f(s.x[i + 1], s.y[i + 1], 0);
-            glVertex3f(s.x[i + 2], s.y[i + 2], 0);
+            out.Add(s.x[0], s.y[0], 0);
+            out.Add(s.x[i + 1], s.y[i + 1], 0);
+            out.Add(s.x[i + 2], s.y[i + 2], 0);
         }
     }
-    glEnd();
-    glEnable(GL_DEPTH_TEST);
 }
 
-// Independent segments restart the stipple pattern each, as the drawing segment by segment does.
-void CArc::DrawOutline(const Samples& s, int32_t colour, int32_t style, OutlinePen& pen) const {
-    pen.NoPolygonOffset();
-    pen.LineWidth(GELineWidth());
-    if (style != 1) SetStipple(style);
-    pen.Stipple(style != 1);
+// Independent segments restart the dash pattern each, as the drawing segment by segment does.
+void CArc::EmitOutline(const Samples& s, const Drawing& drawing, VertexPieces& out) {
     float red = 0, green = 0, blue = 0;
-    Module1::SplitColor(colour, red, green, blue);
-    glBegin(GL_LINES);
-    glColor3f(red, green, blue);
+    Module1::SplitColor(drawing.colour, red, green, blue);
+    out.Use(Pen(drawing.width, drawing.style));
+    out.Colour(red, green, blue);
     for (size_t i = 0; i + 1 < s.x.size(); ++i) {
-        glVertex3f(s.x[i], s.y[i], 0);
-        glVertex3f(s.x[i + 1], s.y[i + 1], 0);
+        out.Add(s.x[i], s.y[i], 0);
+        out.Add(s.x[i + 1], s.y[i + 1], 0);
     }
-    glEnd();
 }
 
 void CArc::Points(int32_t& PointsNum, std::vector<std::shared_ptr<Position>>& points) const {
@@ -287,7 +281,7 @@ void CArc::UpdateStru() {
     const double dx = double(b.x) - c.x, dy = double(b.y) - c.y, dz = double(b.z) - c.z;
     const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
     const double turn = ClockwiseFromBegin(c) ? -1 : 1;
-    for (int16_t i = 1; i <= StruPNum; ++i) {
+    for (int32_t i = 1; i <= StruPNum; ++i) {
         Position& lying = *StruP(i);
         const double a = StruAngle(i);
         if (lying.ptype == 9) {

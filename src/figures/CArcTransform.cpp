@@ -87,7 +87,7 @@ void CArc::ExchangeEndRolesInDocument() {
     if (ID.empty()) return;
     for (const auto& point : Doc().gPoints) {
         if (point->ID.empty() || (point->ID != beginID && point->ID != endID)) continue;
-        for (int16_t j = 1; j <= point->LinkNum; ++j) {
+        for (int32_t j = 1; j <= point->LinkNum; ++j) {
             const auto link = point->LinkObjs(j);
             if (!link || link->GEType != 5 || link->ID != ID) continue;
             Doc().changed.Mark(point);

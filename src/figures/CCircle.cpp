@@ -118,10 +118,10 @@ float CCircle::R() const {
     }
 }
 
-std::shared_ptr<Position> CCircle::StruP(int16_t index) const { return stru_.Point(index); }
-void CCircle::SetStruP(int16_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
-float CCircle::StruAngle(int16_t index) const { return stru_.Parameter(index); }
-void CCircle::SetStruAngle(int16_t index, float angle) { stru_.SetParameter(index, angle); }
+std::shared_ptr<Position> CCircle::StruP(int32_t index) const { return stru_.Point(index); }
+void CCircle::SetStruP(int32_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
+float CCircle::StruAngle(int32_t index) const { return stru_.Parameter(index); }
+void CCircle::SetStruAngle(int32_t index, float angle) { stru_.SetParameter(index, angle); }
 
 void CCircle::AddStruP(std::shared_ptr<Position> point, float angle) {
     StruPNum = stru_.Add(StruPNum, std::move(point), angle);
@@ -295,7 +295,7 @@ void CCircle::UpdateStru() {
     }
     const Position axisEnd = At(double(centre.x) + axis[0], double(centre.y) + axis[1], double(centre.z) + axis[2]);
 
-    for (int16_t i = 1; i <= StruPNum; ++i) {
+    for (int32_t i = 1; i <= StruPNum; ++i) {
         Position& lying = *StruP(i);
         const float a = StruAngle(i);
         if (lying.ptype == 9)

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-class OutlinePen;
+class VertexPieces;
 
 class CCircle {
 public:
@@ -25,7 +25,7 @@ public:
     std::shared_ptr<Position> PCircleR2 = std::make_shared<Position>();
     std::string ID;
     int32_t DrawMode = 0;  // 1 own look, 2 selected, 3 erase, 4 hover, anything else black stippled
-    int16_t StruPNum = 0;
+    int32_t StruPNum = 0;
     bool Hide = false;
     bool HideLabel = false;
     std::string CLabel;
@@ -63,10 +63,10 @@ public:
 
     // Lying points and their angles in radians; index 0 exists but is never used. The lists grow
     // on demand, so only a negative index fails (subscript error). Setting an entry leaves StruPNum.
-    std::shared_ptr<Position> StruP(int16_t index) const;
-    void SetStruP(int16_t index, std::shared_ptr<Position> point);
-    float StruAngle(int16_t index) const;
-    void SetStruAngle(int16_t index, float angle);
+    std::shared_ptr<Position> StruP(int32_t index) const;
+    void SetStruP(int32_t index, std::shared_ptr<Position> point);
+    float StruAngle(int32_t index) const;
+    void SetStruAngle(int32_t index, float angle);
     // Appends a lying point after the last one in use and raises StruPNum.
     void AddStruP(std::shared_ptr<Position> point, float angle);
 
@@ -86,11 +86,27 @@ public:
     // The same with 30 steps into entries 0 to 30; RotPointsNum becomes 30.
     void GetRotPoints(int32_t& RotPointsNum, std::vector<std::shared_ptr<Position>>& RotPoints) const;
 
+    // What the circle is drawn from: nothing when hidden; else its shape (centre, axis, radius,
+    // flat or not), colour and style by draw mode, width and fill.
+    struct Drawing {
+        bool shown = false;
+        Xyz centre{}, axisBegin{}, axisEnd{};
+        float r = 0;
+        bool flat = false;
+        int32_t colour = 0;
+        int32_t style = 0;
+        int32_t width = 0;
+        bool filled = false;
+        bool operator==(const Drawing&) const = default;
+    };
+    Drawing DrawingNow() const;
+    // The circle's vertices for the scene's arrays: every disc triangle (filled circles only, over
+    // what is drawn), then the outline. Keeps the polyline drawn.
+    void Emit(const Drawing& drawing, VertexPieces& out);
+
     // Draws outline and disc into the current GL context and keeps the polyline drawn; a hidden
     // circle draws nothing and keeps the polyline of its last drawing.
     void Draw();
-    // Draws under a pen that a run of circles shares.
-    void Draw(OutlinePen& pen);
     // Keeps the polyline Draw would draw now, without drawing; hidden or not.
     void RecordOutline();
     // Segments of the kept polyline (0 before the first drawing) and its points 1 to SegNum + 1.
@@ -185,11 +201,8 @@ private:
 
     // Colour and style by draw mode.
     void ChooseLook(int32_t& colour, int32_t& style) const;
-    Outline SampleOutline(int32_t style) const;
+    static Outline SampleOutline(const Shape& shape, int32_t style);
     void Keep(const Outline& outline);
-    // The outline sampled and kept for drawing; false when hidden.
-    bool PrepareDrawing(Outline& outline, int32_t& colour, int32_t& style);
-    void EmitOutline(const Outline& outline, int32_t colour, int32_t style, OutlinePen& pen) const;
     // A flat polyline of steps + 1 points at the angles 0 to steps steps; the last at the first's place.
     void SampleFlat(int32_t steps, std::vector<std::shared_ptr<Position>>& points) const;
     // The same for kind 5, in the plane about its axis.

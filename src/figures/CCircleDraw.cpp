@@ -7,12 +7,10 @@
 #include "figures/CLine.h"
 #include "figures/CRegion.h"
 #include "figures/OutlineLook.h"
-#include "figures/OutlinePen.h"
 #include "kernel/CirclesInSpace.h"
 #include "kernel/PlanarGeometry.h"
 #include "scene/ColorHelpers.h"
-
-#include <GL/gl.h>
+#include "scene/VertexPieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,16 +30,25 @@ int32_t SegmentCount(float r, int32_t style) {
     return std::max<int32_t>(VbMath::CLng(20.0f * r), 20);
 }
 
-void SetStipple(int32_t style, bool flat) {
+// The dashes of a style; styles without their own dash in the pattern set last.
+DrawState Pen(int32_t width, int32_t style, bool flat) {
+    const auto w = static_cast<float>(width);
     switch (style) {
-        case 2: glLineStipple(1, flat ? 0x00FF : 0x1F1F); break;
-        case 3: glLineStipple(1, 0x5555); break;
-        case 4: glLineStipple(1, 0x27FF); break;
-        default: break;  // the pattern last set stays
+        case 1: return DrawState::Lines(w);
+        case 2: return DrawState::Lines(w, 1, flat ? 0x00FF : 0x1F1F);
+        case 3: return DrawState::Lines(w, 1, 0x5555);
+        case 4: return DrawState::Lines(w, 1, 0x27FF);
+        default: return DrawState::Lines(w, DrawState::kPatternAsSet);
     }
 }
 
-void Vertex(const CCircle::Xyz& p) { glVertex3f(p[0], p[1], p[2]); }
+void Vertex(const CCircle::Xyz& p, VertexPieces& out) { out.Add(p[0], p[1], p[2]); }
+
+Position PointAt(const CCircle::Xyz& p) {
+    Position position;
+    position.SetCoordinates(p[0], p[1], p[2]);
+    return position;
+}
 
 void SetPosition(Position& target, const CCircle::Xyz& p) {
     target.x = p[0];
@@ -55,8 +62,7 @@ void CCircle::ChooseLook(int32_t& colour, int32_t& style) const {
     OutlineLook::Choose(DrawMode, ForeColor, GELineStyle, colour, style);
 }
 
-CCircle::Outline CCircle::SampleOutline(int32_t style) const {
-    const Shape shape = DrawnShape();
+CCircle::Outline CCircle::SampleOutline(const Shape& shape, int32_t style) {
     Outline outline;
     outline.centre = {shape.centre.x, shape.centre.y, shape.centre.z};
     if (shape.flat) {
@@ -91,7 +97,7 @@ void CCircle::RecordOutline() {
     int32_t colour = 0;
     int32_t style = 0;
     ChooseLook(colour, style);
-    Keep(SampleOutline(style));
+    Keep(SampleOutline(DrawnShape(), style));
 }
 
 CCircle::Xyz CCircle::CachePoint(int32_t index) const {
@@ -99,62 +105,56 @@ CCircle::Xyz CCircle::CachePoint(int32_t index) const {
     return cache_[static_cast<size_t>(index)];
 }
 
-// Sampling comes before the pen: a failure leaves the GL state alone.
 void CCircle::Draw() {
-    Outline outline;
-    int32_t colour = 0;
-    int32_t style = 0;
-    if (!PrepareDrawing(outline, colour, style)) return;
-    OutlinePen pen;
-    EmitOutline(outline, colour, style, pen);
+    VertexPieces pieces;
+    Emit(DrawingNow(), pieces);
+    pieces.Draw();
 }
 
-void CCircle::Draw(OutlinePen& pen) {
-    Outline outline;
-    int32_t colour = 0;
-    int32_t style = 0;
-    if (PrepareDrawing(outline, colour, style)) EmitOutline(outline, colour, style, pen);
+CCircle::Drawing CCircle::DrawingNow() const {
+    Drawing drawing;
+    if (Hide) return drawing;
+    const Shape shape = DrawnShape();
+    drawing.shown = true;
+    drawing.centre = {shape.centre.x, shape.centre.y, shape.centre.z};
+    drawing.axisBegin = {shape.axisBegin.x, shape.axisBegin.y, shape.axisBegin.z};
+    drawing.axisEnd = {shape.axisEnd.x, shape.axisEnd.y, shape.axisEnd.z};
+    drawing.r = shape.r;
+    drawing.flat = shape.flat;
+    ChooseLook(drawing.colour, drawing.style);
+    drawing.width = geLineWidth_;
+    drawing.filled = Filled;
+    return drawing;
 }
 
-bool CCircle::PrepareDrawing(Outline& outline, int32_t& colour, int32_t& style) {
-    if (Hide) return false;
-    ChooseLook(colour, style);
-    outline = SampleOutline(style);
+// A filled circle's disc is translucent and drawn over what is there; its outline is drawn over it.
+void CCircle::Emit(const Drawing& drawing, VertexPieces& out) {
+    if (!drawing.shown) return;
+    Shape shape;
+    shape.centre = PointAt(drawing.centre);
+    shape.axisBegin = PointAt(drawing.axisBegin);
+    shape.axisEnd = PointAt(drawing.axisEnd);
+    shape.r = drawing.r;
+    shape.flat = drawing.flat;
+    const Outline outline = SampleOutline(shape, drawing.style);
     Keep(outline);
-    return true;
-}
-
-// Each segment on its own: the disc's triangle to it (filled circles only), then the segment itself,
-// its colour set inside the primitive so that the segments of unfilled circles join into one draw.
-void CCircle::EmitOutline(const Outline& outline, int32_t colour, int32_t style, OutlinePen& pen) const {
     float red = 0, green = 0, blue = 0;
-    Module1::SplitColor(colour, red, green, blue);
-    const bool flat = IsFlat();
-    if (flat) pen.NoPolygonOffset();
-    if (geLineWidth_ > 0) pen.LineWidth(GELineWidth());  // GL refuses other widths and keeps its own
-    if (style != 1) SetStipple(style, flat);
-    pen.Stipple(style != 1);
-    glPushMatrix();
-    for (int32_t i = 1; i <= outline.segNum; ++i) {
-        const Xyz& from = outline.points[static_cast<size_t>(i)];
-        const Xyz& to = outline.points[static_cast<size_t>(i) + 1];
-        if (Filled) {
-            glDisable(GL_DEPTH_TEST);
-            glBegin(GL_TRIANGLES);
-            glColor4f(red, green, blue, 0.3f);
-            Vertex(outline.centre);
-            Vertex(from);
-            Vertex(to);
-            glEnd();
-            glEnable(GL_DEPTH_TEST);
+    Module1::SplitColor(drawing.colour, red, green, blue);
+    if (drawing.filled) {
+        out.Use(DrawState::Faces(DrawState::Primitive::Triangles, false));
+        out.Colour(red, green, blue, 0.3f);
+        for (int32_t i = 1; i <= outline.segNum; ++i) {
+            Vertex(outline.centre, out);
+            Vertex(outline.points[static_cast<size_t>(i)], out);
+            Vertex(outline.points[static_cast<size_t>(i) + 1], out);
         }
-        glBegin(GL_LINES);
-        glColor3f(red, green, blue);
-        Vertex(from);
-        Vertex(to);
-        glEnd();
     }
-    glPopMatrix();
+    out.Use(Pen(drawing.width, drawing.style, drawing.flat));
+    out.Colour(red, green, blue);
+    for (int32_t i = 1; i <= outline.segNum; ++i) {
+        Vertex(outline.points[static_cast<size_t>(i)], out);
+        Vertex(outline.points[static_cast<size_t>(i) + 1], out);
+    }
 }
 
 bool CCircle::PickPolyline(const std::vector<Xyz>& points, int32_t segments, const Position& posP,

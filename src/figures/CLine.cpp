@@ -17,10 +17,10 @@ namespace {
 
 void CLine::SetGELineWidth(float width) { geLineWidth_ = VbMath::CLng(width); }
 
-std::shared_ptr<Position> CLine::StruP(int16_t index) const { return stru_.Point(index); }
-void CLine::SetStruP(int16_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
-float CLine::StruPercB(int16_t index) const { return stru_.Parameter(index); }
-void CLine::SetStruPercB(int16_t index, float t) { stru_.SetParameter(index, t); }
+std::shared_ptr<Position> CLine::StruP(int32_t index) const { return stru_.Point(index); }
+void CLine::SetStruP(int32_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
+float CLine::StruPercB(int32_t index) const { return stru_.Parameter(index); }
+void CLine::SetStruPercB(int32_t index, float t) { stru_.SetParameter(index, t); }
 void CLine::AddStruP(std::shared_ptr<Position> point, float t) { StruPNum = stru_.Add(StruPNum, std::move(point), t); }
 
 const Position& CLine::Begin() const {
@@ -81,7 +81,7 @@ void CLine::UpdateStru() {
     const Position& e = End();
     stru_.CheckSet(StruPNum, "line " + ID);
     const float dx = e.x - b.x, dy = e.y - b.y, dz = e.z - b.z;
-    for (int16_t i = 1; i <= StruPNum; ++i) {
+    for (int32_t i = 1; i <= StruPNum; ++i) {
         Position& lying = *StruP(i);
         const float t = StruPercB(i);
         lying.x = b.x + dx * t;

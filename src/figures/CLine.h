@@ -6,12 +6,13 @@
 #include "figures/LyingPointList.h"
 #include "figures/Position.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-class OutlinePen;
+class VertexPieces;
 
 class CLine {
 public:
@@ -20,7 +21,7 @@ public:
     std::string ID;
     std::shared_ptr<Position> pBegin;
     std::shared_ptr<Position> pEnd;
-    int16_t StruPNum = 0;
+    int32_t StruPNum = 0;
     int32_t DrawMode = 0;
     int32_t LType = 0;
     std::string LKID, LKID2, LKID3, LKID4;
@@ -40,10 +41,10 @@ public:
 
     // Lying points and their parameters; index 0 exists but is never used. The lists grow on
     // demand, so only a negative index fails (subscript error). Setting an entry leaves StruPNum.
-    std::shared_ptr<Position> StruP(int16_t index) const;
-    void SetStruP(int16_t index, std::shared_ptr<Position> point);
-    float StruPercB(int16_t index) const;
-    void SetStruPercB(int16_t index, float t);
+    std::shared_ptr<Position> StruP(int32_t index) const;
+    void SetStruP(int32_t index, std::shared_ptr<Position> point);
+    float StruPercB(int32_t index) const;
+    void SetStruPercB(int32_t index, float t);
     // Appends a lying point after the last one in use and raises StruPNum.
     void AddStruP(std::shared_ptr<Position> point, float t);
 
@@ -64,10 +65,24 @@ public:
 
     void SetDrawMode(int32_t eDrawMode) { DrawMode = eDrawMode; }
 
+    // What the line is drawn from: nothing when hidden; else its ends, kind, colour and style by
+    // draw mode, width and the document's dimension (a vector's head is flat in 2D, a cone in 3D).
+    struct Drawing {
+        bool shown = false;
+        std::array<float, 3> begin{}, end{};
+        int32_t lt = 0;
+        int32_t colour = 0;
+        int32_t style = 0;
+        float width = 0;
+        int32_t dimType = 0;
+        bool operator==(const Drawing&) const = default;
+    };
+    Drawing DrawingNow() const;
+    // The line's vertices for the scene's arrays.
+    static void Emit(const Drawing& drawing, VertexPieces& out);
+
     // Screen operations. None of them looks at Selected; only Draw looks at Hide.
     void Draw() const;
-    // Draws under a pen that a run of lines shares.
-    void Draw(OutlinePen& pen) const;
     void GetBox(CBox& boxBox) const;
     bool Pick(const Position& posP, const Position& posB, const Position& posE) const;
     bool BoxSel(float x1, float y1, float x2, float y2) const;
@@ -108,14 +123,14 @@ private:
 
     // Colour and style by draw mode.
     void ChooseLook(int32_t& colour, int32_t& style) const;
-    void DrawSegments(const Position& b, const Position& e, int32_t colour) const;
-    static void DrawArrowHead(const Position& b, const Position& e, OutlinePen& pen);
+    static void EmitSegments(const Drawing& drawing, const Position& b, const Position& e, VertexPieces& out);
+    static void EmitArrowHead(const Drawing& drawing, const Position& b, const Position& e, VertexPieces& out);
 
     // Wings and notch of a flat arrowhead for the vector from (x1, y1) to the tip (x2, y2).
     static void ArrowPoints(float x1, float y1, float x2, float y2, float& w1x, float& w1y, float& w2x, float& w2y,
                             float& mx, float& my, bool& ok);
-    // A cone 0.5 long ending at the tip (x2, y2, z2), pointing away from (x1, y1, z1).
-    static void DrawCone(float x1, float y1, float z1, float x2, float y2, float z2, OutlinePen& pen);
+    // A lit cone 0.5 long ending at the tip (x2, y2, z2), pointing away from (x1, y1, z1).
+    static void EmitCone(float x1, float y1, float z1, float x2, float y2, float z2, VertexPieces& out);
 
     Ends RotatedAboutAxis(const std::string& axisID, float angle) const;
     // Flag 1: takes the images' coordinates. Otherwise adds the image segment with the fields common

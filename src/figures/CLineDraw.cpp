@@ -4,14 +4,11 @@
 
 #include "document/DocumentContainer.h"
 #include "figures/OutlineLook.h"
-#include "figures/OutlinePen.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 #include "kernel/SpaceMeasures.h"
 #include "scene/ColorHelpers.h"
-
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "scene/VertexPieces.h"
 
 #include <cmath>
 
@@ -21,15 +18,83 @@ constexpr double kMargin = 0.12;
 constexpr double kFar = 1000;
 constexpr float kBeyond = 500;  // straight lines and rays are drawn this far past their points
 
-void Vertex(const Position& p) { glVertex3f(p.x, p.y, p.z); }
+void Vertex(const Position& p, VertexPieces& out) { out.Add(p.x, p.y, p.z); }
 
-void SetStipple(int32_t style) {
+Position At(const std::array<float, 3>& p) {
+    Position position;
+    position.SetCoordinates(p[0], p[1], p[2]);
+    return position;
+}
+
+// The dashes of a style; styles without their own dash in the pattern set last.
+DrawState Pen(float width, int32_t style) {
     switch (style) {
-        case 2: glLineStipple(2, 0x3F3F); break;
-        case 3: glLineStipple(1, 0x5555); break;
-        case 4: glLineStipple(1, 0x27FF); break;
-        default: break;  // the pattern last set stays
+        case 1: return DrawState::Lines(width);
+        case 2: return DrawState::Lines(width, 2, 0x3F3F);
+        case 3: return DrawState::Lines(width, 1, 0x5555);
+        case 4: return DrawState::Lines(width, 1, 0x27FF);
+        default: return DrawState::Lines(width, DrawState::kPatternAsSet);
     }
+}
+
+void UseColour(int32_t colour, VertexPieces& out) {
+    float red = 0, green = 0, blue = 0;
+    Module1::SplitColor(colour, red, green, blue);
+    out.Colour(red, green, blue);
+}
+
+// GLU's cone (gluCylinder with radii 0.1 and 0, 0.5 high, 16 slices and stacks, smooth normals)
+// about the z axis from the origin, as lit triangles turned by the rotation and moved to base.
+void EmitConeMesh(const double rotation[3][3], const double base[3], VertexPieces& out) {
+    constexpr int kSlices = 16, kStacks = 16;
+    constexpr float kBase = 0.1f, kHeight = 0.5f;
+    const float length = std::sqrt(kBase * kBase + kHeight * kHeight);
+    const float xyNormal = kHeight / length, zNormal = kBase / length;
+    float sine[kSlices + 1], cosine[kSlices + 1];
+    for (int i = 0; i < kSlices; ++i) {
+        const float angle = 2 * 3.14159265358979f * float(i) / kSlices;
+        sine[i] = std::sin(angle);
+        cosine[i] = std::cos(angle);
+    }
+    sine[kSlices] = sine[0];
+    cosine[kSlices] = cosine[0];
+    const auto add = [&](float x, float y, float z, float nx, float ny, float nz) {
+        double p[3], n[3];
+        for (int k = 0; k < 3; ++k) {
+            p[k] = base[k] + rotation[k][0] * x + rotation[k][1] * y + rotation[k][2] * z;
+            n[k] = rotation[k][0] * nx + rotation[k][1] * ny + rotation[k][2] * nz;
+        }
+        out.Add(float(p[0]), float(p[1]), float(p[2]), float(n[0]), float(n[1]), float(n[2]));
+    };
+    for (int j = 0; j < kStacks; ++j) {
+        const float zLow = j * kHeight / kStacks, zHigh = (j + 1) * kHeight / kStacks;
+        const float rLow = kBase - kBase * (float(j) / kStacks), rHigh = kBase - kBase * (float(j + 1) / kStacks);
+        for (int i = 0; i < kSlices; ++i) {
+            // The quad of the strip between slices i and i + 1, as the two triangles GL makes of it.
+            const auto low = [&](int k) { add(rLow * sine[k], rLow * cosine[k], zLow, xyNormal * sine[k], xyNormal * cosine[k], zNormal); };
+            const auto high = [&](int k) { add(rHigh * sine[k], rHigh * cosine[k], zHigh, xyNormal * sine[k], xyNormal * cosine[k], zNormal); };
+            low(i);
+            high(i);
+            low(i + 1);
+            low(i + 1);
+            high(i);
+            high(i + 1);
+        }
+    }
+}
+
+// The matrix glRotated(degrees, x, y, z) multiplies by.
+void Rotation(double degrees, double x, double y, double z, double m[3][3]) {
+    const double length = std::sqrt(x * x + y * y + z * z);
+    x /= length;
+    y /= length;
+    z /= length;
+    const double a = degrees * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a), t = 1 - c;
+    const double rows[3][3] = {{t * x * x + c, t * x * y - s * z, t * x * z + s * y},
+                               {t * x * y + s * z, t * y * y + c, t * y * z - s * x},
+                               {t * x * z - s * y, t * y * z + s * x, t * z * z + c}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) m[i][j] = rows[i][j];
 }
 
 // Both ends of one axis of a segment's box, widened by the margin when asked.
@@ -57,86 +122,87 @@ void RayAxis(float begin, float end, float& low, float& high) {
 
 void CLine::Draw() const {
     if (Hide) return;
-    OutlinePen pen;
-    Draw(pen);
+    VertexPieces pieces;
+    Emit(DrawingNow(), pieces);
+    pieces.Draw();
 }
 
-// The colour is set inside the primitive, so that a run of lines in one look joins into one draw.
-void CLine::Draw(OutlinePen& pen) const {
-    if (Hide) return;
+CLine::Drawing CLine::DrawingNow() const {
+    Drawing drawing;
+    if (Hide) return drawing;
     const Position& b = Begin();
     const Position& e = End();
-    int32_t colour = 0;
-    int32_t style = 0;
-    ChooseLook(colour, style);
-    pen.NoPolygonOffset();
-    pen.LineWidth(GELineWidth());
-    if (style != 1) SetStipple(style);
-    pen.Stipple(style != 1);
-    DrawSegments(b, e, colour);
-    if (lt != 4) return;
-    pen.Stipple(false);
-    DrawArrowHead(b, e, pen);
+    drawing.shown = true;
+    drawing.begin = {b.x, b.y, b.z};
+    drawing.end = {e.x, e.y, e.z};
+    drawing.lt = lt;
+    ChooseLook(drawing.colour, drawing.style);
+    drawing.width = GELineWidth();
+    drawing.dimType = Doc().view.gDimType;
+    return drawing;
+}
+
+// The colour is the line's for the head too.
+void CLine::Emit(const Drawing& drawing, VertexPieces& out) {
+    if (!drawing.shown) return;
+    const Position b = At(drawing.begin);
+    const Position e = At(drawing.end);
+    out.Use(Pen(drawing.width, drawing.style));
+    UseColour(drawing.colour, out);
+    EmitSegments(drawing, b, e, out);
+    if (drawing.lt == 4) EmitArrowHead(drawing, b, e, out);
 }
 
 void CLine::ChooseLook(int32_t& colour, int32_t& style) const {
     OutlineLook::Choose(DrawMode, ForeColor, GELineStyle, colour, style);
 }
 
-void CLine::DrawSegments(const Position& b, const Position& e, int32_t colour) const {
-    glBegin(GL_LINES);
-    Module1::SetGLColor(colour);
-    switch (lt) {
+void CLine::EmitSegments(const Drawing& drawing, const Position& b, const Position& e, VertexPieces& out) {
+    switch (drawing.lt) {
         case 1:
         case 4:
-            Vertex(b);
-            Vertex(e);
+            Vertex(b, out);
+            Vertex(e, out);
             break;
         case 2:
-            Vertex(*modInterDraw::PointAtDistance(b, e, kBeyond));
-            Vertex(*modInterDraw::PointAtDistance(e, b, kBeyond));
+            Vertex(*modInterDraw::PointAtDistance(b, e, kBeyond), out);
+            Vertex(*modInterDraw::PointAtDistance(e, b, kBeyond), out);
             break;
         case 3:
-            Vertex(b);
-            Vertex(*modInterDraw::PointAtDistance(b, e, kBeyond));
+            Vertex(b, out);
+            Vertex(*modInterDraw::PointAtDistance(b, e, kBeyond), out);
             break;
         default: break;
     }
-    glEnd();
 }
 
-// A flat dart in a 2D document, a cone in a 3D one; never stippled.
-void CLine::DrawArrowHead(const Position& b, const Position& e, OutlinePen& pen) {
-    const int32_t dimType = Doc().view.gDimType;
-    if (dimType == 3) {
-        DrawCone(b.x, b.y, b.z, e.x, e.y, e.z, pen);
+// A flat dart in a 2D document, a cone in a 3D one; never dashed.
+void CLine::EmitArrowHead(const Drawing& drawing, const Position& b, const Position& e, VertexPieces& out) {
+    if (drawing.dimType == 3) {
+        EmitCone(b.x, b.y, b.z, e.x, e.y, e.z, out);
         return;
     }
-    if (dimType != 1) return;
+    if (drawing.dimType != 1) return;
     float w1x = 0, w1y = 0, w2x = 0, w2y = 0, mx = 0, my = 0;
     bool ok = false;
     ArrowPoints(b.x, b.y, e.x, e.y, w1x, w1y, w2x, w2y, mx, my, ok);
     if (!ok) return;
-    pen.FillPolygons();
-    glBegin(GL_TRIANGLES);
-    glVertex3f(e.x, e.y, 0);
-    glVertex3f(w1x, w1y, 0);
-    glVertex3f(mx, my, 0);
-    glVertex3f(e.x, e.y, 0);
-    glVertex3f(mx, my, 0);
-    glVertex3f(w2x, w2y, 0);
-    glEnd();
-    pen.LineWidth(1);
-    glBegin(GL_LINES);
-    Vertex(e);
-    glVertex3f(w1x, w1y, 0);
-    Vertex(e);
-    glVertex3f(w2x, w2y, 0);
-    glVertex3f(w1x, w1y, 0);
-    glVertex3f(mx, my, 0);
-    glVertex3f(w2x, w2y, 0);
-    glVertex3f(mx, my, 0);
-    glEnd();
+    out.Use(DrawState::Faces(DrawState::Primitive::Triangles));
+    out.Add(e.x, e.y, 0);
+    out.Add(w1x, w1y, 0);
+    out.Add(mx, my, 0);
+    out.Add(e.x, e.y, 0);
+    out.Add(mx, my, 0);
+    out.Add(w2x, w2y, 0);
+    out.Use(DrawState::Lines(1));
+    Vertex(e, out);
+    out.Add(w1x, w1y, 0);
+    Vertex(e, out);
+    out.Add(w2x, w2y, 0);
+    out.Add(w1x, w1y, 0);
+    out.Add(mx, my, 0);
+    out.Add(w2x, w2y, 0);
+    out.Add(mx, my, 0);
 }
 
 void CLine::ArrowPoints(float x1, float y1, float x2, float y2, float& w1x, float& w1y, float& w2x, float& w2y,
@@ -171,26 +237,20 @@ void CLine::ArrowPoints(float x1, float y1, float x2, float y2, float& w1x, floa
 
 // A vector of zero length has no direction and gets no cone; one pointing straight down is turned
 // half about x, since the turning axis of every other direction vanishes there.
-void CLine::DrawCone(float x1, float y1, float z1, float x2, float y2, float z2, OutlinePen& pen) {
+void CLine::EmitCone(float x1, float y1, float z1, float x2, float y2, float z2, VertexPieces& out) {
     const double dx = double(x2) - x1, dy = double(y2) - y1, dz = double(z2) - z1;
     const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
     if (length == 0) return;
     const double ux = dx / length, uy = dy / length, uz = dz / length;
-    glEnable(GL_LIGHTING);
-    pen.FillPolygons();
-    glPushMatrix();
-    glTranslated(x2 - 0.5 * ux, y2 - 0.5 * uy, z2 - 0.5 * uz);
+    const double base[3] = {x2 - 0.5 * ux, y2 - 0.5 * uy, z2 - 0.5 * uz};
+    double rotation[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     const double axisLength = std::sqrt(uy * uy + ux * ux);
     if (axisLength > 0)
-        glRotated(std::acos(uz) * 180 / 3.1416, -uy / axisLength, ux / axisLength, 0);
+        Rotation(std::acos(uz) * 180 / 3.1416, -uy / axisLength, ux / axisLength, 0, rotation);
     else if (uz < 0)
-        glRotated(180, 1, 0, 0);
-    if (GLUquadric* quadric = gluNewQuadric()) {
-        gluCylinder(quadric, 0.1, 0, 0.5, 16, 16);
-        gluDeleteQuadric(quadric);
-    }
-    glPopMatrix();
-    glDisable(GL_LIGHTING);
+        Rotation(180, 1, 0, 0, rotation);
+    out.Use(DrawState::Faces(DrawState::Primitive::Triangles, true, true));
+    EmitConeMesh(rotation, base, out);
 }
 
 void CLine::GetBox(CBox& boxBox) const {

@@ -53,14 +53,14 @@ const Position& CRegion::Vertex(int32_t index) const {
     return *point;
 }
 
-std::shared_ptr<Position> CRegion::StruP(int16_t index) const { return stru_.Point(index); }
-void CRegion::SetStruP(int16_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
-float CRegion::StruXScale(int16_t index) const { return stru_.Parameter(index, 0); }
-void CRegion::SetStruXScale(int16_t index, float fraction) { stru_.SetParameter(index, fraction, 0); }
-float CRegion::StruYScale(int16_t index) const { return stru_.Parameter(index, 1); }
-void CRegion::SetStruYScale(int16_t index, float fraction) { stru_.SetParameter(index, fraction, 1); }
-float CRegion::StruZScale(int16_t index) const { return stru_.Parameter(index, 2); }
-void CRegion::SetStruZScale(int16_t index, float fraction) { stru_.SetParameter(index, fraction, 2); }
+std::shared_ptr<Position> CRegion::StruP(int32_t index) const { return stru_.Point(index); }
+void CRegion::SetStruP(int32_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
+float CRegion::StruXScale(int32_t index) const { return stru_.Parameter(index, 0); }
+void CRegion::SetStruXScale(int32_t index, float fraction) { stru_.SetParameter(index, fraction, 0); }
+float CRegion::StruYScale(int32_t index) const { return stru_.Parameter(index, 1); }
+void CRegion::SetStruYScale(int32_t index, float fraction) { stru_.SetParameter(index, fraction, 1); }
+float CRegion::StruZScale(int32_t index) const { return stru_.Parameter(index, 2); }
+void CRegion::SetStruZScale(int32_t index, float fraction) { stru_.SetParameter(index, fraction, 2); }
 
 std::string CRegion::Save() const {
     using NumberText::FormatSingle;
@@ -107,7 +107,7 @@ void CRegion::UpdateStru() {
     const Position& p1 = Vertex(1);
     double nx = 0, ny = 0, nz = 0;
     if (ptNum_ >= 3) PlaneNormal(nx, ny, nz);
-    for (int16_t i = 1; i <= StruPNum; ++i) {
+    for (int32_t i = 1; i <= StruPNum; ++i) {
         Position& lying = *StruP(i);
         lying.x = box.MinX + (box.MaxX - box.MinX) * StruXScale(i);
         lying.y = box.MinY + (box.MaxY - box.MinY) * StruYScale(i);

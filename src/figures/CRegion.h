@@ -6,10 +6,13 @@
 #include "figures/LyingPointList.h"
 #include "figures/Position.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+class VertexPieces;
 
 class CRegion {
 public:
@@ -26,7 +29,7 @@ public:
     int32_t RType = 0;      // 0 ordinary, 1 fixed image, 2 image following its source
     int32_t TransType = 0;  // 0 none, 1 translation, 2 rotation, 3 scaling, 4 mirror
     std::string Texture;
-    int16_t StruPNum = 0;
+    int32_t StruPNum = 0;
     int32_t MoveType = 0;  // 1 polar, 2 Cartesian, 3 by the vector LKID3 to LKID4
 
     // The number of vertices. Writing it replaces the vertex list by n new points at the origin
@@ -43,14 +46,14 @@ public:
 
     // Lying points and their box fractions; index 0 exists but is never used. The lists grow on
     // demand, so only a negative index fails (subscript error). Setting an entry leaves StruPNum.
-    std::shared_ptr<Position> StruP(int16_t index) const;
-    void SetStruP(int16_t index, std::shared_ptr<Position> point);
-    float StruXScale(int16_t index) const;
-    void SetStruXScale(int16_t index, float fraction);
-    float StruYScale(int16_t index) const;
-    void SetStruYScale(int16_t index, float fraction);
-    float StruZScale(int16_t index) const;
-    void SetStruZScale(int16_t index, float fraction);
+    std::shared_ptr<Position> StruP(int32_t index) const;
+    void SetStruP(int32_t index, std::shared_ptr<Position> point);
+    float StruXScale(int32_t index) const;
+    void SetStruXScale(int32_t index, float fraction);
+    float StruYScale(int32_t index) const;
+    void SetStruYScale(int32_t index, float fraction);
+    float StruZScale(int32_t index) const;
+    void SetStruZScale(int32_t index, float fraction);
 
     // The object record of the document text.
     std::string Save() const;
@@ -63,6 +66,20 @@ public:
     // The closed outline as copies: entries 0 to PTNum (grown to hold them), the first vertex
     // repeated last; RotPointsNum = PTNum + 1.
     void GetRotPoints(int32_t& RotPointsNum, std::vector<std::shared_ptr<Position>>& RotPoints) const;
+
+    // What the face is drawn from: nothing when hidden; else its vertices, colour and opacity by
+    // draw mode. Reading it fails on a missing vertex.
+    struct Drawing {
+        bool shown = false;
+        std::vector<std::array<float, 3>> vertices;
+        int32_t colour = 0;
+        double opacity = 0;
+        bool operator==(const Drawing&) const = default;
+    };
+    Drawing DrawingNow() const;
+    // The face's triangles for the scene's arrays (by the even-odd rule, so that concave outlines
+    // keep their notches), translucent, over whatever was drawn before.
+    static void Emit(const Drawing& drawing, VertexPieces& out);
 
     // Screen operations. Only Draw and Draw2 look at Hide; none looks at Selected.
     // The face, translucent, over whatever was drawn before; writes no depth.
@@ -114,9 +131,9 @@ private:
 
     // Colour and opacity by draw mode.
     void ChooseLook(int32_t& colour, double& opacity) const;
-    // Colour, blending and lighting around the face; depthAndFill also turns off the depth test and
-    // fills both faces.
-    void DrawFace(bool depthAndFill) const;
+    // Colour, blending and lighting around the face, drawn under the current depth test and
+    // polygon mode.
+    void DrawFace() const;
     void EmitFace() const;
 
     // (P2 - P1) x (P3 - P1) in double precision; needs three vertices.

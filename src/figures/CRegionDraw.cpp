@@ -6,6 +6,7 @@
 #include "figures/CLine.h"
 #include "scene/ColorHelpers.h"
 #include "scene/FaceTessellation.h"
+#include "scene/VertexPieces.h"
 
 #include <GL/gl.h>
 
@@ -44,9 +45,13 @@ double SegmentDistance(double px, double py, double ax, double ay, double bx, do
 
 }  // namespace
 
-void CRegion::Draw() const { DrawFace(true); }
+void CRegion::Draw() const {
+    VertexPieces pieces;
+    Emit(DrawingNow(), pieces);
+    pieces.Draw();
+}
 
-void CRegion::Draw2() const { DrawFace(false); }
+void CRegion::Draw2() const { DrawFace(); }
 
 void CRegion::ChooseLook(int32_t& colour, double& opacity) const {
     switch (DrawMode) {
@@ -58,7 +63,34 @@ void CRegion::ChooseLook(int32_t& colour, double& opacity) const {
     }
 }
 
-void CRegion::DrawFace(bool depthAndFill) const {
+CRegion::Drawing CRegion::DrawingNow() const {
+    Drawing drawing;
+    if (Hide) return drawing;
+    drawing.vertices.reserve(static_cast<size_t>(std::max(ptNum_, 0)));
+    for (int32_t i = 1; i <= ptNum_; ++i) {
+        const Position& p = Vertex(i);
+        drawing.vertices.push_back({p.x, p.y, p.z});
+    }
+    drawing.shown = true;
+    ChooseLook(drawing.colour, drawing.opacity);
+    return drawing;
+}
+
+void CRegion::Emit(const Drawing& drawing, VertexPieces& out) {
+    if (!drawing.shown || drawing.vertices.size() < 3) return;
+    std::vector<FaceTessellation::Contour> outline(1);
+    outline[0].reserve(drawing.vertices.size());
+    for (const auto& p : drawing.vertices) outline[0].push_back({p[0], p[1], p[2]});
+    std::vector<FaceTessellation::Vertex> triangles;
+    FaceTessellation::Triangulate(outline, FaceTessellation::Winding::Odd, triangles);
+    float red = 0, green = 0, blue = 0;
+    Module1::SplitColor(drawing.colour, red, green, blue);
+    out.Use(DrawState::Faces(DrawState::Primitive::Triangles, false));
+    out.Colour(red, green, blue, static_cast<float>(drawing.opacity));
+    for (const auto& v : triangles) out.Add(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
+}
+
+void CRegion::DrawFace() const {
     if (Hide) return;
     for (int32_t i = 1; i <= ptNum_; ++i) Vertex(i);  // a missing vertex fails before any GL state changes
     int32_t colour = 0;
@@ -67,13 +99,10 @@ void CRegion::DrawFace(bool depthAndFill) const {
     glDisable(GL_LIGHTING);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (depthAndFill) glDisable(GL_DEPTH_TEST);
     float red = 0, green = 0, blue = 0;
     Module1::SplitColor(colour, red, green, blue);
     glColor4d(red, green, blue, opacity);
-    if (depthAndFill) glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     EmitFace();
-    if (depthAndFill) glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_LIGHTING);
 }

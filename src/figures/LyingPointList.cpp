@@ -10,26 +10,26 @@
 
 namespace {
 
-ObjectNotSetError Unset(int16_t index, const std::string& owner) {
+ObjectNotSetError Unset(int32_t index, const std::string& owner) {
     return ObjectNotSetError("lying point " + std::to_string(index) + " of " + owner);
 }
 
 }  // namespace
 
-int16_t LyingPointList::Add(int16_t count, std::shared_ptr<Position> point, float parameter) {
-    const int16_t next = points_.Append(count, std::move(point));
+int32_t LyingPointList::Add(int32_t count, std::shared_ptr<Position> point, float parameter) {
+    const int32_t next = points_.Append(count, std::move(point));
     SetParameter(next, parameter);
     return next;
 }
 
-void LyingPointList::CheckSet(int16_t count, const std::string& owner) const {
-    for (int16_t i = 1; i <= count; ++i)
+void LyingPointList::CheckSet(int32_t count, const std::string& owner) const {
+    for (int32_t i = 1; i <= count; ++i)
         if (!Point(i)) throw Unset(i, owner);
 }
 
-std::string LyingPointList::Record(int16_t count, const std::string& owner) const {
+std::string LyingPointList::Record(int32_t count, const std::string& owner) const {
     std::string fields;
-    for (int16_t i = 1; i <= count; ++i) {
+    for (int32_t i = 1; i <= count; ++i) {
         const auto point = Point(i);
         if (!point) throw Unset(i, owner);
         fields += point->ID + ' ';

@@ -18,19 +18,19 @@ public:
     explicit LyingPointList(size_t parameterCount) : parameters_(parameterCount) {}
 
     // Index 0 exists but is never used; only a negative index fails (subscript error).
-    std::shared_ptr<Position> Point(int16_t index) const { return points_.Item(index); }
-    void SetPoint(int16_t index, std::shared_ptr<Position> point) { points_.Set(index, std::move(point)); }
-    float Parameter(int16_t index, size_t which = 0) const { return parameters_.at(which).Item(index); }
-    void SetParameter(int16_t index, float value, size_t which = 0) { parameters_.at(which).Set(index, value); }
+    std::shared_ptr<Position> Point(int32_t index) const { return points_.Item(index); }
+    void SetPoint(int32_t index, std::shared_ptr<Position> point) { points_.Set(index, std::move(point)); }
+    float Parameter(int32_t index, size_t which = 0) const { return parameters_.at(which).Item(index); }
+    void SetParameter(int32_t index, float value, size_t which = 0) { parameters_.at(which).Set(index, value); }
 
     // Sets the entry after the last of count in use, with its first parameter; returns the new count.
-    int16_t Add(int16_t count, std::shared_ptr<Position> point, float parameter);
+    int32_t Add(int32_t count, std::shared_ptr<Position> point, float parameter);
 
     // Entries 1 to count must hold a point; an empty one is an unset object of the owner ("line LN0001").
-    void CheckSet(int16_t count, const std::string& owner) const;
+    void CheckSet(int32_t count, const std::string& owner) const;
     // Entries 1 to count as the record writes them: the point's ID and its parameters, each field
     // followed by a blank. An empty entry fails as in CheckSet.
-    std::string Record(int16_t count, const std::string& owner) const;
+    std::string Record(int32_t count, const std::string& owner) const;
 
     // Copies the lying point's coordinates into the first document point with its ID.
     static void CopyIntoDocument(const Position& lying);

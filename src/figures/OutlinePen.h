@@ -1,12 +1,17 @@
-// The GL state outlines and point markers are drawn under: unlit, line smoothing at its nicest,
-// alpha blending. A pen set up once serves a whole run of figures; within the run the line width,
-// the stipple switch, the polygon offset and the fill mode are sent only when they change, so that
-// the renderer can join the figures' primitives. Lasting state is restored when the pen goes:
-// lighting on, smoothing and blending off, the stipple off.
+// The GL state outlines, point markers and the scene's arrays are drawn under: unlit, line smoothing
+// at its nicest, alpha blending. A pen set up once serves a whole run of figures; within the run the
+// line width, the dashes, the polygon offset, the fill mode, the depth test and the lighting are sent
+// only when they change. Lasting state is restored when the pen goes: lighting on, depth test on,
+// smoothing, blending, culling and the stipple off, no client arrays.
 #pragma once
 
+#include "scene/DrawState.h"
+#include "scene/VertexPieces.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 class OutlinePen {
 public:
@@ -15,18 +20,29 @@ public:
     OutlinePen(const OutlinePen&) = delete;
     OutlinePen& operator=(const OutlinePen&) = delete;
 
+    // Draws count vertices (and, for lit faces, their normals) under the state.
+    void DrawArray(const DrawState& state, const VertexPieces::Vertex* vertices, const float* normals, size_t count);
+
+private:
+    void Use(const DrawState& state);
     void LineWidth(float width);
-    // Dashes on or off; the pattern is the caller's (glLineStipple) and stays as it was set.
     void Stipple(bool on);
     void NoPolygonOffset();
     void FillPolygons();
+    void DepthTest(bool on);
+    void Lighting(bool on);
+    void CullBack(bool on);
+    void Pattern(int32_t factor, uint16_t pattern);
+    void NormalArray(bool on);
 
-    // Whatever drew under the pen without it set these: the next request is sent whatever it is.
-    void ForgetLineWidth() { lineWidth_.reset(); }
-
-private:
     std::optional<float> lineWidth_;
     std::optional<bool> stipple_;
+    std::optional<std::pair<int32_t, uint16_t>> pattern_;
+    std::optional<bool> depthTest_;
+    bool lit_ = false;
+    bool culling_ = false;
     bool offsetOff_ = false;
     bool filling_ = false;
+    bool arrays_ = false;
+    bool normalArray_ = false;
 };

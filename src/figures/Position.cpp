@@ -4,7 +4,6 @@
 #include "common/NumberText.h"
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
-#include "figures/OutlinePen.h"
 #include "figures/PointMarker.h"
 #include "figures/RecordFields.h"
 #include "kernel/AxisRotation.h"
@@ -13,6 +12,8 @@
 #include "kernel/PlanesAndFeet.h"
 #include "scene/ColorHelpers.h"
 #include "scene/GLText.h"
+#include "scene/SphereMesh.h"
+#include "scene/VertexPieces.h"
 
 #include <GL/gl.h>
 
@@ -64,16 +65,15 @@ std::string Position::Save() const {
                          " 0 " + std::to_string(Symbol) + ' ' + std::to_string(DrawMode) + ' ' + Wrapped(PLabel) +
                          ' ' + Flags({Selected, Hide, HideLabel}) + std::to_string(LinkNum) + ' ';
     for (int32_t j = 1; j <= LinkNum; ++j) {
-        // Entries past the Integer range are never set.
-        const auto link = j <= std::numeric_limits<int16_t>::max() ? LinkObjs(static_cast<int16_t>(j)) : nullptr;
+        const auto link = LinkObjs(j);
         if (!link) throw ObjectNotSetError("link record " + std::to_string(j));
         record += link->Save();
     }
     record += SourceIDs(LKID, LKID2, LKID3, LKID4);
     record += std::to_string(Pos) + ' ' + std::to_string(ChildNum) + ' ';
-    for (int16_t i = 1; i <= ChildNum; ++i) record += Child(i) + ' ';
+    for (int32_t i = 1; i <= ChildNum; ++i) record += Child(i) + ' ';
     record += std::to_string(ParentNum) + ' ';
-    for (int16_t i = 1; i <= ParentNum; ++i) record += Parent(i) + ' ';
+    for (int32_t i = 1; i <= ParentNum; ++i) record += Parent(i) + ' ';
     record += Transformation(Para1, Para2, Para3, MoveType, TransType) + ";;";
     return record;
 }
@@ -99,15 +99,15 @@ void Position::SetCoordinates(float newX, float newY, float newZ) {
     z = newZ;
 }
 
-std::shared_ptr<CLinkObj> Position::LinkObjs(int16_t index) const { return linkObjs_.Item(index); }
-void Position::SetLinkObjs(int16_t index, std::shared_ptr<CLinkObj> link) { linkObjs_.Set(index, std::move(link)); }
-std::string Position::Child(int16_t index) const { return child_.Item(index); }
-void Position::SetChild(int16_t index, const std::string& id) { child_.Set(index, id); }
-std::string Position::Parent(int16_t index) const { return parent_.Item(index); }
-void Position::SetParent(int16_t index, const std::string& id) { parent_.Set(index, id); }
+std::shared_ptr<CLinkObj> Position::LinkObjs(int32_t index) const { return linkObjs_.Item(index); }
+void Position::SetLinkObjs(int32_t index, std::shared_ptr<CLinkObj> link) { linkObjs_.Set(index, std::move(link)); }
+std::string Position::Child(int32_t index) const { return child_.Item(index); }
+void Position::SetChild(int32_t index, const std::string& id) { child_.Set(index, id); }
+std::string Position::Parent(int32_t index) const { return parent_.Item(index); }
+void Position::SetParent(int32_t index, const std::string& id) { parent_.Set(index, id); }
 
 void Position::AddLinkObj(std::shared_ptr<CLinkObj> link) {
-    LinkNum = linkObjs_.Append(static_cast<int16_t>(std::clamp<int32_t>(LinkNum, 0, 32767)), std::move(link));
+    LinkNum = linkObjs_.Append(LinkNum, std::move(link));
 }
 
 void Position::AddChild(const std::string& id) { ChildNum = child_.Append(ChildNum, id); }
@@ -122,40 +122,49 @@ void Position::GetBox(CBox& boxBox) const {
 
 void Position::Draw() const {
     if (Hide) return;
-    {
-        OutlinePen pen;
-        DrawMarker(pen);
-    }
+    VertexPieces pieces;
+    Emit(DrawingNow(), pieces);
+    pieces.Draw();
     DrawOwnLabel();
 }
 
-void Position::DrawMarker(OutlinePen& pen) const {
-    if (Hide) return;
+Position::Drawing Position::DrawingNow() const {
+    Drawing drawing;
+    if (Hide) return drawing;
+    drawing.shown = true;
+    drawing.x = x;
+    drawing.y = y;
+    drawing.z = z;
     int32_t color = 0;
-    int size = 0;
-    ChooseLook(color, size);
-    std::array<float, 3> rgb{};
-    GetRGB(color, rgb[0], rgb[1], rgb[2]);
-    const PointMarker marker(x, y, z, size, rgb);
-    const int32_t dimType = Doc().view.gDimType;
-    if (dimType == 1) marker.Draw2D(Symbol, pen);
-    if (dimType == 3) {
-        glPushMatrix();
-        marker.Draw3D(pen);
-        glPopMatrix();
-    }
+    ChooseLook(color, drawing.size);
+    GetRGB(color, drawing.rgb[0], drawing.rgb[1], drawing.rgb[2]);
+    drawing.symbol = Symbol;
+    drawing.dimType = Doc().view.gDimType;
+    if (drawing.dimType == 3) drawing.slices = SphereMesh::SlicesAt(x, y, z, drawing.size);
+    return drawing;
+}
+
+void Position::Emit(const Drawing& drawing, VertexPieces& out) {
+    if (!drawing.shown) return;
+    const PointMarker marker(drawing.x, drawing.y, drawing.z, drawing.size, drawing.rgb);
+    if (drawing.dimType == 1) marker.Emit2D(drawing.symbol, out);
+    if (drawing.dimType == 3) marker.Emit3D(drawing.slices, out);
+}
+
+void Position::DrawOwnLabel() const {
+    if (Hide || HideLabel) return;
+    DrawLabelAt(x, y, z, Doc().view.gDimType, PLabel);
 }
 
 // In space the label sits beside the point's sphere, in the sphere's frame.
-void Position::DrawOwnLabel() const {
-    if (Hide || HideLabel) return;
-    if (Doc().view.gDimType != 3) {
-        DrawLabel(static_cast<float>(x + 0.1), static_cast<float>(y + 0.1), z, PLabel);
+void Position::DrawLabelAt(float x, float y, float z, int32_t dimType, const std::string& text) {
+    if (dimType != 3) {
+        DrawLabel(static_cast<float>(x + 0.1), static_cast<float>(y + 0.1), z, text);
         return;
     }
     glPushMatrix();
     glTranslatef(x, y, z);
-    DrawLabel(0.3f, 0.3f, 0.3f, PLabel);
+    DrawLabel(0.3f, 0.3f, 0.3f, text);
     glPopMatrix();
 }
 

@@ -6,11 +6,12 @@
 #include "figures/CBox.h"
 #include "figures/CLinkObj.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-class OutlinePen;
+class VertexPieces;
 
 class Position {
 public:
@@ -34,8 +35,8 @@ public:
     std::string PLabel;
     float Para1 = 0, Para2 = 0, Para3 = 0;
     int32_t TransType = 0;  // 0 none, 1 translation, 2 rotation, 3 scaling, 4 mirror
-    int16_t ChildNum = 0;
-    int16_t ParentNum = 0;
+    int32_t ChildNum = 0;
+    int32_t ParentNum = 0;
 
     // The object record of the document text.
     std::string Save() const;
@@ -54,12 +55,12 @@ public:
 
     // Indexed entries; index 0 exists but is never used. The lists grow on demand, so only a
     // negative index fails (subscript error). Setting an entry leaves the counts alone.
-    std::shared_ptr<CLinkObj> LinkObjs(int16_t index) const;
-    void SetLinkObjs(int16_t index, std::shared_ptr<CLinkObj> link);
-    std::string Child(int16_t index) const;
-    void SetChild(int16_t index, const std::string& id);
-    std::string Parent(int16_t index) const;
-    void SetParent(int16_t index, const std::string& id);
+    std::shared_ptr<CLinkObj> LinkObjs(int32_t index) const;
+    void SetLinkObjs(int32_t index, std::shared_ptr<CLinkObj> link);
+    std::string Child(int32_t index) const;
+    void SetChild(int32_t index, const std::string& id);
+    std::string Parent(int32_t index) const;
+    void SetParent(int32_t index, const std::string& id);
 
     // Appends after the last entry in use and raises the count.
     void AddLinkObj(std::shared_ptr<CLinkObj> link);
@@ -68,13 +69,32 @@ public:
 
     // Sets the x and y bounds of the box to the point; the z bounds stay.
     void GetBox(CBox& boxBox) const;
+    // What the marker is drawn from: nothing when hidden; else place, colour and size by draw mode,
+    // symbol, dimension and, in space, how finely the sphere is cut.
+    struct Drawing {
+        bool shown = false;
+        float x = 0, y = 0, z = 0;
+        int size = 0;
+        std::array<float, 3> rgb{};
+        int32_t symbol = 0;
+        int32_t dimType = 0;
+        int slices = 0;
+        bool operator==(const Drawing&) const = default;
+    };
+    Drawing DrawingNow() const;
+    // The marker's vertices for the scene's arrays.
+    static void Emit(const Drawing& drawing, VertexPieces& out);
     // Marker and label into the current GL context, by draw mode and the document's dimension;
     // nothing when hidden.
     void Draw() const;
-    // The two halves of Draw, for a run of points: every marker under one pen, then every label
-    // once the pen is gone, so that the labels' bitmaps are drawn one after another.
-    void DrawMarker(OutlinePen& pen) const;
+    // The label alone: a run of points draws every marker, then every label, so that the labels'
+    // bitmaps are drawn one after another.
     void DrawOwnLabel() const;
+    // Whether the point shows a label with text (an empty one draws no pixel).
+    bool ShowsLabel() const { return !Hide && !HideLabel && !PLabel.empty(); }
+    // A point's label as DrawOwnLabel places it for a point at (x, y, z) in a document of the
+    // dimension: beside the point in 2D, beside its sphere, in the sphere's frame, in 3D.
+    static void DrawLabelAt(float x, float y, float z, int32_t dimType, const std::string& text);
     void SetDrawMode(int32_t eDrawMode) { DrawMode = eDrawMode; }
     // Closer than 0.2 to the line through the ray points posB and posE; posP is not used.
     bool Pick(const Position& posP, const Position& posB, const Position& posE) const;

@@ -6,7 +6,6 @@
 #include "figures/DerivedSurfaceDependents.h"
 #include "kernel/DocumentLookup.h"
 
-#include <limits>
 #include <memory>
 #include <unordered_set>
 
@@ -116,9 +115,8 @@ LinkedPart Resolve(const CLinkObj& link, const std::string& pointID) {
 // Calls visit(record) for the link records 1 to LinkNum that are set.
 template <class Visit>
 void ForEachLink(const Position& point, Visit visit) {
-    const int32_t count = std::min<int32_t>(point.LinkNum, std::numeric_limits<int16_t>::max());
-    for (int32_t i = 1; i <= count; ++i)
-        if (const auto link = point.LinkObjs(static_cast<int16_t>(i))) visit(*link);
+    for (int32_t i = 1; i <= point.LinkNum; ++i)
+        if (const auto link = point.LinkObjs(i)) visit(*link);
 }
 
 // The document point of a lying point, which the figure's UpdateStru has just placed, carries its
@@ -131,14 +129,14 @@ void CarryLyingPoint(const std::shared_ptr<Position>& lying) {
 template <class Figure>
 void ReplaceLyingPointsOf(Figure& figure) {
     figure.UpdateStru();
-    for (int16_t j = 1; j <= figure.StruPNum; ++j) CarryLyingPoint(figure.StruP(j));
+    for (int32_t j = 1; j <= figure.StruPNum; ++j) CarryLyingPoint(figure.StruP(j));
 }
 
 // Division points on an arc (kind 9: the Pos-th of Para1 equal parts) keep equal spacing over its
 // sweep. The part count and index are the document point's: the arc's own point carries only its
 // ID, coordinates and kind, and a count of 0 leaves the point where it is.
 void RespaceDivisionPoints(CArc& arc) {
-    for (int16_t j = 1; j <= arc.StruPNum; ++j) {
+    for (int32_t j = 1; j <= arc.StruPNum; ++j) {
         const auto lying = arc.StruP(j);
         if (!lying || lying->ptype != 9) continue;
         const auto document = ElementWithID(Doc().gPoints, lying->ID);

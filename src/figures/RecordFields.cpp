@@ -8,15 +8,7 @@ namespace RecordFields {
 
 std::string Flag(bool value) { return value ? "1" : "0"; }
 
-std::string Wrapped(const std::string& text) {
-    std::string field;
-    field.reserve(text.size() + 2);
-    field += '@';
-    if (RecordText::NeedsEscape(text)) field += RecordText::Escape(text);
-    else field += text;
-    field += '@';
-    return field;
-}
+std::string Wrapped(const std::string& text) { return RecordText::Wrap(text); }
 
 std::string Flags(std::initializer_list<bool> values) {
     std::string fields;

@@ -10,7 +10,7 @@ namespace RecordFields {
 // "1" or "0".
 std::string Flag(bool value);
 // A text between "@" marks, so that the reader takes it whole, blanks included; a text that would
-// break the record is escaped.
+// break the record is escaped (RecordText::Wrap, which every quoted field is written with).
 std::string Wrapped(const std::string& text);
 // Each flag followed by a blank.
 std::string Flags(std::initializer_list<bool> values);

@@ -9,7 +9,7 @@ namespace modInterDraw {
 // Calls visit on the player's animations 1 to AniNum in order, passing over entries not set.
 template <class Visit>
 void ForEachAnimation(const CAniControl& player, Visit&& visit) {
-    for (int16_t j = 1; j <= player.AniNum; ++j)
+    for (int32_t j = 1; j <= player.AniNum; ++j)
         if (const auto animation = player.anis(j)) visit(*animation);
 }
 

@@ -11,14 +11,14 @@ namespace modInterDraw {
 
 namespace {
 
-int16_t ToPosition(long position) {
-    if (position > std::numeric_limits<int16_t>::max()) throw OverflowError();
-    return static_cast<int16_t>(position);
+int32_t ToPosition(long position) {
+    if (position > std::numeric_limits<int32_t>::max()) throw OverflowError();
+    return static_cast<int32_t>(position);
 }
 
 // Whether the collection holds an element with this ID; index is written only on a match.
 template <class Collection>
-bool Scan(const Collection& collection, const std::string& ID, int16_t& index) {
+bool Scan(const Collection& collection, const std::string& ID, int32_t& index) {
     const long position = collection.PositionOfID(ID);
     if (position == 0) return false;
     index = ToPosition(position);
@@ -26,11 +26,11 @@ bool Scan(const Collection& collection, const std::string& ID, int16_t& index) {
 }
 
 // The player position and animation number of the first animation with this ID.
-bool ScanAnimations(const std::string& ID, long& player, int16_t& number) {
+bool ScanAnimations(const std::string& ID, long& player, int32_t& number) {
     long p = 0;
     for (const auto& control : Doc().gAniCtrls) {
         ++p;
-        for (int16_t j = 1; j <= control->AniNum; ++j) {
+        for (int32_t j = 1; j <= control->AniNum; ++j) {
             const auto animation = control->anis(j);
             if (animation && animation->ID == ID) {
                 player = p;
@@ -49,7 +49,7 @@ bool Holds(const Collection& selection, const std::string& ID) {
 
 }  // namespace
 
-bool FindID(const std::string& ID, int16_t& index, int16_t& subIndex) {
+bool FindID(const std::string& ID, int32_t& index, int32_t& subIndex) {
     const DocumentContainer& d = Doc();
     const auto scan = [&](const auto& collection) { return Scan(collection, ID, index); };
     if (AnyCollection(scan, d.gPoints, d.gLines, d.gRegions, d.gCircles, d.gArcs, d.gTexts, d.gNotes, d.gFunCurves,
@@ -57,14 +57,14 @@ bool FindID(const std::string& ID, int16_t& index, int16_t& subIndex) {
                       d.gButtons, d.gAniCtrls))
         return true;
     long player = 0;
-    int16_t number = 0;
+    int32_t number = 0;
     if (!ScanAnimations(ID, player, number)) return false;
     index = ToPosition(player);
     subIndex = number;
     return true;
 }
 
-bool FindSelID(const std::string& ID, int16_t& index) {
+bool FindSelID(const std::string& ID, int32_t& index) {
     const DocumentContainer& d = Doc();
     const auto scan = [&](const auto& collection) { return Scan(collection, ID, index); };
     return AnyCollection(scan, d.gSelPoints, d.gSelLines, d.gSelRegions, d.gSelCircles, d.gSelArcs, d.gSelTexts,
@@ -91,7 +91,7 @@ bool IsSelText(const CText& obj) { return Holds(Doc().gSelTexts, obj.ID); }
 
 std::shared_ptr<CAnimation> AnimationWithID(const std::string& ID) {
     long player = 0;
-    int16_t number = 0;
+    int32_t number = 0;
     if (!ScanAnimations(ID, player, number)) return nullptr;
     return Doc().gAniCtrls.Item(player)->anis(number);
 }

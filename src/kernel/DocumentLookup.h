@@ -33,11 +33,11 @@ namespace modInterDraw {
 // surfaces, loci, sectors, ribbons, intersecting lines, spheres, buttons, players, and then the
 // animations of every player. True with index set to the 1-based position in the collection that
 // holds it (for an animation: the player's position, and subIndex its number in the player); False
-// with index and subIndex untouched. A position beyond 32767 overflows.
-bool FindID(const std::string& ID, int16_t& index, int16_t& subIndex);
+// with index and subIndex untouched. Positions are Longs: a collection is bounded by memory alone.
+bool FindID(const std::string& ID, int32_t& index, int32_t& subIndex);
 
 // The same over the selection sets, in the same order; animations are never looked for.
-bool FindSelID(const std::string& ID, int16_t& index);
+bool FindSelID(const std::string& ID, int32_t& index);
 
 // Whether the selection set of the object's kind holds an element with the object's ID.
 bool IsSelPoint(const Position& obj);

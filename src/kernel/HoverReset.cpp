@@ -48,6 +48,7 @@ void ClearHover() {
     Reset(d.gLines, IsSelLine);
     Reset(d.gCircles, IsSelCircle);
     Reset(d.gArcs, IsSelArc);
+    ClearPolygonHover();
     Reset(d.gFunCurves, IsSelFunCurve);
     Reset(d.gSurfaces, IsSelSurface);
     Reset(d.gSurRots, IsSelSurRot);
@@ -58,5 +59,7 @@ void ClearHover() {
     Reset(d.gInterLines, IsSelInterLine);
     Reset(d.gSpheres, IsSelSphere);
 }
+
+void ClearPolygonHover() { Reset(Doc().gRegions, IsSelRegion); }
 
 }  // namespace modInterDraw

@@ -3,10 +3,12 @@
 
 namespace modInterDraw {
 
-// Every point, line, circle, arc, function curve, surface, surface of rotation, extruded surface,
-// locus, sector, ribbon, intersecting line and sphere in the hover draw mode 4 returns to the
-// selected mode 2 when it is selected, else to its own mode: 1, or for points of the derived kinds
-// 5. Regions and every other mode are left alone.
+// Every point, line, circle, arc, polygon, function curve, surface, surface of rotation, extruded
+// surface, locus, sector, ribbon, intersecting line and sphere in the hover draw mode 4 returns to
+// the selected mode 2 when it is selected, else to its own mode: 1, or for points of the derived
+// kinds 5. Every other mode is left alone.
 void ClearHover();
+// The same for polygons alone, which the creation tools' hover never visits.
+void ClearPolygonHover();
 
 }  // namespace modInterDraw

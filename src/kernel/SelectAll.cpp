@@ -94,14 +94,14 @@ void Select(CTexts& selection, CText& t) {
 // The player's copy holds the very animations, each marked Selected.
 void Select(CAniCtrls& selection, const CAniControl& p) {
     std::vector<std::shared_ptr<CAnimation>> animations(1);
-    for (int16_t j = 1; j <= p.AniNum; ++j) {
+    for (int32_t j = 1; j <= p.AniNum; ++j) {
         auto animation = p.anis(j);
         if (!animation) continue;
         animation->Selected = true;
         animations.push_back(std::move(animation));
     }
     if (!selection.Contains(p.ID))
-        selection.Add(p.ID, p.Status, p.PosX, p.PosY, p.AniRunMode, static_cast<int16_t>(animations.size() - 1),
+        selection.Add(p.ID, p.Status, p.PosX, p.PosY, p.AniRunMode, static_cast<int32_t>(animations.size() - 1),
                       animations, p.ID);
 }
 

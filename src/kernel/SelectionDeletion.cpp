@@ -30,11 +30,11 @@ void RemoveNamed(Collection& selection, Collection& document) {
 // Keeps the player's animations that are not marked Selected, in their order.
 void RemoveSelectedAnimations(CAniControl& player) {
     std::vector<std::shared_ptr<CAnimation>> kept;
-    for (int16_t j = 1; j <= player.AniNum; ++j)
+    for (int32_t j = 1; j <= player.AniNum; ++j)
         if (auto animation = player.anis(j); animation && !animation->Selected) kept.push_back(std::move(animation));
-    const int16_t before = player.AniNum;
-    player.AniNum = static_cast<int16_t>(kept.size());
-    for (int16_t j = 1; j <= before; ++j)
+    const int32_t before = player.AniNum;
+    player.AniNum = static_cast<int32_t>(kept.size());
+    for (int32_t j = 1; j <= before; ++j)
         player.SetAnis(j, j <= player.AniNum ? kept[static_cast<size_t>(j - 1)] : nullptr);
 }
 

@@ -21,6 +21,23 @@ void SmoothLines() {
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
 }
 
+// How far the grid is pushed back: by the depth of this many pixels along the plane's slope (the
+// half widths of wide lines crossing it, and their smoothing), and this many steps of the buffer.
+constexpr float kGridOffsetSlopes = 3;
+constexpr float kGridOffsetSteps = 2;
+
+// A grid line drawn as the one visible edge of a strip of the plane beside it: a polygon's edge, so
+// that the polygon offset applies to it, with the plane's own slope.
+void EmitGridLine(const GridLine& line) {
+    const float besideX = line.x1 == line.x2 ? 0.5f : 0, besideY = line.x1 == line.x2 ? 0 : 0.5f;
+    glEdgeFlag(GL_TRUE);
+    glVertex3f(line.x1, line.y1, 0);
+    glEdgeFlag(GL_FALSE);
+    glVertex3f(line.x2, line.y2, 0);
+    glVertex3f(line.x2 + besideX, line.y2 + besideY, 0);
+    glVertex3f(line.x1 + besideX, line.y1 + besideY, 0);
+}
+
 void Segment(float x1, float y1, float z1, float x2, float y2, float z2) {
     glBegin(GL_LINES);
     glVertex3f(x1, y1, z1);
@@ -54,17 +71,33 @@ void Number(int i, float x, float y, float z) {
 
 }  // namespace
 
+std::vector<GridLine> GridLines(bool flat) {
+    const int reach = flat ? 40 : 10;
+    std::vector<GridLine> lines;
+    for (int x = -10; x <= 10; ++x) lines.push_back({float(x), float(-reach), float(x), float(reach)});
+    for (int y = -reach; y <= reach; ++y) lines.push_back({-10, float(y), 10, float(y)});
+    return lines;
+}
+
 void DrawGrid() {
     const auto& view = Doc().view;
     if (!view.gShowGrid) return;
     const bool flat = view.gDimType == 1;
+    const std::vector<GridLine> lines = GridLines(flat);
     glDisable(GL_LIGHTING);
     if (!flat) SmoothLines();
-    const int reach = flat ? 40 : 10;
     Module1::SetGLColor(kGridColor);
     glLineWidth(1);
-    for (int x = -10; x <= 10; ++x) Segment(float(x), float(-reach), 0, float(x), float(reach), 0);
-    for (int y = -reach; y <= reach; ++y) Segment(-10, float(y), 0, 10, float(y), 0);
+    glPushAttrib(GL_POLYGON_BIT);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glDisable(GL_CULL_FACE);
+    glPolygonOffset(kGridOffsetSlopes, kGridOffsetSteps);
+    glEnable(GL_POLYGON_OFFSET_LINE);
+    glBegin(GL_QUADS);
+    for (const GridLine& line : lines) EmitGridLine(line);
+    glEnd();
+    glEdgeFlag(GL_TRUE);
+    glPopAttrib();
     glEnable(GL_LIGHTING);
     if (!flat) {
         glDisable(GL_LINE_SMOOTH);

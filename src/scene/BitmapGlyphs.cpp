@@ -38,6 +38,13 @@ void DrawBitmap(const QImage& bottomUp, int originX, int originY, int advance) {
 
 BitmapGlyphs::BitmapGlyphs(const QFont& font) : font_(font), metrics_(font) {}
 
+int BitmapGlyphs::Advance(const QString& text) const {
+    int advance = 0;
+    for (const char32_t code : text.toUcs4())
+        if (!IsControl(code)) advance += metrics_.horizontalAdvance(QString::fromUcs4(&code, 1));
+    return advance;
+}
+
 void BitmapGlyphs::Emit(char32_t code) const {
     if (IsControl(code)) return;
     const QString text = QString::fromUcs4(&code, 1);

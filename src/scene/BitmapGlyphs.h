@@ -15,6 +15,11 @@ public:
 
     const QFont& Font() const { return font_; }
 
+    // How far the glyphs of the text move the raster position, and the font's height above the
+    // base line, in pixels.
+    int Advance(const QString& text) const;
+    int Ascent() const { return metrics_.ascent(); }
+
 private:
     QFont font_;
     QFontMetrics metrics_;

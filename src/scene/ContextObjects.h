@@ -1,4 +1,4 @@
-// What the per-context objects (fonts, textures, sphere lists) share: each hangs on its GL context as
+// What the per-context objects (fonts, textures) share: each hangs on its GL context as
 // a child, is found through the current context and goes with it.
 #pragma once
 

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -13,11 +14,18 @@ namespace {
 struct Tessellation {
     std::deque<FaceTessellation::Vertex> combined;
     bool failed = false;
+    std::vector<FaceTessellation::Vertex>* triangles = nullptr;  // collected instead of drawn
 };
 
 void OnBegin(GLenum type) { glBegin(type); }
 void OnVertex(void* vertex) { glVertex3dv(static_cast<const GLdouble*>(vertex)); }
 void OnEnd() { glEnd(); }
+void OnCollectBegin(GLenum, void*) {}
+void OnCollectVertex(void* vertex, void* data) {
+    const auto* v = static_cast<const GLdouble*>(vertex);
+    static_cast<Tessellation*>(data)->triangles->push_back({v[0], v[1], v[2]});
+}
+void OnCollectEnd(void*) {}
 // Asking for edge flags makes GLU emit independent triangles only; Mesa's feedback replay of lists
 // holding the tessellator's fans and strips crashes.
 void OnEdgeFlag(GLboolean) {}
@@ -41,13 +49,23 @@ struct TessDeleter {
 
 namespace FaceTessellation {
 
-bool Fill(std::vector<Contour>& contours, Winding winding, double nx, double ny, double nz) {
+namespace {
+
+bool Tessellate(std::vector<Contour>& contours, Winding winding, double nx, double ny, double nz,
+                std::vector<Vertex>* triangles) {
     std::unique_ptr<GLUtesselator, TessDeleter> tess(gluNewTess());
     if (!tess) return false;
     Tessellation state;
-    gluTessCallback(tess.get(), GLU_TESS_BEGIN, Callback(&OnBegin));
-    gluTessCallback(tess.get(), GLU_TESS_VERTEX, Callback(&OnVertex));
-    gluTessCallback(tess.get(), GLU_TESS_END, Callback(&OnEnd));
+    state.triangles = triangles;
+    if (triangles) {
+        gluTessCallback(tess.get(), GLU_TESS_BEGIN_DATA, Callback(&OnCollectBegin));
+        gluTessCallback(tess.get(), GLU_TESS_VERTEX_DATA, Callback(&OnCollectVertex));
+        gluTessCallback(tess.get(), GLU_TESS_END_DATA, Callback(&OnCollectEnd));
+    } else {
+        gluTessCallback(tess.get(), GLU_TESS_BEGIN, Callback(&OnBegin));
+        gluTessCallback(tess.get(), GLU_TESS_VERTEX, Callback(&OnVertex));
+        gluTessCallback(tess.get(), GLU_TESS_END, Callback(&OnEnd));
+    }
     gluTessCallback(tess.get(), GLU_TESS_EDGE_FLAG, Callback(&OnEdgeFlag));
     gluTessCallback(tess.get(), GLU_TESS_ERROR_DATA, Callback(&OnError));
     gluTessCallback(tess.get(), GLU_TESS_COMBINE_DATA, Callback(&OnCombine));
@@ -62,6 +80,16 @@ bool Fill(std::vector<Contour>& contours, Winding winding, double nx, double ny,
     }
     gluTessEndPolygon(tess.get());
     return !state.failed;
+}
+
+}  // namespace
+
+bool Fill(std::vector<Contour>& contours, Winding winding, double nx, double ny, double nz) {
+    return Tessellate(contours, winding, nx, ny, nz, nullptr);
+}
+
+bool Triangulate(std::vector<Contour>& contours, Winding winding, std::vector<Vertex>& triangles) {
+    return Tessellate(contours, winding, 0, 0, 0, &triangles);
 }
 
 }  // namespace FaceTessellation

@@ -1,4 +1,4 @@
-// Flat faces tessellated by GLU straight into the current GL context.
+// Flat faces tessellated by GLU, straight into the current GL context or into a list of triangles.
 #pragma once
 
 #include <array>
@@ -15,5 +15,8 @@ enum class Winding { Odd, NonZero };
 // safely). The normal goes to GLU; (0, 0, 0) lets GLU find it. False when there is no tessellator
 // or GLU reported an error.
 bool Fill(std::vector<Contour>& contours, Winding winding, double nx = 0, double ny = 0, double nz = 0);
+
+// The same triangles as vertices, three per triangle, appended to the list instead of drawn.
+bool Triangulate(std::vector<Contour>& contours, Winding winding, std::vector<Vertex>& triangles);
 
 }  // namespace FaceTessellation

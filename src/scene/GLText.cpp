@@ -157,4 +157,23 @@ void DrawGLTextBlack(float x, float y, float z, std::string_view text) {
     DrawAtRaster(x, y, z, text);
 }
 
+OverlayExtent BitmapTextExtent(std::string_view text) {
+    const GLFonts* fonts = GLFonts::Find();
+    const BitmapGlyphs* glyphs = fonts ? fonts->BitmapFont() : nullptr;
+    const CanvasState& canvas = Doc().canvas;
+    const double deviceWidth = canvas.logicalWidth * canvas.devicePixelRatio;
+    const double deviceHeight = canvas.logicalHeight * canvas.devicePixelRatio;
+    if (!glyphs || !(deviceWidth > 0) || !(deviceHeight > 0)) return {};
+    const QString characters = QString::fromUtf8(QByteArrayView(text.data(), qsizetype(text.size())));
+    return {float(glyphs->Advance(characters) / deviceWidth * 100), float(glyphs->Ascent() / deviceHeight * 100)};
+}
+
+OverlayExtent OutlineTextExtent(int32_t listBase, std::string_view text, float size) {
+    const GLFonts* fonts = GLFonts::Find();
+    const OutlineGlyphs* glyphs = fonts ? fonts->OutlineFont(listBase) : nullptr;
+    if (!glyphs) return {};
+    const QString characters = QString::fromUtf8(QByteArrayView(text.data(), qsizetype(text.size())));
+    return {float(glyphs->Advance(characters) * size), float(glyphs->Ascent() * 1.8 * size)};
+}
+
 }  // namespace Module1

@@ -33,4 +33,15 @@ void DrawGLText(float x, float y, float z, std::string_view text, int32_t colour
 // The same in black.
 void DrawGLTextBlack(float x, float y, float z, std::string_view text);
 
+// What a text covers in the 0..100 overlay of the canvas in Doc().canvas: its advance and its
+// height above the base line, in percent of the canvas. Zero without fonts in the current context.
+struct OverlayExtent {
+    float width = 0;
+    float height = 0;
+};
+// Drawn by DrawGLText: the bitmap glyphs keep their size in device pixels.
+OverlayExtent BitmapTextExtent(std::string_view text);
+// Drawn by Draw3DText with the outline font at listBase and this size.
+OverlayExtent OutlineTextExtent(int32_t listBase, std::string_view text, float size);
+
 }  // namespace Module1

@@ -76,6 +76,16 @@ void Walls(const std::vector<Contour>& contours, double depth, bool filledLeft) 
 
 OutlineGlyphs::OutlineGlyphs(const QFont& font, double depth) : font_(font), depth_(depth) {}
 
+double OutlineGlyphs::Advance(const QString& text) const {
+    const QFontMetricsF metrics(font_);
+    double advance = 0;
+    for (const char32_t code : text.toUcs4())
+        if (!IsControl(code)) advance += metrics.horizontalAdvance(QString::fromUcs4(&code, 1));
+    return advance / font_.pixelSize();
+}
+
+double OutlineGlyphs::Ascent() const { return QFontMetricsF(font_).ascent() / font_.pixelSize(); }
+
 bool OutlineGlyphs::Emit(char32_t code) const {
     if (IsControl(code)) return true;
     const QString text = QString::fromUcs4(&code, 1);

@@ -16,6 +16,11 @@ public:
 
     const QFont& Font() const { return font_; }
 
+    // How far the glyphs of the text move the origin, and the font's height above the base line,
+    // in ems.
+    double Advance(const QString& text) const;
+    double Ascent() const;
+
 private:
     QFont font_;
     double depth_;

@@ -7,12 +7,14 @@
 #include "scene/ColorHelpers.h"
 #include "scene/GLFonts.h"
 #include "scene/GLText.h"
-#include "scene/SphereLists.h"
 #include "scene/TextureCache.h"
 
 #include <QOpenGLContext>
 
 #include <cmath>
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 #include <string>
 
 namespace {
@@ -25,6 +27,18 @@ public:
     ListCompilation(const ListCompilation&) = delete;
     ListCompilation& operator=(const ListCompilation&) = delete;
 };
+
+// Compiles the list with what draw emits; an error deletes it and goes on.
+template <class Draw>
+void CompileInto(GLuint list, Draw&& draw) {
+    try {
+        ListCompilation compilation(list);
+        draw();
+    } catch (...) {
+        glDeleteLists(list, 1);
+        throw;
+    }
+}
 
 // Expression text from its first "=" on, or all of it.
 std::string FromEquals(const std::string& text) {
@@ -59,7 +73,8 @@ bool HasLegendEntry(int32_t graphType) {
 
 bool SceneDisplay::Initialize() {
     if (!QOpenGLContext::currentContext()) return false;
-    sceneList_ = 0;
+    KeepLargeBlocks();
+    openingList_ = closingList_ = 0;
     glClearColor(1, 1, 1, 1);
     glEnable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
@@ -67,6 +82,16 @@ bool SceneDisplay::Initialize() {
     glEnable(GL_DEPTH_TEST);
     if (GLFonts* fonts = GLFonts::ForCurrentContext()) fonts->Initialize();
     return true;
+}
+
+// Every frame the renderer copies the scene's arrays into buffers it allocates and frees again; with
+// the C library's defaults blocks of that size are mapped and unmapped each time, and the page faults
+// of touching them cost more than drawing. Blocks up to the largest size it allows stay in the heap.
+void SceneDisplay::KeepLargeBlocks() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+#endif
 }
 
 void SceneDisplay::Resize(int logicalWidth, int logicalHeight, double devicePixelRatio) {
@@ -78,32 +103,44 @@ void SceneDisplay::Resize(int logicalWidth, int logicalHeight, double devicePixe
     Doc().sceneView.gView.SetScreen(static_cast<int32_t>(std::lround(logicalWidth * devicePixelRatio)), height);
 }
 
-void SceneDisplay::DrawScene() {
-    if (!CompileList()) return;
-    SphereLists* spheres = SphereLists::Find();
+void SceneDisplay::DrawScene() { Build(false); }
+
+void SceneDisplay::RebuildScene() { Build(true); }
+
+void SceneDisplay::Build(bool rebuild) {
+    if (!Compile(rebuild)) return;
     TextureCache* textures = TextureCache::Find();
-    const bool spheresMade = spheres && spheres->MakePending();
-    const bool texturesMade = textures && textures->UploadPending();
-    if (spheresMade || texturesMade) CompileList();
+    if (textures && textures->UploadPending()) Compile(false);
     if (textures) textures->ReportFailures(Doc().Ui());
 }
 
-bool SceneDisplay::CompileList() {
-    const GLuint list = glGenLists(1);
-    if (list == 0) return false;
+bool SceneDisplay::Compile(bool rebuild) {
+    const GLuint lists = glGenLists(2);
+    if (lists == 0) return false;
     try {
-        ListCompilation compilation(list);
-        CompileScene();
+        CompileInto(lists, CompileOpening);
+        CompileInto(lists + 1, CompileClosing);
     } catch (...) {
-        glDeleteLists(list, 1);
+        glDeleteLists(lists, 2);
         throw;
     }
-    if (sceneList_ > 0) glDeleteLists(sceneList_, 1);
-    sceneList_ = list;
+    try {
+        if (rebuild)
+            arrays_.Rebuild();
+        else
+            arrays_.Update();
+    } catch (...) {
+        glDeleteLists(lists, 2);
+        throw;
+    }
+    if (openingList_ > 0) glDeleteLists(openingList_, 1);
+    if (closingList_ > 0) glDeleteLists(closingList_, 1);
+    openingList_ = lists;
+    closingList_ = lists + 1;
     return true;
 }
 
-void SceneDisplay::CompileScene() {
+void SceneDisplay::CompileOpening() {
     auto& view = Doc().sceneView;
     view.UpdateRotation();
     glMultMatrixf(view.gRotMatrix.data());
@@ -112,7 +149,9 @@ void SceneDisplay::CompileScene() {
     glEnable(GL_COLOR_MATERIAL);
     modInterDraw::DrawGrid();
     modInterDraw::DrawAxes();
-    modInterDraw::DrawAll();
+}
+
+void SceneDisplay::CompileClosing() {
     modInterDraw::DrawCoordLines();
     if (Doc().view.gDimType == 3) Doc().gWorkPlane->Draw2();
     DrawOverlay();
@@ -207,6 +246,10 @@ void SceneDisplay::Display() {
     canvas.SetRotation(view.gRotMatrix);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glPushMatrix();
-    if (sceneList_ > 0) glCallList(sceneList_);
+    if (openingList_ > 0) {
+        glCallList(openingList_);
+        arrays_.Draw();
+        glCallList(closingList_);
+    }
     glPopMatrix();
 }

@@ -1,7 +1,10 @@
-// The scene display list of one GL context and the frames replayed from it. DrawScene compiles the
-// whole scene (world rotation, grid, axes, figures, coordinate lines, ground plane, overlay) into
-// one list; Display shows a frame from it and leaves the frame's matrices in Doc().canvas.
+// The scene of one GL context and the frames shown from it: an opening list (world rotation, grid,
+// axes), the document's objects in vertex arrays (scene/SceneArrays), and a closing list
+// (coordinate lines, ground plane, overlay). Display shows a frame from them and leaves the frame's
+// matrices in Doc().canvas.
 #pragma once
+
+#include "scene/SceneArrays.h"
 
 #include <GL/gl.h>
 
@@ -21,26 +24,39 @@ public:
     // logical size for the overlay and the mouse.
     void Resize(int logicalWidth, int logicalHeight, double devicePixelRatio);
 
-    // Rebuilds the scene list in the current context. An error of a drawing ends the list being
-    // compiled, drops it and reaches the caller; the previous list stays. Textures first wanted
-    // during the compilation are made after it and the list is compiled once more.
+    // Brings the scene in step with the document in the current context: both lists compiled
+    // again, and in the arrays only the objects whose drawing changed emitted again. An error of a
+    // drawing ends the list being compiled, drops the new lists and reaches the caller; the previous
+    // lists and arrays stay. Textures first wanted during the compilation are made after it and the
+    // lists are compiled once more.
     void DrawScene();
+    // The same with every object emitted again.
+    void RebuildScene();
 
-    // One frame: light, shading, projection and camera, clear, the scene list; then the frame's
-    // camera modelview, projection, viewport and world rotation go to Doc().canvas.
+    // One frame: light, shading, projection and camera, clear, the opening list, the arrays, the
+    // closing list; then the frame's camera modelview, projection, viewport and world rotation go
+    // to Doc().canvas.
     void Display();
 
-    GLuint SceneList() const { return sceneList_; }
+    // The opening list (0 before the first scene).
+    GLuint SceneList() const { return openingList_; }
+    const SceneArrays& Arrays() const { return arrays_; }
 
 private:
-    // Compiles a new list and puts it in place of the old one; false when no list name was free.
-    bool CompileList();
-    void CompileScene();
+    static void KeepLargeBlocks();
+    void Build(bool rebuild);
+    // Compiles both lists anew and prepares the arrays; the lists are put in place only when all of
+    // it succeeded. False when no list names were free.
+    bool Compile(bool rebuild);
+    static void CompileOpening();
+    static void CompileClosing();
     static void DrawOverlay();
     // Players, texts, notes and buttons, in this order.
     static void DrawOverlayObjects();
     static void DrawSelectionBand();
     static void DrawLegend();
 
-    GLuint sceneList_ = 0;
+    GLuint openingList_ = 0;
+    GLuint closingList_ = 0;
+    SceneArrays arrays_;
 };

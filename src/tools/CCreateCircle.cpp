@@ -25,7 +25,7 @@ void CCreateCircle::MouseMove(Position&, Position& posP, float, float, const Pos
     HoverScan::Settings hover;
     hover.skipCircleID = mCircle.id;
     hover.coordinatePoint = true;
-    const HoverScan::Hit hit = HoverScan::Run(posP, pPos1, pPos2, hover, settings_);
+    const HoverScan::Hit hit = HoverScan::Run(posP, pPos1, pPos2, hover);
     // Over an arc or a curve the circle keeps its last point.
     if (mCircle.clickNum == 1 && hit != HoverScan::Hit::Arc && hit != HoverScan::Hit::Curve) {
         mCircle.movingPt->CopyCoordinatesFrom(posP);

@@ -22,7 +22,7 @@ void CCreateLine::MouseMove(Position&, Position& posP, float, float, const Posit
     HoverScan::Settings hover;
     hover.skipLineID = mLine.id;
     hover.coordinatePoint = true;
-    const HoverScan::Hit hit = HoverScan::Run(posP, pPos1, pPos2, hover, settings_);
+    const HoverScan::Hit hit = HoverScan::Run(posP, pPos1, pPos2, hover);
     // Over an arc or a curve the free end stays where it was.
     if (mLine.clickNum == 1 && hit != HoverScan::Hit::Arc && hit != HoverScan::Hit::Curve) {
         mLine.movingPt->CopyCoordinatesFrom(posP);

@@ -8,7 +8,6 @@
 #include "tools/HoverScan.h"
 #include "tools/ToolSupport.h"
 
-#include <limits>
 
 namespace {
 
@@ -21,7 +20,7 @@ void CCreatePoint::RButtonDown(Position&, Position&, float, float, const Positio
 void CCreatePoint::MouseMove(Position&, Position& posP, float, float, const Position& pPos1, const Position& pPos2) {
     HoverScan::Settings hover;
     hover.newestPointToo = false;
-    HoverScan::Run(posP, pPos1, pPos2, hover, settings_);
+    HoverScan::Run(posP, pPos1, pPos2, hover);
 }
 
 void CCreatePoint::LButtonDown(Position&, Position& posP, float, float, const Position& pPos1,
@@ -57,7 +56,6 @@ bool CCreatePoint::AddFreeOrFollowing(const Position& posP, bool snap) {
     if (following) {
         if (!doc.gPoints.Contains(settings_.gFollowID)) return false;
         leader = doc.gPoints.Item(settings_.gFollowID);
-        if (leader->ChildNum == std::numeric_limits<int16_t>::max()) return false;
     }
     ToolSupport::CheckNextIDs({"PT"});
     const auto point = ToolSupport::AddPoint(rounded(posP.x), rounded(posP.y), rounded(posP.z),

@@ -11,11 +11,6 @@ constexpr int32_t kSelectionTool = 11;
 
 }  // namespace
 
-void CCreateText::SetCanvasSize(float width, float height) {
-    width_ = width;
-    height_ = height;
-}
-
 void CCreateText::LButtonDown(Position&, Position&, float x, float y, const Position&, const Position&) {
     DocumentContainer& doc = Doc();
     frmText dialog;
@@ -23,12 +18,13 @@ void CCreateText::LButtonDown(Position&, Position&, float x, float y, const Posi
     dialog.Form_Load();
     const bool ok = prompt_.Show(dialog);
     doc.gCommandType = kSelectionTool;
-    if (!ok || dialog.TextContent.empty() || !(width_ > 0) || !(height_ > 0)) return;
+    const double width = doc.canvas.logicalWidth, height = doc.canvas.logicalHeight;
+    if (!ok || dialog.TextContent.empty() || !(width > 0) || !(height > 0)) return;
 
     ToolSupport::CheckNextIDs({"TT"});
     const std::string id = doc.TakeNextID("TT");
-    const float posY = 100.0f - (y / height_) * 100.0f;
-    const float posX = (x / width_) * 100.0f;
+    const auto posY = static_cast<float>(100.0 - y / height * 100.0);
+    const auto posX = static_cast<float>(x / width * 100.0);
     doc.gTexts.Add(id, posX, posY, 0, 1, dialog.TextContent, dialog.TextSize, dialog.TextColor, id);
     DocumentIO::PushUndo();
 }

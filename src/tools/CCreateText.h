@@ -9,16 +9,12 @@ class CCreateText : public CCommand {
 public:
     explicit CCreateText(TextPrompt& prompt) : prompt_(prompt) {}
 
-    // The canvas's logical size, in the units of the x and y the events carry.
-    void SetCanvasSize(float width, float height);
-
-    // Places the text at x, y in percent of the canvas (y from the bottom). A cancelled dialog, an
-    // empty text or an unknown canvas size adds nothing; the selection tool takes over in any case.
+    // Places the text at x, y in percent of the canvas (y from the bottom), measured on the canvas's
+    // logical size of the last frame (Doc().canvas). A cancelled dialog, an empty text or a canvas
+    // of no size adds nothing; the selection tool takes over in any case.
     void LButtonDown(Position& posP0, Position& posP, float x, float y, const Position& pPos1,
                      const Position& pPos2) override;
 
 private:
     TextPrompt& prompt_;
-    float width_ = 0;
-    float height_ = 0;
 };

@@ -28,6 +28,9 @@ bool InLabelBox(const Overlay& o, float px, float py) {
     return !o.Hide && OverlayBox::Contains(o.PosX, o.PosY, px, py);
 }
 
+// A text's box covers what it shows.
+bool InLabelBox(const CText& t, float px, float py) { return !t.Hide && t.Pick(px, py); }
+
 // Tries one kind: each object under the cursor sets gMoved; the first not yet selected is selected
 // and ends the press; an already selected one is deselected when the kind toggles.
 template <class Collection, class Hit, class Selected>
@@ -73,7 +76,7 @@ void CSelect::LButtonDown(Position&, Position& posP, float x, float y, const Pos
     if (s.viewDragArmed) return;
     if (!Pick(posP, pPos1, pPos2, px, py)) {
         modInterDraw::SelectAllOfType(modInterDraw::kSelectNothing);
-        settings_.gShowPointCoord = false;
+        Doc().sceneView.gShowPointCoord = false;
     }
 }
 
@@ -136,11 +139,11 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
 void CSelect::GrabPoint(const Position& p) {
     const bool flat = ToolSupport::IsFlat();
     state_.gCoordPointID = p.ID;
-    if (Doc().view.gShowCoord) settings_.gShowPointCoord = true;
+    SceneView& scene = Doc().sceneView;
+    if (Doc().view.gShowCoord) scene.gShowPointCoord = true;
     if (!flat) {
         state_.workPlaneZ = p.z;
-        if (!settings_.gCoordPoint) settings_.gCoordPoint = std::make_shared<Position>();
-        settings_.gCoordPoint->CopyCoordinatesFrom(p);
+        scene.gCoordPoint->CopyCoordinatesFrom(p);
     }
     state_.gDragStart.SetCoordinates(p.x, p.y, flat ? 0 : p.z);
 }
@@ -154,8 +157,9 @@ void CSelect::MouseMove(Position&, Position& posP, float x, float y, const Posit
         Hover(posP, pPos1, pPos2);
     } else if (!state_.gMoved) {
         if (state_.viewDragArmed) return;
-        state_.gBoxX2 = x;
-        state_.gBoxY2 = y;
+        SceneView& view = Doc().sceneView;
+        view.gBoxX2 = x;
+        view.gBoxY2 = y;
     } else {
         Drag(posP, x, y, pPos1, pPos2);
     }
@@ -193,9 +197,9 @@ void CSelect::Drag(const Position& posP, float x, float y, const Position& pPos1
     state_.gDragDoneY = dragY;
     state_.gDragDoneZ = 0;
     DependentRebuild::Run();
-    if (!ToolSupport::IsFlat() && settings_.gCoordPoint)
+    if (!ToolSupport::IsFlat())
         if (const auto p = modInterDraw::ElementWithID(Doc().gPoints, state_.gCoordPointID))
-            settings_.gCoordPoint->CopyCoordinatesFrom(*p);
+            Doc().sceneView.gCoordPoint->CopyCoordinatesFrom(*p);
 }
 
 // Every selected text, note and player moves by the cursor's step in canvas percent.

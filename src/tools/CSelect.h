@@ -7,11 +7,10 @@
 
 #include "tools/CCommand.h"
 #include "tools/SelectState.h"
-#include "tools/ToolSettings.h"
 
 class CSelect : public CCommand {
 public:
-    CSelect(SelectState& state, ToolSettings& settings) : state_(state), settings_(settings) {}
+    explicit CSelect(SelectState& state) : state_(state) {}
 
     // The release of a left press (the main window then stores an undo snapshot when gMoved and
     // runs the box selection when state.WantsBoxSelection()).
@@ -36,5 +35,4 @@ private:
     void DragOverlay(float x, float y);
 
     SelectState& state_;
-    ToolSettings& settings_;
 };

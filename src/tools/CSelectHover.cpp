@@ -27,19 +27,12 @@ int32_t RestingMode(const Element& e) {
     return ToolSupport::IsSelected(e.ID) ? kSelectedMode : kOwnMode;
 }
 
-// Every other object loses the hover look, polygons included.
-void ClearAllHover() {
-    modInterDraw::ClearHover();
-    for (const auto& region : Doc().gRegions)
-        if (region->DrawMode == kHoverMode) Doc().changed.Set(region, region->DrawMode, RestingMode(*region));
-}
-
 // True when an object of the collection took the hover look.
 template <class Collection>
 bool Scan(const Collection& all, const Position& posP, const Position& pPos1, const Position& pPos2) {
     for (const auto& object : all) {
         if (!object->Hide && object->Pick(posP, pPos1, pPos2)) {
-            ClearAllHover();
+            modInterDraw::ClearHover();
             Doc().changed.Set(object, object->DrawMode, kHoverMode);
             return true;
         }

@@ -12,7 +12,7 @@ constexpr int32_t kPointMode = 1, kLineMode = 2, kCircleMode = 4, kTextMode = 6,
 
 CanvasTools::CanvasTools(TextPrompt& prompt)
     : mTextTool(prompt),
-      makeSelection_([this] { return std::make_shared<CSelect>(selectState, settings); }),
+      makeSelection_([this] { return std::make_shared<CSelect>(selectState); }),
       lastCommandType_(Doc().gCommandType),
       lastDimType_(Doc().view.gDimType) {}
 

@@ -5,7 +5,6 @@
 #include "document/DocumentContainer.h"
 #include "tools/ToolSupport.h"
 
-#include <limits>
 
 namespace {
 
@@ -24,8 +23,6 @@ ClickPlacement ClickPlacement::Plan(const Request& request) {
         if (!request.excludedPointID.empty() && point->ID == request.excludedPointID) continue;
         const bool onRay = request.rayTakesPoints && point->Pick(request.cursor, request.pPos1, request.pPos2);
         if (onRay || ToolSupport::Distance(tx, ty, tz, *point) < kSamePlace) {
-            // The point takes a link record after the placement: fail now when it has no room.
-            if (point->LinkNum >= std::numeric_limits<int16_t>::max()) throw OverflowError();
             placement.existing_ = point;
             return placement;
         }

@@ -32,14 +32,14 @@ bool AnyVertexSelected(const CRegion& r) {
 // Re-places the figure's lying points and carries each one's move on from its document point.
 template <class Figure>
 void Replace(Figure& figure) {
-    const int16_t n = figure.StruPNum;
+    const int32_t n = figure.StruPNum;
     if (n < 1) return;
     std::vector<Position> before(static_cast<size_t>(n) + 1);
-    for (int16_t i = 1; i <= n; ++i)
+    for (int32_t i = 1; i <= n; ++i)
         if (figure.StruP(i)) before[static_cast<size_t>(i)] = *figure.StruP(i);
     figure.UpdateStru();
     Doc().changed.Mark(&figure);
-    for (int16_t i = 1; i <= figure.StruPNum && i <= n; ++i) {
+    for (int32_t i = 1; i <= figure.StruPNum && i <= n; ++i) {
         const auto lying = figure.StruP(i);
         if (!lying) continue;
         const auto p = ElementWithID(Doc().gPoints, lying->ID);

@@ -9,11 +9,8 @@
 #include "tools/ToolSupport.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
-
-constexpr int16_t kMaxEntries = std::numeric_limits<int16_t>::max();
 
 // Signed position of the foot f on the line from b to e: 0 at b, 1 at e; 0 for a line of no length.
 float SignedFraction(const Position& f, const Position& b, const Position& e) {
@@ -28,11 +25,6 @@ float SignedFraction(const Position& f, const Position& b, const Position& e) {
 float BoxFraction(float c, float min, float max) {
     const double extent = double(max) - min;
     return extent == 0 ? 0.5f : static_cast<float>((double(c) - min) / extent);
-}
-
-// A figure or point whose list is full takes no further entry: fail before anything is added.
-void CheckRoom(int16_t count) {
-    if (count == kMaxEntries) throw OverflowError();
 }
 
 std::shared_ptr<Position> DocumentPoint(const std::string& id) {
@@ -73,7 +65,6 @@ std::optional<HostHit> HostHit::OnLine(const std::shared_ptr<CLine>& line, const
     HostHit hit;
     hit.hostID_ = line->ID;
     hit.line_ = line;
-    CheckRoom(line->StruPNum);
     hit.foot_ = modInterDraw::ProjectOnSegment(cursor, *line->pBegin, *line->pEnd, line->lt);
     hit.parameters_[0] = SignedFraction(*hit.foot_, *line->pBegin, *line->pEnd);
     hit.AddParent(line->pBegin);
@@ -85,7 +76,6 @@ std::optional<HostHit> HostHit::OnCircle(const std::shared_ptr<CCircle>& circle,
     HostHit hit;
     hit.hostID_ = circle->ID;
     hit.circle_ = circle;
-    CheckRoom(circle->StruPNum);
     const auto centre = circle->PCenter();
     hit.foot_ = modInterDraw::PointOnCircle(cursor, *centre, *centre, *circle->PCircleR);
     hit.parameters_[0] = modInterDraw::GetAngle(*centre, *hit.foot_);
@@ -101,7 +91,6 @@ std::optional<HostHit> HostHit::OnArc(const std::shared_ptr<CArc>& arc, const Po
     HostHit hit;
     hit.hostID_ = arc->ID;
     hit.arc_ = arc;
-    CheckRoom(arc->StruPNum);
     const auto centre = arc->PCenter();
     const Position* mid = arc->AType == 2 ? arc->pMid().get() : nullptr;
     hit.foot_ = modInterDraw::PointOnArc(cursor, *centre, *centre, *arc->pBegin, *arc->pEnd, mid);
@@ -117,7 +106,6 @@ std::optional<HostHit> HostHit::OnRegion(const std::shared_ptr<CRegion>& region,
     HostHit hit;
     hit.hostID_ = region->ID;
     hit.region_ = region;
-    CheckRoom(region->StruPNum);
     hit.foot_ = modInterDraw::RegionFoot(cursor, region->Vertices());
     const CBox box = region->GetBox();
     hit.parameters_ = {BoxFraction(cursor.x, box.MinX, box.MaxX), BoxFraction(cursor.y, box.MinY, box.MaxY),
@@ -130,7 +118,6 @@ void HostHit::AddParent(const std::shared_ptr<Position>& figurePoint) {
     if (!figurePoint) return;
     auto document = DocumentPoint(figurePoint->ID);
     if (!document || std::find(parents_.begin(), parents_.end(), document) != parents_.end()) return;
-    CheckRoom(document->ChildNum);
     parents_.push_back(std::move(document));
 }
 
@@ -142,7 +129,7 @@ void HostHit::Record(const std::string& pointID) {
     if (circle_) circle_->AddStruP(lying, p);
     if (arc_) arc_->AddStruP(lying, p);
     if (region_) {
-        const int16_t n = static_cast<int16_t>(region_->StruPNum + 1);
+        const int32_t n = region_->StruPNum + 1;
         region_->SetStruP(n, lying);
         region_->SetStruXScale(n, parameters_[0]);
         region_->SetStruYScale(n, parameters_[1]);

@@ -32,13 +32,12 @@ bool Pass(const Collection& collection, long bound, const std::string& skipID, c
 }  // namespace
 
 HoverScan::Hit HoverScan::Run(const Position& posP, const Position& pPos1, const Position& pPos2,
-                              const Settings& settings, ToolSettings& tools) {
+                              const Settings& settings) {
     DocumentContainer& doc = Doc();
     doc.gSnapPoint->SetCoordinates(ToolSupport::Snapped(posP.x), ToolSupport::Snapped(posP.y), 0);
-    if (settings.coordinatePoint && tools.gShowPointCoord && doc.view.gDimType == 3) {
-        if (!tools.gCoordPoint) tools.gCoordPoint = std::make_shared<Position>();
-        tools.gCoordPoint->SetCoordinates(posP.x, posP.y, 0);
-    }
+    SceneView& scene = doc.sceneView;
+    if (settings.coordinatePoint && scene.gShowPointCoord && doc.view.gDimType == 3)
+        scene.gCoordPoint->SetCoordinates(posP.x, posP.y, 0);
 
     const long points = doc.gPoints.count() - (settings.newestPointToo ? 0 : 1);
     if (Pass(doc.gPoints, points, {}, posP, pPos1, pPos2)) return Hit::Point;
@@ -46,5 +45,7 @@ HoverScan::Hit HoverScan::Run(const Position& posP, const Position& pPos1, const
     if (Pass(doc.gCircles, doc.gCircles.count(), settings.skipCircleID, posP, pPos1, pPos2)) return Hit::Circle;
     if (Pass(doc.gArcs, doc.gArcs.count(), {}, posP, pPos1, pPos2)) return Hit::Arc;
     if (Pass(doc.gFunCurves, doc.gFunCurves.count(), {}, posP, pPos1, pPos2)) return Hit::Curve;
+    // A polygon the selection tool left highlighted (a hit above took the look off it too).
+    modInterDraw::ClearPolygonHover();
     return Hit::None;
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "figures/Position.h"
-#include "tools/ToolSettings.h"
 
 #include <string>
 
@@ -21,7 +20,8 @@ public:
     };
 
     // Points, lines, circles, arcs and curves are tested in that order, each collection in its
-    // order; the first hit ends the pass.
-    static Hit Run(const Position& posP, const Position& pPos1, const Position& pPos2, const Settings& settings,
-                   ToolSettings& tools);
+    // order; the first hit ends the pass and takes the hover look off every other object. A pass
+    // without a hit takes it off the polygons, which the selection tool highlights and this pass
+    // never visits.
+    static Hit Run(const Position& posP, const Position& pPos1, const Position& pPos2, const Settings& settings);
 };

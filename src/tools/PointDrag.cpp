@@ -146,8 +146,8 @@ void PointDrag::Move(Position& p) {
 // otherwise it slides along its host, and stays where it was when the host cannot take it.
 void PointDrag::MoveOnHost(Position& p, float oldX, float oldY, float oldZ) {
     bool hostSelected = false, figureSelected = false;
-    for (int16_t j = 1; j <= p.ParentNum; ++j) hostSelected = hostSelected || IsSelected(p.Parent(j));
-    for (int16_t k = 1; k <= p.LinkNum; ++k) {
+    for (int32_t j = 1; j <= p.ParentNum; ++j) hostSelected = hostSelected || IsSelected(p.Parent(j));
+    for (int32_t k = 1; k <= p.LinkNum; ++k) {
         const auto link = p.LinkObjs(k);
         figureSelected = figureSelected || (link && IsSelected(link->ID));
     }
@@ -232,7 +232,7 @@ void PointDrag::RebuildDependant(const Position& base) {
 
 // Following points move by what their leader actually moved.
 void PointDrag::CarryFollowers(const Position& leader, float dx, float dy, float dz) {
-    for (int16_t j = 1; j <= leader.ChildNum; ++j) {
+    for (int32_t j = 1; j <= leader.ChildNum; ++j) {
         const auto c = DocumentPoint(leader.Child(j));
         if (!c || c->ptype != kFollowing || moved_.count(c->ID)) continue;
         moved_.insert(c->ID);

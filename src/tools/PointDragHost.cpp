@@ -24,7 +24,7 @@ float BoxFraction(float c, float lo, float hi) { return hi == lo ? 0.5f : (c - l
 // Each lying record of the host that stands for the point takes the foot and its parameter.
 template <class Host, class SetParameter>
 void Record(Host& host, const Position& p, SetParameter&& setParameter) {
-    for (int16_t k = 1; k <= host.StruPNum; ++k) {
+    for (int32_t k = 1; k <= host.StruPNum; ++k) {
         const auto lying = host.StruP(k);
         if (!lying || lying->ID != p.ID) continue;
         lying->CopyCoordinatesFrom(p);
@@ -39,7 +39,7 @@ bool OnLine(CLine& line, Position& p) {
     if (b.x == e.x && b.y == e.y && b.z == e.z) return false;
     p.CopyCoordinatesFrom(*modInterDraw::ProjectOnSegment(p, b, e, line.lt));
     p.StruUpdateLinked(p.x, p.y, p.z);
-    Record(line, p, [&](int16_t k, const Position& lying) { line.SetStruPercB(k, SignedFraction(lying, b, e)); });
+    Record(line, p, [&](int32_t k, const Position& lying) { line.SetStruPercB(k, SignedFraction(lying, b, e)); });
     return true;
 }
 
@@ -51,7 +51,7 @@ bool OnCircle(CCircle& circle, Position& p) {
     if (!centre || !circle.PCircleR || !(circle.R() > 0)) return false;
     const float angle = modInterDraw::GetAngle(*centre, p);
     std::shared_ptr<Position> record;
-    for (int16_t k = 1; k <= circle.StruPNum; ++k) {
+    for (int32_t k = 1; k <= circle.StruPNum; ++k) {
         const auto lying = circle.StruP(k);
         if (!lying || lying->ID != p.ID) continue;
         circle.SetStruAngle(k, angle);
@@ -79,7 +79,7 @@ bool OnArc(CArc& arc, Position& p) {
     const auto foot = modInterDraw::PointOnArc(p, *centre, *centre, *arc.pBegin, *arc.pEnd, mid);
     p.SetCoordinates(foot->x, foot->y, centre->z);
     p.StruUpdateLinked(p.x, p.y, p.z);
-    Record(arc, p, [&](int16_t k, const Position& lying) { arc.SetStruAngle(k, modInterDraw::GetAngle(*centre, lying)); });
+    Record(arc, p, [&](int32_t k, const Position& lying) { arc.SetStruAngle(k, modInterDraw::GetAngle(*centre, lying)); });
     return true;
 }
 
@@ -88,7 +88,7 @@ bool OnRegion(CRegion& region, Position& p) {
     p.CopyCoordinatesFrom(*modInterDraw::RegionFoot(p, region.Vertices()));
     p.StruUpdateLinked(p.x, p.y, p.z);
     const CBox box = region.GetBox();
-    Record(region, p, [&](int16_t k, const Position& lying) {
+    Record(region, p, [&](int32_t k, const Position& lying) {
         region.SetStruXScale(k, BoxFraction(lying.x, box.MinX, box.MaxX));
         region.SetStruYScale(k, BoxFraction(lying.y, box.MinY, box.MaxY));
         region.SetStruZScale(k, BoxFraction(lying.z, box.MinZ, box.MaxZ));

@@ -16,12 +16,12 @@ struct SelectState {
     float gOverlayDownX = 0, gOverlayDownY = 0;            // last cursor of an overlay drag, in percent
     std::string gCoordPointID;                             // the point the press grabbed; empty for none
     float gLastMouseY = 0;                                 // cursor y at the last vertical-extension step
-    float gBoxX2 = 0, gBoxY2 = 0;                          // moving corner of the rubber band
     float workPlaneZ = 0;                                  // height of the plane 3D drags run on
     bool reported = false;                                 // this drag has shown its one message
 
     // Set by the main window while a view drag (rotate, zoom, move) is armed: the press then picks
-    // nothing and the moves leave the rubber band alone.
+    // nothing and the moves leave the rubber band alone. The band's corners are the view's
+    // (Doc().sceneView.gBoxX1 ... gBoxY2), which the display reads.
     bool viewDragArmed = false;
 
     // Whether the release of the gesture ends in a box selection: only when the press grabbed nothing.

@@ -1,5 +1,6 @@
-// Settings the Draw menu and the selection tool give the creation tools, and the coordinate-lines
-// point the tools move with the cursor. The main window owns one and hands it to its tools.
+// Settings the Draw menu and the selection tool give the creation tools. The main window owns one and
+// hands it to its tools. (The coordinate-lines point the tools move is the scene's:
+// Doc().sceneView.gCoordPoint, drawn while gShowPointCoord.)
 #pragma once
 
 #include "figures/Position.h"
@@ -12,6 +13,4 @@ struct ToolSettings {
     int32_t gLT = 1;        // kind of the lines drawn: 1 segment, 2 straight line, 3 ray, 4 vector
     int32_t gPType = 1;     // kind of the points placed: 1 free, 8 following gFollowID
     std::string gFollowID;  // the leader of following points
-    bool gShowPointCoord = false;
-    std::shared_ptr<Position> gCoordPoint;  // made on first use
 };

@@ -21,7 +21,7 @@ float Snapped(float value) { return std::nearbyint(value); }
 bool IsFlat() { return Doc().view.gDimType == 1; }
 
 bool IsSelected(const std::string& id) {
-    int16_t index = 0;
+    int32_t index = 0;
     return modInterDraw::FindSelID(id, index);
 }
 
@@ -31,7 +31,7 @@ void CheckNextIDs(std::initializer_list<std::string_view> tags) {
         if (serial == std::numeric_limits<int32_t>::max()) throw OverflowError();
         ++serial;
         const std::string id = DocumentContainer::FormatID(tag, serial);
-        int16_t index = 0, subIndex = 0;
+        int32_t index = 0, subIndex = 0;
         if (modInterDraw::FindID(id, index, subIndex)) throw DuplicateKeyError(id);
     }
 }
@@ -57,10 +57,10 @@ void Link(Position& point, const std::string& figureID, int16_t geType, int16_t 
 }
 
 void Unlink(Position& point, const std::string& figureID) {
-    if (point.LinkNum < 1 || point.LinkNum > std::numeric_limits<int16_t>::max()) return;
-    const auto last = point.LinkObjs(static_cast<int16_t>(point.LinkNum));
+    if (point.LinkNum < 1) return;
+    const auto last = point.LinkObjs(point.LinkNum);
     if (last && last->ID == figureID) {
-        point.SetLinkObjs(static_cast<int16_t>(point.LinkNum), nullptr);
+        point.SetLinkObjs(point.LinkNum, nullptr);
         --point.LinkNum;
         Doc().changed.Mark(&point);
     }

@@ -2,6 +2,8 @@
 #include "tools/frmText.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentWriter.h"
 #include "document/FieldCursor.h"
 
 namespace {
@@ -40,6 +42,7 @@ bool frmText::Command1_Click() {
         doc.gEditMode = 0;
         return false;
     }
+    const std::string before = DocumentIO::GetUndoVar();
     auto write = [this](CText& text) {
         text.Content = TextContent;
         text.FontSize = TextSize;
@@ -54,6 +57,7 @@ bool frmText::Command1_Click() {
             break;
         }
     doc.gEditMode = 0;
+    if (DocumentIO::GetUndoVar() != before) DocumentIO::PushUndo();
     return true;
 }
 

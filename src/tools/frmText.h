@@ -25,8 +25,9 @@ public:
     // Fills the size list and shows the edited text when the edit protocol names one, else an empty
     // box, size 3 and the frame colour.
     void Form_Load();
-    // Publishes the values and writes them into the edited text. False when the dialog stays open:
-    // the edited text is gone, which the user is told.
+    // Publishes the values and writes them into the edited text, recording one undo snapshot when
+    // that changed it. False when the dialog stays open: the edited text is gone, which the user is
+    // told.
     bool Command1_Click();
     // Leaves the edit protocol and forgets the published values.
     void Command2_Click();

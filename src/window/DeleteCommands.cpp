@@ -29,9 +29,9 @@ public:
             const auto point = Doc().gPoints.Contains(next) ? Doc().gPoints.Item(next) : nullptr;
             if (!point || !removed_.insert(next).second) continue;
             points_.push_back(next);
-            for (int16_t i = 1; i <= point->LinkNum; ++i)
+            for (int32_t i = 1; i <= point->LinkNum; ++i)
                 if (const auto link = point->LinkObjs(i)) Figure(link->ID);
-            for (int16_t i = point->ChildNum; i >= 1; --i) pending.push_back(point->Child(i));
+            for (int32_t i = point->ChildNum; i >= 1; --i) pending.push_back(point->Child(i));
         }
     }
 
@@ -53,7 +53,7 @@ public:
         for (bool grew = true; grew;) {
             const size_t before = removed_.size();
             for (const auto& p : Doc().gPoints)
-                if (!removed_.contains(p->ID) && (Names(p->LKID) || Names(p->LKID2) || Names(p->Parent(1))))
+                if (!removed_.contains(p->ID) && (Names(p->LKID) || Names(p->LKID2) || NamesAParent(*p)))
                     Point(p->ID);
             FiguresNaming(Doc().gLines);
             FiguresNaming(Doc().gCircles);
@@ -75,7 +75,7 @@ private:
 
     template <class Figure>
     static void AddLying(const Figure& figure, std::vector<std::string>& ids) {
-        for (int16_t i = 1; i <= figure.StruPNum; ++i)
+        for (int32_t i = 1; i <= figure.StruPNum; ++i)
             if (const auto p = figure.StruP(i)) ids.push_back(p->ID);
     }
 
@@ -91,6 +91,13 @@ private:
     }
 
     bool Names(const std::string& id) const { return !id.empty() && removed_.contains(id); }
+
+    // Any entry of the parent list, not only the host or leader in the first.
+    bool NamesAParent(const Position& point) const {
+        for (int32_t i = 1; i <= point.ParentNum; ++i)
+            if (Names(point.Parent(static_cast<int16_t>(i)))) return true;
+        return false;
+    }
 
     template <class Collection>
     void FiguresNaming(const Collection& figures) {

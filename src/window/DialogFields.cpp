@@ -41,7 +41,7 @@ bool EditsKind(const char* tag) {
 }
 
 bool EditsExisting(const char* tag) {
-    int16_t index = 0, subIndex = 0;
+    int32_t index = 0, subIndex = 0;
     return EditsKind(tag) && modInterDraw::FindID(Doc().gEditID, index, subIndex);
 }
 

@@ -2,6 +2,7 @@
 #include "window/ViewCommands.h"
 
 #include "document/DocumentContainer.h"
+#include "document/SceneModes.h"
 
 namespace ViewCommands {
 
@@ -20,29 +21,20 @@ bool& FlagOf(Flag flag) {
 
 }  // namespace
 
-void DisarmDrags() {
-    SceneView& view = Doc().sceneView;
-    view.rotating = view.scaling = view.moving = false;
-}
+void DisarmDrags() { SceneModes::DisarmDrags(); }
 
 void Mode3D() {
-    Doc().sceneView.NewDocument3D();
-    DisarmDrags();
-    Doc().view.gDimType = 3;
+    SceneModes::Mode3D();
     Doc().Ui().RequestRedraw();
 }
 
 void Iso() {
-    if (Doc().view.gDimType == 1) Mode3D();
-    Doc().sceneView.IsoView();
+    SceneModes::Iso();
     Doc().Ui().RequestRedraw();
 }
 
 void Mode2D() {
-    Iso();
-    Doc().sceneView.NewDocument2D();
-    DisarmDrags();
-    Doc().view.gDimType = 1;
+    SceneModes::Mode2D();
     Doc().Ui().RequestRedraw();
 }
 

@@ -1,17 +1,14 @@
 // The View menu's commands that need no dialog: the scene modes 2D, 3D and ISO, the view drags the
-// next left drag applies, and the four display toggles. Each redraws where the menu's command does;
-// none changes the document's objects.
+// next left drag applies, and the four display toggles. None changes the document's objects.
 #pragma once
 
 #include <cstdint>
 
 namespace ViewCommands {
 
-// 2D: through ISO (and 3D when the scene is 2D), then a flat scene at zero angles.
+// The scene modes as SceneModes switches them, each followed by a redraw.
 void Mode2D();
-// 3D: the light, the ISO angles and the axes style's defaults; the trackball view stays in force.
 void Mode3D();
-// ISO: a 2D scene becomes 3D first; the ISO angles replace the trackball view.
 void Iso();
 
 enum class Drag { Move, Zoom, TrackBall, RotateX, RotateY, RotateZ };

@@ -66,7 +66,7 @@ void PlaceDependent(const Position& point) {
 
 // The points following this one move by the same change.
 void MoveFollowers(const Position& point, float dx, float dy, float dz) {
-    for (int16_t i = 1; i <= point.ChildNum; ++i) {
+    for (int32_t i = 1; i <= point.ChildNum; ++i) {
         const auto child = modInterDraw::ElementWithID(Doc().gPoints, point.Child(i));
         if (!child || child->ptype != 8) continue;
         child->SetCoordinates(child->x + dx, child->y + dy, child->z + dz);

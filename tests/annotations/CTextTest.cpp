@@ -33,7 +33,8 @@ TEST(CTextRecord, WritesTheFieldsInRecordOrderWithItalicBeforeBold) {
     EXPECT_EQ(text.Save(), "TT0001 3 96.5 0.25 1 @two words@ 255 @@ 1 1 0 0 0 0 1;;");
 }
 
-TEST(CTextPick, HitsStrictlyInsideTheBoxWhateverTheText) {
+// Until it is drawn, a text's box is 15 by 3 percent whatever it holds.
+TEST(CTextPick, AnUndrawnTextIsHitStrictlyInsideTheSmallestBox) {
     CText text = Text(20, 50, std::string(200, 'x'), 10, 0);
     text.Hide = true;  // hidden texts are hit as well
     const struct {
@@ -79,6 +80,37 @@ TEST_F(TextOnCanvas, BitmapAndOutlineTextsStandAtTheirPlaceInTheirColour) {
     EXPECT_GT(InkIn(9, 39, 40, 60, kRed), 40) << "outline text above its base line";
     EXPECT_EQ(InkIn(0, 0, 100, 38, kRed) + InkIn(0, 0, 100, 78, kBlue), 0) << "nothing below the base lines";
     EXPECT_EQ(InkIn(55, 75, 100, 100, kBlue), 0) << "hidden text";
+}
+
+// A drawn text is hit wherever its glyphs show, beyond the smallest box, and framed there when
+// selected: bitmap text along its advance, outline text along its advance and up its height.
+TEST_F(TextOnCanvas, ADrawnTextIsHitAndFramedWhereItsGlyphsShow) {
+    CText& bitmap = Add(10, 80, std::string(20, 'W'), 1, 0xFF0000);
+    CText& outline = Add(10, 20, "WWWW", 10, 0x0000FF);
+    bitmap.Selected = true;
+    Frame();
+    // Where the glyphs ended, in percent: the rightmost ink of each colour.
+    const auto rightmost = [&](Rgb colour, float bottom, float top) {
+        float right = 0;
+        for (int y = int(bottom / 100 * kHeight); y < int(top / 100 * kHeight); ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (Difference(Pixel(x, y), colour) < 60) right = std::max(right, (x + 0.5f) / kWidth * 100);
+        return right;
+    };
+    const float bitmapEnd = rightmost(kBlue, 80.5f, 83), outlineEnd = rightmost(kRed, 25, 40);
+    ASSERT_GT(bitmapEnd, 10 + 15 + 10);
+    ASSERT_GT(outlineEnd, 10 + 15 + 10);
+    EXPECT_TRUE(bitmap.Pick(bitmapEnd - 0.5f, 100 - 81));
+    EXPECT_FALSE(bitmap.Pick(bitmapEnd + 3, 100 - 81));
+    EXPECT_TRUE(outline.Pick(outlineEnd - 0.5f, 100 - 21));
+    EXPECT_TRUE(outline.Pick(12, 100 - 30)) << "up the height of the glyphs";
+    EXPECT_FALSE(outline.Pick(outlineEnd + 3, 100 - 21));
+    // The frame's right edge lies past the last glyph, not at 15 percent.
+    int frame = 0;
+    for (int y = int(80.5f / 100 * kHeight); y < int(82.5f / 100 * kHeight); ++y)
+        for (int x = int((bitmapEnd + 0.3f) / 100 * kWidth); x < int((bitmapEnd + 2.5f) / 100 * kWidth); ++x)
+            frame += Difference(Pixel(x, y), kRed) < 60 ? 1 : 0;
+    EXPECT_GT(frame, 0);
 }
 
 TEST_F(TextOnCanvas, ASelectedTextIsFramedByItsBoxEvenWithoutGlyphs) {

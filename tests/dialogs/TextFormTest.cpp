@@ -49,4 +49,29 @@ TEST_F(TextFormTest, APickedColourIsWrittenOnOk) {
     EXPECT_EQ(text_->Content, "Hello");
 }
 
+// The first keys typed into a new Text dialog go into the content box, not into the size list.
+TEST(TextFormFocus, TypingStartsInTheContentBox) {
+    Doc().gEditMode = 0;
+    frmText dialog;
+    dialog.Form_Load();
+    QString focused;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        QWidget* focus = form->focusWidget();
+        if (!focus) {
+            form->reject();
+            return;
+        }
+        focused = focus->objectName();
+        QTest::keyClicks(focus, "5 apples");
+        Click(*form, "Command1");
+    });
+    const bool ok = TextForm(nullptr).Show(dialog);
+    ASSERT_EQ(focused, "Text1");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(dialog.TextContent, "5 apples");
+    EXPECT_EQ(dialog.TextSize, 3);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Document files: the container's two length forms, the text encodings, byte-identical save and
-// open, files that cannot be read completely, and saves that fail without harming the old file.
+// open, files that cannot be read completely, and saves that fail, at any step, without harming the
+// old file.
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentPaths.h"
@@ -10,12 +11,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,10 +73,30 @@ TEST_F(DocumentFile, ContainerHasTypeLengthAndUtf8Text) {
     std::string back;
     EXPECT_EQ(DocumentFileFormat::Unpack(longForm, back), DocumentFileFormat::ReadStatus::Read);
     EXPECT_EQ(back, longText);
+}
 
-    const std::string edge(65535, 'y');  // the first length the short form cannot hold
-    EXPECT_EQ(DocumentFileFormat::Pack(edge).mid(2, 2), QByteArray("\xFF\xFF", 2));
-    EXPECT_EQ(DocumentFileFormat::Pack(std::string(65534, 'y')).mid(2, 2), QByteArray("\xFE\xFF", 2));
+// 65,535 is the first length the 16-bit word cannot hold: from there on it is 0xFFFF and the length
+// follows in 32 bits.
+TEST_F(DocumentFile, LengthsAroundTheLongFormKeepTheirText) {
+    const struct {
+        size_t length;
+        QByteArray header;
+    } cases[] = {
+        {65534, QByteArray("\x08\x00\xFE\xFF", 4)},
+        {65535, QByteArray("\x08\x00\xFF\xFF\xFF\xFF\x00\x00", 8)},
+        {65536, QByteArray("\x08\x00\xFF\xFF\x00\x00\x01\x00", 8)},
+    };
+    for (const auto& c : cases) {
+        std::string text(c.length, ' ');
+        for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i % 26);
+        text.back() = 'Z';  // a text cut or shifted by one byte differs at its end
+        const QByteArray packed = DocumentFileFormat::Pack(text);
+        EXPECT_EQ(packed.left(c.header.size()), c.header) << c.length;
+        EXPECT_EQ(packed.size(), c.header.size() + static_cast<qsizetype>(c.length)) << c.length;
+        std::string back;
+        EXPECT_EQ(DocumentFileFormat::Unpack(packed, back), DocumentFileFormat::ReadStatus::Read) << c.length;
+        EXPECT_EQ(back, text) << c.length;
+    }
 }
 
 TEST_F(DocumentFile, BytesThatAreNotUtf8AreWindows1252) {
@@ -156,6 +179,45 @@ TEST_F(DocumentFile, AFailedSaveLeavesTheOldFileAsItWas) {
     EXPECT_FALSE(SaveFile(PathOf("no/such/folder/x.qzl")));
 }
 
+class FailedSave : public DocumentFile {
+protected:
+    FailedSave() {
+        DocumentTest::AddPoint("PT0001", 1, 2, 0, "A");
+        Doc().files.path = PathOf("before.qzl");
+        Doc().files.modified = true;
+    }
+
+    // The save fails, tells why, and leaves the document modified under its old name.
+    void ExpectRefused(const std::string& path) {
+        EXPECT_FALSE(SaveFile(path)) << path;
+        ASSERT_EQ(ui_.messages.size(), 1u) << path;
+        EXPECT_NE(ui_.messages[0].prompt.find("cannot be saved: "), std::string::npos) << ui_.messages[0].prompt;
+        EXPECT_TRUE(Doc().files.modified) << path;
+        EXPECT_EQ(Doc().files.path, PathOf("before.qzl")) << path;
+        ui_.messages.clear();
+    }
+};
+
+// The temporary file has no name until the save commits it under the target's name, so a name one
+// byte longer than a folder entry can hold fails at that last step.
+TEST_F(FailedSave, ATargetThatCannotBeCommittedOrIsAFolder) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+    ExpectRefused(PathOf("folder"));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(PathOf("folder"))).isDir());
+    ExpectRefused(PathOf(std::string(256, 'n').c_str()));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"folder"});
+}
+
+TEST_F(FailedSave, AReadOnlyFolder) {
+    if (geteuid() == 0) GTEST_SKIP() << "run as root, which writes into a read-only folder";
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("locked"));
+    const QString locked = QString::fromStdString(PathOf("locked"));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    ExpectRefused(PathOf("locked/doc.qzl"));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(QDir(locked).isEmpty());
+}
+
 TEST_F(DocumentFile, SaveAsAsksForANameAndOpenForAFile) {
     DocumentTest::AddPoint("PT0001", 1, 2, 0, "A");
     EXPECT_FALSE(DocumentIO::FileSave());  // no file yet: asks, and the dialog is cancelled
@@ -171,6 +233,27 @@ TEST_F(DocumentFile, SaveAsAsksForANameAndOpenForAFile) {
     EXPECT_TRUE(DocumentIO::FileOpen());
     EXPECT_EQ(Doc().gPoints.Item("PT0001")->PLabel, "A");
     EXPECT_EQ(ui_.fileDialogTitles.back(), "Open File");
+}
+
+// A file dialog starts in the folder of the document's file, else in the folder last chosen in a
+// file dialog, else in the home folder; a cancelled dialog changes nothing, a folder gone is passed.
+TEST_F(DocumentFile, FileDialogsStartInTheDocumentsFolderElseTheLastOneElseHome) {
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("chosen"));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("opened"));
+    const std::string chosen = PathOf("chosen"), opened = PathOf("opened");
+    const std::string home = QDir::homePath().toStdString();
+    DocumentTest::AddPoint("PT0001", 1, 2, 0, "A");
+
+    EXPECT_FALSE(DocumentIO::FileOpen());  // cancelled
+    ui_.QueueFileName(PathOf("chosen/a.qzl"));
+    ASSERT_TRUE(DocumentIO::FileSaveAs());
+    ASSERT_TRUE(SaveFile(PathOf("opened/b.qzl")));  // as a document named on the command line is
+    EXPECT_FALSE(DocumentIO::FileSaveAs());
+    Doc().files.path.clear();  // a new document
+    EXPECT_FALSE(DocumentIO::FileOpen());
+    ASSERT_TRUE(QDir(QString::fromStdString(chosen)).removeRecursively());
+    EXPECT_FALSE(DocumentIO::FileOpen());
+    EXPECT_EQ(ui_.fileDialogFolders, (std::vector<std::string>{home, home, opened, chosen, home}));
 }
 
 TEST_F(DocumentFile, PathsWithBackslashesAndAnotherCaseAreFound) {

@@ -1,6 +1,6 @@
 // Damaged documents: mutated, truncated and garbled copies of a real document text and file never
 // crash or hang the reader, and whatever was read writes a text that reads back completely and the
-// same. Bounded in time, with a fixed seed.
+// same. Fixed seeds and fixed counts, so every build runs the same cases.
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentTestSupport.h"
@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 #include <string>
 
@@ -17,7 +16,8 @@ namespace {
 using DocumentIO::GetUndoVar;
 using DocumentIO::OpenUnRe;
 
-constexpr auto kBudget = std::chrono::milliseconds(1500);
+// Enough cases to reach faults that show only in a few texts in ten thousand.
+constexpr int kMutatedCases = 10000;
 
 std::string SampleText(float z) {
     Doc().Reset();
@@ -50,25 +50,14 @@ std::string Mutate(std::string text, std::mt19937& random) {
     return text;
 }
 
-// Whatever a damaged text left in the document is itself a complete document.
-void ExpectWhatWasReadIsWhole(const std::string& damaged) {
-    OpenUnRe(damaged);
-    const std::string kept = GetUndoVar();
-    ASSERT_TRUE(OpenUnRe(kept)) << "damaged: " << damaged << "\nkept: " << kept;
-    ASSERT_EQ(GetUndoVar(), kept) << "damaged: " << damaged;
-}
-
 TEST(DocumentFuzz, MutatedTextsReadWithoutHarmAndKeepAWholeDocument) {
     const std::string samples[] = {SampleText(0), SampleText(0.5f)};
     std::mt19937 random(20261213);
-    const auto start = std::chrono::steady_clock::now();
-    int runs = 0;
-    while (std::chrono::steady_clock::now() - start < kBudget || runs < 50) {
-        ExpectWhatWasReadIsWhole(Mutate(samples[runs % 2], random));
+    for (int run = 0; run < kMutatedCases; ++run) {
+        SCOPED_TRACE("case " + std::to_string(run));
+        DocumentTest::ExpectWhatWasReadIsWhole(Mutate(samples[run % 2], random));
         if (HasFatalFailure()) return;
-        ++runs;
     }
-    RecordProperty("runs", runs);
 }
 
 TEST(DocumentFuzz, TruncatedAtEveryRecordKeepsTheRecordsBeforeTheCut) {

@@ -96,17 +96,27 @@ TEST(DocumentOpener, AnEmptySnapshotEmptiesTheDocument) {
     EXPECT_EQ(Doc().gIDNum, 0);
 }
 
-TEST(DocumentOpener, ObjectsReadAsSelectedAreInTheSelection) {
-    DocumentTest::BuildSample();
+// What was drawn selected when written is selected after reading: a figure by its draw mode, a text by
+// its flag. A figure's flag alone selects nothing, since nothing would draw it selected.
+TEST(DocumentOpener, ObjectsDrawnSelectedAreInTheSelection) {
+    DocumentTest::BuildSample();  // PT0004 and LN0031 carry the flag and are drawn plain
+    Doc().gPoints.Item("PT0005")->DrawMode = 2;
+    Doc().gLines.Item("LN0030")->DrawMode = 2;
+    Doc().gRegions.Item("RG0036")->DrawMode = 2;
     const std::string text = GetUndoVar();
     Doc().Reset();
     ASSERT_TRUE(OpenUnRe(text));
-    EXPECT_TRUE(Doc().gSelPoints.Contains("PT0004"));
-    EXPECT_TRUE(Doc().gSelLines.Contains("LN0031"));
-    EXPECT_EQ(Doc().gSelPoints.count(), 1);
-    EXPECT_EQ(Doc().gSelLines.count(), 1);
+    const DocumentContainer& doc = Doc();
+    ASSERT_EQ(doc.gSelPoints.count(), 1);
+    EXPECT_EQ(doc.gSelPoints.Item(1)->ID, "PT0005");
+    ASSERT_EQ(doc.gSelLines.count(), 1);
+    EXPECT_EQ(doc.gSelLines.Item(1)->ID, "LN0030");
+    EXPECT_EQ(doc.gSelRegions.count(), 1);
+    EXPECT_EQ(doc.gSelCircles.count() + doc.gSelArcs.count(), 0);
+    ASSERT_EQ(doc.gSelTexts.count(), 1);
+    EXPECT_EQ(doc.gSelTexts.Item(1)->ID, "TT0038");
     // a selection copy holds the figure's own points
-    EXPECT_EQ(Doc().gSelLines.Item("LN0031")->pBegin, Doc().gLines.Item("LN0031")->pBegin);
+    EXPECT_EQ(doc.gSelLines.Item("LN0030")->pBegin, doc.gLines.Item("LN0030")->pBegin);
 }
 
 TEST(DocumentOpener, TheLastLabelIsTakenOnlyFromAFile) {

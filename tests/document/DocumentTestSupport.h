@@ -1,10 +1,15 @@
 // A document of every kind built so far, for the writer, reader and undo tests: points with labels
 // that blanks, "@", ";;" and other scripts make hard to write, with links, children and parents;
 // lines, circles, arcs and polygons on points of their own, with lying points and references; texts.
+// And the check that a document text is stable after one reading and writing.
 #pragma once
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentWriter.h"
 #include "figures/Position.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -101,6 +106,15 @@ inline void BuildSample(float z = 0) {
     doc.gTexts.Add("TT0038", 12.5f, 40.25f, 0.5f, 1, labels[14] + "\nsecond line", 3, -2147483642, "TT0038")
         ->Selected = true;
     doc.gTexts.Add("TT0039", 0, 0, 0, 2, "", 0, 0, "TT0039")->Hide = true;
+}
+
+// Whatever a text left in the document is itself a complete document: writing what was read and
+// reading it again gives the same text, so a save, undo or reopen changes nothing further.
+inline void ExpectWhatWasReadIsWhole(const std::string& text) {
+    DocumentIO::OpenUnRe(text);
+    const std::string kept = DocumentIO::GetUndoVar();
+    ASSERT_TRUE(DocumentIO::OpenUnRe(kept)) << "read: " << text << "\nkept: " << kept;
+    ASSERT_EQ(DocumentIO::GetUndoVar(), kept) << "read: " << text;
 }
 
 }  // namespace DocumentTest

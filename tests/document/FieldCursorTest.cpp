@@ -71,13 +71,15 @@ TEST(FieldCursor, OnlyTheFieldOneIsTrue) {
 
 TEST(FieldCursor, CountsMustFitTheFieldsLeft) {
     FieldCursor fits("2 a b c d");
-    EXPECT_EQ(fits.Count(true, 2), 2);
+    EXPECT_EQ(fits.Count(2), 2);
     FieldCursor tooMany("3 a b c d");
-    EXPECT_THROW(tooMany.Count(true, 2), SubscriptError);
+    EXPECT_THROW(tooMany.Count(2), SubscriptError);
     FieldCursor negative("-1 a");
-    EXPECT_THROW(negative.Count(false, 1), SubscriptError);
-    FieldCursor integerRange("40000");
-    EXPECT_THROW(integerRange.Count(true, 0), OverflowError);
+    EXPECT_THROW(negative.Count(1), SubscriptError);
+    FieldCursor beyondInteger("40000");
+    EXPECT_EQ(beyondInteger.Count(0), 40000);  // no list is capped at the Integer range
+    FieldCursor longRange("3000000000");
+    EXPECT_THROW(longRange.Count(0), OverflowError);
 }
 
 TEST(FieldCursor, QuotedFieldsLoseTheirFirstAndLastCharacter) {

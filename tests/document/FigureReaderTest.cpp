@@ -196,7 +196,8 @@ TEST_F(FigureReader, PasteAndMergeRenumberTheirOwnPointsAndDropOthers) {
         ExpectOwnCopy(line->StruP(1), "PT0043");
         EXPECT_EQ(line->StruPercB(1), 0.75f);
         EXPECT_EQ(line->LKID, "LN0045");
-        EXPECT_EQ(line->LKID2, "LN0009");
+        // A paste refers to the document it lands in; a model's other IDs name nothing there.
+        EXPECT_EQ(line->LKID2, mode == ReadContext::Paste ? "LN0009" : "");
         Doc().gLines.Remove("LN0043");
     }
 }

@@ -1,5 +1,6 @@
 // Merging a model document: every ID shifted past the counter, every reference to the model's own
-// objects shifted with it, lying points kept, labels never repeated, and two merges independent.
+// objects shifted with it and none left to the open document's, lying points kept, labels never
+// repeated, and two merges independent.
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
@@ -13,6 +14,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,6 +95,38 @@ TEST_F(ModelMerge, MergedPointsDoNotRepeatLabels) {
     EXPECT_EQ(Doc().gPoints.Item("PT0001")->PLabel, "A");
     EXPECT_EQ(Doc().gPoints.Item(Shifted("PT0005", 7))->PLabel, "@");  // a label not in use stays
     EXPECT_NE(Doc().gPoints.Item(Shifted("PT0001", 7))->PLabel, "A");
+}
+
+// The model's point links to its line, to a line only the open document has (LN0005) and to its own
+// point PT0002 as if it were a line; its child is not in the model either.
+TEST_F(ModelMerge, AMergedPointLinksOnlyToTheModelsObjects) {
+    const std::string text =
+        "GL Ver3.00 1 0 0 0 0;;"
+        "PT0001 1 1 0 1 2 255 0 1 1 @Z@ 0 0 0 3 LN0003 2 1 0 0 LN0005 2 1 0 0 PT0002 2 1 0 0 "
+        "@LN0005@ @LN0003@ @@ @@ 0 1 PT0006 1 PT0002 0 0 0 0 0;;"
+        "PT0002 2 2 0 1 2 255 0 1 1 @Y@ 0 0 0 1 LN0003 2 2 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;"
+        "LN0003 PT0001 PT0002 @@ 1 0 0 255 1 2 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;";
+    std::string reason;
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(model_, text, reason));
+    const auto foreign = Doc().gLines.Add("LN0005", 1, 2, 1, 255, Position::FigurePoint("PT0001"),
+                                          Position::FigurePoint("PT0002"), 0, "", "", "LN0005");
+    ASSERT_EQ(OpenModel(model_), OpenResult::Opened);
+
+    const auto merged = Doc().gPoints.Item("PT0008");
+    std::vector<std::string> links;
+    for (int32_t j = 1; j <= merged->LinkNum; ++j) links.push_back(merged->LinkObjs(j)->ID);
+    EXPECT_EQ(links, (std::vector<std::string>{"LN0010", "PT0009"}));
+    EXPECT_EQ(merged->LKID, "");
+    EXPECT_EQ(merged->LKID2, "LN0010");
+    EXPECT_EQ(merged->ChildNum, 0);
+    ASSERT_EQ(merged->ParentNum, 1);
+    EXPECT_EQ(merged->Parent(1), "PT0009");
+
+    // A move reaches the merged line; the open document's line and the link naming no line are passed over.
+    merged->x += 1;
+    merged->UpdateLinked(1, 0, 0, 0);
+    EXPECT_EQ(Doc().gLines.Item("LN0010")->pBegin->x, merged->x);
+    EXPECT_EQ(foreign->pBegin->x, 0.0f);
 }
 
 TEST_F(ModelMerge, AModelThatCannotBeReadChangesNothing) {

@@ -61,23 +61,29 @@ TEST(PointReader, AFieldNotBeginningWithTheMarkMeansNoLabel) {
     EXPECT_TRUE(p->Selected);
 }
 
-TEST(PointReader, AMergeRenumbersItsOwnIDsAndKeepsForeignOnes) {
-    const std::unordered_set<std::string> own = {"PT0007", "CR0012", "PT0003"};
+// A model's ID names nothing of the document it is merged into: a reference to an object the model
+// does not hold is left out (link records, children and parents) or empty (defining objects).
+TEST(PointReader, AMergeRenumbersItsOwnIDsAndLeavesOutOthers) {
+    const std::unordered_set<std::string> own = {"PT0007", "CR0012", "PT0003", "LN0013"};
     ReadContext merge;
     merge.mode = ReadContext::Merge;
     merge.offset = 40;
     merge.own = &own;
-    Read("PT0007 0 0 0 0 2 255 0 1 1 @A@ 0 0 0 2 CR0012 3 1 1 0 LN0099 2 1 0 0 @@ @CR0012@ @LN0099@ @@ 0 "
-         "1 PT0003 0 0 0 0 0 0",
+    Read("PT0007 0 0 0 0 2 255 0 1 1 @A@ 0 0 0 3 CR0012 3 1 1 0 LN0099 2 1 0 0 LN0013 2 2 0 0 "
+         "@@ @CR0012@ @LN0099@ @@ 0 2 PT0098 PT0003 1 PT0097 0 0 0 0 0",
          merge);
     const auto p = Doc().gPoints.Item("PT0047");
     EXPECT_EQ(p->PLabel, "A");
+    ASSERT_EQ(p->LinkNum, 2);
     EXPECT_EQ(p->LinkObjs(1)->ID, "CR0052");
-    EXPECT_EQ(p->LinkObjs(2)->ID, "LN0099");  // not the model's: stays
+    EXPECT_EQ(p->LinkObjs(2)->ID, "LN0053");
+    EXPECT_EQ(p->LinkObjs(2)->Pos, 2);
     EXPECT_EQ(p->LKID, "");
     EXPECT_EQ(p->LKID2, "CR0052");
-    EXPECT_EQ(p->LKID3, "LN0099");
+    EXPECT_EQ(p->LKID3, "");
+    ASSERT_EQ(p->ChildNum, 1);
     EXPECT_EQ(p->Child(1), "PT0043");
+    EXPECT_EQ(p->ParentNum, 0);
 }
 
 TEST(PointReader, RecordsThatCannotBeTakenAddNothing) {

@@ -48,6 +48,17 @@ TEST(RecordText, OnlyTextsThatBreakTheRecordAreEscaped) {
     }
 }
 
+// A one-field quoted value (an ID, a radius) is read through the same unescaping as a text.
+TEST(RecordText, AOneFieldQuotedValueReadsBackWhatWasWritten) {
+    for (const std::string& text : DocumentTest::HardLabels()) {
+        if (text.find(' ') != std::string::npos) continue;  // IDs hold no blanks
+        const std::string record = RecordFields::Wrapped(text) + " 7";
+        FieldCursor fields(record);
+        EXPECT_EQ(fields.Quoted(), text) << "[" << text << "]";
+        EXPECT_EQ(fields.Field(), "7") << "[" << text << "]";
+    }
+}
+
 // The reading rules of a quoted text, on records as other programs wrote them.
 TEST(RecordText, QuotedTextsAreRejoinedAtTheirBlanks) {
     struct Case {

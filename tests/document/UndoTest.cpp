@@ -1,5 +1,5 @@
 // Undo and redo: the base snapshot, one snapshot per change, the redo stack emptied by a change,
-// the newest state kept past the capacity, and Undo and Redo enabled as the stacks allow.
+// the oldest snapshot dropped past the capacity, and Undo and Redo enabled as the stacks allow.
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentTestSupport.h"
@@ -88,6 +88,21 @@ TEST_F(UndoRedo, TheCounterFollowsTheSnapshotAndLabelsAreNotGivenAgain) {
     EXPECT_EQ(Doc().gLastLabel, "a");
 }
 
+TEST_F(UndoRedo, PastTheCapacityEveryUndoReversesExactlyOneChange) {
+    const auto point = [] { return Doc().gPoints.Item("PT0001"); };
+    constexpr int kChanges = static_cast<int>(UndoStacks::kCapacity) + 3;
+    for (int i = 1; i <= kChanges; ++i) {
+        point()->x = float(i + 1);
+        PushUndo();
+    }
+    int undone = 0;
+    for (float x = point()->x; Undo(); x = point()->x) {
+        ++undone;
+        ASSERT_EQ(point()->x, x - 1) << "undo " << undone;
+    }
+    EXPECT_EQ(undone, static_cast<int>(UndoStacks::kCapacity) - 1);
+}
+
 TEST_F(UndoRedo, UndoAndRedoAreEnabledAfterEveryPushUndoAndRedo) {
     struct Step {
         const char* action;
@@ -112,18 +127,27 @@ TEST_F(UndoRedo, UndoAndRedoAreEnabledAfterEveryPushUndoAndRedo) {
     }
 }
 
-TEST(UndoStacks, PastTheCapacityTheOldestChangeIsDroppedAndTheBaseKept) {
+// Past the capacity the oldest snapshot goes, the base first: every Undo and Redo still moves by
+// exactly one snapshot, and the oldest kept becomes the state Undo stops at.
+TEST(UndoStacks, PastTheCapacityTheOldestSnapshotIsDropped) {
     const auto text = [](size_t i) { return SnapshotText(std::to_string(i).c_str()); };
+    constexpr size_t kPushes = UndoStacks::kCapacity + 5;
     UndoStacks stacks;
-    stacks.Reset("base");
-    for (size_t i = 1; i <= UndoStacks::kCapacity + 5; ++i) stacks.Push(text(i));
+    stacks.Reset(text(0));
+    for (size_t i = 1; i <= kPushes; ++i) stacks.Push(text(i));
     EXPECT_EQ(stacks.gUndoNum(), UndoStacks::kCapacity);
-    EXPECT_EQ(stacks.Current(), text(UndoStacks::kCapacity + 5));
-    EXPECT_EQ(*stacks.Undo(), text(UndoStacks::kCapacity + 4));
-    EXPECT_EQ(*stacks.Redo(), text(UndoStacks::kCapacity + 5));
-    while (stacks.CanUndo()) stacks.Undo();
-    EXPECT_EQ(stacks.Current(), "base");
+    size_t current = kPushes;
+    while (stacks.CanUndo()) {
+        ASSERT_EQ(*stacks.Undo(), text(current - 1));
+        --current;
+    }
+    EXPECT_EQ(current, kPushes + 1 - UndoStacks::kCapacity);
     EXPECT_EQ(stacks.gRedoNum(), UndoStacks::kCapacity - 1);
+    while (stacks.CanRedo()) {
+        ASSERT_EQ(*stacks.Redo(), text(current + 1));
+        ++current;
+    }
+    EXPECT_EQ(current, kPushes);
 }
 
 TEST(UndoStacks, StartUpHoldsTheEmptyDocumentAsTheBase) {

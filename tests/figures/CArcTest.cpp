@@ -320,7 +320,7 @@ TEST(CArcs, ArcsAreFoundByIDAfterTheOtherFiguresAndTheSelectionHoldsCopies) {
     Doc().gArcs.Add("AR0001", 1, 2, 1, 0, 1, p, p, p, p, "AR0001");
     Doc().gArcs.Add("AR0002", 1, 2, 1, 0, 1, p, p, p, p, "AR0002");
     const auto selected = Doc().gSelArcs.Add("AR0002", 1, 2, 1, 0, 1, p, p, p, p, "AR0002");
-    int16_t index = 0, sub = 0;
+    int32_t index = 0, sub = 0;
     ASSERT_TRUE(modInterDraw::FindID("AR0002", index, sub));
     EXPECT_EQ(index, 2);
     EXPECT_NE(Doc().gArcs.Item("AR0002"), selected);

@@ -220,7 +220,7 @@ TEST(CCircle, DocumentFindsCirclesAfterRegionsAndKnowsTheSelectedOnes) {
     Doc().gPoints.Add("PT0001", 0, 0, 0, 0, "", "", 0, "PT0001");
     Doc().gCircles.Add("CR0002", false, 2, 1, 0, 1, Point("A"), Point("B"), nullptr, 0, "CR0002");
     const auto second = Doc().gCircles.Add("CR0003", false, 2, 1, 0, 1, Point("A"), Point("B"), nullptr, 0, "CR0003");
-    int16_t index = 0, subIndex = 0;
+    int32_t index = 0, subIndex = 0;
     ASSERT_TRUE(modInterDraw::FindID("CR0003", index, subIndex));
     EXPECT_EQ(index, 2);
 

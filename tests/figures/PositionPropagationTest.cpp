@@ -97,14 +97,14 @@ void ExpectFiguresInStep() {
     for (const auto& l : Doc().gLines) {
         check(l->pBegin, l->ID);
         check(l->pEnd, l->ID);
-        for (int16_t j = 1; j <= l->StruPNum; ++j) check(l->StruP(j), l->ID);
+        for (int32_t j = 1; j <= l->StruPNum; ++j) check(l->StruP(j), l->ID);
     }
     for (const auto& c : Doc().gCircles) {
         check(c->PCircleR, c->ID);
         check(c->PCircleR2, c->ID);
         check(c->StoredPCenter(), c->ID);
         if (c->HasPCircleR3()) check(c->PCircleR3(), c->ID);
-        for (int16_t j = 1; j <= c->StruPNum; ++j) check(c->StruP(j), c->ID);
+        for (int32_t j = 1; j <= c->StruPNum; ++j) check(c->StruP(j), c->ID);
     }
     for (const auto& a : Doc().gArcs) {
         check(a->pBegin, a->ID);
@@ -309,6 +309,23 @@ TEST_F(Propagation, ALinkToAFigureNoLongerInTheDocumentIsSkipped) {
     Drag("PT0002", {0, 1, 0});
     EXPECT_EQ(Of(*through_->PCircleR2), (Xyz{4, 1, 0}));
     EXPECT_EQ(Of(*Doc().gPoints.Item("PT0004")), (Xyz{2, 0, 0}));  // its host is gone
+}
+
+// Link records and lying points past the Integer range take part in a move like the first ones.
+TEST(PropagationCounts, RecordsPastTheIntegerRangeTakeTheMove) {
+    constexpr int32_t kCount = 40000;
+    Builder b;
+    b.Point("PT0001", {0, 0, 0});
+    b.Point("PT0002", {4, 0, 0});
+    b.Point("PT0003", {2, 0, 0}, 7);
+    for (int32_t i = 1; i < kCount; ++i) Builder::Link("PT0001", "LN0099", 2, 1);  // a figure no longer there
+    const auto line = b.Segment("LN0004", "PT0001", "PT0002");
+    ASSERT_EQ(Doc().gPoints.Item("PT0001")->LinkNum, kCount);
+    for (int32_t i = 1; i <= kCount; ++i) line->AddStruP(Position::FigurePoint("PT0003"), i < kCount ? 0.5f : 0.25f);
+    Drag("PT0001", {0, 4, 0});
+    EXPECT_EQ(Of(*line->pBegin), (Xyz{0, 4, 0}));
+    EXPECT_EQ(Of(*line->StruP(kCount)), (Xyz{1, 3, 0}));
+    EXPECT_EQ(Of(*Doc().gPoints.Item("PT0003")), (Xyz{1, 3, 0}));  // the last record carries it last
 }
 
 TEST(PropagationArc, DivisionPointsKeepEqualSpacingOverTheNewSweep) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -261,12 +262,15 @@ TEST(Position, NegativeIndexIsASubscriptErrorAndChangesNothing) {
     EXPECT_EQ(p.Save().find("PT0000"), std::string::npos);
 }
 
-TEST(Position, AppendingStopsWithOverflowAtTheIntegerLimit) {
+TEST(Position, ListsGrowPastTheIntegerRangeAndStopOnlyAtTheLongLimit) {
     Position p;
     p.ChildNum = 32767;
-    EXPECT_THROW(p.AddChild("PT0001"), OverflowError);
-    EXPECT_EQ(p.ChildNum, 32767);
-    EXPECT_EQ(p.Child(32767), "");
+    p.AddChild("PT0001");
+    EXPECT_EQ(p.ChildNum, 32768);
+    EXPECT_EQ(p.Child(32768), "PT0001");
+    p.ChildNum = std::numeric_limits<int32_t>::max();
+    EXPECT_THROW(p.AddChild("PT0002"), OverflowError);
+    EXPECT_EQ(p.ChildNum, std::numeric_limits<int32_t>::max());
 }
 
 TEST(Position, SizeIsSetFromALongAndOverflowsOutsideTheIntegerRange) {

@@ -89,7 +89,7 @@ protected:
         querytest::Add(Doc().gAniCtrls, "AC0021", {"AN0022", "AN0023"});
     }
 
-    static std::shared_ptr<CAnimation> Animation(long player, int16_t number) {
+    static std::shared_ptr<CAnimation> Animation(long player, int32_t number) {
         return Doc().gAniCtrls.Item(player)->anis(number);
     }
 
@@ -137,7 +137,7 @@ TEST_F(DocumentClearingEveryKind, ClearSelectionTakesTheFlagsOffTheOverlayObject
     d.gCircles.Item(1)->Selected = true;
     d.gCircles.Item(1)->DrawMode = 2;
     ClearSelection();
-    int16_t index = 0;
+    int32_t index = 0;
     for (size_t k = 0; k < kinds.size(); ++k)
         EXPECT_FALSE(FindSelID(DocumentContainer::FormatID(kinds[k].tag, int(k) + 1), index)) << kinds[k].tag;
     EXPECT_FALSE(d.gTexts.Item(1)->Selected);

@@ -13,7 +13,7 @@ using namespace modInterDraw;
 
 namespace {
 
-constexpr int16_t kUntouched = -7;
+constexpr int32_t kUntouched = -7;
 
 // A document of three points PT0001..PT0003 and two lines LN0004, LN0005; the selection holds
 // copies of PT0002 and LN0005.
@@ -33,8 +33,8 @@ protected:
 
     struct Result {
         bool found;
-        int16_t index;
-        int16_t subIndex;
+        int32_t index;
+        int32_t subIndex;
     };
 
     static Result Find(const std::string& id) {
@@ -56,7 +56,7 @@ TEST_F(DocumentLookup, FindIDGivesThePositionInTheCollectionThatHoldsTheID) {
     const struct {
         const char* id;
         bool found;
-        int16_t index;
+        int32_t index;
     } cases[] = {
         {"PT0001", true, 1},
         {"PT0003", true, 3},
@@ -107,7 +107,7 @@ TEST_F(DocumentLookup, FindSelIDScansOnlyTheSelectionSets) {
     const struct {
         const char* id;
         bool found;
-        int16_t index;
+        int32_t index;
     } cases[] = {
         {"PT0002", true, 1},
         {"LN0005", true, 1},
@@ -164,8 +164,8 @@ namespace {
 
 struct Found {
     bool found;
-    int16_t index;
-    int16_t subIndex;
+    int32_t index;
+    int32_t subIndex;
 };
 
 Found FindEverywhere(const std::string& id) {
@@ -187,7 +187,7 @@ TEST(DocumentLookupOrder, EachKindIsSearchedBeforeTheNextOne) {
         kinds[k].add("SHARED");
         kinds[k + 1].add("SHARED");
         EXPECT_EQ(FindEverywhere("SHARED").index, 2);
-        int16_t index = kUntouched;
+        int32_t index = kUntouched;
         kinds[k].select("FILLER");
         kinds[k].select("SHARED");
         kinds[k + 1].select("SHARED");
@@ -215,8 +215,8 @@ TEST(DocumentLookupOrder, AnAnimationGivesItsPlayersPositionAndItsNumber) {
     const struct {
         const char* id;
         bool found;
-        int16_t index;
-        int16_t subIndex;
+        int32_t index;
+        int32_t subIndex;
     } cases[] = {
         {"AN0003", true, 2, 1},
         {"AN0004", true, 2, 2},
@@ -238,7 +238,7 @@ TEST(DocumentLookupOrder, AnimationsAreNeverLookedForInTheSelection) {
     querytest::Add(Doc().gAniCtrls, "AC0001", {animation});
     querytest::Add(Doc().gSelAniCtrls, "AC0001", {animation});
     animation->Selected = true;
-    int16_t index = kUntouched;
+    int32_t index = kUntouched;
     EXPECT_FALSE(FindSelID("AN0002", index));
     EXPECT_EQ(index, kUntouched);
     EXPECT_TRUE(FindSelID("AC0001", index));
@@ -268,14 +268,13 @@ TEST(DocumentLookupOrder, EachTwinLooksOnlyAtTheSelectionOfItsKind) {
     EXPECT_EQ(twins(), std::vector<bool>(16, true));
 }
 
-TEST(DocumentLookupLimits, AMatchBeyondTheSixteenBitRangeOverflows) {
+TEST(DocumentLookupLimits, AMatchBeyondTheSixteenBitRangeIsFound) {
     auto& points = Doc().gPoints;
-    for (int i = 1; i <= 32768; ++i) points.Add("P" + std::to_string(i), 0, 0, 0, 0, "", "", 0, "");
-    int16_t index = kUntouched, subIndex = kUntouched;
-    EXPECT_TRUE(FindID("P32767", index, subIndex));
-    EXPECT_EQ(index, 32767);
-    index = kUntouched;
-    EXPECT_THROW(FindID("P32768", index, subIndex), OverflowError);
-    EXPECT_EQ(index, kUntouched);
-    EXPECT_FALSE(FindID("P40000", index, subIndex));
+    for (int i = 1; i <= 40000; ++i) points.Add("P" + std::to_string(i), 0, 0, 0, 0, "", "", 0, "");
+    int32_t index = kUntouched, subIndex = kUntouched;
+    EXPECT_TRUE(FindID("P32768", index, subIndex));
+    EXPECT_EQ(index, 32768);
+    EXPECT_TRUE(FindID("P40000", index, subIndex));
+    EXPECT_EQ(index, 40000);
+    EXPECT_EQ(subIndex, kUntouched);
 }

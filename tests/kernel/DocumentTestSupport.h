@@ -90,7 +90,7 @@ inline std::shared_ptr<CAniControl> Add(CAniCtrls& c, const std::string& id,
                                         const std::vector<std::shared_ptr<CAnimation>>& animations = {}) {
     std::vector<std::shared_ptr<CAnimation>> anis{nullptr};
     anis.insert(anis.end(), animations.begin(), animations.end());
-    return c.Add(id, 0, 10, 10, 1, static_cast<int16_t>(animations.size()), anis, id);
+    return c.Add(id, 0, 10, 10, 1, static_cast<int32_t>(animations.size()), anis, id);
 }
 inline std::shared_ptr<CAniControl> Add(CAniCtrls& c, const std::string& id, std::initializer_list<const char*> ids) {
     std::vector<std::shared_ptr<CAnimation>> animations;

@@ -35,7 +35,7 @@ TEST(ClearHover, PointsReturnToTheModeOfTheirKindOrToSelected) {
     }
 }
 
-TEST(ClearHover, EveryOtherFigureGoesToSelectedOrOwnAndRegionsAreLeftAlone) {
+TEST(ClearHover, EveryOtherFigureGoesToSelectedOrOwn) {
     auto& d = Doc();
     const auto ids = querytest::AddEveryKind();
     const auto kinds = querytest::KindsInLookupOrder();
@@ -57,11 +57,11 @@ TEST(ClearHover, EveryOtherFigureGoesToSelectedOrOwnAndRegionsAreLeftAlone) {
     };
     setModes(4);
     ClearHover();
-    EXPECT_EQ(modes(), (std::vector<int32_t>{1, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(modes(), std::vector<int32_t>(13, 1));
     for (size_t k = 1; k < 16; ++k) kinds[k].select(ids[k]);
     setModes(4);
     ClearHover();
-    EXPECT_EQ(modes(), (std::vector<int32_t>{2, 4, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(modes(), std::vector<int32_t>(13, 2));
     setModes(3);
     ClearHover();
     EXPECT_EQ(modes(), std::vector<int32_t>(13, 3));

@@ -15,7 +15,7 @@ using namespace modInterDraw;
 
 namespace {
 
-constexpr int16_t kUntouched = -7;
+constexpr int32_t kUntouched = -7;
 
 // Two points, a line and the polygons RG0004 and RG0005; the selection holds a copy of RG0005.
 class RegionLookup : public testing::Test {
@@ -43,7 +43,7 @@ TEST_F(RegionLookup, FindIDGivesThePositionAmongThePolygonsAfterPointsAndLines) 
     const struct {
         const char* id;
         bool found;
-        int16_t index;
+        int32_t index;
     } cases[] = {
         {"RG0004", true, 1},
         {"RG0005", true, 2},
@@ -53,19 +53,19 @@ TEST_F(RegionLookup, FindIDGivesThePositionAmongThePolygonsAfterPointsAndLines) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        int16_t index = kUntouched, subIndex = kUntouched;
+        int32_t index = kUntouched, subIndex = kUntouched;
         EXPECT_EQ(FindID(c.id, index, subIndex), c.found);
         EXPECT_EQ(index, c.index);
     }
     // A line carrying a polygon's ID comes first.
     Doc().gLines.Add("RG0005", 1, 2, 1, 0, std::make_shared<Position>(), std::make_shared<Position>(), 0, "", "", "");
-    int16_t index = kUntouched, subIndex = kUntouched;
+    int32_t index = kUntouched, subIndex = kUntouched;
     EXPECT_TRUE(FindID("RG0005", index, subIndex));
     EXPECT_EQ(index, 2);
 }
 
 TEST_F(RegionLookup, TheSelectionSetHoldsItsOwnCopies) {
-    int16_t index = kUntouched;
+    int32_t index = kUntouched;
     EXPECT_TRUE(FindSelID("RG0005", index));
     EXPECT_EQ(index, 1);
     EXPECT_FALSE(FindSelID("RG0004", index));

@@ -49,7 +49,7 @@ TEST(GetSelIDs, HasNoLimit) {
 
 TEST(IsMixedSelection, CountsKindsAndEachSelectedAnimation) {
     auto& d = Doc();
-    const auto animation = [&](int16_t j) { return d.gAniCtrls.Item(1)->anis(j); };
+    const auto animation = [&](int32_t j) { return d.gAniCtrls.Item(1)->anis(j); };
     const struct {
         const char* what;
         std::function<void()> select;

@@ -18,7 +18,7 @@ namespace {
 
 std::vector<std::string> AnimationIDs(const CAniControl& player) {
     std::vector<std::string> ids;
-    for (int16_t j = 1; j <= player.AniNum; ++j) ids.push_back(player.anis(j)->ID);
+    for (int32_t j = 1; j <= player.AniNum; ++j) ids.push_back(player.anis(j)->ID);
     return ids;
 }
 
@@ -37,7 +37,7 @@ TEST(DeleteSelected, RemovesTheSelectedPointsAndKeepsTheOthersInOrder) {
     DeleteSelected();
     EXPECT_EQ(IDs(d.gPoints), (std::vector<std::string>{"PT0003", "PT0005"}));
     EXPECT_EQ(d.gSelPoints.count(), 0);
-    int16_t index = 0, subIndex = 0;
+    int32_t index = 0, subIndex = 0;
     EXPECT_TRUE(FindID("PT0005", index, subIndex));
     EXPECT_EQ(index, 2);
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -40,30 +41,60 @@ protected:
     GlTestContext gl_{100, 100};
 };
 
-TEST_F(AxesDrawing, GridIs21By81LinesIn2DAnd21By21In3DInThePlaneZ0) {
-    Doc().view.gShowGrid = true;
+TEST(GridLines, Are21By81In2DAnd21By21In3D) {
     struct Case {
-        int32_t dimType;
-        int lines;
+        bool flat;
+        size_t lines;
         float reachY;
     };
-    for (const Case& c : {Case{1, 21 + 81, 40}, Case{3, 21 + 21, 10}}) {
-        Doc().view.gDimType = c.dimType;
-        const auto primitives = Record(modInterDraw::DrawGrid);
-        EXPECT_EQ(Count(primitives, GL_LINE_TOKEN), c.lines);
-        float top = -100;
-        for (const Primitive& p : primitives)
-            for (const auto& v : p.vertices) {
-                EXPECT_NEAR(v[2], 0, 1e-4);
-                EXPECT_LE(std::abs(v[0]), 10 + 1e-4);
-                top = std::max(top, float(v[1]));
-            }
-        EXPECT_FLOAT_EQ(top, c.reachY);
+    for (const Case& c : {Case{true, 21 + 81, 40}, Case{false, 21 + 21, 10}}) {
+        const auto lines = modInterDraw::GridLines(c.flat);
+        ASSERT_EQ(lines.size(), c.lines);
+        for (int k = 0; k < 21; ++k) {  // constant x, the full height
+            const auto& l = lines[size_t(k)];
+            EXPECT_EQ(std::make_tuple(l.x1, l.x2, l.y1, l.y2),
+                      std::make_tuple(k - 10.f, k - 10.f, -c.reachY, c.reachY));
+        }
+        for (size_t k = 21; k < c.lines; ++k) {  // constant y, x -10..10
+            const auto& l = lines[k];
+            EXPECT_EQ(std::make_tuple(l.y1, l.y2, l.x1, l.x2),
+                      std::make_tuple(float(k) - 21 - c.reachY, float(k) - 21 - c.reachY, -10.f, 10.f));
+        }
     }
-    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
-    EXPECT_FALSE(glIsEnabled(GL_BLEND));
-    Doc().view.gShowGrid = false;
-    EXPECT_TRUE(Record(modInterDraw::DrawGrid).empty());
+}
+
+// The grid's lines are drawn in its colour within x -10..10 only when shown, and leave the state as
+// they found it (lighting on, no blending, filled polygons without offset, edges flagged).
+TEST_F(AxesDrawing, TheGridDrawsItsLinesOnlyWhenShownAndRestoresTheState) {
+    // The grid's colour, smoothed into the white in 3D: much red and green, less blue.
+    const auto inked = [&](int fromX, int toX) {
+        int n = 0;
+        for (int x = fromX; x < toX; ++x)
+            for (int y = 0; y < 100; ++y) {
+                const auto p = gl_.Pixel(x, y);
+                n += p[2] + 30 < p[1] && p[1] < p[0] ? 1 : 0;
+            }
+        return n;
+    };
+    for (const int32_t dimType : {1, 3}) {
+        Doc().view.gDimType = dimType;
+        for (const bool shown : {false, true}) {
+            Doc().view.gShowGrid = shown;
+            gl_.Clear();
+            modInterDraw::DrawGrid();
+            EXPECT_EQ(inked(40, 61) > 100, shown) << dimType;  // x -10..10
+            EXPECT_EQ(inked(0, 39) + inked(62, 100), 0) << dimType;
+        }
+        EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+        EXPECT_FALSE(glIsEnabled(GL_POLYGON_OFFSET_LINE));
+        GLint modes[2] = {};
+        glGetIntegerv(GL_POLYGON_MODE, modes);
+        EXPECT_EQ(modes[0], GL_FILL);
+        GLboolean edge = GL_FALSE;
+        glGetBooleanv(GL_EDGE_FLAG, &edge);
+        EXPECT_EQ(edge, GL_TRUE);
+    }
 }
 
 TEST_F(AxesDrawing, AxesAreDrawnOnlyWithTheirFlagAndCarryTicksNumbersAndLetters) {

@@ -269,5 +269,47 @@ TEST_F(SceneCanvasTest, PerspectiveShowsTheSceneAroundThePointLookedAt) {
     EXPECT_FLOAT_EQ(Doc().sceneView.gView.VolNear, 0.01f);
 }
 
+// A circle lying in the grid's plane is drawn whole over the grid in 3D: every pixel the circle
+// inks without the grid it inks with the grid too, where the grid lines it crosses used to cut it.
+// A segment below the plane stays under the grid lines.
+TEST_F(SceneCanvasTest, ACircleOnTheGridPlaneIsDrawnWholeIn3D) {
+    NewDocument(3, false);
+    Doc().view.gShowAxis = false;
+    const auto centre = AddPoint(0, 0, 0);
+    const auto through = AddPoint(3.5f, 0, 0);
+    centre->Hide = through->Hide = true;
+    auto circle = Doc().gCircles.Add("CR0003", false, 2, 1, 0x0000FF, 1, Position::FigurePoint(through->ID),
+                                     Position::FigurePoint(centre->ID), nullptr, 0, "CR0003");
+    circle->DrawMode = 1;
+    const auto a = AddPoint(-3, -6, -2), b = AddPoint(3, -6, -2);
+    a->Hide = b->Hide = true;
+    Doc().gLines.Add("LN0006", 1, 2, 1, 0xFF0000, Position::FigurePoint(a->ID), Position::FigurePoint(b->ID), 0, "",
+                     "", "LN0006")->SetDrawMode(1);
+    const auto red = [&](int x, int y) {
+        const Rgb p = Pixel(x, y);
+        return p[0] > 200 && p[1] < 80 && p[2] < 80;
+    };
+    Frame();
+    std::vector<std::pair<int, int>> inked;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (red(x, y)) inked.emplace_back(x, y);
+    ASSERT_GT(inked.size(), 300u);
+    Doc().view.gShowGrid = true;
+    Frame();
+    const auto cut = std::count_if(inked.begin(), inked.end(), [&](const auto& p) { return !red(p.first, p.second); });
+    EXPECT_EQ(cut, 0) << "of " << inked.size() << " pixels of the circle";
+    EXPECT_GT(gl_.CountPixels(kGrid, 60), 500) << "the grid around it";
+    int blue = 0, gridOver = 0;
+    for (int i = 0; i <= 200; ++i) {
+        const WindowPoint w = Projected(-3 + 6 * i / 200.0, -6, -2);
+        const Rgb p = Pixel(int(w.x), int(w.y));
+        blue += p[2] > 200 && p[0] < 80 ? 1 : 0;
+        gridOver += p[2] < 100 && p[1] > 90 ? 1 : 0;
+    }
+    EXPECT_GT(blue, 100) << "the segment below";
+    EXPECT_GT(gridOver, 3) << "grid lines over the segment below";
+}
+
 }  // namespace
 }  // namespace SceneTest

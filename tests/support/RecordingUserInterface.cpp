@@ -18,20 +18,23 @@ UserInterface::Answer RecordingUserInterface::MsgBox(const std::string& prompt, 
     return (buttons == YesNo || buttons == YesNoCancel) ? Yes : Ok;
 }
 
-std::string RecordingUserInterface::NextFileName(const std::string& title) {
+std::string RecordingUserInterface::NextFileName(const std::string& title, const std::string& folder) {
     fileDialogTitles.push_back(title);
+    fileDialogFolders.push_back(folder);
     if (fileNames_.empty()) return {};
     std::string name = std::move(fileNames_.front());
     fileNames_.pop_front();
     return name;
 }
 
-std::string RecordingUserInterface::GetOpenFileName(const std::string& title, const std::string&) {
-    return NextFileName(title);
+std::string RecordingUserInterface::GetOpenFileName(const std::string& title, const std::string&,
+                                                    const std::string& folder) {
+    return NextFileName(title, folder);
 }
 
-std::string RecordingUserInterface::GetSaveFileName(const std::string& title, const std::string&) {
-    return NextFileName(title);
+std::string RecordingUserInterface::GetSaveFileName(const std::string& title, const std::string&,
+                                                    const std::string& folder) {
+    return NextFileName(title, folder);
 }
 
 bool RecordingUserInterface::ShowDialog(const std::string& name, bool modal) {

@@ -26,8 +26,10 @@ public:
 
     Answer MsgBox(const std::string& prompt, int style, const std::string& title) override;
     void RequestRedraw() override { ++redraws; }
-    std::string GetOpenFileName(const std::string& title, const std::string& filter) override;
-    std::string GetSaveFileName(const std::string& title, const std::string& filter) override;
+    std::string GetOpenFileName(const std::string& title, const std::string& filter,
+                                const std::string& folder) override;
+    std::string GetSaveFileName(const std::string& title, const std::string& filter,
+                                const std::string& folder) override;
     void EnableUndoRedo(bool canUndo, bool canRedo) override {
         undoEnabled = canUndo;
         redoEnabled = canRedo;
@@ -61,12 +63,13 @@ public:
     std::vector<Message> messages;
     int redraws = 0;
     std::vector<std::string> fileDialogTitles;
+    std::vector<std::string> fileDialogFolders;  // the folder each file dialog started in
     bool undoEnabled = true;
     bool redoEnabled = true;
     int undoRedoUpdates = 0;
 
 private:
-    std::string NextFileName(const std::string& title);
+    std::string NextFileName(const std::string& title, const std::string& folder);
 
     std::deque<Answer> answers_;
     std::deque<std::string> fileNames_;

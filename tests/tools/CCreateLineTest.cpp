@@ -17,7 +17,7 @@ protected:
     static std::vector<std::tuple<std::string, int16_t, int16_t>> Links(const std::string& pointID) {
         std::vector<std::tuple<std::string, int16_t, int16_t>> links;
         const auto point = PointWithID(pointID);
-        for (int16_t i = 1; i <= point->LinkNum; ++i)
+        for (int32_t i = 1; i <= point->LinkNum; ++i)
             links.emplace_back(point->LinkObjs(i)->ID, point->LinkObjs(i)->GEType, point->LinkObjs(i)->Pos);
         return links;
     }

@@ -103,7 +103,7 @@ TEST_P(PointOnFigure, ThePointIsRecordedOnItsHost) {
     EXPECT_NEAR(point->x, c.fx, 1e-3);
     EXPECT_NEAR(point->y, c.fy, 1e-3);
     for (const auto& parent : c.parents) EXPECT_EQ(PointWithID(parent)->Child(1), point->ID) << parent;
-    int16_t index = 0, sub = 0;
+    int32_t index = 0, sub = 0;
     ASSERT_TRUE(modInterDraw::FindID(c.host, index, sub));
     const DocumentContainer& doc = Doc();
     std::shared_ptr<Position> lying;
@@ -151,6 +151,30 @@ TEST_F(PointTool, HostsAreTriedLinesFirstAndPolygonsInAPlaneGetZFractionOneHalf)
     ASSERT_EQ(region->StruPNum, 1);
     EXPECT_FLOAT_EQ(region->StruXScale(1), 0.25f);
     EXPECT_FLOAT_EQ(region->StruZScale(1), 0.5f);
+}
+
+// A point inside a polygon keeps its place as fractions of the polygon's box, x from the left, y from
+// the bottom; clicks off the middle tell the two apart. A polygon in a plane of constant z gets 1/2.
+TEST_F(PointTool, APointInAPolygonKeepsItsBoxFractions) {
+    const struct {
+        float x, y;
+        float fx, fy;
+    } cases[] = {{5, 2, 0.25f, 0.2f}, {15, 8, 0.75f, 0.8f}, {4, 9, 0.2f, 0.9f}, {18, 1, 0.9f, 0.1f}};
+    AddPoint("PT0001", 0, 0, 3);
+    AddPoint("PT0002", 20, 0, 3);
+    AddPoint("PT0003", 20, 10, 3);
+    AddPoint("PT0004", 0, 10, 3);
+    const auto region = AddRegion("RG0005", {"PT0001", "PT0002", "PT0003", "PT0004"});
+    int16_t n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "click " << c.x << ", " << c.y);
+        Press(tool, c.x, c.y);
+        ASSERT_EQ(region->StruPNum, ++n);
+        EXPECT_FLOAT_EQ(region->StruXScale(n), c.fx);
+        EXPECT_FLOAT_EQ(region->StruYScale(n), c.fy);
+        EXPECT_FLOAT_EQ(region->StruZScale(n), 0.5f);
+        EXPECT_EQ(Newest()->Parent(1), "RG0005");
+    }
 }
 
 TEST_F(PointTool, SnappingKeepsTheFootOnAFigure) {

@@ -37,7 +37,8 @@ class TextTool : public testing::Test {
 protected:
     void SetUp() override {
         Doc().gCommandType = 6;
-        tool.SetCanvasSize(800, 600);
+        Doc().canvas.logicalWidth = 800;
+        Doc().canvas.logicalHeight = 600;
     }
     ScriptedPrompt prompt;
     CCreateText tool{prompt};
@@ -63,6 +64,24 @@ TEST_F(TextTool, TheCornersOfTheCanvas) {
     Press(tool, 800, 600);
     EXPECT_EQ(std::make_pair(Doc().gTexts.Item(1)->PosX, Doc().gTexts.Item(1)->PosY), std::make_pair(0.0f, 100.0f));
     EXPECT_EQ(std::make_pair(Doc().gTexts.Item(2)->PosX, Doc().gTexts.Item(2)->PosY), std::make_pair(100.0f, 0.0f));
+}
+
+// The canvas is measured at the press: a resize between presses moves nothing already placed.
+TEST_F(TextTool, PositionsFollowTheCanvasSizeAtEachPress) {
+    Press(tool, 200, 150);
+    Doc().canvas.logicalWidth = 400;
+    Doc().canvas.logicalHeight = 300;
+    Press(tool, 200, 150);
+    EXPECT_EQ(std::make_pair(Doc().gTexts.Item(1)->PosX, Doc().gTexts.Item(1)->PosY), std::make_pair(25.0f, 75.0f));
+    EXPECT_EQ(std::make_pair(Doc().gTexts.Item(2)->PosX, Doc().gTexts.Item(2)->PosY), std::make_pair(50.0f, 50.0f));
+}
+
+TEST_F(TextTool, ACanvasOfNoSizeAddsNothing) {
+    Doc().canvas.logicalWidth = 0;
+    Press(tool, 10, 10);
+    EXPECT_EQ(Doc().gTexts.count(), 0);
+    EXPECT_EQ(Snapshots(), 0u);
+    EXPECT_EQ(Doc().gCommandType, 11);
 }
 
 TEST_F(TextTool, ACancelledOrEmptyDialogAddsNothing) {
@@ -116,6 +135,13 @@ TEST_F(TextDialog, EditingShowsTheTextAndOkWritesItAndItsSelectedCopy) {
         EXPECT_EQ(texts->Item(1)->FontSize, 1);
     }
     EXPECT_EQ(Doc().gEditMode, 0);
+    EXPECT_EQ(Snapshots(), 1u);
+}
+
+TEST_F(TextDialog, OkThatChangesNothingRecordsNoSnapshot) {
+    dialog.Form_Load();
+    EXPECT_TRUE(dialog.Command1_Click());
+    EXPECT_EQ(Snapshots(), 0u);
 }
 
 TEST_F(TextDialog, OkOnATextThatIsGoneTellsTheUserAndStaysOpen) {

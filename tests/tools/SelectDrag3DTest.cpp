@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(c.Unproject(wx, wy, 0, px, py, pz));
         near.SetCoordinates(float(px), float(py), float(pz));
         Position posP0 = posP;
-        CSelect tool(state, settings);
+        CSelect tool(state);
         if (press)
             tool.LButtonDown(posP0, posP, float(wx), float(800 - wy), far, near);
         else
@@ -80,7 +80,7 @@ TEST_F(Drag3D, TheGrabbedPointFollowsTheCursorOnItsHorizontalPlane) {
     ExpectAt(*PointWithID("PT0001"), 4, 6, 3, 2e-3f);
     ExpectAt(*line->pBegin, 4, 6, 3, 2e-3f);
     ExpectAt(*middle, 4.5f, 4, 3, 2e-3f);
-    ExpectAt(*settings.gCoordPoint, 4, 6, 3, 2e-3f);
+    ExpectAt(*Doc().sceneView.gCoordPoint, 4, 6, 3, 2e-3f);
 }
 
 TEST_F(Drag3D, OnlyTheGrabbedPointMovesAndAGrabbedSegmentMovesNothing) {
@@ -111,7 +111,7 @@ TEST_F(Drag3D, ARayParallelToTheWorkPlaneMovesNothing) {
     Position posP, far, near;
     far.SetCoordinates(-500, 40, 3);
     near.SetCoordinates(500, 40, 3);
-    CSelect(state, settings).MouseMove(posP, posP, 10, 10, far, near);
+    CSelect(state).MouseMove(posP, posP, 10, 10, far, near);
     ExpectAt(*PointWithID("PT0001"), 2, 2, 3, 2e-3f);
     Event(false, 1, 4, 3);
     ExpectAt(*PointWithID("PT0001"), 1, 4, 3, 2e-3f);

@@ -361,8 +361,8 @@ TEST_F(Drag2D, APressOnEmptyCanvasDragsNothingAndStretchesTheRubberBand) {
     EXPECT_EQ(Doc().gSelPoints.count(), 0);
     EXPECT_TRUE(state.WantsBoxSelection());
     MoveTo(7, 8);
-    EXPECT_EQ(state.gBoxX2, 7);
-    EXPECT_EQ(state.gBoxY2, 8);
+    EXPECT_EQ(Doc().sceneView.gBoxX2, 7);
+    EXPECT_EQ(Doc().sceneView.gBoxY2, 8);
     ExpectAt(*PointWithID("PT0001"), 0, 0);
 }
 
@@ -382,12 +382,12 @@ TEST_F(Drag2D, SelectedTextsAndNotesMoveTogetherInCanvasPercent) {
     Doc().gTexts.Add("TT0003", 40, 40, 0, 1, "b", 2, 0, "TT0003");
     Doc().gTexts.Item(2)->Selected = true;
     // Cursor (30, 18) on a 200 x 100 canvas is at 15 % from the left and 82 % from the bottom.
-    CSelect tool(state, settings);
+    CSelect tool(state);
     Cursor press(30, 18);
     tool.LButtonDown(press.posP0, press.posP, press.x, press.y, press.far, press.near);
     EXPECT_TRUE(state.gOverlayPicked);
     Cursor move(50, 28);
-    CSelect(state, settings).MouseMove(move.posP0, move.posP, move.x, move.y, move.far, move.near);
+    CSelect(state).MouseMove(move.posP0, move.posP, move.x, move.y, move.far, move.near);
 
     EXPECT_NEAR(Doc().gTexts.Item(1)->PosX, 20, 1e-4f);
     EXPECT_NEAR(Doc().gTexts.Item(1)->PosY, 70, 1e-4f);

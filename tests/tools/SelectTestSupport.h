@@ -18,15 +18,15 @@ using namespace ToolTest;
 class SelectFixture : public testing::Test {
 protected:
     void Press(float x, float y) {
-        CSelect tool(state, settings);
+        CSelect tool(state);
         ToolTest::Press(tool, x, y);
     }
     void MoveTo(float x, float y) {
-        CSelect tool(state, settings);
+        CSelect tool(state);
         ToolTest::Move(tool, x, y);
     }
     void Release(float x = 0, float y = 0) {
-        CSelect tool(state, settings);
+        CSelect tool(state);
         RightPress(tool, x, y);
     }
     // With nothing selected, press on (x0, y0), move through the path, release.
@@ -38,7 +38,6 @@ protected:
     }
 
     SelectState state;
-    ToolSettings settings;
 };
 
 // A constructed point of a kind with its parents.

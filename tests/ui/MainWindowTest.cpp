@@ -1,5 +1,7 @@
 // The real main window on the display: start-up, menus, toolbars and hints, canvas events, the
-// edit commands through the clipboard, undo and redo, scene modes, printing and a screenshot.
+// edit commands through the clipboard, undo and redo, scene modes, printing and a screenshot, the
+// tutorial's texts, the text tool, the rubber band and the file dialogs' folder.
+#include "annotations/OverlayBox.h"
 #include "app/MainCanvas.h"
 #include "app/frmF1.h"
 #include "document/DocumentContainer.h"
@@ -7,20 +9,27 @@
 #include "tools/CCommand.h"
 #include "window/CommandTable.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -53,6 +62,24 @@ protected:
         Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
         Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
         Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // Plays the user in the next Text dialog: notes the content it shows, types over it and presses
+    // OK. The answer is dropped with the scope, so a dialog that never opened leaves nothing behind.
+    static void AnswerTextDialog(QObject& scope, const QString& typed, QString* shown = nullptr) {
+        QTimer::singleShot(0, &scope, [typed, shown] {
+            auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!form) return;
+            auto* box = form->findChild<QPlainTextEdit*>("Text1");
+            auto* ok = form->findChild<QAbstractButton*>("Command1");
+            if (!box || !ok) {
+                form->reject();
+                return;
+            }
+            if (shown) *shown = box->toPlainText();
+            box->setPlainText(typed);
+            ok->click();
+        });
     }
 
     frmF1 window;
@@ -367,4 +394,126 @@ TEST_F(MainWindow, ClicksMakeASegmentAndACircleThatADragOfTheirPointMoves) {
         EXPECT_EQ(own->y, end->y);
     }
     EXPECT_TRUE(window.Action("mnuFUndo")->isEnabled());
+}
+
+namespace {
+
+// The rightmost pixel of the colour on the canvas above the logical row `above`, in logical
+// coordinates; none when absent.
+std::optional<QPointF> RightmostInk(MainCanvas& canvas, QRgb colour, double above) {
+    canvas.Redraw();
+    const QImage frame = canvas.grabFramebuffer();
+    const qreal ratio = canvas.devicePixelRatioF();
+    std::optional<QPointF> found;
+    for (int y = 0; y < above * ratio; ++y)
+        for (int x = frame.width() - 1; x >= 0; --x) {
+            const QRgb p = frame.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(colour)) > 60 || std::abs(qGreen(p) - qGreen(colour)) > 60 ||
+                std::abs(qBlue(p) - qBlue(colour)) > 60)
+                continue;
+            if (!found || x / ratio > found->x()) found = QPointF((x + 0.5) / ratio, (y + 0.5) / ratio);
+            break;
+        }
+    return found;
+}
+
+}  // namespace
+
+// The tutorial's last text, in green, taken by its last letters: a click selects it, a drag moves
+// it, a double click opens the Text dialog on it, whose OK changes it as one undoable step.
+TEST_F(MainWindow, TheTutorialsTextsAreSelectedDraggedAndEditedWhereTheyShow) {
+    const auto text = Doc().gTexts.Item("TT0006");
+    ASSERT_TRUE(text);
+    const std::string content = text->Content;
+    const double width = window.Canvas()->width(), height = window.Canvas()->height();
+    // Clear of the base line, which is the box's edge.
+    const auto ink = RightmostInk(*window.Canvas(), qRgb(0, 128, 0), (100 - text->PosY - 0.3) / 100 * height);
+    ASSERT_TRUE(ink);
+    ASSERT_GT(ink->x() / width * 100, text->PosX + OverlayBox::kWidth + 2) << "longer than the smallest box";
+
+    Click(*ink);
+    EXPECT_TRUE(text->Selected);
+    EXPECT_TRUE(Doc().gSelTexts.Contains("TT0006"));
+
+    const float x0 = text->PosX, y0 = text->PosY;
+    const QPointF step(-40, 60);
+    Drag(*ink, *ink + step);
+    EXPECT_NEAR(text->PosX, x0 + step.x() / width * 100, 0.01);
+    EXPECT_NEAR(text->PosY, y0 - step.y() / height * 100, 0.01);
+
+    QObject scope;
+    QString shown;
+    AnswerTextDialog(scope, "Edited", &shown);
+    const QPointF moved = *ink + step;
+    Mouse(QEvent::MouseButtonPress, moved, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, moved, Qt::LeftButton, Qt::NoButton);
+    Mouse(QEvent::MouseButtonDblClick, moved, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, moved, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(shown.toStdString(), content);
+    EXPECT_EQ(text->Content, "Edited");
+    Trigger("mnuFUndo");
+    EXPECT_EQ(Doc().gTexts.Item("TT0006")->Content, content);
+}
+
+// The text tool through the window: a click opens the Text dialog, and its OK puts the typed text
+// where the click was, in percent of the canvas, as one undoable step.
+TEST_F(MainWindow, TheTextToolPlacesTheTypedTextWhereTheCanvasWasClicked) {
+    Trigger("mnuDrawText");
+    const long texts = Doc().gTexts.count();
+    QObject scope;
+    AnswerTextDialog(scope, "Hello");
+    const double width = window.Canvas()->width(), height = window.Canvas()->height();
+    const QPointF at(0.6 * width, 0.7 * height);
+    Click(at);
+    ASSERT_EQ(Doc().gTexts.count(), texts + 1);
+    const auto text = Doc().gTexts.Item(Doc().gTexts.count());
+    EXPECT_EQ(text->Content, "Hello");
+    EXPECT_NEAR(text->PosX, 60, 0.01);
+    EXPECT_NEAR(text->PosY, 30, 0.01);
+    EXPECT_EQ(Doc().gCommandType, 11);
+    EXPECT_TRUE(window.Action("mnuFUndo")->isEnabled());
+}
+
+// While a box selection is dragged from empty canvas the rubber band is drawn from the press to the
+// cursor, dashed; the release takes it away.
+TEST_F(MainWindow, TheRubberBandIsDrawnWhileABoxIsDragged) {
+    MainCanvas& canvas = *window.Canvas();
+    const double width = canvas.width(), height = canvas.height();
+    const QPointF from(0.7 * width, 0.68 * height), to(0.86 * width, 0.84 * height);
+    const auto darkAlongEdges = [&] {
+        const QImage frame = canvas.grabFramebuffer();
+        const qreal ratio = canvas.devicePixelRatioF();
+        const auto dark = [&](double x, double y) {
+            for (int d = -1; d <= 1; ++d) {
+                const QRgb p = frame.pixel(int(x * ratio), int(y * ratio) + d);
+                if (qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100) return true;
+            }
+            return false;
+        };
+        int n = 0, total = 0;
+        for (double x = from.x() + 4; x < to.x() - 4; x += 1, ++total) n += dark(x, from.y()) + dark(x, to.y());
+        return double(n) / (2 * total);
+    };
+    EXPECT_LT(darkAlongEdges(), 0.05) << "empty canvas there";
+    Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    EXPECT_GT(darkAlongEdges(), 0.25) << "the band's top and bottom edges";
+    EXPECT_LT(darkAlongEdges(), 0.9) << "dashed";
+    Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    EXPECT_LT(darkAlongEdges(), 0.05);
+}
+
+// A file dialog starts in the folder the core chooses: the tutorial has no file, so the one used last.
+TEST_F(MainWindow, TheOpenDialogStartsInTheFolderUsedLast) {
+    QTemporaryDir dir;
+    Doc().files.lastFolder = dir.path().toStdString();
+    QObject scope;
+    QString started = "none";
+    QTimer::singleShot(0, &scope, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) started = dialog->directory().absolutePath();
+        if (modal) modal->close();
+    });
+    Trigger("mnuFileOpen");
+    EXPECT_EQ(started, QDir(dir.path()).absolutePath());
 }

@@ -36,7 +36,7 @@ void TwoSegments() {
 int LinksNaming(const std::string& pointID, const std::string& figureID) {
     const auto p = Doc().gPoints.Item(pointID);
     int n = 0;
-    for (int16_t i = 1; i <= p->LinkNum; ++i) n += p->LinkObjs(i)->ID == figureID;
+    for (int32_t i = 1; i <= p->LinkNum; ++i) n += p->LinkObjs(i)->ID == figureID;
     return n;
 }
 
@@ -78,6 +78,38 @@ TEST_F(EditCommandsTest, DeletingALineTakesWhatIsBuiltOnIt) {
     EXPECT_TRUE(doc.gPoints.Contains("PT0001"));
     EXPECT_TRUE(doc.gPoints.Contains("PT0002"));
     EXPECT_EQ(LinksNaming("PT0004", "LN0008"), 0);
+}
+
+// A point that names the removed object only in its parent list goes with it, wherever the list
+// names it: neither the removed object's link records, children nor lying points name the point.
+TEST_F(EditCommandsTest, APointNamingTheRemovedObjectOnlyAsParentGoesWithIt) {
+    struct Case {
+        const char* selected;
+        std::vector<std::string> parents;
+    } cases[] = {
+        {"PT0001", {"PT0001"}},            // follows the removed point
+        {"PT0001", {"PT0004", "PT0001"}},  // the removed point second
+        {"LN0003", {"LN0003"}},            // lies on the removed line
+        {"LN0003", {"LN0005", "LN0003"}},  // on two lines, the removed one second
+        {"LN0003", {"LN0005", "PT0004", "LN0003"}},
+    };
+    for (const Case& c : cases) {
+        Doc().Reset();
+        TwoSegments();
+        auto dependant = Doc().gPoints.Add("PT0006", 5, 5, 0, 7, "", "", 0, "PT0006");
+        for (const std::string& parent : c.parents) dependant->AddParent(parent);
+        Doc().gPoints.Add("PT0007", 6, 6, 0, 8, "", "", 0, "PT0007")->AddParent("PT0006");  // follows it
+        if (std::string(c.selected) == "PT0001")
+            SelectPoint(c.selected);
+        else
+            SelectLine(c.selected);
+        EditCommands::Delete();
+        const std::string parents = testing::PrintToString(c.parents);
+        EXPECT_FALSE(Doc().gPoints.Contains("PT0006")) << parents;
+        EXPECT_FALSE(Doc().gPoints.Contains("PT0007")) << parents;
+        EXPECT_TRUE(Doc().gPoints.Contains("PT0004")) << parents;
+        EXPECT_TRUE(Doc().gLines.Contains("LN0005")) << parents;
+    }
 }
 
 TEST_F(EditCommandsTest, ChildrenInACycleAreGatheredOnce) {

@@ -22,7 +22,7 @@ TEST(ViewCommands, TwoDPassesThroughIsoAndEndsFlat) {
     EXPECT_FALSE(view.UseTrackball);
     EXPECT_FALSE(view.scaling);
     EXPECT_EQ(Doc().gPoints.count(), 1);
-    EXPECT_GE(ui.redraws, 2);
+    EXPECT_EQ(ui.redraws, 1);  // once, with the scene switched
 }
 
 TEST(ViewCommands, ThreeDKeepsTheTrackballViewAndIsoDropsIt) {

@@ -44,6 +44,9 @@ bool TextForm::Show(frmText& dialog) {
         if (dialog.Command1_Click()) form.accept();
     });
     QObject::connect(cancel, &QPushButton::clicked, &form, [&] { form.reject(); });
+    // Typing goes into the content: the size list comes first in the tab order but is not where the
+    // user starts.
+    content->setFocus();
     if (form.exec() == QDialog::Accepted) return true;
     dialog.Command2_Click();
     return false;

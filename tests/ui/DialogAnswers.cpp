@@ -1,0 +1,72 @@
+// Answering dialogs and pop-up menus from a timer that runs inside their event loops.
+#include "ui/DialogAnswers.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Describe(const QWidget& widget) {
+    std::string text = std::string(widget.metaObject()->className()) + " \"" + widget.windowTitle().toStdString() + "\"";
+    if (const auto* box = qobject_cast<const QMessageBox*>(&widget)) text += ": " + box->text().toStdString();
+    return text;
+}
+
+void Close(QWidget& widget) {
+    if (auto* dialog = qobject_cast<QDialog*>(&widget))
+        dialog->reject();
+    else
+        widget.close();
+}
+
+}  // namespace
+
+DialogAnswers::DialogAnswers() {
+    // The interval only paces the polling: every dialog waits for its answer.
+    poll_.setInterval(5);
+    connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
+    poll_.start();
+}
+
+DialogAnswers::~DialogAnswers() = default;
+
+void DialogAnswers::Next(std::string what, Answer answer) { pending_.push_back({std::move(what), std::move(answer)}); }
+
+void DialogAnswers::ExpectAllUsed() {
+    for (const Pending& pending : pending_) ADD_FAILURE() << "no dialog came for the answer: " << pending.what;
+    pending_.clear();
+}
+
+void DialogAnswers::Poll() {
+    if (answering_) return;
+    QWidget* open = QApplication::activePopupWidget();
+    if (!open) open = QApplication::activeModalWidget();
+    if (!open || !open->isVisible()) return;
+    answering_ = true;
+    const QPointer<QWidget> target(open);
+    if (pending_.empty()) {
+        ADD_FAILURE() << "unexpected " << Describe(*open);
+        QMetaObject::invokeMethod(this, [this, target] {
+            answering_ = false;
+            if (target) Close(*target);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    Pending next = std::move(pending_.front());
+    pending_.pop_front();
+    // The answer runs after this tick, so a dialog it opens in turn is polled and answered too.
+    QMetaObject::invokeMethod(this, [this, target, next] {
+        answering_ = false;
+        if (!target) {
+            ADD_FAILURE() << "the dialog closed before its answer: " << next.what;
+            return;
+        }
+        SCOPED_TRACE(next.what);
+        next.answer(*target);
+    }, Qt::QueuedConnection);
+}

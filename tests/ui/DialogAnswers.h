@@ -1,0 +1,38 @@
+// Answers the modal dialogs and pop-up menus a scenario expects, in turn, as the user would: each
+// answer given in advance runs on the next dialog or pop-up that is open while the program waits
+// for it. An answer no dialog came for, and a dialog nobody expected, fail the test; the unexpected
+// one is closed, so a test never hangs on it.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+class DialogAnswers : public QObject {
+public:
+    using Answer = std::function<void(QWidget&)>;
+
+    DialogAnswers();
+    ~DialogAnswers() override;
+
+    // The next dialog or pop-up menu gets this answer; what names it in failure messages.
+    void Next(std::string what, Answer answer);
+    // Fails for each answer no dialog came for, and forgets them.
+    void ExpectAllUsed();
+
+private:
+    void Poll();
+
+    struct Pending {
+        std::string what;
+        Answer answer;
+    };
+    std::deque<Pending> pending_;
+    QTimer poll_;
+    bool answering_ = false;  // an answer waits to run in the dialog's own event loop
+};

@@ -1,0 +1,204 @@
+// Scenarios of the File and Help menus and their buttons: new, save, open, print, exit, the tutorial,
+// the About box and the web pages.
+#include "app/frmF1.h"
+#include "document/DocumentContainer.h"
+#include "ui/FormInput.h"
+#include "ui/Scenario.h"
+#include "ui/UrlCatcher.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <gtest/gtest.h>
+
+using namespace Steps;
+
+namespace {
+
+constexpr const char* kSaveQuestion = "Save changes to file?";
+
+// A place on the tutorial's segment AB, from A(-4, -3) to B(3, -3), between the grid's lines.
+QPoint TutorialSegment(ScenarioWindow& user) { return user.At(-2.5, -3); }
+
+void New(ScenarioWindow& user) {
+    const QPoint segment = TutorialSegment(user);
+    EXPECT_TRUE(user.Frame().Ink(segment));
+    user.AnswerMessage(kSaveQuestion, QMessageBox::No);
+    user.Menu({"File", "New"});
+    EXPECT_EQ(Doc().gPoints.count() + Doc().gLines.count() + Doc().gTexts.count(), 0);
+    EXPECT_EQ(user.Window().windowTitle(), "Nelvora");
+    EXPECT_FALSE(user.Frame().Ink(segment));
+    DrawPoint(user, {120, 120});
+    ASSERT_EQ(Doc().gPoints.count(), 1);
+    user.AnswerMessage(kSaveQuestion, QMessageBox::No);
+    user.Button("barNew2D");
+    EXPECT_EQ(Doc().gPoints.count(), 0);
+    EXPECT_FALSE(user.Frame().Ink({120, 120}));
+}
+
+void ExpectDocumentFile(ScenarioWindow& user, const QString& name) {
+    EXPECT_TRUE(QFileInfo::exists(user.Path(name))) << name.toStdString();
+    EXPECT_EQ(user.Window().windowTitle(), "Nelvora - " + name);
+}
+
+void SaveAsSaveAndOpen(ScenarioWindow& user) {
+    user.NewDocument();
+    const QPoint a(80, 300), b(260, 300), middle(170, 300);
+    DrawSegment(user, a, b);
+    user.AnswerFile(user.Path("first.qzl"));
+    user.Menu({"File", "SaveAs..."});
+    ExpectDocumentFile(user, "first.qzl");
+    DrawPoint(user, {150, 150});
+    EXPECT_TRUE(user.Window().windowTitle().endsWith("*"));
+    user.Button("barSave");  // the document has its file: no dialog
+    ExpectDocumentFile(user, "first.qzl");
+    DrawPoint(user, {200, 150});
+    user.Menu({"File", "Save..."});
+    ExpectDocumentFile(user, "first.qzl");
+    user.AnswerFile(user.Path("second.qzl"));
+    user.Button("barSaveAs");
+    ExpectDocumentFile(user, "second.qzl");
+
+    for (const auto& [how, name] : {std::pair{"menu", "first.qzl"}, {"button", "second.qzl"}}) {
+        SCOPED_TRACE(how);
+        user.NewDocument();
+        ASSERT_EQ(Doc().gPoints.count(), 0);
+        user.AnswerFile(user.Path(name));
+        if (std::string(how) == "menu")
+            user.Menu({"File", "Open..."});
+        else
+            user.Button("barOpen");
+        EXPECT_EQ(Doc().gLines.count(), 1);
+        EXPECT_EQ(Doc().gPoints.count(), 4);
+        EXPECT_EQ(user.Window().windowTitle(), "Nelvora - " + QString(name));
+        EXPECT_TRUE(user.Frame().Ink(middle));
+    }
+}
+
+// The first dialog opens in the home folder; once a document has a file, in that file's folder.
+void FileDialogFolders(ScenarioWindow& user) {
+    user.NewDocument();
+    DrawPoint(user, {150, 150});
+    ASSERT_TRUE(QDir().mkpath(user.Path("documents")));
+    QString first, second;
+    user.AnswerFile(user.Path("documents/a.qzl"), &first);
+    user.Menu({"File", "SaveAs..."});
+    EXPECT_EQ(first, QDir::homePath());
+    user.AnswerFile(user.Path("documents/a.qzl"), &second);
+    user.Menu({"File", "Open..."});
+    EXPECT_EQ(second, QFileInfo(user.Path("documents")).absoluteFilePath());
+}
+
+// A document keeps its scene mode: opened from the other mode, it is shown as it was saved.
+void OpenedDocumentsKeepTheirSceneMode(ScenarioWindow& user) {
+    user.NewDocument();
+    user.Menu({"View", "3D"});
+    const auto tilted = Doc().sceneView.gScene.RotRoll;
+    DrawPoint(user, {150, 150});
+    user.AnswerFile(user.Path("three.qzl"));
+    user.Menu({"File", "SaveAs..."});
+    user.NewDocument();
+    user.Menu({"View", "2D"});
+    user.AnswerFile(user.Path("three.qzl"));
+    user.Menu({"File", "Open..."});
+    EXPECT_EQ(Doc().view.gDimType, 3);
+    EXPECT_EQ(Doc().sceneView.gScene.RotRoll, tilted);
+
+    user.NewDocument();
+    user.Menu({"View", "2D"});
+    DrawPoint(user, {150, 150});
+    user.AnswerFile(user.Path("two.qzl"));
+    user.Menu({"File", "SaveAs..."});
+    user.NewDocument();
+    user.Menu({"View", "3D"});
+    user.AnswerFile(user.Path("two.qzl"));
+    user.Menu({"File", "Open..."});
+    EXPECT_EQ(Doc().view.gDimType, 1);
+    EXPECT_EQ(Doc().sceneView.gScene.RotRoll, 0);
+}
+
+void ExpectPdf(const QString& path) {
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_TRUE(pdf.read(4) == "%PDF");
+}
+
+void PrintToPdf(ScenarioWindow& user) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer: nothing is printed";
+    user.AnswerFile(user.Path("keys.pdf"));
+    user.Keys(QKeySequence("Ctrl+P"));
+    ExpectPdf(user.Path("keys.pdf"));
+    user.AnswerFile(user.Path("button.pdf"));
+    user.Button("barPrint");
+    ExpectPdf(user.Path("button.pdf"));
+}
+
+void ExitAsksAboutChanges(ScenarioWindow& user) {
+    user.NewDocument();
+    DrawPoint(user, {150, 150});
+    user.AnswerMessage(kSaveQuestion, QMessageBox::Cancel);
+    user.Keys(QKeySequence("Ctrl+X"));
+    EXPECT_TRUE(user.Window().isVisible());
+    user.AnswerMessage(kSaveQuestion, QMessageBox::No);
+    user.Menu({"File", "Exit"});
+    EXPECT_FALSE(user.Window().isVisible());
+}
+
+void BasicTutorial(ScenarioWindow& user) {
+    const QPoint segment = TutorialSegment(user);
+    for (const char* how : {"menu", "button"}) {
+        SCOPED_TRACE(how);
+        user.NewDocument();
+        if (std::string(how) == "menu")
+            user.Menu({"Help", "Basic Tutorial"});
+        else
+            user.Button("barHelp2");
+        EXPECT_EQ(Doc().gPoints.count(), 6);
+        EXPECT_EQ(Doc().gTexts.count(), 6);
+        EXPECT_EQ(user.Window().windowTitle(), "Nelvora");
+        EXPECT_TRUE(user.Frame().Ink(segment));
+    }
+}
+
+void About(ScenarioWindow& user) {
+    user.AnswerDialog("About Nelvora", [](QDialog& about) { FormInput::Click(about, "cmdOK"); });
+    user.Menu({"Help", "About..."});
+}
+
+// A page's item is enabled only when the build names its address, and then opens it.
+void WebPages(ScenarioWindow& user) {
+    UrlCatcher catcher;
+    for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
+    for (const char* item : {"mnuHelpHome", "mnuHelpCus", "mnuHelpVideo", "mnuHelpTwitter"}) {
+        QAction* action = user.Window().Action(item);
+        ASSERT_NE(action, nullptr);
+        if (!action->isEnabled()) continue;
+        const size_t before = catcher.opened.size();
+        user.Menu({"Help", action->text()});
+        EXPECT_EQ(catcher.opened.size(), before + 1) << item;
+    }
+    for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+}
+
+}  // namespace
+
+std::vector<Scenario> FileAndHelpScenarios() {
+    return {
+        {"NewEmptiesTheDocument", {"mnuFileNew", "barNew2D"}, New},
+        {"SaveAsSaveAndOpen", {"mnuFileSaveAs", "mnuFileSave", "mnuFileOpen", "barSaveAs", "barSave", "barOpen"},
+         SaveAsSaveAndOpen},
+        {"FileDialogsOpenInTheDocumentsFolder", {"mnuFileSaveAs", "mnuFileOpen"}, FileDialogFolders, nullptr,
+         "file dialogs open in the working folder"},
+        {"OpenedDocumentsKeepTheirSceneMode", {"mnuFileOpen", "mnuFileNew2D", "mnuFileNew3D"},
+         OpenedDocumentsKeepTheirSceneMode, nullptr, "opening a document does not apply its 2D or 3D view"},
+        {"PrintToAPdfFile", {"mnuFilePrint", "barPrint"}, PrintToPdf},
+        {"ExitAsksAboutUnsavedChanges", {"mnuFileExit"}, ExitAsksAboutChanges},
+        {"BasicTutorial", {"mnuHelpCon", "barHelp2"}, BasicTutorial},
+        {"AboutBox", {"mnuHelpAbout"}, About},
+        {"WebPages", {"mnuHelpHome", "mnuHelpCus", "mnuHelpVideo", "mnuHelpTwitter"}, WebPages},
+    };
+}

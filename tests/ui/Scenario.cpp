@@ -1,0 +1,165 @@
+// The whole scenario table, the list of what is not built yet, and the shared steps.
+#include "ui/Scenario.h"
+
+#include "app/MainCanvas.h"
+#include "app/frmF1.h"
+#include "tools/ToolTestSupport.h"
+
+#include <array>
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
+std::vector<Scenario> AllScenarios() {
+    std::vector<Scenario> all;
+    for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios})
+        for (Scenario& scenario : part()) all.push_back(std::move(scenario));
+    return all;
+}
+
+namespace {
+
+constexpr const char* kConstructions = "the Draw menu's constructions are not built yet";
+constexpr const char* kVisibility = "showing and hiding all labels or points belongs to the constructions";
+constexpr const char* kCurves = "function curves, surfaces and derived surfaces are not built yet";
+constexpr const char* kButtons = "buttons as document objects are not built yet";
+constexpr const char* kMeasurements = "the measurements are not built yet";
+constexpr const char* kTransformations = "the transformation dialogs are not built yet";
+constexpr const char* kAnimations = "animations, players and loci are not built yet";
+constexpr const char* kNoCommand = "has no command behind it";
+
+constexpr std::array kNotBuilt = {
+    NotBuilt{"mnuDisShowLabels", kVisibility},
+    NotBuilt{"mnuDisShowPoints", kVisibility},
+    NotBuilt{"mnuDrawPFollow", kConstructions},
+    NotBuilt{"mnuDrawMidP", kConstructions},
+    NotBuilt{"mnuEP", kConstructions},
+    NotBuilt{"mnuDrawInterpP", kConstructions},
+    NotBuilt{"mnuDrawDirP", kConstructions},
+    NotBuilt{"mnuDrawRegionVP", kConstructions},
+    NotBuilt{"mnuInterP", kConstructions},
+    NotBuilt{"mnuDrawLabelReset", kConstructions},
+    NotBuilt{"mnuDrawConnect", kConstructions},
+    NotBuilt{"mnuDrawParaLine", kConstructions},
+    NotBuilt{"mnuDrawBisector", kConstructions},
+    NotBuilt{"mnuDrawTangent", kConstructions},
+    NotBuilt{"mnuDrawVertLine", kConstructions},
+    NotBuilt{"mnuDrawVertRegion", kConstructions},
+    NotBuilt{"mnuDraw2IntLine", kConstructions},
+    NotBuilt{"mnuDraw3PC", kConstructions},
+    NotBuilt{"mnuDraw2NQC", kConstructions},
+    NotBuilt{"mnuDraw23DCir", kConstructions},
+    NotBuilt{"mnuDrawArc1", kConstructions},
+    NotBuilt{"mnuDrawArc3P", kConstructions},
+    NotBuilt{"mnuDraw2ArcOnCir", kConstructions},
+    NotBuilt{"mnuDrawCorner", kConstructions},
+    NotBuilt{"mnuRegion", kConstructions},
+    NotBuilt{"mnuDraw2Fan", kConstructions},
+    NotBuilt{"mnuDraw2Ribbon", kConstructions},
+    NotBuilt{"mnuDraw2Sphere", kConstructions},
+    NotBuilt{"mnuDraw2Tri", kConstructions},
+    NotBuilt{"mnuDraw2TriEqual", kConstructions},
+    NotBuilt{"mnuDraw2TriRight", kConstructions},
+    NotBuilt{"mnuTriWX", kConstructions},
+    NotBuilt{"mnuTriNX", kConstructions},
+    NotBuilt{"mnuTriCX", kConstructions},
+    NotBuilt{"mnuTriZX", kConstructions},
+    NotBuilt{"mnuTriFM", kConstructions},
+    NotBuilt{"mnuTriCentroid", kConstructions},
+    NotBuilt{"mnuDraw2Para4", kConstructions},
+    NotBuilt{"mnuDraw2Rect", kConstructions},
+    NotBuilt{"mnuDraw2Square", kConstructions},
+    NotBuilt{"mnuDraw2Trapezoid", kConstructions},
+    NotBuilt{"mnuDrawCube", kConstructions},
+    NotBuilt{"mnuDrawPrism", kConstructions},
+    NotBuilt{"mnuDrawCone", kConstructions},
+    NotBuilt{"mnuDrawCylinder", kConstructions},
+    NotBuilt{"mnuDrawSphere", kConstructions},
+    NotBuilt{"mnuDrawCentroid", kConstructions},
+    NotBuilt{"mnuDraw2Curve", kCurves},
+    NotBuilt{"mnuDraw2Sur", kCurves},
+    NotBuilt{"mnuDrawRot", kCurves},
+    NotBuilt{"mnuDraw2Stretch", kCurves},
+    NotBuilt{"mnuDrawShowBtn", kButtons},
+    NotBuilt{"mnuDrawScrollBtn", kButtons},
+    NotBuilt{"mnuDrawLinkBtn", kButtons},
+    NotBuilt{"mnuDrawSampleBtn", kButtons},
+    NotBuilt{"mnuDrawCmdBtn", kButtons},
+    NotBuilt{"mnuMVar", kMeasurements},
+    NotBuilt{"mnuMCompute", kMeasurements},
+    NotBuilt{"mnuMDistance", kMeasurements},
+    NotBuilt{"mnuMLength", kMeasurements},
+    NotBuilt{"mnuMSlope", kMeasurements},
+    NotBuilt{"mnuMAngle", kMeasurements},
+    NotBuilt{"mnuMRadius", kMeasurements},
+    NotBuilt{"mnuMCircum", kMeasurements},
+    NotBuilt{"mnuMArea", kMeasurements},
+    NotBuilt{"mnuMRadAngle", kMeasurements},
+    NotBuilt{"mnuMArcLength", kMeasurements},
+    NotBuilt{"mnuMCoord", kMeasurements},
+    NotBuilt{"mnuMX", kMeasurements},
+    NotBuilt{"mnuMY", kMeasurements},
+    NotBuilt{"mnuMZ", kMeasurements},
+    NotBuilt{"mnuTMoving", kTransformations},
+    NotBuilt{"mnuMirrorP", kTransformations},
+    NotBuilt{"mnuTRotate", kTransformations},
+    NotBuilt{"mnuTZoom", kTransformations},
+    NotBuilt{"mnuAMPlayer", kAnimations},
+    NotBuilt{"mnuMove", kAnimations},
+    NotBuilt{"mnuAMRotate", kAnimations},
+    NotBuilt{"mnuAMZoom", kAnimations},
+    NotBuilt{"mnuAMPath", kAnimations},
+    NotBuilt{"mnuAMColor", kAnimations},
+    NotBuilt{"mnuLocus", kAnimations},
+    // Not parts to come: these do nothing by design.
+    NotBuilt{"mnuDrawCircleR", kNoCommand},
+    NotBuilt{"barCircle2", kNoCommand},
+    NotBuilt{"mnuFunEdit", kNoCommand},
+};
+
+}  // namespace
+
+std::span<const NotBuilt> NotBuiltYet() { return kNotBuilt; }
+
+namespace Steps {
+
+void DrawPoint(ScenarioWindow& user, QPoint at) {
+    user.Menu({"Draw", "Free Point"});
+    user.Click(at);
+}
+
+void DrawSegment(ScenarioWindow& user, QPoint from, QPoint to) {
+    user.Menu({"Draw", "Segment"});
+    user.Click(from);
+    user.Hover(to);
+    user.Click(to);
+}
+
+void SelectTool(ScenarioWindow& user) { user.Menu({"Draw", "Select"}); }
+
+QPoint EmptyPlace(ScenarioWindow& user) {
+    const QWidget* canvas = user.Window().Canvas();
+    return {canvas->width() - 30, canvas->height() - 30};
+}
+
+void ShapesDocument() {
+    using namespace ToolTest;
+    AddPoint("PT0001", -6, -4, 0, "A");
+    AddPoint("PT0002", -2, -4, 0, "B");
+    AddPoint("PT0003", -4, -1, 0, "C");
+    AddRegion("RG0004", {"PT0001", "PT0002", "PT0003"})->SetDrawMode(1);
+    AddPoint("PT0005", 1, -4, 0, "D");
+    AddPoint("PT0006", 5, -4, 0, "E");
+    AddLine("LN0007", "PT0005", "PT0006");
+    AddPoint("PT0008", 3, 1.5f, 0, "F");
+    AddPoint("PT0009", 4.5f, 1.5f, 0, "G");
+    AddCircle("CR0010", "PT0008", "PT0009");
+    AddPoint("PT0011", -4, 2, 0, "H");
+    AddPoint("PT0012", -2.5f, 2, 0, "I");
+    AddPoint("PT0013", -4, 3.5f, 0, "J");
+    AddArc("AR0014", "PT0011", "PT0012", "PT0013");
+    Doc().gTexts.Add("TT0015", 60, 90, 0, 1, "Shapes", 3, 0x0000FF, "TT0015");
+    Bump("TT0015");
+    Doc().gLastLabel = "J";
+}
+
+}  // namespace Steps

@@ -1,0 +1,56 @@
+// The scenario table: what a user does through the real main window, one row per scenario, each
+// naming the menu items and buttons it reaches (by the keys of WindowControls); and the menu items
+// that do nothing yet because their part of the program is not built. A part that gets built adds
+// its rows and takes its items off that list.
+#pragma once
+
+#include "ui/ScenarioWindow.h"
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+struct Scenario {
+    std::string name;                  // the test's name: letters and digits
+    std::vector<std::string> reaches;  // the menu items and buttons it triggers
+    void (*run)(ScenarioWindow& user);
+    // Builds the document the program is started with (from a file named on the command line);
+    // none: the program starts with its tutorial.
+    void (*document)() = nullptr;
+    // A known fault being mended elsewhere: the scenario is skipped, naming it, until then.
+    const char* knownFault = nullptr;
+};
+
+// Test output names a scenario by its name.
+void PrintTo(const Scenario& scenario, std::ostream* out);
+
+std::vector<Scenario> FileAndHelpScenarios();
+std::vector<Scenario> EditScenarios();
+std::vector<Scenario> ViewScenarios();
+std::vector<Scenario> CanvasScenarios();
+std::vector<Scenario> AllScenarios();
+
+// A menu item that runs nothing yet; a toolbar button or drop-down entry running it is idle too.
+struct NotBuilt {
+    const char* key;
+    const char* reason;
+};
+std::span<const NotBuilt> NotBuiltYet();
+
+// Steps many scenarios share.
+namespace Steps {
+
+// Draw > Free Point, a click.
+void DrawPoint(ScenarioWindow& user, QPoint at);
+// Draw > Segment, a click at each end (the pointer moving between them).
+void DrawSegment(ScenarioWindow& user, QPoint from, QPoint to);
+// Draw > Select.
+void SelectTool(ScenarioWindow& user);
+// A place on the canvas where the tutorial and the scenarios draw nothing.
+QPoint EmptyPlace(ScenarioWindow& user);
+
+// The start document of several scenarios: points, a segment, a circle, an arc, a polygon and a text.
+void ShapesDocument();
+
+}  // namespace Steps

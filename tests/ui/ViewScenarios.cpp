@@ -1,0 +1,238 @@
+// Scenarios of the View menu, its buttons and the pop-up menu's view entries: scene modes, view
+// drags, display settings, hiding and showing, the view settings and the light.
+#include "app/frmF1.h"
+#include "document/DocumentContainer.h"
+#include "ui/FormInput.h"
+#include "ui/Scenario.h"
+
+#include <QAction>
+#include <QDialog>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Steps;
+
+namespace {
+
+// The tutorial's point D.
+constexpr double kDx = 5, kDy = 2;
+
+// A 3D scene turns the plane: the tutorial's point D is drawn elsewhere, and still drawn.
+void SceneModes(ScenarioWindow& user) {
+    const QPoint flat = user.At(kDx, kDy);
+    struct Step {
+        const char* how;
+        std::function<void()> act;
+        int dimType;
+    };
+    const Step steps[] = {
+        {"View 3D", [&] { user.Menu({"View", "3D"}); }, 3},
+        {"View 2D", [&] { user.Menu({"View", "2D"}); }, 1},
+        {"button 3D", [&] { user.Button("bar3Ds"); }, 3},
+        {"button 2D", [&] { user.Button("barAnim2DPolar"); }, 1},
+        {"View ISO", [&] { user.Menu({"View", "ISO"}); }, 3},
+        {"pop-up 2D", [&] { user.Choose("2D"); user.RightClick(EmptyPlace(user)); }, 1},
+        {"button ISO", [&] { user.Button("barISO"); }, 3},
+        {"pop-up 2D again", [&] { user.Choose("2D"); user.RightClick(EmptyPlace(user)); }, 1},
+        {"pop-up 3D", [&] { user.Choose("3D"); user.RightClick(EmptyPlace(user)); }, 3},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.how);
+        step.act();
+        EXPECT_EQ(Doc().view.gDimType, step.dimType);
+        const QPoint d = user.At(kDx, kDy);
+        EXPECT_EQ(d == flat, step.dimType == 1) << d.x() << "," << d.y();
+        EXPECT_TRUE(user.Frame().Ink(d));
+    }
+}
+
+double Distance(QPoint a, QPoint b) { return std::hypot(double(a.x() - b.x()), double(a.y() - b.y())); }
+
+// Each view drag moves the picture, never the document.
+void ViewDrags(ScenarioWindow& user) {
+    const QPoint start = EmptyPlace(user) - QPoint(60, 60);
+    struct Drag {
+        const char* how;
+        std::function<void()> arm;
+        QPoint by;
+        bool turns;  // needs a 3D scene
+    };
+    const Drag drags[] = {
+        {"F7", [&] { user.Keys(QKeySequence(Qt::Key_F7)); }, {40, 0}, false},
+        {"Move button", [&] { user.Button("barMove"); }, {0, 30}, false},
+        {"F8", [&] { user.Keys(QKeySequence(Qt::Key_F8)); }, {0, 60}, false},
+        {"Zoom button", [&] { user.Button("barZoomAll"); }, {0, -40}, false},
+        {"Track Ball", [&] { user.Menu({"View", "Track Ball"}); }, {50, 20}, true},
+        {"Rotate button", [&] { user.Button("barZoom"); }, {-30, 30}, true},
+        {"Rotate About X Axis", [&] { user.Menu({"View", "Rotate About X Axis"}); }, {0, 40}, true},
+        {"Rotate About Y Axis", [&] { user.Menu({"View", "Rotate About Y Axis"}); }, {40, 0}, true},
+        {"Rotate About Z Axis", [&] { user.Menu({"View", "Rotate About Z Axis"}); }, {40, 40}, true},
+    };
+    const auto d = Doc().gPoints.Item("PT0014");
+    ASSERT_NE(d, nullptr);
+    for (const Drag& drag : drags) {
+        SCOPED_TRACE(drag.how);
+        if (drag.turns && Doc().view.gDimType != 3) user.Menu({"View", "3D"});
+        const QPoint before = user.At(kDx, kDy), origin = user.At(0, 0);
+        drag.arm();
+        user.Drag(start, start + drag.by);
+        const QPoint after = user.At(kDx, kDy);
+        EXPECT_GT(Distance(before, after), 3);
+        if (std::string(drag.how) == "F7") {
+            EXPECT_NEAR(after.x() - before.x(), 40, 2);
+        }
+        if (std::string(drag.how) == "F8") {
+            EXPECT_NE(Distance(after, user.At(0, 0)), Distance(before, origin));
+        }
+        EXPECT_TRUE(user.Frame().Ink(after));
+        EXPECT_EQ(d->x, kDx);
+        EXPECT_EQ(d->y, kDy);
+    }
+    // A view drag is armed for one drag only.
+    const QPoint again = user.At(kDx, kDy);
+    user.Drag(start, start + QPoint(30, 30));
+    EXPECT_EQ(user.At(kDx, kDy), again);
+}
+
+// Each display setting from its menu item, its button and its pop-up entry: the flag, the check
+// marks, the pressed button (pressed while off) and the canvas agree.
+void DisplaySettings(ScenarioWindow& user) {
+    user.NewDocument();
+    struct Setting {
+        const char* caption;
+        const char* popupCaption;
+        const char* button;
+        const char* item;
+        bool* flag;
+    };
+    ViewState& view = Doc().view;
+    const Setting settings[] = {
+        {"Show/Hide Axis", "Show/Hide Axis", "barAnim25DCart", "mnuViewAxis", &view.gShowAxis},
+        {"Show/Hide Grid", "Show/Hide Grid", "barAnim25DPolar", "mnuViewGrid", &view.gShowGrid},
+        {"Snap", "Snap", "barSnap", "mnuViewSnap", &view.gSnap},
+        {"Coordinate Lines", "Show/Hide Coordinate Lines", "barTrackLines", "mnuViewCoordLines", &view.gShowCoord},
+    };
+    SelectTool(user);
+    for (const Setting& setting : settings) {
+        SCOPED_TRACE(setting.caption);
+        const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+            {"menu", [&] { user.Menu({"View", setting.caption}); }},
+            {"button", [&] { user.Button(setting.button); }},
+            {"pop-up", [&] { user.Choose(setting.popupCaption); user.RightClick(EmptyPlace(user)); }},
+        };
+        for (const auto& [how, act] : ways) {
+            SCOPED_TRACE(how);
+            const bool before = *setting.flag;
+            act();
+            EXPECT_NE(*setting.flag, before);
+            EXPECT_EQ(user.Window().Action(setting.item)->isChecked(), *setting.flag);
+        }
+    }
+    for (const Setting& setting : settings)
+        if (!*setting.flag) user.Menu({"View", setting.caption});
+    ASSERT_TRUE(view.gShowAxis && view.gShowGrid && view.gSnap && view.gShowCoord);
+    // The axes are drawn through the origin, and the grid between them.
+    const CanvasFrame frame = user.Frame();
+    EXPECT_TRUE(frame.Ink(user.At(0, 2.5), 1));
+    EXPECT_TRUE(frame.Ink(user.At(2.5, 0), 1));
+    EXPECT_TRUE(frame.Grid(user.At(1, 2.5), 1));
+    // A free point placed with snap on sits on a grid node.
+    DrawPoint(user, user.At(1.3, 2.2));
+    ASSERT_EQ(Doc().gPoints.count(), 1);
+    EXPECT_EQ(Doc().gPoints.Item(1)->x, 1);
+    EXPECT_EQ(Doc().gPoints.Item(1)->y, 2);
+    // The coordinate lines of a point picked in a 3D scene: dashed lines from the point to the axes.
+    user.Menu({"View", "Show/Hide Grid"});
+    user.Menu({"View", "3D"});
+    SelectTool(user);
+    const auto around = [&](double x, double y) { return QRect(user.At(x, y) - QPoint(3, 3), QSize(7, 7)); };
+    const QRect toXAxis = around(1, 1), toYAxis = around(0.5, 2);
+    const int beforeX = user.Frame().InkIn(toXAxis), beforeY = user.Frame().InkIn(toYAxis);
+    user.Click(user.At(1, 2));
+    ASSERT_EQ(Doc().gSelPoints.count(), 1);
+    user.Hover(EmptyPlace(user));
+    EXPECT_GT(user.Frame().InkIn(toXAxis), beforeX);
+    EXPECT_GT(user.Frame().InkIn(toYAxis), beforeY);
+}
+
+void HideAndShow(ScenarioWindow& user) {
+    user.NewDocument();
+    const QPoint a(80, 300), b(260, 300), middle(170, 300);
+    DrawSegment(user, a, b);
+    SelectTool(user);
+    user.Click(middle);
+    ASSERT_EQ(Doc().gSelLines.count(), 1);
+    const auto line = Doc().gLines.Item(1);
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> ways = {
+        {[&] { user.Menu({"View", "Hide Selected"}); }, [&] { user.Menu({"View", "Show All"}); }},
+        {[&] { user.Choose("Hide Selected"); user.RightClick(EmptyPlace(user)); },
+         [&] { user.Choose("Show All"); user.RightClick(EmptyPlace(user)); }},
+    };
+    for (const auto& [hide, show] : ways) {
+        ASSERT_EQ(Doc().gSelLines.count(), 1);
+        hide();
+        EXPECT_TRUE(line->Hide);
+        EXPECT_FALSE(user.Frame().Ink(middle));
+        show();
+        EXPECT_FALSE(line->Hide);
+        EXPECT_TRUE(user.Frame().Ink(middle));
+    }
+}
+
+void ViewSettings(ScenarioWindow& user) {
+    user.AnswerDialog("View Setting", [](QDialog& form) {
+        FormInput::Click(form, "Option2");
+        FormInput::Type(form, "Text2", "7.5");
+        FormInput::Click(form, "Command1");
+    });
+    user.Menu({"View", "Settings..."});
+    EXPECT_EQ(Doc().sceneView.gView.ProjectType, 2);
+    // A bad number is refused and the dialog stays open for another try.
+    user.AnswerDialog("View Setting", [](QDialog& form) {
+        FormInput::Type(form, "Text1", "x");
+        FormInput::Click(form, "Command1");
+    });
+    user.AnswerMessage("Illegal data exist.", QMessageBox::Ok);
+    user.AnswerDialog("View Setting", [](QDialog& form) {
+        FormInput::Click(form, "Option1");
+        FormInput::Type(form, "Text1", "-7.5");
+        FormInput::Click(form, "Command1");
+    });
+    user.Menu({"View", "Settings..."});
+    EXPECT_EQ(Doc().sceneView.gView.ProjectType, 1);
+}
+
+void Light(ScenarioWindow& user) {
+    const bool lit = Doc().sceneView.gLight.Enabled;
+    user.AnswerDialog("Light Properties", [](QDialog& form) {
+        FormInput::Click(form, "Check1");
+        FormInput::Click(form, "Command1");
+    });
+    user.Menu({"Draw", "Light"});
+    EXPECT_NE(Doc().sceneView.gLight.Enabled, lit);
+}
+
+}  // namespace
+
+std::vector<Scenario> ViewScenarios() {
+    return {
+        {"SceneModes",
+         {"mnuFileNew2D", "mnuFileNew3D", "mnuViewISO", "bar3Ds", "barAnim2DPolar", "barISO", "mnuGraph2D",
+          "mnuGraph3D"},
+         SceneModes},
+        {"ViewDrags",
+         {"mnuViewMove", "mnuViewZoom", "mnuViewRotate", "mnuViewRotX", "mnuViewRotY", "mnuViewRotZ", "barMove",
+          "barZoom", "barZoomAll"},
+         ViewDrags},
+        {"DisplaySettings",
+         {"mnuViewAxis", "mnuViewGrid", "mnuViewSnap", "mnuViewCoordLines", "barAnim25DCart", "barAnim25DPolar",
+          "barSnap", "barTrackLines", "mnuGraphShowAxis", "mnuGraphShowGrid", "mnuGraphSnap",
+          "mnuGraphShowCoordLines"},
+         DisplaySettings},
+        {"HideSelectedAndShowAll", {"mnuDrawHideSel", "mnuDisShowAll", "mnuGraphHideSel", "mnuGraphShowAll"},
+         HideAndShow},
+        {"ViewSettings", {"mnuViewSet"}, ViewSettings},
+        {"LightDialog", {"mnuDrawLight"}, Light},
+    };
+}

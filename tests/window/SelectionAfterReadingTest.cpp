@@ -1,0 +1,171 @@
+// What is drawn selected after a file is opened, a step is undone or redone, or records are pasted is
+// exactly what the selection holds, for every kind the selection tool takes; Delete after an undo
+// removes what is drawn selected.
+#include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentSaving.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/SelectTestSupport.h"
+#include "window/ClipboardRecords.h"
+#include "window/DeleteCommands.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+using namespace SelectTest;
+using IDs = std::set<std::string>;
+
+constexpr int32_t kSelectedMode = 2;
+
+// A figure is drawn selected by its draw mode, a text by its flag (the frame around it).
+template <class Collection>
+void AddDrawnSelected(const Collection& collection, IDs& ids) {
+    for (const auto& object : collection) {
+        bool drawnSelected = false;
+        if constexpr (requires { object->DrawMode; })
+            drawnSelected = object->DrawMode == kSelectedMode;
+        else
+            drawnSelected = object->Selected;
+        if (drawnSelected) ids.insert(object->ID);
+    }
+}
+
+IDs DrawnSelected() {
+    const DocumentContainer& doc = Doc();
+    IDs ids;
+    AddDrawnSelected(doc.gPoints, ids);
+    AddDrawnSelected(doc.gLines, ids);
+    AddDrawnSelected(doc.gCircles, ids);
+    AddDrawnSelected(doc.gArcs, ids);
+    AddDrawnSelected(doc.gRegions, ids);
+    AddDrawnSelected(doc.gTexts, ids);
+    return ids;
+}
+
+template <class Collection>
+void AddIDs(const Collection& collection, IDs& ids) {
+    for (const auto& object : collection) ids.insert(object->ID);
+}
+
+IDs SelectionHeld() {
+    const DocumentContainer& doc = Doc();
+    IDs ids;
+    AddIDs(doc.gSelPoints, ids);
+    AddIDs(doc.gSelLines, ids);
+    AddIDs(doc.gSelCircles, ids);
+    AddIDs(doc.gSelArcs, ids);
+    AddIDs(doc.gSelRegions, ids);
+    AddIDs(doc.gSelTexts, ids);
+    return ids;
+}
+
+bool InDocument(const std::string& id) {
+    const DocumentContainer& doc = Doc();
+    return doc.gPoints.Contains(id) || doc.gLines.Contains(id) || doc.gCircles.Contains(id) ||
+           doc.gArcs.Contains(id) || doc.gRegions.Contains(id) || doc.gTexts.Contains(id);
+}
+
+// One object of each kind and where a press takes it; a canvas of 100 by 100 pixels, so that a
+// press at pixel (x, y) is x percent from the left and y from the top.
+struct Target {
+    const char* id;
+    float x, y;
+};
+constexpr Target kTargets[] = {
+    {"PT0015", -20, -20}, {"LN0003", 5, 0}, {"CR0006", 30, 4}, {"AR0010", 62.828f, 2.828f},
+    {"RG0014", 2, 32},    {"TT0016", 85, 19},
+};
+
+class SelectionAfterReading : public SelectFixture {
+protected:
+    void SetUp() override {
+        Doc().canvas.logicalWidth = Doc().canvas.logicalHeight = 100;
+        AddPoint("PT0001", 0, 0);
+        AddPoint("PT0002", 10, 0);
+        AddLine("LN0003", "PT0001", "PT0002");
+        AddPoint("PT0004", 30, 0);
+        AddPoint("PT0005", 34, 0);
+        AddCircle("CR0006", "PT0004", "PT0005");
+        AddPoint("PT0007", 60, 0);
+        AddPoint("PT0008", 64, 0);
+        AddPoint("PT0009", 60, 4);
+        AddArc("AR0010", "PT0007", "PT0008", "PT0009");
+        AddPoint("PT0011", 0, 30);
+        AddPoint("PT0012", 8, 30);
+        AddPoint("PT0013", 0, 38);
+        AddRegion("RG0014", {"PT0011", "PT0012", "PT0013"});
+        AddPoint("PT0015", -20, -20);
+        Doc().gTexts.Add("TT0016", 80, 80, 0, 1, "note", 1, 0, "TT0016");
+        Bump("TT0016");
+        DocumentIO::ResetUndo();
+    }
+
+    // A press of the selection tool on the object, and the snapshot its release records.
+    void PressOn(const Target& target) {
+        Press(target.x, target.y);
+        ASSERT_EQ(SelectionHeld().count(target.id), 1u) << target.id;
+        DocumentIO::PushUndo();
+    }
+
+    RecordingUserInterface ui;
+};
+
+TEST_F(SelectionAfterReading, DeleteAfterUndoRemovesWhatIsDrawnSelected) {
+    for (const Target& target : kTargets) {
+        Doc().Reset();
+        SetUp();
+        PressOn(target);
+        EditCommands::Delete();
+        ASSERT_FALSE(InDocument(target.id)) << target.id;
+        ASSERT_TRUE(DocumentIO::Undo());
+        ASSERT_TRUE(InDocument(target.id)) << target.id;
+        EXPECT_EQ(DrawnSelected(), IDs{target.id}) << target.id;
+        EXPECT_EQ(SelectionHeld(), IDs{target.id}) << target.id;
+        EditCommands::Delete();
+        EXPECT_FALSE(InDocument(target.id)) << target.id;
+    }
+}
+
+TEST_F(SelectionAfterReading, WhatIsDrawnSelectedIsTheSelectionAfterEveryReading) {
+    IDs selected;
+    for (const Target& target : kTargets) {
+        PressOn(target);
+        selected.insert(target.id);
+    }
+    // A figure's own flag says selected where nothing is drawn selected, as in a file from elsewhere.
+    Doc().gPoints.Item("PT0001")->Selected = true;
+    DocumentIO::PushUndo();
+    ASSERT_EQ(DrawnSelected(), selected);
+
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("selection.qzl").toStdString();
+    ASSERT_TRUE(DocumentIO::SaveFile(path));
+    ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+    EXPECT_EQ(DrawnSelected(), selected) << "open";
+    EXPECT_EQ(SelectionHeld(), selected) << "open";
+
+    EditCommands::Delete();
+    ASSERT_TRUE(DocumentIO::Undo());
+    EXPECT_EQ(DrawnSelected(), selected) << "undo";
+    EXPECT_EQ(SelectionHeld(), selected) << "undo";
+    ASSERT_TRUE(DocumentIO::Redo());
+    EXPECT_EQ(DrawnSelected(), IDs{}) << "redo";
+    EXPECT_EQ(SelectionHeld(), IDs{}) << "redo";
+    ASSERT_TRUE(DocumentIO::Undo());
+
+    // Pasted copies are new objects outside the selection; the sources stay selected.
+    const long points = Doc().gPoints.count();
+    ASSERT_TRUE(EditCommands::Paste(EditCommands::CopyText()));
+    ASSERT_GT(Doc().gPoints.count(), points);
+    EXPECT_EQ(DrawnSelected(), selected) << "paste";
+    EXPECT_EQ(SelectionHeld(), selected) << "paste";
+}
+
+}  // namespace
