@@ -4,7 +4,7 @@
 #include "document/DocumentContainer.h"
 #include "kernel/DocumentLookup.h"
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 namespace {
 
@@ -62,4 +62,4 @@ void ClearHover() {
 
 void ClearPolygonHover() { Reset(Doc().gRegions, IsSelRegion); }
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

@@ -12,17 +12,17 @@
 #include "kernel/SelectionByID.h"
 #include "tools/CanvasTools.h"
 #include "tools/SelectTestSupport.h"
+#include "window/ArcPropertiesDialog.h"
 #include "window/CanvasInput.h"
+#include "window/CirclePropertiesDialog.h"
 #include "window/ClipboardRecords.h"
 #include "window/DeleteCommands.h"
-#include "window/frmArc.h"
-#include "window/frmCircle.h"
-#include "window/frmF16.h"
-#include "window/frmLine.h"
-#include "window/frmLineEdit.h"
-#include "window/frmPointEdit.h"
-#include "window/frmRegion.h"
-#include "window/frmRegionEdit.h"
+#include "window/LinePropertiesDialog.h"
+#include "window/LineStyleDialog.h"
+#include "window/PointPropertiesDialog.h"
+#include "window/PointStyleDialog.h"
+#include "window/PolygonPropertiesDialog.h"
+#include "window/SurfaceStyleDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ constexpr int32_t kPointMode = 1, kLineMode = 2, kCircleMode = 4, kTextMode = 6,
 
 class WrittenText : public TextPrompt {
 public:
-    bool Show(frmText& dialog) override {
+    bool Show(TextDialog& dialog) override {
         dialog.Text1 = "note " + std::to_string(++count_);
         return dialog.Command1_Click();
     }
@@ -234,7 +234,7 @@ protected:
         tools.settings.gLT = int32_t(Below(3)) + 1;
         Press(Target());
         if (Chance(0.3)) {
-            modInterDraw::ShowAll();
+            DocumentQueries::ShowAll();
             DocumentIO::PushUndo();
         }
         const Position end = Target();
@@ -263,7 +263,7 @@ protected:
 
     void PointDialog() {
         if (!Edit(Doc().gPoints)) return;
-        frmF16 dialog;
+        PointPropertiesDialog dialog;
         dialog.Form_Load();
         dialog.Text1 = Chance(0.5) ? dialog.Text1 + "'" : dialog.Text1;
         if (dialog.CoordinatesEnabled) dialog.Text2 = std::to_string(int(Uniform(-9, 9)));
@@ -288,21 +288,21 @@ protected:
     void StyleDialogs() {
         switch (Below(3)) {
             case 0: {
-                frmPointEdit dialog;
+                PointStyleDialog dialog;
                 dialog.Combo2Index = int32_t(Below(4));
                 dialog.SwatchColour = 0x0000FF;
                 dialog.Command1_Click();
                 break;
             }
             case 1: {
-                frmLineEdit dialog;
+                LineStyleDialog dialog;
                 dialog.Combo1Index = int32_t(Below(3));
                 dialog.SwatchColour = 0x00FF00;
                 dialog.Command1_Click();
                 break;
             }
             default: {
-                frmRegionEdit dialog;
+                SurfaceStyleDialog dialog;
                 dialog.Combo1Index = int32_t(Below(5));
                 dialog.Command1_Click();
                 break;
@@ -313,7 +313,7 @@ protected:
     // A text of the document edited through the Text dialog.
     void TextDialog() {
         if (!Edit(Doc().gTexts)) return;
-        frmText dialog;
+        TextDialog dialog;
         dialog.Form_Load();
         dialog.Text1 += "!";
         dialog.Command1_Click();
@@ -342,23 +342,23 @@ protected:
             {"hover", 6, [this] { Hover(); }},
             {"drag", 10, [this] { Drag(); }},
             {"band", 3, [this] { Band(); }},
-            {"select all", 1, [] { modInterDraw::SelectAllOfType(modInterDraw::kSelectEverything); }},
-            {"select none", 2, [] { modInterDraw::SelectAllOfType(modInterDraw::kSelectNothing); }},
-            {"select points", 1, [] { modInterDraw::SelectAllOfType(modInterDraw::kSelectPoints); }},
-            {"select texts", 1, [] { modInterDraw::SelectAllOfType(modInterDraw::kSelectTexts); }},
+            {"select all", 1, [] { DocumentQueries::SelectAllOfType(DocumentQueries::kSelectEverything); }},
+            {"select none", 2, [] { DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing); }},
+            {"select points", 1, [] { DocumentQueries::SelectAllOfType(DocumentQueries::kSelectPoints); }},
+            {"select texts", 1, [] { DocumentQueries::SelectAllOfType(DocumentQueries::kSelectTexts); }},
             {"hide selected", 2,
              [] {
-                 modInterDraw::HideSelected();
+                 DocumentQueries::HideSelected();
                  DocumentIO::PushUndo();
              }},
             {"show all", 2,
              [] {
-                 modInterDraw::ShowAll();
+                 DocumentQueries::ShowAll();
                  DocumentIO::PushUndo();
              }},
             {"hide one", 1,
              [this] {
-                 if (const auto p = Any(Doc().gPoints)) modInterDraw::SetHideByID(p->ID, Chance(0.5));
+                 if (const auto p = Any(Doc().gPoints)) DocumentQueries::SetHideByID(p->ID, Chance(0.5));
              }},
             {"delete", 2, [] { EditCommands::Delete(); }},
             {"copy and paste", 2, [] { EditCommands::Paste(EditCommands::CopyText()); }},
@@ -369,10 +369,10 @@ protected:
             {"circle tool", 2, [this] { TwoPressTool(kCircleMode); }},
             {"text tool", 1, [this] { TextTool(); }},
             {"point dialog", 2, [this] { PointDialog(); }},
-            {"line dialog", 1, [this] { FigureDialog<frmLine>(Doc().gLines); }},
-            {"circle dialog", 1, [this] { FigureDialog<frmCircle>(Doc().gCircles); }},
-            {"arc dialog", 1, [this] { FigureDialog<frmArc>(Doc().gArcs); }},
-            {"polygon dialog", 1, [this] { FigureDialog<frmRegion>(Doc().gRegions); }},
+            {"line dialog", 1, [this] { FigureDialog<LinePropertiesDialog>(Doc().gLines); }},
+            {"circle dialog", 1, [this] { FigureDialog<CirclePropertiesDialog>(Doc().gCircles); }},
+            {"arc dialog", 1, [this] { FigureDialog<ArcPropertiesDialog>(Doc().gArcs); }},
+            {"polygon dialog", 1, [this] { FigureDialog<PolygonPropertiesDialog>(Doc().gRegions); }},
             {"style dialogs", 2, [this] { StyleDialogs(); }},
             {"text dialog", 1, [this] { TextDialog(); }},
             {"translation", 1, [this] { Translation(); }},
