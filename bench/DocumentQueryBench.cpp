@@ -48,7 +48,7 @@ void LookUp(benchmark::State& state, bool keyed) {
     size_t next = 0;
     int32_t index = 0, subIndex = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(modInterDraw::FindID(probes[next], index, subIndex));
+        benchmark::DoNotOptimize(DocumentQueries::FindID(probes[next], index, subIndex));
         next = next + 1 == probes.size() ? 0 : next + 1;
     }
     benchmark::DoNotOptimize(index);
@@ -62,7 +62,7 @@ void BM_FindIDMissing(benchmark::State& state) {
     BuildDocument(true);
     int32_t index = 0, subIndex = 0;
     const std::string missing = "PT99999";
-    for (auto _ : state) benchmark::DoNotOptimize(modInterDraw::FindID(missing, index, subIndex));
+    for (auto _ : state) benchmark::DoNotOptimize(DocumentQueries::FindID(missing, index, subIndex));
 }
 
 // The walk DrawAll makes, with a visitor that only counts.
@@ -73,7 +73,7 @@ void BM_DrawAllWalk(benchmark::State& state) {
     int64_t visited = 0;
     int64_t modes = 0;
     for (auto _ : state) {
-        modInterDraw::WalkScene([&](const auto& element) {
+        DocumentQueries::WalkScene([&](const auto& element) {
             modes += element.DrawMode;
             ++visited;
         });
@@ -89,8 +89,8 @@ void BM_SelectAllAndDelete(benchmark::State& state) {
         state.PauseTiming();
         BuildDocument(true, static_cast<int>(state.range(0)));
         state.ResumeTiming();
-        modInterDraw::SelectAllOfType(modInterDraw::kSelectEverything);
-        modInterDraw::DeleteSelected();
+        DocumentQueries::SelectAllOfType(DocumentQueries::kSelectEverything);
+        DocumentQueries::DeleteSelected();
     }
 }
 

@@ -6,7 +6,7 @@
 // would otherwise load the shared machine and every other figure). The counters give points per second and the
 // ratios to muparser's one-point rate (above 1: faster than muparser); the last benchmark gives the
 // geometric means over the expressions.
-#include "expr/Cls6.h"
+#include "expr/Expression.h"
 #include "expr/PreparedExpression.h"
 
 #include <benchmark/benchmark.h>
@@ -124,7 +124,7 @@ private:
     }
 
     VariableTable vars_;
-    Cls6 expression_;
+    Expression expression_;
     std::string postfix_;
     PreparedExpression prepared_;
     std::vector<float> results_;

@@ -28,14 +28,14 @@ std::string CText::Save() const {
 
 void CText::Draw() {
     if (Hide) return;
-    Module1::OverlayExtent extent;
+    GlText::OverlayExtent extent;
     if (FontSize == 1) {
-        extent = Module1::BitmapTextExtent(Content);
-        Module1::DrawGLText(PosX, PosY, kBitmapDepth, Content, ForeColor);
+        extent = GlText::BitmapTextExtent(Content);
+        GlText::DrawGLText(PosX, PosY, kBitmapDepth, Content, ForeColor);
     } else if (const GLFonts* fonts = GLFonts::Find()) {
         const float scale = static_cast<float>(FontSize) / 1.2f;
-        extent = Module1::OutlineTextExtent(fonts->gFontBase3D(), Content, scale);
-        Module1::Draw3DText(fonts->gFontBase3D(), Content, PosX, PosY, kOutlineDepth, scale, ForeColor);
+        extent = GlText::OutlineTextExtent(fonts->gFontBase3D(), Content, scale);
+        GlText::Draw3DText(fonts->gFontBase3D(), Content, PosX, PosY, kOutlineDepth, scale, ForeColor);
     }
     drawnWidth_ = extent.width;
     drawnHeight_ = extent.height;

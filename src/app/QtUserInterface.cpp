@@ -7,7 +7,7 @@
 #include "scene/ui/AxisForm3D.h"
 #include "scene/ui/LightForm.h"
 #include "scene/ui/ViewSettingForm.h"
-#include "tools/frmText.h"
+#include "tools/TextDialog.h"
 #include "tools/ui/TextForm.h"
 #include "window/ui/ArcPropertiesForm.h"
 #include "window/ui/CirclePropertiesForm.h"
@@ -51,19 +51,19 @@ QString qtFilter(const std::string& filter) {
 
 // A new form for a dialog name; null for a name without a form.
 std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
-    if (name == "frmF16") return std::make_unique<PointPropertiesForm>(parent);
-    if (name == "frmLine") return std::make_unique<LinePropertiesForm>(parent);
-    if (name == "frmCircle") return std::make_unique<CirclePropertiesForm>(parent);
-    if (name == "frmArc") return std::make_unique<ArcPropertiesForm>(parent);
-    if (name == "frmRegion") return std::make_unique<PolygonPropertiesForm>(parent);
-    if (name == "frmPointEdit") return std::make_unique<StyleForm>(StyleForm::Kind::Point, parent);
-    if (name == "frmLineEdit") return std::make_unique<StyleForm>(StyleForm::Kind::Line, parent);
-    if (name == "frmRegionEdit") return std::make_unique<StyleForm>(StyleForm::Kind::Region, parent);
-    if (name == "frmF14") return std::make_unique<ViewSettingForm>(parent);
-    if (name == "frmF8") return std::make_unique<LightForm>(parent);
-    if (name == "frmF20") return std::make_unique<AxisForm2D>(parent);
-    if (name == "frmF3") return std::make_unique<AxisForm3D>(parent);
-    if (name == "frmFunCal") return std::make_unique<CalculatorForm>(parent);
+    if (name == "PointPropertiesDialog") return std::make_unique<PointPropertiesForm>(parent);
+    if (name == "LinePropertiesDialog") return std::make_unique<LinePropertiesForm>(parent);
+    if (name == "CirclePropertiesDialog") return std::make_unique<CirclePropertiesForm>(parent);
+    if (name == "ArcPropertiesDialog") return std::make_unique<ArcPropertiesForm>(parent);
+    if (name == "PolygonPropertiesDialog") return std::make_unique<PolygonPropertiesForm>(parent);
+    if (name == "PointStyleDialog") return std::make_unique<StyleForm>(StyleForm::Kind::Point, parent);
+    if (name == "LineStyleDialog") return std::make_unique<StyleForm>(StyleForm::Kind::Line, parent);
+    if (name == "SurfaceStyleDialog") return std::make_unique<StyleForm>(StyleForm::Kind::Region, parent);
+    if (name == "ViewSettingDialog") return std::make_unique<ViewSettingForm>(parent);
+    if (name == "LightDialog") return std::make_unique<LightForm>(parent);
+    if (name == "Axis2DDialog") return std::make_unique<AxisForm2D>(parent);
+    if (name == "Axis3DDialog") return std::make_unique<AxisForm3D>(parent);
+    if (name == "CalculatorDialog") return std::make_unique<CalculatorForm>(parent);
     return nullptr;
 }
 
@@ -104,9 +104,9 @@ void QtUserInterface::EnableUndoRedo(bool canUndo, bool canRedo) {
 
 bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
     // The Text dialog is the text tool's form, here on the text the edit protocol names.
-    if (name == "frmText") {
+    if (name == "TextDialog") {
         if (!modal) return false;
-        frmText dialog;
+        TextDialog dialog;
         dialog.Form_Load();
         return TextForm(parent_).Show(dialog);
     }

@@ -1,12 +1,12 @@
 // Entry point of the program: the main window, started with the document named on the command line.
-#include "app/frmF1.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QStringList>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    frmF1 window;
+    MainWindow window;
     window.show();
     window.Start(application.arguments().mid(1).join(QLatin1Char(' ')).toStdString(),
                  QApplication::applicationFilePath().toStdString());

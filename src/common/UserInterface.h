@@ -41,9 +41,10 @@ public:
     // Enables or disables Undo and Redo in every menu and toolbar that offers them.
     virtual void EnableUndoRedo(bool canUndo, bool canRedo) = 0;
 
-    // Shows the window named by its form name ("frmF16", "frmLine", ...). A modal one runs until it
-    // closes and the result tells whether it closed with OK; a modeless one stays open above the
-    // main window and the result is false. A name without a window shows nothing.
+    // Shows the window named by its form name ("PointPropertiesDialog", "LinePropertiesDialog",
+    // ...). A modal one runs until it closes and the result tells whether it closed with OK; a
+    // modeless one stays open above the main window and the result is false. A name without a
+    // window shows nothing.
     virtual bool ShowDialog(const std::string& /*name*/, bool /*modal*/) { return false; }
 
     // The colour dialog, starting from colour (&HBBGGRR); false, with colour unchanged, when the user

@@ -124,7 +124,7 @@ template <class Collection>
 void SelectFrom(const Collection& collection, long after, Collection& selection) {
     for (long i = after + 1; i <= collection.count(); ++i) {
         const auto object = collection.Item(i);
-        if (DrawnSelected(*object)) modInterDraw::Select(selection, *object);
+        if (DrawnSelected(*object)) DocumentQueries::Select(selection, *object);
     }
 }
 
@@ -142,7 +142,7 @@ void SelectRead(const Counts& before) {
 // file sets the last label.
 bool ReadReplacing(std::string_view text, Source source) {
     DocumentContainer& doc = Doc();
-    modInterDraw::DeleteAll();
+    DocumentQueries::DeleteAll();
     const Records records = FieldCursor::SplitRecords(text);
     const ReadContext context;
     int32_t maxSerial = 0;
@@ -150,7 +150,7 @@ bool ReadReplacing(std::string_view text, Source source) {
     bool complete = true;
     try {
         ReadPointsPass(records, context, maxSerial);
-        if (source == Source::File) doc.gLastLabel = modInterDraw::LastLabelOf(doc.gPoints);
+        if (source == Source::File) doc.gLastLabel = DocumentQueries::LastLabelOf(doc.gPoints);
         doc.gIDNum = maxSerial;
         counted = true;
         ReadPass(records, RecordReaders::MainPass, context, source);
@@ -175,14 +175,14 @@ void RelabelMerged(long pointsBefore, std::unordered_set<std::string> used) {
         const auto point = doc.gPoints.Item(i);
         if (point->PLabel.empty()) continue;
         while (used.count(point->PLabel) != 0) {
-            point->PLabel = modInterDraw::NextLabel();
+            point->PLabel = DocumentQueries::NextLabel();
             doc.gLastLabel = point->PLabel;
         }
         used.insert(point->PLabel);
     }
     for (long i = pointsBefore + 1; i <= doc.gPoints.count(); ++i) {
         const std::string& label = doc.gPoints.Item(i)->PLabel;
-        if (!label.empty()) doc.gLastLabel = modInterDraw::MaxLabel(doc.gLastLabel, label);
+        if (!label.empty()) doc.gLastLabel = DocumentQueries::MaxLabel(doc.gLastLabel, label);
     }
 }
 

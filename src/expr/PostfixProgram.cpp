@@ -4,8 +4,8 @@
 #include "expr/PostfixArithmetic.h"
 
 #include "common/VbError.h"
-#include "expr/Cls13.h"
 #include "expr/LatinCase.h"
+#include "expr/ValueStack.h"
 
 #include <algorithm>
 #include <array>
@@ -79,7 +79,7 @@ double ReadNumber(std::string_view token) {
 
 
 [[noreturn, gnu::noinline, gnu::cold]] void ThrowUnderflow() {
-    throw ObjectError(Cls13::kPopOnEmpty, "Pop method invoked on empty stack");
+    throw ObjectError(ValueStack::kPopOnEmpty, "Pop method invoked on empty stack");
 }
 
 [[noreturn, gnu::noinline, gnu::cold]] void ThrowBadToken(const std::string& token) {

@@ -8,10 +8,10 @@
 #include <span>
 #include <vector>
 
-// Made by Cls6::Prepare from a postfix text and the table it was converted with. It evaluates with
-// the values of a table of the same names in the same order, without looking at the text again; its
-// results are those of Cls6::DoEvaluate on the text. Copies share one compiled form with each other
-// and with the Cls6 that made it, so all of them are used on one thread.
+// Made by Expression::Prepare from a postfix text and the table it was converted with. It evaluates
+// with the values of a table of the same names in the same order, without looking at the text
+// again; its results are those of Expression::DoEvaluate on the text. Copies share one compiled
+// form with each other and with the Expression that made it, so all of them are used on one thread.
 class PreparedExpression {
 public:
     using Column = PostfixProgram::Column;
@@ -19,9 +19,10 @@ public:
     // Holds nothing: Evaluate computes nothing (False), EvaluateBatch gives the marker.
     PreparedExpression() = default;
 
-    // As Cls6::DoEvaluate with the text prepared and a table holding these values: True with the value,
-    // or with the undefined marker for a failure with messages off; False and a message with them on.
-    // Raises what DoEvaluate raises, and a SubscriptError when the values do not cover the names used.
+    // As Expression::DoEvaluate with the text prepared and a table holding these values: True with
+    // the value, or with the undefined marker for a failure with messages off; False and a message
+    // with them on. Raises what DoEvaluate raises, and a SubscriptError when the values do not
+    // cover the names used.
     bool Evaluate(const std::vector<float>& values, bool bolDegree, float& sngResult) {
         float value = 0;
         const PostfixProgram::Outcome outcome =
@@ -41,7 +42,7 @@ public:
                        std::span<float> results);
 
 private:
-    friend class Cls6;
+    friend class Expression;
 
     explicit PreparedExpression(std::shared_ptr<PostfixProgram> program) : program_(std::move(program)) {}
 

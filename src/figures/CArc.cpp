@@ -24,7 +24,7 @@ constexpr double kTwoPi = 6.2832;
 bool Taken(const std::string& id) {
     int32_t index = 0;
     int32_t subIndex = 0;
-    return Doc().gPoints.Contains(id) || modInterDraw::FindID(id, index, subIndex);
+    return Doc().gPoints.Contains(id) || DocumentQueries::FindID(id, index, subIndex);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ const std::shared_ptr<Position>& CArc::pMid() const {
 Position CArc::CentreThroughPoints(float& radius) const {
     Position centre;
     radius = 0;
-    modInterDraw::CircleCenter3P(Begin(), *pMid(), End(), centre, radius);
+    Geometry::CircleCenter3P(Begin(), *pMid(), End(), centre, radius);
     return centre;
 }
 
@@ -97,7 +97,7 @@ float CArc::R() const {
             const Position& c = Stored();
             const Position& b = Begin();
             const double dx = double(c.x) - b.x, dy = double(c.y) - b.y, dz = double(c.z) - b.z;
-            return modInterDraw::detail::ToSingle(std::sqrt(dx * dx + dy * dy + dz * dz));
+            return Geometry::detail::ToSingle(std::sqrt(dx * dx + dy * dy + dz * dz));
         }
         case 2: {
             float radius = 0;
@@ -111,10 +111,10 @@ float CArc::R() const {
 
 float CArc::RadiusAngle() const {
     const Position c = SweepCentre();
-    const double a = modInterDraw::GetAngle(c, Begin());
-    const double b = modInterDraw::GetAngle(c, End());
+    const double a = Geometry::GetAngle(c, Begin());
+    const double b = Geometry::GetAngle(c, End());
     if (AType != 2) return static_cast<float>(b > a ? b - a : b - a + kTwoPi);
-    const double m = modInterDraw::GetAngle(c, *pMid());
+    const double m = Geometry::GetAngle(c, *pMid());
     if (b > a && (m > b || m < a)) return static_cast<float>(kTwoPi - (b - a));
     if (a > b && (m > a || m < b)) return static_cast<float>(kTwoPi - (a - b));
     if (a < m && m < b) return static_cast<float>(b - a);

@@ -3,7 +3,7 @@
 // sector or a bow face, hit tests, lying points and transformations.
 #pragma once
 
-#include "figures/CBox.h"
+#include "common/BoundingBox.h"
 #include "figures/LyingPointList.h"
 #include "figures/Position.h"
 
@@ -116,7 +116,7 @@ public:
     void Points(int32_t& PointsNum, std::vector<std::shared_ptr<Position>>& points) const;
     void GetRotPoints(int32_t& PointsNum, std::vector<std::shared_ptr<Position>>& points) const;
     // The x and y bounds of the drawn arc; the z bounds stay.
-    void GetBox(CBox& boxBox) const;
+    void GetBox(BoundingBox& boxBox) const;
     // The outline, or the sector or bow face by AT, in the plane z = 0 is hit by the pick ray.
     // Neither Hide nor Selected is looked at.
     bool Pick(const Position& posP, const Position& posB, const Position& posE) const;

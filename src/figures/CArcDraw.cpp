@@ -20,7 +20,7 @@ constexpr double kTwoPi = 6.2832;
 constexpr float kFillAlpha = 0.3f;
 
 // A coordinate stored as a Single: overflow beyond its range.
-float Single(double value) { return modInterDraw::detail::ToSingle(value); }
+float Single(double value) { return Geometry::detail::ToSingle(value); }
 
 // Whether c lies on the counter-clockwise sweep from a to b, both ends included.
 bool InSweep(double a, double b, double c) { return a < b ? a <= c && c <= b : c >= a || c <= b; }
@@ -46,15 +46,15 @@ Position CArc::DrawnCentre() const {
 Position CArc::SweepCentre() const { return AType == 2 ? DrawnCentre() : Stored(); }
 
 CArc::Sweep CArc::SweepAbout(const Position& c) const {
-    const double s = modInterDraw::GetAngle(c, Begin());
-    const double e = modInterDraw::GetAngle(c, End());
+    const double s = Geometry::GetAngle(c, Begin());
+    const double e = Geometry::GetAngle(c, End());
     switch (AType) {
         case 1:
         case 3:
         case 4:
         case 10: return {s, e > s ? e - s : e + kTwoPi - s};
         case 2: {
-            const double m = modInterDraw::GetAngle(c, *pMid());
+            const double m = Geometry::GetAngle(c, *pMid());
             if ((s < m && m < e) || (e < m && m < s)) return {s, e - s};
             if (e > s && (m > e || m < s)) return {e, kTwoPi - e + s};
             if (s > e && (m > s || m < e)) return {s, kTwoPi - s + e};
@@ -66,8 +66,8 @@ CArc::Sweep CArc::SweepAbout(const Position& c) const {
 
 bool CArc::ClockwiseFromBegin(const Position& c) const {
     if (AType != 2) return false;
-    return !InSweep(modInterDraw::GetAngle(c, Begin()), modInterDraw::GetAngle(c, End()),
-                    modInterDraw::GetAngle(c, *pMid()));
+    return !InSweep(Geometry::GetAngle(c, Begin()), Geometry::GetAngle(c, End()),
+                    Geometry::GetAngle(c, *pMid()));
 }
 
 CArc::Samples CArc::Frame() const {
@@ -140,7 +140,7 @@ void CArc::Emit(const Drawing& drawing, VertexPieces& out) {
 // A sector fans from the centre, a bow face from the first sample; translucent, over what is drawn.
 void CArc::EmitFill(const Samples& s, int32_t fill, int32_t colour, VertexPieces& out) {
     float red = 0, green = 0, blue = 0;
-    Module1::SplitColor(colour, red, green, blue);
+    Colours::SplitColor(colour, red, green, blue);
     const size_t n = s.x.size() - 1;
     out.Use(DrawState::Faces(DrawState::Primitive::Triangles, false));
     out.Colour(red, green, blue, kFillAlpha);
@@ -162,7 +162,7 @@ void CArc::EmitFill(const Samples& s, int32_t fill, int32_t colour, VertexPieces
 // Independent segments restart the dash pattern each, as the drawing segment by segment does.
 void CArc::EmitOutline(const Samples& s, const Drawing& drawing, VertexPieces& out) {
     float red = 0, green = 0, blue = 0;
-    Module1::SplitColor(drawing.colour, red, green, blue);
+    Colours::SplitColor(drawing.colour, red, green, blue);
     out.Use(Pen(drawing.width, drawing.style));
     out.Colour(red, green, blue);
     for (size_t i = 0; i + 1 < s.x.size(); ++i) {
@@ -194,7 +194,7 @@ void CArc::SampleInto(int32_t n, int32_t& PointsNum, std::vector<std::shared_ptr
 
 // The box of the drawn arc: its two ends, widened to the circle where the sweep crosses an axis
 // direction. The stored radius is left alone.
-void CArc::GetBox(CBox& boxBox) const {
+void CArc::GetBox(BoundingBox& boxBox) const {
     const Samples s = Frame();
     double start = s.sweep.start;
     double span = s.sweep.span;

@@ -75,12 +75,12 @@ void CCircle::Derive(Position& centre, float& r) const {
     if (CType == 2) {
         std::shared_ptr<Position> found;
         float radius = 0;
-        if (modInterDraw::Circle3P3D(p1, p2, p3, found, radius)) {
+        if (Geometry::Circle3P3D(p1, p2, p3, found, radius)) {
             centre = CoordinatesOf(*found);
             r = radius;
         }
     } else {
-        modInterDraw::InCircle3P(p1, p2, p3, centre, r);
+        Geometry::InCircle3P(p1, p2, p3, centre, r);
     }
 }
 
@@ -167,7 +167,7 @@ CCircle::Shape CCircle::DrawnShape() const {
         }
         case 2: {
             Derive(shape.centre, shape.r);
-            const auto n = modInterDraw::Normal3P(*PCircleR, *PCircleR2, *PCircleR3());
+            const auto n = Geometry::Normal3P(*PCircleR, *PCircleR2, *PCircleR3());
             shape.axisBegin = shape.centre;
             shape.axisEnd = At(shape.centre.x + n->x, shape.centre.y + n->y, shape.centre.z + n->z);
             break;
@@ -205,7 +205,7 @@ std::pair<Position, Position> CCircle::CentreAndPoint() const {
         case 5: {
             const Shape shape = DrawnShape();
             std::vector<std::shared_ptr<Position>> first;
-            modInterDraw::CirclePoints3D(shape.r, shape.centre, shape.axisBegin, shape.axisEnd, 1, first);
+            Geometry::CirclePoints3D(shape.r, shape.centre, shape.axisBegin, shape.axisEnd, 1, first);
             return {shape.centre, CoordinatesOf(*first[1])};
         }
         default: return {CoordinatesOf(Stored(pCenter_, "PCenter")), CoordinatesOf(Stored(PCircleR, "PCircleR"))};
@@ -229,7 +229,7 @@ void CCircle::SampleFlat(int32_t steps, std::vector<std::shared_ptr<Position>>& 
 void CCircle::SampleAboutAxis(int32_t steps, std::vector<std::shared_ptr<Position>>& points) const {
     const Shape shape = DrawnShape();
     std::vector<std::shared_ptr<Position>> circle;
-    modInterDraw::CirclePoints3D(shape.r, shape.centre, shape.axisBegin, shape.axisEnd, static_cast<int16_t>(steps),
+    Geometry::CirclePoints3D(shape.r, shape.centre, shape.axisBegin, shape.axisEnd, static_cast<int16_t>(steps),
                                  circle);
     Cover(points, steps);
     for (int32_t i = 0; i <= steps; ++i)
@@ -255,7 +255,7 @@ void CCircle::GetRotPoints(int32_t& RotPointsNum, std::vector<std::shared_ptr<Po
 // The box and the lying points follow the drawn circle; for the kinds defined by a centre and a
 // point on the circle that is the stored pair, measured in space.
 
-void CCircle::GetBox(CBox& boxBox) const {
+void CCircle::GetBox(BoundingBox& boxBox) const {
     Position c;
     float d = 0;
     if (IsDerived()) {
@@ -263,7 +263,7 @@ void CCircle::GetBox(CBox& boxBox) const {
         d = std::fabs(R());
     } else {
         c = CoordinatesOf(Stored(pCenter_, "PCenter"));
-        d = modInterDraw::Distance(c, Stored(PCircleR, "PCircleR"));
+        d = Geometry::Distance(c, Stored(PCircleR, "PCircleR"));
     }
     boxBox.MinX = c.x - d;
     boxBox.MinY = c.y - d;
@@ -291,7 +291,7 @@ void CCircle::UpdateStru() {
     } else {
         centre = CoordinatesOf(Stored(pCenter_, "PCenter"));
         start = CoordinatesOf(Stored(PCircleR, "PCircleR"));
-        r = modInterDraw::Distance(centre, start);
+        r = Geometry::Distance(centre, start);
     }
     const Position axisEnd = At(double(centre.x) + axis[0], double(centre.y) + axis[1], double(centre.z) + axis[2]);
 
@@ -299,7 +299,7 @@ void CCircle::UpdateStru() {
         Position& lying = *StruP(i);
         const float a = StruAngle(i);
         if (lying.ptype == 9)
-            lying.CopyCoordinatesFrom(*modInterDraw::RotateAboutAxis(start, centre, axisEnd, a));
+            lying.CopyCoordinatesFrom(*Geometry::RotateAboutAxis(start, centre, axisEnd, a));
         else if (inSpace)
             PlaceTowardsAngle(lying, centre, axis, r, a);
         else

@@ -2,7 +2,7 @@
 // drawing, hit tests, lying points and transformations.
 #pragma once
 
-#include "figures/CBox.h"
+#include "common/BoundingBox.h"
 #include "figures/LyingPointList.h"
 #include "figures/Position.h"
 
@@ -114,7 +114,7 @@ public:
     Xyz CachePoint(int32_t index) const;
 
     // x and y bounds of the circle; the z bounds stay.
-    void GetBox(CBox& boxBox) const;
+    void GetBox(BoundingBox& boxBox) const;
 
     // Hit tests with the cursor point and the near and far ends of the pick ray. Pick tests the
     // kept polyline and, for a filled circle, its disc; Pick2 samples an outline of its own; Pick1

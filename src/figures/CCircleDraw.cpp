@@ -78,7 +78,7 @@ CCircle::Outline CCircle::SampleOutline(const Shape& shape, int32_t style) {
     }
     outline.segNum = kSpatialSegments;
     std::vector<std::shared_ptr<Position>> circle;
-    modInterDraw::CirclePoints3D(shape.r, shape.centre, shape.axisBegin, shape.axisEnd, kSpatialSegments, circle);
+    Geometry::CirclePoints3D(shape.r, shape.centre, shape.axisBegin, shape.axisEnd, kSpatialSegments, circle);
     outline.points.resize(kSpatialSegments + 2);
     for (int32_t i = 1; i <= kSpatialSegments + 1; ++i) {
         const Position& p = *circle[static_cast<size_t>(i <= kSpatialSegments ? i : 1)];
@@ -139,7 +139,7 @@ void CCircle::Emit(const Drawing& drawing, VertexPieces& out) {
     const Outline outline = SampleOutline(shape, drawing.style);
     Keep(outline);
     float red = 0, green = 0, blue = 0;
-    Module1::SplitColor(drawing.colour, red, green, blue);
+    Colours::SplitColor(drawing.colour, red, green, blue);
     if (drawing.filled) {
         out.Use(DrawState::Faces(DrawState::Primitive::Triangles, false));
         out.Colour(red, green, blue, 0.3f);
@@ -191,7 +191,7 @@ bool CCircle::Pick2(const Position& posP, const Position& posB, const Position& 
         if (segNum_ < 1) return false;
         const Shape shape = DrawnShape();
         std::vector<std::shared_ptr<Position>> circle;
-        modInterDraw::CirclePoints3D(shape.r, shape.centre, shape.axisBegin, shape.axisEnd,
+        Geometry::CirclePoints3D(shape.r, shape.centre, shape.axisBegin, shape.axisEnd,
                                      static_cast<int16_t>(std::min<int32_t>(segNum_, 32767)), circle);
         segments = segNum_;
         points.resize(static_cast<size_t>(segments) + 2);
@@ -216,7 +216,7 @@ bool CCircle::Pick2(const Position& posP, const Position& posB, const Position& 
 bool CCircle::Pick1(const Position& posP, const Position& /*posB*/, const Position& /*posE*/) const {
     const auto centre = PCenter();
     if (!centre) return false;
-    const float d = modInterDraw::Distance(posP, *centre);
+    const float d = Geometry::Distance(posP, *centre);
     const float r = R();
     return r - 0.1f < d && d < r + 0.1f;
 }

@@ -94,11 +94,11 @@ void CLine::UpdateStru() {
 // Transformations.
 
 CLine::Ends CLine::RotatedAboutAxis(const std::string& axisID, float angle) const {
-    const auto axis = modInterDraw::LineWithID(axisID);
+    const auto axis = DocumentQueries::LineWithID(axisID);
     const Position axisBegin = axis->Begin();
     const Position axisEnd = axis->End();
-    return {*modInterDraw::RotateAboutAxis(Begin(), axisBegin, axisEnd, angle),
-            *modInterDraw::RotateAboutAxis(End(), axisBegin, axisEnd, angle)};
+    return {*Geometry::RotateAboutAxis(Begin(), axisBegin, axisEnd, angle),
+            *Geometry::RotateAboutAxis(End(), axisBegin, axisEnd, angle)};
 }
 
 std::shared_ptr<CLine> CLine::TakeImage(int16_t intType, const Ends& image, int32_t transType) {

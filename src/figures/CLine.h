@@ -2,7 +2,7 @@
 // sampling, drawing, hit tests, lying points and transformations.
 #pragma once
 
-#include "figures/CBox.h"
+#include "common/BoundingBox.h"
 #include "figures/LyingPointList.h"
 #include "figures/Position.h"
 
@@ -83,7 +83,7 @@ public:
 
     // Screen operations. None of them looks at Selected; only Draw looks at Hide.
     void Draw() const;
-    void GetBox(CBox& boxBox) const;
+    void GetBox(BoundingBox& boxBox) const;
     bool Pick(const Position& posP, const Position& posB, const Position& posE) const;
     bool BoxSel(float x1, float y1, float x2, float y2) const;
 

@@ -39,7 +39,7 @@ DrawState Pen(float width, int32_t style) {
 
 void UseColour(int32_t colour, VertexPieces& out) {
     float red = 0, green = 0, blue = 0;
-    Module1::SplitColor(colour, red, green, blue);
+    Colours::SplitColor(colour, red, green, blue);
     out.Colour(red, green, blue);
 }
 
@@ -100,8 +100,8 @@ void Rotation(double degrees, double x, double y, double z, double m[3][3]) {
 // Both ends of one axis of a segment's box, widened by the margin when asked.
 void SegmentAxis(float a, float b, bool widen, float& low, float& high) {
     const double margin = widen ? kMargin : 0;
-    low = static_cast<float>(modInterDraw::MinS(a, b) - margin);
-    high = static_cast<float>(modInterDraw::MaxS(a, b) + margin);
+    low = static_cast<float>(Geometry::MinS(a, b) - margin);
+    high = static_cast<float>(Geometry::MaxS(a, b) + margin);
 }
 
 // One axis of a ray's box: from its start towards the side of its second point.
@@ -165,12 +165,12 @@ void CLine::EmitSegments(const Drawing& drawing, const Position& b, const Positi
             Vertex(e, out);
             break;
         case 2:
-            Vertex(*modInterDraw::PointAtDistance(b, e, kBeyond), out);
-            Vertex(*modInterDraw::PointAtDistance(e, b, kBeyond), out);
+            Vertex(*Geometry::PointAtDistance(b, e, kBeyond), out);
+            Vertex(*Geometry::PointAtDistance(e, b, kBeyond), out);
             break;
         case 3:
             Vertex(b, out);
-            Vertex(*modInterDraw::PointAtDistance(b, e, kBeyond), out);
+            Vertex(*Geometry::PointAtDistance(b, e, kBeyond), out);
             break;
         default: break;
     }
@@ -253,7 +253,7 @@ void CLine::EmitCone(float x1, float y1, float z1, float x2, float y2, float z2,
     EmitConeMesh(rotation, base, out);
 }
 
-void CLine::GetBox(CBox& boxBox) const {
+void CLine::GetBox(BoundingBox& boxBox) const {
     const Position& b = Begin();
     const Position& e = End();
     switch (lt) {
@@ -279,10 +279,10 @@ void CLine::GetBox(CBox& boxBox) const {
 }
 
 bool CLine::Pick(const Position& posP, const Position& posB, const Position& posE) const {
-    CBox box;
+    BoundingBox box;
     GetBox(box);
-    if (!modInterDraw::InBox(box, posP)) return false;
-    return modInterDraw::RayLineDist(Begin(), End(), posB, posE) <= 0.12f;
+    if (!Geometry::InBox(box, posP)) return false;
+    return Geometry::RayLineDist(Begin(), End(), posB, posE) <= 0.12f;
 }
 
 bool CLine::BoxSel(float x1, float y1, float x2, float y2) const {

@@ -103,7 +103,7 @@ void CRegion::GetRotPoints(int32_t& RotPointsNum, std::vector<std::shared_ptr<Po
 void CRegion::UpdateStru() {
     stru_.CheckSet(StruPNum, "polygon " + ID);
     if (StruPNum <= 0) return;
-    const CBox box = GetBox();
+    const BoundingBox box = GetBox();
     const Position& p1 = Vertex(1);
     double nx = 0, ny = 0, nz = 0;
     if (ptNum_ >= 3) PlaneNormal(nx, ny, nz);
@@ -117,7 +117,7 @@ void CRegion::UpdateStru() {
         low.z = box.MinZ;
         high.z = box.MaxZ;
         crossing.z = std::numeric_limits<float>::quiet_NaN();
-        modInterDraw::LineRegionInter(low, high, points_, ptNum_, crossing);
+        Geometry::LineRegionInter(low, high, points_, ptNum_, crossing);
         // Without a single crossing (a flat or a vertical plane) z comes from the plane itself, or,
         // for a plane holding the z direction, from the lying point's own fraction of the box.
         double z = crossing.z;

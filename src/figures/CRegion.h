@@ -2,7 +2,7 @@
 // face, with its record, triangles, outline, lying points, hit tests and transformations.
 #pragma once
 
-#include "figures/CBox.h"
+#include "common/BoundingBox.h"
 #include "figures/LyingPointList.h"
 #include "figures/Position.h"
 
@@ -87,7 +87,7 @@ public:
     // The face under the current depth test and polygon mode.
     void Draw2() const;
     // A new box of the vertices, all six bounds.
-    CBox GetBox() const;
+    BoundingBox GetBox() const;
     void SetDrawMode(int32_t eDrawMode) { DrawMode = eDrawMode; }
     // The segment posB-posE crosses the polygon's plane at a point of the polygon (its outline
     // included); posP is not used. Needs three vertices.

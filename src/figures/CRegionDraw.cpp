@@ -84,7 +84,7 @@ void CRegion::Emit(const Drawing& drawing, VertexPieces& out) {
     std::vector<FaceTessellation::Vertex> triangles;
     FaceTessellation::Triangulate(outline, FaceTessellation::Winding::Odd, triangles);
     float red = 0, green = 0, blue = 0;
-    Module1::SplitColor(drawing.colour, red, green, blue);
+    Colours::SplitColor(drawing.colour, red, green, blue);
     out.Use(DrawState::Faces(DrawState::Primitive::Triangles, false));
     out.Colour(red, green, blue, static_cast<float>(drawing.opacity));
     for (const auto& v : triangles) out.Add(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
@@ -100,7 +100,7 @@ void CRegion::DrawFace() const {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     float red = 0, green = 0, blue = 0;
-    Module1::SplitColor(colour, red, green, blue);
+    Colours::SplitColor(colour, red, green, blue);
     glColor4d(red, green, blue, opacity);
     EmitFace();
     glDisable(GL_BLEND);
@@ -119,9 +119,9 @@ void CRegion::EmitFace() const {
     FaceTessellation::Fill(outline, FaceTessellation::Winding::Odd);
 }
 
-CBox CRegion::GetBox() const {
+BoundingBox CRegion::GetBox() const {
     const Position& first = Vertex(1);
-    CBox box;
+    BoundingBox box;
     box.MinX = box.MaxX = first.x;
     box.MinY = box.MaxY = first.y;
     box.MinZ = box.MaxZ = first.z;

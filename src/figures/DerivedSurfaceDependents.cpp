@@ -33,21 +33,21 @@ bool DependsOn(const std::string& reference, uint8_t allowed, const std::string&
     switch (TagOf(reference) & allowed) {
         case kPoint: return reference == id;
         case kLine: {
-            const auto line = modInterDraw::ElementWithID(doc.gLines, reference);
+            const auto line = DocumentQueries::ElementWithID(doc.gLines, reference);
             return line && (Names(line->pBegin, id) || Names(line->pEnd, id));
         }
         case kCircle: {
-            const auto c = modInterDraw::ElementWithID(doc.gCircles, reference);
+            const auto c = DocumentQueries::ElementWithID(doc.gCircles, reference);
             return c && (Names(c->StoredPCenter(), id) || Names(c->PCircleR, id) || Names(c->PCircleR2, id) ||
                          (c->HasPCircleR3() && Names(c->PCircleR3(), id)));
         }
         case kArc: {
-            const auto a = modInterDraw::ElementWithID(doc.gArcs, reference);
+            const auto a = DocumentQueries::ElementWithID(doc.gArcs, reference);
             return a && (Names(a->pBegin, id) || Names(a->pEnd, id) || Names(a->pMid(), id) ||
                          Names(a->StoredCenter(), id));
         }
         case kRegion: {
-            const auto r = modInterDraw::ElementWithID(doc.gRegions, reference);
+            const auto r = DocumentQueries::ElementWithID(doc.gRegions, reference);
             if (!r) return false;
             for (int32_t k = 1; k <= r->PTNum(); ++k)
                 if (Names(r->Points(k), id)) return true;

@@ -39,5 +39,5 @@ std::string LyingPointList::Record(int32_t count, const std::string& owner) cons
 }
 
 void LyingPointList::CopyIntoDocument(const Position& lying) {
-    if (const auto point = modInterDraw::ElementWithID(Doc().gPoints, lying.ID)) point->CopyCoordinatesFrom(lying);
+    if (const auto point = DocumentQueries::ElementWithID(Doc().gPoints, lying.ID)) point->CopyCoordinatesFrom(lying);
 }

@@ -40,19 +40,19 @@ Position Image(double x, double y, double z) {
 
 // Copies of the coordinates of the begin and end points of the document line with this ID.
 std::pair<Position, Position> DocumentLineEnds(const std::string& id) {
-    const auto line = modInterDraw::LineWithID(id);
+    const auto line = DocumentQueries::LineWithID(id);
     if (!line->pBegin || !line->pEnd) throw ObjectNotSetError("line " + id);
     return {Image(line->pBegin->x, line->pBegin->y, line->pBegin->z), Image(line->pEnd->x, line->pEnd->y, line->pEnd->z)};
 }
 
 // The vertices of the document region with this ID.
-modInterDraw::RegionVertices DocumentRegionVertices(const std::string& id) {
-    return modInterDraw::RegionWithID(id)->Vertices();
+Geometry::RegionVertices DocumentRegionVertices(const std::string& id) {
+    return DocumentQueries::RegionWithID(id)->Vertices();
 }
 
 // The image of p beyond the foot f, as far from f as p is.
 Position Reflection(const Position& p, const Position& f) {
-    return *modInterDraw::PointAtDistance(p, f, modInterDraw::Distance(p, f));
+    return *Geometry::PointAtDistance(p, f, Geometry::Distance(p, f));
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ std::string Position::Save() const {
 }
 
 std::shared_ptr<Position> Position::FigurePoint(const std::string& id) {
-    const auto document = modInterDraw::PointWithID(id);
+    const auto document = DocumentQueries::PointWithID(id);
     auto point = std::make_shared<Position>();
     point->ID = document->ID;
     point->ptype = document->ptype;
@@ -113,7 +113,7 @@ void Position::AddLinkObj(std::shared_ptr<CLinkObj> link) {
 void Position::AddChild(const std::string& id) { ChildNum = child_.Append(ChildNum, id); }
 void Position::AddParent(const std::string& id) { ParentNum = parent_.Append(ParentNum, id); }
 
-void Position::GetBox(CBox& boxBox) const {
+void Position::GetBox(BoundingBox& boxBox) const {
     boxBox.MinX = x;
     boxBox.MinY = y;
     boxBox.MaxX = x;
@@ -182,11 +182,11 @@ void Position::ChooseLook(int32_t& color, int& size) const {
 }
 
 void Position::DrawLabel(float labelX, float labelY, float labelZ, const std::string& text) {
-    Module1::DrawGLText(labelX, labelY, labelZ, text, 0);
+    GlText::DrawGLText(labelX, labelY, labelZ, text, 0);
 }
 
 bool Position::Pick(const Position& /*posP*/, const Position& posB, const Position& posE) const {
-    return modInterDraw::PointLineDistance(*this, posB, posE) < 0.2f;
+    return Geometry::PointLineDistance(*this, posB, posE) < 0.2f;
 }
 
 bool Position::BoxSel(float x1, float y1, float x2, float y2) const {
@@ -199,7 +199,7 @@ bool Position::BoxSel(float x1, float y1, float x2, float y2) const {
 }
 
 void Position::GetRGB(int32_t color, float& red, float& green, float& blue) {
-    Module1::SplitColor(color, red, green, blue);
+    Colours::SplitColor(color, red, green, blue);
 }
 
 Position Position::Move(int32_t mtMoveType, float x, float y, float z, const std::string& strLKID3,
@@ -208,8 +208,8 @@ Position Position::Move(int32_t mtMoveType, float x, float y, float z, const std
         case 1: return Image(this->x + double(y) * std::cos(double(x)), this->y + double(y) * std::sin(double(x)), this->z);
         case 2: return Image(double(this->x) + x, double(this->y) + y, double(this->z) + z);
         case 3: {
-            const auto from = modInterDraw::PointWithID(strLKID3);
-            const auto to = modInterDraw::PointWithID(strLKID4);
+            const auto from = DocumentQueries::PointWithID(strLKID3);
+            const auto to = DocumentQueries::PointWithID(strLKID4);
             return Image(double(this->x) + (double(to->x) - from->x), double(this->y) + (double(to->y) - from->y),
                          double(this->z) + (double(to->z) - from->z));
         }
@@ -223,26 +223,28 @@ Position Position::Zoom(float sngScale) const {
 
 // Rotation in the plane about the centre; the point keeps its z.
 Position Position::RotateP(const std::string& strLKID2, float angle) const {
-    const auto centre = modInterDraw::PointWithID(strLKID2);
+    const auto centre = DocumentQueries::PointWithID(strLKID2);
     const double c = std::cos(double(angle)), s = std::sin(double(angle));
     const double cx = centre->x, cy = centre->y;
     return Image(c * x - s * y + (1 - c) * cx + s * cy, c * y + s * x + (1 - c) * cy - s * cx, z);
 }
 
-Position Position::MirrorP(const std::string& strLKID2) const { return Reflection(*this, *modInterDraw::PointWithID(strLKID2)); }
+Position Position::MirrorP(const std::string& strLKID2) const {
+    return Reflection(*this, *DocumentQueries::PointWithID(strLKID2));
+}
 
 Position Position::MirrorL(const std::string& strLKID2) const {
     const auto [begin, end] = DocumentLineEnds(strLKID2);
-    return Reflection(*this, *modInterDraw::PerpFoot(*this, begin, end));
+    return Reflection(*this, *Geometry::PerpFoot(*this, begin, end));
 }
 
 Position Position::MirrorR(const std::string& strLKID2) const {
-    return Reflection(*this, *modInterDraw::RegionFoot(*this, DocumentRegionVertices(strLKID2)));
+    return Reflection(*this, *Geometry::RegionFoot(*this, DocumentRegionVertices(strLKID2)));
 }
 
 Position Position::RotL3D(const std::string& strLKID2, float sngPara1) const {
     const auto [begin, end] = DocumentLineEnds(strLKID2);
-    return *modInterDraw::RotateAboutAxis(*this, begin, end, sngPara1);
+    return *Geometry::RotateAboutAxis(*this, begin, end, sngPara1);
 }
 
 std::shared_ptr<Position> Position::TakeImage(int16_t intType, const Position& image, int32_t transType) {

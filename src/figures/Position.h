@@ -2,8 +2,8 @@
 // drawing, hit tests and transformations.
 #pragma once
 
+#include "common/BoundingBox.h"
 #include "common/IndexedList.h"
-#include "figures/CBox.h"
 #include "figures/CLinkObj.h"
 
 #include <array>
@@ -68,7 +68,7 @@ public:
     void AddParent(const std::string& id);
 
     // Sets the x and y bounds of the box to the point; the z bounds stay.
-    void GetBox(CBox& boxBox) const;
+    void GetBox(BoundingBox& boxBox) const;
     // What the marker is drawn from: nothing when hidden; else place, colour and size by draw mode,
     // symbol, dimension and, in space, how finely the sphere is cut.
     struct Drawing {

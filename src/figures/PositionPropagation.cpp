@@ -11,7 +11,7 @@
 
 namespace {
 
-using modInterDraw::ElementWithID;
+using DocumentQueries::ElementWithID;
 
 enum GEType : int16_t { kLine = 2, kCircle = 3, kRegion = 4, kArc = 5 };
 

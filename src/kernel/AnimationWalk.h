@@ -4,7 +4,7 @@
 #include "animation/CAniControl.h"
 #include "document/DocumentContainer.h"
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 // Calls visit on the player's animations 1 to AniNum in order, passing over entries not set.
 template <class Visit>
@@ -19,4 +19,4 @@ void ForEachAnimation(Visit&& visit) {
     for (const auto& player : Doc().gAniCtrls) ForEachAnimation(*player, visit);
 }
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace modInterDraw {
+namespace Geometry {
 
 std::shared_ptr<Position> RotateAboutAxis(const Position& p, const Position& axisBegin, const Position& axisEnd,
                                           float angle) {
@@ -33,4 +33,4 @@ std::shared_ptr<Position> RotateAboutAxis(const Position& p, const Position& axi
     return detail::NewPosition(x, y, z);
 }
 
-}  // namespace modInterDraw
+}  // namespace Geometry

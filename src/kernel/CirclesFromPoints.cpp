@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace modInterDraw {
+namespace Geometry {
 
 namespace {
 
@@ -70,4 +70,4 @@ int16_t TangentPoints(const Position& c, float r, const Position& p, Position& q
     return CircleCircleInter(c, r, middle, rMiddle, q1, q2);
 }
 
-}  // namespace modInterDraw
+}  // namespace Geometry

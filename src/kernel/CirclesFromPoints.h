@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace modInterDraw {
+namespace Geometry {
 
 // Centre (x and y written) and radius of the circle through p1, p2 and p3. False, with centre and
 // r untouched, when the points are (nearly) collinear. r is the distance in space from p1 to the
@@ -22,4 +22,4 @@ bool InCircle3P(const Position& a, const Position& b, const Position& c, Positio
 // on it (both are p), 0 for p inside it, with q1 and q2 untouched.
 int16_t TangentPoints(const Position& c, float r, const Position& p, Position& q1, Position& q2);
 
-}  // namespace modInterDraw
+}  // namespace Geometry

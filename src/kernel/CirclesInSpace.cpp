@@ -9,7 +9,7 @@
 #include <array>
 #include <cmath>
 
-namespace modInterDraw {
+namespace Geometry {
 
 namespace {
 
@@ -98,4 +98,4 @@ void CirclePoints3D(float r, const Position& centre, const Position& axisBegin, 
     for (int32_t i = 1; i <= n; ++i) pts[i] = std::move(circle[i]);
 }
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace modInterDraw {
+namespace Geometry {
 
 // Centre and radius of the circle through p1, p2 and p3 in space. False, with centre and r
 // untouched, when the points are collinear or repeated; otherwise centre is set to a new point.
@@ -20,4 +20,4 @@ bool Circle3P3D(const Position& p1, const Position& p2, const Position& p3, std:
 void CirclePoints3D(float r, const Position& centre, const Position& axisBegin, const Position& axisEnd, int16_t n,
                     std::vector<std::shared_ptr<Position>>& pts);
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -1,7 +1,7 @@
 // Walks over several collections of different kinds, in the order given.
 #pragma once
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 // Calls visit on each collection in turn.
 template <class Visit, class... Collections>
@@ -15,4 +15,4 @@ bool AnyCollection(Test&& test, Collections&... collections) {
     return (test(collections) || ...);
 }
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

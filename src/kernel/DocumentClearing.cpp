@@ -6,7 +6,7 @@
 #include "kernel/CollectionWalk.h"
 #include "kernel/DocumentLookup.h"
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 namespace {
 
@@ -82,4 +82,4 @@ void DeleteAll() {
     ForEachCollection([](auto& collection) { collection.Clear(); }, d.gTexts, d.gNotes, d.gButtons);
 }
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

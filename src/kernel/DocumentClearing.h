@@ -1,7 +1,7 @@
 // Hiding the selected objects, emptying the selection and emptying the whole document.
 #pragma once
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 // Hides the document object behind every element of every selection set, every animation of a
 // selected player and every animation marked Selected; the selection stays. An ID no longer in the
@@ -16,4 +16,4 @@ void ClearSelection();
 // player goes. The ID counter and the last label stay.
 void DeleteAll();
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

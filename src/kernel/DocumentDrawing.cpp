@@ -3,7 +3,7 @@
 
 #include "scene/SceneArrays.h"
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 void DrawAll() {
     SceneArrays arrays;
@@ -15,4 +15,4 @@ bool PickAnyCurve(const Position& cursor, const Position& rayBegin, const Positi
     return FirstHit([&](const auto& element) { return element.Pick(cursor, rayBegin, rayEnd); });
 }
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

@@ -6,7 +6,7 @@
 #include "figures/Position.h"
 #include "kernel/CollectionWalk.h"
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 // Calls visitRun on every collection of the scene in drawing order: regions, lines, circles, arcs,
 // function curves, surfaces, surfaces of rotation, extruded surfaces, loci, sectors, ribbons,
@@ -56,4 +56,4 @@ void DrawAll();
 // Whether the pick ray hits a line, circle, arc, region or function curve.
 bool PickAnyCurve(const Position& cursor, const Position& rayBegin, const Position& rayEnd);
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 namespace {
 
@@ -111,4 +111,4 @@ std::shared_ptr<Position> PointWithID(const std::string& ID) { return WithID(Doc
 std::shared_ptr<CLine> LineWithID(const std::string& ID) { return WithID(Doc().gLines, ID, "line"); }
 std::shared_ptr<CRegion> RegionWithID(const std::string& ID) { return WithID(Doc().gRegions, ID, "region"); }
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

@@ -26,7 +26,7 @@
 class CAniControl;
 class CAnimation;
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 // Looks for the first object whose ID equals ID exactly, collection after collection: points, lines,
 // regions, circles, arcs, texts, notes, function curves, surfaces, surfaces of rotation, extruded
@@ -74,4 +74,4 @@ std::shared_ptr<CLine> LineWithID(const std::string& ID);
 // The document polygon with this ID; an ID that names no polygon raises one error.
 std::shared_ptr<CRegion> RegionWithID(const std::string& ID);
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

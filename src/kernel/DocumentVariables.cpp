@@ -4,7 +4,7 @@
 #include "document/DocumentContainer.h"
 #include "kernel/AnimationWalk.h"
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 namespace {
 
@@ -30,4 +30,4 @@ void GetVariables(VariableTable& vars) {
     AppendNotes(vars);
 }
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

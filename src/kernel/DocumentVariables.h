@@ -3,7 +3,7 @@
 
 #include "expr/VariableTable.h"
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 // Replaces the table's content with the document's variables: every parameter animation of every
 // player (its name and current value), then every note that is not a coordinates note (its
@@ -11,4 +11,4 @@ namespace modInterDraw {
 // their own variables after these.
 void GetVariables(VariableTable& vars);
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

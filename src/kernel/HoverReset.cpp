@@ -4,7 +4,7 @@
 #include "document/DocumentContainer.h"
 #include "kernel/DocumentLookup.h"
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 namespace {
 
@@ -60,4 +60,4 @@ void ClearHover() {
 
 void ClearPolygonHover() { Reset(Doc().gRegions, IsSelRegion); }
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

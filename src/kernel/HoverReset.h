@@ -1,7 +1,7 @@
 // Taking the hover mark off the objects that carry it.
 #pragma once
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 // Every point, line, circle, arc, polygon, function curve, surface, surface of rotation, extruded
 // surface, locus, sector, ribbon, intersecting line and sphere in the hover draw mode 4 returns to
@@ -11,4 +11,4 @@ void ClearHover();
 // The same for polygons alone, which the creation tools' hover never visits.
 void ClearPolygonHover();
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace Module1 {
+namespace InverseTrig {
 
 namespace {
 
@@ -25,4 +25,4 @@ double ArcCos(float x) {
     return std::atan(std::sqrt(1 - double(x) * x) / x);
 }
 
-}  // namespace Module1
+}  // namespace InverseTrig

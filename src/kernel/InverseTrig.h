@@ -1,7 +1,7 @@
 // Arcsine and arccosine in their arctangent forms, as the angle measures use them.
 #pragma once
 
-namespace Module1 {
+namespace InverseTrig {
 
 // Arcsine in radians: 3.14159265358979 / 2 at 1 and its negative at -1. An argument beyond -1..1
 // (a sine pushed past 1 by rounding) counts as the nearer end; NaN gives 0.
@@ -12,4 +12,4 @@ double ArcSin(float x);
 // angle comes out just below half of pi. Beyond -1..1 counts as the nearer end; NaN gives 0.
 double ArcCos(float x);
 
-}  // namespace Module1
+}  // namespace InverseTrig

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace modInterDraw {
+namespace Geometry {
 
 // A region's vertices as the region holds them: entries 1 to the vertex count, entry 0 unused.
 using RegionVertices = std::vector<std::shared_ptr<Position>>;
@@ -53,4 +53,4 @@ inline const Position& PointAt(const std::vector<std::shared_ptr<Position>>& poi
 }
 
 }  // namespace detail
-}  // namespace modInterDraw
+}  // namespace Geometry

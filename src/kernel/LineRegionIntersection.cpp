@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace modInterDraw {
+namespace Geometry {
 
 double TriangleArea(const Position& p, const Position& q, const Position& r) {
     const auto c = Cross(*VecSub(p, q), *VecSub(p, r));
@@ -47,4 +47,4 @@ bool LineRegionInter(const Position& a, const Position& b, const RegionVertices&
     return inside;
 }
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace modInterDraw {
+namespace Geometry {
 
 // Area of the triangle p, q, r in space.
 double TriangleArea(const Position& p, const Position& q, const Position& r);
@@ -24,4 +24,4 @@ int16_t SegNormalPlaneInter(const Position& a, const Position& b, const Position
 bool LineRegionInter(const Position& a, const Position& b, const RegionVertices& vertices, int32_t ptNum,
                      Position& out);
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -7,7 +7,7 @@
 #include <limits>
 #include <utility>
 
-namespace modInterDraw {
+namespace Geometry {
 
 namespace {
 
@@ -72,4 +72,4 @@ bool InvertMatrix(int16_t n, SingleMatrix& m) {
     return true;
 }
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace modInterDraw {
+namespace Geometry {
 
 // Rows and columns 1 to n are used (n at most 3); the first index is the row, index 0 is untouched.
 using SingleMatrix = std::array<std::array<float, 4>, 4>;
@@ -13,4 +13,4 @@ using SingleMatrix = std::array<std::array<float, 4>, 4>;
 // leaves the Single range); m is then left partly transformed. n outside 0 to 3 is a subscript error.
 bool InvertMatrix(int16_t n, SingleMatrix& m);
 
-}  // namespace modInterDraw
+}  // namespace Geometry

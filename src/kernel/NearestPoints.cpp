@@ -6,7 +6,7 @@
 #include "kernel/PlaneIntersections.h"
 #include "kernel/SpaceIntersections.h"
 
-namespace modInterDraw {
+namespace Geometry {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::shared_ptr<Position> NearestOnPolyline(const Position& p, int32_t n,
     return nearest;
 }
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace modInterDraw {
+namespace Geometry {
 
 // Nearest point of the segment a-b to p in the xy-plane, always a new point: a copy of the nearer
 // end (by distance in space) when the foot falls outside the segment, otherwise the foot, with the
@@ -19,4 +19,4 @@ std::shared_ptr<Position> NearestOnSegment(const Position& p, const Position& a,
 std::shared_ptr<Position> NearestOnPolyline(const Position& p, int32_t n,
                                             const std::vector<std::shared_ptr<Position>>& pts);
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace modInterDraw {
+namespace Geometry {
 
 namespace {
 
@@ -145,7 +145,7 @@ bool DirectedPoint2D(const Position& p1, const Position& p2, float angle, float 
     return true;
 }
 
-bool InBox(const CBox& box, const Position& p) {
+bool InBox(const BoundingBox& box, const Position& p) {
     return box.MinX < p.x && p.x < box.MaxX && box.MinY < p.y && p.y < box.MaxY;
 }
 
@@ -153,4 +153,4 @@ float MinS(float a, float b) { return a < b ? a : b; }
 
 float MaxS(float a, float b) { return a > b ? a : b; }
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -2,13 +2,13 @@
 // circles and arcs, turned directions, the box test and the smaller and larger of two values.
 #pragma once
 
-#include "figures/CBox.h"
+#include "common/BoundingBox.h"
 #include "figures/Position.h"
 
 #include <cstdint>
 #include <memory>
 
-namespace modInterDraw {
+namespace Geometry {
 
 // Direction angle from p1 to p2 in the xy-plane, 0 to 6.2832.
 float GetAngle(const Position& p1, const Position& p2);
@@ -44,9 +44,9 @@ std::shared_ptr<Position> PointOnArc(const Position& p, const Position& c, const
 bool DirectedPoint2D(const Position& p1, const Position& p2, float angle, float length, Position& q1, Position& q2);
 
 // True when p lies strictly inside the box in x and y.
-bool InBox(const CBox& box, const Position& p);
+bool InBox(const BoundingBox& box, const Position& p);
 
 float MinS(float a, float b);
 float MaxS(float a, float b);
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace modInterDraw {
+namespace Geometry {
 
 namespace {
 
@@ -172,4 +172,4 @@ int16_t LineCircleInter(const Position& c, float r, const Position& begin, const
     return second ? 3 : 0;
 }
 
-}  // namespace modInterDraw
+}  // namespace Geometry

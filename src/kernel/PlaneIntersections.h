@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace modInterDraw {
+namespace Geometry {
 
 // A x + B y + C = 0 through p1 and p2: A = y2 - y1, B = x1 - x2, C = (x2 - x1) y1 - (y2 - y1) x1.
 void LineABC(const Position& p1, const Position& p2, float& A, float& B, float& C);
@@ -60,4 +60,4 @@ bool LineCrossingXY(const Position& b1, const Position& e1, const Position& b2, 
 
 }  // namespace detail
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace modInterDraw {
+namespace Geometry {
 
 std::shared_ptr<Position> PointAtDistance(const Position& a, const Position& b, float d) {
     const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, dz = double(b.z) - a.z;
@@ -75,4 +75,4 @@ std::shared_ptr<Position> RegionFoot(const Position& p, const RegionVertices& ve
     return detail::NewPosition(foot[0], foot[1], foot[2]);
 }
 
-}  // namespace modInterDraw
+}  // namespace Geometry

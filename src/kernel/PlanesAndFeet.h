@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace modInterDraw {
+namespace Geometry {
 
 // b + d (b - a) / |b - a|: the point of the line a-b at distance d beyond b (towards a for a
 // negative d). A new copy of b when a and b coincide.
@@ -27,4 +27,4 @@ void RegionVerticalPoint(const Position& p, const RegionVertices& vertices, floa
 // when they span no plane.
 std::shared_ptr<Position> RegionFoot(const Position& p, const RegionVertices& vertices);
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::string LastLabelOf(const CPoints& points) {
     return latest;
 }
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

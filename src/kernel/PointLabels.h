@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 // The label after Doc().gLastLabel, which stays as it is: a creator stores the label on its new
 // point and then in gLastLabel. A last label of "0" (none yet) or one that does not start with a
@@ -21,4 +21,4 @@ std::string MaxLabel(const std::string& a, const std::string& b);
 // collection order, points without a label passed over; "0" when there is none.
 std::string LastLabelOf(const CPoints& points);
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

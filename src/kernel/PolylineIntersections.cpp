@@ -4,7 +4,7 @@
 #include "kernel/KernelSupport.h"
 #include "kernel/PlaneIntersections.h"
 
-namespace modInterDraw {
+namespace Geometry {
 
 namespace {
 
@@ -118,4 +118,4 @@ int16_t ArcCurveInter(const CArc& arc, const Polyline& curve, std::shared_ptr<Po
     return PolylinePolylineInter(points, count, curve, CountOf(curve), q1, q2);
 }
 
-}  // namespace modInterDraw
+}  // namespace Geometry

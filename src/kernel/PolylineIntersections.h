@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace modInterDraw {
+namespace Geometry {
 
 // Points 0 to count - 1 of a list, joined in order.
 using Polyline = std::vector<std::shared_ptr<Position>>;
@@ -41,4 +41,4 @@ int16_t CircleCurveInter(const CCircle& circle, const Polyline& curve, std::shar
 int16_t ArcCurveInter(const CArc& arc, const Polyline& curve, std::shared_ptr<Position>& q1,
                       std::shared_ptr<Position>& q2);
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-namespace modInterDraw {
+namespace Geometry {
 
 namespace {
 
@@ -103,4 +103,4 @@ bool RegionRegionInter(const RegionVertices& faceA, const RegionVertices& faceB,
     return true;
 }
 
-}  // namespace modInterDraw
+}  // namespace Geometry

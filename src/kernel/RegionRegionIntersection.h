@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace modInterDraw {
+namespace Geometry {
 
 // The segment the triangles of the faces' first three vertices have in common: begin and end become
 // new points (the same place when the triangles meet in one point only). False, with begin and end
@@ -15,4 +15,4 @@ namespace modInterDraw {
 bool RegionRegionInter(const RegionVertices& faceA, const RegionVertices& faceB, std::shared_ptr<Position>& begin,
                        std::shared_ptr<Position>& end);
 
-}  // namespace modInterDraw
+}  // namespace Geometry

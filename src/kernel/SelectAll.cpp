@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 // Each Select adds the copy of one document object to its selection set, unless the set already
 // holds its ID; the copy takes the object's defining fields and shares its point objects.
@@ -168,4 +168,4 @@ void SelectAllOfType(int32_t code) {
     }
 }
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

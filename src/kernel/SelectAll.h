@@ -20,7 +20,7 @@ class CTexts;
 class CNote;
 class CNotes;
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 // Adds the copy of one document object to its selection set, unless the set already holds its ID;
 // the copy takes the object's defining fields and shares its point objects. A text or note is
@@ -54,4 +54,4 @@ enum SelectCode : int32_t {
 // animations of the objects they stand for; draw modes are not changed.
 void SelectAllOfType(int32_t code);
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 namespace {
 
@@ -94,4 +94,4 @@ void ShowAll() {
     }
 }
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 // The IDs of everything selected: the selection sets in the order points, lines, regions, circles,
 // arcs, texts, notes, function curves, surfaces, surfaces of rotation, extruded surfaces, loci,
@@ -23,4 +23,4 @@ void SetHideByID(const std::string& ID, bool hide);
 // Shows every object again, and every point's label; spheres and buttons stay as they are.
 void ShowAll();
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

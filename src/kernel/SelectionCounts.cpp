@@ -5,7 +5,7 @@
 #include "kernel/AnimationWalk.h"
 #include "kernel/CollectionWalk.h"
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::string FirstSelectedID() {
     return id;
 }
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

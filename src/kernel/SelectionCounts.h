@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 // The selected points.
 int32_t SelPointCount();
@@ -24,4 +24,4 @@ int32_t ObjectCount();
 // animation marked Selected, else the empty text.
 std::string FirstSelectedID();
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

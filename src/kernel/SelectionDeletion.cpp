@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 namespace {
 
@@ -63,4 +63,4 @@ void DeleteSelected() {
     RemoveNamed(d.gSelButtons, d.gButtons);
 }
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

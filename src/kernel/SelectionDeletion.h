@@ -1,7 +1,7 @@
 // Deleting the selected objects from the document.
 #pragma once
 
-namespace modInterDraw {
+namespace DocumentQueries {
 
 // Removes from the document every object that is in a selection set, every animation marked
 // Selected from its player (the others keep their order) and every selected player, whose timer is
@@ -9,4 +9,4 @@ namespace modInterDraw {
 // in the document is passed over, so nothing can fail halfway.
 void DeleteSelected();
 
-}  // namespace modInterDraw
+}  // namespace DocumentQueries

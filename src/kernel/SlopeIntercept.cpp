@@ -4,7 +4,7 @@
 #include "kernel/KernelSupport.h"
 #include "kernel/PlanarGeometry.h"
 
-namespace Module1 {
+namespace SlopeIntercept {
 
 namespace {
 
@@ -26,15 +26,15 @@ void OrderByX(float xa, float ya, float xb, float yb, End& left, End& right) {
 }  // namespace
 
 void LineKB(float x1, float y1, float x2, float y2, float& k, float& b) {
-    const float slope = x1 != x2 ? modInterDraw::detail::ToSingle((double(y2) - y1) / (double(x2) - x1)) : 10000.0f;
-    const float intercept = modInterDraw::detail::ToSingle(y1 - double(x1) * slope);
+    const float slope = x1 != x2 ? Geometry::detail::ToSingle((double(y2) - y1) / (double(x2) - x1)) : 10000.0f;
+    const float intercept = Geometry::detail::ToSingle(y1 - double(x1) * slope);
     k = slope;
     b = intercept;
 }
 
 int32_t SegInter2D(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float& ix,
                    float& iy, float& jx, float& jy) {
-    using modInterDraw::detail::ToSingle;
+    using Geometry::detail::ToSingle;
     End left1, right1, left2, right2;
     OrderByX(x1, y1, x2, y2, left1, right1);
     OrderByX(x3, y3, x4, y4, left2, right2);
@@ -45,8 +45,8 @@ int32_t SegInter2D(float x1, float y1, float x2, float y2, float x3, float y3, f
     if (k1 == k2) {
         const bool sameLine = left2.y - double(left2.x) * k1 == left1.y - double(left1.x) * k2;
         if (left2.x <= right1.x && right2.x >= left1.x && sameLine) {
-            const float fromX = modInterDraw::MaxS(left1.x, left2.x);
-            const float toX = modInterDraw::MinS(right1.x, right2.x);
+            const float fromX = Geometry::MaxS(left1.x, left2.x);
+            const float toX = Geometry::MinS(right1.x, right2.x);
             const float fromY = ToSingle((double(fromX) - left2.x) * k1 + left2.y);
             const float toY = ToSingle((double(toX) - left2.x) * k1 + left2.y);
             ix = fromX;
@@ -67,4 +67,4 @@ int32_t SegInter2D(float x1, float y1, float x2, float y2, float x3, float y3, f
     return onFirst && onSecond ? 1 : 0;
 }
 
-}  // namespace Module1
+}  // namespace SlopeIntercept

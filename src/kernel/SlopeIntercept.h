@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace Module1 {
+namespace SlopeIntercept {
 
 // k = slope of the line through (x1, y1) and (x2, y2), 10000 when x1 = x2; b = y1 - x1 k.
 void LineKB(float x1, float y1, float x2, float y2, float& k, float& b);
@@ -15,4 +15,4 @@ void LineKB(float x1, float y1, float x2, float y2, float& k, float& b);
 int32_t SegInter2D(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float& ix,
                    float& iy, float& jx, float& jy);
 
-}  // namespace Module1
+}  // namespace SlopeIntercept

@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-namespace modInterDraw {
+namespace Geometry {
 
 namespace {
 
@@ -71,4 +71,4 @@ bool SegPlaneInter(const Position& a, const Position& b, const Position& q1, con
     return true;
 }
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace modInterDraw {
+namespace Geometry {
 
 // Crossing of the infinite lines b1-e1 and b2-e2. False, with p untouched, when they are not
 // coplanar or are parallel; otherwise p is set to a new point on line 1, where the xy-projections
@@ -23,4 +23,4 @@ std::shared_ptr<Position> LineInterXY(const Position& a, const Position& b, cons
 bool SegPlaneInter(const Position& a, const Position& b, const Position& q1, const Position& q2, const Position& q3,
                    std::shared_ptr<Position>& p);
 
-}  // namespace modInterDraw
+}  // namespace Geometry

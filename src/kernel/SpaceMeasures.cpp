@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace modInterDraw {
+namespace Geometry {
 
 namespace {
 
@@ -54,7 +54,7 @@ float LineLineAngle(const Position& b1, const Position& e1, const Position& b2, 
     // Rounding may push the cosine just past 1 in magnitude.
     const float cosine = std::clamp(detail::ToSingle(double(Dot(*d1, *d2)) / len1 / len2), -1.0f, 1.0f);
     if (cosine == 1) return 0;
-    const double alpha = Module1::ArcCos(cosine);
+    const double alpha = InverseTrig::ArcCos(cosine);
     const double degrees = alpha > 0 ? Degrees(alpha) : 180 - Degrees(std::fabs(alpha));
     return detail::ToSingle(degrees);
 }
@@ -65,7 +65,7 @@ float LineRegionAngle(const Position& b, const Position& e, const RegionVertices
     const float lenN = VecLength(*n), lenD = VecLength(*d);
     if (lenN == 0 || lenD == 0) return 0;
     const float sine = std::clamp(detail::ToSingle(double(Dot(*d, *n)) / lenD / lenN), -1.0f, 1.0f);
-    return detail::ToSingle(Degrees(std::fabs(Module1::ArcSin(sine))));
+    return detail::ToSingle(Degrees(std::fabs(InverseTrig::ArcSin(sine))));
 }
 
-}  // namespace modInterDraw
+}  // namespace Geometry

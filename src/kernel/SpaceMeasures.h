@@ -5,7 +5,7 @@
 #include "figures/Position.h"
 #include "kernel/KernelSupport.h"
 
-namespace modInterDraw {
+namespace Geometry {
 
 // Distance from p to the plane of the region's first three vertices; 0 when they span no plane.
 float PointRegionDist(const Position& p, const RegionVertices& vertices);
@@ -24,4 +24,4 @@ float LineLineAngle(const Position& b1, const Position& e1, const Position& b2, 
 // 0 for a line of zero length or a region without a plane.
 float LineRegionAngle(const Position& b, const Position& e, const RegionVertices& vertices);
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace modInterDraw {
+namespace Geometry {
 
 float VecLength(const Position& v) {
     return detail::ToSingle(std::sqrt(double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z));
@@ -42,4 +42,4 @@ bool IsParallel3D(const Position& b1, const Position& e1, const Position& b2, co
     return VecLength(*Cross(*VecSub(b1, e1), *VecSub(b2, e2))) < 0.000001f;
 }
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace modInterDraw {
+namespace Geometry {
 
 float VecLength(const Position& v);
 float Dot(const Position& a, const Position& b);
@@ -29,4 +29,4 @@ bool IsCoplanar4P(const Position& a, const Position& b, const Position& c, const
 // True when the lines b1-e1 and b2-e2 are parallel; a line of zero length is parallel to all.
 bool IsParallel3D(const Position& b1, const Position& e1, const Position& b2, const Position& e2);
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace modInterDraw {
+namespace Geometry {
 
 namespace {
 
@@ -114,4 +114,4 @@ std::shared_ptr<Position> FermatPoint(const Position& a, const Position& b, cons
     return At(x, y);
 }
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace modInterDraw {
+namespace Geometry {
 
 // Angle of (x, y), -3.1416 to 3.1416; 0 for (0, 0).
 float Atan2(float y, float x);
@@ -22,4 +22,4 @@ std::shared_ptr<Position> Barycenter(const Position& a, const Position& b, const
 // a pattern search from the centroid down to a step below 0.001.
 std::shared_ptr<Position> FermatPoint(const Position& a, const Position& b, const Position& c);
 
-}  // namespace modInterDraw
+}  // namespace Geometry

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-namespace modInterDraw {
+namespace AxesDrawing {
 namespace {
 
 void SmoothLines() {
@@ -66,7 +66,7 @@ void Tick(float x1, float y1, float z1, float x2, float y2, float z2) {
 }
 
 void Number(int i, float x, float y, float z) {
-    if (i != 0) Module1::DrawGLTextBlack(x, y, z, std::to_string(i));
+    if (i != 0) GlText::DrawGLTextBlack(x, y, z, std::to_string(i));
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void DrawGrid() {
     const std::vector<GridLine> lines = GridLines(flat);
     glDisable(GL_LIGHTING);
     if (!flat) SmoothLines();
-    Module1::SetGLColor(kGridColor);
+    Colours::SetGLColor(kGridColor);
     glLineWidth(1);
     glPushAttrib(GL_POLYGON_BIT);
     glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
@@ -127,9 +127,9 @@ void DrawAxes() {
         Tick(float(i), 0, 0, float(i), 0.2f, 0);
         Number(i, float(i - 0.1), -0.4f, 0);
     }
-    Module1::DrawGLTextBlack(-0.3f, -0.4f, 0, "O");
-    Module1::DrawGLTextBlack(-0.4f, float(reach + 0.8), 0, "y");
-    Module1::DrawGLTextBlack(9.8f, -0.4f, 0, "x");
+    GlText::DrawGLTextBlack(-0.3f, -0.4f, 0, "O");
+    GlText::DrawGLTextBlack(-0.4f, float(reach + 0.8), 0, "y");
+    GlText::DrawGLTextBlack(9.8f, -0.4f, 0, "x");
     if (!solid) {
         glEnable(GL_LIGHTING);
         return;
@@ -145,7 +145,7 @@ void DrawAxes() {
         Tick(0, 0, float(i), 0.2f, 0, float(i));
         Number(i, -0.3f, 0, float(i - 0.1));
     }
-    Module1::DrawGLTextBlack(-0.3f, 0, 5.8f, "z");
+    GlText::DrawGLTextBlack(-0.3f, 0, 5.8f, "z");
 }
 
 void DrawCoordLines() {
@@ -174,4 +174,4 @@ void DrawCoordLines() {
     glDisable(GL_BLEND);
 }
 
-}  // namespace modInterDraw
+}  // namespace AxesDrawing

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace modInterDraw {
+namespace AxesDrawing {
 
 // Colour of the grid lines, red in the low byte.
 inline constexpr int32_t kGridColor = 200 + 150 * 256;
@@ -29,4 +29,4 @@ void DrawAxes();
 // The nine edges of the box from the origin to gCoordPoint that lie on no axis, dashed, in 3D.
 void DrawCoordLines();
 
-}  // namespace modInterDraw
+}  // namespace AxesDrawing

@@ -25,7 +25,7 @@ void Put32(std::vector<uint8_t>& out, uint32_t value) {
 
 }  // namespace
 
-namespace Module1 {
+namespace CanvasCapture {
 
 std::vector<uint8_t> BitmapFile(int32_t columns, int32_t rows, std::vector<uint8_t> paddedRgbRows) {
     const int32_t rowSize = RowSize(columns);
@@ -79,10 +79,6 @@ bool SaveGLBitmap(const std::string& fileName, int32_t w, int32_t h) {
     return out.commit();
 }
 
-}  // namespace Module1
-
-namespace Module2 {
-
 std::string TrimNull(const std::string& text) { return text.substr(0, text.find('\0')); }
 
-}  // namespace Module2
+}  // namespace CanvasCapture

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Module1 {
+namespace CanvasCapture {
 
 // The bitmap file of columns x rows pixels from rows of 3 x columns bytes padded to a multiple of
 // 4, bottom row first, each pixel red, green, blue (exchanged to blue, green, red in the file).
@@ -17,11 +17,7 @@ std::vector<uint8_t> BitmapFile(int32_t columns, int32_t rows, std::vector<uint8
 // context, the size is empty or the file could not be written.
 bool SaveGLBitmap(const std::string& fileName, int32_t w, int32_t h);
 
-}  // namespace Module1
-
-namespace Module2 {
-
 // The text up to its first character 0.
 std::string TrimNull(const std::string& text);
 
-}  // namespace Module2
+}  // namespace CanvasCapture

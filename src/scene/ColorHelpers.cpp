@@ -67,7 +67,7 @@ int32_t TranslateSystemColor(int32_t index) {
 
 }  // namespace
 
-namespace Module1 {
+namespace Colours {
 
 int32_t GetRed(int32_t colour) { return colour & 255; }
 
@@ -108,4 +108,4 @@ QBrush CreateColorBrush(int32_t colour) {
     return QBrush(QColor(GetRed(rgb), GetGreen(rgb), GetBlue(rgb)));
 }
 
-}  // namespace Module1
+}  // namespace Colours

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace Module1 {
+namespace Colours {
 
 // Bytes of a colour; integer division truncates toward zero, so a negative colour has no meaning here.
 int32_t GetRed(int32_t colour);
@@ -26,4 +26,4 @@ int32_t TranslateColor(int32_t colour);
 // A solid brush of the translated colour.
 QBrush CreateColorBrush(int32_t colour);
 
-}  // namespace Module1
+}  // namespace Colours

@@ -24,8 +24,8 @@ int32_t GLFonts::CurrentBase3D() {
 
 void GLFonts::Initialize() {
     Release();
-    base3D_ = Module1::CreateOutlineFont(*this, kFace, 700, false, 0);
-    Module1::CreateBitmapFont(*this);
+    base3D_ = GlText::CreateOutlineFont(*this, kFace, 700, false, 0);
+    GlText::CreateBitmapFont(*this);
 }
 
 void GLFonts::Release() {

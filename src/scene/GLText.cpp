@@ -98,7 +98,7 @@ void ReportFontFailure() {
 
 }  // namespace
 
-namespace Module1 {
+namespace GlText {
 
 void CreateBitmapFont(GLFonts& fonts) {
     const BitmapGlyphs glyphs(BitmapFont());
@@ -112,7 +112,7 @@ void CreateBitmapFont(GLFonts& fonts) {
 }
 
 int32_t CreateOutlineFont(GLFonts& fonts, const QString& face, int32_t weight, bool italic, int32_t colour) {
-    SetGLColor(colour);
+    Colours::SetGLColor(colour);
     const GLuint base = glGenLists(GLFonts::kOutlineLists);
     if (base == 0) {
         ReportFontFailure();
@@ -139,7 +139,7 @@ void Draw3DText(int32_t listBase, std::string_view text, float x, float y, float
     glListBase(GLuint(listBase));
     glTranslatef(x, y, z);
     glScalef(size, 1.8f * size, size);
-    if (colour) SetGLColor(*colour);
+    if (colour) Colours::SetGLColor(*colour);
     if (glyphs) CallGlyphs(text, kOutlineCodes, *glyphs);
     glPopMatrix();
     glPopAttrib();
@@ -147,7 +147,7 @@ void Draw3DText(int32_t listBase, std::string_view text, float x, float y, float
 
 void DrawGLText(float x, float y, float z, std::string_view text, int32_t colour) {
     float red = 0, green = 0, blue = 0;
-    SplitColor(colour, red, green, blue);
+    Colours::SplitColor(colour, red, green, blue);
     glColor3f(red, green, blue);
     DrawAtRaster(x, y, z, text);
 }
@@ -176,4 +176,4 @@ OverlayExtent OutlineTextExtent(int32_t listBase, std::string_view text, float s
     return {float(glyphs->Advance(characters) * size), float(glyphs->Ascent() * 1.8 * size)};
 }
 
-}  // namespace Module1
+}  // namespace GlText

@@ -11,7 +11,7 @@
 
 class GLFonts;
 
-namespace Module1 {
+namespace GlText {
 
 // Builds the bitmap font of the current context: one list per code 0..127; the base goes to the
 // fonts' gFontBase2D (0 when no lists could be reserved). Lists made before are released first.
@@ -44,4 +44,4 @@ OverlayExtent BitmapTextExtent(std::string_view text);
 // Drawn by Draw3DText with the outline font at listBase and this size.
 OverlayExtent OutlineTextExtent(int32_t listBase, std::string_view text, float size);
 
-}  // namespace Module1
+}  // namespace GlText

@@ -44,7 +44,7 @@ void SceneArrays::Rebuild() { Refresh(true); }
 void SceneArrays::Refresh(bool rebuild) {
     size_t index = 0;
     bool snapShown = false;
-    modInterDraw::WalkSceneRuns(
+    DocumentQueries::WalkSceneRuns(
         [&](auto& collection) {
             using T = typename std::remove_cvref_t<decltype(collection)>::Ptr::element_type;
             auto& layer = LayerAt<LayerFor<T>>(layers_, index++);

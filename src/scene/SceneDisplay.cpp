@@ -147,12 +147,12 @@ void SceneDisplay::CompileOpening() {
     // Labels drawn while lighting is on take their colour from the material.
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     glEnable(GL_COLOR_MATERIAL);
-    modInterDraw::DrawGrid();
-    modInterDraw::DrawAxes();
+    AxesDrawing::DrawGrid();
+    AxesDrawing::DrawAxes();
 }
 
 void SceneDisplay::CompileClosing() {
-    modInterDraw::DrawCoordLines();
+    AxesDrawing::DrawCoordLines();
     if (Doc().view.gDimType == 3) Doc().gWorkPlane->Draw2();
     DrawOverlay();
 }
@@ -200,7 +200,7 @@ void SceneDisplay::DrawSelectionBand() {
     const auto y1 = static_cast<float>(100 - view.gBoxY1 / canvas.logicalHeight * 100);
     const auto x2 = static_cast<float>(view.gBoxX2 / canvas.logicalWidth * 100);
     const auto y2 = static_cast<float>(100 - view.gBoxY2 / canvas.logicalHeight * 100);
-    Module1::SetGLColor(0);
+    Colours::SetGLColor(0);
     glLineWidth(1);
     glLineStipple(1, 0x5555);
     glEnable(GL_LINE_STIPPLE);
@@ -225,13 +225,13 @@ void SceneDisplay::DrawLegend() {
         const auto graph = graphs.Item(i);
         if (!HasLegendEntry(graph->GraphType())) continue;
         const auto y = static_cast<float>(90 - 3 * k);
-        Module1::SetGLColor(graph->LineColor());
+        Colours::SetGLColor(graph->LineColor());
         glLineWidth(2);
         glBegin(GL_LINES);
         glVertex3f(5, y, 0);
         glVertex3f(8, y, 0);
         glEnd();
-        Module1::DrawGLText(10, y - 0.5f, 0.1f, LegendText(*graph), 0);
+        GlText::DrawGLText(10, y - 0.5f, 0.1f, LegendText(*graph), 0);
         ++k;
     }
 }

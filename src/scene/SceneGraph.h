@@ -2,7 +2,7 @@
 // entry is made from. Function curves implement it.
 #pragma once
 
-#include "scene/Cls1.h"
+#include "common/BoundingBox.h"
 
 #include <cstdint>
 #include <string>
@@ -14,8 +14,8 @@ public:
     virtual std::string ID() const = 0;
     virtual bool Animation() const = 0;
     // The box at an animation step, or as drawn now.
-    virtual Cls1 GetBox(int32_t step) const = 0;
-    virtual Cls1 GetBox() const = 0;
+    virtual BoundingBox GetBox(int32_t step) const = 0;
+    virtual BoundingBox GetBox() const = 0;
 
     // Legend fields.
     virtual int32_t GraphType() const = 0;

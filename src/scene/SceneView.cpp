@@ -16,7 +16,7 @@ SceneView::SceneView() {
     gView.ProjectType = 1;
     gView.Zoom(0.3f);
     gAxis.Show = true;
-    Module1::TrackballQuat(CurQuat, 0, 0, 0, 0, gRotType);
+    Trackball::TrackballQuat(CurQuat, 0, 0, 0, 0, gRotType);
 }
 
 void SceneView::NewDocument2D() {
@@ -41,10 +41,10 @@ void SceneView::IsoView() {
 }
 
 void SceneView::TurnByDrag(double x0, double y0, double x, double y, double width, double height) {
-    Module1::TrackballQuat(LastQuat, Module1::NormalisedX(x0, width), Module1::NormalisedY(y0, height),
-                           Module1::NormalisedX(x, width), Module1::NormalisedY(y, height), gRotType);
+    Trackball::TrackballQuat(LastQuat, Trackball::NormalisedX(x0, width), Trackball::NormalisedY(y0, height),
+                           Trackball::NormalisedX(x, width), Trackball::NormalisedY(y, height), gRotType);
     UseTrackball = true;
-    Module1::ComposeQuats(LastQuat, CurQuat, CurQuat);
+    Trackball::ComposeQuats(LastQuat, CurQuat, CurQuat);
 }
 
 void SceneView::ZoomByDrag(double y0, double y, double height) {
@@ -56,7 +56,7 @@ void SceneView::MoveByDrag(double x0, double y0, double x, double y, double widt
 }
 
 void SceneView::UpdateRotation() {
-    using namespace Module1;
+    using namespace Trackball;
     if (UseTrackball) {
         QuatToMatrix(gRotMatrix, CurQuat);
         return;

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "figures/Position.h"
-#include "scene/Cls10.h"
-#include "scene/Cls3.h"
-#include "scene/Cls4.h"
-#include "scene/Cls8.h"
+#include "scene/AxisStyle.h"
+#include "scene/Camera.h"
+#include "scene/Lighting.h"
+#include "scene/SceneContents.h"
 #include "scene/Trackball.h"
 
 #include <cstdint>
@@ -16,18 +16,18 @@
 struct SceneView {
     SceneView();
 
-    Cls8 gScene;      // world rotation angles and the graphs shown
-    Cls8 gGraphList;  // graphs behind the graph list
-    Cls4 gView;       // camera
-    Cls10 gLight;
-    Cls3 gAxis;
+    SceneContents gScene;      // world rotation angles and the graphs shown
+    SceneContents gGraphList;  // graphs behind the graph list
+    Camera gView;       // camera
+    Lighting gLight;
+    AxisStyle gAxis;
 
     // World rotation: from the scene's angles, or from the trackball once the view was turned
     // with the mouse.
     bool UseTrackball = false;
-    Module1::Vec4 CurQuat = {0, 0, 0, 1};
-    Module1::Vec4 LastQuat = {0, 0, 0, 1};
-    Module1::Matrix16 gRotMatrix = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    Trackball::Vec4 CurQuat = {0, 0, 0, 1};
+    Trackball::Vec4 LastQuat = {0, 0, 0, 1};
+    Trackball::Matrix16 gRotMatrix = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     int32_t gRotType = 0;  // 0 none, 1 free trackball, 2/3/4 about the window's z, x, y axis
     bool rotating = false, scaling = false, moving = false;  // the view drag of the next left drag
 

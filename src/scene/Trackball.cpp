@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Module1 {
+namespace Trackball {
 
 void VZero(Vec4& v) { v[0] = v[1] = v[2] = 0; }
 
@@ -110,4 +110,4 @@ void QuatToMatrix(Matrix16& m, const Vec4& q) {
 float NormalisedX(double x, double width) { return static_cast<float>((2 * x - width) / width); }
 float NormalisedY(double y, double height) { return static_cast<float>((height - 2 * y) / height); }
 
-}  // namespace Module1
+}  // namespace Trackball

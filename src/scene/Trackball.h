@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace Module1 {
+namespace Trackball {
 
 using Vec4 = std::array<float, 4>;
 using Matrix16 = std::array<float, 16>;
@@ -44,4 +44,4 @@ void QuatToMatrix(Matrix16& m, const Vec4& q);
 float NormalisedX(double x, double width);
 float NormalisedY(double y, double height);
 
-}  // namespace Module1
+}  // namespace Trackball

@@ -35,7 +35,7 @@ void CCreatePoint::LButtonDown(Position&, Position& posP, float, float, const Po
 
     if (settings_.gPType != kFree) {
         // A following point is never put on a figure: over one nothing is made.
-        if (modInterDraw::PickAnyCurve(posP, pPos1, pPos2)) return;
+        if (DocumentQueries::PickAnyCurve(posP, pPos1, pPos2)) return;
     } else if (auto host = HostHit::Find(posP, pPos1, pPos2, {}, true)) {
         ToolSupport::CheckNextIDs({"PT"});
         const Position& foot = host->Foot();

@@ -13,7 +13,7 @@ constexpr int32_t kSelectionTool = 11;
 
 void CCreateText::LButtonDown(Position&, Position&, float x, float y, const Position&, const Position&) {
     DocumentContainer& doc = Doc();
-    frmText dialog;
+    TextDialog dialog;
     doc.gEditMode = 0;  // a new text, whatever was edited before
     dialog.Form_Load();
     const bool ok = prompt_.Show(dialog);

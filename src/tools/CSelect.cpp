@@ -53,7 +53,7 @@ bool PickKind(const Collection& all, Collection& selection, bool toggles, bool& 
 template <class Collection, class Element>
 void SelectFigure(Collection& selection, Element& e) {
     e.DrawMode = kSelectedMode;
-    modInterDraw::Select(selection, e);
+    DocumentQueries::Select(selection, e);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void CSelect::LButtonDown(Position&, Position& posP, float x, float y, const Pos
     MarkOverlay(px, py);
     if (s.viewDragArmed) return;
     if (!Pick(posP, pPos1, pPos2, px, py)) {
-        modInterDraw::SelectAllOfType(modInterDraw::kSelectNothing);
+        DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
         Doc().sceneView.gShowPointCoord = false;
     }
 }
@@ -109,7 +109,7 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
         if (!l.Pick(posP, pPos1, pPos2)) return false;
         if (ToolSupport::IsSelected(l.ID)) return true;
         for (const auto& end : {l.pBegin, l.pEnd}) {
-            const auto p = end ? modInterDraw::ElementWithID(d.gPoints, end->ID) : nullptr;
+            const auto p = end ? DocumentQueries::ElementWithID(d.gPoints, end->ID) : nullptr;
             if (p && !p->Hide && p->Pick(posP, pPos1, pPos2)) return false;
         }
         return true;
@@ -123,7 +123,7 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
     if (PickKind(d.gFunCurves, d.gSelFunCurves, false, moved, ray, select) || moved) return true;
 
     const auto box = [&](const auto& overlay) { return InLabelBox(overlay, px, py); };
-    const auto mark = [&](auto& selection, auto& overlay) { modInterDraw::Select(selection, overlay); };
+    const auto mark = [&](auto& selection, auto& overlay) { DocumentQueries::Select(selection, overlay); };
     if (PickKind(d.gTexts, d.gSelTexts, false, moved, box, mark) || moved) return state_.gOverlayPicked = true;
     if (PickKind(d.gNotes, d.gSelNotes, false, moved, box, mark) || moved) return state_.gOverlayPicked = true;
     for (const auto& player : d.gAniCtrls) {
@@ -198,7 +198,7 @@ void CSelect::Drag(const Position& posP, float x, float y, const Position& pPos1
     state_.gDragDoneZ = 0;
     DependentRebuild::Run();
     if (!ToolSupport::IsFlat())
-        if (const auto p = modInterDraw::ElementWithID(Doc().gPoints, state_.gCoordPointID))
+        if (const auto p = DocumentQueries::ElementWithID(Doc().gPoints, state_.gCoordPointID))
             Doc().sceneView.gCoordPoint->CopyCoordinatesFrom(*p);
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int32_t kOwnMode = 1, kSelectedMode = 2, kHoverMode = 4, kDerivedPointMode = 5;
 
 int32_t RestingMode(const Position& p) {
-    if (modInterDraw::IsSelPoint(p)) return kSelectedMode;
+    if (DocumentQueries::IsSelPoint(p)) return kSelectedMode;
     switch (p.ptype) {
         case 1:
         case 7:
@@ -32,7 +32,7 @@ template <class Collection>
 bool Scan(const Collection& all, const Position& posP, const Position& pPos1, const Position& pPos2) {
     for (const auto& object : all) {
         if (!object->Hide && object->Pick(posP, pPos1, pPos2)) {
-            modInterDraw::ClearHover();
+            DocumentQueries::ClearHover();
             object->DrawMode = kHoverMode;
             return true;
         }

@@ -12,11 +12,11 @@
 
 namespace {
 
-using modInterDraw::ElementWithID;
+using DocumentQueries::ElementWithID;
 
 constexpr float kPi = 3.1416f, kTwoPi = 6.2832f;
 
-bool IsSelected(const std::shared_ptr<Position>& p) { return p && modInterDraw::IsSelPoint(*p); }
+bool IsSelected(const std::shared_ptr<Position>& p) { return p && DocumentQueries::IsSelPoint(*p); }
 
 bool AnyVertexSelected(const CRegion& r) {
     for (int32_t k = 1; k <= r.PTNum(); ++k)
@@ -68,18 +68,19 @@ void DependentRebuild::Carry(Position& p, float x, float y, float z) {
 void DependentRebuild::LyingPoints() {
     const DocumentContainer& d = Doc();
     for (const auto& line : d.gLines)
-        if (line->StruPNum > 0 && (IsSelected(line->pBegin) || IsSelected(line->pEnd) || modInterDraw::IsSelLine(*line)))
+        if (line->StruPNum > 0 &&
+            (IsSelected(line->pBegin) || IsSelected(line->pEnd) || DocumentQueries::IsSelLine(*line)))
             Replace(*line);
     for (const auto& circle : d.gCircles)
         if (circle->StruPNum > 0 && (IsSelected(circle->StoredPCenter()) || IsSelected(circle->PCircleR) ||
-                                     modInterDraw::IsSelCircle(*circle)))
+                                     DocumentQueries::IsSelCircle(*circle)))
             Replace(*circle);
     for (const auto& arc : d.gArcs)
         if (arc->StruPNum > 0 && (IsSelected(arc->StoredCenter()) || IsSelected(arc->pBegin) ||
-                                  IsSelected(arc->pEnd) || modInterDraw::IsSelArc(*arc)))
+                                  IsSelected(arc->pEnd) || DocumentQueries::IsSelArc(*arc)))
             Replace(*arc);
     for (const auto& region : d.gRegions)
-        if (region->StruPNum > 0 && (AnyVertexSelected(*region) || modInterDraw::IsSelRegion(*region)))
+        if (region->StruPNum > 0 && (AnyVertexSelected(*region) || DocumentQueries::IsSelRegion(*region)))
             Replace(*region);
 }
 
@@ -96,10 +97,10 @@ void DependentRebuild::PerpendicularLine(const CLine& line) {
     const std::string tag = line.LKID.substr(0, 2);
     if (tag == "LN") {
         const auto parent = ElementWithID(Doc().gLines, line.LKID);
-        if (parent) foot = modInterDraw::PerpFoot(*line.pBegin, *parent->pBegin, *parent->pEnd);
+        if (parent) foot = Geometry::PerpFoot(*line.pBegin, *parent->pBegin, *parent->pEnd);
     } else if (tag == "RG") {
         const auto parent = ElementWithID(Doc().gRegions, line.LKID);
-        if (parent && parent->PTNum() >= 3) foot = modInterDraw::RegionFoot(*line.pBegin, parent->Vertices());
+        if (parent && parent->PTNum() >= 3) foot = Geometry::RegionFoot(*line.pBegin, parent->Vertices());
     }
     const auto end = ElementWithID(Doc().gPoints, line.pEnd->ID);
     if (foot && end) Carry(*end, foot->x, foot->y, foot->z);
@@ -127,8 +128,8 @@ void DependentRebuild::BisectorLines() {
         const auto arm2 = ElementWithID(Doc().gPoints, line->LKID2);
         const auto end = ElementWithID(Doc().gPoints, line->pEnd->ID);
         if (!arm1 || !arm2 || !end) continue;
-        const float a1 = modInterDraw::GetAngle(*line->pBegin, *arm1);
-        const float a2 = modInterDraw::GetAngle(*line->pBegin, *arm2);
+        const float a1 = Geometry::GetAngle(*line->pBegin, *arm1);
+        const float a2 = Geometry::GetAngle(*line->pBegin, *arm2);
         const float lo = std::min(a1, a2), hi = std::max(a1, a2);
         const float spread = hi - lo;
         const float b = spread <= kPi ? lo + (hi - lo) / 2 : (lo + kTwoPi - hi) / 2 - (kTwoPi - hi);

@@ -8,7 +8,7 @@
 
 namespace {
 
-using modInterDraw::ElementWithID;
+using DocumentQueries::ElementWithID;
 
 // The image of a figure under the transformation its copy stores; null when it cannot be made.
 template <class Figure>

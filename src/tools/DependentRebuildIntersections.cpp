@@ -16,7 +16,7 @@
 
 namespace {
 
-using modInterDraw::ElementWithID;
+using DocumentQueries::ElementWithID;
 
 // Solutions of a pair: the number found and the first two.
 struct Solutions {
@@ -79,7 +79,7 @@ std::optional<Position> LineWith(Position& p, const CLine& line, const std::stri
     std::shared_ptr<Position> q1, q2;
     if (tag == "LN") {
         const auto other = ElementWithID(d.gLines, otherID);
-        if (!other || !modInterDraw::LineLineInter(b, e, *other->pBegin, *other->pEnd, q1)) return std::nullopt;
+        if (!other || !Geometry::LineLineInter(b, e, *other->pBegin, *other->pEnd, q1)) return std::nullopt;
         return *q1;
     }
     if (tag == "RG") {
@@ -88,7 +88,7 @@ std::optional<Position> LineWith(Position& p, const CLine& line, const std::stri
         // The crossing counts also outside the polygon; a line parallel to its plane writes none.
         Position crossing;
         crossing.x = std::numeric_limits<float>::quiet_NaN();
-        modInterDraw::LineRegionInter(b, e, region->Vertices(), region->PTNum(), crossing);
+        Geometry::LineRegionInter(b, e, region->Vertices(), region->PTNum(), crossing);
         if (std::isnan(crossing.x)) return std::nullopt;
         return crossing;
     }
@@ -97,13 +97,13 @@ std::optional<Position> LineWith(Position& p, const CLine& line, const std::stri
         const auto centre = circle ? circle->PCenter() : nullptr;
         if (!centre) return std::nullopt;
         Position first, second;
-        const int16_t code = modInterDraw::LineCircleInter(*centre, circle->R(), b, e, first, second);
+        const int16_t code = Geometry::LineCircleInter(*centre, circle->R(), b, e, first, second);
         return ByCode(p, code, first, second);
     }
     if (tag == "AR") {
         const auto arc = ElementWithID(d.gArcs, otherID);
         if (!arc) return std::nullopt;
-        return ByCount(p, FromPointers(modInterDraw::LineArcInter(*arc, b, e, q1, q2), q1, q2));
+        return ByCount(p, FromPointers(Geometry::LineArcInter(*arc, b, e, q1, q2), q1, q2));
     }
     return std::nullopt;
 }
@@ -115,7 +115,7 @@ std::optional<Position> CircleWith(Position& p, const CCircle& circle, const std
     if (tag == "AR") {
         const auto arc = ElementWithID(d.gArcs, otherID);
         if (!arc) return std::nullopt;
-        return ByCount(p, FromPointers(modInterDraw::CircleArcInter(*arc, circle, q1, q2), q1, q2));
+        return ByCount(p, FromPointers(Geometry::CircleArcInter(*arc, circle, q1, q2), q1, q2));
     }
     if (tag == "CR") {
         const auto other = ElementWithID(d.gCircles, otherID);
@@ -123,7 +123,7 @@ std::optional<Position> CircleWith(Position& p, const CCircle& circle, const std
         const auto c2 = other ? other->PCenter() : nullptr;
         if (!c1 || !c2) return std::nullopt;
         Solutions s;
-        s.count = modInterDraw::CircleCircleInter(*c1, circle.R(), *c2, other->R(), s.first, s.second);
+        s.count = Geometry::CircleCircleInter(*c1, circle.R(), *c2, other->R(), s.first, s.second);
         return ByCount(p, s);
     }
     return std::nullopt;
@@ -134,7 +134,7 @@ std::optional<Position> ArcWith(Position& p, const CArc& arc, const std::string&
     const auto other = ElementWithID(Doc().gArcs, otherID);
     if (!other) return std::nullopt;
     std::shared_ptr<Position> q1, q2;
-    return ByCount(p, FromPointers(modInterDraw::ArcArcInter(*other, arc, q1, q2), q1, q2));
+    return ByCount(p, FromPointers(Geometry::ArcArcInter(*other, arc, q1, q2), q1, q2));
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ void DependentRebuild::TangentPoints() {
         const auto centre = circle ? circle->PCenter() : nullptr;
         if (!external || !centre) continue;
         Position first, second;
-        if (modInterDraw::TangentPoints(*centre, circle->R(), *external, first, second) == 0) continue;
+        if (Geometry::TangentPoints(*centre, circle->R(), *external, first, second) == 0) continue;
         const Position& place = p->Pos == 1 ? first : second;
         Carry(*p, place.x, place.y, 0);
     }

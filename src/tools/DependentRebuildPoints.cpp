@@ -15,7 +15,7 @@
 
 namespace {
 
-using modInterDraw::ElementWithID;
+using DocumentQueries::ElementWithID;
 
 std::shared_ptr<Position> PointNamed(const std::string& id) { return ElementWithID(Doc().gPoints, id); }
 
@@ -27,11 +27,11 @@ std::optional<Position> TriangleCentre(const Position& p) {
     const auto a = PointNamed(p.LKID), b = PointNamed(p.LKID2), c = PointNamed(p.LKID3);
     if (!a || !b || !c) return std::nullopt;
     switch (p.ptype) {
-        case 21: return *modInterDraw::Circumcenter(*a, *b, *c);
-        case 22: return *modInterDraw::Incenter(*a, *b, *c);
-        case 23: return *modInterDraw::Orthocenter(*a, *b, *c);
-        case 24: return *modInterDraw::Barycenter(*a, *b, *c);
-        default: return *modInterDraw::FermatPoint(*a, *b, *c);
+        case 21: return *Geometry::Circumcenter(*a, *b, *c);
+        case 22: return *Geometry::Incenter(*a, *b, *c);
+        case 23: return *Geometry::Orthocenter(*a, *b, *c);
+        case 24: return *Geometry::Barycenter(*a, *b, *c);
+        default: return *Geometry::FermatPoint(*a, *b, *c);
     }
 }
 
@@ -87,8 +87,8 @@ std::optional<Position> Division(const Position& p) {
         b = *segment->pEnd;
     }
     const bool absolute = Near(p.Para2, 1);
-    const float length = modInterDraw::Distance(a, b);
-    if (extension) return *modInterDraw::PointAtDistance(a, b, absolute ? p.Para3 : p.Para3 * length);
+    const float length = Geometry::Distance(a, b);
+    if (extension) return *Geometry::PointAtDistance(a, b, absolute ? p.Para3 : p.Para3 * length);
     if (absolute && length == 0) return std::nullopt;
     const float k = absolute ? p.Para3 / length : p.Para3;
     const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;

@@ -28,7 +28,7 @@ float BoxFraction(float c, float min, float max) {
 }
 
 std::shared_ptr<Position> DocumentPoint(const std::string& id) {
-    return id.empty() ? nullptr : modInterDraw::ElementWithID(Doc().gPoints, id);
+    return id.empty() ? nullptr : DocumentQueries::ElementWithID(Doc().gPoints, id);
 }
 
 // Takes the last lying point off the figure when it is the point with this ID.
@@ -65,7 +65,7 @@ std::optional<HostHit> HostHit::OnLine(const std::shared_ptr<CLine>& line, const
     HostHit hit;
     hit.hostID_ = line->ID;
     hit.line_ = line;
-    hit.foot_ = modInterDraw::ProjectOnSegment(cursor, *line->pBegin, *line->pEnd, line->lt);
+    hit.foot_ = Geometry::ProjectOnSegment(cursor, *line->pBegin, *line->pEnd, line->lt);
     hit.parameters_[0] = SignedFraction(*hit.foot_, *line->pBegin, *line->pEnd);
     hit.AddParent(line->pBegin);
     hit.AddParent(line->pEnd);
@@ -77,8 +77,8 @@ std::optional<HostHit> HostHit::OnCircle(const std::shared_ptr<CCircle>& circle,
     hit.hostID_ = circle->ID;
     hit.circle_ = circle;
     const auto centre = circle->PCenter();
-    hit.foot_ = modInterDraw::PointOnCircle(cursor, *centre, *centre, *circle->PCircleR);
-    hit.parameters_[0] = modInterDraw::GetAngle(*centre, *hit.foot_);
+    hit.foot_ = Geometry::PointOnCircle(cursor, *centre, *centre, *circle->PCircleR);
+    hit.parameters_[0] = Geometry::GetAngle(*centre, *hit.foot_);
     // A derived centre carries no ID and is passed over; the circle's own points stand for the rest.
     hit.AddParent(centre);
     hit.AddParent(circle->PCircleR);
@@ -93,8 +93,8 @@ std::optional<HostHit> HostHit::OnArc(const std::shared_ptr<CArc>& arc, const Po
     hit.arc_ = arc;
     const auto centre = arc->PCenter();
     const Position* mid = arc->AType == 2 ? arc->pMid().get() : nullptr;
-    hit.foot_ = modInterDraw::PointOnArc(cursor, *centre, *centre, *arc->pBegin, *arc->pEnd, mid);
-    hit.parameters_[0] = modInterDraw::GetAngle(*centre, *hit.foot_);
+    hit.foot_ = Geometry::PointOnArc(cursor, *centre, *centre, *arc->pBegin, *arc->pEnd, mid);
+    hit.parameters_[0] = Geometry::GetAngle(*centre, *hit.foot_);
     hit.AddParent(centre);
     hit.AddParent(arc->pBegin);
     hit.AddParent(arc->pEnd);
@@ -106,8 +106,8 @@ std::optional<HostHit> HostHit::OnRegion(const std::shared_ptr<CRegion>& region,
     HostHit hit;
     hit.hostID_ = region->ID;
     hit.region_ = region;
-    hit.foot_ = modInterDraw::RegionFoot(cursor, region->Vertices());
-    const CBox box = region->GetBox();
+    hit.foot_ = Geometry::RegionFoot(cursor, region->Vertices());
+    const BoundingBox box = region->GetBox();
     hit.parameters_ = {BoxFraction(cursor.x, box.MinX, box.MaxX), BoxFraction(cursor.y, box.MinY, box.MaxY),
                        BoxFraction(cursor.z, box.MinZ, box.MaxZ)};
     for (int32_t k = 1; k <= region->PTNum(); ++k) hit.AddParent(region->Points(k));

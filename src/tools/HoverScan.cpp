@@ -20,7 +20,7 @@ bool Pass(const Collection& collection, long bound, const std::string& skipID, c
         if (++index > bound) break;
         if (!skipID.empty() && object->ID == skipID) continue;
         if (object->Pick(posP, pPos1, pPos2)) {
-            modInterDraw::ClearHover();
+            DocumentQueries::ClearHover();
             object->DrawMode = kHover;
             return true;
         }
@@ -46,6 +46,6 @@ HoverScan::Hit HoverScan::Run(const Position& posP, const Position& pPos1, const
     if (Pass(doc.gArcs, doc.gArcs.count(), {}, posP, pPos1, pPos2)) return Hit::Arc;
     if (Pass(doc.gFunCurves, doc.gFunCurves.count(), {}, posP, pPos1, pPos2)) return Hit::Curve;
     // A polygon the selection tool left highlighted (a hit above took the look off it too).
-    modInterDraw::ClearPolygonHover();
+    DocumentQueries::ClearPolygonHover();
     return Hit::None;
 }

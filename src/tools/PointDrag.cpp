@@ -12,7 +12,7 @@
 
 namespace {
 
-using modInterDraw::ElementWithID;
+using DocumentQueries::ElementWithID;
 using ToolSupport::IsSelected;
 
 constexpr int32_t kFree = 1, kOnObject = 7, kFollowing = 8, kFlexible = 11, kVertical = 12;
@@ -179,7 +179,7 @@ void PointDrag::SlideOnConstruction(Position& p, float& distance, float oldX, fl
         return;
     }
     p.CopyCoordinatesFrom(*foot);
-    distance = modInterDraw::Distance(*base, p);
+    distance = Geometry::Distance(*base, p);
     p.StruUpdateLinked(p.x, p.y, p.z);
 }
 
@@ -201,12 +201,12 @@ void PointDrag::RebuildDependant(const Position& base) {
         if (a->z != b->z) {
             // The construction needs both points in one horizontal plane; say so once a drag.
             Position scratch1, scratch2;
-            if (!state_.reported) modInterDraw::DirectedPoint2D(*a, *b, q->Para1, q->Para2, scratch1, scratch2);
+            if (!state_.reported) Geometry::DirectedPoint2D(*a, *b, q->Para1, q->Para2, scratch1, scratch2);
             state_.reported = true;
             return;
         }
         Position first = *q, second;
-        if (!modInterDraw::DirectedPoint2D(*a, *b, q->Para1, q->Para2, first, second)) return;
+        if (!Geometry::DirectedPoint2D(*a, *b, q->Para1, q->Para2, first, second)) return;
         if (helper) helper->SetCoordinates(second.x, second.y, helper->z);
         q->SetCoordinates(first.x, first.y, q->z);
     } else if (q->ptype == kVertical) {
@@ -215,7 +215,7 @@ void PointDrag::RebuildDependant(const Position& base) {
         const auto helper = DocumentPoint(q->LKID3);
         if (!a || !polygon || !helper) return;
         std::shared_ptr<Position> first, second;
-        modInterDraw::RegionVerticalPoint(*a, polygon->Vertices(), q->Para1, first, second);
+        Geometry::RegionVerticalPoint(*a, polygon->Vertices(), q->Para1, first, second);
         helper->CopyCoordinatesFrom(*second);
         const auto foot = ProjectOnLine(*first, q->LKID, q->LKID3);
         if (!foot) return;
@@ -247,5 +247,5 @@ void PointDrag::MoveSelectionCopy(const std::string& id, float dx, float dy, flo
 std::shared_ptr<Position> PointDrag::ProjectOnLine(const Position& p, const std::string& id1, const std::string& id2) {
     const auto a = DocumentPoint(id1), b = DocumentPoint(id2);
     if (!a || !b) return nullptr;
-    return modInterDraw::ProjectOnSegment(p, *a, *b, 2);
+    return Geometry::ProjectOnSegment(p, *a, *b, 2);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-using modInterDraw::ElementWithID;
+using DocumentQueries::ElementWithID;
 
 // The signed fraction of the way from b to e at which the foot f lies; what the line's re-placing reads.
 float SignedFraction(const Position& f, const Position& b, const Position& e) {
@@ -37,7 +37,7 @@ bool OnLine(CLine& line, Position& p) {
     const Position& b = *line.pBegin;
     const Position& e = *line.pEnd;
     if (b.x == e.x && b.y == e.y && b.z == e.z) return false;
-    p.CopyCoordinatesFrom(*modInterDraw::ProjectOnSegment(p, b, e, line.lt));
+    p.CopyCoordinatesFrom(*Geometry::ProjectOnSegment(p, b, e, line.lt));
     p.StruUpdateLinked(p.x, p.y, p.z);
     Record(line, p, [&](int32_t k, const Position& lying) { line.SetStruPercB(k, SignedFraction(lying, b, e)); });
     return true;
@@ -49,7 +49,7 @@ bool OnLine(CLine& line, Position& p) {
 bool OnCircle(CCircle& circle, Position& p) {
     const auto centre = circle.PCenter();
     if (!centre || !circle.PCircleR || !(circle.R() > 0)) return false;
-    const float angle = modInterDraw::GetAngle(*centre, p);
+    const float angle = Geometry::GetAngle(*centre, p);
     std::shared_ptr<Position> record;
     for (int32_t k = 1; k <= circle.StruPNum; ++k) {
         const auto lying = circle.StruP(k);
@@ -65,7 +65,7 @@ bool OnCircle(CCircle& circle, Position& p) {
         }
         p.CopyCoordinatesFrom(*record);
     } else {
-        const auto foot = modInterDraw::PointOnCircle(p, *centre, *centre, *circle.PCircleR);
+        const auto foot = Geometry::PointOnCircle(p, *centre, *centre, *circle.PCircleR);
         p.SetCoordinates(foot->x, foot->y, centre->z);
     }
     p.StruUpdateLinked(p.x, p.y, p.z);
@@ -76,18 +76,18 @@ bool OnArc(CArc& arc, Position& p) {
     const auto centre = arc.PCenter();
     if (!centre || !arc.pBegin || !arc.pEnd) return false;
     const Position* mid = arc.AType == 2 ? arc.pMid().get() : nullptr;
-    const auto foot = modInterDraw::PointOnArc(p, *centre, *centre, *arc.pBegin, *arc.pEnd, mid);
+    const auto foot = Geometry::PointOnArc(p, *centre, *centre, *arc.pBegin, *arc.pEnd, mid);
     p.SetCoordinates(foot->x, foot->y, centre->z);
     p.StruUpdateLinked(p.x, p.y, p.z);
-    Record(arc, p, [&](int32_t k, const Position& lying) { arc.SetStruAngle(k, modInterDraw::GetAngle(*centre, lying)); });
+    Record(arc, p, [&](int32_t k, const Position& lying) { arc.SetStruAngle(k, Geometry::GetAngle(*centre, lying)); });
     return true;
 }
 
 bool OnRegion(CRegion& region, Position& p) {
     if (region.PTNum() < 3) return false;
-    p.CopyCoordinatesFrom(*modInterDraw::RegionFoot(p, region.Vertices()));
+    p.CopyCoordinatesFrom(*Geometry::RegionFoot(p, region.Vertices()));
     p.StruUpdateLinked(p.x, p.y, p.z);
-    const CBox box = region.GetBox();
+    const BoundingBox box = region.GetBox();
     Record(region, p, [&](int32_t k, const Position& lying) {
         region.SetStruXScale(k, BoxFraction(lying.x, box.MinX, box.MaxX));
         region.SetStruYScale(k, BoxFraction(lying.y, box.MinY, box.MaxY));

@@ -22,7 +22,7 @@ bool IsFlat() { return Doc().view.gDimType == 1; }
 
 bool IsSelected(const std::string& id) {
     int32_t index = 0;
-    return modInterDraw::FindSelID(id, index);
+    return DocumentQueries::FindSelID(id, index);
 }
 
 void CheckNextIDs(std::initializer_list<std::string_view> tags) {
@@ -32,7 +32,7 @@ void CheckNextIDs(std::initializer_list<std::string_view> tags) {
         ++serial;
         const std::string id = DocumentContainer::FormatID(tag, serial);
         int32_t index = 0, subIndex = 0;
-        if (modInterDraw::FindID(id, index, subIndex)) throw DuplicateKeyError(id);
+        if (DocumentQueries::FindID(id, index, subIndex)) throw DuplicateKeyError(id);
     }
 }
 
@@ -40,7 +40,7 @@ std::shared_ptr<Position> AddPoint(float x, float y, float z, int32_t ptype, int
     DocumentContainer& doc = Doc();
     const std::string id = doc.TakeNextID("PT");
     auto point = doc.gPoints.Add(id, x, y, z, ptype, "", "", 0, id);
-    point->PLabel = modInterDraw::NextLabel();
+    point->PLabel = DocumentQueries::NextLabel();
     doc.gLastLabel = point->PLabel;
     point->SetDrawMode(drawMode);
     return point;

@@ -177,7 +177,7 @@ bool Paste(std::string_view text) {
         const auto point = doc.gPoints.Item(i);
         // Pasted points keep only the link records and children that name pasted objects.
         PointLinks::KeepNamed(*point, [&](const std::string& id) { return pasted.contains(id); });
-        point->PLabel = modInterDraw::NextLabel();
+        point->PLabel = DocumentQueries::NextLabel();
         doc.gLastLabel = point->PLabel;
     }
     TakeOffSelection(doc.gPoints, counts.points);

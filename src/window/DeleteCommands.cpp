@@ -157,14 +157,14 @@ void Delete() {
     const IDSet& removed = gathering.Removed();
     for (const auto& p : doc.gPoints)
         PointLinks::KeepNamed(*p, [&](const std::string& id) { return !removed.contains(id); });
-    modInterDraw::DeleteSelected();
+    DocumentQueries::DeleteSelected();
     DocumentIO::PushUndo();
     doc.Ui().RequestRedraw();
 }
 
 void EmptyDocument() {
     DocumentContainer& doc = Doc();
-    modInterDraw::DeleteAll();
+    DocumentQueries::DeleteAll();
     doc.gNotePosX = 5;
     doc.gNotePosY = 90;
     doc.gIDNum = 0;

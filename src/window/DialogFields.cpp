@@ -42,7 +42,7 @@ bool EditsKind(const char* tag) {
 
 bool EditsExisting(const char* tag) {
     int32_t index = 0, subIndex = 0;
-    return EditsKind(tag) && modInterDraw::FindID(Doc().gEditID, index, subIndex);
+    return EditsKind(tag) && DocumentQueries::FindID(Doc().gEditID, index, subIndex);
 }
 
 bool RefuseIllegalData() {

@@ -22,49 +22,49 @@ bool TagIn(std::string_view tag, std::initializer_list<std::string_view> tags) {
 namespace DialogOpeners {
 
 void EditPoint() {
-    if (modInterDraw::SelPointCount() > 0) ShowModal("frmPointEdit");
+    if (DocumentQueries::SelPointCount() > 0) ShowModal("PointStyleDialog");
 }
 
 void EditLine() {
-    if (modInterDraw::SelLineCount() > 0) ShowModal("frmLineEdit");
+    if (DocumentQueries::SelLineCount() > 0) ShowModal("LineStyleDialog");
 }
 
 void EditRegion() {
-    if (modInterDraw::SelRegionCount() > 0) ShowModal("frmRegionEdit");
+    if (DocumentQueries::SelRegionCount() > 0) ShowModal("SurfaceStyleDialog");
 }
 
 void EditProperties() {
-    if (modInterDraw::SelCount() < 1 || modInterDraw::IsMixedSelection()) return;
-    const auto ids = modInterDraw::GetSelIDs();
+    if (DocumentQueries::SelCount() < 1 || DocumentQueries::IsMixedSelection()) return;
+    const auto ids = DocumentQueries::GetSelIDs();
     if (ids.empty()) return;
     const std::string& first = ids.front();
     const std::string_view tag = std::string_view(first).substr(0, 2);
-    if (tag == "PT") ShowModal("frmPointEdit");
-    else if (TagIn(tag, {"LN", "CR", "AR", "C2", "C3", "IL", "LO"})) ShowModal("frmLineEdit");
-    else if (TagIn(tag, {"RG", "SF", "SR", "SS", "FA", "RB", "SP"})) ShowModal("frmRegionEdit");
+    if (tag == "PT") ShowModal("PointStyleDialog");
+    else if (TagIn(tag, {"LN", "CR", "AR", "C2", "C3", "IL", "LO"})) ShowModal("LineStyleDialog");
+    else if (TagIn(tag, {"RG", "SF", "SR", "SS", "FA", "RB", "SP"})) ShowModal("SurfaceStyleDialog");
     else if (tag == "AC") {
         Doc().gEditMode = 1;
         Doc().gEditID = first;
-        ShowModal("frmAniSetting");
+        ShowModal("PlayerSettingsDialog");
     }
 }
 
 void ViewSetting() {
-    if (ShowModal("frmF14")) Doc().Ui().RequestRedraw();
+    if (ShowModal("ViewSettingDialog")) Doc().Ui().RequestRedraw();
 }
 
 void Light() {
-    if (ShowModal("frmF8")) Doc().Ui().RequestRedraw();
+    if (ShowModal("LightDialog")) Doc().Ui().RequestRedraw();
 }
 
 void AxisProperties() {
-    ShowModal(Doc().view.gDimType == 1 ? "frmF20" : "frmF3");
+    ShowModal(Doc().view.gDimType == 1 ? "Axis2DDialog" : "Axis3DDialog");
     SceneView& view = Doc().sceneView;
     if (!view.gAxisDlgOK) return;
     Doc().Ui().RequestRedraw();
     view.gAxisDlgOK = false;
 }
 
-void ExpressionCalculator() { ShowModal("frmFunCal"); }
+void ExpressionCalculator() { ShowModal("CalculatorDialog"); }
 
 }  // namespace DialogOpeners

@@ -12,14 +12,15 @@ namespace EditedObject {
 template <class Collection, class Write>
 void WriteBack(Collection& document, Collection& selection, Write write) {
     DocumentContainer& doc = Doc();
-    const auto object = modInterDraw::ElementWithID(document, doc.gEditID);
+    const auto object = DocumentQueries::ElementWithID(document, doc.gEditID);
     if (!object) {
         DialogFields::ReportObjectGone();
         return;
     }
     DialogFields::AsOneChange([&] {
         write(*object);
-        if (const auto copy = modInterDraw::ElementWithID(selection, object->ID); copy && copy != object) write(*copy);
+        if (const auto copy = DocumentQueries::ElementWithID(selection, object->ID); copy && copy != object)
+            write(*copy);
         doc.gEditMode = 0;
     });
     doc.Ui().RequestRedraw();

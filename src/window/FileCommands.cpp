@@ -34,7 +34,7 @@ bool ConfirmDiscard() { return !Doc().files.modified || AskToSave(); }
 
 bool New() {
     DocumentContainer& doc = Doc();
-    if (modInterDraw::ObjectCount() == 0) return false;
+    if (DocumentQueries::ObjectCount() == 0) return false;
     if (!AskToSave()) return false;
     EditCommands::EmptyDocument();
     doc.files.path.clear();

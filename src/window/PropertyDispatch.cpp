@@ -17,10 +17,18 @@ struct KindDialog {
 };
 
 constexpr KindDialog kDialogs[] = {
-    {"PT", "frmF16", true},     {"LN", "frmLine", true},     {"AR", "frmArc", true},
-    {"CR", "frmCircle", true},  {"RG", "frmRegion", true},   {"C2", "frmF5", false},
-    {"C3", "frmF6", false},     {"SF", "frmF6", false},      {"SR", "frmRot", false},
-    {"SS", "frmStretch", false}, {"TT", "frmText", true},    {"AC", "frmAniSetting", true},
+    {"PT", "PointPropertiesDialog", true},
+    {"LN", "LinePropertiesDialog", true},
+    {"AR", "ArcPropertiesDialog", true},
+    {"CR", "CirclePropertiesDialog", true},
+    {"RG", "PolygonPropertiesDialog", true},
+    {"C2", "FunctionCurveDialog", false},
+    {"C3", "FunctionSurfaceDialog", false},
+    {"SF", "FunctionSurfaceDialog", false},
+    {"SR", "RotationSurfaceDialog", false},
+    {"SS", "ExtrusionSurfaceDialog", false},
+    {"TT", "TextDialog", true},
+    {"AC", "PlayerSettingsDialog", true},
 };
 
 // The dialog of each kind of animation, by AniType.
@@ -30,7 +38,8 @@ struct AnimationDialog {
 };
 
 constexpr AnimationDialog kAnimationDialogs[] = {
-    {1, "frmMoving"}, {2, "frmRotating"}, {3, "frmZoom"}, {4, "frmPathAni"}, {5, "frmColorAni"}, {20, "frmVar"},
+    {1, "TranslationAnimationDialog"}, {2, "RotationAnimationDialog"}, {3, "ScalingAnimationDialog"},
+    {4, "DynamicPointDialog"},         {5, "ColoringDialog"},          {20, "ParameterDialog"},
 };
 
 template <class Collection, class Hit>
@@ -80,7 +89,7 @@ bool ShowPropertiesOf(const std::string& id) {
     for (const KindDialog& dialog : kDialogs)
         if (dialog.tag == tag) return doc.Ui().ShowDialog(dialog.form, dialog.modal);
     if (tag != "AN") return false;
-    const auto animation = modInterDraw::AnimationWithID(id);
+    const auto animation = DocumentQueries::AnimationWithID(id);
     if (!animation) return false;
     for (const AnimationDialog& dialog : kAnimationDialogs)
         if (dialog.aniType == animation->AniType) return doc.Ui().ShowDialog(dialog.form, false);

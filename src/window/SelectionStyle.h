@@ -12,7 +12,7 @@ void ForSelected(const Collection& selection, const Collection& document, Keep k
     for (long i = 1; i <= selection.count(); ++i) {
         const auto copy = selection.Item(i);
         if (!keep(*copy)) continue;
-        if (const auto object = modInterDraw::ElementWithID(document, copy->ID)) write(*object);
+        if (const auto object = DocumentQueries::ElementWithID(document, copy->ID)) write(*object);
     }
 }
 

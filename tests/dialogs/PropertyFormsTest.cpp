@@ -196,9 +196,9 @@ TEST_F(PropertyFormsTest, TheQtInterfaceShowsTheNamedDialogModally) {
         Find<QComboBox>(*form, "Combo2").setCurrentText("5");
         Click(*form, "Command1");
     });
-    EXPECT_TRUE(qt.ShowDialog("frmLine", true));
+    EXPECT_TRUE(qt.ShowDialog("LinePropertiesDialog", true));
     EXPECT_EQ(line_->GELineWidth(), 5);
-    EXPECT_FALSE(qt.ShowDialog("frmNothing", true));
+    EXPECT_FALSE(qt.ShowDialog("NoSuchDialog", true));
     Doc().SetUi(&ui_);
 }
 

@@ -113,7 +113,7 @@ TEST_F(StyleAndViewFormsTest, Axis2DFormWritesOnOkOnly) {
         ui_.QueueColour(0x0000FF);
         Click(form, "Picture2");
         Click(form, "Command2");
-        EXPECT_EQ(view_.gAxis.PriGridColor, Cls3::kGreen);
+        EXPECT_EQ(view_.gAxis.PriGridColor, AxisStyle::kGreen);
         EXPECT_FALSE(view_.gAxisDlgOK);
     }
     AxisForm2D form;
@@ -150,7 +150,7 @@ TEST_F(StyleAndViewFormsTest, Axis3DFormBuffersEveryChangeUntilOk) {
         Click(form, "Picture5");
         Click(form, "Command2");
         EXPECT_TRUE(view_.gAxis.Show);
-        EXPECT_EQ(view_.gAxis.XYGridColor, Cls3::kPanelGridColor);
+        EXPECT_EQ(view_.gAxis.XYGridColor, AxisStyle::kPanelGridColor);
     }
     AxisForm3D form;
     Show(form);

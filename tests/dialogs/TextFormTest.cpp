@@ -2,7 +2,7 @@
 #include "dialogs/DialogFormTestSupport.h"
 #include "document/DocumentContainer.h"
 #include "support/RecordingUserInterface.h"
-#include "tools/frmText.h"
+#include "tools/TextDialog.h"
 #include "tools/ui/TextForm.h"
 
 #include <QTimer>
@@ -21,7 +21,7 @@ protected:
 
     // Shows the dialog for the edited text; while it runs, clicks the swatch and then OK.
     bool EditThroughTheSwatch() {
-        frmText dialog;
+        TextDialog dialog;
         dialog.Form_Load();
         QTimer::singleShot(0, [] {
             auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -52,7 +52,7 @@ TEST_F(TextFormTest, APickedColourIsWrittenOnOk) {
 // The first keys typed into a new Text dialog go into the content box, not into the size list.
 TEST(TextFormFocus, TypingStartsInTheContentBox) {
     Doc().gEditMode = 0;
-    frmText dialog;
+    TextDialog dialog;
     dialog.Form_Load();
     QString focused;
     QTimer::singleShot(0, [&] {

@@ -84,7 +84,7 @@ void ExpectLargeDocument() {
     ASSERT_EQ(segment->StruPNum, kLying);
     EXPECT_EQ(segment->StruP(kLying)->ID, PointID(kLastLying));
     int32_t index = 0, subIndex = 0;
-    ASSERT_TRUE(modInterDraw::FindID(PointID(kPoints), index, subIndex));
+    ASSERT_TRUE(DocumentQueries::FindID(PointID(kPoints), index, subIndex));
     EXPECT_EQ(index, kPoints);
 }
 
@@ -102,7 +102,7 @@ TEST(LargeDocument, OpensSavesUndoesAndRedoesPastEverySixteenBitCount) {
     EXPECT_EQ(FileBytes(saved), FileBytes(written));
 
     // Emptying it is one change: Undo reads the whole document back from its snapshot.
-    modInterDraw::DeleteAll();
+    DocumentQueries::DeleteAll();
     DocumentIO::PushUndo();
     ASSERT_TRUE(DocumentIO::Undo());
     ExpectLargeDocument();

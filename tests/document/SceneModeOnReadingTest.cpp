@@ -17,7 +17,7 @@
 
 namespace {
 
-using Module1::Matrix16;
+using Trackball::Matrix16;
 
 constexpr Matrix16 kNoRotation = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 constexpr float kMovedLight = 7;

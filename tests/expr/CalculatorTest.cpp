@@ -1,7 +1,7 @@
 // The Expression Calculator's logic: inserting at the cursor, backspace, cleaning with the
 // evaluator's messages switched on only meanwhile, and Reset.
 #include "document/DocumentContainer.h"
-#include "expr/frmFunCal.h"
+#include "expr/CalculatorDialog.h"
 #include "support/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +11,11 @@ namespace {
 class CalculatorTest : public testing::Test {
 protected:
     RecordingUserInterface ui_;
-    frmFunCal calculator_;
+    CalculatorDialog calculator_;
 };
 
 TEST_F(CalculatorTest, TheFunctionListHasTwentyEightEntries) {
-    const QStringList& list = frmFunCal::Functions();
+    const QStringList& list = CalculatorDialog::Functions();
     ASSERT_EQ(list.size(), 28);
     EXPECT_EQ(list.front(), "abs()");
     EXPECT_EQ(list.back(), "actanh()");

@@ -1,8 +1,8 @@
 // Tests of the work and the size of derivatives of deeply nested expressions: the work is bounded by
 // the memory asked for in proportion to the input and the output, and outputs beyond 1 MB of text are
 // refused with one message.
-#include "expr/Der.h"
-#include "expr/Module1.h"
+#include "expr/Derivative.h"
+#include "expr/ExpressionText.h"
 
 #include "support/RecordingUserInterface.h"
 
@@ -38,7 +38,7 @@ std::string Nested(const std::string& head, const std::string& tail, size_t byte
 }
 
 // Bytes of the postfix text of a list: each token and a blank.
-int64_t TextBytes(const clsPolish& list) {
+int64_t TextBytes(const PostfixList& list) {
     int64_t bytes = 0;
     for (int32_t k = 0; k < list.ElementCount(); ++k) bytes += static_cast<int64_t>(list.GetData(k).size()) + 1;
     return bytes;
@@ -70,10 +70,10 @@ TEST(DerivativeSizeTest, NestedExpressionsAreDifferentiatedInProportionOrRefused
     };
     for (const NestCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const clsPolish list = Parse(c.text);
+        const PostfixList list = Parse(c.text);
         RecordingUserInterface ui;
         const AllocationCount count;
-        const clsPolish derivative = Der::Derivative(list, "x");
+        const PostfixList derivative = Derivative::Derivative(list, "x");
         const int64_t allocated = count.Bytes();
         EXPECT_LE(allocated, kBytesPerItem * (list.ElementCount() + derivative.ElementCount()));
         EXPECT_LE(TextBytes(derivative), kMaxText);
@@ -100,15 +100,15 @@ TEST(DerivativeSizeTest, ParsingAndWritingBackAreInProportionToTheText) {
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 8));
         const AllocationCount count;
-        const clsPolish list = Parse(text);
-        const std::string written = Module1::FoldSigns(Der::PolishToInfix(list));
+        const PostfixList list = Parse(text);
+        const std::string written = ExpressionText::FoldSigns(Derivative::PolishToInfix(list));
         EXPECT_LE(count.Bytes(), kTextBytesPerItem * list.ElementCount());
         EXPECT_GE(written.size(), text.size() / 2);
     }
     // A derivative that fits, written back as text: the text of a 1 MB list stays a few MB.
-    const clsPolish derivative = Der::Derivative(Parse(Nested("sin(", ")", 2'000)), "x");
+    const PostfixList derivative = Derivative::Derivative(Parse(Nested("sin(", ")", 2'000)), "x");
     const AllocationCount count;
-    const std::string written = Der::PolishToInfix(derivative);
+    const std::string written = Derivative::PolishToInfix(derivative);
     EXPECT_LE(count.Bytes(), kTextBytesPerItem * derivative.ElementCount());
     EXPECT_LE(static_cast<int64_t>(written.size()), 4 * kMaxText);
 }
@@ -116,10 +116,10 @@ TEST(DerivativeSizeTest, ParsingAndWritingBackAreInProportionToTheText) {
 // A derivative that fits is the one the rules give: the deepest chain that fits differentiates to the
 // same value as a short one.
 TEST(DerivativeSizeTest, DerivativesBelowTheLimitAreComplete) {
-    const clsPolish derivative = Der::Derivative(Parse(Nested("sin(", ")", 2'000)), "x");
+    const PostfixList derivative = Derivative::Derivative(Parse(Nested("sin(", ")", 2'000)), "x");
     VariableTable vars;
     vars.Add("x", 0);
-    const std::string text = Module1::FoldSigns(Der::PolishToInfix(derivative));
+    const std::string text = ExpressionText::FoldSigns(Derivative::PolishToInfix(derivative));
     EXPECT_EQ(polish_test::Evaluate(text, vars), 1.0f);  // every sin'(0) is 1
 }
 

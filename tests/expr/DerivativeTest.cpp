@@ -1,6 +1,6 @@
 // Tests of the symbolic derivative: the lists the rules build, and derivative texts evaluated
 // against central differences of the original expression.
-#include "expr/Der.h"
+#include "expr/Derivative.h"
 
 #include "support/RecordingUserInterface.h"
 
@@ -51,49 +51,49 @@ TEST(DerivativeListTest, RulesBuildTheseLists) {
         {"x MIN", "x", "1 MIN"},
     };
     for (const ListCase& c : cases) {
-        EXPECT_EQ(Tokens(Der::Derivative(List(c.list), c.variable)), c.derivative) << c.list;
-        EXPECT_EQ(Tokens(Der::PartialDerivative(List(c.list), c.variable)), c.derivative) << c.list;
+        EXPECT_EQ(Tokens(Derivative::Derivative(List(c.list), c.variable)), c.derivative) << c.list;
+        EXPECT_EQ(Tokens(Derivative::PartialDerivative(List(c.list), c.variable)), c.derivative) << c.list;
     }
 }
 
 TEST(DerivativeListTest, CreatedTokensTakeTheRanksOfTheirClass) {
-    EXPECT_EQ(Ranks(Der::Derivative(List("0 x -:2"), "x")), "5 5 1");
-    EXPECT_EQ(Ranks(Der::Derivative(List("x sin"), "x")), "5 5 4 2");
-    EXPECT_EQ(Ranks(Der::Derivative(List("x cos"), "x")), "5 4 5 4 2");
-    EXPECT_EQ(Ranks(Der::Derivative(List("x 3 ^"), "x")), "5 5 2 5 5 3 2");
+    EXPECT_EQ(Ranks(Derivative::Derivative(List("0 x -:2"), "x")), "5 5 1");
+    EXPECT_EQ(Ranks(Derivative::Derivative(List("x sin"), "x")), "5 5 4 2");
+    EXPECT_EQ(Ranks(Derivative::Derivative(List("x cos"), "x")), "5 4 5 4 2");
+    EXPECT_EQ(Ranks(Derivative::Derivative(List("x 3 ^"), "x")), "5 5 2 5 5 3 2");
 }
 
 // Only the caller's variable has the derivative 1; every other name, a document parameter named
 // a, r, u or y among them, is a constant.
 TEST(DerivativeListTest, OnlyTheGivenVariableIsDifferentiated) {
-    EXPECT_EQ(Tokens(Der::Derivative(List("x y *"), "x")), "1 y * x 0 * +");
-    EXPECT_EQ(Tokens(Der::Derivative(List("a x *"), "x")), "0 x * a 1 * +");
-    EXPECT_EQ(Tokens(Der::Derivative(List("a x *"), "a")), "1 x * a 0 * +");
-    EXPECT_EQ(Tokens(Der::Derivative(List("u"), "U")), "1");
-    EXPECT_EQ(Tokens(Der::PartialDerivative(List("a"), "x")), "0");
-    EXPECT_EQ(Tokens(Der::PartialDerivative(List("y"), "x")), "0");
+    EXPECT_EQ(Tokens(Derivative::Derivative(List("x y *"), "x")), "1 y * x 0 * +");
+    EXPECT_EQ(Tokens(Derivative::Derivative(List("a x *"), "x")), "0 x * a 1 * +");
+    EXPECT_EQ(Tokens(Derivative::Derivative(List("a x *"), "a")), "1 x * a 0 * +");
+    EXPECT_EQ(Tokens(Derivative::Derivative(List("u"), "U")), "1");
+    EXPECT_EQ(Tokens(Derivative::PartialDerivative(List("a"), "x")), "0");
+    EXPECT_EQ(Tokens(Derivative::PartialDerivative(List("y"), "x")), "0");
 }
 
 TEST(DerivativeListTest, UnknownTokensAndMalformedListsGiveZero) {
     const char* lists[] = {"x abs", "x Log", "+", "x +", "x y", "sin", "x ( *", "x ) +", "x sin:2", "x 2 sin:1"};
     for (const char* list : lists) {
-        const clsPolish derivative = Der::Derivative(List(list), "x");
+        const PostfixList derivative = Derivative::Derivative(List(list), "x");
         EXPECT_EQ(Tokens(derivative), "0") << list;
         EXPECT_EQ(Ranks(derivative), "5") << list;
     }
 }
 
 TEST(DerivativeListTest, InputListIsUnchanged) {
-    const clsPolish list = List("x 2 ^ sin x *");
-    Der::Derivative(list, "x");
+    const PostfixList list = List("x 2 ^ sin x *");
+    Derivative::Derivative(list, "x");
     EXPECT_EQ(Tokens(list), "x 2 ^ sin x *");
 }
 
 // Exponents beyond 1E15 are still written in plain decimal, which the converter can read.
 TEST(DerivativeListTest, PowerRuleNumbersAreNeverInExponentForm) {
-    const clsPolish derivative = Der::Derivative(Parse("x^100000000000000000000"), "x");
+    const PostfixList derivative = Derivative::Derivative(Parse("x^100000000000000000000"), "x");
     EXPECT_EQ(Tokens(derivative), "1 100000000000000000000 * x 100000000000000000000 ^ *");
-    EXPECT_EQ(Tokens(Der::Derivative(Parse("x^0.0000001"), "x")), "1 0.0000001 * x -0.9999999 ^ *");
+    EXPECT_EQ(Tokens(Derivative::Derivative(Parse("x^0.0000001"), "x")), "1 0.0000001 * x -0.9999999 ^ *");
 }
 
 // A variable table holding the names an expression may use.
@@ -273,7 +273,7 @@ TEST(DerivativeTextTest, TextsConvertAfterSignFolding) {
                            "sech(x)-csech(x)", "x^(0-2)", "-(x)"};
     for (const char* text : texts) {
         const std::string derivative = DerivativeText(text, "x");
-        Cls6 converter;
+        Expression converter;
         std::string postfix;
         EXPECT_EQ(converter.InfixToPostfix(derivative, Table(1), postfix), 0) << text << " -> " << derivative;
     }

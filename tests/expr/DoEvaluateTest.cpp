@@ -1,6 +1,6 @@
 // Tests of postfix evaluation: operators, the thirty functions, variables, failures with messages on
 // and off, raised errors, and the compiled form kept between calls.
-#include "expr/Cls6.h"
+#include "expr/Expression.h"
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
@@ -72,7 +72,7 @@ protected:
 
     RecordingUserInterface ui;
     VariableTable vars;
-    Cls6 expression;
+    Expression expression;
 };
 
 struct ValueCase {
@@ -452,7 +452,7 @@ TEST_F(DoEvaluateTest, AFreshInstanceAndAReusedOneAgree) {
     const char* texts[] = {"X SIN ", "X 2 ^ 1 + ", "X LOG ", "X (-) EXP 3 * ", "X ASEC "};
     for (int round = 0; round < 3; ++round) {
         for (const char* text : texts) {
-            Cls6 fresh;
+            Expression fresh;
             float expected = kUntouched;
             const bool ok = fresh.DoEvaluate(text, false, vars, expected);
             const Evaluation reused = Evaluate(text);

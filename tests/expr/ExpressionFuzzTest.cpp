@@ -1,7 +1,7 @@
 // Random and malformed texts through the cleaners, the converter and the evaluator (fixed seeds):
 // nothing may crash or hang, and only the evaluator's own numbered errors may be raised.
-#include "expr/Cls6.h"
-#include "expr/Module1.h"
+#include "expr/Expression.h"
+#include "expr/ExpressionText.h"
 #include "expr/PostfixProgram.h"
 #include "expr/PreparedExpression.h"
 
@@ -94,7 +94,7 @@ protected:
     }
 
     // Evaluates, allowing only the evaluator's own errors; the value written must be finite.
-    void EvaluateChecked(Cls6& expression, const std::string& postfix) {
+    void EvaluateChecked(Expression& expression, const std::string& postfix) {
         Doc().gShowErr = Between(0, 1) == 1;
         float value = -777;
         try {
@@ -109,7 +109,7 @@ protected:
     }
 
     void Clean(const std::string& text) {
-        for (auto clean : {Module1::CleanExpressionText, Module1::CleanNumberText}) {
+        for (auto clean : {ExpressionText::CleanExpressionText, ExpressionText::CleanNumberText}) {
             std::string input = text;
             std::string output;
             const bool ok = clean(input, output);
@@ -117,8 +117,8 @@ protected:
             EXPECT_LE(output.size(), std::max<std::size_t>(text.size(), 1));
             EXPECT_EQ(output.find(' '), std::string::npos);
         }
-        EXPECT_GE(Module1::InsertMultiplySigns(text).size(), text.size());
-        EXPECT_LE(Module1::FoldSigns(text).size(), text.size());
+        EXPECT_GE(ExpressionText::InsertMultiplySigns(text).size(), text.size());
+        EXPECT_LE(ExpressionText::FoldSigns(text).size(), text.size());
     }
 
     // Converts; a successful conversion must evaluate without raising and agree with a fresh instance.
@@ -138,7 +138,7 @@ protected:
         Doc().gShowErr = Between(0, 1) == 1;
         float fromReused = -777;
         float fromFresh = -777;
-        Cls6 fresh;
+        Expression fresh;
         bool okReused = false;
         bool okFresh = false;
         EXPECT_NO_THROW(okReused = reused.DoEvaluate(postfix, degree, vars, fromReused)) << infix;
@@ -194,7 +194,7 @@ protected:
     std::mt19937 rng{20240611u};
     RecordingUserInterface ui;
     VariableTable vars;
-    Cls6 reused;
+    Expression reused;
     int converted = 0;  // texts converted without a syntax error
 };
 
@@ -203,7 +203,7 @@ TEST_F(ExpressionFuzzTest, RandomInfixTexts) {
         const std::string text = i % 3 == 0 ? RandomBytes() : RandomInfix();
         Clean(text);
         Convert(text);
-        Convert(Module1::InsertMultiplySigns(text));
+        Convert(ExpressionText::InsertMultiplySigns(text));
     }
     EXPECT_GT(converted, 500);  // enough texts reach the evaluator
 }
@@ -217,13 +217,13 @@ TEST_F(ExpressionFuzzTest, MutatedValidExpressions) {
         const std::string text = Mutate(Pick(valid));
         Clean(text);
         Convert(text);
-        Convert(Module1::FoldSigns(Module1::InsertMultiplySigns(text)));
+        Convert(ExpressionText::FoldSigns(ExpressionText::InsertMultiplySigns(text)));
     }
     EXPECT_GT(converted, 2000);
 }
 
 TEST_F(ExpressionFuzzTest, RandomPostfixTexts) {
-    Cls6 expression;
+    Expression expression;
     for (int i = 0; i < 12000; ++i) {
         const std::string text = RandomPostfix();
         EvaluateChecked(expression, text);
@@ -288,7 +288,7 @@ TEST_F(ExpressionFuzzTest, PreparedFormsAndBatchesAgreeWithTheTextPath) {
         vars.values[2] = RandomValue();
 
         // The text path point by point, with a fresh instance as every caller may have.
-        Cls6 textPath;
+        Expression textPath;
         std::vector<float> expected(count, -777);
         std::string error;
         std::size_t raisedAt = count;
@@ -304,7 +304,7 @@ TEST_F(ExpressionFuzzTest, PreparedFormsAndBatchesAgreeWithTheTextPath) {
             }
         }
 
-        Cls6 maker;
+        Expression maker;
         PreparedExpression prepared = maker.Prepare(text, vars);
         for (std::size_t k = 0; k < raisedAt; ++k) {
             point.values[0] = xs[k];

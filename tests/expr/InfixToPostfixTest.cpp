@@ -1,5 +1,5 @@
 // Tests of the infix-to-postfix converter: postfix texts, syntax messages and their positions.
-#include "expr/Cls6.h"
+#include "expr/Expression.h"
 
 #include "document/DocumentContainer.h"
 #include "support/RecordingUserInterface.h"
@@ -16,7 +16,7 @@ protected:
 
     RecordingUserInterface ui;
     VariableTable vars;
-    Cls6 expression;
+    Expression expression;
 };
 
 struct ConversionCase {

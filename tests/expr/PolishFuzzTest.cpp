@@ -1,6 +1,6 @@
 // Random and malformed input through the parser, the derivative and the writer: nothing crashes
 // or hangs, parsed texts read back to the same value, derivative texts always convert.
-#include "expr/Der.h"
+#include "expr/Derivative.h"
 
 #include "common/VbError.h"
 #include "support/RecordingUserInterface.h"
@@ -78,10 +78,10 @@ std::string RandomNearExpression(std::mt19937& rng) {
     return text;
 }
 
-clsPolish RandomList(std::mt19937& rng) {
+PostfixList RandomList(std::mt19937& rng) {
     static const std::vector<std::string> tokens = {"x", "y", "2", "-1", "+", "-", "*", "/", "^", "sin",
                                                     "MIN", "log", "(", ")", "sech", "", "abs"};
-    clsPolish list;
+    PostfixList list;
     const int length = static_cast<int>(rng() % 10);
     for (int k = 0; k < length; ++k)
         list.Append(static_cast<int16_t>(static_cast<int>(rng() % 9) - 1), tokens[rng() % tokens.size()]);
@@ -108,22 +108,22 @@ TEST(PolishFuzzTest, RandomTextsParseDifferentiateAndWriteBack) {
         const std::string text = iteration % 4 == 0 ? RandomText(rng) : RandomNearExpression(rng);
         std::string error;
         bool ok = false;
-        const std::optional<clsPolish> list = Der::InfixToPolish(text, error, ok);
+        const std::optional<PostfixList> list = Derivative::InfixToPolish(text, error, ok);
         ASSERT_EQ(ok, list.has_value()) << text;
         if (!ok) continue;
         ++parsed;
 
-        const std::string written = Der::PolishToInfix(*list);
-        Cls6 converter;
+        const std::string written = Derivative::PolishToInfix(*list);
+        Expression converter;
         std::string postfix;
         if (converter.InfixToPostfix(text, vars, postfix) == 0) {
             ++compared;
             ExpectSameValue(text, written, vars);
         }
 
-        const clsPolish derivative = Der::Derivative(*list, "x");
+        const PostfixList derivative = Derivative::Derivative(*list, "x");
         ASSERT_GT(derivative.ElementCount(), 0) << text;
-        const std::string derivativeText = Module1::FoldSigns(Der::PolishToInfix(derivative));
+        const std::string derivativeText = ExpressionText::FoldSigns(Derivative::PolishToInfix(derivative));
         std::string derivativePostfix;
         EXPECT_EQ(converter.InfixToPostfix(derivativeText, vars, derivativePostfix), 0)
             << text << " -> " << derivativeText;
@@ -136,15 +136,15 @@ TEST(PolishFuzzTest, RandomTextsParseDifferentiateAndWriteBack) {
 TEST(PolishFuzzTest, MalformedListsGiveZeroOrAnIndexError) {
     std::mt19937 rng(7);
     for (int iteration = 0; iteration < 3000; ++iteration) {
-        const clsPolish list = RandomList(rng);
-        const clsPolish derivative = Der::Derivative(list, "x");
-        EXPECT_NO_THROW(Der::PolishToInfix(derivative));
+        const PostfixList list = RandomList(rng);
+        const PostfixList derivative = Derivative::Derivative(list, "x");
+        EXPECT_NO_THROW(Derivative::PolishToInfix(derivative));
         try {
-            Der::PolishToInfix(list);
+            Derivative::PolishToInfix(list);
         } catch (const SubscriptError&) {
         }
         try {
-            Der::GetOperand(list, static_cast<int32_t>(rng() % 12) - 1, static_cast<int32_t>(rng() % 3));
+            Derivative::GetOperand(list, static_cast<int32_t>(rng() % 12) - 1, static_cast<int32_t>(rng() % 3));
         } catch (const SubscriptError&) {
         }
     }
@@ -160,7 +160,7 @@ TEST(PolishFuzzTest, DeepAndLongExpressions) {
     std::string sum = "x";
     for (int k = 0; k < 5000; ++k) sum += "+x^2";
     for (const std::string& text : {nested, sum}) {
-        const std::string derivative = Der::PolishToInfix(Der::Derivative(polish_test::Parse(text), "x"));
+        const std::string derivative = Derivative::PolishToInfix(Derivative::Derivative(polish_test::Parse(text), "x"));
         EXPECT_FALSE(derivative.empty());
     }
 }

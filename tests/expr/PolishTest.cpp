@@ -1,6 +1,6 @@
 // Tests of the token list, the parser from infix text, the writer back to infix text and the
 // helpers that cut operands out of a list.
-#include "expr/Der.h"
+#include "expr/Derivative.h"
 
 #include "common/UserInterface.h"
 #include "common/VbError.h"
@@ -19,8 +19,8 @@ using polish_test::Tokens;
 
 const std::string kParenthesisText = "Closing parenthesis without matching open parenthesis";
 
-TEST(ClsPolishTest, PushInsertsAndShiftsItemsUp) {
-    clsPolish list = List("a b c");
+TEST(PostfixListTest, PushInsertsAndShiftsItemsUp) {
+    PostfixList list = List("a b c");
     list.Push(0, 2, "*");
     EXPECT_EQ(Tokens(list), "* a b c");
     EXPECT_EQ(Ranks(list), "2 5 5 5");
@@ -30,8 +30,8 @@ TEST(ClsPolishTest, PushInsertsAndShiftsItemsUp) {
     EXPECT_EQ(list.ElementCount(), 6);
 }
 
-TEST(ClsPolishTest, KillRemovesARunAndShiftsTheRestDown) {
-    clsPolish list = List("a b c d");
+TEST(PostfixListTest, KillRemovesARunAndShiftsTheRestDown) {
+    PostfixList list = List("a b c d");
     list.Kill(1, 2);
     EXPECT_EQ(Tokens(list), "a d");
     list.Kill(0, 0);
@@ -40,8 +40,8 @@ TEST(ClsPolishTest, KillRemovesARunAndShiftsTheRestDown) {
     EXPECT_EQ(list.ElementCount(), 0);
 }
 
-TEST(ClsPolishTest, PositionsOutsideTheListRaiseAndLeaveItUnchanged) {
-    clsPolish list = List("a b c d");
+TEST(PostfixListTest, PositionsOutsideTheListRaiseAndLeaveItUnchanged) {
+    PostfixList list = List("a b c d");
     EXPECT_THROW(list.Push(-1, 5, "x"), SubscriptError);
     EXPECT_THROW(list.Push(5, 5, "x"), SubscriptError);
     EXPECT_THROW(list.Kill(3, 2), SubscriptError);
@@ -79,7 +79,7 @@ TEST(InfixToPolishTest, ParsesIntoPostfixOrder) {
         {",5*x", ",5 x *", "5 5 2"},
     };
     for (const ParseCase& c : cases) {
-        const clsPolish list = Parse(c.text);
+        const PostfixList list = Parse(c.text);
         EXPECT_EQ(Tokens(list), c.tokens) << c.text;
         if (*c.ranks) {
             EXPECT_EQ(Ranks(list), c.ranks) << c.text;
@@ -102,7 +102,7 @@ TEST(InfixToPolishTest, SignAfterAnOperatorBindsToTheFollowingOperand) {
         {"2*-(x+1)", "2 0 x 1 + - *", ""},
     };
     for (const ParseCase& c : cases) {
-        const clsPolish list = Parse(c.text);
+        const PostfixList list = Parse(c.text);
         EXPECT_EQ(Tokens(list), c.tokens) << c.text;
         if (*c.ranks) {
             EXPECT_EQ(Ranks(list), c.ranks) << c.text;
@@ -131,7 +131,7 @@ TEST(InfixToPolishTest, EveryFunctionNameBecomesARank4Token) {
     for (const char* name : names) {
         std::string upper = name;
         for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        const clsPolish list = Parse(upper + "(x)");
+        const PostfixList list = Parse(upper + "(x)");
         EXPECT_EQ(Tokens(list), std::string("x ") + name);
         EXPECT_EQ(Ranks(list), "5 4");
     }
@@ -165,7 +165,7 @@ TEST(InfixToPolishTest, FailuresGiveNoListAndTheirErrorText) {
     for (const FailureCase& c : cases) {
         std::string error = "before";
         bool ok = true;
-        const std::optional<clsPolish> list = Der::InfixToPolish(c.text, error, ok);
+        const std::optional<PostfixList> list = Derivative::InfixToPolish(c.text, error, ok);
         EXPECT_FALSE(ok) << c.text;
         EXPECT_FALSE(list.has_value()) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
@@ -176,7 +176,7 @@ TEST(InfixToPolishTest, FailuresGiveNoListAndTheirErrorText) {
 TEST(InfixToPolishTest, SuccessLeavesTheErrorTextAlone) {
     std::string error = "before";
     bool ok = false;
-    ASSERT_TRUE(Der::InfixToPolish("x*2", error, ok).has_value());
+    ASSERT_TRUE(Derivative::InfixToPolish("x*2", error, ok).has_value());
     EXPECT_TRUE(ok);
     EXPECT_EQ(error, "before");
 }
@@ -189,7 +189,7 @@ TEST(InfixToPolishTest, NameWithoutDerivativeIsReportedInAMessage) {
         ui.messages.clear();
         std::string error = "before";
         bool ok = true;
-        EXPECT_FALSE(Der::InfixToPolish(text, error, ok).has_value()) << text;
+        EXPECT_FALSE(Derivative::InfixToPolish(text, error, ok).has_value()) << text;
         EXPECT_FALSE(ok);
         EXPECT_EQ(error, "before");
         ASSERT_EQ(ui.messages.size(), 1u) << text;
@@ -222,7 +222,7 @@ TEST(PolishToInfixTest, WritesTheParenthesesTheRanksNeed) {
         {"x", "x"},
         {"", ""},
     };
-    for (const WriteCase& c : cases) EXPECT_EQ(Der::PolishToInfix(List(c.list)), c.text) << c.list;
+    for (const WriteCase& c : cases) EXPECT_EQ(Derivative::PolishToInfix(List(c.list)), c.text) << c.list;
 }
 
 // Texts that read back as a different expression without these parentheses.
@@ -235,42 +235,42 @@ TEST(PolishToInfixTest, WrapsSubtractedNegationsAndSignedBasesOfPowers) {
         {"x -0.5 ^", "x^-0.5"},
         {"x MIN y *", "-(x)*y"},
     };
-    for (const WriteCase& c : cases) EXPECT_EQ(Der::PolishToInfix(List(c.list)), c.text) << c.list;
+    for (const WriteCase& c : cases) EXPECT_EQ(Derivative::PolishToInfix(List(c.list)), c.text) << c.list;
 }
 
 TEST(PolishToInfixTest, OperatorShortOfOperandsRaises) {
     for (const char* list : {"+", "x +", "sin", "x y * *"})
-        EXPECT_THROW(Der::PolishToInfix(List(list)), SubscriptError) << list;
+        EXPECT_THROW(Derivative::PolishToInfix(List(list)), SubscriptError) << list;
 }
 
 TEST(GetOperandTest, CutsTheRightAndTheLeftOperand) {
-    const clsPolish list = List("x 2 ^ 3 *");
-    EXPECT_EQ(Tokens(Der::GetOperand(list, 4, 1)), "3");
-    EXPECT_EQ(Tokens(Der::GetOperand(list, 4, 2)), "x 2 ^");
-    EXPECT_EQ(Tokens(Der::GetOperand(list, 2, 1)), "2");
-    EXPECT_EQ(Tokens(Der::GetOperand(list, 2, 2)), "x");
+    const PostfixList list = List("x 2 ^ 3 *");
+    EXPECT_EQ(Tokens(Derivative::GetOperand(list, 4, 1)), "3");
+    EXPECT_EQ(Tokens(Derivative::GetOperand(list, 4, 2)), "x 2 ^");
+    EXPECT_EQ(Tokens(Derivative::GetOperand(list, 2, 1)), "2");
+    EXPECT_EQ(Tokens(Derivative::GetOperand(list, 2, 2)), "x");
 
-    const clsPolish nested = List("x sin y 2 ^ cos /");
-    EXPECT_EQ(Tokens(Der::GetOperand(nested, 6, 1)), "y 2 ^ cos");
-    EXPECT_EQ(Tokens(Der::GetOperand(nested, 6, 2)), "x sin");
-    EXPECT_EQ(Ranks(Der::GetOperand(nested, 5, 1)), "5 5 3");
+    const PostfixList nested = List("x sin y 2 ^ cos /");
+    EXPECT_EQ(Tokens(Derivative::GetOperand(nested, 6, 1)), "y 2 ^ cos");
+    EXPECT_EQ(Tokens(Derivative::GetOperand(nested, 6, 2)), "x sin");
+    EXPECT_EQ(Ranks(Derivative::GetOperand(nested, 5, 1)), "5 5 3");
 }
 
 TEST(GetOperandTest, MalformedListsRaise) {
-    EXPECT_THROW(Der::GetOperand(List("x +"), 1, 2), SubscriptError);
-    EXPECT_THROW(Der::GetOperand(List("x 2 ^"), 7, 1), SubscriptError);
-    EXPECT_THROW(Der::GetOperand(List("x"), 0, 1), SubscriptError);
+    EXPECT_THROW(Derivative::GetOperand(List("x +"), 1, 2), SubscriptError);
+    EXPECT_THROW(Derivative::GetOperand(List("x 2 ^"), 7, 1), SubscriptError);
+    EXPECT_THROW(Derivative::GetOperand(List("x"), 0, 1), SubscriptError);
 }
 
 TEST(ListHelpersTest, CopyAndJoinKeepRanksAndOrder) {
-    const clsPolish list = List("0 x -:2 y *");
-    EXPECT_EQ(Tokens(Der::CopyPolish(list, 1, 3)), "x - y");
-    EXPECT_EQ(Ranks(Der::CopyPolish(list, 1, 3)), "5 2 5");
-    EXPECT_EQ(Der::CopyPolish(list, 3, 2).ElementCount(), 0);
-    EXPECT_THROW(Der::CopyPolish(list, 3, 5), SubscriptError);
-    EXPECT_THROW(Der::CopyPolish(list, -1, 0), SubscriptError);
+    const PostfixList list = List("0 x -:2 y *");
+    EXPECT_EQ(Tokens(Derivative::CopyPolish(list, 1, 3)), "x - y");
+    EXPECT_EQ(Ranks(Derivative::CopyPolish(list, 1, 3)), "5 2 5");
+    EXPECT_EQ(Derivative::CopyPolish(list, 3, 2).ElementCount(), 0);
+    EXPECT_THROW(Derivative::CopyPolish(list, 3, 5), SubscriptError);
+    EXPECT_THROW(Derivative::CopyPolish(list, -1, 0), SubscriptError);
 
-    const clsPolish joined = Der::JoinPolish(List("x"), clsPolish(), List("2 ^"), list);
+    const PostfixList joined = Derivative::JoinPolish(List("x"), PostfixList(), List("2 ^"), list);
     EXPECT_EQ(Tokens(joined), "x 2 ^ 0 x - y *");
     EXPECT_EQ(Ranks(joined), "5 5 3 5 5 2 5 2");
     EXPECT_EQ(Tokens(list), "0 x - y *");

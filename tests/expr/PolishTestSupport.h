@@ -1,9 +1,9 @@
 // Helpers for the token-list tests: lists written as token texts, and evaluation of infix texts.
 #pragma once
 
-#include "expr/Cls6.h"
-#include "expr/Der.h"
-#include "expr/Module1.h"
+#include "expr/Derivative.h"
+#include "expr/Expression.h"
+#include "expr/ExpressionText.h"
 #include "expr/VariableTable.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +34,8 @@ inline int16_t RankOf(const std::string& token) {
 }
 
 // A list from blank-separated tokens: "x 2 ^ 3 *".
-inline clsPolish List(const std::string& tokens) {
-    clsPolish list;
+inline PostfixList List(const std::string& tokens) {
+    PostfixList list;
     std::istringstream in(tokens);
     for (std::string token; in >> token;) {
         const size_t colon = token.rfind(':');
@@ -49,37 +49,37 @@ inline clsPolish List(const std::string& tokens) {
 }
 
 // The tokens of a list, blank-separated.
-inline std::string Tokens(const clsPolish& list) {
+inline std::string Tokens(const PostfixList& list) {
     std::string text;
     for (int32_t k = 0; k < list.ElementCount(); ++k) text += (k ? " " : "") + list.GetData(k);
     return text;
 }
 
 // The ranks of a list, blank-separated.
-inline std::string Ranks(const clsPolish& list) {
+inline std::string Ranks(const PostfixList& list) {
     std::string text;
     for (int32_t k = 0; k < list.ElementCount(); ++k) text += (k ? " " : "") + std::to_string(list.GetRank(k));
     return text;
 }
 
 // Parses a text that must parse.
-inline clsPolish Parse(const std::string& text) {
+inline PostfixList Parse(const std::string& text) {
     std::string error;
     bool ok = false;
-    std::optional<clsPolish> list = Der::InfixToPolish(text, error, ok);
+    std::optional<PostfixList> list = Derivative::InfixToPolish(text, error, ok);
     EXPECT_TRUE(ok) << text << ": " << error;
     EXPECT_TRUE(list.has_value()) << text;
-    return list.value_or(clsPolish());
+    return list.value_or(PostfixList());
 }
 
 // The derivative text as the callers build it: parse, differentiate, write back, fold signs.
 inline std::string DerivativeText(const std::string& text, const std::string& variable) {
-    return Module1::FoldSigns(Der::PolishToInfix(Der::Derivative(Parse(text), variable)));
+    return ExpressionText::FoldSigns(Derivative::PolishToInfix(Derivative::Derivative(Parse(text), variable)));
 }
 
 // The value of an infix text under a table; nothing on a syntax error or an undefined value.
 inline std::optional<float> Evaluate(const std::string& infix, const VariableTable& vars) {
-    Cls6 evaluator;
+    Expression evaluator;
     std::string postfix;
     if (evaluator.InfixToPostfix(infix, vars, postfix) != 0) return std::nullopt;
     float value = 0;

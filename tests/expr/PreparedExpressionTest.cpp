@@ -1,7 +1,7 @@
-// Tests of prepared expressions: one-point evaluation as the text path gives it, batches over columns
-// of variable values, failures and raised errors, and the compiled form kept while the Cls6 that made
-// it moves on to other texts.
-#include "expr/Cls6.h"
+// Tests of prepared expressions: one-point evaluation as the text path gives it, batches over
+// columns of variable values, failures and raised errors, and the compiled form kept while the
+// Expression that made it moves on to other texts.
+#include "expr/Expression.h"
 #include "expr/PreparedExpression.h"
 
 #include "common/VbError.h"
@@ -35,7 +35,7 @@ protected:
 
     // The text path's value at (x, y), messages off.
     float TextValue(const std::string& infix, float x, float y) {
-        Cls6 text;
+        Expression text;
         std::string postfix;
         EXPECT_EQ(text.InfixToPostfix(infix, vars, postfix), 0) << infix;
         VariableTable point = vars;
@@ -48,7 +48,7 @@ protected:
 
     RecordingUserInterface ui;
     VariableTable vars;
-    Cls6 expression;
+    Expression expression;
 };
 
 TEST_F(PreparedExpressionTest, BatchesGiveTheTextPathsValuesAndMarkers) {
@@ -159,7 +159,8 @@ TEST_F(PreparedExpressionTest, RaisedErrorsAreThoseOfTheTextPath) {
     EXPECT_THROW(fine.Evaluate(tooFew, false, value), SubscriptError);
 }
 
-// The Cls6 that made a prepared form goes on compiling other texts; the prepared form keeps its own.
+// The Expression that made a prepared form goes on compiling other texts; the prepared form keeps
+// its own.
 TEST_F(PreparedExpressionTest, APreparedFormOutlivesTheCacheOfItsMaker) {
     vars.values[1] = 3;
     PreparedExpression square = Prepare("x^2");

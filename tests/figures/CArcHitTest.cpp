@@ -1,8 +1,8 @@
 // The arc as geometry: samples for other objects, its box, the pick ray against the outline, the
 // sector and the bow face, the selection rectangle, and the points lying on it.
+#include "common/BoundingBox.h"
 #include "document/DocumentContainer.h"
 #include "figures/CArc.h"
-#include "figures/CBox.h"
 #include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +110,7 @@ TEST(CArcGetBox, BoxOfTheDrawnArcLeavesZAndTheStoredRadiusAlone) {
         SCOPED_TRACE(c.name);
         CArc arc = c.arc;
         arc.SetR(0.5f);
-        CBox box{9, 9, 9, 9, 7, 8};
+        BoundingBox box{9, 9, 9, 9, 7, 8};
         arc.GetBox(box);
         EXPECT_NEAR(box.MinX, c.minX, 5e-4);
         EXPECT_NEAR(box.MinY, c.minY, 5e-4);
@@ -203,7 +203,7 @@ TEST(CArcBoxSel, CatchesTheArcByItsBeginCentreOrEndPointOnly) {
 TEST(CArcHitTests, ArcWithoutItsPointsRaisesAnErrorInsteadOfCrashing) {
     CArc arc = Arc(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     arc.pEnd = nullptr;
-    CBox box;
+    BoundingBox box;
     int32_t count = 0;
     std::vector<std::shared_ptr<Position>> points;
     const Ray ray = ViewingRay(0, 0);
@@ -224,7 +224,7 @@ TEST(CArcHitTests, SamplesBeyondTheSingleRangeOverflowInsteadOfBecomingGarbage) 
     const CArc arc = Arc(1, {3e38f, 0, 0}, {3e38f, 3e38f, 0}, {3.2e38f, 0, 0});
     int32_t count = 0;
     std::vector<std::shared_ptr<Position>> points;
-    CBox box;
+    BoundingBox box;
     EXPECT_THROW(arc.Points(count, points), OverflowError);
     EXPECT_THROW(arc.GetBox(box), OverflowError);
     const Ray ray = ViewingRay(0, 0);

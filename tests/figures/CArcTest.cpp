@@ -321,11 +321,11 @@ TEST(CArcs, ArcsAreFoundByIDAfterTheOtherFiguresAndTheSelectionHoldsCopies) {
     Doc().gArcs.Add("AR0002", 1, 2, 1, 0, 1, p, p, p, p, "AR0002");
     const auto selected = Doc().gSelArcs.Add("AR0002", 1, 2, 1, 0, 1, p, p, p, p, "AR0002");
     int32_t index = 0, sub = 0;
-    ASSERT_TRUE(modInterDraw::FindID("AR0002", index, sub));
+    ASSERT_TRUE(DocumentQueries::FindID("AR0002", index, sub));
     EXPECT_EQ(index, 2);
     EXPECT_NE(Doc().gArcs.Item("AR0002"), selected);
-    EXPECT_TRUE(modInterDraw::IsSelArc(*Doc().gArcs.Item("AR0002")));
-    EXPECT_FALSE(modInterDraw::IsSelArc(*Doc().gArcs.Item("AR0001")));
-    ASSERT_TRUE(modInterDraw::FindSelID("AR0002", index));
+    EXPECT_TRUE(DocumentQueries::IsSelArc(*Doc().gArcs.Item("AR0002")));
+    EXPECT_FALSE(DocumentQueries::IsSelArc(*Doc().gArcs.Item("AR0001")));
+    ASSERT_TRUE(DocumentQueries::FindSelID("AR0002", index));
     EXPECT_EQ(index, 1);
 }

@@ -178,7 +178,7 @@ TEST(CircleBox, BoundsTheDrawnCircleInXAndYAndLeavesZ) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CBox box;
+        BoundingBox box;
         box.MinZ = 11;
         box.MaxZ = 12;
         c.circle->GetBox(box);

@@ -221,12 +221,12 @@ TEST(CCircle, DocumentFindsCirclesAfterRegionsAndKnowsTheSelectedOnes) {
     Doc().gCircles.Add("CR0002", false, 2, 1, 0, 1, Point("A"), Point("B"), nullptr, 0, "CR0002");
     const auto second = Doc().gCircles.Add("CR0003", false, 2, 1, 0, 1, Point("A"), Point("B"), nullptr, 0, "CR0003");
     int32_t index = 0, subIndex = 0;
-    ASSERT_TRUE(modInterDraw::FindID("CR0003", index, subIndex));
+    ASSERT_TRUE(DocumentQueries::FindID("CR0003", index, subIndex));
     EXPECT_EQ(index, 2);
 
-    EXPECT_FALSE(modInterDraw::IsSelCircle(*second));
+    EXPECT_FALSE(DocumentQueries::IsSelCircle(*second));
     Doc().gSelCircles.Add("CR0003", false, 2, 1, 0, 1, Point("A"), Point("B"), nullptr, 0, "CR0003");
-    EXPECT_TRUE(modInterDraw::IsSelCircle(*second));
-    ASSERT_TRUE(modInterDraw::FindSelID("CR0003", index));
+    EXPECT_TRUE(DocumentQueries::IsSelCircle(*second));
+    ASSERT_TRUE(DocumentQueries::FindSelID("CR0003", index));
     EXPECT_EQ(index, 1);
 }

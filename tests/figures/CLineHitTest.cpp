@@ -1,7 +1,7 @@
 // Hit tests of a line: its box by kind, the pick ray, and the rubber-band rectangle in window
 // coordinates.
+#include "common/BoundingBox.h"
 #include "document/DocumentContainer.h"
-#include "figures/CBox.h"
 #include "figures/CLine.h"
 #include "figures/FigureTestSupport.h"
 
@@ -57,7 +57,7 @@ TEST(CLineGetBox, BoxByKindWithTheMarginOnlyWhenTheEndsShareACoordinate) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CBox box{kUnset, kUnset, kUnset, kUnset, kUnset, kUnset};
+        BoundingBox box{kUnset, kUnset, kUnset, kUnset, kUnset, kUnset};
         Line(c.kind, c.begin, c.end).GetBox(box);
         EXPECT_FLOAT_EQ(box.MinX, c.min[0]);
         EXPECT_FLOAT_EQ(box.MinY, c.min[1]);
@@ -143,7 +143,7 @@ TEST(CLineBoxSel, TestsFortySamplesAfterTheFirstPointWhateverTheKind) {
 
 TEST(CLineHitTests, LineWithoutItsPointsRaisesAnErrorInsteadOfCrashing) {
     CLine line;
-    CBox box;
+    BoundingBox box;
     EXPECT_THROW(line.GetBox(box), VbError);
     EXPECT_THROW(line.Pick(At({0, 0, 0}), At({0, 0, 1}), At({0, 0, -1})), VbError);
     EXPECT_THROW(line.BoxSel(0, 0, 100, 100), VbError);

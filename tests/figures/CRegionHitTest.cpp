@@ -1,8 +1,8 @@
 // Hit tests of a polygon: its box, the pick ray against the face (concave outlines and large
 // polygons included) and the rubber-band rectangle against the edges.
+#include "common/BoundingBox.h"
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
-#include "figures/CBox.h"
 #include "figures/CRegion.h"
 #include "figures/FigureTestSupport.h"
 
@@ -52,7 +52,7 @@ TEST(CRegionGetBox, AllSixBoundsOfTheVertices) {
         CRegion region = Polygon(c.corners);
         for (bool hidden : {false, true}) {
             region.Hide = hidden;
-            const CBox box = region.GetBox();
+            const BoundingBox box = region.GetBox();
             EXPECT_EQ(box.MinX, c.min[0]);
             EXPECT_EQ(box.MinY, c.min[1]);
             EXPECT_EQ(box.MinZ, c.min[2]);

@@ -305,7 +305,7 @@ TEST_F(PointDrawing, LeavesLightingOnSmoothingAndBlendingOffFilledPolygonsAndThe
 }
 
 TEST_F(PointDrawing, LabelIsBlackBesideThePointUnlessHidden) {
-    Module1::CreateBitmapFont(*GLFonts::ForCurrentContext());
+    GlText::CreateBitmapFont(*GLFonts::ForCurrentContext());
     // Draw leaves lighting on before the label; with colour material the text keeps the colour given.
     glEnable(GL_COLOR_MATERIAL);
     struct Case {

@@ -1,6 +1,6 @@
 // Hit tests of a point: the pick ray, the rubber-band rectangle in window coordinates, the box.
+#include "common/BoundingBox.h"
 #include "document/DocumentContainer.h"
-#include "figures/CBox.h"
 #include "figures/Position.h"
 #include "support/GlTestContext.h"
 
@@ -94,7 +94,7 @@ TEST(PositionBoxSel, PointThatCannotBeProjectedIsNotInsideAnyRectangle) {
 }
 
 TEST(PositionGetBox, SetsTheXAndYBoundsToThePointAndKeepsTheZBounds) {
-    CBox box;
+    BoundingBox box;
     EXPECT_EQ(box.MinX, 0);
     EXPECT_EQ(box.MaxZ, 0);
     box.MinZ = -4;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using namespace modInterDraw;
+using namespace DocumentQueries;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-using namespace modInterDraw;
+using namespace DocumentQueries;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-using namespace modInterDraw;
+using namespace DocumentQueries;
 
 namespace {
 

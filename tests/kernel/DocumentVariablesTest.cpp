@@ -31,7 +31,7 @@ std::shared_ptr<CNote> Note(const std::string& id, int32_t noteType, const std::
 TEST(GetVariablesTest, EmptyDocumentGivesNoEntries) {
     VariableTable vars;
     vars.Add("stale", 1);
-    modInterDraw::GetVariables(vars);
+    DocumentQueries::GetVariables(vars);
     EXPECT_EQ(vars.count(), 0);
 }
 
@@ -45,7 +45,7 @@ TEST(GetVariablesTest, ParametersOfEveryPlayerThenNotesButCoordinateNotes) {
     Add(Doc().gAniCtrls, "AC0008", {Parameter("AN0009", "b", -1)})->anis(1)->Hide = true;
     Add(Doc().gAniCtrls, "AC0010", {Parameter("AN0011", "a", 7)});  // a repeated name stays
     VariableTable vars;
-    modInterDraw::GetVariables(vars);
+    DocumentQueries::GetVariables(vars);
     EXPECT_EQ(vars.names, (std::vector<std::string>{"a", "b", "a", "d1", "k", "x1"}));
     EXPECT_EQ(vars.values, (std::vector<float>{2.5f, -1, 7, 3.5f, 0.12345f, -2}));
 }
@@ -53,7 +53,7 @@ TEST(GetVariablesTest, ParametersOfEveryPlayerThenNotesButCoordinateNotes) {
 TEST(GetVariablesTest, HoldsAsManyEntriesAsTheDocumentHas) {
     for (int i = 1; i <= 120; ++i) Note(DocumentContainer::FormatID("NT", i), 1, "m" + std::to_string(i), float(i));
     VariableTable vars;
-    modInterDraw::GetVariables(vars);
+    DocumentQueries::GetVariables(vars);
     ASSERT_EQ(vars.count(), 120);
     EXPECT_EQ(vars.names.back(), "m120");
     EXPECT_EQ(vars.values.back(), 120);

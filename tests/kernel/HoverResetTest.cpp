@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using modInterDraw::ClearHover;
+using DocumentQueries::ClearHover;
 using querytest::Add;
 
 TEST(ClearHover, PointsReturnToTheModeOfTheirKindOrToSelected) {

@@ -7,8 +7,8 @@
 #include <limits>
 #include <random>
 
-using Module1::ArcCos;
-using Module1::ArcSin;
+using InverseTrig::ArcCos;
+using InverseTrig::ArcSin;
 
 TEST(ArcSin, EndsMiddleAndArgumentsPastTheEnds) {
     const double halfPi = 3.14159265358979 / 2;

@@ -25,8 +25,8 @@ inline Position P(float x, float y, float z = 0) {
 inline std::shared_ptr<Position> SP(float x, float y, float z = 0) { return std::make_shared<Position>(P(x, y, z)); }
 
 // A region's vertex list: entry 0 unused, then the given vertices.
-inline modInterDraw::RegionVertices Region(std::initializer_list<Position> vertices) {
-    modInterDraw::RegionVertices list{nullptr};
+inline Geometry::RegionVertices Region(std::initializer_list<Position> vertices) {
+    Geometry::RegionVertices list{nullptr};
     for (const Position& v : vertices) list.push_back(std::make_shared<Position>(v));
     return list;
 }

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-using namespace modInterDraw;
+using namespace Geometry;
 using kerneltest::IsAt;
 using kerneltest::P;
 using kerneltest::Region;

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-using modInterDraw::InvertMatrix;
-using modInterDraw::SingleMatrix;
+using Geometry::InvertMatrix;
+using Geometry::SingleMatrix;
 
 namespace {
 

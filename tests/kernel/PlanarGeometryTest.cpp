@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-using namespace modInterDraw;
+using namespace Geometry;
 using kerneltest::IsAt;
 using kerneltest::P;
 
@@ -186,7 +186,7 @@ TEST(DirectedPoint2D, ResultMayBeTheStartPoint) {
 }
 
 TEST(InBox, StrictlyInsideInXAndY) {
-    CBox box;
+    BoundingBox box;
     box.MinX = 0, box.MaxX = 10, box.MinY = 0, box.MaxY = 10, box.MinZ = 0, box.MaxZ = 1;
     const struct {
         Position p;

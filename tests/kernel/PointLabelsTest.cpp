@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string>
 
-using namespace modInterDraw;
+using namespace DocumentQueries;
 
 TEST(NextLabel, FollowsTheSequenceFromTheLastLabel) {
     const struct {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <random>
 
-using namespace modInterDraw;
+using namespace Geometry;
 using kerneltest::IsAt;
 using kerneltest::P;
 using kerneltest::SP;

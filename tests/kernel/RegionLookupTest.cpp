@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-using namespace modInterDraw;
+using namespace DocumentQueries;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-using namespace modInterDraw;
+using namespace Geometry;
 using kerneltest::IsAt;
 using kerneltest::P;
 using kerneltest::Region;

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-using namespace modInterDraw;
+using namespace DocumentQueries;
 using querytest::Add;
 using querytest::IDs;
 

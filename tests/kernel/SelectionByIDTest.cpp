@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using namespace modInterDraw;
+using namespace DocumentQueries;
 using querytest::Add;
 
 namespace {

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-using namespace modInterDraw;
+using namespace DocumentQueries;
 using querytest::Add;
 
 namespace {

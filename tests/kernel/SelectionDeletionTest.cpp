@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using namespace modInterDraw;
+using namespace DocumentQueries;
 using querytest::Add;
 using querytest::IDs;
 

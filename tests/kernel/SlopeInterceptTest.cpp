@@ -7,8 +7,8 @@
 
 #include <random>
 
-using Module1::LineKB;
-using Module1::SegInter2D;
+using SlopeIntercept::LineKB;
+using SlopeIntercept::SegInter2D;
 
 TEST(LineKB, SlopeAndIntercept) {
     const struct {

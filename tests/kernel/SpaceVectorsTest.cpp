@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace modInterDraw;
+using namespace Geometry;
 using kerneltest::IsAt;
 using kerneltest::P;
 using kerneltest::Region;

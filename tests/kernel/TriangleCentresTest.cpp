@@ -10,7 +10,7 @@
 #include <cmath>
 #include <random>
 
-using namespace modInterDraw;
+using namespace Geometry;
 using kerneltest::IsAt;
 using kerneltest::P;
 

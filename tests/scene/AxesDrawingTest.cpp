@@ -18,7 +18,7 @@ namespace {
 using GlFeedback::Primitive;
 
 // Feedback vertices come back in world coordinates.
-class AxesDrawing : public testing::Test {
+class AxesDrawingTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl_.IsValid());
@@ -48,7 +48,7 @@ TEST(GridLines, Are21By81In2DAnd21By21In3D) {
         float reachY;
     };
     for (const Case& c : {Case{true, 21 + 81, 40}, Case{false, 21 + 21, 10}}) {
-        const auto lines = modInterDraw::GridLines(c.flat);
+        const auto lines = AxesDrawing::GridLines(c.flat);
         ASSERT_EQ(lines.size(), c.lines);
         for (int k = 0; k < 21; ++k) {  // constant x, the full height
             const auto& l = lines[size_t(k)];
@@ -65,7 +65,7 @@ TEST(GridLines, Are21By81In2DAnd21By21In3D) {
 
 // The grid's lines are drawn in its colour within x -10..10 only when shown, and leave the state as
 // they found it (lighting on, no blending, filled polygons without offset, edges flagged).
-TEST_F(AxesDrawing, TheGridDrawsItsLinesOnlyWhenShownAndRestoresTheState) {
+TEST_F(AxesDrawingTest, TheGridDrawsItsLinesOnlyWhenShownAndRestoresTheState) {
     // The grid's colour, smoothed into the white in 3D: much red and green, less blue.
     const auto inked = [&](int fromX, int toX) {
         int n = 0;
@@ -81,7 +81,7 @@ TEST_F(AxesDrawing, TheGridDrawsItsLinesOnlyWhenShownAndRestoresTheState) {
         for (const bool shown : {false, true}) {
             Doc().view.gShowGrid = shown;
             gl_.Clear();
-            modInterDraw::DrawGrid();
+            AxesDrawing::DrawGrid();
             EXPECT_EQ(inked(40, 61) > 100, shown) << dimType;  // x -10..10
             EXPECT_EQ(inked(0, 39) + inked(62, 100), 0) << dimType;
         }
@@ -97,11 +97,11 @@ TEST_F(AxesDrawing, TheGridDrawsItsLinesOnlyWhenShownAndRestoresTheState) {
     }
 }
 
-TEST_F(AxesDrawing, AxesAreDrawnOnlyWithTheirFlagAndCarryTicksNumbersAndLetters) {
+TEST_F(AxesDrawingTest, AxesAreDrawnOnlyWithTheirFlagAndCarryTicksNumbersAndLetters) {
     Doc().view.gShowAxis = false;
-    EXPECT_TRUE(Record(modInterDraw::DrawAxes).empty());
+    EXPECT_TRUE(Record(AxesDrawing::DrawAxes).empty());
     Doc().view.gShowAxis = true;
-    const auto flat = Record(modInterDraw::DrawAxes);
+    const auto flat = Record(AxesDrawing::DrawAxes);
     // x ticks -9..9: short lines up from the x axis.
     int xTicks = 0;
     for (const Primitive& p : flat)
@@ -111,19 +111,19 @@ TEST_F(AxesDrawing, AxesAreDrawnOnlyWithTheirFlagAndCarryTicksNumbersAndLetters)
     EXPECT_EQ(xTicks, 19);
     EXPECT_GT(Count(flat, GL_BITMAP_TOKEN), 0);
     Doc().view.gDimType = 3;
-    const auto solid = Record(modInterDraw::DrawAxes);
+    const auto solid = Record(AxesDrawing::DrawAxes);
     EXPECT_GT(Count(solid, GL_BITMAP_TOKEN), Count(flat, GL_BITMAP_TOKEN)) << "longer y axis and the z axis";
     EXPECT_FALSE(glIsEnabled(GL_LIGHTING)) << "3D axes end with lighting off";
 }
 
-TEST_F(AxesDrawing, CoordinateLinesAreNineDashedEdgesOffTheAxesIn3DOnly) {
+TEST_F(AxesDrawingTest, CoordinateLinesAreNineDashedEdgesOffTheAxesIn3DOnly) {
     auto& view = Doc().sceneView;
     view.gCoordPoint->SetCoordinates(2, 3, 4);
     view.gShowPointCoord = true;
     Doc().view.gDimType = 1;
-    EXPECT_TRUE(Record(modInterDraw::DrawCoordLines).empty());
+    EXPECT_TRUE(Record(AxesDrawing::DrawCoordLines).empty());
     Doc().view.gDimType = 3;
-    const auto lines = Record(modInterDraw::DrawCoordLines);
+    const auto lines = Record(AxesDrawing::DrawCoordLines);
     ASSERT_EQ(Count(lines, GL_LINE_TOKEN), 9);
     for (const Primitive& p : lines) {
         // An edge on an axis would have two of its coordinates 0 at both ends.
@@ -134,7 +134,7 @@ TEST_F(AxesDrawing, CoordinateLinesAreNineDashedEdgesOffTheAxesIn3DOnly) {
     }
     EXPECT_FALSE(glIsEnabled(GL_LINE_STIPPLE));
     view.gShowPointCoord = false;
-    EXPECT_TRUE(Record(modInterDraw::DrawCoordLines).empty());
+    EXPECT_TRUE(Record(AxesDrawing::DrawCoordLines).empty());
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // The axes style record: what a new instance holds and what SetDefault restores or keeps.
 #include "document/DocumentContainer.h"
-#include "scene/Cls3.h"
+#include "scene/AxisStyle.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(AxesStyle, SetDefaultRestoresThe3DChoicesAndKeepsThe2DOnes) {
-    Cls3 style;
+    AxisStyle style;
     EXPECT_FALSE(style.Show);
     EXPECT_FALSE(style.BetterFonts);
     style.ShowXYPanel = true;

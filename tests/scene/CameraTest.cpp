@@ -1,7 +1,7 @@
 // The camera: start-up values, screen size, view rectangle, pan, standard views, fitting a box,
 // turning the viewing direction, zoom, the projection volumes, and the view drags of the mouse.
 #include "document/DocumentContainer.h"
-#include "scene/Cls4.h"
+#include "scene/Camera.h"
 #include "support/GlTestContext.h"
 
 #include <GL/gl.h>
@@ -19,14 +19,14 @@ void ExpectAt(const Position& p, float x, float y, float z, float tolerance = 1e
     EXPECT_NEAR(p.z, z, tolerance);
 }
 
-void ExpectUp(const Cls4& camera, float x, float y, float z, float tolerance = 1e-5f) {
+void ExpectUp(const Camera& camera, float x, float y, float z, float tolerance = 1e-5f) {
     EXPECT_NEAR(camera.VecUp[0], x, tolerance);
     EXPECT_NEAR(camera.VecUp[1], y, tolerance);
     EXPECT_NEAR(camera.VecUp[2], z, tolerance);
 }
 
 TEST(Camera, StartUpLooksDownTheZAxisAtTheOriginWithAVolume12High) {
-    const Cls4& camera = Doc().sceneView.gView;
+    const Camera& camera = Doc().sceneView.gView;
     EXPECT_EQ(camera.ProjectType, 1);
     EXPECT_FLOAT_EQ(camera.VolHeight, 12);
     EXPECT_FLOAT_EQ(camera.VolWidth, 12);
@@ -38,7 +38,7 @@ TEST(Camera, StartUpLooksDownTheZAxisAtTheOriginWithAVolume12High) {
 TEST(Camera, SetScreenSetsTheViewportAndTheWidthFromTheAspect) {
     GlTestContext gl(16, 16);
     ASSERT_TRUE(gl.IsValid());
-    Cls4& camera = Doc().sceneView.gView;
+    Camera& camera = Doc().sceneView.gView;
     int32_t height = 400;
     camera.SetScreen(800, height);
     EXPECT_FLOAT_EQ(camera.VolWidth, 24);
@@ -58,7 +58,7 @@ TEST(Camera, SetScreenSetsTheViewportAndTheWidthFromTheAspect) {
 }
 
 TEST(Camera, ViewRectTakesTheHeightAndTheScreensAspect) {
-    Cls4 camera;
+    Camera camera;
     camera.ScreenWidth = 800;
     camera.ScreenHeight = 400;
     camera.SetViewRect(5, 10);
@@ -69,7 +69,7 @@ TEST(Camera, ViewRectTakesTheHeightAndTheScreensAspect) {
 }
 
 TEST(Camera, MoveViewPansEyeAndPointLookedAtInTheViewPlane) {
-    Cls4 camera;  // 40 by 40
+    Camera camera;  // 40 by 40
     camera.MoveView(0.5f, 0);
     ExpectAt(camera.EyePos, -20, 0, 1000);
     ExpectAt(camera.RefPos, -20, 0, 0);
@@ -88,7 +88,7 @@ class SetViewType : public testing::TestWithParam<StandardView> {};
 
 TEST_P(SetViewType, PutsTheEyeOnTheDirectionAtTheSameDistance) {
     const StandardView& v = GetParam();
-    Cls4 camera;
+    Camera camera;
     camera.SetRef(1, 2, 3);
     camera.SetEye(1, 2, 103);  // 100 away
     camera.SetViewType(v.type);
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Types, SetViewType,
                                          StandardView{11, {0, 0, 100}, {0, 1, 0}}));  // no such view
 
 TEST(Camera, SetViewTypeWithNoDistanceUses50AndHugeDistancesBecome10000) {
-    Cls4 camera;
+    Camera camera;
     camera.SetEye(0, 0, 0);
     camera.SetViewType(9);
     ExpectAt(camera.EyePos, 50 / 1.7320508f, 50 / 1.7320508f, 50 / 1.7320508f, 1e-3f);
@@ -126,7 +126,7 @@ TEST(Camera, SetViewTypeWithNoDistanceUses50AndHugeDistancesBecome10000) {
 }
 
 TEST(Camera, ZoomScalesTheVolumeAndIgnoresFactorsOfZeroOrLess) {
-    Cls4 camera;
+    Camera camera;
     camera.Zoom(0.5f);
     EXPECT_FLOAT_EQ(camera.VolWidth, 20);
     EXPECT_FLOAT_EQ(camera.VolHeight, 20);
@@ -136,7 +136,7 @@ TEST(Camera, ZoomScalesTheVolumeAndIgnoresFactorsOfZeroOrLess) {
 }
 
 TEST(Camera, ZoomAllFitsTheLargestSideAndCentresTheView) {
-    Cls4 camera;
+    Camera camera;
     camera.ScreenWidth = 300;
     camera.ScreenHeight = 200;
     camera.SetEye(0, 0, 1000);
@@ -148,24 +148,24 @@ TEST(Camera, ZoomAllFitsTheLargestSideAndCentresTheView) {
 }
 
 TEST(Camera, RotateViewTurnsTheViewingDirectionAboutTheEye) {
-    Cls4 camera;
+    Camera camera;
     camera.RotateView(float(M_PI / 2), 0, 1, 0);
     ExpectAt(camera.EyePos, 0, 0, 1000);
     ExpectAt(camera.RefPos, -1000, 0, 1000, 0.05f);
 }
 
 TEST(Camera, OrthographicVolumeIsCentredAndShiftedBySubPixels) {
-    Cls4 camera;  // 40 by 40
-    const Cls4::Volume v = camera.ProjectionVolume(400, 200, 0, 0);
+    Camera camera;  // 40 by 40
+    const Camera::Volume v = camera.ProjectionVolume(400, 200, 0, 0);
     EXPECT_EQ(v.kind, 1);
     EXPECT_DOUBLE_EQ(v.left, -20);
     EXPECT_DOUBLE_EQ(v.top, 20);
     EXPECT_FLOAT_EQ(float(v.nearPlane), 0.001f);
     EXPECT_DOUBLE_EQ(v.farPlane, 2000);
-    const Cls4::Volume shifted = camera.ProjectionVolume(400, 200, 2, 1);
+    const Camera::Volume shifted = camera.ProjectionVolume(400, 200, 2, 1);
     EXPECT_DOUBLE_EQ(shifted.left, -20 - 2.0 * 40 / 400);
     EXPECT_DOUBLE_EQ(shifted.bottom, -20 - 1.0 * 40 / 200);
-    const Cls4::Volume empty = camera.ProjectionVolume(0, 0, 0, 0);
+    const Camera::Volume empty = camera.ProjectionVolume(0, 0, 0, 0);
     EXPECT_DOUBLE_EQ(empty.left, -19);  // no viewport: shifts of 1
     camera.ProjectType = 3;
     EXPECT_EQ(camera.ProjectionVolume(400, 200, 0, 0).kind, 0);
@@ -174,11 +174,11 @@ TEST(Camera, OrthographicVolumeIsCentredAndShiftedBySubPixels) {
 // A graph of a given box, for the scene container the perspective volume encloses.
 class BoxGraph : public SceneGraph {
 public:
-    explicit BoxGraph(Cls1 box, bool fails = false) : box_(box), fails_(fails) {}
+    explicit BoxGraph(BoundingBox box, bool fails = false) : box_(box), fails_(fails) {}
     std::string ID() const override { return "C20001"; }
     bool Animation() const override { return false; }
-    Cls1 GetBox(int32_t) const override { return GetBox(); }
-    Cls1 GetBox() const override {
+    BoundingBox GetBox(int32_t) const override { return GetBox(); }
+    BoundingBox GetBox() const override {
         if (fails_) throw std::runtime_error("no box");
         return box_;
     }
@@ -190,14 +190,14 @@ public:
     int32_t LineColor() const override { return 0; }
 
 private:
-    Cls1 box_;
+    BoundingBox box_;
     bool fails_;
 };
 
 struct SceneCase {
     const char* name;
     bool hasGraph;
-    Cls1 box;
+    BoundingBox box;
     bool fails;
 };
 
@@ -208,9 +208,9 @@ class PerspectiveVolume : public testing::TestWithParam<SceneCase> {};
 TEST_P(PerspectiveVolume, EnclosesTheSceneBetweenPositiveNearAndFarPlanes) {
     const SceneCase& c = GetParam();
     if (c.hasGraph) Doc().sceneView.gScene.Graphs.Add(std::make_shared<BoxGraph>(c.box, c.fails), "C20001");
-    Cls4& camera = Doc().sceneView.gView;
+    Camera& camera = Doc().sceneView.gView;
     camera.ProjectType = 2;
-    const Cls4::Volume v = camera.ProjectionVolume(400, 300, 0, 0);
+    const Camera::Volume v = camera.ProjectionVolume(400, 300, 0, 0);
     EXPECT_EQ(v.kind, 2);
     EXPECT_GT(v.nearPlane, 0);
     EXPECT_LT(v.nearPlane, v.farPlane);
@@ -232,27 +232,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SceneContainer, EmptyBoxIsInvertedAndSetsTheViewScales) {
     auto& view = Doc().sceneView;
     view.gScaleX = view.gScaleY = view.gScaleZ = 3;
-    const Cls1 box = view.gScene.GetBox(0);
+    const BoundingBox box = view.gScene.GetBox(0);
     EXPECT_FLOAT_EQ(box.MinX, 9999999);
     EXPECT_FLOAT_EQ(box.MaxZ, -9999999);
     EXPECT_FALSE(box.IsValid());
     EXPECT_FLOAT_EQ(view.gScaleX, 1);
     EXPECT_FLOAT_EQ(view.gScaleZ, 1);
-    EXPECT_FLOAT_EQ(Cls1{}.MaxY, 0);
+    EXPECT_FLOAT_EQ(BoundingBox{}.MaxY, 0);
 }
 
 TEST(SceneContainer, BoxJoinsTheGraphsAndAGraphsErrorReachesTheCaller) {
     auto& scene = Doc().sceneView.gScene;
-    scene.Graphs.Add(std::make_shared<BoxGraph>(Cls1{-1, 2, 0, 5, -3, 0}), "a");
-    scene.Graphs.Add(std::make_shared<BoxGraph>(Cls1{0, 4, -2, 1, 0, 1}), "b");
-    const Cls1 box = scene.GetBox(0);
+    scene.Graphs.Add(std::make_shared<BoxGraph>(BoundingBox{-1, 2, 0, 5, -3, 0}), "a");
+    scene.Graphs.Add(std::make_shared<BoxGraph>(BoundingBox{0, 4, -2, 1, 0, 1}), "b");
+    const BoundingBox box = scene.GetBox(0);
     EXPECT_FLOAT_EQ(box.MinX, -1);
     EXPECT_FLOAT_EQ(box.MaxX, 4);
     EXPECT_FLOAT_EQ(box.MinY, -2);
     EXPECT_FLOAT_EQ(box.MaxY, 5);
     EXPECT_FLOAT_EQ(box.MinZ, -3);
     EXPECT_FLOAT_EQ(box.MaxZ, 1);
-    scene.Graphs.Add(std::make_shared<BoxGraph>(Cls1{}, true), "c");
+    scene.Graphs.Add(std::make_shared<BoxGraph>(BoundingBox{}, true), "c");
     EXPECT_THROW(scene.GetBox(0), std::runtime_error);
     scene.ClearGraphs();
     EXPECT_EQ(scene.Graphs.count(), 0);
@@ -273,7 +273,7 @@ TEST(ViewDrags, ZoomAndMoveChangeTheCameraByTheCursorsMovement) {
 TEST(ViewDrags, RotationDragsTurnTheWorldRotationAboutTheirAxis) {
     struct Case {
         int32_t kind;
-        Module1::Vec4 axis;  // of the drag below
+        Trackball::Vec4 axis;  // of the drag below
     };
     // A drag right and up across a 400 x 300 canvas.
     for (const Case& c : {Case{2, {0, 0, 1, 0}}, Case{3, {1, 0, 0, 0}}, Case{4, {0, -1, 0, 0}}}) {
@@ -282,13 +282,13 @@ TEST(ViewDrags, RotationDragsTurnTheWorldRotationAboutTheirAxis) {
         view.gRotType = c.kind;
         view.TurnByDrag(200, 150, 240, 120, 400, 300);
         EXPECT_TRUE(view.UseTrackball);
-        const Module1::Vec4 q = view.CurQuat;
+        const Trackball::Vec4 q = view.CurQuat;
         const float s = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
         ASSERT_GT(s, 0.01f) << "kind " << c.kind;
         for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(q[i] / s, c.axis[i], 1e-5f) << "kind " << c.kind;
         view.UpdateRotation();
-        Module1::Matrix16 m{};
-        Module1::QuatToMatrix(m, q);
+        Trackball::Matrix16 m{};
+        Trackball::QuatToMatrix(m, q);
         EXPECT_EQ(view.gRotMatrix, m);
     }
 }
@@ -296,11 +296,11 @@ TEST(ViewDrags, RotationDragsTurnTheWorldRotationAboutTheirAxis) {
 TEST(ViewDrags, AnglesGiveTheRotationUntilTheTrackballIsUsedAndTheIsoViewDropsIt) {
     auto& view = Doc().sceneView;
     view.UpdateRotation();
-    EXPECT_EQ(view.CurQuat, (Module1::Vec4{0, 0, 0, 1}));
+    EXPECT_EQ(view.CurQuat, (Trackball::Vec4{0, 0, 0, 1}));
     view.NewDocument3D();
     view.UpdateRotation();
-    const Module1::Vec4 iso = view.CurQuat;
-    EXPECT_NE(iso, (Module1::Vec4{0, 0, 0, 1}));
+    const Trackball::Vec4 iso = view.CurQuat;
+    EXPECT_NE(iso, (Trackball::Vec4{0, 0, 0, 1}));
     view.gRotType = 1;
     view.TurnByDrag(200, 150, 230, 150, 400, 300);
     view.gScene.RotYaw = 0;  // no longer consulted

@@ -43,7 +43,7 @@ TEST_P(BitmapRows, HeaderAndEveryPixelOfEveryPaddedRowAreWritten) {
             p[1] = uint8_t(100 + r);
             p[2] = uint8_t(200 + c);  // blue
         }
-    const auto file = Module1::BitmapFile(columns, rows, rgb);
+    const auto file = CanvasCapture::BitmapFile(columns, rows, rgb);
     ASSERT_EQ(file.size(), size_t(54 + rowSize * rows));
     EXPECT_EQ(file[0], 'B');
     EXPECT_EQ(file[1], 'M');
@@ -79,26 +79,26 @@ TEST(CanvasCapture, SavesTheFramebufferOfTheCurrentContextAndReplacesAnOlderFile
         glScissor(0, 0, 1, 1);
         gl.Clear(1, 0, 0);  // the bottom left pixel red
         glDisable(GL_SCISSOR_TEST);
-        ASSERT_TRUE(Module1::SaveGLBitmap(path.toStdString(), 9, 6));  // 10 columns
+        ASSERT_TRUE(CanvasCapture::SaveGLBitmap(path.toStdString(), 9, 6));  // 10 columns
         const auto file = ReadFile(path);
         ASSERT_EQ(file.size(), 54u + 32 * 6);
         EXPECT_EQ((std::vector<uint8_t>{file[54], file[55], file[56]}), (std::vector<uint8_t>{0, 0, 255}));
         EXPECT_EQ((std::vector<uint8_t>{file[57], file[58], file[59]}), (std::vector<uint8_t>{255, 0, 0}));
-        ASSERT_TRUE(Module1::SaveGLBitmap(path.toStdString(), 2, 2));
+        ASSERT_TRUE(CanvasCapture::SaveGLBitmap(path.toStdString(), 2, 2));
         EXPECT_EQ(ReadFile(path).size(), 54u + 12 * 2);
 
-        EXPECT_FALSE(Module1::SaveGLBitmap(dir.filePath("missing/canvas.bmp").toStdString(), 2, 2));
+        EXPECT_FALSE(CanvasCapture::SaveGLBitmap(dir.filePath("missing/canvas.bmp").toStdString(), 2, 2));
         EXPECT_FALSE(QFile::exists(dir.filePath("missing/canvas.bmp")));
-        EXPECT_FALSE(Module1::SaveGLBitmap(path.toStdString(), -1, 2));
+        EXPECT_FALSE(CanvasCapture::SaveGLBitmap(path.toStdString(), -1, 2));
         EXPECT_EQ(ReadFile(path).size(), 54u + 12 * 2) << "a refused capture leaves the file";
     }
-    EXPECT_FALSE(Module1::SaveGLBitmap(path.toStdString(), 2, 2)) << "no current context";
+    EXPECT_FALSE(CanvasCapture::SaveGLBitmap(path.toStdString(), 2, 2)) << "no current context";
 }
 
 TEST(CanvasCapture, TrimNullEndsAtTheFirstZero) {
-    EXPECT_EQ(Module2::TrimNull("abc"), "abc");
-    EXPECT_EQ(Module2::TrimNull(std::string("ab\0cd", 5)), "ab");
-    EXPECT_EQ(Module2::TrimNull(std::string("\0x", 2)), "");
+    EXPECT_EQ(CanvasCapture::TrimNull("abc"), "abc");
+    EXPECT_EQ(CanvasCapture::TrimNull(std::string("ab\0cd", 5)), "ab");
+    EXPECT_EQ(CanvasCapture::TrimNull(std::string("\0x", 2)), "");
 }
 
 }  // namespace

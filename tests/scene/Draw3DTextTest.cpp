@@ -27,7 +27,7 @@ protected:
     }
 
     Extent Draw(const std::string& text, float x, float y, float size) const {
-        return Feedback([&] { Module1::Draw3DText(fonts_->gFontBase3D(), text, x, y, 0, size, 255); });
+        return Feedback([&] { GlText::Draw3DText(fonts_->gFontBase3D(), text, x, y, 0, size, 255); });
     }
 
     // Window depth of eye z in the fixture's projection (depth -100..100).
@@ -76,7 +76,7 @@ TEST_F(OutlineTextTest, EachCharacterMovesTheNextOnByItsAdvance) {
 TEST_F(OutlineTextTest, FillsGlyphsWithTheirHolesOpenInTheGivenColour) {
     const QRectF box = OutlineBox("O");
     const float size = 80;
-    Module1::Draw3DText(fonts_->gFontBase3D(), "O", 20, 10, 0, size, 0x0000FF);
+    GlText::Draw3DText(fonts_->gFontBase3D(), "O", 20, 10, 0, size, 0x0000FF);
     const int centreX = int(20 + size * box.center().x());
     const int centreY = int(10 + 1.8f * size * box.center().y());
     const int inRing = int(20 + size * box.left() + 4);
@@ -93,7 +93,7 @@ TEST_F(OutlineTextTest, DrawsFilledWhateverThePolygonModeAndRestoresItsState) {
     glGetFloatv(GL_MODELVIEW_MATRIX, before);
     const GlStacks stacks = Stacks();
     glColor3f(0, 0, 1);
-    Module1::Draw3DText(fonts_->gFontBase3D(), "I", 30, 10, 0, 100);  // no colour: the current one
+    GlText::Draw3DText(fonts_->gFontBase3D(), "I", 30, 10, 0, 100);  // no colour: the current one
     glGetFloatv(GL_MODELVIEW_MATRIX, after);
 
     const QRectF box = OutlineBox("I");
@@ -111,7 +111,7 @@ TEST_F(OutlineTextTest, DrawsFilledWhateverThePolygonModeAndRestoresItsState) {
 
 TEST_F(OutlineTextTest, GivenColourStaysCurrentAfterwards) {
     glColor3f(0, 0, 1);
-    Module1::Draw3DText(fonts_->gFontBase3D(), "", 0, 0, 0, 1, 0x00FF00);
+    GlText::Draw3DText(fonts_->gFontBase3D(), "", 0, 0, 0, 1, 0x00FF00);
     GLfloat colour[4] = {};
     glGetFloatv(GL_CURRENT_COLOR, colour);
     EXPECT_EQ((std::array<GLfloat, 3>{colour[0], colour[1], colour[2]}), (std::array<GLfloat, 3>{0, 1, 0}));
@@ -127,7 +127,7 @@ TEST_F(OutlineTextTest, FrontFaceIsLitByALightBehindTheViewer) {
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, black);
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, red);
     glEnable(GL_DEPTH_TEST);
-    Module1::Draw3DText(fonts_->gFontBase3D(), "I", 30, 10, 0, 100);
+    GlText::Draw3DText(fonts_->gFontBase3D(), "I", 30, 10, 0, 100);
     glDisable(GL_LIGHTING);
     const QRectF box = OutlineBox("I");
     const Colour lit = gl_.Pixel(int(31 + 100 * box.center().x()), 60);
@@ -140,7 +140,7 @@ TEST_F(OutlineTextTest, CompiledIntoASceneListItDrawsTheSameGeometry) {
     const Extent direct = Draw(text, 5, 5, 10);
     const GLuint scene = glGenLists(1);
     glNewList(scene, GL_COMPILE);
-    Module1::Draw3DText(fonts_->gFontBase3D(), text, 5, 5, 0, 10, 255);
+    GlText::Draw3DText(fonts_->gFontBase3D(), text, 5, 5, 0, 10, 255);
     glEndList();
     const Extent replayed = Feedback([&] { glCallList(scene); });
     glDeleteLists(scene, 1);
@@ -152,7 +152,7 @@ TEST_F(OutlineTextTest, CompiledIntoASceneListItDrawsTheSameGeometry) {
 TEST_F(OutlineTextTest, BasesThatAreNoOutlineFontDrawNothing) {
     for (const int32_t base : {0, fonts_->gFontBase2D(), fonts_->gFontBase3D() + 1, 123456}) {
         const GlStacks stacks = Stacks();
-        EXPECT_EQ(Feedback([&] { Module1::Draw3DText(base, "Text", 10, 10, 0, 20, 0); }).vertices, 0u) << base;
+        EXPECT_EQ(Feedback([&] { GlText::Draw3DText(base, "Text", 10, 10, 0, 20, 0); }).vertices, 0u) << base;
         EXPECT_EQ(Stacks(), stacks);
     }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
@@ -162,7 +162,7 @@ class UnlistedOutline : public OutlineTextTest, public testing::WithParamInterfa
 
 TEST_P(UnlistedOutline, DrawsWhatItCanAndLeavesGlAsItWas) {
     const GlStacks stacks = Stacks();
-    Module1::Draw3DText(fonts_->gFontBase3D(), GetParam().text, 10, 10, 0, 20, 0);
+    GlText::Draw3DText(fonts_->gFontBase3D(), GetParam().text, 10, 10, 0, 20, 0);
     EXPECT_EQ(Stacks(), stacks);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

@@ -26,8 +26,8 @@ bool NoListExists(int32_t base, int32_t count) {
 
 int InkAfterLabel(GlTestContext& gl) {
     gl.Clear(1, 1, 1);
-    Module1::DrawGLText(-0.9f, -0.5f, 0, "Label", 0);
-    Module1::Draw3DText(GLFonts::CurrentBase3D(), "T", 0, -0.5f, 0, 0.5f, 0);
+    GlText::DrawGLText(-0.9f, -0.5f, 0, "Label", 0);
+    GlText::Draw3DText(GLFonts::CurrentBase3D(), "T", 0, -0.5f, 0, 0.5f, 0);
     return gl.Width() * gl.Height() - gl.CountPixels({255, 255, 255}, 0);
 }
 
@@ -90,7 +90,7 @@ TEST(GLFonts, ReleasedFontsDrawNothingAndCanBeMadeAgain) {
     EXPECT_TRUE(NoListExists(base2D, GLFonts::kBitmapLists));
     EXPECT_TRUE(NoListExists(base3D, GLFonts::kOutlineLists));
     EXPECT_EQ(InkAfterLabel(gl), 0);
-    Module1::Draw3DText(base3D, "stale base", 0, 0, 0, 1, 0);  // the released base is no font now
+    GlText::Draw3DText(base3D, "stale base", 0, 0, 0, 1, 0);  // the released base is no font now
     EXPECT_EQ(gl.CountPixels({255, 255, 255}, 0), gl.Width() * gl.Height());
     fonts.Release();  // twice is harmless
 
@@ -106,8 +106,8 @@ TEST(GLFonts, ListsThatCannotBeReservedLeaveBaseZeroAndOnlyTheOutlineFontComplai
     GLFonts& fonts = *GLFonts::ForCurrentContext();
     // Reserving lists between glBegin and glEnd fails: glGenLists gives 0.
     glBegin(GL_POINTS);
-    const int32_t base3D = Module1::CreateOutlineFont(fonts, GLFonts::kFace, 700, false, 0);
-    Module1::CreateBitmapFont(fonts);
+    const int32_t base3D = GlText::CreateOutlineFont(fonts, GLFonts::kFace, 700, false, 0);
+    GlText::CreateBitmapFont(fonts);
     glEnd();
     while (glGetError() != GL_NO_ERROR) {
     }
@@ -132,7 +132,7 @@ TEST(GLFonts, OutlineFontMakesItsColourCurrent) {
     GlTestContext gl;
     ASSERT_TRUE(gl.IsValid());
     glColor3f(1, 1, 1);
-    const int32_t base = Module1::CreateOutlineFont(*GLFonts::ForCurrentContext(), GLFonts::kFace, 400, true, 0x0000FF);
+    const int32_t base = GlText::CreateOutlineFont(*GLFonts::ForCurrentContext(), GLFonts::kFace, 400, true, 0x0000FF);
     EXPECT_NE(base, 0);
     GLfloat colour[4] = {};
     glGetFloatv(GL_CURRENT_COLOR, colour);

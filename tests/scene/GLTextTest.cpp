@@ -34,7 +34,7 @@ protected:
 
 TEST_F(BitmapTextTest, LabelInksOnlyItsColourInsideTheGlyphBoxOnTheBaseline) {
     const QRect box = Metrics().boundingRect(QChar('H'));
-    Module1::DrawGLText(20, 30, 0, "H", 0xFF8000);  // blue 255, green 128, red 0
+    GlText::DrawGLText(20, 30, 0, "H", 0xFF8000);  // blue 255, green 128, red 0
     const Ink ink = ReadInk();
     EXPECT_EQ(ink.colours, (std::set<Colour>{{0, 128, 255}}));
     EXPECT_GT(ink.pixels, 15);
@@ -49,7 +49,7 @@ class BitmapGlyphBox : public BitmapTextTest, public testing::WithParamInterface
 TEST_P(BitmapGlyphBox, InkFillsTheFontsGlyphBoxMovedToTheRasterPosition) {
     const std::string text = GetParam();
     const QRect box = Metrics().boundingRect(QString::fromStdString(text).at(0));
-    Module1::DrawGLText(40, 50, 0, text, 0);
+    GlText::DrawGLText(40, 50, 0, text, 0);
     const Ink ink = ReadInk();
     ASSERT_GT(ink.pixels, 0);
     // The font's box may be a pixel larger than the painted ink, never smaller.
@@ -74,7 +74,7 @@ class BitmapAdvance : public BitmapTextTest, public testing::WithParamInterface<
 
 TEST_P(BitmapAdvance, RasterPositionMovesOnByTheAdvanceOfEachCharacter) {
     const std::string text = GetParam().text;
-    Module1::DrawGLText(20, 30, 0, text, 255);
+    GlText::DrawGLText(20, 30, 0, text, 255);
     const auto position = RasterPosition();
     EXPECT_FLOAT_EQ(position[0], 20.0f + Advance(GetParam().advancing));
     EXPECT_FLOAT_EQ(position[1], 30);
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, BitmapAdvance,
 
 TEST_F(BitmapTextTest, EmptyTextSetsColourAndRasterPositionAndDrawsNothing) {
     glRasterPos2f(5, 5);
-    Module1::DrawGLText(20, 30, 0, "", 0x0000FF);
+    GlText::DrawGLText(20, 30, 0, "", 0x0000FF);
     EXPECT_EQ(ReadInk().pixels, 0);
     const auto position = RasterPosition();
     EXPECT_FLOAT_EQ(position[0], 20);
@@ -103,7 +103,7 @@ TEST_F(BitmapTextTest, EmptyTextSetsColourAndRasterPositionAndDrawsNothing) {
 
 TEST_F(BitmapTextTest, BlackTextIgnoresTheCurrentColour) {
     glColor3f(1, 0, 0);
-    Module1::DrawGLTextBlack(20, 30, 0, "Axis 10");
+    GlText::DrawGLTextBlack(20, 30, 0, "Axis 10");
     const Ink ink = ReadInk();
     EXPECT_GT(ink.pixels, 0);
     EXPECT_EQ(ink.colours, (std::set<Colour>{{0, 0, 0}}));
@@ -112,7 +112,7 @@ TEST_F(BitmapTextTest, BlackTextIgnoresTheCurrentColour) {
 TEST_F(BitmapTextTest, ListBaseAndStacksAreLeftAsTheyWere) {
     glListBase(7);
     const GlStacks before = Stacks();
-    Module1::DrawGLText(20, 30, 0, "A\xc3\xa9", 0);
+    GlText::DrawGLText(20, 30, 0, "A\xc3\xa9", 0);
     GLint base = 0;
     glGetIntegerv(GL_LIST_BASE, &base);
     EXPECT_EQ(base, 7);
@@ -122,13 +122,13 @@ TEST_F(BitmapTextTest, ListBaseAndStacksAreLeftAsTheyWere) {
 
 TEST_F(BitmapTextTest, TextCompiledIntoASceneListDrawsTheSameAsDrawnDirectly) {
     const std::string text = "A1 \xc3\xa9\xce\xa9";  // listed and unlisted characters
-    Module1::DrawGLText(10, 60, 0, text, 0x00FF00);
+    GlText::DrawGLText(10, 60, 0, text, 0x00FF00);
     const Ink direct = ReadInk();
     gl_.Clear(1, 1, 1);
 
     const GLuint scene = glGenLists(1);
     glNewList(scene, GL_COMPILE);
-    Module1::DrawGLText(10, 60, 0, text, 0x00FF00);
+    GlText::DrawGLText(10, 60, 0, text, 0x00FF00);
     glEndList();
     EXPECT_EQ(ReadInk().pixels, 0);  // compiling draws nothing
     glCallList(scene);
@@ -145,7 +145,7 @@ class UnlistedText : public BitmapTextTest, public testing::WithParamInterface<O
 
 TEST_P(UnlistedText, DrawsWhatItCanAndLeavesGlAsItWas) {
     const GlStacks before = Stacks();
-    Module1::DrawGLText(10, 60, 0, GetParam().text, 0);
+    GlText::DrawGLText(10, 60, 0, GetParam().text, 0);
     EXPECT_EQ(Stacks(), before);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

@@ -1,7 +1,7 @@
 // The light and the material presets as GL holds them after loading: the mirrored second light,
 // the light model, switching lighting off, and the preset table with its edge numbers.
-#include "scene/Cls10.h"
-#include "scene/Cls11.h"
+#include "scene/Lighting.h"
+#include "scene/Material.h"
 #include "support/GlTestContext.h"
 
 #include <GL/gl.h>
@@ -19,7 +19,7 @@ Rgba Light(GLenum light, GLenum what) {
     return v;
 }
 
-Rgba Material(GLenum what) {
+Rgba MaterialColour(GLenum what) {
     Rgba v{};
     glGetMaterialfv(GL_FRONT, what, v.data());
     return v;
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(LightAndMaterial, AFreshLightIsOnWithAMirroredSecondLight) {
-    Cls10 light;
+    Lighting light;
     light.SetLight();
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
@@ -53,7 +53,7 @@ TEST_F(LightAndMaterial, AFreshLightIsOnWithAMirroredSecondLight) {
 }
 
 TEST_F(LightAndMaterial, ADirectionalFirstLightKeepsThePositionalMirrorAndTheAmbientIsAFullColour) {
-    Cls10 light;
+    Lighting light;
     light.Position = {10, 0, 0, 0};
     light.Diffuse = {0.5f, 0.25f, 1, 1};
     light.GlobalAmbient = 0;
@@ -75,7 +75,7 @@ TEST_F(LightAndMaterial, ADirectionalFirstLightKeepsThePositionalMirrorAndTheAmb
 }
 
 TEST_F(LightAndMaterial, SwitchingLightingOffDisablesBothLightsAndKeepsTheFields) {
-    Cls10 light;
+    Lighting light;
     light.SetLight();
     light.Enabled = false;
     light.SetLight();
@@ -86,18 +86,18 @@ TEST_F(LightAndMaterial, SwitchingLightingOffDisablesBothLightsAndKeepsTheFields
 }
 
 TEST_F(LightAndMaterial, PresetsLoadBothFacesAndOtherNumbersReapplyTheFields) {
-    Cls11 material;
+    Material material;
     material.SetMaterial(0);  // fresh: all zero
-    EXPECT_EQ(Material(GL_DIFFUSE), (Rgba{0, 0, 0, 0}));
+    EXPECT_EQ(MaterialColour(GL_DIFFUSE), (Rgba{0, 0, 0, 0}));
     GLfloat shininess = -1;
     glGetMaterialfv(GL_BACK, GL_SHININESS, &shininess);
     EXPECT_EQ(shininess, 0);
 
     material.SetMaterial(4);
-    EXPECT_STREQ(Cls11::Name(4), "Metal");
-    EXPECT_EQ(Material(GL_AMBIENT), (Rgba{0.133333f, 0.092532f, 0, 0}));
-    EXPECT_EQ(Material(GL_DIFFUSE), (Rgba{0.49697f, 0.344891f, 0, 0}));
-    EXPECT_EQ(Material(GL_SPECULAR), (Rgba{1, 0.887978f, 0, 0}));
+    EXPECT_STREQ(Material::Name(4), "Metal");
+    EXPECT_EQ(MaterialColour(GL_AMBIENT), (Rgba{0.133333f, 0.092532f, 0, 0}));
+    EXPECT_EQ(MaterialColour(GL_DIFFUSE), (Rgba{0.49697f, 0.344891f, 0, 0}));
+    EXPECT_EQ(MaterialColour(GL_SPECULAR), (Rgba{1, 0.887978f, 0, 0}));
     Rgba back{};
     glGetMaterialfv(GL_BACK, GL_DIFFUSE, back.data());
     EXPECT_EQ(back, material.Diffuse);
@@ -105,21 +105,21 @@ TEST_F(LightAndMaterial, PresetsLoadBothFacesAndOtherNumbersReapplyTheFields) {
     EXPECT_FLOAT_EQ(shininess, 118.690944f);
 
     material.SetMaterial(14);  // no preset: Metal again
-    EXPECT_EQ(Material(GL_DIFFUSE), (Rgba{0.49697f, 0.344891f, 0, 0}));
+    EXPECT_EQ(MaterialColour(GL_DIFFUSE), (Rgba{0.49697f, 0.344891f, 0, 0}));
     EXPECT_EQ(material.MatType, 0);
 }
 
 TEST_F(LightAndMaterial, NeonEmitsAndGlassIsTranslucent) {
-    Cls11 material;
+    Material material;
     material.SetMaterial(5);
     EXPECT_EQ(material.Emission, (Rgba{0.018841f, 0.940276f, 1, 0}));
     EXPECT_EQ(material.Ambient, (Rgba{0, 0, 0, 0}));
-    EXPECT_EQ(Material(GL_EMISSION), (Rgba{0.018841f, 0.940276f, 1, 0}));
+    EXPECT_EQ(MaterialColour(GL_EMISSION), (Rgba{0.018841f, 0.940276f, 1, 0}));
     material.SetMaterial(3);
     for (const Rgba& colour : {material.Ambient, material.Diffuse, material.Specular, material.Emission})
         EXPECT_FLOAT_EQ(colour[3], 0.34747f);
-    EXPECT_STREQ(Cls11::Name(13), "Winter");
-    EXPECT_STREQ(Cls11::Name(0), "");
+    EXPECT_STREQ(Material::Name(13), "Winter");
+    EXPECT_STREQ(Material::Name(0), "");
 }
 
 }  // namespace

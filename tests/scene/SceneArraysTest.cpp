@@ -158,7 +158,7 @@ protected:
             point->UpdateLinked(dx, dy, 0, 0);
             return;
         }
-        modInterDraw::SelectAllOfType(modInterDraw::kSelectNothing);
+        DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
         const float x = point->x, y = point->y;
         Event([&](CSelect& tool) { Press(tool, x, y); });
         for (int step = 1; step <= 3; ++step)
@@ -264,7 +264,7 @@ protected:
 
     void HideOrShow() {
         const std::string id = AnyObject();
-        modInterDraw::SetHideByID(id, !IsHidden(id));
+        DocumentQueries::SetHideByID(id, !IsHidden(id));
     }
 
     // A figure leaves the document (its points stay, as the free points the others are built on).

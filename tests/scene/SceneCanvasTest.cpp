@@ -24,8 +24,8 @@ class FailingGraph : public SceneGraph {
 public:
     std::string ID() const override { return "C20001"; }
     bool Animation() const override { return false; }
-    Cls1 GetBox(int32_t) const override { return {}; }
-    Cls1 GetBox() const override { return {}; }
+    BoundingBox GetBox(int32_t) const override { return {}; }
+    BoundingBox GetBox() const override { return {}; }
     int32_t GraphType() const override { throw std::runtime_error("broken graph"); }
     std::string ExpressX() const override { return {}; }
     std::string ExpressY() const override { return {}; }
@@ -198,7 +198,7 @@ TEST_F(TurnedView, OutlineTextAwayFromTheGroundPlaneLandsAtItsDepth) {
     glLoadMatrixd(modelview.data());
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_LIGHTING);
-    Module1::Draw3DText(GLFonts::CurrentBase3D(), "H", -1, 1, 4, 1, 0x0000FF);
+    GlText::Draw3DText(GLFonts::CurrentBase3D(), "H", -1, 1, 4, 1, 0x0000FF);
     const auto red = Centroid(kRed);
     ASSERT_TRUE(red);
     const WindowPoint middle = Projected(-1 + 0.35, 1 + 1.8 * 0.35, 4);

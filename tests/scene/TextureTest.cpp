@@ -1,8 +1,8 @@
 // Textures from image files: sizes rounded to powers of two within 256, rows from the picture's
 // top and each row from its right edge, formats told by content, one texture per file until it
 // changes, failures remembered, and textures first wanted while a list compiles.
-#include "scene/Cls15.h"
 #include "scene/TextureCache.h"
+#include "scene/TextureLoader.h"
 #include "scene/TexturePixels.h"
 #include "support/GlTestContext.h"
 
@@ -69,14 +69,14 @@ TEST_F(Textures, SidesBecomePowersOfTwoOfAtMost256) {
     for (const Case& c : {Case{300, 200, {256, 256}}, Case{1000, 600, {256, 256}}, Case{96, 96, {64, 64}},
                           Case{40, 130, {32, 128}}}) {
         const QString path = Picture(("p" + std::to_string(c.width) + ".bmp").c_str(), c.width, c.height, "BMP");
-        ASSERT_TRUE(Cls15().LoadGLTextures(path.toStdString()));
+        ASSERT_TRUE(TextureLoader().LoadGLTextures(path.toStdString()));
         EXPECT_EQ(BoundSize(), c.uploaded) << c.width << " x " << c.height;
     }
 }
 
 TEST_F(Textures, RowZeroIsThePicturesTopAndColumnZeroItsRightEdge) {
     const QString path = Picture("p.png", 64, 64, "PNG");
-    ASSERT_TRUE(Cls15().LoadGLTextures(path.toStdString()));
+    ASSERT_TRUE(TextureLoader().LoadGLTextures(path.toStdString()));
     std::vector<uint8_t> texels(64 * 64 * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
@@ -90,13 +90,13 @@ TEST_F(Textures, RowZeroIsThePicturesTopAndColumnZeroItsRightEdge) {
 }
 
 TEST_F(Textures, FormatIsToldByContentSoJpegAndMisnamedFilesLoad) {
-    EXPECT_TRUE(Cls15().LoadGLTextures(Picture("photo.jpeg", 32, 32, "JPEG").toStdString()));
-    EXPECT_TRUE(Cls15().LoadGLTextures(Picture("really_png.bmp", 32, 32, "PNG").toStdString()));
+    EXPECT_TRUE(TextureLoader().LoadGLTextures(Picture("photo.jpeg", 32, 32, "JPEG").toStdString()));
+    EXPECT_TRUE(TextureLoader().LoadGLTextures(Picture("really_png.bmp", 32, 32, "PNG").toStdString()));
 }
 
 TEST_F(Textures, EachFileIsMadeOnceUntilItChanges) {
     const QString path = Picture("p.bmp", 16, 16, "BMP");
-    Cls15 loader;
+    TextureLoader loader;
     ASSERT_TRUE(loader.LoadGLTextures(path.toStdString()));
     const GLint first = Bound();
     ASSERT_TRUE(loader.LoadGLTextures(path.toStdString()));
@@ -115,7 +115,7 @@ TEST_F(Textures, FilesThatAreNoPictureFailOnceAndAreNotReadAgain) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a picture");
     file.close();
-    Cls15 loader;
+    TextureLoader loader;
     EXPECT_FALSE(loader.LoadGLTextures(path.toStdString()));
     EXPECT_FALSE(loader.LoadGLTextures(path.toStdString()));
     EXPECT_FALSE(loader.LoadGLTextures(dir_.filePath("missing.bmp").toStdString()));
@@ -125,7 +125,7 @@ TEST_F(Textures, FilesThatAreNoPictureFailOnceAndAreNotReadAgain) {
 
 TEST_F(Textures, ATextureFirstWantedWhileCompilingIsMadeAfterwardsNotRecorded) {
     const QString path = Picture("p.bmp", 16, 16, "BMP");
-    Cls15 loader;
+    TextureLoader loader;
     const GLuint list = glGenLists(1);
     glNewList(list, GL_COMPILE);
     EXPECT_FALSE(loader.LoadGLTextures(path.toStdString()));

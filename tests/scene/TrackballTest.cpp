@@ -8,8 +8,8 @@
 
 namespace {
 
-using Module1::Matrix16;
-using Module1::Vec4;
+using Trackball::Matrix16;
+using Trackball::Vec4;
 
 constexpr Matrix16 kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
@@ -25,21 +25,21 @@ std::array<float, 3> Apply(const Matrix16& m, float x, float y, float z) {
 TEST(Trackball, EqualPointsGiveTheIdentityWhateverTheKind) {
     for (int32_t kind : {0, 1, 2, 3, 4, 7}) {
         Vec4 q = {9, 9, 9, 9};
-        Module1::TrackballQuat(q, 0.3f, -0.2f, 0.3f, -0.2f, kind);
+        Trackball::TrackballQuat(q, 0.3f, -0.2f, 0.3f, -0.2f, kind);
         ExpectVec(q, {0, 0, 0, 1});
     }
 }
 
 TEST(Trackball, FreeBallDraggedRightTurnsTheFrontOfTheSceneRight) {
     Vec4 q{};
-    Module1::TrackballQuat(q, 0, 0, 0.1f, 0, 1);
+    Trackball::TrackballQuat(q, 0, 0, 0.1f, 0, 1);
     // p1 = (0, 0, 0.5), p2 = (0.1, 0, sqrt(0.24)): the axis is -y, the angle 2 asin(|p1 - p2|).
     const double t = std::hypot(0.1, 0.5 - std::sqrt(0.24));
     const double phi = 2 * std::asin(t);
     EXPECT_NEAR(phi, 0.20136, 1e-4);
     ExpectVec(q, {0, float(-std::sin(phi / 2)), 0, float(std::cos(phi / 2))});
     Matrix16 m{};
-    Module1::QuatToMatrix(m, q);
+    Trackball::QuatToMatrix(m, q);
     const auto front = Apply(m, 0, 0, 1);
     EXPECT_GT(front[0], 0.1f) << "the point nearest the viewer moves right";
 }
@@ -55,14 +55,14 @@ class FixedAxisTurn : public testing::TestWithParam<FixedTurn> {};
 TEST_P(FixedAxisTurn, TurnsAboutItsAxisByTheWholeMovement) {
     const FixedTurn& turn = GetParam();
     Vec4 q{};
-    Module1::TrackballQuat(q, turn.p1x, turn.p1y, turn.p2x, turn.p2y, turn.kind);
-    const Vec4 p1 = {turn.p1x, turn.p1y, Module1::ProjectToSphere(0.5f, turn.p1x, turn.p1y), 0};
-    const Vec4 p2 = {turn.p2x, turn.p2y, Module1::ProjectToSphere(0.5f, turn.p2x, turn.p2y), 0};
+    Trackball::TrackballQuat(q, turn.p1x, turn.p1y, turn.p2x, turn.p2y, turn.kind);
+    const Vec4 p1 = {turn.p1x, turn.p1y, Trackball::ProjectToSphere(0.5f, turn.p1x, turn.p1y), 0};
+    const Vec4 p2 = {turn.p2x, turn.p2y, Trackball::ProjectToSphere(0.5f, turn.p2x, turn.p2y), 0};
     Vec4 d{};
-    Module1::VSub(p1, p2, d);
-    const float half = std::asin(Module1::VLength(d));
+    Trackball::VSub(p1, p2, d);
+    const float half = std::asin(Trackball::VLength(d));
     Vec4 expected = turn.axis;
-    Module1::VScale(expected, std::sin(half));
+    Trackball::VScale(expected, std::sin(half));
     expected[3] = std::cos(half);
     ExpectVec(q, expected, 1e-5f);
 }
@@ -77,36 +77,36 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedTurn{4, 0.5f, 0.1f, 0.2f, 0.1f, {0, 1, 0, 0}}));   // leftwards: +y
 
 TEST(Trackball, TheBallIsASphereNearTheCentreAndASheetBeyond) {
-    EXPECT_FLOAT_EQ(Module1::ProjectToSphere(0.5f, 0, 0), 0.5f);
-    EXPECT_NEAR(Module1::ProjectToSphere(0.5f, 0.3f, 0.4f), 0.2501, 1e-4);  // d = 0.5: the sheet
-    EXPECT_NEAR(Module1::ProjectToSphere(0.5f, 0.3f, 0), std::sqrt(0.25 - 0.09), 1e-6);
+    EXPECT_FLOAT_EQ(Trackball::ProjectToSphere(0.5f, 0, 0), 0.5f);
+    EXPECT_NEAR(Trackball::ProjectToSphere(0.5f, 0.3f, 0.4f), 0.2501, 1e-4);  // d = 0.5: the sheet
+    EXPECT_NEAR(Trackball::ProjectToSphere(0.5f, 0.3f, 0), std::sqrt(0.25 - 0.09), 1e-6);
 }
 
 TEST(Trackball, ComposingWithTheIdentityNormalisesAndWithTheInverseCancels) {
     const Vec4 identity = {0, 0, 0, 1};
     const Vec4 q = {1, 2, 2, 4};  // length 5
     Vec4 out{};
-    Module1::ComposeQuats(identity, q, out);
+    Trackball::ComposeQuats(identity, q, out);
     ExpectVec(out, {0.2f, 0.4f, 0.4f, 0.8f});
     Vec4 unit = out;
     const Vec4 inverse = {-unit[0], -unit[1], -unit[2], unit[3]};
-    Module1::ComposeQuats(unit, inverse, unit);  // dest may be an argument
+    Trackball::ComposeQuats(unit, inverse, unit);  // dest may be an argument
     ExpectVec(unit, identity);
     Vec4 zero = {0, 0, 0, 0};
-    Module1::NormalizeQuat(zero);
+    Trackball::NormalizeQuat(zero);
     ExpectVec(zero, {0, 0, 0, 0});
 }
 
 TEST(Trackball, TheMatrixOfAComposedRotationIsTheProductOfTheMatrices) {
     Vec4 zAxis = {0, 0, 1, 0}, xAxis = {1, 0, 0, 0};
     Vec4 aboutZ{}, aboutX{}, both{};
-    Module1::AxisToQuat(zAxis, float(M_PI / 2), aboutZ);
-    Module1::AxisToQuat(xAxis, float(M_PI / 3), aboutX);
-    Module1::ComposeQuats(aboutZ, aboutX, both);
+    Trackball::AxisToQuat(zAxis, float(M_PI / 2), aboutZ);
+    Trackball::AxisToQuat(xAxis, float(M_PI / 3), aboutX);
+    Trackball::ComposeQuats(aboutZ, aboutX, both);
     Matrix16 m{}, mz{}, mx{};
-    Module1::QuatToMatrix(m, both);
-    Module1::QuatToMatrix(mz, aboutZ);
-    Module1::QuatToMatrix(mx, aboutX);
+    Trackball::QuatToMatrix(m, both);
+    Trackball::QuatToMatrix(mz, aboutZ);
+    Trackball::QuatToMatrix(mx, aboutX);
     // glMultMatrixf of the composition equals multiplying by the first matrix, then the second.
     const auto viaBoth = Apply(m, 1, 2, 3);
     const auto x = Apply(mx, 1, 2, 3);
@@ -116,14 +116,14 @@ TEST(Trackball, TheMatrixOfAComposedRotationIsTheProductOfTheMatrices) {
 
 TEST(Trackball, IdentityQuaternionGivesTheIdentityMatrix) {
     Matrix16 m{};
-    Module1::QuatToMatrix(m, {0, 0, 0, 1});
+    Trackball::QuatToMatrix(m, {0, 0, 0, 1});
     EXPECT_EQ(m, kIdentity);
 }
 
 TEST(Trackball, CrossProductMayWriteIntoAnArgument) {
     Vec4 a = {1, 0, 0, 7};
     const Vec4 b = {0, 1, 0, 5};
-    Module1::VCross(a, b, a);
+    Trackball::VCross(a, b, a);
     ExpectVec(a, {0, 0, 1, 0});
 }
 

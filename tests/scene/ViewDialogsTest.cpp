@@ -1,10 +1,10 @@
 // The View Setting, Light Properties and axis dialogs' logic: opening with the current values, the
 // checks of OK before anything is written, and Cancel writing nothing.
 #include "document/DocumentContainer.h"
-#include "scene/frmF14.h"
-#include "scene/frmF20.h"
-#include "scene/frmF3.h"
-#include "scene/frmF8.h"
+#include "scene/Axis2DDialog.h"
+#include "scene/Axis3DDialog.h"
+#include "scene/LightDialog.h"
+#include "scene/ViewSettingDialog.h"
 #include "support/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(ViewDialogsTest, ViewSettingShowsAndAppliesTheIntervals) {
     View().gMinX = -2.5f;
-    frmF14 dialog;
+    ViewSettingDialog dialog;
     dialog.Form_Load();
     EXPECT_EQ(dialog.Text[0], "-2.5");
     EXPECT_EQ(dialog.Text[5], "500");
@@ -47,7 +47,7 @@ TEST_F(ViewDialogsTest, ViewSettingShowsAndAppliesTheIntervals) {
 
 TEST_F(ViewDialogsTest, ViewSettingTakesBackTheExponentFormItShows) {
     View().gMaxY = 1e8f;
-    frmF14 dialog;
+    ViewSettingDialog dialog;
     dialog.Form_Load();
     EXPECT_EQ(dialog.Text[3], "1E+08");
     ASSERT_TRUE(dialog.Command1_Click());
@@ -58,7 +58,7 @@ TEST_F(ViewDialogsTest, ViewSettingTakesBackTheExponentFormItShows) {
 TEST_F(ViewDialogsTest, ViewSettingValidatesBeforeApplyingAnything) {
     for (const char* bad : {"abc", "1-2", "E", "1E+40"}) {
         SCOPED_TRACE(bad);
-        frmF14 dialog;
+        ViewSettingDialog dialog;
         dialog.Form_Load();
         dialog.Projection = 2;
         dialog.Text[0] = bad;
@@ -71,7 +71,7 @@ TEST_F(ViewDialogsTest, ViewSettingValidatesBeforeApplyingAnything) {
 }
 
 TEST_F(ViewDialogsTest, LightShowsAndAppliesEveryField) {
-    frmF8 dialog;
+    LightDialog dialog;
     dialog.Form_Load();
     EXPECT_TRUE(dialog.Check1);
     EXPECT_EQ(dialog.Text[0], "100");
@@ -82,7 +82,7 @@ TEST_F(ViewDialogsTest, LightShowsAndAppliesEveryField) {
     dialog.Text[5] = "0.25";
     dialog.Text[15] = "2";
     ASSERT_TRUE(dialog.Command1_Click());
-    const Cls10& light = View().gLight;
+    const Lighting& light = View().gLight;
     EXPECT_FALSE(light.Enabled);
     EXPECT_EQ(light.TwoSides, 0);
     EXPECT_EQ(light.GlobalAmbient, 1);
@@ -92,7 +92,7 @@ TEST_F(ViewDialogsTest, LightShowsAndAppliesEveryField) {
 }
 
 TEST_F(ViewDialogsTest, LightRefusesABoxThatIsNoNumber) {
-    frmF8 dialog;
+    LightDialog dialog;
     dialog.Form_Load();
     dialog.Check1 = false;
     dialog.Text[7] = "red";
@@ -102,7 +102,7 @@ TEST_F(ViewDialogsTest, LightRefusesABoxThatIsNoNumber) {
 }
 
 TEST_F(ViewDialogsTest, Axis2DWritesEveryChoiceOnOkOnly) {
-    frmF20 dialog;
+    Axis2DDialog dialog;
     dialog.Form_Load();
     EXPECT_EQ(dialog.SelStyle, 2);
     EXPECT_FALSE(dialog.RatiosEnabled());
@@ -124,7 +124,7 @@ TEST_F(ViewDialogsTest, Axis2DWritesEveryChoiceOnOkOnly) {
     EXPECT_EQ(View().gAxis.BackStyle, 7);
     EXPECT_FALSE(Doc().view.gShowLegend);
 
-    frmF20 again;
+    Axis2DDialog again;
     again.Form_Load();
     EXPECT_EQ(again.Text1, "2");
     EXPECT_EQ(again.Text2, "0.5");
@@ -140,7 +140,7 @@ TEST_F(ViewDialogsTest, Axis2DRefusesBadWidthsAndRatios) {
     for (const Case c : {Case{"6", 1, "1"}, Case{"0", 1, "1"}, Case{"wide", 1, "1"}, Case{"2", 3, ""},
                          Case{"2", 3, "0"}, Case{"2", 3, "1E+39"}}) {
         SCOPED_TRACE(c.width + std::string(" ") + c.ratio);
-        frmF20 dialog;
+        Axis2DDialog dialog;
         dialog.Form_Load();
         dialog.Combo1Text = c.width;
         dialog.ScaleType = c.scale;
@@ -152,7 +152,7 @@ TEST_F(ViewDialogsTest, Axis2DRefusesBadWidthsAndRatios) {
         EXPECT_FALSE(View().gAxisDlgOK);
     }
     // A ratio box is not read without "Custom".
-    frmF20 dialog;
+    Axis2DDialog dialog;
     dialog.Form_Load();
     dialog.Text1 = "junk";
     EXPECT_TRUE(dialog.Command1_Click());
@@ -162,7 +162,7 @@ TEST_F(ViewDialogsTest, Axis3DTakesPanelChoicesOnlyInPanelStyleWithTheAxesShown)
     for (const bool lineStyle : {true, false}) {
         SCOPED_TRACE(lineStyle);
         Doc().Reset();
-        frmF3 dialog;
+        Axis3DDialog dialog;
         dialog.Form_Load();
         EXPECT_EQ(dialog.PanelMaterial[0], 3);
         dialog.AxisStyle = lineStyle ? 2 : 1;
@@ -172,7 +172,7 @@ TEST_F(ViewDialogsTest, Axis3DTakesPanelChoicesOnlyInPanelStyleWithTheAxesShown)
         dialog.PanelMaterial[2] = 12;
         dialog.PanelColour[1] = 0xFF;
         ASSERT_TRUE(dialog.Command1_Click());
-        const Cls3& axis = View().gAxis;
+        const AxisStyle& axis = View().gAxis;
         EXPECT_EQ(axis.AxisStyle, lineStyle ? 2 : 1);
         // Colours are kept in either style.
         EXPECT_EQ(axis.XZPanelColor, 0xFF);
@@ -184,18 +184,18 @@ TEST_F(ViewDialogsTest, Axis3DTakesPanelChoicesOnlyInPanelStyleWithTheAxesShown)
 }
 
 TEST_F(ViewDialogsTest, Axis3DCancelKeepsTheShownSwitchAndColours) {
-    frmF3 dialog;
+    Axis3DDialog dialog;
     dialog.Form_Load();
     dialog.Check1 = false;
     dialog.GridColour[0] = 0xFF;
     dialog.Command2_Click();
     EXPECT_TRUE(View().gAxis.Show);
-    EXPECT_EQ(View().gAxis.XYGridColor, Cls3::kPanelGridColor);
+    EXPECT_EQ(View().gAxis.XYGridColor, AxisStyle::kPanelGridColor);
     EXPECT_FALSE(View().gAxisDlgOK);
 }
 
 TEST_F(ViewDialogsTest, Axis3DRefusesBadCountsAndRatios) {
-    frmF3 dialog;
+    Axis3DDialog dialog;
     dialog.Form_Load();
     dialog.Intervals[2] = "many";
     dialog.Check11 = false;

@@ -104,7 +104,7 @@ TEST_P(PointOnFigure, ThePointIsRecordedOnItsHost) {
     EXPECT_NEAR(point->y, c.fy, 1e-3);
     for (const auto& parent : c.parents) EXPECT_EQ(PointWithID(parent)->Child(1), point->ID) << parent;
     int32_t index = 0, sub = 0;
-    ASSERT_TRUE(modInterDraw::FindID(c.host, index, sub));
+    ASSERT_TRUE(DocumentQueries::FindID(c.host, index, sub));
     const DocumentContainer& doc = Doc();
     std::shared_ptr<Position> lying;
     float parameter = 0;

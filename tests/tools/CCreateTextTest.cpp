@@ -16,7 +16,7 @@ using namespace ToolTest;
 // Plays the user in the dialog: fills it and presses OK, or Cancel.
 class ScriptedPrompt : public TextPrompt {
 public:
-    bool Show(frmText& dialog) override {
+    bool Show(TextDialog& dialog) override {
         ++shown;
         loadedSize = dialog.Combo1Index + 1;
         if (!answer) {
@@ -28,7 +28,7 @@ public:
     }
 
     bool answer = true;
-    std::function<void(frmText&)> fill = [](frmText& d) { d.Text1 = "  Hello world "; };
+    std::function<void(TextDialog&)> fill = [](TextDialog& d) { d.Text1 = "  Hello world "; };
     int shown = 0;
     int loadedSize = 0;
 };
@@ -54,7 +54,7 @@ TEST_F(TextTool, APressPlacesTheTextInPercentOfTheCanvas) {
     EXPECT_EQ(text->TType, 1);
     EXPECT_EQ(text->Content, "Hello world");
     EXPECT_EQ(text->FontSize, 3);
-    EXPECT_EQ(text->ForeColor, frmText::kFrameColour);
+    EXPECT_EQ(text->ForeColor, TextDialog::kFrameColour);
     EXPECT_EQ(Doc().gCommandType, 11);
     EXPECT_EQ(Snapshots(), 1u);
 }
@@ -88,7 +88,7 @@ TEST_F(TextTool, ACancelledOrEmptyDialogAddsNothing) {
     prompt.answer = false;
     Press(tool, 10, 10);
     prompt.answer = true;
-    prompt.fill = [](frmText& d) { d.Text1 = "   "; };
+    prompt.fill = [](TextDialog& d) { d.Text1 = "   "; };
     Press(tool, 10, 10);
     EXPECT_EQ(Doc().gTexts.count(), 0);
     EXPECT_EQ(Doc().gIDNum, 0);
@@ -107,7 +107,7 @@ TEST_F(TextTool, TheDialogAlwaysOpensForANewText) {
     EXPECT_EQ(Doc().gTexts.count(), 2);
 }
 
-class TextDialog : public testing::Test {
+class TextDialogTest : public testing::Test {
 protected:
     void SetUp() override {
         Doc().SetUi(&ui);
@@ -119,10 +119,10 @@ protected:
     void TearDown() override { Doc().SetUi(nullptr); }
 
     RecordingUserInterface ui;
-    frmText dialog;
+    TextDialog dialog;
 };
 
-TEST_F(TextDialog, EditingShowsTheTextAndOkWritesItAndItsSelectedCopy) {
+TEST_F(TextDialogTest, EditingShowsTheTextAndOkWritesItAndItsSelectedCopy) {
     dialog.Form_Load();
     EXPECT_EQ(dialog.Text1, "old");
     EXPECT_EQ(dialog.Combo1Index, 6);
@@ -138,13 +138,13 @@ TEST_F(TextDialog, EditingShowsTheTextAndOkWritesItAndItsSelectedCopy) {
     EXPECT_EQ(Snapshots(), 1u);
 }
 
-TEST_F(TextDialog, OkThatChangesNothingRecordsNoSnapshot) {
+TEST_F(TextDialogTest, OkThatChangesNothingRecordsNoSnapshot) {
     dialog.Form_Load();
     EXPECT_TRUE(dialog.Command1_Click());
     EXPECT_EQ(Snapshots(), 0u);
 }
 
-TEST_F(TextDialog, OkOnATextThatIsGoneTellsTheUserAndStaysOpen) {
+TEST_F(TextDialogTest, OkOnATextThatIsGoneTellsTheUserAndStaysOpen) {
     dialog.Form_Load();
     Doc().gTexts.Remove("TT0001");
     EXPECT_FALSE(dialog.Command1_Click());
@@ -154,7 +154,7 @@ TEST_F(TextDialog, OkOnATextThatIsGoneTellsTheUserAndStaysOpen) {
     EXPECT_TRUE(dialog.Command1_Click());
 }
 
-TEST_F(TextDialog, CancelLeavesTheTextAndForgetsTheValues) {
+TEST_F(TextDialogTest, CancelLeavesTheTextAndForgetsTheValues) {
     dialog.Form_Load();
     dialog.Combo1Index = 0;
     dialog.Command2_Click();

@@ -13,7 +13,7 @@ using namespace ToolTest;
 
 class NoText : public TextPrompt {
 public:
-    bool Show(frmText&) override {
+    bool Show(TextDialog&) override {
         ++shown;
         return false;
     }

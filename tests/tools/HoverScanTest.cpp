@@ -104,7 +104,7 @@ TEST_F(Hovering, APolygonLeftHighlightedLosesItsHoverLook) {
     const auto region = AddRegion("RG0004", {"PT0001", "PT0002", "PT0003"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.selected && !Doc().gSelRegions.Contains("RG0004")) modInterDraw::Select(Doc().gSelRegions, *region);
+        if (c.selected && !Doc().gSelRegions.Contains("RG0004")) DocumentQueries::Select(Doc().gSelRegions, *region);
         if (!c.selected && Doc().gSelRegions.Contains("RG0004")) Doc().gSelRegions.Remove("RG0004");
         region->DrawMode = 4;
         EXPECT_EQ(Hover(c.x, c.y), c.hit);

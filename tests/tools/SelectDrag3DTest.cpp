@@ -95,7 +95,7 @@ TEST_F(Drag3D, OnlyTheGrabbedPointMovesAndAGrabbedSegmentMovesNothing) {
     ExpectAt(*PointWithID("PT0001"), 2, 2, 3, 2e-3f);
     ExpectAt(*PointWithID("PT0002"), 5, 2, 0);
 
-    modInterDraw::SelectAllOfType(modInterDraw::kSelectNothing);
+    DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
     Event(true, 3.5f, 2, 1.5f);  // on the segment, between its ends
     ASSERT_TRUE(Doc().gSelLines.Contains("LN0003"));
     Event(false, 6, 6, 1.5f);

@@ -145,7 +145,7 @@ TEST_F(DragFigures, AVerticalExtensionPointSlidesAlongTheNormalAndFollowsItsBase
     Drag(1, 1, {{1, 1.5f}});
     ExpectAt(*vertical, 1, 1, 2.05f);
 
-    modInterDraw::SelectAllOfType(modInterDraw::kSelectNothing);
+    DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
     vertical->Hide = true;  // so that the press takes the base point under it
     Drag(1, 1, {{2, 1}});
     ExpectAt(*PointWithID("PT0002"), 2, 1);

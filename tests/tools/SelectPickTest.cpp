@@ -118,7 +118,7 @@ TEST_F(SelectPick, HoverMovingFromAPolygonOntoAPointLeavesOneObjectHighlighted) 
 TEST_F(SelectPick, TheCanvasToolsMakeASelectionToolPerEventOnOneState) {
     class NoPrompt : public TextPrompt {
     public:
-        bool Show(frmText&) override { return false; }
+        bool Show(TextDialog&) override { return false; }
     } prompt;
     CanvasTools tools(prompt);
     AddPoint("PT0001", 0, 0);

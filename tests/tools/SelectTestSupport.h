@@ -31,7 +31,7 @@ protected:
     }
     // With nothing selected, press on (x0, y0), move through the path, release.
     void Drag(float x0, float y0, std::initializer_list<std::pair<float, float>> path) {
-        modInterDraw::SelectAllOfType(modInterDraw::kSelectNothing);
+        DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
         Press(x0, y0);
         for (const auto& [x, y] : path) MoveTo(x, y);
         Release();

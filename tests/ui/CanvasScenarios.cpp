@@ -2,7 +2,7 @@
 // clicks, the selection tool's clicks, drags and band, and the double click that opens an object's
 // properties.
 #include "app/MainCanvas.h"
-#include "app/frmF1.h"
+#include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"

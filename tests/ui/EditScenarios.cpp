@@ -1,7 +1,7 @@
 // Scenarios of the Edit menu, its buttons and the pop-up menus' edit entries: undo and redo, the
 // clipboard, delete, selection by kind and the style dialogs of the selection.
 #include "app/MainCanvas.h"
-#include "app/frmF1.h"
+#include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"

@@ -1,6 +1,6 @@
 // Scenarios of the File and Help menus and their buttons: new, save, open, print, exit, the tutorial,
 // the About box and the web pages.
-#include "app/frmF1.h"
+#include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"

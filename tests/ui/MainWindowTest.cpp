@@ -3,7 +3,7 @@
 // tutorial's texts, the text tool, the rubber band and the file dialogs' folder.
 #include "annotations/OverlayBox.h"
 #include "app/MainCanvas.h"
-#include "app/frmF1.h"
+#include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/CCommand.h"
@@ -33,7 +33,7 @@
 
 namespace {
 
-class MainWindow : public testing::Test {
+class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         window.Start("", "");
@@ -82,12 +82,12 @@ protected:
         });
     }
 
-    frmF1 window;
+    MainWindow window;
 };
 
 }  // namespace
 
-TEST_F(MainWindow, StartsWithTheTutorialMenusToolbarsAndTheSelectionTool) {
+TEST_F(MainWindowTest, StartsWithTheTutorialMenusToolbarsAndTheSelectionTool) {
     EXPECT_EQ(window.windowTitle(), "Nelvora");
     QStringList menus;
     for (QAction* a : window.menuBar()->actions()) menus << a->text();
@@ -110,7 +110,7 @@ TEST_F(MainWindow, StartsWithTheTutorialMenusToolbarsAndTheSelectionTool) {
     EXPECT_TRUE(window.StatusText().isEmpty());
 }
 
-TEST_F(MainWindow, ADisplayToggleKeepsMenusPopupAndButtonInStep) {
+TEST_F(MainWindowTest, ADisplayToggleKeepsMenusPopupAndButtonInStep) {
     for (const char* item : {"mnuViewGrid", "mnuViewGrid", "mnuGraphShowGrid"}) {
         Trigger(item);
         const bool on = Doc().view.gShowGrid;
@@ -124,7 +124,7 @@ TEST_F(MainWindow, ADisplayToggleKeepsMenusPopupAndButtonInStep) {
     EXPECT_EQ(window.Action("mnuViewSnap")->isChecked(), Doc().view.gSnap);
 }
 
-TEST_F(MainWindow, TheStatusBarNamesTheButtonUnderThePointer) {
+TEST_F(MainWindowTest, TheStatusBarNamesTheButtonUnderThePointer) {
     QToolBar* bar = window.Toolbar(2);
     QWidget* button = bar->widgetForAction(window.Button(2, 13));
     ASSERT_NE(button, nullptr);
@@ -139,7 +139,7 @@ TEST_F(MainWindow, TheStatusBarNamesTheButtonUnderThePointer) {
 }
 
 // Two clicks of the segment tool on empty canvas make a segment whose ends lie under the clicks.
-TEST_F(MainWindow, CanvasClicksReachTheLineToolAtTheUnprojectedPoints) {
+TEST_F(MainWindowTest, CanvasClicksReachTheLineToolAtTheUnprojectedPoints) {
     Trigger("mnuDrawSeg");
     const long lines = Doc().gLines.count();
     const QPointF a(60, 60), b(140, 90);
@@ -187,7 +187,7 @@ private:
 
 // In selection mode every press, move and release reaches a selection tool with the cursor
 // unprojected through the last frame's matrices (a 3D view, so the rotation matters).
-TEST_F(MainWindow, PressMoveAndReleaseReachTheToolWithTheFramesPoints) {
+TEST_F(MainWindowTest, PressMoveAndReleaseReachTheToolWithTheFramesPoints) {
     std::vector<ToolCall> calls;
     window.Tools().SetSelectionTool([&] { return std::make_shared<RecordingTool>(calls); });
     Trigger("mnuFileNew3D");
@@ -218,7 +218,7 @@ TEST_F(MainWindow, PressMoveAndReleaseReachTheToolWithTheFramesPoints) {
 }
 
 // Closing asks about unsaved changes; Cancel keeps the window open.
-TEST_F(MainWindow, ClosingWithUnsavedChangesAsksAndCanBeCancelled) {
+TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksAndCanBeCancelled) {
     RecordingUserInterface ui;
     Trigger("mnuSelPoints");
     Trigger("mnuEditDelete");
@@ -231,7 +231,7 @@ TEST_F(MainWindow, ClosingWithUnsavedChangesAsksAndCanBeCancelled) {
     EXPECT_TRUE(window.close());
 }
 
-TEST_F(MainWindow, AZoomDragChangesTheCameraOnce) {
+TEST_F(MainWindowTest, AZoomDragChangesTheCameraOnce) {
     Trigger("mnuViewZoom");
     const float before = Doc().sceneView.gView.VolHeight;
     Drag({200, 100}, {200, 200});
@@ -241,7 +241,7 @@ TEST_F(MainWindow, AZoomDragChangesTheCameraOnce) {
     EXPECT_EQ(Doc().sceneView.gView.VolHeight, zoomed);
 }
 
-TEST_F(MainWindow, CutCopyAndPasteGoThroughTheClipboard) {
+TEST_F(MainWindowTest, CutCopyAndPasteGoThroughTheClipboard) {
     const long lines = Doc().gLines.count();
     ASSERT_GT(lines, 0);
     Trigger("mnuSelLines");
@@ -255,7 +255,7 @@ TEST_F(MainWindow, CutCopyAndPasteGoThroughTheClipboard) {
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
 }
 
-TEST_F(MainWindow, DeleteUndoAndRedo) {
+TEST_F(MainWindowTest, DeleteUndoAndRedo) {
     const long points = Doc().gPoints.count();
     Trigger("mnuSelPoints");
     Trigger("mnuEditDelete");
@@ -270,7 +270,7 @@ TEST_F(MainWindow, DeleteUndoAndRedo) {
 }
 
 // The function list's pop-up menu works on the canvas selection.
-TEST_F(MainWindow, TheFunctionListMenuDeletesTheSelection) {
+TEST_F(MainWindowTest, TheFunctionListMenuDeletesTheSelection) {
     ASSERT_NE(window.FunctionList(), nullptr);
     Trigger("mnuSelLines");
     Trigger("mnuFunCopy");
@@ -281,7 +281,7 @@ TEST_F(MainWindow, TheFunctionListMenuDeletesTheSelection) {
     Trigger("mnuFunEdit");
 }
 
-TEST_F(MainWindow, SceneModesFromToolbarAndMenus) {
+TEST_F(MainWindowTest, SceneModesFromToolbarAndMenus) {
     window.Button(1, 21)->trigger();
     EXPECT_EQ(Doc().view.gDimType, 3);
     EXPECT_TRUE(window.Button(1, 21)->isChecked());
@@ -294,7 +294,7 @@ TEST_F(MainWindow, SceneModesFromToolbarAndMenus) {
     EXPECT_EQ(Doc().sceneView.gScene.RotRoll, 111);
 }
 
-TEST_F(MainWindow, PrintsTheCanvasToAPdfFile) {
+TEST_F(MainWindowTest, PrintsTheCanvasToAPdfFile) {
     QTemporaryDir dir;
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -307,7 +307,7 @@ TEST_F(MainWindow, PrintsTheCanvasToAPdfFile) {
     EXPECT_GT(bytes.size(), 2000);
 }
 
-TEST_F(MainWindow, EveryNamedCommandHasItsMenuItem) {
+TEST_F(MainWindowTest, EveryNamedCommandHasItsMenuItem) {
     for (const auto& row : CommandTable::Rows())
         if (!row.item.empty()) {
             EXPECT_NE(window.Action(row.item), nullptr) << row.name;
@@ -325,7 +325,7 @@ TEST_F(MainWindow, EveryNamedCommandHasItsMenuItem) {
 }
 
 // What a user sees: the window at its size, menus over toolbars over a drawn canvas.
-TEST_F(MainWindow, AScreenshotShowsMenusToolbarsAndTheDrawnCanvas) {
+TEST_F(MainWindowTest, AScreenshotShowsMenusToolbarsAndTheDrawnCanvas) {
     const QImage shot = window.grab().toImage();
     const qreal ratio = window.devicePixelRatioF();
     EXPECT_EQ(shot.width(), std::lround(window.width() * ratio));
@@ -350,7 +350,7 @@ TEST_F(MainWindow, AScreenshotShowsMenusToolbarsAndTheDrawnCanvas) {
 // A user's first minutes on a new document: a segment and a circle by clicks, both drawn on the
 // canvas, then an end of the segment dragged with the selection tool and everything built on it
 // following.
-TEST_F(MainWindow, ClicksMakeASegmentAndACircleThatADragOfTheirPointMoves) {
+TEST_F(MainWindowTest, ClicksMakeASegmentAndACircleThatADragOfTheirPointMoves) {
     RecordingUserInterface ui;
     ui.QueueAnswer(UserInterface::No);  // no need to save the tutorial
     Trigger("mnuFileNew");
@@ -421,7 +421,7 @@ std::optional<QPointF> RightmostInk(MainCanvas& canvas, QRgb colour, double abov
 
 // The tutorial's last text, in green, taken by its last letters: a click selects it, a drag moves
 // it, a double click opens the Text dialog on it, whose OK changes it as one undoable step.
-TEST_F(MainWindow, TheTutorialsTextsAreSelectedDraggedAndEditedWhereTheyShow) {
+TEST_F(MainWindowTest, TheTutorialsTextsAreSelectedDraggedAndEditedWhereTheyShow) {
     const auto text = Doc().gTexts.Item("TT0006");
     ASSERT_TRUE(text);
     const std::string content = text->Content;
@@ -457,7 +457,7 @@ TEST_F(MainWindow, TheTutorialsTextsAreSelectedDraggedAndEditedWhereTheyShow) {
 
 // The text tool through the window: a click opens the Text dialog, and its OK puts the typed text
 // where the click was, in percent of the canvas, as one undoable step.
-TEST_F(MainWindow, TheTextToolPlacesTheTypedTextWhereTheCanvasWasClicked) {
+TEST_F(MainWindowTest, TheTextToolPlacesTheTypedTextWhereTheCanvasWasClicked) {
     Trigger("mnuDrawText");
     const long texts = Doc().gTexts.count();
     QObject scope;
@@ -476,7 +476,7 @@ TEST_F(MainWindow, TheTextToolPlacesTheTypedTextWhereTheCanvasWasClicked) {
 
 // While a box selection is dragged from empty canvas the rubber band is drawn from the press to the
 // cursor, dashed; the release takes it away.
-TEST_F(MainWindow, TheRubberBandIsDrawnWhileABoxIsDragged) {
+TEST_F(MainWindowTest, TheRubberBandIsDrawnWhileABoxIsDragged) {
     MainCanvas& canvas = *window.Canvas();
     const double width = canvas.width(), height = canvas.height();
     const QPointF from(0.7 * width, 0.68 * height), to(0.86 * width, 0.84 * height);
@@ -504,7 +504,7 @@ TEST_F(MainWindow, TheRubberBandIsDrawnWhileABoxIsDragged) {
 }
 
 // A file dialog starts in the folder the core chooses: the tutorial has no file, so the one used last.
-TEST_F(MainWindow, TheOpenDialogStartsInTheFolderUsedLast) {
+TEST_F(MainWindowTest, TheOpenDialogStartsInTheFolderUsedLast) {
     QTemporaryDir dir;
     Doc().files.lastFolder = dir.path().toStdString();
     QObject scope;

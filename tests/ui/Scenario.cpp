@@ -2,7 +2,7 @@
 #include "ui/Scenario.h"
 
 #include "app/MainCanvas.h"
-#include "app/frmF1.h"
+#include "app/MainWindow.h"
 #include "tools/ToolTestSupport.h"
 
 #include <array>

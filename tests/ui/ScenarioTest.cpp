@@ -1,7 +1,7 @@
 // Every tool and command a user can reach, driven through the real main window by the scenario
 // table; and the check that keeps the table whole: each menu item, pop-up entry, toolbar button and
 // drop-down entry is reached by a scenario or waits on the list of what is not built yet.
-#include "app/frmF1.h"
+#include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentWriter.h"
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Window, ScenarioTest, testing::ValuesIn(AllScenarios())
 
 // A control that becomes able to do something (its menu item gets a handler) must get a scenario.
 TEST(ScenarioTable, EveryControlIsReachedByAScenarioOrNotBuiltYet) {
-    frmF1 window;
+    MainWindow window;
     const std::vector<WindowControl> controls = WindowControls(window);
     std::set<std::string> keys;
     for (const WindowControl& control : controls) EXPECT_TRUE(keys.insert(control.key).second) << control.key << " twice";

@@ -2,7 +2,7 @@
 #include "ui/ScenarioWindow.h"
 
 #include "app/MainCanvas.h"
-#include "app/frmF1.h"
+#include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "ui/WindowControls.h"
 
@@ -34,7 +34,7 @@ QAction* Find(const QList<QAction*>& actions, const QString& caption, bool subme
 }
 
 // A toolbar button's action and its button.
-std::pair<QAction*, QWidget*> ToolbarButton(frmF1& window, const QString& key) {
+std::pair<QAction*, QWidget*> ToolbarButton(MainWindow& window, const QString& key) {
     for (int toolbar = 1; toolbar <= 2; ++toolbar)
         for (QAction* action : window.Toolbar(toolbar)->actions())
             if (action->objectName() == key) return {action, window.Toolbar(toolbar)->widgetForAction(action)};
@@ -46,7 +46,7 @@ std::pair<QAction*, QWidget*> ToolbarButton(frmF1& window, const QString& key) {
 ScenarioWindow::ScenarioWindow(const std::string& document) {
     // Qt's own file dialogs, which the scenarios fill in.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    window_ = std::make_unique<frmF1>();
+    window_ = std::make_unique<MainWindow>();
     for (const WindowControl& control : WindowControls(*window_)) {
         const std::string key = control.key;
         QObject::connect(control.action, &QAction::triggered, window_.get(), [this, key] { reached_.insert(key); });

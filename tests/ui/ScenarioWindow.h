@@ -21,7 +21,7 @@
 #include <string>
 
 class QDialog;
-class frmF1;
+class MainWindow;
 
 class ScenarioWindow {
 public:
@@ -32,7 +32,7 @@ public:
     // Shows the window and makes it the active one; false when the display did not.
     bool Show();
 
-    frmF1& Window() { return *window_; }
+    MainWindow& Window() { return *window_; }
     // The keys of the menu items and buttons triggered so far (see WindowControls).
     const std::set<std::string>& Reached() const { return reached_; }
     // A file in the scenario's own folder.
@@ -86,5 +86,5 @@ private:
     std::set<std::string> reached_;
     QPoint pointer_{-1, -1};  // in the window
     DialogAnswers answers_;
-    std::unique_ptr<frmF1> window_;
+    std::unique_ptr<MainWindow> window_;
 };

@@ -42,7 +42,7 @@ std::optional<Pixel> RedCentre(const QImage& image) {
 
 class NoPrompt : public TextPrompt {
 public:
-    bool Show(frmText&) override { return false; }
+    bool Show(TextDialog&) override { return false; }
 };
 
 // Turns the canvas's mouse events into tool events, as the main window does, and redraws.
@@ -152,7 +152,7 @@ TEST_F(SelectDragWidget, DraggingAVertexMovesTheCircleThroughTheTriangle) {
     EXPECT_EQ(circle->PCircleR3()->y, c->y);
 
     // On screen the circle's outline is centred on the new circumcentre, above where it was.
-    const auto centre = modInterDraw::Circumcenter(*Doc().gPoints.Item("PT0001"), *Doc().gPoints.Item("PT0002"), *c);
+    const auto centre = Geometry::Circumcenter(*Doc().gPoints.Item("PT0001"), *Doc().gPoints.Item("PT0002"), *c);
     const QImage image = Frame();
     image.save(QString::fromStdString(testing::TempDir()) + "select_drag.png");
     const auto after = RedCentre(image);

@@ -1,6 +1,6 @@
 // Scenarios of the View menu, its buttons and the pop-up menu's view entries: scene modes, view
 // drags, display settings, hiding and showing, the view settings and the light.
-#include "app/frmF1.h"
+#include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"

@@ -1,7 +1,7 @@
 // Collecting the main window's controls from its menus and toolbars.
 #include "ui/WindowControls.h"
 
-#include "app/frmF1.h"
+#include "app/MainWindow.h"
 #include "window/ToolbarTable.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ std::string ItemOfDropItem(const std::string& key) {
 
 }  // namespace
 
-std::vector<WindowControl> WindowControls(const frmF1& window) {
+std::vector<WindowControl> WindowControls(const MainWindow& window) {
     std::vector<WindowControl> controls;
     for (QAction* title : window.menuBar()->actions())
         if (title->menu()) AddMenu(*title->menu(), controls);

@@ -7,7 +7,7 @@
 #include <vector>
 
 class QAction;
-class frmF1;
+class MainWindow;
 
 struct WindowControl {
     std::string key;   // the action's object name
@@ -15,4 +15,4 @@ struct WindowControl {
     std::string item;  // the menu item whose handler it runs; empty when it runs none
 };
 
-std::vector<WindowControl> WindowControls(const frmF1& window);
+std::vector<WindowControl> WindowControls(const MainWindow& window);

@@ -16,7 +16,7 @@ namespace {
 
 class NoText : public TextPrompt {
 public:
-    bool Show(frmText&) override { return false; }
+    bool Show(TextDialog&) override { return false; }
 };
 
 // Records every call with its points.
@@ -133,7 +133,7 @@ TEST_F(CanvasInputTest, AFailingToolStillRedraws) {
 }
 
 TEST_F(CanvasInputTest, AZoomLastsForOneDragOfTheLeftButtonAlone) {
-    Cls4& camera = Doc().sceneView.gView;
+    Camera& camera = Doc().sceneView.gView;
     float wide0 = 0, high0 = 0, wide = 0, high = 0;
     camera.GetViewRect(wide0, high0);
     Doc().sceneView.scaling = true;

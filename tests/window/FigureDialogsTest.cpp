@@ -4,10 +4,10 @@
 #include "document/DocumentHistory.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
-#include "window/frmArc.h"
-#include "window/frmCircle.h"
-#include "window/frmLine.h"
-#include "window/frmRegion.h"
+#include "window/ArcPropertiesDialog.h"
+#include "window/CirclePropertiesDialog.h"
+#include "window/LinePropertiesDialog.h"
+#include "window/PolygonPropertiesDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST_F(FigureDialogsTest, LineOpensWithItsValuesAndOkWritesThemBackUnchanged) {
     line_->GELineStyle = 3;
     line_->LLabel = "s";
     Edit("LN0004");
-    frmLine dialog;
+    LinePropertiesDialog dialog;
     dialog.Form_Load();
     EXPECT_EQ(dialog.Kind, 3);
     EXPECT_EQ(dialog.Combo2Text, "3");
@@ -60,7 +60,7 @@ TEST_F(FigureDialogsTest, LineOkWritesTheLineAndItsCopyAndKeepsTheGeometry) {
     auto copy = std::make_shared<CLine>(*line_);
     Doc().gSelLines.KeyedCollection<CLine>::Add(copy, line_->ID);
     Edit("LN0004");
-    frmLine dialog;
+    LinePropertiesDialog dialog;
     dialog.Form_Load();
     dialog.Kind = 4;
     dialog.Combo2Text = "12";
@@ -83,7 +83,7 @@ TEST_F(FigureDialogsTest, LineOkWritesTheLineAndItsCopyAndKeepsTheGeometry) {
 TEST_F(FigureDialogsTest, AStyleTheListLacksIsKept) {
     line_->GELineStyle = 0;
     Edit("LN0004");
-    frmLine dialog;
+    LinePropertiesDialog dialog;
     dialog.Form_Load();
     EXPECT_EQ(dialog.Combo1Index, -1);
     ASSERT_TRUE(dialog.Command1_Click());
@@ -92,7 +92,7 @@ TEST_F(FigureDialogsTest, AStyleTheListLacksIsKept) {
 
 TEST_F(FigureDialogsTest, CircleAndArcWriteTheirOwnFields) {
     Edit("CR0005");
-    frmCircle circle;
+    CirclePropertiesDialog circle;
     circle.Form_Load();
     circle.Check3 = true;
     circle.Text1 = "c";
@@ -102,7 +102,7 @@ TEST_F(FigureDialogsTest, CircleAndArcWriteTheirOwnFields) {
 
     arc_->AT = 3;
     Edit("AR0006");
-    frmArc arc;
+    ArcPropertiesDialog arc;
     arc.Form_Load();
     EXPECT_EQ(arc.Kind, 3);
     arc.Kind = 2;
@@ -116,7 +116,7 @@ TEST_F(FigureDialogsTest, CircleAndArcWriteTheirOwnFields) {
 TEST_F(FigureDialogsTest, PolygonShowsItsOpacityAndStoresATypedOne) {
     region_->Alpha = 0.5f;
     Edit("RG0007");
-    frmRegion dialog;
+    PolygonPropertiesDialog dialog;
     dialog.Form_Load();
     EXPECT_EQ(dialog.Combo1Text, "0.5");
     dialog.Combo1Text = "0.25";
@@ -129,7 +129,7 @@ TEST_F(FigureDialogsTest, BadWidthsAndOpacitiesAreRefusedWithTheDialogOpen) {
     for (const char* width : {"", "x", "-1", "-3", "1e9", "2+1"}) {
         SCOPED_TRACE(width);
         Edit("LN0004");
-        frmLine dialog;
+        LinePropertiesDialog dialog;
         dialog.Form_Load();
         dialog.Combo2Text = width;
         EXPECT_FALSE(dialog.Command1_Click());
@@ -138,7 +138,7 @@ TEST_F(FigureDialogsTest, BadWidthsAndOpacitiesAreRefusedWithTheDialogOpen) {
     for (const char* alpha : {"", "half", "1.5", "-0.1", "nan"}) {
         SCOPED_TRACE(alpha);
         Edit("RG0007");
-        frmRegion dialog;
+        PolygonPropertiesDialog dialog;
         dialog.Form_Load();
         dialog.Combo1Text = alpha;
         EXPECT_FALSE(dialog.Command1_Click());
@@ -151,7 +151,7 @@ TEST_F(FigureDialogsTest, BadWidthsAndOpacitiesAreRefusedWithTheDialogOpen) {
 
 TEST_F(FigureDialogsTest, AHalfWidthGoesToTheEvenNeighbour) {
     Edit("CR0005");
-    frmCircle dialog;
+    CirclePropertiesDialog dialog;
     dialog.Form_Load();
     dialog.Combo2Text = "2.5";
     ASSERT_TRUE(dialog.Command1_Click());
@@ -160,7 +160,7 @@ TEST_F(FigureDialogsTest, AHalfWidthGoesToTheEvenNeighbour) {
 
 TEST_F(FigureDialogsTest, AGoneFigureClosesTheDialogWithTheMessage) {
     Edit("AR0006");
-    frmArc dialog;
+    ArcPropertiesDialog dialog;
     dialog.Form_Load();
     Doc().gArcs.Remove("AR0006");
     EXPECT_TRUE(dialog.Command1_Click());
@@ -170,7 +170,7 @@ TEST_F(FigureDialogsTest, AGoneFigureClosesTheDialogWithTheMessage) {
 }
 
 TEST_F(FigureDialogsTest, WithoutAnEditedFigureOkChangesNothing) {
-    frmRegion dialog;
+    PolygonPropertiesDialog dialog;
     dialog.Form_Load();
     EXPECT_EQ(dialog.Combo1Text, "0.3");
     dialog.Text1 = "ignored";

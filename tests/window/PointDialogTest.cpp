@@ -3,7 +3,7 @@
 #include "document/DocumentHistory.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
-#include "window/frmF16.h"
+#include "window/PointPropertiesDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ protected:
         DocumentIO::ResetUndo();
     }
 
-    frmF16 Open(const std::string& id) {
+    PointPropertiesDialog Open(const std::string& id) {
         Doc().gEditMode = 1;
         Doc().gEditID = id;
-        frmF16 dialog;
+        PointPropertiesDialog dialog;
         dialog.Form_Load();
         return dialog;
     }
@@ -41,7 +41,7 @@ TEST_F(PointDialogTest, OpensWithThePointsValuesInTheShownForm) {
     a_->Size = 5;
     a_->ForeColor = 0x00FF00;
     a_->HideLabel = true;
-    const frmF16 dialog = Open("PT0001");
+    const PointPropertiesDialog dialog = Open("PT0001");
     EXPECT_EQ(dialog.Text1, "A");
     EXPECT_EQ(dialog.Text2, "1.414214");
     EXPECT_EQ(dialog.Text3, "-0.5");
@@ -55,7 +55,7 @@ TEST_F(PointDialogTest, OpensWithThePointsValuesInTheShownForm) {
 }
 
 TEST_F(PointDialogTest, MovingThePointMovesTheLineBuiltOnItAndPushesOneSnapshot) {
-    frmF16 dialog = Open("PT0001");
+    PointPropertiesDialog dialog = Open("PT0001");
     dialog.Text2 = "10";
     dialog.Text3 = "1,5";
     dialog.Text1 = "P";
@@ -76,7 +76,7 @@ TEST_F(PointDialogTest, TheCircleAndPolygonBuiltOnThePointFollowIt) {
     AddPoint("PT0004", 0, 6);
     const auto circle = AddCircle("CR0005", "PT0001", "PT0002");
     const auto region = AddRegion("RG0006", {"PT0001", "PT0002", "PT0004"});
-    frmF16 dialog = Open("PT0001");
+    PointPropertiesDialog dialog = Open("PT0001");
     dialog.Text2 = "-1";
     dialog.Text4 = "2";
     ASSERT_TRUE(dialog.Command1_Click());
@@ -88,7 +88,7 @@ TEST_F(PointDialogTest, TheCircleAndPolygonBuiltOnThePointFollowIt) {
 }
 
 TEST_F(PointDialogTest, OkWithoutChangesPushesNothing) {
-    frmF16 dialog = Open("PT0002");
+    PointPropertiesDialog dialog = Open("PT0002");
     ASSERT_TRUE(dialog.Command1_Click());
     EXPECT_EQ(Snapshots(), 0u);
     EXPECT_FLOAT_EQ(b_->x, 4);
@@ -113,7 +113,7 @@ TEST_F(PointDialogTest, BadFieldsAreRefusedWithNothingChanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        frmF16 dialog = Open("PT0001");
+        PointPropertiesDialog dialog = Open("PT0001");
         dialog.Text2 = c.x;
         dialog.Text3 = c.y;
         dialog.Combo2Text = c.size;
@@ -131,7 +131,7 @@ TEST_F(PointDialogTest, BadFieldsAreRefusedWithNothingChanged) {
 }
 
 TEST_F(PointDialogTest, EmptyAndBlankBoxesReadAsZero) {
-    frmF16 dialog = Open("PT0001");
+    PointPropertiesDialog dialog = Open("PT0001");
     dialog.Text2 = "";
     dialog.Text3 = "1 000";
     ASSERT_TRUE(dialog.Command1_Click());
@@ -144,7 +144,7 @@ TEST_F(PointDialogTest, AConstructedPointKeepsItsExactPlace) {
     a_->ptype = 3;
     a_->SetCoordinates(1.00000012f, 2.1234567f, 0);
     const Position before = *a_;
-    frmF16 dialog = Open("PT0001");
+    PointPropertiesDialog dialog = Open("PT0001");
     EXPECT_FALSE(dialog.CoordinatesEnabled);
     dialog.Text2 = "not read";
     dialog.Check2 = true;
@@ -157,7 +157,7 @@ TEST_F(PointDialogTest, AConstructedPointKeepsItsExactPlace) {
 TEST_F(PointDialogTest, TheSelectionCopyTakesTheSameFields) {
     auto copy = std::make_shared<Position>(*a_);
     Doc().gSelPoints.KeyedCollection<Position>::Add(copy, a_->ID);
-    frmF16 dialog = Open("PT0001");
+    PointPropertiesDialog dialog = Open("PT0001");
     dialog.Text2 = "7";
     dialog.Combo1Index = 5;
     dialog.SwatchColour = 0x123456;
@@ -171,7 +171,7 @@ TEST_F(PointDialogTest, AFollowingPointMovesByTheSameChange) {
     auto follower = AddPoint("PT0004", 5, 5);
     follower->ptype = 8;
     a_->AddChild("PT0004");
-    frmF16 dialog = Open("PT0001");
+    PointPropertiesDialog dialog = Open("PT0001");
     dialog.Text2 = "3";
     dialog.Text3 = "-1";
     ASSERT_TRUE(dialog.Command1_Click());
@@ -189,7 +189,7 @@ TEST_F(PointDialogTest, AFlexiblePointIsPlacedAgainFromItsBasePoints) {
     flexible->Para1 = 0;
     flexible->Para2 = 2;
     a_->LKID4 = "PT0004";
-    frmF16 dialog = Open("PT0001");
+    PointPropertiesDialog dialog = Open("PT0001");
     dialog.Text2 = "0";
     dialog.Text3 = "0";
     ASSERT_TRUE(dialog.Command1_Click());
@@ -199,7 +199,7 @@ TEST_F(PointDialogTest, AFlexiblePointIsPlacedAgainFromItsBasePoints) {
 }
 
 TEST_F(PointDialogTest, AGonePointClosesTheDialogWithTheMessageAndMakesNothing) {
-    frmF16 dialog = Open("PT0001");
+    PointPropertiesDialog dialog = Open("PT0001");
     Doc().gEditID = "PT0099";
     EXPECT_TRUE(dialog.Command1_Click());
     ASSERT_EQ(ui_.messages.size(), 1u);
@@ -213,7 +213,7 @@ TEST_F(PointDialogTest, AGonePointClosesTheDialogWithTheMessageAndMakesNothing) 
 TEST_F(PointDialogTest, WithoutAnEditedPointOkMakesAFreePoint) {
     Doc().gEditMode = 0;
     Doc().gLastLabel = "B";
-    frmF16 dialog;
+    PointPropertiesDialog dialog;
     dialog.Form_Load();
     dialog.Text1 = "Q";
     dialog.Text2 = "3";

@@ -29,14 +29,14 @@ TEST_F(PropertyDispatchTest, APointOnALineWinsOverTheLine) {
     AddPoint("PT0004", 2, 0);
     DoubleClick(2, 0);
     ASSERT_EQ(ui_.dialogs.size(), 1u);
-    EXPECT_EQ(ui_.dialogs[0].name, "frmF16");
+    EXPECT_EQ(ui_.dialogs[0].name, "PointPropertiesDialog");
     EXPECT_TRUE(ui_.dialogs[0].modal);
     EXPECT_EQ(ui_.dialogs[0].editMode, 1);
     EXPECT_EQ(ui_.dialogs[0].editID, "PT0004");
 
     DoubleClick(3, 0.05f);
     ASSERT_EQ(ui_.dialogs.size(), 2u);
-    EXPECT_EQ(ui_.dialogs[1].name, "frmLine");
+    EXPECT_EQ(ui_.dialogs[1].name, "LinePropertiesDialog");
     EXPECT_EQ(ui_.dialogs[1].editID, "LN0003");
 }
 
@@ -58,10 +58,12 @@ TEST_F(PropertyDispatchTest, EachKindOpensItsDialog) {
         bool modal;
     };
     const Case cases[] = {
-        {"PT0001", "frmF16", true},   {"LN0001", "frmLine", true},    {"AR0001", "frmArc", true},
-        {"CR0001", "frmCircle", true}, {"RG0001", "frmRegion", true}, {"C20001", "frmF5", false},
-        {"SF0001", "frmF6", false},   {"SR0001", "frmRot", false},    {"SS0001", "frmStretch", false},
-        {"TT0001", "frmText", true},  {"AC0001", "frmAniSetting", true},
+        {"PT0001", "PointPropertiesDialog", true},   {"LN0001", "LinePropertiesDialog", true},
+        {"AR0001", "ArcPropertiesDialog", true},     {"CR0001", "CirclePropertiesDialog", true},
+        {"RG0001", "PolygonPropertiesDialog", true}, {"C20001", "FunctionCurveDialog", false},
+        {"SF0001", "FunctionSurfaceDialog", false},  {"SR0001", "RotationSurfaceDialog", false},
+        {"SS0001", "ExtrusionSurfaceDialog", false}, {"TT0001", "TextDialog", true},
+        {"AC0001", "PlayerSettingsDialog", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -78,7 +80,7 @@ TEST_F(PropertyDispatchTest, EachKindOpensItsDialog) {
     PropertyDispatch::ShowPropertiesOf("AN0002");
     PropertyDispatch::ShowPropertiesOf("AN0003");
     ASSERT_EQ(ui_.dialogs.size(), 1u);
-    EXPECT_EQ(ui_.dialogs[0].name, "frmZoom");
+    EXPECT_EQ(ui_.dialogs[0].name, "ScalingAnimationDialog");
     EXPECT_FALSE(ui_.dialogs[0].modal);
     ui_.dialogs.clear();
     PropertyDispatch::ShowPropertiesOf("NT0001");
@@ -96,7 +98,7 @@ TEST_F(PropertyDispatchTest, OverlayObjectsAreHitInPercentOfTheCanvas) {
 }
 
 TEST_F(PropertyDispatchTest, AxisDialogFollowsTheDimensionAndRedrawsAfterOk) {
-    ui_.OnDialog("frmF20", [] {
+    ui_.OnDialog("Axis2DDialog", [] {
         Doc().sceneView.gAxisDlgOK = true;
         return true;
     });
@@ -107,7 +109,7 @@ TEST_F(PropertyDispatchTest, AxisDialogFollowsTheDimensionAndRedrawsAfterOk) {
     DialogOpeners::AxisProperties();
     EXPECT_EQ(ui_.redraws, 1);
     ASSERT_EQ(ui_.dialogs.size(), 2u);
-    EXPECT_EQ(ui_.dialogs[1].name, "frmF3");
+    EXPECT_EQ(ui_.dialogs[1].name, "Axis3DDialog");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 
 class NoText : public TextPrompt {
 public:
-    bool Show(frmText&) override { return false; }
+    bool Show(TextDialog&) override { return false; }
 };
 
 class StartUpTest : public testing::Test {

@@ -4,9 +4,9 @@
 #include "kernel/DocumentTestSupport.h"
 #include "support/RecordingUserInterface.h"
 #include "window/DialogOpeners.h"
-#include "window/frmLineEdit.h"
-#include "window/frmPointEdit.h"
-#include "window/frmRegionEdit.h"
+#include "window/LineStyleDialog.h"
+#include "window/PointStyleDialog.h"
+#include "window/SurfaceStyleDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST_F(StyleDialogsTest, OpenersFollowTheSelection) {
     DialogOpeners::EditPoint();
     DialogOpeners::EditLine();
     DialogOpeners::EditProperties();
-    EXPECT_EQ(Opened(), (std::vector<std::string>{"frmLineEdit", "frmLineEdit"}));
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"LineStyleDialog", "LineStyleDialog"}));
 
     // Two kinds: "Properties..." opens nothing, "Line Properties..." still serves both.
     Selected(d.gCircles, d.gSelCircles, "CR0002");
@@ -61,8 +61,8 @@ TEST_F(StyleDialogsTest, PropertiesOpensTheDialogOfTheFirstKind) {
         const char* tag;
         const char* dialog;
     };
-    const Case cases[] = {{"PT", "frmPointEdit"}, {"RG", "frmRegionEdit"}, {"AR", "frmLineEdit"},
-                          {"TT", ""},             {"AC", "frmAniSetting"}};
+    const Case cases[] = {{"PT", "PointStyleDialog"}, {"RG", "SurfaceStyleDialog"}, {"AR", "LineStyleDialog"},
+                          {"TT", ""},             {"AC", "PlayerSettingsDialog"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         Doc().Reset();
@@ -91,7 +91,7 @@ TEST_F(StyleDialogsTest, PointStyleWritesEverySelectedPointWithOneSnapshot) {
     auto unselected = Add(d.gPoints, "PT0003");
     Add(d.gSelPoints, "PT0099");  // a copy whose point is gone
     DocumentIO::ResetUndo();
-    frmPointEdit{0x0000FF, 3, 6}.Command1_Click();
+    PointStyleDialog{0x0000FF, 3, 6}.Command1_Click();
     for (const auto& point : {a, b}) {
         EXPECT_EQ(point->ForeColor, 0x0000FF);
         EXPECT_EQ(point->Symbol, 4);
@@ -105,7 +105,7 @@ TEST_F(StyleDialogsTest, DefaultsWriteARealColour) {
     DocumentContainer& d = Doc();
     auto point = Selected(d.gPoints, d.gSelPoints, "PT0001");
     point->ForeColor = 0x123456;
-    frmPointEdit{}.Command1_Click();
+    PointStyleDialog{}.Command1_Click();
     EXPECT_EQ(point->ForeColor, 0);
     EXPECT_EQ(point->Symbol, 1);
     EXPECT_EQ(point->Size, 2);
@@ -125,7 +125,7 @@ TEST_F(StyleDialogsTest, LineStyleWritesEachKindItsOwnFields) {
     d.gSelSurfaces.Item("SF0006")->GraphType = 2;
     auto interLine = Selected(d.gInterLines, d.gSelInterLines, "IL0007");
     auto locus = Selected(d.gLocuses, d.gSelLocuses, "LO0008");
-    frmLineEdit{0xABCDEF, 2, 4}.Command1_Click();
+    LineStyleDialog{0xABCDEF, 2, 4}.Command1_Click();
     EXPECT_EQ(line->ForeColor, 0xABCDEF);
     EXPECT_EQ(line->GELineStyle, 3);
     EXPECT_EQ(line->GELineWidth(), 5);
@@ -150,14 +150,14 @@ TEST_F(StyleDialogsTest, RegionStyleWritesColourAndOpacityByKind) {
     auto surRot = Selected(d.gSurRots, d.gSelSurRots, "SR0003");
     auto fan = Selected(d.gFans, d.gSelFans, "FA0004");
     auto sphere = Selected(d.gSpheres, d.gSelSpheres, "SP0005");
-    frmRegionEdit{0x00FF00, 10}.Command1_Click();
+    SurfaceStyleDialog{0x00FF00, 10}.Command1_Click();
     EXPECT_EQ(region->ForeColor, 0x00FF00);
     EXPECT_FLOAT_EQ(region->Alpha, 1);
     EXPECT_FLOAT_EQ(surface->TransAlpha, 1);
     EXPECT_FLOAT_EQ(surRot->TransAlpha, 1);
     EXPECT_EQ(fan->ForeColor, 0x00FF00);
     EXPECT_FLOAT_EQ(sphere->Alpha, 1);
-    frmRegionEdit{0, 0}.Command1_Click();
+    SurfaceStyleDialog{0, 0}.Command1_Click();
     EXPECT_FLOAT_EQ(region->Alpha, 0);
 }
 

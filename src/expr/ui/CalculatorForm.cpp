@@ -55,7 +55,7 @@ CalculatorForm::CalculatorForm(QWidget* parent) : QDialog(parent) {
 
     auto* functions = new QListWidget(this);
     functions->setObjectName("List1");
-    functions->addItems(frmFunCal::Functions());
+    functions->addItems(CalculatorDialog::Functions());
     auto* insert = Button(this, "Command17", QStringLiteral("Insert"));
     connect(insert, &QPushButton::clicked, this, [this, functions] {
         const QString entry = functions->currentItem() ? functions->currentItem()->text() : QString();

@@ -2,7 +2,7 @@
 // over the calculator's logic.
 #pragma once
 
-#include "expr/frmFunCal.h"
+#include "expr/CalculatorDialog.h"
 
 #include <QDialog>
 
@@ -20,7 +20,7 @@ private:
     template <class Step>
     void Run(Step step);
 
-    frmFunCal logic_;
+    CalculatorDialog logic_;
     QLineEdit* expression_;
     QLineEdit* result_;
 };

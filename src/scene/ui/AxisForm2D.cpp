@@ -114,7 +114,7 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
     styles->setObjectName("Frame1");
     auto* styleGroup = new QButtonGroup(styles);
     auto* styleLayout = new QGridLayout(styles);
-    for (int i = 0; i < frmF20::kStyles; ++i) {
+    for (int i = 0; i < Axis2DDialog::kStyles; ++i) {
         auto* picture = new QToolButton(styles);
         picture->setObjectName(QStringLiteral("Image1_%1").arg(i));
         picture->setIcon(StylePicture(i));

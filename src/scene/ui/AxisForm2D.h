@@ -1,7 +1,7 @@
 // The "Axis Properties" form of 2D documents: five tabs over the dialog's logic.
 #pragma once
 
-#include "scene/frmF20.h"
+#include "scene/Axis2DDialog.h"
 
 #include <QDialog>
 
@@ -12,5 +12,5 @@ public:
     void reject() override;
 
 private:
-    frmF20 logic_;
+    Axis2DDialog logic_;
 };

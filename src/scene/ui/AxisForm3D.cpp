@@ -83,7 +83,7 @@ AxisForm3D::AxisForm3D(QWidget* parent) : QDialog(parent) {
         auto* frame = new QGroupBox(QString::fromUtf8(panelFrames[i]), panelTab);
         panelShown[i] = Check(frame, showNames[i], " Show", logic_.PanelShown[i]);
         panelColours[i] = new ColourSwatch(logic_.PanelColour[i], frame, panelColourNames[i]);
-        materials[i] = List(frame, materialNames[i], frmF3::Materials(), logic_.PanelMaterial[i]);
+        materials[i] = List(frame, materialNames[i], Axis3DDialog::Materials(), logic_.PanelMaterial[i]);
         auto* colourLabel = new QLabel(QStringLiteral("Color"), frame);
         auto* materialLabel = new QLabel(QStringLiteral("Material"), frame);
         auto* row = new QHBoxLayout(frame);

@@ -1,7 +1,7 @@
 // The "Axis Properties" form of 3D documents: five tabs over the dialog's logic.
 #pragma once
 
-#include "scene/frmF3.h"
+#include "scene/Axis3DDialog.h"
 
 #include <QDialog>
 
@@ -12,5 +12,5 @@ public:
     void reject() override;
 
 private:
-    frmF3 logic_;
+    Axis3DDialog logic_;
 };

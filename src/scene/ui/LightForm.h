@@ -1,7 +1,7 @@
 // The "Light Properties" form over the dialog's logic.
 #pragma once
 
-#include "scene/frmF8.h"
+#include "scene/LightDialog.h"
 
 #include <QDialog>
 
@@ -10,5 +10,5 @@ public:
     explicit LightForm(QWidget* parent = nullptr);
 
 private:
-    frmF8 logic_;
+    LightDialog logic_;
 };

@@ -1,7 +1,7 @@
 // The "View Setting" form: projection kind and view intervals over the dialog's logic.
 #pragma once
 
-#include "scene/frmF14.h"
+#include "scene/ViewSettingDialog.h"
 
 #include <QDialog>
 
@@ -10,5 +10,5 @@ public:
     explicit ViewSettingForm(QWidget* parent = nullptr);
 
 private:
-    frmF14 logic_;
+    ViewSettingDialog logic_;
 };

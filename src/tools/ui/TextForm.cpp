@@ -11,7 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-bool TextForm::Show(frmText& dialog) {
+bool TextForm::Show(TextDialog& dialog) {
     QDialog form(parent_);
     form.setWindowTitle(QStringLiteral("Text"));
     auto* sizes = new QComboBox(&form);

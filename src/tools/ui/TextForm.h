@@ -10,7 +10,7 @@ class TextForm : public TextPrompt {
 public:
     explicit TextForm(QWidget* parent) : parent_(parent) {}
 
-    bool Show(frmText& dialog) override;
+    bool Show(TextDialog& dialog) override;
 
 private:
     QWidget* parent_;

@@ -1,7 +1,7 @@
 // The "Arc Properties" form of the arc property dialog.
 #pragma once
 
-#include "window/frmArc.h"
+#include "window/ArcPropertiesDialog.h"
 
 #include <QDialog>
 
@@ -10,5 +10,5 @@ public:
     explicit ArcPropertiesForm(QWidget* parent = nullptr);
 
 private:
-    frmArc logic_;
+    ArcPropertiesDialog logic_;
 };

@@ -1,7 +1,7 @@
 // The "Circle Properties" form of the circle property dialog.
 #pragma once
 
-#include "window/frmCircle.h"
+#include "window/CirclePropertiesDialog.h"
 
 #include <QDialog>
 
@@ -10,5 +10,5 @@ public:
     explicit CirclePropertiesForm(QWidget* parent = nullptr);
 
 private:
-    frmCircle logic_;
+    CirclePropertiesDialog logic_;
 };

@@ -1,7 +1,7 @@
 // The "Line Properties" form of the line property dialog.
 #pragma once
 
-#include "window/frmLine.h"
+#include "window/LinePropertiesDialog.h"
 
 #include <QDialog>
 
@@ -10,5 +10,5 @@ public:
     explicit LinePropertiesForm(QWidget* parent = nullptr);
 
 private:
-    frmLine logic_;
+    LinePropertiesDialog logic_;
 };

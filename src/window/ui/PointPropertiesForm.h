@@ -1,7 +1,7 @@
 // The "Point Properties" form of the point property dialog.
 #pragma once
 
-#include "window/frmF16.h"
+#include "window/PointPropertiesDialog.h"
 
 #include <QDialog>
 
@@ -10,5 +10,5 @@ public:
     explicit PointPropertiesForm(QWidget* parent = nullptr);
 
 private:
-    frmF16 logic_;
+    PointPropertiesDialog logic_;
 };

@@ -1,7 +1,7 @@
 // The "Polygon Properties" form of the polygon property dialog.
 #pragma once
 
-#include "window/frmRegion.h"
+#include "window/PolygonPropertiesDialog.h"
 
 #include <QDialog>
 
@@ -10,5 +10,5 @@ public:
     explicit PolygonPropertiesForm(QWidget* parent = nullptr);
 
 private:
-    frmRegion logic_;
+    PolygonPropertiesDialog logic_;
 };

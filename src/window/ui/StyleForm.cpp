@@ -4,9 +4,9 @@
 #include "common/ui/ColourSwatch.h"
 #include "common/ui/FormParts.h"
 #include "window/DialogFields.h"
-#include "window/frmLineEdit.h"
-#include "window/frmPointEdit.h"
-#include "window/frmRegionEdit.h"
+#include "window/LineStyleDialog.h"
+#include "window/PointStyleDialog.h"
+#include "window/SurfaceStyleDialog.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -36,19 +36,19 @@ StyleForm::StyleForm(Kind kind, QWidget* parent) : QDialog(parent) {
     QComboBox* second = nullptr;
     switch (kind) {
     case Kind::Point:
-        first = List(this, "Combo1", DialogFields::Symbols(), frmPointEdit().Combo1Index);
-        second = List(this, "Combo2", DialogFields::Sizes(), frmPointEdit().Combo2Index);
+        first = List(this, "Combo1", DialogFields::Symbols(), PointStyleDialog().Combo1Index);
+        second = List(this, "Combo2", DialogFields::Sizes(), PointStyleDialog().Combo2Index);
         fields->addRow(QStringLiteral("Symbol"), first);
         fields->addRow(QStringLiteral("Size"), second);
         break;
     case Kind::Line:
-        first = List(this, "Combo1", DialogFields::LineStyles(), frmLineEdit().Combo1Index);
-        second = List(this, "Combo2", DialogFields::Sizes(), frmLineEdit().Combo2Index);
+        first = List(this, "Combo1", DialogFields::LineStyles(), LineStyleDialog().Combo1Index);
+        second = List(this, "Combo2", DialogFields::Sizes(), LineStyleDialog().Combo2Index);
         fields->addRow(QStringLiteral("Style"), first);
         fields->addRow(QStringLiteral("Width"), second);
         break;
     case Kind::Region:
-        first = List(this, "Combo1", DialogFields::Opacities(), frmRegionEdit().Combo1Index);
+        first = List(this, "Combo1", DialogFields::Opacities(), SurfaceStyleDialog().Combo1Index);
         fields->addRow(QStringLiteral("Alpha"), first);
         break;
     }
@@ -57,9 +57,11 @@ StyleForm::StyleForm(Kind kind, QWidget* parent) : QDialog(parent) {
     layout->addLayout(OkCancel(this, [=] {
         const int32_t colour = swatch->Colour();
         switch (kind) {
-        case Kind::Point: frmPointEdit{colour, first->currentIndex(), second->currentIndex()}.Command1_Click(); break;
-        case Kind::Line: frmLineEdit{colour, first->currentIndex(), second->currentIndex()}.Command1_Click(); break;
-        case Kind::Region: frmRegionEdit{colour, first->currentIndex()}.Command1_Click(); break;
+        case Kind::Point:
+            PointStyleDialog{colour, first->currentIndex(), second->currentIndex()}.Command1_Click();
+            break;
+        case Kind::Line: LineStyleDialog{colour, first->currentIndex(), second->currentIndex()}.Command1_Click(); break;
+        case Kind::Region: SurfaceStyleDialog{colour, first->currentIndex()}.Command1_Click(); break;
         }
         return true;
     }));

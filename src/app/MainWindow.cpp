@@ -1,0 +1,496 @@
+// The main window.
+#include "app/MainWindow.h"
+
+#include "app/AboutDialog.h"
+#include "app/CanvasPrinter.h"
+#include "app/MainCanvas.h"
+#include "app/ToolbarIcons.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentSaving.h"
+#include "document/FileChooser.h"
+#include "kernel/DocumentClearing.h"
+#include "kernel/SelectAll.h"
+#include "kernel/SelectionByID.h"
+#include "window/ClipboardRecords.h"
+#include "window/DeleteCommands.h"
+#include "window/DialogOpeners.h"
+#include "window/FileCommands.h"
+#include "window/MenuTable.h"
+#include "window/ProgramFolder.h"
+#include "window/PropertyDispatch.h"
+#include "window/StartUp.h"
+#include "window/ToolbarTable.h"
+#include "window/ViewCommands.h"
+
+#include <QActionGroup>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+constexpr const char* kWebPages[][2] = {
+    {"mnuHelpHome", NELVORA_HOME_URL},
+    {"mnuHelpCus", NELVORA_SUPPORT_URL},
+    {"mnuHelpVideo", NELVORA_VIDEO_URL},
+    {"mnuHelpTwitter", NELVORA_SOCIAL_URL},
+};
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The display flags and the items and button that show them.
+struct DisplayItem {
+    ViewCommands::Flag flag;
+    const char* viewItem;
+    const char* popupItem;
+    int button;
+};
+
+constexpr DisplayItem kDisplayItems[] = {
+    {ViewCommands::Flag::Axis, "mnuViewAxis", "mnuGraphShowAxis", 23},
+    {ViewCommands::Flag::Grid, "mnuViewGrid", "mnuGraphShowGrid", 24},
+    {ViewCommands::Flag::Snap, "mnuViewSnap", "mnuGraphSnap", 25},
+    {ViewCommands::Flag::CoordLines, "mnuViewCoordLines", "mnuGraphShowCoordLines", 26},
+};
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("Nelvora"));
+    resize(1000, 720);
+    canvas_ = new MainCanvas(input_, this);
+    canvas_->setObjectName(QStringLiteral("picDraw"));
+    setCentralWidget(canvas_);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(status_, 1);
+    BuildMenus();
+    BuildToolbars();
+    BuildFunctionList();
+    BindCommands();
+    input_.SetPressHit([this] { return tools_.selectState.gMoved; });
+    canvas_->SetDoubleClick([this] {
+        // The press of the double click, in percent of the canvas (y from the top).
+        const SceneView& view = Doc().sceneView;
+        const float xPercent = view.gBoxX1 / float(std::max(1, canvas_->width())) * 100;
+        const float yPercent = view.gBoxY1 / float(std::max(1, canvas_->height())) * 100;
+        PropertyDispatch::picDraw_DblClick(input_.gPressPoint, input_.gPressRayA, input_.gPressRayB, xPercent,
+                                           yPercent);
+        canvas_->Redraw();
+    });
+    input_.SetPopupMenu([this](float x, float y) { graphEdit_->exec(canvas_->mapToGlobal(QPointF(x, y).toPoint())); });
+    ui_.SetRedrawHandler([this] { canvas_->Redraw(); });
+    ui_.SetUndoRedoHandler([this](bool, bool) { SyncState(); });
+    Doc().SetUi(&ui_);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [] {
+        const QString file = QString::fromStdString(ProgramFolder::HelpFilePath());
+        if (QFileInfo::exists(file)) QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    });
+}
+
+MainWindow::~MainWindow() {
+    if (&Doc().Ui() == &ui_) Doc().SetUi(nullptr);
+    // The canvas routes into members that go before the widgets do.
+    delete canvas_;
+    canvas_ = nullptr;
+}
+
+void MainWindow::Start(const std::string& argument, const std::string& programPath) {
+    try {
+        StartUp::Run(tools_, argument, programPath);
+    } catch (const std::exception&) {
+    }
+    SyncState();
+}
+
+void MainWindow::BuildMenus() {
+    std::map<std::string_view, QMenu*> menus;
+    for (const char* name : {"File", "Edit", "View", "Draw", "Measurement", "Transform", "Animation", "Help"})
+        menus[name] = menuBar()->addMenu(QString::fromLatin1(name));
+    graphEdit_ = new QMenu(QStringLiteral("GraphEdit"), this);
+    graphEdit_->setObjectName(QStringLiteral("GraphEdit"));
+    menus["GraphEdit"] = graphEdit_;
+    funEdit_ = new QMenu(QStringLiteral("FunEdit"), this);
+    funEdit_->setObjectName(QStringLiteral("FunEdit"));
+    menus["FunEdit"] = funEdit_;
+    std::map<std::string_view, QMenu*> current = menus;
+    for (const MenuTable::Entry& entry : MenuTable::Entries()) {
+        QMenu*& menu = current[entry.menu];
+        switch (entry.kind) {
+            case MenuTable::Kind::Separator: menu->addSeparator(); continue;
+            case MenuTable::Kind::SubmenuBegin:
+                menu = menu->addMenu(Text(entry.caption));
+                menu->setObjectName(Text(entry.item));
+                continue;
+            case MenuTable::Kind::SubmenuEnd: menu = menus[entry.menu]; continue;
+            case MenuTable::Kind::Item:
+            case MenuTable::Kind::Check: break;
+        }
+        QAction* action = menu->addAction(Text(entry.caption));
+        action->setObjectName(Text(entry.item));
+        action->setCheckable(entry.kind == MenuTable::Kind::Check);
+        if (!entry.shortcut.empty()) action->setShortcut(QKeySequence(Text(entry.shortcut)));
+        const std::string item(entry.item);
+        connect(action, &QAction::triggered, this, [this, item] { Run(item); });
+        actions_.emplace(item, action);
+    }
+}
+
+void MainWindow::BuildToolbars() {
+    for (int t = 1; t <= 2; ++t) {
+        QToolBar* bar = addToolBar(QStringLiteral("Toolbar%1").arg(t));
+        bar->setObjectName(QStringLiteral("Toolbar%1").arg(t));
+        bar->setIconSize(QSize(16, 16));
+        bar->setMovable(false);
+        bar->setStyleSheet(QStringLiteral("QToolBar { background: rgb(236, 233, 216); }"));
+        bar->setMouseTracking(true);
+        bar->installEventFilter(this);
+        if (t == 1) addToolBarBreak();
+        toolbars_[t - 1] = bar;
+        QActionGroup* group = nullptr;
+        for (const ToolbarTable::Button& button : ToolbarTable::Buttons(t)) {
+            if (button.style == ToolbarTable::Style::Separator) {
+                buttons_[t - 1].push_back(bar->addSeparator());
+                group = nullptr;
+                continue;
+            }
+            QAction* action = bar->addAction(ToolbarIcons::Icon(button.key), Text(button.tooltip));
+            action->setObjectName(Text(button.key));
+            const std::string item(button.item);
+            if (button.style == ToolbarTable::Style::Check) action->setCheckable(true);
+            if (button.style == ToolbarTable::Style::Group) {
+                if (!group) group = new QActionGroup(bar);
+                action->setCheckable(true);
+                group->addAction(action);
+            }
+            if (button.style == ToolbarTable::Style::DropDown) {
+                auto* list = new QMenu(bar);
+                for (const ToolbarTable::DropItem& drop : ToolbarTable::DropItems()) {
+                    if (drop.button != button.index) continue;
+                    QAction* choice = list->addAction(Text(drop.text));
+                    choice->setObjectName(Text(drop.key));
+                    const std::string dropItem(drop.item);
+                    connect(choice, &QAction::triggered, this, [this, dropItem] { Run(dropItem); });
+                }
+                action->setMenu(list);
+                if (auto* tool = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+                    tool->setPopupMode(QToolButton::MenuButtonPopup);
+            }
+            connect(action, &QAction::triggered, this, [this, item] { Run(item); });
+            if (QWidget* widget = bar->widgetForAction(action)) {
+                widget->setMouseTracking(true);
+                widget->installEventFilter(this);
+            }
+            buttons_[t - 1].push_back(action);
+        }
+    }
+    if (QAction* twoD = Button(1, 20)) twoD->setChecked(true);
+}
+
+// The list of function graphs: a right click shows its pop-up menu, whose commands work on the
+// selection; checking a row redraws.
+void MainWindow::BuildFunctionList() {
+    auto* dock = new QDockWidget(this);
+    dock->setObjectName(QStringLiteral("List1Dock"));
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setTitleBarWidget(new QWidget(dock));
+    list1_ = new QListWidget(dock);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list1_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { funEdit_->exec(list1_->viewport()->mapToGlobal(at)); });
+    connect(list1_, &QListWidget::itemChanged, this, [] { Doc().Ui().RequestRedraw(); });
+    dock->setWidget(list1_);
+    dock->setMaximumWidth(110);
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+}
+
+void MainWindow::BindCommands() {
+    BindFileCommands();
+    BindEditCommands();
+    BindViewCommands();
+    BindDrawCommands();
+    BindHelpCommands();
+    // The pop-up menus run the commands of the menu bar.
+    for (const auto& [popup, item] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"mnuGraphUndo", "mnuFUndo"},
+             {"mnuGraphRedo", "mnuFRedo"},
+             {"mnuGraphHideSel", "mnuDrawHideSel"},
+             {"mnuGraphShowAll", "mnuDisShowAll"},
+             {"mnuGraphShowAxis", "mnuViewAxis"},
+             {"mnuGraphShowGrid", "mnuViewGrid"},
+             {"mnuGraphSnap", "mnuViewSnap"},
+             {"mnuGraphShowCoordLines", "mnuViewCoordLines"},
+             {"mnuGraph2D", "mnuFileNew2D"},
+             {"mnuGraph3D", "mnuFileNew3D"},
+             {"mnuGraphProp", "mnuEditProp"},
+             {"mnuFunCut", "mnuEditCut"},
+             {"mnuFunCopy", "mnuEditCopy"},
+             {"mnuFunDelete", "mnuEditDelete"}}) {
+        const std::string target = item;
+        dispatcher_.Bind(popup, [this, target] { dispatcher_.Run(target); });
+    }
+}
+
+void MainWindow::BindFileCommands() {
+    dispatcher_.Bind("mnuFileNew", [this] {
+        if (FileCommands::New()) tools_.Reset();
+    });
+    dispatcher_.Bind("mnuFileOpen", [this] {
+        if (FileCommands::Open()) tools_.Reset();
+    });
+    dispatcher_.Bind("mnuFileSave", [] { DocumentIO::FileSave(); });
+    dispatcher_.Bind("mnuFileSaveAs", [] { DocumentIO::FileSaveAs(); });
+    dispatcher_.Bind("mnuFilePrint", [this] { Print(); });
+    dispatcher_.Bind("mnuFileExit", [this] { close(); });
+}
+
+void MainWindow::BindEditCommands() {
+    dispatcher_.Bind("mnuFUndo", [this] { Undo(false); });
+    dispatcher_.Bind("mnuFRedo", [this] { Undo(true); });
+    dispatcher_.Bind("mnuEditCopy", [] { QGuiApplication::clipboard()->setText(QString::fromStdString(EditCommands::CopyText())); });
+    dispatcher_.Bind("mnuEditCut", [this] {
+        dispatcher_.Run("mnuEditCopy");
+        dispatcher_.Run("mnuEditDelete");
+    });
+    dispatcher_.Bind("mnuEditPaste", [] { EditCommands::Paste(QGuiApplication::clipboard()->text().toStdString()); });
+    dispatcher_.Bind("mnuEditCopyAs", [this] { CopyAsBitmap(); });
+    dispatcher_.Bind("mnuEditDelete", [] { EditCommands::Delete(); });
+    dispatcher_.Bind("mnuEditPoint", [] { DialogOpeners::EditPoint(); });
+    dispatcher_.Bind("mnuEditLine", [] { DialogOpeners::EditLine(); });
+    dispatcher_.Bind("mnuEditRegion", [] { DialogOpeners::EditRegion(); });
+    dispatcher_.Bind("mnuEditProp", [] { DialogOpeners::EditProperties(); });
+    dispatcher_.Bind("mnuEditDelAll", [this] {
+        EditCommands::DeleteAll();
+        tools_.Reset();
+    });
+    using namespace DocumentQueries;
+    for (const auto& [item, code] : std::initializer_list<std::pair<const char*, int32_t>>{
+             {"mnuEditSelAll", kSelectEverything},
+             {"mnuSelPoints", kSelectPoints},
+             {"mnuSelLines", kSelectLines},
+             {"mnuSelCircles", kSelectCircles},
+             {"mnuSelArcs", kSelectArcs},
+             {"mnuSelPoly", kSelectPolygons},
+             {"mnuSelTexts", kSelectTexts}}) {
+        const int32_t selectCode = code;
+        dispatcher_.Bind(item, [selectCode] { SelectAllOfType(selectCode); });
+    }
+}
+
+void MainWindow::BindViewCommands() {
+    dispatcher_.Bind("mnuViewSet", [] { DialogOpeners::ViewSetting(); });
+    dispatcher_.Bind("mnuDrawLight", [] { DialogOpeners::Light(); });
+    dispatcher_.Bind("mnuFileNew2D", [] { ViewCommands::Mode2D(); });
+    dispatcher_.Bind("mnuFileNew3D", [] { ViewCommands::Mode3D(); });
+    dispatcher_.Bind("mnuViewISO", [] { ViewCommands::Iso(); });
+    using Drag = ViewCommands::Drag;
+    for (const auto& [item, drag] : std::initializer_list<std::pair<const char*, Drag>>{
+             {"mnuViewMove", Drag::Move},
+             {"mnuViewZoom", Drag::Zoom},
+             {"mnuViewRotate", Drag::TrackBall},
+             {"mnuViewRotX", Drag::RotateX},
+             {"mnuViewRotY", Drag::RotateY},
+             {"mnuViewRotZ", Drag::RotateZ}}) {
+        const Drag chosen = drag;
+        dispatcher_.Bind(item, [chosen] { ViewCommands::ArmDrag(chosen); });
+    }
+    for (const DisplayItem& display : kDisplayItems) {
+        const ViewCommands::Flag flag = display.flag;
+        dispatcher_.Bind(display.viewItem, [flag] { ViewCommands::Toggle(flag); });
+    }
+    dispatcher_.Bind("mnuDrawHideSel", [] {
+        DocumentQueries::HideSelected();
+        DocumentIO::PushUndo();
+        Doc().Ui().RequestRedraw();
+    });
+    dispatcher_.Bind("mnuDisShowAll", [] {
+        DocumentQueries::ShowAll();
+        DocumentIO::PushUndo();
+        Doc().Ui().RequestRedraw();
+    });
+}
+
+void MainWindow::BindDrawCommands() {
+    dispatcher_.Bind("mnuSelect", [] {
+        Doc().gCommandType = 11;
+        Doc().sceneView.gBoxSel = true;
+    });
+    dispatcher_.Bind("mnuDrawP", [this] {
+        Doc().gCommandType = 1;
+        tools_.settings.gPType = 1;
+    });
+    for (const auto& [item, lineKind] : std::initializer_list<std::pair<const char*, int32_t>>{
+             {"mnuDrawSeg", 1}, {"mnuDrawLine", 2}, {"mnuDrawRay", 3}, {"mnuDrawVec", 4}}) {
+        const int32_t kind = lineKind;
+        dispatcher_.Bind(item, [this, kind] {
+            Doc().gCommandType = 2;
+            tools_.settings.gLT = kind;
+        });
+    }
+    dispatcher_.Bind("mnuDrawCircle", [] { Doc().gCommandType = 4; });
+    dispatcher_.Bind("mnuDrawText", [] { Doc().gCommandType = 6; });
+}
+
+void MainWindow::BindHelpCommands() {
+    dispatcher_.Bind("mnuHelpCon", [this] {
+        if (FileCommands::Tutorial()) tools_.Reset();
+    });
+    for (const auto& page : kWebPages) {
+        const QString address = QString::fromUtf8(page[1]);
+        if (QAction* action = Action(page[0])) action->setEnabled(!address.isEmpty());
+        if (address.isEmpty()) continue;
+        dispatcher_.Bind(page[0], [address] { QDesktopServices::openUrl(QUrl(address)); });
+    }
+    dispatcher_.Bind("mnuHelpAbout", [this] {
+        AboutDialog about(QString::fromUtf8(NELVORA_HOME_URL), this);
+        about.exec();
+    });
+}
+
+void MainWindow::DoCommand(const std::string& name) {
+    try {
+        dispatcher_.DoCommand(name);
+    } catch (const std::exception&) {
+        Doc().Ui().MsgBox("The command could not be completed.", UserInterface::Exclamation, "Error");
+    }
+    SyncState();
+}
+
+void MainWindow::Run(std::string_view item) {
+    try {
+        dispatcher_.Run(item);
+    } catch (const std::exception&) {
+        Doc().Ui().MsgBox("The command could not be completed.", UserInterface::Exclamation, "Error");
+    }
+    SyncState();
+}
+
+void MainWindow::Undo(bool redo) {
+    if (redo ? DocumentIO::Redo() : DocumentIO::Undo()) tools_.Reset();
+    Doc().Ui().RequestRedraw();
+}
+
+void MainWindow::SyncState() {
+    setWindowTitle(QString::fromStdString(FileCommands::WindowTitle()));
+    for (const DisplayItem& display : kDisplayItems) {
+        const bool on = ViewCommands::IsOn(display.flag);
+        if (QAction* a = Action(display.viewItem)) a->setChecked(on);
+        if (QAction* a = Action(display.popupItem)) a->setChecked(on);
+        if (QAction* b = Button(1, display.button)) b->setChecked(!on);
+    }
+    const bool canUndo = Doc().undo.CanUndo(), canRedo = Doc().undo.CanRedo();
+    for (const char* item : {"mnuFUndo", "mnuGraphUndo"})
+        if (QAction* a = Action(item)) a->setEnabled(canUndo);
+    for (const char* item : {"mnuFRedo", "mnuGraphRedo"})
+        if (QAction* a = Action(item)) a->setEnabled(canRedo);
+    if (QAction* b = Button(1, 14)) b->setEnabled(canUndo);
+    if (QAction* b = Button(1, 15)) b->setEnabled(canRedo);
+}
+
+QAction* MainWindow::Action(std::string_view item) const {
+    const auto found = actions_.find(item);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+QAction* MainWindow::Button(int toolbar, int index) const {
+    if (toolbar < 1 || toolbar > 2 || index < 1 || index > int(buttons_[toolbar - 1].size())) return nullptr;
+    return buttons_[toolbar - 1][size_t(index - 1)];
+}
+
+QToolBar* MainWindow::Toolbar(int toolbar) const {
+    return toolbar == 1 || toolbar == 2 ? toolbars_[toolbar - 1] : nullptr;
+}
+
+QString MainWindow::StatusText() const { return status_->text(); }
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        try {
+            for (int t = 1; t <= 2; ++t) {
+                QToolBar* bar = toolbars_[t - 1];
+                auto* widget = qobject_cast<QWidget*>(watched);
+                if (!widget || (widget != bar && widget->parentWidget() != bar)) continue;
+                const QPointF local = static_cast<QMouseEvent*>(event)->position();
+                ShowHint(t, widget == bar ? local.toPoint() : widget->mapTo(bar, local.toPoint()));
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::ShowHint(int toolbar, QPoint inToolbar) {
+    QToolBar* bar = toolbars_[toolbar - 1];
+    if (!(0 < inToolbar.y() && inToolbar.y() < bar->height())) return;
+    for (const ToolbarTable::Button& button : ToolbarTable::Buttons(toolbar)) {
+        if (button.hint.empty()) continue;
+        QWidget* widget = bar->widgetForAction(Button(toolbar, button.index));
+        if (!widget) continue;
+        const QRect area = widget->geometry();
+        if (area.left() < inToolbar.x() && inToolbar.x() < area.left() + area.width()) {
+            status_->setText(Text(button.hint));
+            return;
+        }
+    }
+    status_->setText(Text(ToolbarTable::kReady));
+}
+
+bool MainWindow::PrintTo(QPrinter& printer) {
+    canvas_->Redraw();
+    return CanvasPrinter::Print(canvas_->CaptureClient(), printer);
+}
+
+void MainWindow::Print() {
+    QPrinter printer;
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        const std::string path = FileChooser::Save("Print to File", "(*.pdf)|*.pdf");
+        if (path.empty()) return;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(path));
+    }
+    if (!PrintTo(printer))
+        Doc().Ui().MsgBox("The canvas could not be printed.", UserInterface::Exclamation, "Note");
+}
+
+void MainWindow::CopyAsBitmap() {
+    const QImage frame = canvas_->CaptureClient();
+    if (frame.isNull()) return;
+    const int w = frame.width();
+    const int d = (w % 4 == 0 || w % 4 == 1) ? 2 : 0;
+    QGuiApplication::clipboard()->setImage(frame.copy(0, 0, w - d, frame.height()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    bool close = true;
+    try {
+        close = FileCommands::ConfirmDiscard();
+    } catch (const std::exception&) {
+    }
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

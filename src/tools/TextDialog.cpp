@@ -1,0 +1,67 @@
+// The Text dialog's logic.
+#include "tools/TextDialog.h"
+
+#include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentWriter.h"
+#include "document/FieldCursor.h"
+
+namespace {
+
+const char* const kGone = "The selected object is not exist.";
+
+}  // namespace
+
+bool TextDialog::Editing() const {
+    const DocumentContainer& doc = Doc();
+    return doc.gEditMode != 0 && doc.gEditID.rfind("TT", 0) == 0;
+}
+
+void TextDialog::Form_Load() {
+    Combo1.clear();
+    for (int size = 1; size <= 10; ++size) Combo1.push_back(std::to_string(size));
+    Combo1Index = 2;
+    Text1.clear();
+    SwatchColour = kFrameColour;
+    const DocumentContainer& doc = Doc();
+    if (!Editing() || !doc.gTexts.Contains(doc.gEditID)) return;
+    const auto text = doc.gTexts.Item(doc.gEditID);
+    Text1 = text->Content;
+    Combo1Index = text->FontSize >= 1 && text->FontSize <= 10 ? text->FontSize - 1 : -1;
+    SwatchColour = text->ForeColor;
+}
+
+bool TextDialog::Command1_Click() {
+    TextContent = std::string(FieldCursor::Trim(Text1));
+    TextSize = static_cast<int16_t>(Combo1Index + 1);
+    TextColor = SwatchColour;
+    if (!Editing()) return true;
+    DocumentContainer& doc = Doc();
+    if (!doc.gTexts.Contains(doc.gEditID)) {
+        doc.Ui().MsgBox(kGone, UserInterface::OkOnly, "");
+        doc.gEditMode = 0;
+        return false;
+    }
+    const std::string before = DocumentIO::GetUndoVar();
+    auto write = [this](CText& text) {
+        text.Content = TextContent;
+        text.FontSize = TextSize;
+        text.ForeColor = TextColor;
+    };
+    write(*doc.gTexts.Item(doc.gEditID));
+    for (const auto& copy : doc.gSelTexts)
+        if (copy->ID == doc.gEditID) {
+            write(*copy);
+            break;
+        }
+    doc.gEditMode = 0;
+    if (DocumentIO::GetUndoVar() != before) DocumentIO::PushUndo();
+    return true;
+}
+
+void TextDialog::Command2_Click() {
+    Doc().gEditMode = 0;
+    TextContent.clear();
+    TextSize = 0;
+    TextColor = 0;
+}

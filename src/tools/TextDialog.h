@@ -1,0 +1,37 @@
+// What the Text dialog holds and does, without its widgets: the content, the font size list and the
+// colour swatch, the values it publishes on OK, and editing a canvas text named by the edit protocol.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TextDialog {
+public:
+    // The swatch's colour at opening: the system colour of window frames, as records write it.
+    static constexpr int32_t kFrameColour = -2147483642;
+
+    // Controls.
+    std::string Text1;                // the content box
+    std::vector<std::string> Combo1;  // "1" to "10"
+    int32_t Combo1Index = -1;         // the chosen entry
+    int32_t SwatchColour = 0;         // &HBBGGRR
+
+    // Published by OK; a fresh dialog, and a cancelled one, holds an empty text, 0 and 0.
+    std::string TextContent;
+    int16_t TextSize = 0;
+    int32_t TextColor = 0;
+
+    // Fills the size list and shows the edited text when the edit protocol names one, else an empty
+    // box, size 3 and the frame colour.
+    void Form_Load();
+    // Publishes the values and writes them into the edited text, recording one undo snapshot when
+    // that changed it. False when the dialog stays open: the edited text is gone, which the user is
+    // told.
+    bool Command1_Click();
+    // Leaves the edit protocol and forgets the published values.
+    void Command2_Click();
+
+private:
+    bool Editing() const;
+};

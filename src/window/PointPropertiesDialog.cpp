@@ -1,0 +1,153 @@
+// The point property dialog's logic.
+#include "window/PointPropertiesDialog.h"
+
+#include "common/ShownNumber.h"
+#include "document/DocumentContainer.h"
+#include "expr/ExpressionText.h"
+#include "kernel/DocumentLookup.h"
+#include "kernel/PlanarGeometry.h"
+#include "kernel/PlanesAndFeet.h"
+#include "kernel/PointLabels.h"
+#include "window/DialogFields.h"
+
+namespace {
+
+// The point the edit protocol names; null when there is none.
+std::shared_ptr<Position> EditedPoint() {
+    return DocumentQueries::ElementWithID(Doc().gPoints, Doc().gEditID);
+}
+
+// One coordinate box: cleaned, written back and read as one number.
+bool ReadBox(std::string& box, float& value) {
+    std::string input = box, cleaned;
+    if (!ExpressionText::CleanExpressionText(input, cleaned)) return false;
+    box = cleaned;
+    return ShownNumber::ReadSingle(box, value);
+}
+
+void MoveBy(Position& point, float x, float y, float z) {
+    const float dx = x - point.x, dy = y - point.y, dz = z - point.z;
+    point.SetCoordinates(x, y, z);
+    point.UpdateLinked(dx, dy, dz, 0);
+}
+
+// A flexible point: placed again from its two base points, its angle and its length.
+void PlaceFlexible(Position& d) {
+    const auto a = DocumentQueries::ElementWithID(Doc().gPoints, d.LKID);
+    const auto b = DocumentQueries::ElementWithID(Doc().gPoints, d.LKID2);
+    const auto partner = DocumentQueries::ElementWithID(Doc().gPoints, d.LKID3);
+    if (!a || !b || !partner) return;
+    Position q1 = d, q2 = *partner;
+    if (!Geometry::DirectedPoint2D(*a, *b, d.Para1, d.Para2, q1, q2)) return;
+    partner->CopyCoordinatesFrom(q2);
+    MoveBy(d, q1.x, q1.y, q1.z);
+}
+
+// A vertical-extension point: placed again on the normal of its polygon through its base point.
+void PlaceVerticalExtension(Position& d) {
+    const auto a = DocumentQueries::ElementWithID(Doc().gPoints, d.LKID);
+    const auto region = DocumentQueries::ElementWithID(Doc().gRegions, d.LKID2);
+    const auto partner = DocumentQueries::ElementWithID(Doc().gPoints, d.LKID3);
+    if (!a || !region || !partner) return;
+    std::shared_ptr<Position> q1, q2;
+    Geometry::RegionVerticalPoint(*a, region->Vertices(), d.Para1, q1, q2);
+    partner->CopyCoordinatesFrom(*q2);
+    const auto foot = Geometry::ProjectOnSegment(*q1, *a, *partner, 2);
+    MoveBy(d, foot->x, foot->y, foot->z);
+}
+
+// The flexible or vertical-extension point that LKID4 names, placed again after its base moved.
+void PlaceDependent(const Position& point) {
+    const auto d = DocumentQueries::ElementWithID(Doc().gPoints, point.LKID4);
+    if (!d) return;
+    if (d->ptype == 11) PlaceFlexible(*d);
+    else if (d->ptype == 12) PlaceVerticalExtension(*d);
+}
+
+// The points following this one move by the same change.
+void MoveFollowers(const Position& point, float dx, float dy, float dz) {
+    for (int32_t i = 1; i <= point.ChildNum; ++i) {
+        const auto child = DocumentQueries::ElementWithID(Doc().gPoints, point.Child(i));
+        if (!child || child->ptype != 8) continue;
+        child->SetCoordinates(child->x + dx, child->y + dy, child->z + dz);
+        child->UpdateLinked1(child->x, child->y, child->z, 0);
+    }
+}
+
+}  // namespace
+
+void PointPropertiesDialog::Form_Load() {
+    Combo1Index = 0;
+    Combo2Text = "2";
+    CoordinatesEnabled = true;
+    if (!DialogFields::EditsExisting("PT")) return;
+    const auto point = EditedPoint();
+    if (!point) return;
+    CoordinatesEnabled = point->ptype == 1 || point->ptype == 8;
+    Text1 = point->PLabel;
+    Check1 = point->HideLabel;
+    Check2 = point->Hide;
+    Text2 = ShownNumber::Format(point->x);
+    Text3 = ShownNumber::Format(point->y);
+    Text4 = ShownNumber::Format(point->z);
+    SwatchColour = point->ForeColor;
+    Combo1Index = DialogFields::PositionOf(point->Symbol, DialogFields::Symbols());
+    Combo2Text = std::to_string(point->Size);
+}
+
+bool PointPropertiesDialog::ReadCoordinates(float& x, float& y, float& z) {
+    return ReadBox(Text3, y) && ReadBox(Text2, x) && ReadBox(Text4, z);
+}
+
+bool PointPropertiesDialog::Command1_Click() {
+    DocumentContainer& doc = Doc();
+    const bool editing = DialogFields::EditsKind("PT");
+    const auto point = editing ? EditedPoint() : nullptr;
+    float x = point ? point->x : 0, y = point ? point->y : 0, z = point ? point->z : 0;
+    // Disabled boxes of a constructed point are not read: the point keeps its exact place.
+    if ((CoordinatesEnabled || !point) && !ReadCoordinates(x, y, z)) return DialogFields::RefuseIllegalData();
+    int16_t size = 0;
+    if (!DialogFields::ReadWidth(Combo2Text, size)) return DialogFields::RefuseIllegalData();
+    if (editing && !point) {
+        DialogFields::ReportObjectGone();
+        return true;
+    }
+    DialogFields::AsOneChange([&] {
+        if (doc.sceneView.gShowPointCoord && doc.view.gDimType == 3) doc.sceneView.gCoordPoint->SetCoordinates(x, y, z);
+        if (!point) {
+            CreatePoint(x, y, z, size);
+            return;
+        }
+        const float dx = x - point->x, dy = y - point->y, dz = z - point->z;
+        Apply(*point, x, y, z, size);
+        if (const auto copy = DocumentQueries::ElementWithID(doc.gSelPoints, point->ID); copy && copy != point)
+            Apply(*copy, x, y, z, size);
+        point->UpdateLinked(dx, dy, dz, 0);
+        PlaceDependent(*point);
+        MoveFollowers(*point, dx, dy, dz);
+        doc.gEditMode = 0;
+    });
+    doc.Ui().RequestRedraw();
+    return true;
+}
+
+void PointPropertiesDialog::Apply(Position& point, float x, float y, float z, int16_t size) const {
+    point.PLabel = Text1;
+    point.HideLabel = Check1;
+    point.Hide = Check2;
+    point.SetCoordinates(x, y, z);
+    point.ForeColor = SwatchColour;
+    point.Size = size;
+    if (Combo1Index >= 0) point.Symbol = Combo1Index + 1;
+}
+
+void PointPropertiesDialog::CreatePoint(float x, float y, float z, int16_t size) {
+    DocumentContainer& doc = Doc();
+    const std::string id = doc.TakeNextID("PT");
+    const auto point = doc.gPoints.Add(id, x, y, z, 1, "", "", 0, id);
+    doc.gLastLabel = DocumentQueries::NextLabel();
+    point->SetDrawMode(1);
+    point->ptype = 1;
+    if (Combo1Index < 0) Combo1Index = 0;
+    Apply(*point, x, y, z, size);
+}

@@ -1,0 +1,28 @@
+// The region style dialog's logic.
+#include "window/SurfaceStyleDialog.h"
+
+#include "document/DocumentContainer.h"
+#include "window/DialogFields.h"
+#include "window/SelectionStyle.h"
+
+void SurfaceStyleDialog::Command1_Click() const {
+    DocumentContainer& doc = Doc();
+    const float alpha = static_cast<float>(Combo1Index) / 10;
+    auto fill = [&](auto& object) {
+        object.ForeColor = SwatchColour;
+        object.Alpha = alpha;
+    };
+    auto opacity = [&](auto& object) { object.TransAlpha = alpha; };
+    DialogFields::AsOneChange([&] {
+        using SelectionStyle::ForSelected;
+        ForSelected(doc.gSelRegions, doc.gRegions, fill);
+        ForSelected(doc.gSelSurfaces, doc.gSurfaces, [](const CSurface& copy) { return copy.GraphType == 2; },
+                    opacity);
+        ForSelected(doc.gSelSurRots, doc.gSurRots, opacity);
+        ForSelected(doc.gSelStretchs, doc.gStretchs, opacity);
+        ForSelected(doc.gSelFans, doc.gFans, fill);
+        ForSelected(doc.gSelRibbons, doc.gRibbons, fill);
+        ForSelected(doc.gSelSpheres, doc.gSpheres, fill);
+    });
+    doc.Ui().RequestRedraw();
+}
