@@ -1,5 +1,8 @@
-// The note showing a measured or computed value; the class holds only what the document queries read so far.
+// The note showing a measured or computed value: its fields, record and hit test. Its value and
+// caption are computed outside the drawing (NoteValues), which only shows them.
 #pragma once
+
+#include "expr/PreparedExpression.h"
 
 #include <cstdint>
 #include <string>
@@ -9,15 +12,37 @@ public:
     std::string ID;  // "NT" and four digits
     bool Hide = false;
     bool Selected = false;  // the note's own selected flag
-    float PosX = 0, PosY = 0;
+    float PosX = 0, PosY = 0;  // left end of the base line, percent of the canvas from the left and bottom
     int16_t Decim = 0;
     std::string VarName;  // the name expressions know its value by
-    // 0 computed expression, 1 distance, 2 length, 3 slope, 4 angle, 5 radius, 6 circumference,
-    // 7 arc angle, 8 area, 10 arc length, 11 coordinates, 12 to 14 the x, y and z coordinate
-    int32_t NoteType = 0;
+    int32_t NoteType = 0;  // a NoteKind
     std::string Para1, Para2, Para3;
-    float Value = 0;  // computed by the last drawing
+    float Value = 0;  // computed by the last computation; never written
 
-    // Draws nothing yet.
+    // Left by the last computation, never written: the caption, and whether the note is drawn at all
+    // (a failed computed or angle note draws nothing, not even its frame).
+    std::string Caption;
+    bool Shows = true;
+
+    // The "NT" record.
+    std::string Save() const;
+    // Draws Caption in black at (PosX, PosY) on the overlay and the frame when selected; nothing when
+    // hidden or when the last computation failed.
     void Draw() const;
+    // Whether x percent from the left and y percent from the top lie strictly inside the 15 by 3
+    // percent box at (PosX, PosY).
+    bool Pick(float x, float y) const;
+    // Notes are never taken by a rubber band.
+    bool BoxSel(float, float, float, float) const { return false; }
+
+    // The computation's memory, never written: the failure message last shown (shown again only when
+    // it changes) and the prepared form of a computed note's expression with what it was made from.
+    struct Compiled {
+        std::string message;
+        std::string expression;
+        uint64_t namesVersion = 0;
+        bool valid = false;
+        PreparedExpression prepared;
+    };
+    Compiled compiled;
 };

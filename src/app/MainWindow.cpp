@@ -12,6 +12,7 @@
 #include "kernel/DocumentClearing.h"
 #include "kernel/SelectAll.h"
 #include "kernel/SelectionByID.h"
+#include "window/AnnotationCommands.h"
 #include "window/ClipboardRecords.h"
 #include "window/DeleteCommands.h"
 #include "window/DialogOpeners.h"
@@ -232,6 +233,7 @@ void MainWindow::BindCommands() {
     BindViewCommands();
     BindDrawCommands();
     BindHelpCommands();
+    AnnotationCommands::Bind(dispatcher_);
     // The pop-up menus run the commands of the menu bar.
     for (const auto& [popup, item] : std::initializer_list<std::pair<const char*, const char*>>{
              {"mnuGraphUndo", "mnuFUndo"},

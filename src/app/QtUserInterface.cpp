@@ -2,6 +2,7 @@
 // program's dialog forms by name.
 #include "app/QtUserInterface.h"
 
+#include "annotations/ui/ComputeForm.h"
 #include "expr/ui/CalculatorForm.h"
 #include "scene/ui/AxisForm2D.h"
 #include "scene/ui/AxisForm3D.h"
@@ -109,6 +110,17 @@ bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
         TextDialog dialog;
         dialog.Form_Load();
         return TextForm(parent_).Show(dialog);
+    }
+    // A modeless window stays above the main window until it is closed; showing it again raises it.
+    if (!modal && name == "ComputeDialog") {
+        if (!modeless_ || modeless_->objectName() != QString::fromStdString(name)) {
+            if (modeless_) modeless_->close();
+            modeless_ = new ComputeForm(parent_);
+            modeless_->setObjectName(QString::fromStdString(name));
+        }
+        modeless_->show();
+        modeless_->raise();
+        return true;
     }
     // The modal forms are made for each showing, so each opening starts from the document.
     const auto form = MakeForm(name, parent_);

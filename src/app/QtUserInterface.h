@@ -3,6 +3,9 @@
 
 #include "common/UserInterface.h"
 
+#include <QDialog>
+#include <QPointer>
+
 #include <functional>
 
 class QWidget;
@@ -28,6 +31,7 @@ public:
 
 private:
     QWidget* parent_;
+    QPointer<QDialog> modeless_;  // the modeless window shown last, one at a time
     std::function<void()> redraw_;
     std::function<void(bool, bool)> undoRedo_;
 };

@@ -96,20 +96,20 @@ void ReadPointsPass(const Records& records, const ReadContext& context, int32_t&
 }
 
 struct Counts {
-    long points, lines, circles, arcs, regions, texts;
+    long points, lines, circles, arcs, regions, texts, notes;
 };
 
 Counts CountsNow() {
     const DocumentContainer& doc = Doc();
     return {doc.gPoints.count(), doc.gLines.count(), doc.gCircles.count(),
-            doc.gArcs.count(),   doc.gRegions.count(), doc.gTexts.count()};
+            doc.gArcs.count(),   doc.gRegions.count(), doc.gTexts.count(), doc.gNotes.count()};
 }
 
 constexpr int32_t kSelectedMode = 2;
 
 // Whether an object was drawn selected when its record was written: a point, line, circle, arc or
 // polygon by its draw mode, which the selection tool sets; a text by its flag, which the selection
-// keeps. A figure's own flag is kept by nothing, so it does not count.
+// keeps, and a note by its flag. A figure's own flag is kept by nothing, so it does not count.
 template <class Object>
 bool DrawnSelected(const Object& object) {
     if constexpr (requires { object.DrawMode; })
@@ -136,6 +136,7 @@ void SelectRead(const Counts& before) {
     SelectFrom(doc.gArcs, before.arcs, doc.gSelArcs);
     SelectFrom(doc.gRegions, before.regions, doc.gSelRegions);
     SelectFrom(doc.gTexts, before.texts, doc.gSelTexts);
+    SelectFrom(doc.gNotes, before.notes, doc.gSelNotes);
 }
 
 // Clears the document and reads the text into it; false when a record could not be read. Only a

@@ -27,6 +27,8 @@ void ForEachWrittenCollection(Document& doc, Visit&& visit) {
     visit(doc.gArcs);
     visit(doc.gRegions);
     visit(doc.gTexts);
+    visit(doc.gNotes);
+    visit(doc.gButtons);
 }
 
 }  // namespace DocumentIO

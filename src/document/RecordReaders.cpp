@@ -14,6 +14,8 @@ constexpr std::array kKinds{
     Kind{"AR", ReadArc, MainPass},
     Kind{"RG", ReadRegion, MainPass},
     Kind{"TT", ReadText, MainPass},
+    Kind{"NT", ReadNote, MainPass | NotesPass},
+    Kind{"BT", ReadButton, MainPass},
 };
 
 }  // namespace

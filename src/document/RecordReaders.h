@@ -37,5 +37,7 @@ void ReadCircle(FieldCursor& fields, const ReadContext& context);
 void ReadArc(FieldCursor& fields, const ReadContext& context);
 void ReadRegion(FieldCursor& fields, const ReadContext& context);
 void ReadText(FieldCursor& fields, const ReadContext& context);
+void ReadNote(FieldCursor& fields, const ReadContext& context);
+void ReadButton(FieldCursor& fields, const ReadContext& context);
 
 }  // namespace RecordReaders

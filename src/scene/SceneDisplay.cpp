@@ -1,6 +1,7 @@
 // Compiling the scene list and displaying frames from it.
 #include "scene/SceneDisplay.h"
 
+#include "annotations/NoteValues.h"
 #include "document/DocumentContainer.h"
 #include "kernel/DocumentDrawing.h"
 #include "scene/AxesDrawing.h"
@@ -108,6 +109,7 @@ void SceneDisplay::DrawScene() { Build(false); }
 void SceneDisplay::RebuildScene() { Build(true); }
 
 void SceneDisplay::Build(bool rebuild) {
+    NoteValues::UpdateAll();
     if (!Compile(rebuild)) return;
     TextureCache* textures = TextureCache::Find();
     if (textures && textures->UploadPending()) Compile(false);

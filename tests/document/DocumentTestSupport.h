@@ -106,6 +106,14 @@ inline void BuildSample(float z = 0) {
     doc.gTexts.Add("TT0038", 12.5f, 40.25f, 0.5f, 1, labels[14] + "\nsecond line", 3, -2147483642, "TT0038")
         ->Selected = true;
     doc.gTexts.Add("TT0039", 0, 0, 0, 2, "", 0, 0, "TT0039")->Hide = true;
+
+    doc.gNotes.Add("NT0040", 5, 85, 2, "VAR03", 1, "PT0001", "PT0002", "", "NT0040")->Selected = true;
+    doc.gNotes.Add("NT0041", 5, 80, 0, "VAR04", 4, "LN0030", "RG0036", "", "NT0041")->Hide = true;
+    doc.gNotes.Add("NT0042", 5, 75, 2, "Sum", 0, "VAR03 + " + labels[4] + " * 2", "", labels[5] + labels[3], "NT0042");
+    doc.gButtons.Add("BT0043", 1, 40, 90, false, {"PT0001", "LN0030", ""}, labels[2], 1, "", "BT0043");
+    doc.gButtons.Add("BT0044", 5, 40, 83, true, {"Edit-Select All", "View-Show/Hide Grid"}, labels[17], 1, "",
+                     "BT0044")->Hide = true;
+    doc.gButtons.Add("BT0045", 3, 40, 76, false, {}, "", 2, labels[6] + "\\Tutorials\\T0.qzl", "BT0045");
 }
 
 // Whatever a text left in the document is itself a complete document: writing what was read and

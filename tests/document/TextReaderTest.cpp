@@ -18,9 +18,9 @@ void Read(const std::string& record, const ReadContext& context = {}) {
     RecordReaders::ReadText(fields, context);
 }
 
-TEST(TextReader, TakesEveryFieldAndReadsOverTheFontNameAndStyles) {
+TEST(TextReader, TakesEveryFieldWithTheFontNameAndStyles) {
     Doc().Reset();
-    Read("TT0004 12.5 80 0.25 7 @two  words;@ 255 @Arial Black@ 12 1 1 1 1 0 1");
+    Read("TT0004 12.5 80 0.25 7 @two  words;@ 255 @Arial Black@ 12 1 0 1 0 0 1");
     ASSERT_TRUE(Doc().gTexts.Contains("TT0004"));
     const auto text = Doc().gTexts.Item("TT0004");
     EXPECT_EQ(text->PosX, 12.5f);
@@ -30,8 +30,11 @@ TEST(TextReader, TakesEveryFieldAndReadsOverTheFontNameAndStyles) {
     EXPECT_EQ(text->Content, "two  words;");
     EXPECT_EQ(text->ForeColor, 255);
     EXPECT_EQ(text->FontSize, 12);
-    EXPECT_EQ(text->FontName, "");
-    EXPECT_FALSE(text->FontItalic || text->FontBold || text->FontUnderline || text->FontStrikeOut);
+    EXPECT_EQ(text->FontName, "Arial Black");
+    EXPECT_TRUE(text->FontItalic);
+    EXPECT_FALSE(text->FontBold);
+    EXPECT_TRUE(text->FontUnderline);
+    EXPECT_FALSE(text->FontStrikeOut);
     EXPECT_FALSE(text->Selected);
     EXPECT_TRUE(text->Hide);
 }

@@ -11,7 +11,7 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 
 std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> all;
-    for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios})
+    for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, MeasurementScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
@@ -22,7 +22,7 @@ constexpr const char* kConstructions = "the Draw menu's constructions are not bu
 constexpr const char* kVisibility = "showing and hiding all labels or points belongs to the constructions";
 constexpr const char* kCurves = "function curves, surfaces and derived surfaces are not built yet";
 constexpr const char* kButtons = "buttons as document objects are not built yet";
-constexpr const char* kMeasurements = "the measurements are not built yet";
+constexpr const char* kMeasurements = "parameters belong to the animations, which are not built yet";
 constexpr const char* kTransformations = "the transformation dialogs are not built yet";
 constexpr const char* kAnimations = "animations, players and loci are not built yet";
 constexpr const char* kNoCommand = "has no command behind it";
@@ -85,20 +85,6 @@ constexpr std::array kNotBuilt = {
     NotBuilt{"mnuDrawSampleBtn", kButtons},
     NotBuilt{"mnuDrawCmdBtn", kButtons},
     NotBuilt{"mnuMVar", kMeasurements},
-    NotBuilt{"mnuMCompute", kMeasurements},
-    NotBuilt{"mnuMDistance", kMeasurements},
-    NotBuilt{"mnuMLength", kMeasurements},
-    NotBuilt{"mnuMSlope", kMeasurements},
-    NotBuilt{"mnuMAngle", kMeasurements},
-    NotBuilt{"mnuMRadius", kMeasurements},
-    NotBuilt{"mnuMCircum", kMeasurements},
-    NotBuilt{"mnuMArea", kMeasurements},
-    NotBuilt{"mnuMRadAngle", kMeasurements},
-    NotBuilt{"mnuMArcLength", kMeasurements},
-    NotBuilt{"mnuMCoord", kMeasurements},
-    NotBuilt{"mnuMX", kMeasurements},
-    NotBuilt{"mnuMY", kMeasurements},
-    NotBuilt{"mnuMZ", kMeasurements},
     NotBuilt{"mnuTMoving", kTransformations},
     NotBuilt{"mnuMirrorP", kTransformations},
     NotBuilt{"mnuTRotate", kTransformations},

@@ -1,0 +1,60 @@
+// The Compute dialog's logic.
+#include "annotations/ComputeDialog.h"
+
+#include "annotations/MeasurementCommands.h"
+#include "common/AppTitle.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "kernel/AnimationWalk.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kParameterAnimation = 20;
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsNameChar(char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
+
+bool Tell(const char* text) {
+    Doc().Ui().MsgBox(text, UserInterface::OkOnly, AppTitle::kText);
+    return false;
+}
+
+}  // namespace
+
+void ComputeDialog::Command3_Click() {
+    const DocumentContainer& d = Doc();
+    if (d.gSelNotes.count() > 0) {
+        Text3 += d.gSelNotes.Item(1)->VarName;
+        return;
+    }
+    std::string parameter;
+    bool found = false;
+    DocumentQueries::ForEachAnimation([&](const CAnimation& animation) {
+        if (found || animation.AniType != kParameterAnimation || !animation.Selected) return;
+        parameter = animation.Para1;
+        found = true;
+    });
+    Text3 += parameter;
+}
+
+bool ComputeDialog::Command1_Click() {
+    const std::string name = Trimmed(Text1);
+    if (name.empty()) return Tell("Please input the name. ");
+    if (!IsLetter(name[0])) return Tell("The name is invalid, the first letter must be written in capitals. ");
+    if (!std::all_of(name.begin(), name.end(), IsNameChar))
+        return Tell(
+            "The name is invalid, invalid character exists. The name must be composed of characters and numbers, the "
+            "first letter must be written in capitals. ");
+    MeasurementCommands::AddNote(kComputedNote, Trimmed(Text3), "", Trimmed(Text2), name);
+    DocumentIO::PushUndo();
+    Doc().Ui().RequestRedraw();
+    return true;
+}

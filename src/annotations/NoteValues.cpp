@@ -1,0 +1,315 @@
+// Computing the notes' values and captions.
+#include "annotations/NoteValues.h"
+
+#include "annotations/NoteKind.h"
+#include "common/AppTitle.h"
+#include "common/PatternText.h"
+#include "document/DocumentContainer.h"
+#include "expr/Expression.h"
+#include "kernel/DocumentVariables.h"
+#include "kernel/InverseTrig.h"
+#include "kernel/PlanarGeometry.h"
+#include "kernel/SlopeIntercept.h"
+#include "kernel/SpaceMeasures.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace NoteValues {
+
+namespace {
+
+constexpr float kPi = 3.1416f;
+constexpr float kTwoPi = 6.2832f;
+constexpr const char* kInvalidExpression = "The expression is invalid.";
+constexpr const char* kNoAngle = "Please select objects first.";
+
+std::string_view Tag(const std::string& id) { return std::string_view(id).substr(0, 2); }
+
+template <class Collection>
+auto Find(const Collection& collection, const std::string& id) -> decltype(collection.Item(id)) {
+    if (!collection.Contains(id)) return nullptr;
+    return collection.Item(id);
+}
+
+// The label of the document point a figure's own point stands for, else its own.
+std::string LabelOf(const Position& own) {
+    const auto point = Find(Doc().gPoints, own.ID);
+    return point ? point->PLabel : own.PLabel;
+}
+
+// What one note's measurement gives: a value to store and show, or nothing.
+struct Reading {
+    std::optional<float> value;
+    std::string caption;  // without the value
+    float shown = 0;      // the number the caption shows, when it is not the value
+    bool showsValue = true;
+};
+
+std::optional<float> Finite(double value) {
+    const auto single = static_cast<float>(value);
+    if (!std::isfinite(single)) return std::nullopt;
+    return single;
+}
+
+Reading Distance(const CNote& note) {
+    const DocumentContainer& d = Doc();
+    const auto p1 = Find(d.gPoints, note.Para1);
+    if (Tag(note.Para1) == "PT" && p1) {
+        if (const auto p2 = Find(d.gPoints, note.Para2); Tag(note.Para2) == "PT" && p2)
+            return {Finite(Geometry::Distance(*p1, *p2)), "dis " + p1->PLabel + p2->PLabel};
+        if (const auto l = Find(d.gLines, note.Para2); Tag(note.Para2) == "LN" && l)
+            return {Finite(Geometry::PointLineDistance(*p1, *l->pBegin, *l->pEnd)),
+                    "dis " + p1->PLabel + "(" + LabelOf(*l->pBegin) + LabelOf(*l->pEnd) + ")"};
+        if (const auto r = Find(d.gRegions, note.Para2); Tag(note.Para2) == "RG" && r && r->PTNum() >= 3)
+            return {Finite(Geometry::PointRegionDist(*p1, r->Vertices())), "dis " + p1->PLabel + "(" + r->Label + ")"};
+    }
+    const auto l1 = Find(d.gLines, note.Para1), l2 = Find(d.gLines, note.Para2);
+    if (Tag(note.Para1) == "LN" && Tag(note.Para2) == "LN" && l1 && l2)
+        return {Finite(Geometry::LineLineDist(*l1->pBegin, *l1->pEnd, *l2->pBegin, *l2->pEnd)),
+                "dis " + l1->LLabel + "(" + l2->LLabel + ")"};
+    return {};
+}
+
+// The angle at b between the directions to a and c, in radians; none when a or c lies on b.
+std::optional<float> ThreePointAngle(const Position& a, const Position& b, const Position& c) {
+    const double ux = a.x - b.x, uy = a.y - b.y, uz = a.z - b.z;
+    const double wx = c.x - b.x, wy = c.y - b.y, wz = c.z - b.z;
+    const double lu = std::sqrt(ux * ux + uy * uy + uz * uz), lw = std::sqrt(wx * wx + wy * wy + wz * wz);
+    if (lu == 0 || lw == 0) return std::nullopt;
+    const auto cosine = static_cast<float>((ux * wx + uy * wy + uz * wz) / lu / lw);
+    if (!std::isfinite(cosine)) return std::nullopt;
+    if (cosine > 0) return Finite(InverseTrig::ArcCos(cosine));
+    return Finite(kPi - std::fabs(InverseTrig::ArcCos(cosine)));
+}
+
+// The angle between the planes of two polygons, 0 to 90 degrees; none when one spans no plane.
+std::optional<float> PlaneAngle(const CRegion& r1, const CRegion& r2) {
+    const auto normal = [](const CRegion& r) -> std::optional<std::array<double, 3>> {
+        if (r.PTNum() < 3) return std::nullopt;
+        const Position &a = *r.Vertices()[1], &b = *r.Vertices()[2], &c = *r.Vertices()[3];
+        const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z, vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+        std::array<double, 3> n{uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx};
+        const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        if (!(length > 0)) return std::nullopt;
+        for (double& e : n) e /= length;
+        return n;
+    };
+    const auto n1 = normal(r1), n2 = normal(r2);
+    if (!n1 || !n2) return std::nullopt;
+    const double cosine = std::min(1.0, std::fabs((*n1)[0] * (*n2)[0] + (*n1)[1] * (*n2)[1] + (*n1)[2] * (*n2)[2]));
+    return Finite(std::acos(cosine) * 180 / 3.14159265358979);
+}
+
+// The angle reading, or the message of a pair no angle is measured over.
+Reading Angle(const CNote& note, std::string& failure) {
+    const DocumentContainer& d = Doc();
+    const std::string_view t1 = Tag(note.Para1), t2 = Tag(note.Para2);
+    if (t1 == "PT" && t2 == "PT" && Tag(note.Para3) == "PT") {
+        const auto a = Find(d.gPoints, note.Para1), b = Find(d.gPoints, note.Para2), c = Find(d.gPoints, note.Para3);
+        if (!a || !b || !c) return {};
+        Reading reading{ThreePointAngle(*a, *b, *c), "angle " + a->PLabel + b->PLabel + c->PLabel};
+        if (reading.value) reading.shown = static_cast<float>(double(*reading.value) * 180 / kPi);
+        reading.showsValue = false;
+        return reading;
+    }
+    if (t1 == "LN" && t2 == "LN") {
+        const auto l1 = Find(d.gLines, note.Para1), l2 = Find(d.gLines, note.Para2);
+        if (!l1 || !l2) return {};
+        return {Finite(Geometry::LineLineAngle(*l1->pBegin, *l1->pEnd, *l2->pBegin, *l2->pEnd)),
+                "angle " + l1->LLabel + l2->LLabel};
+    }
+    if (t1 == "LN" && t2 == "RG") {
+        const auto l = Find(d.gLines, note.Para1);
+        const auto r = Find(d.gRegions, note.Para2);
+        if (!l || !r || r->PTNum() < 3) return {};
+        return {Finite(Geometry::LineRegionAngle(*l->pBegin, *l->pEnd, r->Vertices())), "angle " + l->LLabel + r->Label};
+    }
+    if (t1 == "RG" && t2 == "RG") {
+        const auto r1 = Find(d.gRegions, note.Para1), r2 = Find(d.gRegions, note.Para2);
+        if (!r1 || !r2) return {};
+        return {PlaneAngle(*r1, *r2), "angle " + r1->Label + r2->Label};
+    }
+    failure = kNoAngle;
+    return {};
+}
+
+Reading Circle(const CNote& note) {
+    const auto circle = Find(Doc().gCircles, note.Para1);
+    if (Tag(note.Para1) != "CR" || !circle) return {};
+    const double r = circle->R();
+    switch (note.NoteType) {
+        case kRadiusNote: return {Finite(r), "r " + circle->CLabel};
+        case kCircumferenceNote: return {Finite(r * kTwoPi), "circum " + circle->CLabel};
+        default: return {Finite(kPi * r * r), "area " + circle->CLabel};
+    }
+}
+
+Reading Arc(const CNote& note) {
+    const auto arc = Find(Doc().gArcs, note.Para1);
+    if (Tag(note.Para1) != "AR" || !arc) return {};
+    if (note.NoteType == kArcLengthNote)
+        return {Finite(double(arc->R()) * arc->RadiusAngle()), "arc length " + arc->Label};
+    Reading reading{Finite(arc->RadiusAngle()), "radius angle " + arc->Label};
+    if (reading.value) reading.shown = static_cast<float>(double(*reading.value) / kPi * 180);
+    reading.showsValue = false;
+    return reading;
+}
+
+Reading Line(const CNote& note) {
+    const auto line = Find(Doc().gLines, note.Para1);
+    if (Tag(note.Para1) != "LN" || !line) return {};
+    if (note.NoteType == kLengthNote) return {Finite(Geometry::Distance(*line->pBegin, *line->pEnd)), "len " + line->LLabel};
+    float k = 0, b = 0;
+    SlopeIntercept::LineKB(line->pBegin->x, line->pBegin->y, line->pEnd->x, line->pEnd->y, k, b);
+    return {Finite(k), "slope " + line->LLabel};
+}
+
+Reading Coordinate(const CNote& note) {
+    const auto point = Find(Doc().gPoints, note.Para1);
+    if (Tag(note.Para1) != "PT" || !point) return {};
+    switch (note.NoteType) {
+        case kCoordinateXNote: return {Finite(point->x), "CoordX " + point->PLabel + ": x"};
+        case kCoordinateYNote: return {Finite(point->y), "CoordY " + point->PLabel + ": y"};
+        default: return {Finite(point->z), "CoordZ " + point->PLabel + ": z"};
+    }
+}
+
+// Coordinates show all three and change no value.
+std::string AllCoordinates(const CNote& note) {
+    const auto point = Find(Doc().gPoints, note.Para1);
+    if (Tag(note.Para1) != "PT" || !point) return {};
+    const auto f = [&](float v) { return PatternText::Format(v, note.Decim); };
+    return "Coord " + point->PLabel + ": x= " + f(point->x) + "  y= " + f(point->y) + "  z= " + f(point->z);
+}
+
+Reading Read(const CNote& note, std::string& failure) {
+    switch (note.NoteType) {
+        case kDistanceNote: return Distance(note);
+        case kLengthNote:
+        case kSlopeNote: return Line(note);
+        case kAngleNote: return Angle(note, failure);
+        case kRadiusNote:
+        case kCircumferenceNote:
+        case kAreaNote: return Circle(note);
+        case kArcAngleNote:
+        case kArcLengthNote: return Arc(note);
+        case kCoordinateXNote:
+        case kCoordinateYNote:
+        case kCoordinateZNote: return Coordinate(note);
+        default: return {};
+    }
+}
+
+// The document's variables for this pass, and where each note's value stands in them.
+struct Table {
+    VariableTable vars;
+    std::vector<int> slotOf;  // per note of the collection, its index in vars, or -1
+    uint64_t namesVersion = 0;
+};
+
+// The names of the last pass and their version: computed notes prepare their expressions again only
+// when the names changed. A cache only.
+struct NamesCache {
+    std::vector<std::string> names;
+    uint64_t version = 0;
+};
+
+NamesCache& Names() {
+    static NamesCache cache;
+    return cache;
+}
+
+Table BuildTable() {
+    Table table;
+    DocumentQueries::GetVariables(table.vars);
+    const CNotes& notes = Doc().gNotes;
+    int published = 0;
+    for (const auto& note : notes)
+        if (note->NoteType != kCoordinatesNote) ++published;
+    int slot = table.vars.count() - published;
+    table.slotOf.reserve(size_t(notes.count()));
+    for (const auto& note : notes) table.slotOf.push_back(note->NoteType != kCoordinatesNote ? slot++ : -1);
+    NamesCache& cache = Names();
+    if (cache.names != table.vars.names) {
+        cache.names = table.vars.names;
+        ++cache.version;
+    }
+    table.namesVersion = cache.version;
+    return table;
+}
+
+// A computed note's value from its expression; the message of a failure, else empty.
+std::string Evaluate(CNote& note, const Table& table) {
+    CNote::Compiled& compiled = note.compiled;
+    if (compiled.expression != note.Para1 || compiled.namesVersion != table.namesVersion || !compiled.valid) {
+        const bool again = compiled.expression == note.Para1 && compiled.namesVersion == table.namesVersion;
+        if (again) return kInvalidExpression;  // the syntax was refused already; tell nothing new
+        Expression expression;
+        std::string postfix;
+        compiled.expression = note.Para1;
+        compiled.namesVersion = table.namesVersion;
+        compiled.valid = expression.InfixToPostfix(note.Para1, table.vars, postfix) == 0;
+        compiled.prepared = compiled.valid ? expression.Prepare(postfix, table.vars) : PreparedExpression();
+        if (!compiled.valid) return kInvalidExpression;
+    }
+    float result = 0;
+    if (!compiled.prepared.Evaluate(table.vars.values, false, result) || result == PostfixProgram::kUndefinedMarker ||
+        !std::isfinite(result))
+        return kInvalidExpression;
+    note.Value = result;
+    note.Caption = note.Para3 + " = " + PatternText::Format(result, 2);
+    return {};
+}
+
+// Shows a note's failure once: again only after the note computed well or failed otherwise.
+void Tell(CNote& note, const std::string& failure) {
+    note.Shows = failure.empty();
+    if (failure.empty() || failure == note.compiled.message) {
+        note.compiled.message = failure;
+        return;
+    }
+    note.compiled.message = failure;
+    Doc().Ui().MsgBox(failure, UserInterface::OkOnly, AppTitle::kText);
+}
+
+}  // namespace
+
+std::string Measure(CNote& note) {
+    note.Caption.clear();
+    if (note.NoteType == kCoordinatesNote) {
+        note.Caption = AllCoordinates(note);
+        return {};
+    }
+    std::string failure;
+    const Reading reading = Read(note, failure);
+    if (!failure.empty() || !reading.value) return failure;
+    note.Value = *reading.value;
+    const float shown = reading.showsValue ? note.Value : reading.shown;
+    note.Caption = reading.caption + (note.NoteType >= kCoordinateXNote ? "= " : " = ") +
+                   PatternText::Format(shown, note.Decim);
+    return {};
+}
+
+void UpdateAll() {
+    CNotes& notes = Doc().gNotes;
+    if (notes.count() == 0) return;
+    Table table = BuildTable();
+    long index = 0;
+    for (const auto& note : notes) {
+        const int slot = table.slotOf[size_t(index++)];
+        if (note->Hide) continue;
+        std::string failure;
+        if (note->NoteType == kComputedNote) {
+            note->Caption.clear();
+            failure = Evaluate(*note, table);
+        } else {
+            failure = Measure(*note);
+        }
+        Tell(*note, failure);
+        if (slot >= 0) table.vars.values[size_t(slot)] = note->Value;
+    }
+}
+
+}  // namespace NoteValues

@@ -1,0 +1,58 @@
+// The "Compute" window over the Compute dialog's logic.
+#include "annotations/ui/ComputeForm.h"
+
+#include "common/ui/FormParts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <exception>
+
+ComputeForm::ComputeForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
+    setWindowTitle(QStringLiteral("Compute"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    describe_ = FormParts::Text(this, "Text2", "");
+    name_ = FormParts::Text(this, "Text1", "");
+    expression_ = FormParts::Text(this, "Text3", "");
+    auto* select = new QPushButton(QStringLiteral("Select"), this);
+    select->setObjectName(QStringLiteral("Command3"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Describe"), this), 0, 0);
+    grid->addWidget(describe_, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Parameter Name"), this), 1, 0);
+    grid->addWidget(name_, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Expression"), this), 2, 0);
+    grid->addWidget(expression_, 2, 1);
+    grid->addWidget(select, 2, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 3, 0, 1, 3);
+
+    connect(select, &QPushButton::clicked, this, [this] {
+        logic_.Text3 = expression_->text().toStdString();
+        logic_.Command3_Click();
+        expression_->setText(QString::fromStdString(logic_.Text3));
+    });
+    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void ComputeForm::Ok() {
+    logic_.Text1 = name_->text().toStdString();
+    logic_.Text2 = describe_->text().toStdString();
+    logic_.Text3 = expression_->text().toStdString();
+    try {
+        if (logic_.Command1_Click()) close();
+    } catch (const std::exception&) {
+        // The note could not be made (no ID left); the dialog stays open.
+    }
+}

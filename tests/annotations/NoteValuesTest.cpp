@@ -1,0 +1,211 @@
+// Note values and captions computed outside the drawing: every kind on small fixtures, decimals,
+// values published to expressions, notes following their objects, and degenerate or failing notes.
+#include "annotations/NoteValues.h"
+
+#include "annotations/MeasurementCommands.h"
+#include "annotations/NoteKind.h"
+#include "document/DocumentContainer.h"
+#include "kernel/DocumentVariables.h"
+#include "kernel/SelectAll.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/ToolTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace ToolTest;
+
+class NoteValuesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        AddPoint("PT0001", 0, 0, 0, "A");
+        AddPoint("PT0002", 3, 4, 0, "B");
+        AddPoint("PT0003", 1, 2, 0, "C");
+        AddPoint("PT0004", -5, 0, 0, "D");
+        AddPoint("PT0005", 5, 0, 0, "E");
+        AddLine("LN0006", "PT0004", "PT0005")->LLabel = "m";
+        AddPoint("PT0007", 0, -5, 2, "F");
+        AddPoint("PT0008", 0, 5, 2, "G");
+        AddLine("LN0009", "PT0007", "PT0008")->LLabel = "g";
+        AddPoint("PT0010", 1, 2.5f, 3, "P");
+        AddRegion("RG0011", {"PT0001", "PT0005", "PT0008"})->Label = "R";  // not flat: z 0, 0, 2
+        AddPoint("PT0012", 0, 0, 0, "O");
+        AddPoint("PT0013", 1, 0, 0, "H");
+        AddCircle("CR0014", "PT0012", "PT0013")->CLabel = "k";
+        AddPoint("PT0015", 2, 0, 0, "I");
+        AddPoint("PT0016", 2 * std::cos(1.5f), 2 * std::sin(1.5f), 0, "J");
+        AddArc("AR0017", "PT0012", "PT0015", "PT0016")->Label = "a";
+        AddPoint("PT0018", 2, -1, 0, "V");
+        AddPoint("PT0019", 2, 3, 0, "W");
+        AddLine("LN0020", "PT0018", "PT0019")->LLabel = "v";
+        AddPoint("PT0021", 0, 1, 0, "K");
+        AddPoint("PT0022", -2.5f, -0.004f, -0.005f, "N");
+    }
+
+    static CNote& Note(int32_t kind, const std::string& p1, const std::string& p2 = {}, const std::string& p3 = {},
+                       int16_t decimals = 2) {
+        const std::string id = Doc().TakeNextID("NT");
+        const std::string name = "VAR" + std::to_string(Doc().gNotes.count() + 10);
+        auto note = Doc().gNotes.Add(id, 5, 90, decimals, name, kind, p1, p2, p3, id);
+        return *note;
+    }
+
+    static float Published(const std::string& name) {
+        VariableTable vars;
+        DocumentQueries::GetVariables(vars);
+        for (int i = 0; i < vars.count(); ++i)
+            if (vars.names[size_t(i)] == name) return vars.values[size_t(i)];
+        return NAN;
+    }
+
+    RecordingUserInterface ui;
+};
+
+TEST_F(NoteValuesTest, EveryKindGivesItsCaptionValueAndUnit) {
+    const struct {
+        int32_t kind;
+        const char *p1, *p2, *p3;
+        int16_t decimals;
+        const char* caption;
+        float value;
+    } cases[] = {
+        {kDistanceNote, "PT0001", "PT0002", "", 2, "dis AB = 5.00", 5},
+        {kDistanceNote, "PT0001", "PT0002", "", 0, "dis AB = 5.", 5},
+        {kDistanceNote, "PT0003", "LN0006", "", 2, "dis C(DE) = 2.00", 2},
+        {kDistanceNote, "PT0021", "RG0011", "", 2, "dis K(R) = 0.37", 0.371391f},
+        {kDistanceNote, "LN0006", "LN0009", "", 2, "dis m(g) = 2.00", 2},
+        {kLengthNote, "LN0006", "", "", 2, "len m = 10.00", 10},
+        {kSlopeNote, "LN0020", "", "", 2, "slope v = 10000.00", 10000},
+        {kAngleNote, "PT0013", "PT0012", "PT0021", 2, "angle HOK = 90.00", 1.5708038f},  // radians, shown in degrees
+        {kAngleNote, "PT0004", "PT0012", "PT0005", 2, "angle DOE = 180.00", 3.1416f},
+        {kAngleNote, "PT0005", "PT0004", "PT0012", 2, "angle EDO = 0.00", 0},
+        {kAngleNote, "LN0006", "LN0009", "", 2, "angle mg = 90.00", 89.9998f},  // degrees
+        {kRadiusNote, "CR0014", "", "", 2, "r k = 1.00", 1},
+        {kCircumferenceNote, "CR0014", "", "", 2, "circum k = 6.28", 6.2832f},
+        {kAreaNote, "CR0014", "", "", 2, "area k = 3.14", 3.1416f},
+        {kArcAngleNote, "AR0017", "", "", 2, "radius angle a = 85.94", 1.5f},
+        {kArcLengthNote, "AR0017", "", "", 2, "arc length a = 3.00", 3},
+        {kCoordinateXNote, "PT0010", "", "", 2, "CoordX P: x= 1.00", 1},
+        {kCoordinateYNote, "PT0010", "", "", 1, "CoordY P: y= 2.5", 2.5f},
+        {kCoordinateZNote, "PT0010", "", "", 0, "CoordZ P: z= 3.", 3},
+        {kCoordinateXNote, "PT0022", "", "", 0, "CoordX N: x= -3.", -2.5f},  // halves away from zero
+        {kCoordinateYNote, "PT0022", "", "", 2, "CoordY N: y= 0.00", -0.004f},  // never -0.00
+        {kCoordinateZNote, "PT0022", "", "", 2, "CoordZ N: z= -0.01", -0.005f},
+    };
+    for (const auto& c : cases) {
+        CNote& note = Note(c.kind, c.p1, c.p2, c.p3, c.decimals);
+        NoteValues::UpdateAll();
+        EXPECT_EQ(note.Caption, c.caption);
+        EXPECT_NEAR(note.Value, c.value, 2e-5f * std::max(1.f, std::fabs(c.value))) << c.caption;
+        EXPECT_NEAR(Published(note.VarName), c.value, 2e-5f * std::max(1.f, std::fabs(c.value))) << c.caption;
+        EXPECT_TRUE(note.Shows);
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(NoteValuesTest, CoordinatesShowAllThreeAndPublishNothing) {
+    CNote& note = Note(kCoordinatesNote, "PT0010");
+    NoteValues::UpdateAll();
+    EXPECT_EQ(note.Caption, "Coord P: x= 1.00  y= 2.50  z= 3.00");
+    EXPECT_TRUE(std::isnan(Published(note.VarName)));
+}
+
+TEST_F(NoteValuesTest, NotesFollowTheirObjectsAndComputedNotesChain) {
+    CNote& distance = Note(kDistanceNote, "PT0001", "PT0002");
+    CNote& sum = Note(kComputedNote, distance.VarName + " + 1", "", "Sum", 4);
+    sum.VarName = "S";
+    CNote& twice = Note(kComputedNote, "S * 2", "", "Twice");
+    NoteValues::UpdateAll();
+    EXPECT_EQ(sum.Caption, "Sum = 6.00");  // always two decimals
+    EXPECT_EQ(twice.Caption, "Twice = 12.00");
+
+    PointWithID("PT0002")->x = 6;
+    PointWithID("PT0002")->y = 8;
+    NoteValues::UpdateAll();
+    EXPECT_EQ(distance.Caption, "dis AB = 10.00");
+    EXPECT_EQ(twice.Caption, "Twice = 22.00");
+    EXPECT_FLOAT_EQ(Published("S"), 11);
+}
+
+TEST_F(NoteValuesTest, DegenerateNotesShowNoNumberAndKeepTheirValue) {
+    CNote& atVertex = Note(kAngleNote, "PT0001", "PT0012", "PT0002");  // A lies on the vertex O
+    CNote& parallel = Note(kDistanceNote, "LN0006", "LN0006");
+    CNote& deleted = Note(kDistanceNote, "PT0001", "PT0002");
+    NoteValues::UpdateAll();
+    EXPECT_EQ(atVertex.Caption, "");
+    EXPECT_EQ(atVertex.Value, 0);
+    EXPECT_EQ(parallel.Caption, "dis m(m) = 0.00");
+    Doc().gPoints.Remove("PT0002");
+    NoteValues::UpdateAll();
+    EXPECT_EQ(deleted.Caption, "");
+    EXPECT_FLOAT_EQ(deleted.Value, 5);
+    EXPECT_TRUE(deleted.Shows);  // the frame of a selected note still shows
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(NoteValuesTest, AFailingNoteDrawsNothingAndTellsOncePerChange) {
+    CNote& angle = Note(kAngleNote, "PT0001", "LN0006");
+    CNote& bad = Note(kComputedNote, "1 +", "", "Bad");
+    CNote& zero = Note(kComputedNote, "1 / 0", "", "Zero");
+    zero.Value = 7;
+    NoteValues::UpdateAll();
+    NoteValues::UpdateAll();
+    EXPECT_FALSE(angle.Shows);
+    EXPECT_FALSE(bad.Shows);
+    EXPECT_FALSE(zero.Shows);
+    EXPECT_FLOAT_EQ(zero.Value, 7);
+    std::vector<std::string> prompts;
+    for (const auto& m : ui.messages) prompts.push_back(m.prompt);
+    ASSERT_EQ(prompts.size(), 4u) << "syntax, then one message per note, none on the second pass";
+    EXPECT_EQ(prompts[0], "Please select objects first.");
+    EXPECT_EQ(prompts[2], "The expression is invalid.");
+    EXPECT_EQ(prompts[3], "The expression is invalid.");
+
+    zero.Para1 = "2 / 4";
+    NoteValues::UpdateAll();
+    EXPECT_EQ(zero.Caption, "Zero = 0.50");
+    zero.Para1 = "1 / 0";
+    NoteValues::UpdateAll();
+    EXPECT_EQ(ui.messages.size(), 5u) << "told again after it was mended in between";
+}
+
+TEST_F(NoteValuesTest, AHiddenNoteKeepsItsValue) {
+    CNote& note = Note(kDistanceNote, "PT0001", "PT0002");
+    note.Hide = true;
+    NoteValues::UpdateAll();
+    EXPECT_EQ(note.Value, 0);
+    EXPECT_EQ(note.Caption, "");
+}
+
+TEST_F(NoteValuesTest, MeasurementCommandsNameTheSelectionAndLowerTheCursor) {
+    Doc().gVarNum = 2;
+    const long notes = Doc().gNotes.count();
+    EXPECT_FALSE(MeasurementCommands::Distance());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, "Please select at least 2 points, 1 segment or 1 polygon. ");
+    EXPECT_EQ(Doc().gVarNum, 2);
+
+    DocumentQueries::Select(Doc().gSelPoints, *PointWithID("PT0003"));
+    DocumentQueries::Select(Doc().gSelLines, *Doc().gLines.Item("LN0006"));
+    DocumentQueries::Select(Doc().gSelRegions, *Doc().gRegions.Item("RG0011"));
+    const size_t snapshots = Snapshots();
+    ASSERT_TRUE(MeasurementCommands::Distance());
+    ASSERT_TRUE(MeasurementCommands::Angle());  // the line and the polygon, line first
+    EXPECT_FALSE(MeasurementCommands::SingleObject(kAreaNote));
+    EXPECT_EQ(ui.messages.back().prompt, "Please select at least one circle. ");
+    ASSERT_EQ(Doc().gNotes.count(), notes + 2);
+    const auto first = Doc().gNotes.Item(notes + 1), second = Doc().gNotes.Item(notes + 2);
+    EXPECT_EQ(first->VarName, "VAR03");
+    EXPECT_EQ(first->Para1 + "," + first->Para2 + "," + first->Para3, "PT0003,LN0006,");
+    EXPECT_EQ(second->Para1 + "," + second->Para2, "LN0006,RG0011");
+    EXPECT_EQ(second->VarName, "VAR04");
+    EXPECT_FLOAT_EQ(first->PosY, 90);
+    EXPECT_FLOAT_EQ(second->PosY, 85);
+    EXPECT_FLOAT_EQ(Doc().gNotePosY, 80);
+    EXPECT_EQ(Snapshots(), snapshots + 2);
+}
+
+}  // namespace
