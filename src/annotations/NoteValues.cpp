@@ -12,6 +12,7 @@
 #include "kernel/SlopeIntercept.h"
 #include "kernel/SpaceMeasures.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>

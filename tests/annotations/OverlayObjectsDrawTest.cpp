@@ -1,0 +1,71 @@
+// Notes and buttons on the canvas, from pixels: a note's caption at its overlay place (computed
+// before the frame), its frame when selected, nothing for a hidden or failed note; a button's handle,
+// body and caption where its record puts them.
+#include "scene/SceneFixture.h"
+
+#include "annotations/NoteKind.h"
+#include "tools/ToolTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace SceneTest {
+namespace {
+
+constexpr Rgb kBlack = {0, 0, 0};
+constexpr Rgb kBlue = {0, 0, 255};
+constexpr Rgb kYellow = {255, 255, 0};
+
+class OverlayObjects : public SceneCanvasTest {
+protected:
+    void SetUp() override {
+        SceneCanvasTest::SetUp();
+        NewDocument(1, false);
+        Doc().view.gShowAxis = false;
+        ToolTest::AddPoint("PT0001", 0, 0, 0, "A")->Hide = true;
+        ToolTest::AddPoint("PT0002", 3, 4, 0, "B")->Hide = true;
+    }
+
+    static CNote& Note(float x, float y, int32_t kind, const std::string& p1, const std::string& p2) {
+        const std::string id = Doc().TakeNextID("NT");
+        return *Doc().gNotes.Add(id, x, y, 2, "V" + id, kind, p1, p2, "", id);
+    }
+
+    int InkIn(float left, float bottom, float right, float top, Rgb colour) const {
+        int n = 0;
+        for (int y = int(bottom / 100 * kHeight); y < int(top / 100 * kHeight); ++y)
+            for (int x = int(left / 100 * kWidth); x < int(right / 100 * kWidth); ++x)
+                n += Difference(Pixel(x, y), colour) < 60 ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(OverlayObjects, NotesShowTheirCaptionWhereTheyStand) {
+    CNote& shown = Note(10, 80, kDistanceNote, "PT0001", "PT0002");
+    Note(10, 40, kDistanceNote, "PT0001", "PT0002").Hide = true;
+    CNote& failed = Note(10, 20, kAngleNote, "PT0001", "LN0009");  // no angle over a point and a line
+    failed.Selected = true;
+    Frame();
+    EXPECT_EQ(shown.Caption, "dis AB = 5.00") << "computed before the frame was drawn";
+    EXPECT_GT(InkIn(9, 79, 40, 86, kBlack), 10) << "the caption above its base line";
+    EXPECT_EQ(InkIn(0, 0, 100, 78, kBlack), 0) << "neither the hidden note nor the failed one";
+    EXPECT_EQ(InkIn(0, 0, 100, 100, kRed), 0) << "a failed note shows not even its frame";
+
+    shown.Selected = true;
+    Frame();
+    EXPECT_GT(InkIn(9.5f, 79.5f, 25.5f, 80.5f, kRed), 20) << "the frame's lower edge, 15 percent long";
+}
+
+TEST_F(OverlayObjects, AButtonShowsHandleBodyAndCaption) {
+    Doc().gButtons.Add("BT0010", 1, 20, 50, false, {}, "SHOW", 1, "", "BT0010");
+    auto hidden = Doc().gButtons.Add("BT0011", 1, 60, 50, false, {}, "SHOW", 1, "", "BT0011");
+    hidden->Hide = true;
+    Frame();
+    EXPECT_GT(InkIn(20, 51, 20.8f, 54, kBlue), 3) << "the handle";
+    EXPECT_GT(InkIn(21.5f, 51, 25.5f, 54, kYellow), 20) << "the body to PosX + 6";
+    EXPECT_EQ(InkIn(26.5f, 50, 30, 55, kYellow), 0) << "nothing past the body";
+    EXPECT_GT(InkIn(22, 51, 26, 55, kBlack), 3) << "the caption";
+    EXPECT_EQ(InkIn(55, 45, 80, 60, kYellow) + InkIn(55, 45, 80, 60, kBlue), 0) << "a hidden button";
+}
+
+}  // namespace
+}  // namespace SceneTest
