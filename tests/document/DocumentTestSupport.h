@@ -114,6 +114,7 @@ inline void BuildSample(float z = 0) {
     doc.gButtons.Add("BT0044", 5, 40, 83, true, {"Edit-Select All", "View-Show/Hide Grid"}, labels[17], 1, "",
                      "BT0044")->Hide = true;
     doc.gButtons.Add("BT0045", 3, 40, 76, false, {}, "", 2, labels[6] + "\\Tutorials\\T0.qzl", "BT0045");
+    doc.gIDNum = 45;
 }
 
 // Whatever a text left in the document is itself a complete document: writing what was read and
