@@ -69,7 +69,8 @@ void ComputeWindow(ScenarioWindow& user) {
     user.Menu({"Measurement", "Distance"});
     const auto distance = Doc().gNotes.Item(Doc().gNotes.count());
     DocumentQueries::ClearSelection();
-    user.Menu({"Measurement", "Compute..."});
+    user.Button("barAnimStop");
+    user.Menu({"Measurement", "Compute..."});  // the same window, raised
     QDialog* form = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowTitle() == "Compute") form = qobject_cast<QDialog*>(w);
@@ -104,6 +105,6 @@ std::vector<Scenario> MeasurementScenarios() {
           "mnuMCircum", "mnuMArea", "mnuMRadAngle", "mnuMArcLength"},
          MeasurementCommands,
          ShapesDocument},
-        {"ComputeWindow", {"mnuMCompute"}, ComputeWindow, ShapesDocument},
+        {"ComputeWindow", {"mnuMCompute", "barAnimStop"}, ComputeWindow, ShapesDocument},
     };
 }
