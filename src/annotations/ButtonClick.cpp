@@ -5,6 +5,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "kernel/SelectionByID.h"
+#include "window/ButtonTargets.h"
 
 #include <vector>
 
@@ -51,6 +52,8 @@ Effect RunCommands(const CButton& button, const std::function<void(const std::st
 Effect Click(CButton& button, const std::function<void(const std::string&)>& runCommand) {
     switch (button.BTType) {
         case kShowHideButton: return ShowHide(button);
+        case kLinkButton: ButtonTargets::OpenLink(button.Para1); return Effect::None;
+        case kSampleButton: return ButtonTargets::OpenSample(button.Para1, button.PathType) ? Effect::Replaced : Effect::None;
         case kScrollButton: return Scroll(button);
         case kCommandButton: return RunCommands(button, runCommand);
         default: return Effect::None;

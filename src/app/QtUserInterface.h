@@ -23,6 +23,7 @@ public:
     void EnableUndoRedo(bool canUndo, bool canRedo) override;
     bool ShowDialog(const std::string& name, bool modal) override;
     bool ChooseColor(int32_t& colour) override;
+    void OpenAddress(const std::string& address) override;
 
     void SetParent(QWidget* parent) { parent_ = parent; }
     void SetRedrawHandler(std::function<void()> handler) { redraw_ = std::move(handler); }

@@ -50,4 +50,8 @@ public:
     // The colour dialog, starting from colour (&HBBGGRR); false, with colour unchanged, when the user
     // cancelled it.
     virtual bool ChooseColor(int32_t& /*colour*/) { return false; }
+
+    // Hands an address (a web or mail address, a file) to the desktop to open with its default
+    // program. Core code decides first whether it may be opened (ButtonTargets).
+    virtual void OpenAddress(const std::string& /*address*/) {}
 };

@@ -85,6 +85,12 @@ void Select(CNotes& selection, CNote& n) {
         selection.Add(n.ID, n.PosX, n.PosY, n.Decim, n.VarName, n.NoteType, n.Para1, n.Para2, n.Para3, n.ID);
 }
 
+void Select(CButtons& selection, CButton& b) {
+    Doc().changed.Set(&b, b.Selected, true);
+    if (!selection.Contains(b.ID))
+        selection.Add(b.ID, b.BTType, b.PosX, b.PosY, b.Status, b.ObjIDs, b.Label, b.PathType, b.Para1, b.ID);
+}
+
 void Select(CTexts& selection, CText& t) {
     Doc().changed.Set(&t, t.Selected, true);
     if (!selection.Contains(t.ID))

@@ -19,12 +19,14 @@ class CText;
 class CTexts;
 class CNote;
 class CNotes;
+class CButton;
+class CButtons;
 
 namespace DocumentQueries {
 
 // Adds the copy of one document object to its selection set, unless the set already holds its ID;
 // the copy takes the object's defining fields and shares its point objects. A text or note is
-// marked Selected.
+// marked Selected, and so is a button.
 void Select(CPoints& selection, const Position& p);
 void Select(CLines& selection, const CLine& l);
 void Select(CCircles& selection, const CCircle& c);
@@ -33,6 +35,7 @@ void Select(CRegions& selection, const CRegion& r);
 void Select(CFunCurves& selection, const CFunCurve& c);
 void Select(CTexts& selection, CText& t);
 void Select(CNotes& selection, CNote& n);
+void Select(CButtons& selection, CButton& b);
 
 // Codes of SelectAllOfType.
 enum SelectCode : int32_t {

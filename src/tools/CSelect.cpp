@@ -1,6 +1,7 @@
 // The selection tool's press, release and drag.
 #include "tools/CSelect.h"
 
+#include "annotations/ButtonClick.h"
 #include "annotations/OverlayBox.h"
 #include "document/DocumentContainer.h"
 #include "kernel/DocumentLookup.h"
@@ -9,7 +10,11 @@
 #include "tools/PointDrag.h"
 #include "tools/ToolSupport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,7 +48,10 @@ bool PickKind(const Collection& all, Collection& selection, bool toggles, bool& 
             return true;
         }
         if (toggles) {
-            if constexpr (requires { object->DrawMode; }) Doc().changed.Set(object, object->DrawMode, kOwnMode);
+            if constexpr (requires { object->DrawMode; })
+                Doc().changed.Set(object, object->DrawMode, kOwnMode);
+            else
+                Doc().changed.Set(object, object->Selected, false);
             selection.Remove(object->ID);
         }
     }
@@ -67,6 +75,7 @@ void CSelect::LButtonDown(Position&, Position& posP, float x, float y, const Pos
     s.gCoordPointID.clear();
     s.gLastMouseY = y;
     s.reported = false;
+    s.pressedButtons.clear();
     s.gDragStart.SetCoordinates(posP.x, posP.y, 0);
     s.workPlaneZ = 0;
 
@@ -91,6 +100,17 @@ void CSelect::MarkOverlay(float px, float py) {
     for (const auto& player : d.gAniCtrls) mark(*player);
     for (const auto& text : d.gTexts) mark(*text);
     for (const auto& note : d.gNotes) mark(*note);
+    for (const auto& button : d.gButtons) {
+        if (button->Hide) continue;
+        if (button->Pick(px, py)) {
+            state_.gOverlayDownX = px;
+            state_.gOverlayDownY = 100 - py;
+            d.changed.Set(button, button->Selected, true);
+        }
+        if (!button->PickMove(px, py)) continue;
+        d.changed.Set(button, button->Status, true);
+        state_.pressedButtons.push_back(button->ID);
+    }
 }
 
 bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& pPos2, float px, float py) {
@@ -126,6 +146,8 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
     const auto mark = [&](auto& selection, auto& overlay) { DocumentQueries::Select(selection, overlay); };
     if (PickKind(d.gTexts, d.gSelTexts, false, moved, box, mark) || moved) return state_.gOverlayPicked = true;
     if (PickKind(d.gNotes, d.gSelNotes, false, moved, box, mark) || moved) return state_.gOverlayPicked = true;
+    const auto handle = [&](const CButton& b) { return b.Pick(px, py); };
+    if (PickKind(d.gButtons, d.gSelButtons, true, moved, handle, mark) || moved) return state_.gOverlayPicked = true;
     for (const auto& player : d.gAniCtrls) {
         if (!InLabelBox(*player, px, py)) continue;
         moved = true;
@@ -148,8 +170,30 @@ void CSelect::GrabPoint(const Position& p) {
     state_.gDragStart.SetCoordinates(p.x, p.y, flat ? 0 : p.z);
 }
 
-void CSelect::RButtonDown(Position&, Position&, float, float, const Position&, const Position&) {
+void CSelect::RButtonDown(Position&, Position&, float x, float y, const Position&, const Position&) {
     state_.gMouseDown = false;
+    float px = 0, py = 0;
+    CanvasPercent(x, y, px, py);
+    ReleaseButtons(px, py);
+}
+
+// Every button comes up; one this press pushed down and still under the cursor is clicked. The
+// buttons are held, as a click may replace the document, and the pass ends when it did.
+void CSelect::ReleaseButtons(float px, float py) {
+    std::vector<std::string> pressed;
+    pressed.swap(state_.pressedButtons);
+    std::vector<std::shared_ptr<CButton>> buttons;
+    for (const auto& button : Doc().gButtons) buttons.push_back(button);
+    for (const auto& button : buttons) Doc().changed.Set(button, button->Status, false);
+    const auto noRunner = [](const std::string&) {};
+    for (const auto& button : buttons) {
+        if (std::find(pressed.begin(), pressed.end(), button->ID) == pressed.end()) continue;
+        if (button->Hide || !button->PickMove(px, py)) continue;
+        if (DocumentQueries::ElementWithID(Doc().gButtons, button->ID) != button) continue;
+        const auto effect = state_.runCommand ? ButtonClick::Click(*button, state_.runCommand)
+                                              : ButtonClick::Click(*button, noRunner);
+        if (effect == ButtonClick::Effect::Replaced) return;
+    }
 }
 
 void CSelect::MouseMove(Position&, Position& posP, float x, float y, const Position& pPos1, const Position& pPos2) {
@@ -218,6 +262,7 @@ void CSelect::DragOverlay(float x, float y) {
     for (const auto& player : d.gAniCtrls) shift(*player);
     for (const auto& text : d.gTexts) shift(*text);
     for (const auto& note : d.gNotes) shift(*note);
+    for (const auto& button : d.gButtons) shift(*button);
     state_.gOverlayDownX = px;
     state_.gOverlayDownY = up;
 }

@@ -2,7 +2,8 @@
 // clears the selection on empty canvas), the moves highlight what a press would take, stretch the
 // rubber band or drag the selection, and the release ends the gesture. A new tool is made for every
 // event; what lasts from the press to the release is the SelectState it is given. Hidden objects are
-// never highlighted, picked or dragged.
+// never highlighted, picked, pressed or dragged. A canvas button is selected and dragged by its
+// handle and pushed by its body.
 #pragma once
 
 #include "tools/CCommand.h"
@@ -13,7 +14,8 @@ public:
     explicit CSelect(SelectState& state) : state_(state) {}
 
     // The release of a left press (the main window then stores an undo snapshot when gMoved and
-    // runs the box selection when state.WantsBoxSelection()).
+    // runs the box selection when state.WantsBoxSelection()): every canvas button comes up, and one
+    // this press pushed down is clicked when the cursor is still on its body.
     void RButtonDown(Position& posP0, Position& posP, float x, float y, const Position& pPos1,
                      const Position& pPos2) override;
     void MouseMove(Position& posP0, Position& posP, float x, float y, const Position& pPos1,
@@ -33,6 +35,7 @@ private:
     bool Displacement(const Position& posP, const Position& pPos1, const Position& pPos2, float& dx,
                       float& dy) const;
     void DragOverlay(float x, float y);
+    void ReleaseButtons(float px, float py);
 
     SelectState& state_;
 };

@@ -4,6 +4,7 @@
 
 #include "figures/Position.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct SelectState {
     float gLastMouseY = 0;                                 // cursor y at the last vertical-extension step
     float workPlaneZ = 0;                                  // height of the plane 3D drags run on
     bool reported = false;                                 // this drag has shown its one message
+    std::vector<std::string> pressedButtons;               // canvas buttons this press pushed down
+
+    // Runs a command button's commands by name; set by the main window (its DoCommand).
+    std::function<void(const std::string&)> runCommand;
 
     // Set by the main window while a view drag (rotate, zoom, move) is armed: the press then picks
     // nothing and the moves leave the rubber band alone. The band's corners are the view's
