@@ -3,6 +3,7 @@
 
 #include "annotations/MeasurementCommands.h"
 #include "common/AppTitle.h"
+#include "common/TrimmedText.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "kernel/AnimationWalk.h"
@@ -12,12 +13,6 @@
 namespace {
 
 constexpr int32_t kParameterAnimation = 20;
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsNameChar(char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
@@ -46,14 +41,14 @@ void ComputeDialog::Command3_Click() {
 }
 
 bool ComputeDialog::Command1_Click() {
-    const std::string name = Trimmed(Text1);
+    const std::string name = TrimmedText::Blanks(Text1);
     if (name.empty()) return Tell("Please input the name. ");
     if (!IsLetter(name[0])) return Tell("The name is invalid, the first letter must be written in capitals. ");
     if (!std::all_of(name.begin(), name.end(), IsNameChar))
         return Tell(
             "The name is invalid, invalid character exists. The name must be composed of characters and numbers, the "
             "first letter must be written in capitals. ");
-    MeasurementCommands::AddNote(kComputedNote, Trimmed(Text3), "", Trimmed(Text2), name);
+    MeasurementCommands::AddNote(kComputedNote, TrimmedText::Blanks(Text3), "", TrimmedText::Blanks(Text2), name);
     DocumentIO::PushUndo();
     Doc().Ui().RequestRedraw();
     return true;

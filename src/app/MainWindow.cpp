@@ -23,6 +23,7 @@
 #include "window/StartUp.h"
 #include "window/ToolbarTable.h"
 #include "window/ViewCommands.h"
+#include "window/VisibilityCommands.h"
 
 #include <QActionGroup>
 #include <QClipboard>
@@ -90,6 +91,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     BuildFunctionList();
     BindCommands();
     input_.SetPressHit([this] { return tools_.selectState.gMoved; });
+    tools_.selectState.runCommand = [this](const std::string& name) { DoCommand(name); };
     canvas_->SetDoubleClick([this] {
         // The press of the double click, in percent of the canvas (y from the top).
         const SceneView& view = Doc().sceneView;
@@ -327,6 +329,7 @@ void MainWindow::BindViewCommands() {
         DocumentIO::PushUndo();
         Doc().Ui().RequestRedraw();
     });
+    VisibilityCommands::Bind(dispatcher_);
     dispatcher_.Bind("mnuDisShowAll", [] {
         DocumentQueries::ShowAll();
         DocumentIO::PushUndo();

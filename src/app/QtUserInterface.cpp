@@ -2,7 +2,11 @@
 // program's dialog forms by name.
 #include "app/QtUserInterface.h"
 
+#include "annotations/ButtonKind.h"
+#include "annotations/ui/ButtonForm.h"
+#include "annotations/ui/CommandButtonForm.h"
 #include "annotations/ui/ComputeForm.h"
+#include "annotations/ui/ScrollButtonForm.h"
 #include "expr/ui/CalculatorForm.h"
 #include "scene/ui/AxisForm2D.h"
 #include "scene/ui/AxisForm3D.h"
@@ -18,9 +22,11 @@
 #include "window/ui/StyleForm.h"
 
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -65,6 +71,12 @@ std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
     if (name == "Axis2DDialog") return std::make_unique<AxisForm2D>(parent);
     if (name == "Axis3DDialog") return std::make_unique<AxisForm3D>(parent);
     if (name == "CalculatorDialog") return std::make_unique<CalculatorForm>(parent);
+    // The button window opens on the edited button, or prepared for a new one of the command's kind.
+    if (name == "ButtonDialog") return std::make_unique<ButtonForm>(0, parent);
+    if (name == "ShowHideButtonDialog") return std::make_unique<ButtonForm>(kShowHideButton, parent);
+    if (name == "LinkButtonDialog") return std::make_unique<ButtonForm>(kLinkButton, parent);
+    if (name == "SampleButtonDialog") return std::make_unique<ButtonForm>(kSampleButton, parent);
+    if (name == "CommandButtonDialog") return std::make_unique<CommandButtonForm>(parent);
     return nullptr;
 }
 
@@ -111,12 +123,20 @@ bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
         dialog.Form_Load();
         return TextForm(parent_).Show(dialog);
     }
-    // A modeless window stays above the main window until it is closed; showing it again raises it.
-    if (!modal && name == "ComputeDialog") {
-        if (!modeless_ || modeless_->objectName() != QString::fromStdString(name)) {
+    // A modeless window stays above the main window until it is closed; showing the Compute window
+    // again raises it. The Scroll Button window is made anew for each opening (it takes the button it
+    // edits when made), before the one shown last closes.
+    if (!modal && (name == "ComputeDialog" || name == "ScrollButtonDialog")) {
+        const QString formName = QString::fromStdString(name);
+        if (!modeless_ || modeless_->objectName() != formName || name == "ScrollButtonDialog") {
+            QDialog* made = nullptr;
+            if (name == "ComputeDialog")
+                made = new ComputeForm(parent_);
+            else
+                made = new ScrollButtonForm(parent_);
+            made->setObjectName(formName);
             if (modeless_) modeless_->close();
-            modeless_ = new ComputeForm(parent_);
-            modeless_->setObjectName(QString::fromStdString(name));
+            modeless_ = made;
         }
         modeless_->show();
         modeless_->raise();
@@ -135,4 +155,8 @@ bool QtUserInterface::ChooseColor(int32_t& colour) {
     if (!chosen.isValid()) return false;
     colour = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
     return true;
+}
+
+void QtUserInterface::OpenAddress(const std::string& address) {
+    QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(address)));
 }

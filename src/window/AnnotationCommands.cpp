@@ -2,6 +2,8 @@
 #include "window/AnnotationCommands.h"
 
 #include "annotations/MeasurementCommands.h"
+#include "common/AppTitle.h"
+#include "kernel/SelectionCounts.h"
 #include "document/DocumentContainer.h"
 #include "window/CommandDispatcher.h"
 
@@ -25,6 +27,21 @@ void Redrawn(bool made) {
     if (made) Doc().Ui().RequestRedraw();
 }
 
+// A button command opens its window for a new button; the window's OK makes it, lowers the overlay
+// cursor and records the snapshot, so a cancelled window changes nothing.
+void NewButtonWindow(const char* form, bool modal) {
+    Doc().gEditMode = 0;
+    Doc().Ui().ShowDialog(form, modal);
+}
+
+void NewShowHideButton() {
+    if (DocumentQueries::SelCount() < 1) {
+        Doc().Ui().MsgBox("Please select at lease 1 object first.", UserInterface::OkOnly, AppTitle::kText);
+        return;
+    }
+    NewButtonWindow("ShowHideButtonDialog", true);
+}
+
 }  // namespace
 
 void Bind(CommandDispatcher& dispatcher) {
@@ -35,6 +52,11 @@ void Bind(CommandDispatcher& dispatcher) {
         const NoteKind kind = entry.kind;
         dispatcher.Bind(entry.item, [kind] { Redrawn(MeasurementCommands::SingleObject(kind)); });
     }
+    dispatcher.Bind("mnuDrawShowBtn", NewShowHideButton);
+    dispatcher.Bind("mnuDrawLinkBtn", [] { NewButtonWindow("LinkButtonDialog", true); });
+    dispatcher.Bind("mnuDrawSampleBtn", [] { NewButtonWindow("SampleButtonDialog", true); });
+    dispatcher.Bind("mnuDrawScrollBtn", [] { NewButtonWindow("ScrollButtonDialog", false); });
+    dispatcher.Bind("mnuDrawCmdBtn", [] { NewButtonWindow("CommandButtonDialog", true); });
 }
 
 }  // namespace AnnotationCommands

@@ -2,6 +2,8 @@
 #include "window/PropertyDispatch.h"
 
 #include "animation/CAnimation.h"
+#include "annotations/ButtonKind.h"
+#include "annotations/OverlayBox.h"
 #include "document/DocumentContainer.h"
 #include "kernel/DocumentLookup.h"
 
@@ -74,9 +76,13 @@ std::string ObjectAt(const Position& cursor, const Position& rayA, const Positio
     auto caption = [&](const auto& object) {
         return InOverlayBox(object.PosX, object.PosY, 15, 3, xPercent, fromBottom);
     };
-    // A hidden text is not there to be double-clicked.
+    // Hidden texts, notes and buttons are not there to be double-clicked; a button by its handle.
     if (id.empty()) id = FirstHit(doc.gTexts, [&](const CText& t) { return !t.Hide && t.Pick(xPercent, yPercent); });
-    if (id.empty()) id = FirstHit(doc.gNotes, caption);
+    if (id.empty())
+        id = FirstHit(doc.gNotes, [&](const CNote& n) {
+            return !n.Hide && OverlayBox::Contains(n.PosX, n.PosY, xPercent, yPercent);
+        });
+    if (id.empty()) id = FirstHit(doc.gButtons, [&](const CButton& b) { return !b.Hide && b.Pick(xPercent, yPercent); });
     if (id.empty()) id = FirstHit(doc.gAniCtrls, caption);
     return id;
 }
@@ -88,7 +94,18 @@ bool ShowPropertiesOf(const std::string& id) {
     const std::string_view tag = std::string_view(id).substr(0, 2);
     for (const KindDialog& dialog : kDialogs)
         if (dialog.tag == tag) return doc.Ui().ShowDialog(dialog.form, dialog.modal);
-    if (tag != "AN") return false;
+    if (tag == "BT") {
+        const auto button = DocumentQueries::ElementWithID(doc.gButtons, id);
+        if (!button) return false;
+        if (button->BTType == kScrollButton) return doc.Ui().ShowDialog("ScrollButtonDialog", false);
+        if (button->BTType == kCommandButton) return doc.Ui().ShowDialog("CommandButtonDialog", true);
+        return doc.Ui().ShowDialog("ButtonDialog", true);
+    }
+    if (tag != "AN") {
+        // A note has no dialog: the edit protocol must not stay on for the next window.
+        doc.gEditMode = 0;
+        return false;
+    }
     const auto animation = DocumentQueries::AnimationWithID(id);
     if (!animation) return false;
     for (const AnimationDialog& dialog : kAnimationDialogs)

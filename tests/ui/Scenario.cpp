@@ -11,7 +11,8 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 
 std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> all;
-    for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, MeasurementScenarios})
+    for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, MeasurementScenarios,
+                      ButtonScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
@@ -19,17 +20,13 @@ std::vector<Scenario> AllScenarios() {
 namespace {
 
 constexpr const char* kConstructions = "the Draw menu's constructions are not built yet";
-constexpr const char* kVisibility = "showing and hiding all labels or points belongs to the constructions";
 constexpr const char* kCurves = "function curves, surfaces and derived surfaces are not built yet";
-constexpr const char* kButtons = "buttons as document objects are not built yet";
 constexpr const char* kMeasurements = "parameters belong to the animations, which are not built yet";
 constexpr const char* kTransformations = "the transformation dialogs are not built yet";
 constexpr const char* kAnimations = "animations, players and loci are not built yet";
 constexpr const char* kNoCommand = "has no command behind it";
 
 constexpr std::array kNotBuilt = {
-    NotBuilt{"mnuDisShowLabels", kVisibility},
-    NotBuilt{"mnuDisShowPoints", kVisibility},
     NotBuilt{"mnuDrawPFollow", kConstructions},
     NotBuilt{"mnuDrawMidP", kConstructions},
     NotBuilt{"mnuEP", kConstructions},
@@ -79,11 +76,6 @@ constexpr std::array kNotBuilt = {
     NotBuilt{"mnuDraw2Sur", kCurves},
     NotBuilt{"mnuDrawRot", kCurves},
     NotBuilt{"mnuDraw2Stretch", kCurves},
-    NotBuilt{"mnuDrawShowBtn", kButtons},
-    NotBuilt{"mnuDrawScrollBtn", kButtons},
-    NotBuilt{"mnuDrawLinkBtn", kButtons},
-    NotBuilt{"mnuDrawSampleBtn", kButtons},
-    NotBuilt{"mnuDrawCmdBtn", kButtons},
     NotBuilt{"mnuMVar", kMeasurements},
     NotBuilt{"mnuTMoving", kTransformations},
     NotBuilt{"mnuMirrorP", kTransformations},

@@ -1,0 +1,42 @@
+// The "Button Properties" dialog's logic: a new show/hide, link or sample button, or the caption and
+// target of an existing one. The dialog decides at loading whether it edits, and keeps that button.
+#pragma once
+
+#include "annotations/CButton.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class ButtonDialog {
+public:
+    // Which controls show: the path ones only for a sample button, the link box for a link.
+    enum class Layout { ShowHide, Link, SampleAbsolute, SampleRelative };
+
+    std::string Label2 = "File Path:";
+    std::string Text1;  // the caption
+    std::string Text2;  // the link, or a sample's absolute path
+    std::string Text3 = "\\Tutorials\\T0.qzl";  // a sample's path under the program's folder
+    bool Option2 = false;                        // "Related Path" chosen
+    int16_t mintBTType = 0;                      // the kind OK makes: 1, 2 or 3
+    Layout layout = Layout::ShowHide;
+
+    // Takes the button the edit protocol names and shows its caption and target; nothing otherwise.
+    void Form_Load();
+    // What the Draw menu's command sets for a new button of this kind.
+    void PrepareNew(int16_t kind);
+    // "...": the file dialog; its path (empty when cancelled) replaces the absolute path.
+    void Command1_Click();
+    void Option1_Click();
+    void Option2_Click();
+    // OK: makes the button at the overlay cursor (with one snapshot) or changes the edited one; true
+    // when the dialog closes, false when the edited button was gone (the next OK makes a new one).
+    bool Command2_Click();
+    // Cancel: leaves the edit protocol.
+    void Command3_Click();
+
+    bool Editing() const { return edited_ != nullptr; }
+
+private:
+    std::shared_ptr<CButton> edited_;
+};

@@ -1,0 +1,29 @@
+// The "Scroll Button" dialog's logic: a caption and a list of objects picked one by one from the
+// canvas, revealed in that order. Modeless: the user selects on the canvas between presses of Select.
+#pragma once
+
+#include "annotations/CButton.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ScrollButtonDialog {
+public:
+    std::string Text1 = "SHOW";
+    std::vector<std::string> List1;  // object IDs in the order of revealing
+    int32_t listIndex = -1;          // the selected entry; -1 for none
+
+    // Takes the scroll button the edit protocol names and shows its caption and list.
+    void Form_Load();
+    // Select: appends the first selected object's ID (empty with nothing selected).
+    void Command1_Click();
+    // OK: makes the button (with one snapshot) or changes the edited one; true when the dialog
+    // closes, false when the edited button was gone (the next OK makes a new one).
+    bool Command2_Click();
+    // Cancel, or the window closed: leaves the edit protocol.
+    void Command3_Click();
+
+private:
+    std::shared_ptr<CButton> edited_;
+};

@@ -1,0 +1,104 @@
+// The "Button Properties" window.
+#include "annotations/ui/ButtonForm.h"
+
+#include "common/ui/FormParts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <exception>
+
+using namespace FormParts;
+
+namespace {
+
+QPushButton* Push(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+}  // namespace
+
+ButtonForm::ButtonForm(int16_t newKind, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Button Properties"));
+    logic_.Form_Load();
+    if (!logic_.Editing() && newKind != 0) logic_.PrepareNew(newKind);
+    caption_ = Text(this, "Text1", logic_.Text1);
+    pathLabel_ = new QLabel(QString::fromStdString(logic_.Label2), this);
+    pathLabel_->setObjectName(QStringLiteral("Label2"));
+    path_ = Text(this, "Text2", logic_.Text2);
+    browse_ = Push(this, "Command1", "...");
+    absolute_ = Option(this, "Option1", "Absolute Path", !logic_.Option2);
+    relative_ = Option(this, "Option2", "Related Path", logic_.Option2);
+    setupLabel_ = new QLabel(QStringLiteral("Setup Path +"), this);
+    setupLabel_->setObjectName(QStringLiteral("Label3"));
+    setupPath_ = Text(this, "Text3", logic_.Text3);
+    auto* ok = Push(this, "Command2", "OK");
+    auto* cancel = Push(this, "Command3", "Cancel");
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Caption"), this), 0, 0);
+    grid->addWidget(caption_, 0, 1, 1, 2);
+    grid->addWidget(absolute_, 1, 1);
+    grid->addWidget(relative_, 1, 2);
+    grid->addWidget(pathLabel_, 2, 0);
+    grid->addWidget(path_, 2, 1);
+    grid->addWidget(browse_, 2, 2);
+    grid->addWidget(setupLabel_, 3, 0);
+    grid->addWidget(setupPath_, 3, 1, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 4, 0, 1, 3);
+    ShowLayout();
+
+    connect(browse_, &QPushButton::clicked, this, [this] {
+        logic_.Command1_Click();
+        path_->setText(QString::fromStdString(logic_.Text2));
+    });
+    connect(absolute_, &QRadioButton::clicked, this, [this] {
+        logic_.Option1_Click();
+        ShowLayout();
+    });
+    connect(relative_, &QRadioButton::clicked, this, [this] {
+        logic_.Option2_Click();
+        ShowLayout();
+    });
+    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void ButtonForm::ShowLayout() {
+    using Layout = ButtonDialog::Layout;
+    const Layout layout = logic_.layout;
+    const bool sample = layout == Layout::SampleAbsolute || layout == Layout::SampleRelative;
+    pathLabel_->setVisible(layout != Layout::ShowHide);
+    pathLabel_->setText(QString::fromStdString(logic_.Label2));
+    path_->setVisible(layout == Layout::Link || layout == Layout::SampleAbsolute);
+    browse_->setVisible(layout == Layout::SampleAbsolute);
+    absolute_->setVisible(sample);
+    relative_->setVisible(sample);
+    setupLabel_->setVisible(layout == Layout::SampleRelative);
+    setupPath_->setVisible(layout == Layout::SampleRelative);
+}
+
+void ButtonForm::Ok() {
+    logic_.Text1 = Std(caption_->text());
+    logic_.Text2 = Std(path_->text());
+    logic_.Text3 = Std(setupPath_->text());
+    try {
+        if (logic_.Command2_Click()) accept();
+    } catch (const std::exception&) {
+        // No button could be made (no ID left); the dialog stays open.
+    }
+}
+
+void ButtonForm::reject() {
+    logic_.Command3_Click();
+    QDialog::reject();
+}

@@ -1,0 +1,93 @@
+// The "Command Button" window.
+#include "annotations/ui/CommandButtonForm.h"
+
+#include "common/ui/FormParts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <exception>
+
+CommandButtonForm::CommandButtonForm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Command Button"));
+    logic_.Form_Load();
+    caption_ = FormParts::Text(this, "Text1", logic_.Text1);
+    all_ = new QListWidget(this);
+    all_->setObjectName(QStringLiteral("List1"));
+    for (const std::string& name : logic_.List1) all_->addItem(QString::fromStdString(name));
+    chosen_ = new QListWidget(this);
+    chosen_->setObjectName(QStringLiteral("List2"));
+    move_ = new QPushButton(this);
+    move_->setObjectName(QStringLiteral("Command1"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command2"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Command3"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Caption"), this), 0, 0);
+    grid->addWidget(caption_, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Select Commands"), this), 1, 0, 1, 3);
+    grid->addWidget(all_, 2, 0);
+    grid->addWidget(move_, 2, 1, Qt::AlignVCenter);
+    grid->addWidget(chosen_, 2, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 3, 0, 1, 3);
+    Show();
+
+    connect(all_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (showing_ || row < 0) return;
+        logic_.List1_Click(row);
+        Show();
+    });
+    connect(chosen_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (showing_ || row < 0) return;
+        logic_.List2_Click(row);
+        Show();
+    });
+    // A click on the row already chosen still says which list was clicked last.
+    connect(all_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        logic_.List1_Click(all_->row(item));
+        Show();
+    });
+    connect(chosen_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        logic_.List2_Click(chosen_->row(item));
+        Show();
+    });
+    connect(move_, &QPushButton::clicked, this, [this] {
+        logic_.Command1_Click();
+        Show();
+    });
+    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void CommandButtonForm::Show() {
+    showing_ = true;
+    chosen_->clear();
+    for (const std::string& name : logic_.List2) chosen_->addItem(QString::fromStdString(name));
+    chosen_->setCurrentRow(logic_.list2Index);
+    all_->setCurrentRow(logic_.list1Index);
+    move_->setText(QString::fromStdString(logic_.Command1));
+    showing_ = false;
+}
+
+void CommandButtonForm::Ok() {
+    logic_.Text1 = FormParts::Std(caption_->text());
+    try {
+        if (logic_.Command2_Click()) accept();
+    } catch (const std::exception&) {
+        // No button could be made (no ID left); the dialog stays open.
+    }
+}
+
+void CommandButtonForm::reject() {
+    logic_.Command3_Click();
+    QDialog::reject();
+}

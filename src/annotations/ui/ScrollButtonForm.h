@@ -1,0 +1,26 @@
+// The "Scroll Button" window over ScrollButtonDialog: the caption and the list of objects picked one
+// by one with Select while the user works on the canvas. Modeless, above the main window.
+#pragma once
+
+#include "annotations/ScrollButtonDialog.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QListWidget;
+
+class ScrollButtonForm : public QDialog {
+public:
+    explicit ScrollButtonForm(QWidget* parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ShowList();
+    void Ok();
+
+    ScrollButtonDialog logic_;
+    QLineEdit* caption_;
+    QListWidget* list_;
+};

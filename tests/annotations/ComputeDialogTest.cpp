@@ -1,0 +1,49 @@
+// The Compute dialog's OK: one snapshot for the note it made, none for a refused name, and the name
+// rules with their messages.
+#include "annotations/ComputeDialog.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/ToolTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace ToolTest;
+
+namespace {
+
+TEST(ComputeDialog, OkRecordsOneSnapshotForTheNoteAndNoneForARefusedName) {
+    RecordingUserInterface ui;
+    DocumentIO::ResetUndo();
+    const struct {
+        const char* name;
+        const char* message;  // empty: accepted
+    } cases[] = {
+        {"   ", "Please input the name. "},
+        {"1a", "The name is invalid, the first letter must be written in capitals. "},
+        {"A-B",
+         "The name is invalid, invalid character exists. The name must be composed of characters and numbers, the "
+         "first letter must be written in capitals. "},
+        {" _x1 ", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        ComputeDialog dialog;
+        dialog.Text1 = c.name;
+        dialog.Text3 = "1 + 2";
+        const bool accepted = *c.message == '\0';
+        EXPECT_EQ(dialog.Command1_Click(), accepted);
+        EXPECT_EQ(Snapshots(), accepted ? 1u : 0u);
+        if (!accepted) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].prompt, c.message);
+        }
+    }
+    ASSERT_EQ(Doc().gNotes.count(), 1);
+    EXPECT_EQ(Doc().gNotes.Item(1)->VarName, "_x1");
+    ASSERT_TRUE(DocumentIO::Undo());
+    EXPECT_EQ(Doc().gNotes.count(), 0) << "undo takes back exactly the note";
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// The Button Properties, Scroll Button and Command Button windows driven through their widgets: the
+// layouts of a sample button's path, the lists and the move button, the message for a button gone
+// before OK, and one snapshot for an OK that made something, none for Cancel.
+#include "annotations/ButtonKind.h"
+#include "annotations/ui/ButtonForm.h"
+#include "annotations/ui/CommandButtonForm.h"
+#include "annotations/ui/ScrollButtonForm.h"
+#include "dialogs/DialogFormTestSupport.h"
+#include "document/DocumentHistory.h"
+#include "support/RecordingUserInterface.h"
+#include "kernel/SelectAll.h"
+#include "tools/ToolTestSupport.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+
+using namespace FormTest;
+using namespace ToolTest;
+
+namespace {
+
+class ButtonFormsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        AddPoint("PT0001", 0, 0, 0, "A");
+        DocumentIO::ResetUndo();
+    }
+    static std::shared_ptr<CButton> Last() { return Doc().gButtons.Item(Doc().gButtons.count()); }
+
+    RecordingUserInterface ui;
+};
+
+TEST_F(ButtonFormsTest, ASampleButtonsPathBoxesFollowTheOptions) {
+    ButtonForm form(kSampleButton);
+    Show(form);
+    EXPECT_EQ(TextOf(form, "Text1"), "TUTORIAL 1");
+    EXPECT_EQ(Find<QLabel>(form, "Label2").text(), "File Path");
+    EXPECT_TRUE(Find<QLineEdit>(form, "Text2").isVisible());
+    EXPECT_FALSE(Find<QLineEdit>(form, "Text3").isVisible());
+    Click(form, "Option2");
+    EXPECT_FALSE(Find<QLineEdit>(form, "Text2").isVisible());
+    EXPECT_FALSE(Find<QAbstractButton>(form, "Command1").isVisible());
+    EXPECT_TRUE(Find<QLineEdit>(form, "Text3").isVisible());
+    EXPECT_EQ(TextOf(form, "Text3"), "\\Tutorials\\T0.qzl");
+    Screenshot(form, "button-properties");
+    Click(form, "Command2");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Last()->PathType, kRelativePath);
+    EXPECT_EQ(Last()->Para1, "\\Tutorials\\T0.qzl");
+    EXPECT_EQ(Snapshots(), 1u);
+}
+
+TEST_F(ButtonFormsTest, AShowHideButtonShowsOnlyItsCaptionAndCancelMakesNothing) {
+    ButtonForm form(kShowHideButton);
+    Show(form);
+    for (const char* hidden : {"Text2", "Text3"}) EXPECT_FALSE(Find<QLineEdit>(form, hidden).isVisible()) << hidden;
+    EXPECT_FALSE(Find<QAbstractButton>(form, "Option1").isVisible());
+    Click(form, "Command3");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Doc().gButtons.count(), 0);
+    EXPECT_EQ(Snapshots(), 0u);
+}
+
+TEST_F(ButtonFormsTest, EditingAButtonGoneBeforeOkShowsTheMessageAndStaysOpen) {
+    const std::string id = Doc().TakeNextID("BT");
+    Doc().gButtons.Add(id, kLinkButton, 5, 90, false, {}, "Go", 1, "https://example.org/", id);
+    Doc().gEditMode = 1;
+    Doc().gEditID = id;
+    ButtonForm form(0);
+    Show(form);
+    EXPECT_EQ(TextOf(form, "Text2"), "https://example.org/");
+    EXPECT_EQ(Find<QLabel>(form, "Label2").text(), "Link");
+    Doc().gButtons.Remove(id);
+    Click(form, "Command2");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, "The selected object is not exist.");
+    EXPECT_TRUE(form.isVisible());
+    Click(form, "Command2");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Doc().gButtons.count(), 1) << "the next OK makes a new button";
+}
+
+TEST_F(ButtonFormsTest, TheCommandListsAndTheMoveButton) {
+    CommandButtonForm form;
+    Show(form);
+    auto& all = Find<QListWidget>(form, "List1");
+    auto& chosen = Find<QListWidget>(form, "List2");
+    auto& move = Find<QAbstractButton>(form, "Command1");
+    ASSERT_EQ(all.count(), 129);
+    EXPECT_EQ(all.currentItem()->text(), "File-New");
+    EXPECT_EQ(TextOf(form, "Text1"), "COMMAND");
+    EXPECT_EQ(move.text(), ">>");
+    Click(form, "Command1");
+    Click(form, "Command1");  // now "<<": removes it again
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_EQ(all.currentItem()->text(), "Animation-Add a Locus");
+    EXPECT_EQ(move.text(), ">>");
+    Click(form, "Command1");
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_EQ(move.text(), "<<");
+    Screenshot(form, "command-button");
+    Click(form, "Command2");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Last()->ObjIDs, (std::vector<std::string>{"Animation-Add a Locus"}));
+    EXPECT_EQ(Snapshots(), 1u);
+}
+
+TEST_F(ButtonFormsTest, TheScrollButtonWindowListsWhatSelectAdds) {
+    QPointer<ScrollButtonForm> form = new ScrollButtonForm;
+    Show(*form);
+    EXPECT_EQ(TextOf(*form, "Text1"), "SHOW");
+    DocumentQueries::Select(Doc().gSelPoints, *Doc().gPoints.Item("PT0001"));
+    Click(*form, "Command1");
+    EXPECT_EQ(Find<QListWidget>(*form, "List1").item(0)->text(), "PT0001");
+    EXPECT_EQ(Snapshots(), 0u);
+    Click(*form, "Command2");
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+    EXPECT_EQ(Last()->ObjIDs, (std::vector<std::string>{"PT0001"}));
+    EXPECT_EQ(Snapshots(), 1u);
+    delete form.data();
+}
+
+}  // namespace
