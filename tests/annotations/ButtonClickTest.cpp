@@ -83,4 +83,15 @@ TEST_F(ButtonClickTest, ACommandListRunsACopyAndEndsThePassWhenTheDocumentGoes) 
     EXPECT_EQ(ButtonClick::Click(kept, [](const std::string&) {}), ButtonClick::Effect::None);
 }
 
+TEST_F(ButtonClickTest, ACommandThatChangesTheButtonsListLeavesTheRunningListAlone) {
+    CButton& button = Button(kCommandButton, {"Edit-Select All", "View-Show All"});
+    std::vector<std::string> run;
+    const auto runner = [&](const std::string& name) {
+        run.push_back(name);
+        button.ObjIDs.assign(40, "View-ISO");  // as an edit of this button would
+    };
+    ButtonClick::Click(button, runner);
+    EXPECT_EQ(run, (std::vector<std::string>{"Edit-Select All", "View-Show All"}));
+}
+
 }  // namespace

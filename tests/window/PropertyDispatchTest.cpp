@@ -85,8 +85,18 @@ TEST_F(PropertyDispatchTest, EachKindOpensItsDialog) {
     ui_.dialogs.clear();
     PropertyDispatch::ShowPropertiesOf("NT0001");
     EXPECT_TRUE(ui_.dialogs.empty());
-    EXPECT_EQ(Doc().gEditMode, 1);
-    EXPECT_EQ(Doc().gEditID, "NT0001");
+    EXPECT_EQ(Doc().gEditMode, 0) << "a note opens nothing, so the edit protocol must not stay on";
+
+    // A button opens the window of its kind.
+    for (const auto& [kind, form] : std::initializer_list<std::pair<int16_t, const char*>>{
+             {1, "ButtonDialog"}, {3, "ButtonDialog"}, {4, "ScrollButtonDialog"}, {5, "CommandButtonDialog"}}) {
+        const std::string id = Doc().TakeNextID("BT");
+        Doc().gButtons.Add(id, kind, 5, 90, false, {}, "B", 1, "", id);
+        PropertyDispatch::ShowPropertiesOf(id);
+        ASSERT_FALSE(ui_.dialogs.empty());
+        EXPECT_EQ(ui_.dialogs.back().name, form);
+        EXPECT_EQ(ui_.dialogs.back().editID, id);
+    }
 }
 
 TEST_F(PropertyDispatchTest, OverlayObjectsAreHitInPercentOfTheCanvas) {
