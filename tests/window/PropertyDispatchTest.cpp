@@ -105,6 +105,16 @@ TEST_F(PropertyDispatchTest, OverlayObjectsAreHitInPercentOfTheCanvas) {
     EXPECT_EQ(PropertyDispatch::ObjectAt(Position(), Position(), Position(), 10, 50), "");
     Doc().gTexts.Item("TT0001")->Hide = true;
     EXPECT_EQ(PropertyDispatch::ObjectAt(Position(), Position(), Position(), 10, 93), "");
+
+    // A note's box and a button's handle; hidden ones are not there.
+    const auto note = Doc().gNotes.Add("NT0002", 5, 50, 2, "VAR01", 1, "", "", "", "NT0002");
+    const auto button = Doc().gButtons.Add("BT0003", 1, 5, 20, false, {}, "SHOW", 1, "", "BT0003");
+    EXPECT_EQ(PropertyDispatch::ObjectAt(Position(), Position(), Position(), 10, 48.5f), "NT0002");
+    EXPECT_EQ(PropertyDispatch::ObjectAt(Position(), Position(), Position(), 5.4f, 77.5f), "BT0003");
+    EXPECT_EQ(PropertyDispatch::ObjectAt(Position(), Position(), Position(), 8, 77.5f), "") << "the body edits nothing";
+    note->Hide = button->Hide = true;
+    EXPECT_EQ(PropertyDispatch::ObjectAt(Position(), Position(), Position(), 10, 48.5f), "");
+    EXPECT_EQ(PropertyDispatch::ObjectAt(Position(), Position(), Position(), 5.4f, 77.5f), "");
 }
 
 TEST_F(PropertyDispatchTest, AxisDialogFollowsTheDimensionAndRedrawsAfterOk) {
