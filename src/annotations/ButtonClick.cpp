@@ -4,7 +4,7 @@
 #include "annotations/ButtonKind.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
-#include "kernel/SelectionByID.h"
+#include "document/SelectionByID.h"
 #include "window/ButtonTargets.h"
 
 #include <vector>

@@ -6,7 +6,7 @@
 #include "common/TrimmedText.h"
 #include "document/DocumentContainer.h"
 #include "document/FileChooser.h"
-#include "kernel/SelectionByID.h"
+#include "document/SelectionByID.h"
 
 namespace {
 

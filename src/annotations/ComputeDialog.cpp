@@ -4,9 +4,9 @@
 #include "annotations/MeasurementCommands.h"
 #include "common/AppTitle.h"
 #include "common/TrimmedText.h"
+#include "document/AnimationWalk.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
-#include "kernel/AnimationWalk.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') 
 bool IsNameChar(char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
 
 bool Tell(const char* text) {
-    Doc().Ui().MsgBox(text, UserInterface::OkOnly, AppTitle::kText);
+    Ui().MsgBox(text, UserInterface::OkOnly, AppTitle::kText);
     return false;
 }
 
@@ -50,6 +50,6 @@ bool ComputeDialog::Command1_Click() {
             "first letter must be written in capitals. ");
     MeasurementCommands::AddNote(kComputedNote, TrimmedText::Blanks(Text3), "", TrimmedText::Blanks(Text2), name);
     DocumentIO::PushUndo();
-    Doc().Ui().RequestRedraw();
+    Ui().RequestRedraw();
     return true;
 }

@@ -16,7 +16,7 @@ constexpr int16_t kMeasurementDecimals = 2;
 constexpr float kNoteStep = 5;
 
 bool Prompt(const char* text) {
-    Doc().Ui().MsgBox(text, UserInterface::OkOnly, AppTitle::kText);
+    Ui().MsgBox(text, UserInterface::OkOnly, AppTitle::kText);
     return false;
 }
 

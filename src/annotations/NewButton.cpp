@@ -1,10 +1,10 @@
 // Making and changing canvas buttons from their dialogs.
 #include "annotations/NewButton.h"
 
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
-#include "kernel/DocumentLookup.h"
-#include "window/DialogFields.h"
+#include "document/DocumentLookup.h"
 
 namespace NewButton {
 

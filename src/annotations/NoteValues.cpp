@@ -5,8 +5,8 @@
 #include "common/AppTitle.h"
 #include "common/PatternText.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentVariables.h"
 #include "expr/Expression.h"
-#include "kernel/DocumentVariables.h"
 #include "kernel/InverseTrig.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/SlopeIntercept.h"
@@ -272,7 +272,7 @@ void Tell(CNote& note, const std::string& failure) {
         return;
     }
     note.compiled.message = failure;
-    Doc().Ui().MsgBox(failure, UserInterface::OkOnly, AppTitle::kText);
+    Ui().MsgBox(failure, UserInterface::OkOnly, AppTitle::kText);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "annotations/NewButton.h"
 #include "common/TrimmedText.h"
 #include "document/DocumentContainer.h"
-#include "kernel/SelectionCounts.h"
+#include "document/SelectionCounts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "annotations/MeasurementCommands.h"
 #include "common/AppTitle.h"
-#include "kernel/SelectionCounts.h"
+#include "document/SelectionCounts.h"
 #include "document/DocumentContainer.h"
 #include "window/CommandDispatcher.h"
 
@@ -24,19 +24,19 @@ constexpr MeasurementItem kSingleObjectItems[] = {
 };
 
 void Redrawn(bool made) {
-    if (made) Doc().Ui().RequestRedraw();
+    if (made) Ui().RequestRedraw();
 }
 
 // A button command opens its window for a new button; the window's OK makes it, lowers the overlay
 // cursor and records the snapshot, so a cancelled window changes nothing.
 void NewButtonWindow(const char* form, bool modal) {
     Doc().gEditMode = 0;
-    Doc().Ui().ShowDialog(form, modal);
+    Ui().ShowDialog(form, modal);
 }
 
 void NewShowHideButton() {
     if (DocumentQueries::SelCount() < 1) {
-        Doc().Ui().MsgBox("Please select at lease 1 object first.", UserInterface::OkOnly, AppTitle::kText);
+        Ui().MsgBox("Please select at lease 1 object first.", UserInterface::OkOnly, AppTitle::kText);
         return;
     }
     NewButtonWindow("ShowHideButtonDialog", true);
@@ -45,7 +45,7 @@ void NewShowHideButton() {
 }  // namespace
 
 void Bind(CommandDispatcher& dispatcher) {
-    dispatcher.Bind("mnuMCompute", [] { Doc().Ui().ShowDialog("ComputeDialog", false); });
+    dispatcher.Bind("mnuMCompute", [] { Ui().ShowDialog("ComputeDialog", false); });
     dispatcher.Bind("mnuMDistance", [] { Redrawn(MeasurementCommands::Distance()); });
     dispatcher.Bind("mnuMAngle", [] { Redrawn(MeasurementCommands::Angle()); });
     for (const MeasurementItem& entry : kSingleObjectItems) {

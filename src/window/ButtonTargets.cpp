@@ -27,11 +27,11 @@ void OpenLink(const std::string& address) {
     if (address.empty()) return;
     if (!OpensDirectly(address)) {
         const std::string question = "This button opens \"" + address + "\".\nDo you want to open it?";
-        if (Doc().Ui().MsgBox(question, UserInterface::YesNo + UserInterface::Question, AppTitle::kText) !=
-            UserInterface::Yes)
+        if (Ui().MsgBox(question, UserInterface::YesNo + UserInterface::Question, AppTitle::kText) !=
+      UserInterface::Yes)
             return;
     }
-    Doc().Ui().OpenAddress(address);
+    Ui().OpenAddress(address);
 }
 
 std::string SamplePath(const std::string& para1, int16_t pathType, const std::string& folder) {
@@ -48,8 +48,8 @@ std::string SamplePath(const std::string& para1, int16_t pathType, const std::st
 bool OpenSample(const std::string& para1, int16_t pathType) {
     const std::string path = SamplePath(para1, pathType, ProgramFolder::Path());
     if (path.empty()) {
-        Doc().Ui().MsgBox("The sample document \"" + para1 + "\" is not in the program's folder.",
-                          UserInterface::OkOnly + UserInterface::Exclamation, AppTitle::kText);
+        Ui().MsgBox("The sample document \"" + para1 + "\" is not in the program's folder.",
+                    UserInterface::OkOnly + UserInterface::Exclamation, AppTitle::kText);
         return false;
     }
     if (!FileCommands::ConfirmDiscard()) return false;
@@ -59,7 +59,7 @@ bool OpenSample(const std::string& para1, int16_t pathType) {
         Doc().files.path.clear();
         Doc().files.modified = false;
     }
-    Doc().Ui().RequestRedraw();
+    Ui().RequestRedraw();
     return opened;
 }
 

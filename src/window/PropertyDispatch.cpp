@@ -5,7 +5,7 @@
 #include "annotations/ButtonKind.h"
 #include "annotations/OverlayBox.h"
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 
 #include <string_view>
 

@@ -3,9 +3,9 @@
 #include "annotations/ButtonClick.h"
 
 #include "annotations/ButtonKind.h"
+#include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
-#include "kernel/DocumentClearing.h"
 #include "tools/ToolTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "annotations/MeasurementCommands.h"
 #include "annotations/NoteKind.h"
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentVariables.h"
-#include "kernel/SelectAll.h"
+#include "document/DocumentVariables.h"
+#include "document/SelectAll.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
 

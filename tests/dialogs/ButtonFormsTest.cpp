@@ -8,7 +8,7 @@
 #include "dialogs/DialogFormTestSupport.h"
 #include "document/DocumentHistory.h"
 #include "support/RecordingUserInterface.h"
-#include "kernel/SelectAll.h"
+#include "document/SelectAll.h"
 #include "tools/ToolTestSupport.h"
 
 #include <QLabel>

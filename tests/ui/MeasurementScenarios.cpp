@@ -2,8 +2,8 @@
 // cursor put them, and the Compute window making a note over them.
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
+#include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentClearing.h"
 #include "ui/Scenario.h"
 
 #include <QApplication>
