@@ -96,13 +96,13 @@ void ReadPointsPass(const Records& records, const ReadContext& context, int32_t&
 }
 
 struct Counts {
-    long points, lines, circles, arcs, regions, texts;
+    long points, lines, circles, arcs, regions, surfaces, texts;
 };
 
 Counts CountsNow() {
     const DocumentContainer& doc = Doc();
     return {doc.gPoints.count(), doc.gLines.count(), doc.gCircles.count(),
-            doc.gArcs.count(),   doc.gRegions.count(), doc.gTexts.count()};
+            doc.gArcs.count(),   doc.gRegions.count(), doc.gSurfaces.count(), doc.gTexts.count()};
 }
 
 constexpr int32_t kSelectedMode = 2;
@@ -135,7 +135,14 @@ void SelectRead(const Counts& before) {
     SelectFrom(doc.gCircles, before.circles, doc.gSelCircles);
     SelectFrom(doc.gArcs, before.arcs, doc.gSelArcs);
     SelectFrom(doc.gRegions, before.regions, doc.gSelRegions);
+    SelectFrom(doc.gSurfaces, before.surfaces, doc.gSelSurfaces);
     SelectFrom(doc.gTexts, before.texts, doc.gSelTexts);
+}
+
+// Graphs are sampled once every record is read, so that they see the values of notes and players.
+void SampleGraphs(long after) {
+    DocumentContainer& doc = Doc();
+    for (long i = after + 1; i <= doc.gSurfaces.count(); ++i) doc.gSurfaces.Item(i)->GetPoints();
 }
 
 // Clears the document and reads the text into it; false when a record could not be read. Only a
@@ -162,6 +169,7 @@ bool ReadReplacing(std::string_view text, Source source) {
         if (!counted) doc.gIDNum = maxSerial;
         complete = false;
     }
+    SampleGraphs(0);
     SelectRead(Counts{});
     return complete;
 }
@@ -219,6 +227,7 @@ bool ReadMerged(std::string_view text) {
         complete = false;
     }
     RelabelMerged(before.points, std::move(labels));
+    SampleGraphs(before.surfaces);
     SelectRead(before);
     return complete;
 }

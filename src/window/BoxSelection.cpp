@@ -34,6 +34,7 @@ void AddCopy(CArcs& selection, const CArc& a) {
     selection.Add(a.ID, a.AT, a.GELineWidth(), a.GELineStyle, a.GEColor, a.AType, a.pBegin, a.StoredCenter(), a.pEnd,
                   a.pMid(), a.ID);
 }
+void AddCopy(CSurfaces& selection, const CSurface& s) { selection.Add(s, s.ID); }
 void AddCopy(CRegions& selection, const CRegion& r) {
     selection.Add(r.ID, r.ForeColor, r.Alpha, r.PTNum(), r.Vertices(), r.ID);
 }
@@ -63,6 +64,7 @@ void Select(float x1, float y1, float x2, float y2, const Position& rayFar, cons
         return EndPicked(a.pBegin, rayFar, rayNear) || EndPicked(a.pEnd, rayFar, rayNear);
     });
     Pass(doc.gRegions, doc.gSelRegions, box, none);
+    Pass(doc.gSurfaces, doc.gSelSurfaces, box, none);
 }
 
 }  // namespace BoxSelection
