@@ -49,7 +49,7 @@ CSurface CSurface::StoredCopy() const {
     copy.gridPoints_.clear();
     copy.iso_.reset();
     copy.mesh_.reset();
-    copy.meshKey_.clear();
+    copy.meshDrawing_ = {};
     return copy;
 }
 

@@ -17,6 +17,7 @@ class CRegion;
 class SurfaceSampler;
 class IsoMesh;
 class SurfaceMesh;
+class VertexPieces;
 
 class CSurface {
 public:
@@ -103,9 +104,25 @@ public:
     // Whether a sample (a vertex of an implicit surface's triangles) projects into the window box.
     bool BoxSel(float x1, float y1, float x2, float y2) const;
 
-    // Draws the graph into the current GL context from its last samples.
+    // What the scene's arrays keep of a graph: everything its vertices depend on. The samples enter by
+    // their generation, since they change only through GetPoints.
+    struct Drawing {
+        uint64_t generation = 0;
+        std::string record;            // every saved field: look, texts, positions
+        std::vector<float> variables;  // the document's, which the positions read
+        uint32_t texture = 0;          // the texture's GL name, 0 for none
+        bool clip = false;
+        float clipLow = 0, clipHigh = 0;
+        bool operator==(const Drawing&) const = default;
+    };
+    // Cheap: read for every graph at every update of the scene. With a context current, finds the
+    // texture through the scene's texture cache.
+    Drawing DrawingNow() const;
+    // Writes the graph's vertices by draw state, from the mesh cached for the drawing.
+    void Emit(const Drawing& drawing, VertexPieces& pieces) const;
+    // Draws the graph alone into the current GL context: Emit, then the pieces.
     void Draw() const;
-    // What Draw draws, made from the samples and the look once and kept while they stay.
+    // What Emit writes, made from the samples and the look once and kept while the drawing stays.
     std::shared_ptr<const SurfaceMesh> Mesh() const;
     // The implicit surface polygonised from the last samples, kept until the next sampling.
     std::shared_ptr<const IsoMesh> Iso() const;
@@ -123,5 +140,6 @@ private:
     mutable std::vector<std::shared_ptr<Position>> gridPoints_;  // the grid as points, made for GetRegions
     mutable std::shared_ptr<const IsoMesh> iso_;
     mutable std::shared_ptr<const SurfaceMesh> mesh_;
-    mutable std::string meshKey_;
+    mutable Drawing meshDrawing_;
+    std::shared_ptr<const SurfaceMesh> MeshFor(const Drawing& drawing) const;
 };

@@ -6,8 +6,12 @@
 #include "graphs/IsoMesh.h"
 #include "graphs/MarchingCubes.h"
 #include "graphs/SurfaceMesh.h"
+#include "graphs/SurfaceTexture.h"
 #include "kernel/DocumentVariables.h"
 #include "kernel/SpaceMeasures.h"
+#include "scene/DrawState.h"
+#include "scene/Material.h"
+#include "scene/VertexPieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,22 +64,92 @@ std::shared_ptr<const IsoMesh> CSurface::Iso() const {
     return iso_;
 }
 
-std::shared_ptr<const SurfaceMesh> CSurface::Mesh() const {
+CSurface::Drawing CSurface::DrawingNow() const {
+    Drawing drawing;
+    drawing.generation = samples_.generation;
+    drawing.record = Save();
     VariableTable vars;
     DocumentQueries::GetVariables(vars);
-    std::string key = std::to_string(samples_.generation) + ' ' + Save() + ' ' + std::to_string(Clip) + ' ' +
-                      std::to_string(ClipMinZ) + ' ' + std::to_string(ClipMaxZ);
-    for (const float value : vars.values) key += ' ' + std::to_string(value);
-    if (!mesh_ || key != meshKey_) {
+    drawing.variables = std::move(vars.values);
+    if (ShowTex && !Hide && GraphType == SurfaceCodes::Surface) drawing.texture = SurfaceTexture::Name(TexName);
+    drawing.clip = Clip;
+    drawing.clipLow = ClipMinZ;
+    drawing.clipHigh = ClipMaxZ;
+    return drawing;
+}
+
+std::shared_ptr<const SurfaceMesh> CSurface::MeshFor(const Drawing& drawing) const {
+    if (!mesh_ || !(drawing == meshDrawing_)) {
         mesh_ = std::make_shared<const SurfaceMesh>(SurfaceMesh::Build(*this));
-        meshKey_ = std::move(key);
+        meshDrawing_ = drawing;
     }
     return mesh_;
 }
 
+std::shared_ptr<const SurfaceMesh> CSurface::Mesh() const { return MeshFor(DrawingNow()); }
+
+namespace {
+
+DrawState::Fill FillOf(int32_t polygonMode) {
+    switch (polygonMode) {
+    case SurfaceCodes::Points: return DrawState::Fill::Corners;
+    case SurfaceCodes::Grid: return DrawState::Fill::Edges;
+    default: return DrawState::Fill::Faces;
+    }
+}
+
+// The state of a run: lines as they are; faces with the graph's fill, shading, material, texture and
+// translucency. Every run keeps the clip band.
+DrawState StateOf(const SurfaceMesh& mesh, const SurfaceMesh::Run& run, uint32_t texture) {
+    DrawState state;
+    if (run.primitive == SurfaceMesh::Primitive::Lines) {
+        state = DrawState::Lines(run.lineWidth);
+    } else {
+        state = DrawState::Faces(run.primitive == SurfaceMesh::Primitive::Quads ? DrawState::Primitive::Quads
+                                                                                : DrawState::Primitive::Triangles,
+                                 true, run.lit);
+        state.fill = FillOf(mesh.polygonMode);
+        state.flat = mesh.flatShading;
+        state.writeDepth = !mesh.translucent;
+        if (run.lit && mesh.material >= 1 && mesh.material <= Material::kPresets) state.material = int8_t(mesh.material);
+        if (state.material != 0) state.opacity = mesh.opacity;
+        if (run.textured && run.st.size() == 2 * run.Count()) state.texture = texture;
+    }
+    state.clip = mesh.clip;
+    state.clipLow = mesh.clipLow;
+    state.clipHigh = mesh.clipHigh;
+    return state;
+}
+
+}  // namespace
+
+void CSurface::Emit(const Drawing& drawing, VertexPieces& pieces) const {
+    const auto mesh = MeshFor(drawing);
+    for (const SurfaceMesh::Run& run : mesh->runs) {
+        if (run.Count() == 0) continue;
+        const DrawState state = StateOf(*mesh, run, drawing.texture);
+        pieces.Use(state);
+        const bool normals = state.lit && run.normals.size() == run.xyz.size();
+        for (size_t k = 0; k < run.Count(); ++k) {
+            const float* p = &run.xyz[3 * k];
+            const float* c = &run.rgba[4 * k];
+            pieces.Colour(c[0], c[1], c[2], c[3]);
+            const float* n = normals ? &run.normals[3 * k] : nullptr;
+            if (state.texture != 0)
+                pieces.Add(p[0], p[1], p[2], n ? n[0] : 0, n ? n[1] : 0, n ? n[2] : 1, run.st[2 * k], run.st[2 * k + 1]);
+            else if (state.lit)
+                pieces.Add(p[0], p[1], p[2], n ? n[0] : 0, n ? n[1] : 0, n ? n[2] : 1);
+            else
+                pieces.Add(p[0], p[1], p[2]);
+        }
+    }
+}
+
 void CSurface::Draw() const {
     if (Hide) return;
-    Mesh()->Draw();
+    VertexPieces pieces;
+    Emit(DrawingNow(), pieces);
+    pieces.Draw();
 }
 
 bool CSurface::Pick(const Position& posP, const Position& posB, const Position& posE) const {

@@ -55,6 +55,17 @@ bool PositionValue(SurfaceSampler& s, const std::string& text, float& value) {
     return s.Compile(text, prepared) && s.Evaluate(prepared, value) && value != kMarker && std::isfinite(value);
 }
 
+// Runs an overlay's part of the mesh: one that raises an error drops only what it added.
+template <class Make>
+void Overlay(SurfaceMesh& mesh, Make make) {
+    const size_t before = mesh.runs.size();
+    try {
+        make();
+    } catch (const VbError&) {
+        mesh.runs.resize(before);
+    }
+}
+
 Run& NewRun(SurfaceMesh& mesh, SurfaceMesh::Primitive primitive, float width = 0, bool lit = false) {
     mesh.runs.emplace_back();
     Run& run = mesh.runs.back();
@@ -120,7 +131,7 @@ void CurveRuns(const CSurface& g, SurfaceMesh& mesh) {
         return true;
     };
     const float green[4] = {0, 1, 0, 1}, blue[4] = {0, 0, 1, 1};
-    if (g.ShowTangent) {
+    if (g.ShowTangent) Overlay(mesh, [&] {
         Run& lines = NewRun(mesh, SurfaceMesh::Primitive::Lines, 2);
         for (int32_t k = 1; k <= g.TangentNum; ++k) {
             float p[3], d[3];
@@ -128,8 +139,8 @@ void CurveRuns(const CSurface& g, SurfaceMesh& mesh) {
             lines.Add(p[0] - d[0], p[1] - d[1], p[2] - d[2], green);
             lines.Add(p[0] + d[0], p[1] + d[1], p[2] + d[2], green);
         }
-    }
-    if (g.ShowNormal) {
+    });
+    if (g.ShowNormal) Overlay(mesh, [&] {
         Run& planes = NewRun(mesh, SurfaceMesh::Primitive::Quads);
         for (int32_t k = 1; k <= g.NormalNum; ++k) {
             float p[3], d[3];
@@ -137,7 +148,7 @@ void CurveRuns(const CSurface& g, SurfaceMesh& mesh) {
             for (const auto& [a, b] : {std::pair{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}})
                 planes.Add(p[0] + a, p[1] + b, p[2] - (d[0] * a + d[1] * b) / d[2], blue);
         }
-    }
+    });
 }
 
 // The colour of a corner by the fill style.
@@ -184,7 +195,7 @@ void SurfaceTangents(const CSurface& g, SurfaceMesh& mesh) {
         return true;
     };
     const float blue[4] = {0, 0, 1, 1}, green[4] = {0, 1, 0, 1};
-    if (g.ShowTangent) {
+    if (g.ShowTangent) Overlay(mesh, [&] {
         Run& quads = NewRun(mesh, SurfaceMesh::Primitive::Quads);
         for (int32_t k = 1; k <= g.TangentNum; ++k) {
             float v[5];
@@ -192,8 +203,8 @@ void SurfaceTangents(const CSurface& g, SurfaceMesh& mesh) {
             for (const auto& [a, b] : {std::pair{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}})
                 quads.Add(v[0] + a, v[1] + b, v[2] + a * v[3] + b * v[4], blue);
         }
-    }
-    if (g.ShowNormal) {
+    });
+    if (g.ShowNormal) Overlay(mesh, [&] {
         Run& lines = NewRun(mesh, SurfaceMesh::Primitive::Lines, 2);
         for (int32_t k = 1; k <= g.NormalNum; ++k) {
             float v[5];
@@ -201,7 +212,69 @@ void SurfaceTangents(const CSurface& g, SurfaceMesh& mesh) {
             lines.Add(v[0] + 0.5f * v[3], v[1] + 0.5f * v[4], v[2] - 0.5f, green);
             lines.Add(v[0] - 0.5f * v[3], v[1] - 0.5f * v[4], v[2] + 0.5f, green);
         }
-    }
+    });
+}
+
+// The overlays flat in the plane two below the box: the grid coloured as the surface is (its real z
+// chooses the colour), and an arrow of the change of z per grid step at every inner vertex.
+void FlatOverlays(const CSurface& g, const CellColours& colours, const SurfaceNormals& normals, SurfaceMesh& mesh) {
+    const SurfaceSamples& samples = g.Samples();
+    const int32_t su = samples.stepU, sv = samples.stepV;
+    const float flat = colours.box.MinZ - 2;
+    if (g.ShowColormap) Overlay(mesh, [&] {
+        Run& run = NewRun(mesh, SurfaceMesh::Primitive::Quads, 0, true);
+        for (int32_t i = 0; i < su; ++i)
+            for (int32_t j = 0; j < sv; ++j) {
+                const int32_t ci[4] = {i, i + 1, i + 1, i}, cj[4] = {j, j, j + 1, j + 1};
+                bool marked = false;
+                for (int c = 0; c < 4; ++c) {
+                    const Point& p = samples.Vertex(ci[c], cj[c]);
+                    marked = marked || p.x == kMarker || p.y == kMarker;
+                }
+                if (marked) continue;
+                for (int c = 0; c < 4; ++c) {
+                    const Point& p = samples.Vertex(ci[c], cj[c]);
+                    float colour[4];
+                    colours.Corner(p, 1, colour);
+                    run.Add(p.x, p.y, flat, colour);
+                    const Point& n = normals.Vertex(ci[c], cj[c]);
+                    run.normals.insert(run.normals.end(), {n.x, n.y, n.z});
+                }
+            }
+    });
+    if (g.ShowVector && su > 1 && sv > 1) Overlay(mesh, [&] {
+        const float black[4] = {0, 0, 0, 1};
+        NewRun(mesh, SurfaceMesh::Primitive::Lines);
+        NewRun(mesh, SurfaceMesh::Primitive::Triangles);
+        Run& shafts = mesh.runs[mesh.runs.size() - 2];
+        Run& heads = mesh.runs.back();
+        const auto z = [&](int32_t a, int32_t b) { return samples.Vertex(a, b).z; };
+        for (int32_t i = 1; i < su; ++i)
+            for (int32_t j = 1; j < sv; ++j) {
+                if (z(i, j) == kMarker || z(i - 1, j) == kMarker || z(i, j - 1) == kMarker || z(i + 1, j) == kMarker ||
+                    z(i, j + 1) == kMarker)
+                    continue;
+                const float gx = ((z(i + 1, j) - z(i, j)) + (z(i, j) - z(i - 1, j))) / 2;
+                const float gy = ((z(i, j) - z(i, j - 1)) + (z(i, j + 1) - z(i, j))) / 2;
+                const Point& p = samples.Vertex(i, j);
+                const float tx = p.x + gx, ty = p.y + gy;
+                shafts.Add(p.x, p.y, flat, black);
+                shafts.Add(tx, ty, flat, black);
+                const auto rim = [&](int k, float& x, float& y) {
+                    const double a = k * 31416.0 / 100000.0;
+                    x = float(tx + 0.04 * std::cos(a));
+                    y = float(ty + 0.04 * std::sin(a));
+                };
+                for (int k = 0; k < 20; ++k) {
+                    float x1, y1, x2, y2;
+                    rim(k, x1, y1);
+                    rim(k + 1, x2, y2);
+                    heads.Add(x1, y1, flat, black);
+                    heads.Add(x2, y2, flat, black);
+                    heads.Add(tx, ty, flat, black);
+                }
+            }
+    });
 }
 
 void SurfaceRuns(const CSurface& g, SurfaceMesh& mesh) {
@@ -211,6 +284,7 @@ void SurfaceRuns(const CSurface& g, SurfaceMesh& mesh) {
     mesh.flatShading = g.Smoothness == SurfaceCodes::Flat;
     mesh.translucent = g.ShowTrans && g.TransAlpha < 1;
     const float alpha = g.ShowTrans ? std::clamp(g.TransAlpha, 0.0f, 1.0f) : 1.0f;
+    mesh.opacity = alpha;
 
     if (g.FunForm == SurfaceCodes::Implicit) {
         const auto iso = g.Iso();
@@ -238,7 +312,6 @@ void SurfaceRuns(const CSurface& g, SurfaceMesh& mesh) {
     const SurfaceNormals normals(samples, box);
     const bool texture = g.ShowTex;
     const bool white = texture && g.TexMode == SurfaceCodes::Overlap;
-    if (texture) mesh.texture = g.TexName;
     const bool smoothest = g.Smoothness == SurfaceCodes::Smoothest;
     if (g.Smoothness < SurfaceCodes::Flat || g.Smoothness > SurfaceCodes::Smoothest) {
         SurfaceTangents(g, mesh);
@@ -268,6 +341,7 @@ void SurfaceRuns(const CSurface& g, SurfaceMesh& mesh) {
             }
         }
     SurfaceTangents(g, mesh);
+    FlatOverlays(g, colours, normals, mesh);
 }
 
 }  // namespace
@@ -277,13 +351,11 @@ SurfaceMesh SurfaceMesh::Build(const CSurface& g) {
     SurfaceMesh mesh;
     if (g.Hide) return mesh;
     mesh.material = g.Material;
-    mesh.emission = g.Material == 5;
     if (g.Clip && (g.GraphType == SurfaceCodes::SpaceCurve || g.GraphType == SurfaceCodes::Surface) &&
         (g.CoordType == SurfaceCodes::Cartesian || g.CoordType == 1)) {
         mesh.clip = true;
-        const double low[4] = {0, 1, 0, -double(g.ClipMinZ)}, high[4] = {0, -1, 0, double(g.ClipMaxZ)};
-        std::copy(low, low + 4, mesh.clipLow);
-        std::copy(high, high + 4, mesh.clipHigh);
+        mesh.clipLow = g.ClipMinZ;
+        mesh.clipHigh = g.ClipMaxZ;
     }
     try {
         if (g.GraphType == SurfaceCodes::SpaceCurve) CurveRuns(g, mesh);

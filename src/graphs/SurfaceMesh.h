@@ -1,5 +1,6 @@
-// What a 3D function graph draws, made from its samples and look without GL: runs of points, lines,
-// triangles and quads with colours, normals and texture coordinates, and the state they need.
+// What a 3D function graph draws, made from its samples and look without GL: runs of lines, triangles
+// and quads with colours, normals and texture coordinates, and the looks they share. The graph emits
+// it into the scene's arrays (CSurface::Emit).
 #pragma once
 
 #include <cstdint>
@@ -29,15 +30,11 @@ public:
     int32_t polygonMode = 0;  // 1 points, 2 lines, 3 fill; 0 keeps the mode set
     bool flatShading = false;
     bool translucent = false;
-    std::string texture;      // the image file the textured runs show
-    bool clip = false;
-    double clipLow[4] = {0, 0, 0, 0}, clipHigh[4] = {0, 0, 0, 0};
-    bool emission = false;    // material 5 lights by emission
+    float opacity = 1;        // of every vertex of the faces
+    bool clip = false;        // keep what lies between clipLow and clipHigh in y
+    float clipLow = 0, clipHigh = 0;
     int32_t material = 0;
 
     // Everything the graph draws, from its last samples.
     static SurfaceMesh Build(const CSurface& graph);
-
-    // Draws the runs into the current GL context.
-    void Draw() const;
 };

@@ -14,15 +14,19 @@ protected:
     void SetUp() override {
         Doc().Reset();
         gl_.Clear();
+        // as a frame's opening sets them: lit faces take their colour through the colour material
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_LIGHT0);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        glEnable(GL_COLOR_MATERIAL);
     }
     void TearDown() override { Doc().Reset(); }
 
-    // z = x over -0.8..0.8 in both directions, shaded by the Rainbow map.
-    static CSurface Ramp() {
+    // z = x/10 over -0.8..0.8 in both directions, shaded by the Rainbow map, lit by the colour alone
+    // (a preset's highlight, under a light from the viewer, washes the colours out).
+    static CSurface Ramp(int32_t material = 0) {
         CSurface s = CSurface::Init({"SF0001", "", 2, 3, "x", "y", "x/10", 20, 20, "-0.8", "0.8", "-0.8", "0.8", 5,
-                                     0xFF0000, 0x00FF00, 5, 3, 2});
+                                     0xFF0000, 0x00FF00, material, 3, 2});
         s.FunForm = 2;
         s.DrawMode = 1;
         s.ColorName = "Rainbow";
@@ -33,7 +37,7 @@ protected:
     GlTestContext gl_{64, 64};
 };
 
-TEST_F(SurfaceDrawTest, DISABLED_RainbowAtTheLowAndHighPoints) {
+TEST_F(SurfaceDrawTest, RainbowAtTheLowAndHighPoints) {
     CSurface s = Ramp();
     ASSERT_TRUE(s.GetPoints());
     s.Draw();
@@ -45,12 +49,13 @@ TEST_F(SurfaceDrawTest, DISABLED_RainbowAtTheLowAndHighPoints) {
     EXPECT_LT(high[2], 80);
 }
 
-TEST_F(SurfaceDrawTest, DISABLED_DisplayModelsDrawLess) {
+TEST_F(SurfaceDrawTest, DisplayModelsDrawLess) {
     int coloured[3];
     for (int32_t show = 1; show <= 3; ++show) {
         gl_.Clear();
         CSurface s = Ramp();
         s.Show = show;
+        s.StepU = s.StepV = 6;  // cells wide enough for the grid's gaps on 64 pixels
         ASSERT_TRUE(s.GetPoints());
         s.Draw();
         coloured[show - 1] = Coloured();
@@ -61,17 +66,26 @@ TEST_F(SurfaceDrawTest, DISABLED_DisplayModelsDrawLess) {
 }
 
 TEST_F(SurfaceDrawTest, TranslucencyUsesTheOpacityAndKeepsIt) {
-    CSurface s = Ramp();
-    s.ShowTrans = true;
-    s.TransAlpha = 0.3f;
-    ASSERT_TRUE(s.GetPoints());
-    s.Draw();
-    const auto high = gl_.Pixel(55, 32);
-    EXPECT_GT(high[1], 120) << "white shows through the red";
-    EXPECT_FLOAT_EQ(s.TransAlpha, 0.3f) << "drawing never writes the opacity";
+    for (const int32_t material : {0, 1, 5}) {  // the colour material, a preset, the glowing preset
+        std::array<uint8_t, 3> pixel[2];
+        for (const bool translucent : {false, true}) {
+            gl_.Clear();
+            CSurface s = Ramp(material);
+            s.ShowTrans = translucent;
+            s.TransAlpha = 0.3f;
+            ASSERT_TRUE(s.GetPoints());
+            s.Draw();
+            pixel[translucent] = gl_.Pixel(20, 32);
+            EXPECT_FLOAT_EQ(s.TransAlpha, 0.3f) << "drawing never writes the opacity";
+        }
+        EXPECT_NE(pixel[1], (std::array<uint8_t, 3>{255, 255, 255})) << material << ": drawn";
+        int lighter = 0;
+        for (int c = 0; c < 3; ++c) lighter += int(pixel[1][c]) - int(pixel[0][c]);
+        EXPECT_GT(lighter, 60) << material << ": the white behind shows through";
+    }
 }
 
-TEST_F(SurfaceDrawTest, DISABLED_ClipPlanesKeepABandOfY) {
+TEST_F(SurfaceDrawTest, ClipPlanesKeepABandOfY) {
     CSurface s = Ramp();
     s.Clip = true;
     s.ClipMinZ = -0.2f;
@@ -83,7 +97,7 @@ TEST_F(SurfaceDrawTest, DISABLED_ClipPlanesKeepABandOfY) {
     EXPECT_EQ(gl_.Pixel(32, 8), (std::array<uint8_t, 3>{255, 255, 255}));
 }
 
-TEST_F(SurfaceDrawTest, DISABLED_SpaceCurveWithTangentLines) {
+TEST_F(SurfaceDrawTest, SpaceCurveWithTangentLines) {
     CSurface s = CSurface::Init({"C30001", "", 1, 3, "", "", "x", 10, 1, "-0.8", "0", "0", "1", 0, 0x0000FF});
     s.FunForm = 2;
     s.DrawMode = 1;
@@ -92,13 +106,15 @@ TEST_F(SurfaceDrawTest, DISABLED_SpaceCurveWithTangentLines) {
     s.TangentX.Set(1, "-0.5");
     s.TangentX.Set(2, "0.5");  // beyond the curve's range: every position is drawn
     ASSERT_TRUE(s.GetPoints());
+    glRotatef(-90, 1, 0, 0);  // z up the screen: the curve's plane faces the viewer
     s.Draw();
+    glLoadIdentity();
     EXPECT_GT(gl_.CountPixels({255, 0, 0}, 40), 5) << "the curve";
     EXPECT_GT(gl_.CountPixels({0, 255, 0}, 40), 5) << "the tangents";
-    // the second tangent runs from (0, 0) to (1, 1): its pixels lie right of the middle
+    // only the second tangent, from (-0.5, -0.5) to (1.5, 1.5), reaches the top right corner
     int right = 0;
-    for (int x = 40; x < 64; ++x)
-        for (int y = 40; y < 64; ++y) right += gl_.Pixel(x, y)[1] > 200 && gl_.Pixel(x, y)[0] < 80;
+    for (int x = 52; x < 64; ++x)
+        for (int y = 52; y < 64; ++y) right += gl_.Pixel(x, y)[1] > 200 && gl_.Pixel(x, y)[0] < 80;
     EXPECT_GT(right, 3);
 }
 

@@ -1,6 +1,8 @@
 // Sampling 3D graphs in the three coordinate systems and three forms, with document variables, the
 // view check, the box and the triangles that share the grid's points.
 #include "document/DocumentContainer.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentWriter.h"
 #include "figures/CRegion.h"
 #include "graphs/CSurface.h"
 
@@ -151,6 +153,32 @@ TEST_F(SurfaceSamplingTest, RegionsShareTheGridsPoints) {
     EXPECT_EQ(curve.StepU, 80);
     EXPECT_EQ(curve.Samples().curve.size(), 81u);
     EXPECT_EQ(curve.Points().size(), 51u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SurfaceSamplingTest, DocumentVariablesReachTheSamples) {
+    Doc().gNotes.Add("NT0001", 0, 0, 2, "k", 0, "", "", "", "NT0001")->Value = 2;
+    CSurface ramp = Graph(2, 3, 2, "x", "y", "k*x", 2, 1, "-1", "1");
+    ASSERT_TRUE(ramp.GetPoints());
+    ExpectNear(ramp.Samples().Vertex(2, 0), 1, 0, 2, "explicit surface");
+    CSurface curve = Graph(1, 3, 3, "u", "k", "0", 2, 1, "0", "k");
+    ASSERT_TRUE(curve.GetPoints());
+    ExpectNear(curve.Samples().curve[2], 2, 2, 0, "a range and a parametric text");
+}
+
+TEST_F(SurfaceSamplingTest, GraphsAreSampledOnceTheDocumentIsRead) {
+    CSurface ramp = Graph(2, 3, 2, "x", "y", "x", 2, 2, "-1", "1");
+    Doc().gSurfaces.Add(ramp, "SF0001");
+    const std::string text = DocumentIO::GetUndoVar();
+    Doc().Reset();
+    ASSERT_TRUE(DocumentIO::OpenUnRe(text));
+    ASSERT_EQ(Doc().gSurfaces.count(), 1);
+    const SurfaceSamples& samples = Doc().gSurfaces.Item(1)->Samples();
+    ASSERT_EQ(samples.grid.size(), 9u);
+    ExpectNear(samples.Vertex(2, 2), 1, 1, 1, "opened");
 }
 
 }  // namespace
