@@ -34,9 +34,11 @@ TEST_F(SurfaceTextureTest, OnlyARegularFileOfBoundedSizeIsLoaded) {
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(QString::fromStdString(Path("small.png"))));
     ASSERT_TRUE(QDir(folder_.path()).mkdir("folder.png"));
+    // a picture too, past the bound: the image, then zeros up to the size (sparse: no disk used)
+    ASSERT_TRUE(picture.save(QString::fromStdString(Path("big.png"))));
     QFile big(QString::fromStdString(Path("big.png")));
-    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize(SurfaceTexture::kLargestFile + 1));  // sparse: no disk used
+    ASSERT_TRUE(big.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(big.resize(SurfaceTexture::kLargestFile + 1));
     big.close();
 
     EXPECT_EQ(SurfaceTexture::Name(Path("folder.png")), 0u);
