@@ -8,6 +8,7 @@
 #include "graphs/IsoMesh.h"
 #include "graphs/MarchingCubes.h"
 #include "graphs/SurfaceMesh.h"
+#include "scene/SceneView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,7 +75,7 @@ void GraphShadedSurfaceFrame(benchmark::State& state) {
     Doc().view.gDimType = 3;
     Doc().view.gShowAxis = true;
     Doc().view.gShowGrid = true;
-    Doc().sceneView.NewDocument3D();
+    Doc().sceneView->NewDocument3D();
     Doc().gSurfaces.Add(ShadedSurface(), "SF0001")->GetPoints();
     canvas->TimeDisplay(state);
     state.SetLabel("3D, smoothest shading, Rainbow map (aim 16 ms)");

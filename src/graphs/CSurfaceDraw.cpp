@@ -2,15 +2,16 @@
 #include "graphs/CSurface.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentVariables.h"
 #include "expr/PostfixProgram.h"
 #include "graphs/IsoMesh.h"
 #include "graphs/MarchingCubes.h"
 #include "graphs/SurfaceMesh.h"
 #include "graphs/SurfaceTexture.h"
-#include "kernel/DocumentVariables.h"
 #include "kernel/SpaceMeasures.h"
 #include "scene/DrawState.h"
 #include "scene/Material.h"
+#include "scene/SceneView.h"
 #include "scene/VertexPieces.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ bool SegmentHit(const Point& p, const Point& q, const Position& posP, const Posi
 
 std::shared_ptr<const IsoMesh> CSurface::Iso() const {
     if (!iso_) {
-        const SceneView& view = Doc().sceneView;
+        const SceneView& view = *Doc().sceneView;
         iso_ = std::make_shared<const IsoMesh>(
             MarchingCubes::Polygonise(samples_, 0, view.gScaleX, view.gScaleY, view.gScaleZ));
     }

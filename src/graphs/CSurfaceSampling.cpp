@@ -7,6 +7,7 @@
 #include "figures/CRegion.h"
 #include "graphs/QuietMessages.h"
 #include "graphs/SurfaceSampler.h"
+#include "scene/SceneView.h"
 
 #include <cmath>
 #include <sstream>
@@ -58,7 +59,7 @@ struct SurfaceTexts {
 };
 
 void CSurface::ViewCheck(Point& p) const {
-    const SceneView& view = Doc().sceneView;
+    const SceneView& view = *Doc().sceneView;
     if (p.x < view.gMinX || p.x > view.gMaxX) p.x = kMarker;
     if (p.y < view.gMinY || p.y > view.gMaxY) p.y = kMarker;
     if (p.z < view.gMinZ || p.z > view.gMaxZ) p.z = kMarker;

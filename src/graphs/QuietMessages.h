@@ -7,7 +7,7 @@
 
 class QuietMessages {
 public:
-    QuietMessages() : previous_(&Doc().Ui()) { Doc().SetUi(&silent_); }
+    QuietMessages() : previous_(&Ui()) { Doc().SetUi(&silent_); }
     ~QuietMessages() { Doc().SetUi(previous_); }
     QuietMessages(const QuietMessages&) = delete;
     QuietMessages& operator=(const QuietMessages&) = delete;

@@ -1,8 +1,8 @@
 // The evaluator of a 3D function graph's texts.
 #include "graphs/SurfaceSampler.h"
 
+#include "document/DocumentVariables.h"
 #include "expr/ExpressionText.h"
-#include "kernel/DocumentVariables.h"
 
 SurfaceSampler::SurfaceSampler() {
     DocumentQueries::GetVariables(vars_);

@@ -5,6 +5,7 @@
 #include "document/DocumentWriter.h"
 #include "figures/CRegion.h"
 #include "graphs/CSurface.h"
+#include "scene/SceneView.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ TEST_F(SurfaceSamplingTest, FailuresHangNothing) {
 }
 
 TEST_F(SurfaceSamplingTest, ViewCheckMarksWhatLiesOutside) {
-    Doc().sceneView.gMaxZ = 2;
+    Doc().sceneView->gMaxZ = 2;
     CSurface s = Graph(2, 3, 2, "x", "y", "x", 2, 1, "0", "4");
     ASSERT_TRUE(s.GetPoints());
     EXPECT_EQ(s.Samples().Vertex(1, 0).z, 2) << "a value on the bound stays";
