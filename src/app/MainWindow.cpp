@@ -5,6 +5,11 @@
 #include "app/CanvasPrinter.h"
 #include "app/MainCanvas.h"
 #include "app/ToolbarIcons.h"
+#include "commands/DrawToolCommands.h"
+#include "commands/FigureConstructions.h"
+#include "commands/IntersectionCommand.h"
+#include "commands/LineConstructions.h"
+#include "commands/PointConstructions.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentSaving.h"
@@ -351,6 +356,40 @@ void MainWindow::BindDrawCommands() {
     }
     dispatcher_.Bind("mnuDrawCircle", [] { Doc().gCommandType = 4; });
     dispatcher_.Bind("mnuDrawText", [] { Doc().gCommandType = 6; });
+    dispatcher_.Bind("mnuDrawPFollow", [this] { DrawToolCommands::FollowingPoint(tools_.settings); });
+    dispatcher_.Bind("mnuDrawLabelReset", [] { DrawToolCommands::PointLabelReset(); });
+    BindConstructionCommands();
+}
+
+void MainWindow::BindConstructionCommands() {
+    using Centre = PointConstructions::TriangleCentre;
+    for (const auto& [item, command] : std::initializer_list<std::pair<const char*, void (*)()>>{
+             {"mnuDrawConnect", LineConstructions::ConnectingLine},
+             {"mnuDrawVertLine", LineConstructions::PerpendicularToLine},
+             {"mnuDrawVertRegion", LineConstructions::PerpendicularToRegion},
+             {"mnuDrawParaLine", LineConstructions::ParallelLine},
+             {"mnuDrawTangent", LineConstructions::TangentLines},
+             {"mnuDrawBisector", LineConstructions::AngleBisector},
+             {"mnuDrawCorner", FigureConstructions::CornerMark},
+             {"mnuDraw3PC", FigureConstructions::CircleThrough3Points},
+             {"mnuDraw2NQC", FigureConstructions::InternallyTangentCircle},
+             {"mnuDrawArc3P", FigureConstructions::CircumcircularArc},
+             {"mnuDrawArc1", FigureConstructions::CircularArc},
+             {"mnuDraw2ArcOnCir", FigureConstructions::ArcOnCircle},
+             {"mnuRegion", FigureConstructions::Polygon},
+             {"mnuDrawMidP", PointConstructions::MiddlePoint},
+             {"mnuDrawRegionVP", PointConstructions::VerticalExtensionPoint},
+             {"mnuInterP", IntersectionCommand::IntersectionPoint}})
+        dispatcher_.Bind(item, command);
+    for (const auto& [item, kind] : std::initializer_list<std::pair<const char*, Centre>>{
+             {"mnuTriWX", Centre::Circumcentre},
+             {"mnuTriNX", Centre::Incentre},
+             {"mnuTriCX", Centre::Orthocentre},
+             {"mnuTriZX", Centre::Barycentre},
+             {"mnuTriFM", Centre::Fermat}}) {
+        const Centre centre = kind;
+        dispatcher_.Bind(item, [centre] { PointConstructions::TriangleCentrePoint(centre); });
+    }
 }
 
 void MainWindow::BindHelpCommands() {

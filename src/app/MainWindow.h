@@ -69,6 +69,7 @@ private:
     void BindEditCommands();
     void BindViewCommands();
     void BindDrawCommands();
+    void BindConstructionCommands();
     void BindHelpCommands();
     // Title, check marks, display buttons and Undo/Redo from the document's state.
     void SyncState();
