@@ -11,7 +11,7 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 
 std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> all;
-    for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios})
+    for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, ConstructionScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
