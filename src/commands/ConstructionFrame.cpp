@@ -4,13 +4,13 @@
 #include "common/AppTitle.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
-#include "kernel/DocumentLookup.h"
-#include "kernel/PointLabels.h"
+#include "document/DocumentLookup.h"
+#include "document/PointLabels.h"
 
 namespace ConstructionFrame {
 
 bool Refuse(const std::string& prompt) {
-    Doc().Ui().MsgBox(prompt, UserInterface::OkOnly, AppTitle::kText);
+    Ui().MsgBox(prompt, UserInterface::OkOnly, AppTitle::kText);
     return false;
 }
 

@@ -3,7 +3,7 @@
 
 #include "commands/ConstructionFrame.h"
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 
 namespace DividingPoints {
 

@@ -3,8 +3,8 @@
 
 #include "commands/ConstructionFrame.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "kernel/CirclesFromPoints.h"
-#include "kernel/DocumentLookup.h"
 
 #include <cmath>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "commands/ConstructionFrame.h"
 #include "commands/DividingPoints.h"
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 #include "kernel/PlanesAndFeet.h"
 #include "kernel/TriangleCentres.h"
 

@@ -10,7 +10,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
-#include "kernel/SelectAll.h"
+#include "document/SelectAll.h"
 
 #include <functional>
 #include <initializer_list>

@@ -5,7 +5,7 @@
 
 #include "commands/IntersectionCommand.h"
 #include "document/DocumentHistory.h"
-#include "kernel/SelectionByID.h"
+#include "document/SelectionByID.h"
 
 #include <cmath>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "app/MainWindow.h"
 #include "common/AppTitle.h"
 #include "document/DocumentContainer.h"
-#include "kernel/SelectAll.h"
+#include "document/SelectAll.h"
 #include "tools/ToolTestSupport.h"
 #include "ui/Scenario.h"
 
