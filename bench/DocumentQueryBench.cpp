@@ -2,6 +2,8 @@
 // up by its ID (through the keyed index, and by a pass where no index can serve), the drawing walk
 // over the whole scene without GL, and selecting and deleting everything.
 #include "document/DocumentContainer.h"
+#include "document/ToolMode.h"
+#include "figures/PointKind.h"
 #include "kernel/DocumentDrawing.h"
 #include "kernel/DocumentLookup.h"
 #include "kernel/SelectAll.h"
@@ -26,7 +28,7 @@ std::vector<std::string> BuildDocument(bool keyed, int count = kObjects) {
     std::vector<std::string> ids;
     for (int i = 0; i < count; ++i) {
         ids.push_back(d.TakeNextID("PT"));
-        d.gPoints.Add(ids.back(), float(i), 0, 0, 1, "", "", 0, keyed ? ids.back() : "");
+        d.gPoints.Add(ids.back(), float(i), 0, 0, PointKind::Free, "", "", 0, keyed ? ids.back() : "");
     }
     for (int i = 0; i < count; ++i) {
         ids.push_back(d.TakeNextID("LN"));
@@ -68,7 +70,7 @@ void BM_FindIDMissing(benchmark::State& state) {
 // The walk DrawAll makes, with a visitor that only counts.
 void BM_DrawAllWalk(benchmark::State& state) {
     BuildDocument(true);
-    Doc().gCommandType = 1;
+    Doc().gCommandType = ToolMode::Point;
     Doc().view.gSnap = true;
     int64_t visited = 0;
     int64_t modes = 0;

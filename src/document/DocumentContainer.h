@@ -17,6 +17,7 @@
 #include "document/ChangedObjects.h"
 #include "document/DocumentFiles.h"
 #include "document/SnapshotWriter.h"
+#include "document/ToolMode.h"
 #include "document/UndoStacks.h"
 #include "figures/CArcs.h"
 #include "figures/CCircles.h"
@@ -69,7 +70,7 @@ public:
     int32_t gIDNum = 0;
     int32_t gVarNum = 0;
     std::string gLastLabel = "0";  // the last automatic point label; "0" for none
-    int32_t gCommandType = 11;
+    int32_t gCommandType = ToolMode::Selection;  // ToolMode
     bool gShowErr = false;
     int32_t gEditMode = 0;
     std::string gEditID;

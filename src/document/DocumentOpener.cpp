@@ -10,6 +10,7 @@
 #include "document/ReadContext.h"
 #include "document/RecordReaders.h"
 #include "document/SceneModes.h"
+#include "figures/DrawMode.h"
 #include "kernel/DocumentClearing.h"
 #include "kernel/PointLabels.h"
 #include "kernel/SelectAll.h"
@@ -105,7 +106,6 @@ Counts CountsNow() {
             doc.gArcs.count(),   doc.gRegions.count(), doc.gTexts.count()};
 }
 
-constexpr int32_t kSelectedMode = 2;
 
 // Whether an object was drawn selected when its record was written: a point, line, circle, arc or
 // polygon by its draw mode, which the selection tool sets; a text by its flag, which the selection
@@ -113,7 +113,7 @@ constexpr int32_t kSelectedMode = 2;
 template <class Object>
 bool DrawnSelected(const Object& object) {
     if constexpr (requires { object.DrawMode; })
-        return object.DrawMode == kSelectedMode;
+        return object.DrawMode == DrawMode::Selected;
     else
         return object.Selected;
 }

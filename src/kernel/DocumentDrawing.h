@@ -3,6 +3,8 @@
 #pragma once
 
 #include "document/DocumentContainer.h"
+#include "document/ToolMode.h"
+#include "figures/DrawMode.h"
 #include "figures/Position.h"
 #include "kernel/CollectionWalk.h"
 
@@ -18,9 +20,8 @@ void WalkSceneRuns(VisitRun&& visitRun, VisitSnap&& visitSnap) {
     DocumentContainer& d = Doc();
     ForEachCollection(visitRun, d.gRegions, d.gLines, d.gCircles, d.gArcs, d.gFunCurves, d.gSurfaces, d.gSurRots,
                       d.gStretchs, d.gLocuses, d.gFans, d.gRibbons, d.gInterLines, d.gSpheres, d.gPoints);
-    const bool drawingTool = d.gCommandType == 1 || d.gCommandType == 2 || d.gCommandType == 4;
-    if (drawingTool && d.view.gSnap) {
-        d.gSnapPoint->DrawMode = 6;
+    if (ToolMode::MakesPoints(d.gCommandType) && d.view.gSnap) {
+        d.gSnapPoint->DrawMode = DrawMode::SnapMarker;
         visitSnap(*d.gSnapPoint);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "annotations/OverlayBox.h"
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
 #include "kernel/DocumentLookup.h"
 #include "kernel/SelectAll.h"
 #include "tools/DependentRebuild.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kOwnMode = 1, kSelectedMode = 2;
 
 // Percent of the canvas from the left and from the top.
 void CanvasPercent(float x, float y, float& px, float& py) {
@@ -43,7 +43,7 @@ bool PickKind(const Collection& all, Collection& selection, bool toggles, bool& 
             return true;
         }
         if (toggles) {
-            if constexpr (requires { object->DrawMode; }) Doc().changed.Set(object, object->DrawMode, kOwnMode);
+            if constexpr (requires { object->DrawMode; }) Doc().changed.Set(object, object->DrawMode, DrawMode::Own);
             selection.Remove(object->ID);
         }
     }
@@ -52,7 +52,7 @@ bool PickKind(const Collection& all, Collection& selection, bool toggles, bool& 
 
 template <class Collection, class Element>
 void SelectFigure(Collection& selection, Element& e) {
-    Doc().changed.Set(&e, e.DrawMode, kSelectedMode);
+    Doc().changed.Set(&e, e.DrawMode, DrawMode::Selected);
     DocumentQueries::Select(selection, e);
 }
 

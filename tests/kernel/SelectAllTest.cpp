@@ -1,6 +1,7 @@
 // Selecting all objects of a kind, everything, or nothing.
 #include "kernel/SelectAll.h"
 
+#include "figures/LineShape.h"
 #include "kernel/DocumentLookup.h"
 #include "kernel/DocumentTestSupport.h"
 #include "kernel/SelectionByID.h"
@@ -100,7 +101,7 @@ TEST(SelectAllOfType, CopiesShareTheObjectsPointsAndAnimations) {
     EXPECT_NE(lineCopy, line);
     EXPECT_EQ(lineCopy->pBegin, a);
     EXPECT_EQ(lineCopy->pEnd, b);
-    EXPECT_EQ(lineCopy->lt, 3);
+    EXPECT_EQ(lineCopy->lt, LineShape::Ray);
     lineCopy->pBegin->x = 7;
     EXPECT_EQ(line->pBegin->x, 7);
 
