@@ -2,12 +2,12 @@
 // up by its ID (through the keyed index, and by a pass where no index can serve), the drawing walk
 // over the whole scene without GL, and selecting and deleting everything.
 #include "document/DocumentContainer.h"
+#include "document/DocumentDrawing.h"
+#include "document/DocumentLookup.h"
+#include "document/SelectAll.h"
+#include "document/SelectionDeletion.h"
 #include "document/ToolMode.h"
 #include "figures/PointKind.h"
-#include "kernel/DocumentDrawing.h"
-#include "kernel/DocumentLookup.h"
-#include "kernel/SelectAll.h"
-#include "kernel/SelectionDeletion.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,6 +7,7 @@
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
 #include "scene/SceneDisplay.h"
+#include "scene/SceneView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,9 +39,9 @@ void MakeDocument(int32_t dimType, Reach reach = kAcross) {
     Doc().view.gShowAxis = true;
     Doc().view.gShowGrid = true;
     if (dimType == 3)
-        Doc().sceneView.NewDocument3D();
+        Doc().sceneView->NewDocument3D();
     else
-        Doc().sceneView.NewDocument2D();
+        Doc().sceneView->NewDocument2D();
     std::mt19937 random(7);
     std::uniform_real_distribution<float> coordinate(-5, 5);
     std::vector<std::string> ids;

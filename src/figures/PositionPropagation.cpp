@@ -3,11 +3,11 @@
 #include "figures/Position.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/ArcKind.h"
 #include "figures/CircleKind.h"
 #include "figures/DerivedSurfaceDependents.h"
 #include "figures/PointKind.h"
-#include "kernel/DocumentLookup.h"
 
 #include <memory>
 #include <unordered_set>

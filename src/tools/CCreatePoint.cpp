@@ -2,10 +2,10 @@
 #include "tools/CCreatePoint.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentDrawing.h"
 #include "document/DocumentHistory.h"
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
-#include "kernel/DocumentDrawing.h"
 #include "tools/HostHit.h"
 #include "tools/HoverScan.h"
 #include "tools/ToolSupport.h"

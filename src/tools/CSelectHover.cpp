@@ -3,10 +3,10 @@
 #include "tools/CSelect.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
+#include "document/HoverReset.h"
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
-#include "kernel/DocumentLookup.h"
-#include "kernel/HoverReset.h"
 #include "tools/ToolSupport.h"
 
 namespace {

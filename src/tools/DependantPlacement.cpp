@@ -2,8 +2,8 @@
 #include "tools/DependantPlacement.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/PointKind.h"
-#include "kernel/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 #include "tools/PointDrag.h"

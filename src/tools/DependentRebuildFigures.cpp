@@ -4,9 +4,9 @@
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/ArcKind.h"
 #include "figures/CircleKind.h"
-#include "kernel/DocumentLookup.h"
 
 namespace {
 

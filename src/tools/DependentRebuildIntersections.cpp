@@ -4,9 +4,9 @@
 #include "tools/DependentRebuild.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/PointKind.h"
 #include "kernel/CirclesFromPoints.h"
-#include "kernel/DocumentLookup.h"
 #include "kernel/LineRegionIntersection.h"
 #include "kernel/PlaneIntersections.h"
 #include "kernel/PolylineIntersections.h"

@@ -4,9 +4,9 @@
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "document/FieldCursor.h"
 #include "figures/PointKind.h"
-#include "kernel/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 #include "kernel/TriangleCentres.h"

@@ -2,10 +2,10 @@
 #include "tools/PointDrag.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/ArcKind.h"
 #include "figures/CircleKind.h"
 #include "figures/PointKind.h"
-#include "kernel/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
 #include "tools/DependantPlacement.h"
 #include "tools/ToolSupport.h"

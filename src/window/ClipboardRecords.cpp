@@ -5,10 +5,10 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/FieldCursor.h"
+#include "document/PointLabels.h"
 #include "document/ReadContext.h"
 #include "document/RecordReaders.h"
 #include "figures/DrawMode.h"
-#include "kernel/PointLabels.h"
 #include "window/PointLinks.h"
 
 #include <algorithm>

@@ -2,14 +2,15 @@
 #include "window/PointPropertiesDialog.h"
 
 #include "common/ShownNumber.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
+#include "document/PointLabels.h"
 #include "expr/ExpressionText.h"
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
-#include "kernel/DocumentLookup.h"
-#include "kernel/PointLabels.h"
+#include "scene/SceneView.h"
 #include "tools/DependantPlacement.h"
-#include "window/DialogFields.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ bool PointPropertiesDialog::Command1_Click() {
         return true;
     }
     DialogFields::AsOneChange([&] {
-        if (doc.sceneView.gShowPointCoord && doc.view.gDimType == 3) doc.sceneView.gCoordPoint->SetCoordinates(x, y, z);
+        if (doc.sceneView->gShowPointCoord && doc.view.gDimType == 3) doc.sceneView->gCoordPoint->SetCoordinates(x, y, z);
         if (!point) {
             CreatePoint(x, y, z, size);
             return;

@@ -3,8 +3,8 @@
 
 #include "animation/CAnimation.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "document/ToolMode.h"
-#include "kernel/DocumentLookup.h"
 
 #include <string_view>
 

@@ -1,12 +1,12 @@
 // Hiding the selection, clearing it and deleting everything.
-#include "kernel/DocumentClearing.h"
+#include "document/DocumentClearing.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
+#include "document/SelectionCounts.h"
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
-#include "kernel/DocumentLookup.h"
 #include "kernel/DocumentTestSupport.h"
-#include "kernel/SelectionCounts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Selecting all objects of a kind, everything, or nothing.
-#include "kernel/SelectAll.h"
+#include "document/SelectAll.h"
 
+#include "document/DocumentLookup.h"
+#include "document/SelectionByID.h"
+#include "document/SelectionCounts.h"
 #include "figures/LineShape.h"
-#include "kernel/DocumentLookup.h"
 #include "kernel/DocumentTestSupport.h"
-#include "kernel/SelectionByID.h"
-#include "kernel/SelectionCounts.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
 #include "scene/SceneDisplay.h"
+#include "scene/SceneView.h"
 #include "support/GlTestContext.h"
 
 #include <GL/gl.h>
@@ -55,9 +56,9 @@ protected:
         Doc().view.gShowAxis = true;
         Doc().view.gShowGrid = grid;
         if (dimType == 3)
-            Doc().sceneView.NewDocument3D();
+            Doc().sceneView->NewDocument3D();
         else
-            Doc().sceneView.NewDocument2D();
+            Doc().sceneView->NewDocument2D();
     }
 
     // A document point in its own colour (red) with a label.

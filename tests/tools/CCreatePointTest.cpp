@@ -3,9 +3,9 @@
 #include "ToolTestSupport.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
-#include "kernel/DocumentLookup.h"
 #include "tools/CCreatePoint.h"
 
 #include <gtest/gtest.h>

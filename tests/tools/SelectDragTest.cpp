@@ -5,6 +5,7 @@
 #include "figures/CircleKind.h"
 #include "figures/LineKind.h"
 #include "figures/PointKind.h"
+#include "scene/SceneView.h"
 #include "support/RecordingUserInterface.h"
 
 #include <cmath>
@@ -364,8 +365,8 @@ TEST_F(Drag2D, APressOnEmptyCanvasDragsNothingAndStretchesTheRubberBand) {
     EXPECT_EQ(Doc().gSelPoints.count(), 0);
     EXPECT_TRUE(state.WantsBoxSelection());
     MoveTo(7, 8);
-    EXPECT_EQ(Doc().sceneView.gBoxX2, 7);
-    EXPECT_EQ(Doc().sceneView.gBoxY2, 8);
+    EXPECT_EQ(Doc().sceneView->gBoxX2, 7);
+    EXPECT_EQ(Doc().sceneView->gBoxY2, 8);
     ExpectAt(*PointWithID("PT0001"), 0, 0);
 }
 

@@ -4,8 +4,8 @@
 
 #include "ToolTestSupport.h"
 
+#include "document/SelectAll.h"
 #include "figures/PointKind.h"
-#include "kernel/SelectAll.h"
 #include "tools/CSelect.h"
 
 #include <cmath>

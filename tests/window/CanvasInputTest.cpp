@@ -2,6 +2,7 @@
 #include "document/DocumentContainer.h"
 #include "document/ToolMode.h"
 #include "figures/DrawMode.h"
+#include "scene/SceneView.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
 #include "window/CanvasInput.h"
@@ -99,7 +100,7 @@ TEST_F(CanvasInputTest, APressHandsTheToolTheCursorInViewAndSceneCoordinatesAndI
     ExpectAt(c.pPos1, 150, -200, -1000);  // far end
     ExpectAt(c.pPos2, 150, -200, 1000);   // near end
     ExpectAt(input.gPressPoint, 150, -200, 0);
-    const SceneView& view = Doc().sceneView;
+    const SceneView& view = *Doc().sceneView;
     EXPECT_TRUE(view.gBoxSel);
     EXPECT_EQ(view.gBoxX1, 600);
     EXPECT_EQ(view.gBoxY2, 150);
@@ -121,7 +122,7 @@ TEST_F(CanvasInputTest, AMiddlePressCallsNoToolButKeepsThePressPoint) {
     input.Press(CanvasInput::Middle, 400, 300);
     EXPECT_TRUE(calls.empty());
     ExpectAt(input.gPressPoint, 0, 0, 0);
-    EXPECT_FALSE(Doc().sceneView.gBoxSel);
+    EXPECT_FALSE(Doc().sceneView->gBoxSel);
     EXPECT_EQ(redraws, 1);
 }
 
@@ -135,10 +136,10 @@ TEST_F(CanvasInputTest, AFailingToolStillRedraws) {
 }
 
 TEST_F(CanvasInputTest, AZoomLastsForOneDragOfTheLeftButtonAlone) {
-    Camera& camera = Doc().sceneView.gView;
+    Camera& camera = Doc().sceneView->gView;
     float wide0 = 0, high0 = 0, wide = 0, high = 0;
     camera.GetViewRect(wide0, high0);
-    Doc().sceneView.scaling = true;
+    Doc().sceneView->scaling = true;
     input.Press(CanvasInput::Left, 100, 100);
     input.Move(CanvasInput::Left | CanvasInput::Right, 100, 160);  // two buttons: no drag
     camera.GetViewRect(wide, high);
@@ -147,7 +148,7 @@ TEST_F(CanvasInputTest, AZoomLastsForOneDragOfTheLeftButtonAlone) {
     camera.GetViewRect(wide, high);
     EXPECT_NEAR(wide / wide0, 1.1, 1e-5);
     input.Release(CanvasInput::Left, 100, 160);
-    EXPECT_FALSE(Doc().sceneView.scaling);
+    EXPECT_FALSE(Doc().sceneView->scaling);
     input.Press(CanvasInput::Left, 100, 100);
     input.Move(CanvasInput::Left, 100, 200);
     float after = 0;
@@ -157,7 +158,7 @@ TEST_F(CanvasInputTest, AZoomLastsForOneDragOfTheLeftButtonAlone) {
 }
 
 TEST_F(CanvasInputTest, APanAndATurnMoveTheCamera) {
-    SceneView& view = Doc().sceneView;
+    SceneView& view = *Doc().sceneView;
     view.moving = true;
     const Position ref0 = view.gView.RefPos;
     input.Press(CanvasInput::Left, 400, 300);
@@ -185,7 +186,7 @@ TEST_F(CanvasInputTest, TheBandSelectsVisibleObjectsFromAnEmptyPress) {
     EXPECT_FALSE(Doc().gSelPoints.Contains("PT0002"));
     EXPECT_FALSE(Doc().gSelPoints.Contains("PT0003"));
     EXPECT_EQ(Doc().gPoints.Item("PT0001")->DrawMode, DrawMode::Selected);
-    EXPECT_FALSE(Doc().sceneView.gBoxSel);
+    EXPECT_FALSE(Doc().sceneView->gBoxSel);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().what, "right");
     EXPECT_FALSE(Doc().undo.CanUndo());

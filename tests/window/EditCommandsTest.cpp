@@ -1,9 +1,9 @@
 // Delete, Delete All, Copy and Paste on small documents.
 #include "document/DocumentContainer.h"
 #include "document/DocumentWriter.h"
+#include "document/SelectAll.h"
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
-#include "kernel/SelectAll.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
 #include "window/ClipboardRecords.h"

@@ -2,11 +2,11 @@
 // them. The walks are templates over what is done with each object, so they can run without GL.
 #pragma once
 
+#include "document/CollectionWalk.h"
 #include "document/DocumentContainer.h"
 #include "document/ToolMode.h"
 #include "figures/DrawMode.h"
 #include "figures/Position.h"
-#include "kernel/CollectionWalk.h"
 
 namespace DocumentQueries {
 

@@ -1,10 +1,10 @@
 // Resetting the hover draw mode.
-#include "kernel/HoverReset.h"
+#include "document/HoverReset.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
-#include "kernel/DocumentLookup.h"
 
 namespace DocumentQueries {
 
