@@ -136,10 +136,9 @@ void BM_UndoPush(benchmark::State& state) {
 void BM_UndoPushAfterDrag(benchmark::State& state) {
     BuildDocument(int(state.range(0)));
     SelectState select;
-    ToolSettings settings;
     const Position first = *Doc().gPoints.Item(1);
     Cursor press(first.x, first.y);
-    CSelect(select, settings).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
+    CSelect(select).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
     if (!select.gMoved) {
         state.SkipWithError("the press grabbed nothing");
         return;
@@ -151,7 +150,7 @@ void BM_UndoPushAfterDrag(benchmark::State& state) {
     for (auto _ : state) {
         const float angle = 0.1f * float(step++ % 63);
         Cursor move(first.x + 0.5f * std::cos(angle), first.y + 0.5f * std::sin(angle));
-        CSelect(select, settings).MouseMove(move.posP0, move.posP, 400, 300, move.far, move.near);
+        CSelect(select).MouseMove(move.posP0, move.posP, 400, 300, move.far, move.near);
         const auto start = std::chrono::steady_clock::now();
         DocumentIO::PushUndo();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -168,11 +167,10 @@ void BM_UndoPushAfterUndo(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         SelectState select;
-        ToolSettings settings;
         Cursor press(first.x, first.y);
-        CSelect(select, settings).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
+        CSelect(select).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
         Cursor move(first.x + 0.01f * float(++step), first.y);
-        CSelect(select, settings).MouseMove(move.posP0, move.posP, 400, 300, move.far, move.near);
+        CSelect(select).MouseMove(move.posP0, move.posP, 400, 300, move.far, move.near);
         DocumentIO::PushUndo();
         DocumentIO::Undo();
         const auto start = std::chrono::steady_clock::now();

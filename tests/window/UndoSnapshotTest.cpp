@@ -311,7 +311,7 @@ protected:
     }
 
     // A text of the document edited through the Text dialog.
-    void TextDialog() {
+    void TextThroughDialog() {
         if (!Edit(Doc().gTexts)) return;
         TextDialog dialog;
         dialog.Form_Load();
@@ -374,7 +374,7 @@ protected:
             {"arc dialog", 1, [this] { FigureDialog<ArcPropertiesDialog>(Doc().gArcs); }},
             {"polygon dialog", 1, [this] { FigureDialog<PolygonPropertiesDialog>(Doc().gRegions); }},
             {"style dialogs", 2, [this] { StyleDialogs(); }},
-            {"text dialog", 1, [this] { TextDialog(); }},
+            {"text dialog", 1, [this] { TextThroughDialog(); }},
             {"translation", 1, [this] { Translation(); }},
         };
     }
