@@ -1,9 +1,9 @@
 // Walking the document into the scene's layers, and drawing them.
 #include "scene/SceneArrays.h"
 
-#include "figures/OutlinePen.h"
-#include "kernel/DocumentDrawing.h"
+#include "document/DocumentDrawing.h"
 #include "scene/ArrayLayer.h"
+#include "scene/OutlinePen.h"
 #include "scene/OwnDrawLayer.h"
 #include "scene/PointLayer.h"
 
@@ -71,6 +71,12 @@ void StartFrameState() {
 }
 
 }  // namespace
+
+void SceneArrays::DrawAll() {
+    SceneArrays arrays;
+    arrays.Rebuild();
+    arrays.Draw();
+}
 
 void SceneArrays::Draw() const {
     StartFrameState();

@@ -2,9 +2,9 @@
 // them. The walks are templates over what is done with each object, so they can run without GL.
 #pragma once
 
+#include "document/CollectionWalk.h"
 #include "document/DocumentContainer.h"
 #include "figures/Position.h"
-#include "kernel/CollectionWalk.h"
 
 namespace DocumentQueries {
 
@@ -49,9 +49,6 @@ bool FirstHit(Hit&& hit) {
         d.gLines, d.gCircles, d.gArcs, d.gRegions, d.gFunCurves);
 }
 
-// Draws the scene's objects and the snap marker into the current GL context through arrays made for
-// this once (scene/SceneArrays): one pen per collection, the points' labels after all their markers.
-void DrawAll();
 
 // Whether the pick ray hits a line, circle, arc, region or function curve.
 bool PickAnyCurve(const Position& cursor, const Position& rayBegin, const Position& rayEnd);
