@@ -92,7 +92,7 @@ TEST_F(UndoRedo, PastTheCapacityEveryUndoReversesExactlyOneChange) {
     const auto point = [] { return Doc().gPoints.Item("PT0001"); };
     constexpr int kChanges = static_cast<int>(UndoStacks::kCapacity) + 3;
     for (int i = 1; i <= kChanges; ++i) {
-        point()->x = float(i + 1);
+        Doc().changed.Set(point(), point()->x, float(i + 1));
         PushUndo();
     }
     int undone = 0;

@@ -140,7 +140,8 @@ TEST_F(SelectionAfterReading, WhatIsDrawnSelectedIsTheSelectionAfterEveryReading
         selected.insert(target.id);
     }
     // A figure's own flag says selected where nothing is drawn selected, as in a file from elsewhere.
-    Doc().gPoints.Item("PT0001")->Selected = true;
+    const auto flagged = Doc().gPoints.Item("PT0001");
+    Doc().changed.Set(flagged, flagged->Selected, true);
     DocumentIO::PushUndo();
     ASSERT_EQ(DrawnSelected(), selected);
 
