@@ -50,9 +50,6 @@ bool FirstHit(Hit&& hit) {
         d.gLines, d.gCircles, d.gArcs, d.gRegions, d.gFunCurves);
 }
 
-// Draws the scene's objects and the snap marker into the current GL context through arrays made for
-// this once (scene/SceneArrays): one pen per collection, the points' labels after all their markers.
-void DrawAll();
 
 // Whether the pick ray hits a line, circle, arc, region or function curve.
 bool PickAnyCurve(const Position& cursor, const Position& rayBegin, const Position& rayEnd);

@@ -9,6 +9,8 @@
 #include "expr/ExpressionText.h"
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
+#include "kernel/PlanarGeometry.h"
+#include "kernel/PlanesAndFeet.h"
 #include "scene/SceneView.h"
 #include "tools/DependantPlacement.h"
 
