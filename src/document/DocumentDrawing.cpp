@@ -1,6 +1,5 @@
 // Drawing the whole scene and picking any curve-like object.
 #include "document/DocumentDrawing.h"
-#include "scene/SceneArrays.h"
 
 namespace DocumentQueries {
 
