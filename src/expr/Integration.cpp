@@ -1,7 +1,6 @@
 // Trapezoid integration of an expression text, converted and prepared once and evaluated per sample.
 #include "expr/Integration.h"
 
-#include "document/DocumentVariables.h"
 #include "expr/Expression.h"
 
 #include <algorithm>
