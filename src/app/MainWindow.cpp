@@ -14,6 +14,7 @@
 #include "kernel/SelectionByID.h"
 #include "window/ClipboardRecords.h"
 #include "window/DeleteCommands.h"
+#include "transform/TransformMenu.h"
 #include "window/DialogOpeners.h"
 #include "window/FileCommands.h"
 #include "window/MenuTable.h"
@@ -302,6 +303,10 @@ void MainWindow::BindEditCommands() {
 void MainWindow::BindViewCommands() {
     dispatcher_.Bind("mnuViewSet", [] { DialogOpeners::ViewSetting(); });
     dispatcher_.Bind("mnuDrawLight", [] { DialogOpeners::Light(); });
+    dispatcher_.Bind("mnuTMoving", [] { TransformMenu::Translation(); });
+    dispatcher_.Bind("mnuMirrorP", [] { TransformMenu::Reflection(); });
+    dispatcher_.Bind("mnuTRotate", [] { TransformMenu::Rotation(); });
+    dispatcher_.Bind("mnuTZoom", [] { TransformMenu::Scaling(); });
     dispatcher_.Bind("mnuFileNew2D", [] { ViewCommands::Mode2D(); });
     dispatcher_.Bind("mnuFileNew3D", [] { ViewCommands::Mode3D(); });
     dispatcher_.Bind("mnuViewISO", [] { ViewCommands::Iso(); });
