@@ -119,12 +119,12 @@ void TranslateAPolygon(ScenarioWindow& user) {
     user.Click(user.At(-4, -3));  // inside the triangle ABC
     FormInput::Click(dialog, "Command2");
     EXPECT_EQ(Listed(dialog), QStringList{"RG0004"});
-    const QPoint above = user.At(-4, 1.2);
+    const QPoint above = user.At(-6, -1);  // the image of A
     EXPECT_FALSE(user.Frame().Ink(above));
     FormInput::Click(dialog, "Command3");
     EXPECT_FALSE(Shown("Translation Transformation"));
     ASSERT_EQ(Doc().gRegions.count(), 2);
-    EXPECT_EQ(Doc().gPoints.count(), 16);
+    EXPECT_EQ(Doc().gPoints.count(), 13);
     EXPECT_TRUE(user.Frame().Ink(above));
     // Cancel leaves the document as it is.
     QDialog& again = Open(user, "Translation Transform", "Translation Transformation");
