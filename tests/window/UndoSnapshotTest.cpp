@@ -313,7 +313,7 @@ protected:
     // A text of the document edited through the Text dialog.
     void TextDialog() {
         if (!Edit(Doc().gTexts)) return;
-        TextDialog dialog;
+        ::TextDialog dialog;
         dialog.Form_Load();
         dialog.Text1 += "!";
         dialog.Command1_Click();
