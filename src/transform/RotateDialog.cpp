@@ -2,7 +2,7 @@
 #include "transform/RotateDialog.h"
 
 #include "common/ShownNumber.h"
-#include "window/DialogFields.h"
+#include "document/DialogFields.h"
 
 bool RotateDialog::ReadParameters(Transformation& transformation) {
     float degrees = 0;

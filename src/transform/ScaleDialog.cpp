@@ -2,7 +2,7 @@
 #include "transform/ScaleDialog.h"
 
 #include "common/ShownNumber.h"
-#include "window/DialogFields.h"
+#include "document/DialogFields.h"
 
 bool ScaleDialog::ReadParameters(Transformation& transformation) {
     transformation.kind = TransType::Scaling;

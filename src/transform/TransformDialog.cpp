@@ -1,9 +1,9 @@
 // The Objects list, the mode and OK of the transformation dialogs.
 #include "transform/TransformDialog.h"
 
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "transform/TransformProcedure.h"
-#include "window/DialogFields.h"
 
 void TransformDialog::Command2_Click() {
     List1.clear();
@@ -21,7 +21,7 @@ bool TransformDialog::Command3_Click() {
     if (const char* problem = transformation.Problem()) return Refuse(problem);
     const auto mode = Option1 ? TransformProcedure::Mode::TransformItself : TransformProcedure::Mode::Generate;
     DialogFields::AsOneChange([&] { TransformProcedure(transformation, mode).Run(List1); });
-    Doc().Ui().RequestRedraw();
+    Ui().RequestRedraw();
     return true;
 }
 
@@ -34,7 +34,7 @@ std::string TransformDialog::ElementFromSelection(bool polygons) {
 }
 
 bool TransformDialog::Refuse(const char* message) {
-    Doc().Ui().MsgBox(message, UserInterface::OkOnly, "");
+    Ui().MsgBox(message, UserInterface::OkOnly, "");
     return false;
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 void Open(AniType aniType, const char* form) {
     Doc().gAniType = static_cast<int32_t>(aniType);
-    Doc().Ui().ShowDialog(form, false);
+    Ui().ShowDialog(form, false);
 }
 
 }  // namespace

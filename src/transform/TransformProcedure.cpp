@@ -2,12 +2,12 @@
 #include "transform/TransformProcedure.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/CArc.h"
 #include "figures/CCircle.h"
 #include "figures/CLine.h"
 #include "figures/CLinkObj.h"
 #include "figures/CRegion.h"
-#include "kernel/DocumentLookup.h"
 
 #include <algorithm>
 #include <utility>

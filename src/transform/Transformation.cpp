@@ -1,14 +1,14 @@
 // The transformation's checks, the image of a point and the operations that add images.
 #include "transform/Transformation.h"
 
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/CArc.h"
 #include "figures/CCircle.h"
 #include "figures/CLine.h"
 #include "figures/CRegion.h"
-#include "kernel/DocumentLookup.h"
 #include "transform/FieldLoan.h"
-#include "window/DialogFields.h"
 
 #include <array>
 #include <cmath>

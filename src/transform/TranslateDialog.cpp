@@ -2,8 +2,8 @@
 #include "transform/TranslateDialog.h"
 
 #include "common/ShownNumber.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
-#include "window/DialogFields.h"
 
 void TranslateDialog::ChooseType(MoveType chosen) {
     type = chosen;

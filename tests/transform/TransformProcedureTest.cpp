@@ -1,5 +1,6 @@
 // The transformation dialogs' OK over points, lines, circles, arcs and polygons: coordinates as
 // stored, new IDs in order, image labels, link records and records, in place and as images.
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
@@ -11,7 +12,6 @@
 #include "transform/RotateDialog.h"
 #include "transform/ScaleDialog.h"
 #include "transform/TranslateDialog.h"
-#include "window/DialogFields.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@ bool Guarded(const std::function<bool()>& work) {
     try {
         return work();
     } catch (const std::exception& error) {
-        Doc().Ui().MsgBox(error.what(), UserInterface::Critical, AppTitle::kText);
+        Ui().MsgBox(error.what(), UserInterface::Critical, AppTitle::kText);
         return false;
     }
 }
