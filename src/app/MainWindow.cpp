@@ -21,6 +21,7 @@
 #include "figures/LineShape.h"
 #include "figures/PointKind.h"
 #include "scene/SceneView.h"
+#include "transform/TransformMenu.h"
 #include "window/ClipboardRecords.h"
 #include "window/DeleteCommands.h"
 #include "window/DialogOpeners.h"
@@ -311,6 +312,10 @@ void MainWindow::BindEditCommands() {
 void MainWindow::BindViewCommands() {
     dispatcher_.Bind("mnuViewSet", [] { DialogOpeners::ViewSetting(); });
     dispatcher_.Bind("mnuDrawLight", [] { DialogOpeners::Light(); });
+    dispatcher_.Bind("mnuTMoving", [] { TransformMenu::Translation(); });
+    dispatcher_.Bind("mnuMirrorP", [] { TransformMenu::Reflection(); });
+    dispatcher_.Bind("mnuTRotate", [] { TransformMenu::Rotation(); });
+    dispatcher_.Bind("mnuTZoom", [] { TransformMenu::Scaling(); });
     dispatcher_.Bind("mnuFileNew2D", [] { ViewCommands::Mode2D(); });
     dispatcher_.Bind("mnuFileNew3D", [] { ViewCommands::Mode3D(); });
     dispatcher_.Bind("mnuViewISO", [] { ViewCommands::Iso(); });

@@ -9,6 +9,11 @@
 #include "scene/ui/ViewSettingForm.h"
 #include "tools/TextDialog.h"
 #include "tools/ui/TextForm.h"
+#include "transform/TransformMenu.h"
+#include "transform/ui/MirrorForm.h"
+#include "transform/ui/RotateForm.h"
+#include "transform/ui/ScaleForm.h"
+#include "transform/ui/TranslateForm.h"
 #include "window/ui/ArcPropertiesForm.h"
 #include "window/ui/CirclePropertiesForm.h"
 #include "window/ui/LinePropertiesForm.h"
@@ -67,6 +72,15 @@ std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
     return nullptr;
 }
 
+// A new modeless form (a tool window that deletes itself when closed); null for another name.
+QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
+    if (name == TransformMenu::kTranslateForm) return new TranslateForm(parent);
+    if (name == TransformMenu::kRotateForm) return new RotateForm(parent);
+    if (name == TransformMenu::kScaleForm) return new ScaleForm(parent);
+    if (name == TransformMenu::kMirrorForm) return new MirrorForm(parent);
+    return nullptr;
+}
+
 }  // namespace
 
 UserInterface::Answer QtUserInterface::MsgBox(const std::string& prompt, int style, const std::string& title) {
@@ -110,10 +124,22 @@ bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
         dialog.Form_Load();
         return TextForm(parent_).Show(dialog);
     }
+    if (!modal) return ShowModeless(name);
     // The modal forms are made for each showing, so each opening starts from the document.
     const auto form = MakeForm(name, parent_);
     if (!form || !modal) return false;
     return form->exec() == QDialog::Accepted;
+}
+
+// One instance per name: shown again while it is open, made anew once it was closed.
+bool QtUserInterface::ShowModeless(const std::string& name) {
+    QPointer<QDialog>& form = modeless_[name];
+    if (!form) form = MakeModelessForm(name, parent_);
+    if (!form) return false;
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return true;
 }
 
 bool QtUserInterface::ChooseColor(int32_t& colour) {

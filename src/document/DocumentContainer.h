@@ -76,6 +76,7 @@ public:
     bool gShowErr = false;
     int32_t gEditMode = 0;
     std::string gEditID;
+    int32_t gAniType = 0;  // the Transform menu's last choice: 1 translation or mirror, 2 rotation, 3 scaling
     float gNotePosX = 5;
     float gNotePosY = 90;
 

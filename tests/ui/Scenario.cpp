@@ -12,7 +12,8 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 
 std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> all;
-    for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, ConstructionScenarios})
+    for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, ConstructionScenarios,
+                      TransformScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
@@ -24,7 +25,6 @@ constexpr const char* kVisibility = "showing and hiding all labels or points bel
 constexpr const char* kCurves = "function curves, surfaces and derived surfaces are not built yet";
 constexpr const char* kButtons = "buttons as document objects are not built yet";
 constexpr const char* kMeasurements = "the measurements are not built yet";
-constexpr const char* kTransformations = "the transformation dialogs are not built yet";
 constexpr const char* kAnimations = "animations, players and loci are not built yet";
 constexpr const char* kNoCommand = "has no command behind it";
 
@@ -77,10 +77,6 @@ constexpr std::array kNotBuilt = {
     NotBuilt{"mnuMX", kMeasurements},
     NotBuilt{"mnuMY", kMeasurements},
     NotBuilt{"mnuMZ", kMeasurements},
-    NotBuilt{"mnuTMoving", kTransformations},
-    NotBuilt{"mnuMirrorP", kTransformations},
-    NotBuilt{"mnuTRotate", kTransformations},
-    NotBuilt{"mnuTZoom", kTransformations},
     NotBuilt{"mnuAMPlayer", kAnimations},
     NotBuilt{"mnuMove", kAnimations},
     NotBuilt{"mnuAMRotate", kAnimations},
