@@ -10,6 +10,7 @@
 #include "document/ReadContext.h"
 #include "document/RecordReaders.h"
 #include "document/SceneModes.h"
+#include "graphs/CurveAnalyses.h"
 #include "kernel/DocumentClearing.h"
 #include "kernel/PointLabels.h"
 #include "kernel/SelectAll.h"
@@ -96,13 +97,13 @@ void ReadPointsPass(const Records& records, const ReadContext& context, int32_t&
 }
 
 struct Counts {
-    long points, lines, circles, arcs, regions, texts;
+    long points, lines, circles, arcs, regions, texts, curves;
 };
 
 Counts CountsNow() {
     const DocumentContainer& doc = Doc();
     return {doc.gPoints.count(), doc.gLines.count(), doc.gCircles.count(),
-            doc.gArcs.count(),   doc.gRegions.count(), doc.gTexts.count()};
+            doc.gArcs.count(),   doc.gRegions.count(), doc.gTexts.count(), doc.gFunCurves.count()};
 }
 
 constexpr int32_t kSelectedMode = 2;
@@ -136,6 +137,7 @@ void SelectRead(const Counts& before) {
     SelectFrom(doc.gArcs, before.arcs, doc.gSelArcs);
     SelectFrom(doc.gRegions, before.regions, doc.gSelRegions);
     SelectFrom(doc.gTexts, before.texts, doc.gSelTexts);
+    SelectFrom(doc.gFunCurves, before.curves, doc.gSelFunCurves);
 }
 
 // Clears the document and reads the text into it; false when a record could not be read. Only a
@@ -162,6 +164,8 @@ bool ReadReplacing(std::string_view text, Source source) {
         if (!counted) doc.gIDNum = maxSerial;
         complete = false;
     }
+    // Curves read before the values they use existed are sampled again.
+    CurveAnalyses::SampleAll();
     SelectRead(Counts{});
     return complete;
 }
@@ -218,6 +222,7 @@ bool ReadMerged(std::string_view text) {
         if (!counted) raiseCounter();
         complete = false;
     }
+    CurveAnalyses::SampleAll();
     RelabelMerged(before.points, std::move(labels));
     SelectRead(before);
     return complete;

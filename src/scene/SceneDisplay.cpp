@@ -2,6 +2,7 @@
 #include "scene/SceneDisplay.h"
 
 #include "document/DocumentContainer.h"
+#include "graphs/CurveAnalyses.h"
 #include "kernel/DocumentDrawing.h"
 #include "scene/AxesDrawing.h"
 #include "scene/ColorHelpers.h"
@@ -108,6 +109,8 @@ void SceneDisplay::DrawScene() { Build(false); }
 void SceneDisplay::RebuildScene() { Build(true); }
 
 void SceneDisplay::Build(bool rebuild) {
+    // What the curves' analyses add to the document is added before the scene is read.
+    CurveAnalyses::Update();
     if (!Compile(rebuild)) return;
     TextureCache* textures = TextureCache::Find();
     if (textures && textures->UploadPending()) Compile(false);
