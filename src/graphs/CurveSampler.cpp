@@ -74,7 +74,8 @@ private:
 
 CurveSampler::Rows CurveSampler::RowsFor(const CFunCurve& c) {
     Rows rows;
-    rows.derivative = c.ShowDev || c.ShowQie || c.ShowNml || c.ShowMax || c.ShowMin || c.ShowCurv || c.ShowGuai;
+    rows.derivative =
+        c.ShowDev || c.ShowQie || c.ShowNml || c.ShowMax || c.ShowMin || c.ShowCurv || c.ShowGuai || c.ShowLen;
     rows.second = c.ShowGuai || c.ShowCurv;
     rows.mirrored = c.ShowJO;
     return rows;
