@@ -3,9 +3,13 @@
 
 #include "common/UserInterface.h"
 
+#include <QDialog>
+#include <QPointer>
+
 #include <functional>
 
 class QWidget;
+class QDialog;
 
 class QtUserInterface : public UserInterface {
 public:
@@ -30,4 +34,5 @@ private:
     QWidget* parent_;
     std::function<void()> redraw_;
     std::function<void(bool, bool)> undoRedo_;
+    QPointer<QDialog> modeless_;  // the open modeless dialog
 };
