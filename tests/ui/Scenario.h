@@ -29,6 +29,7 @@ std::vector<Scenario> FileAndHelpScenarios();
 std::vector<Scenario> EditScenarios();
 std::vector<Scenario> ViewScenarios();
 std::vector<Scenario> CanvasScenarios();
+std::vector<Scenario> CurveScenarios();
 std::vector<Scenario> AllScenarios();
 
 // A menu item that runs nothing yet; a toolbar button or drop-down entry running it is idle too.
