@@ -2,8 +2,8 @@
 #include "graphs/CurveAnalyses.h"
 
 #include "document/DocumentContainer.h"
+#include "document/PointLabels.h"
 #include "graphs/CFunCurve.h"
-#include "kernel/PointLabels.h"
 
 #include <vector>
 

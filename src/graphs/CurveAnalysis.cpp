@@ -9,6 +9,7 @@
 #include "graphs/CurveVariables.h"
 #include "graphs/MessageCatcher.h"
 #include "kernel/SlopeIntercept.h"
+#include "scene/SceneView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,7 +204,7 @@ private:
     }
 
     void Extrema() {
-        const SceneView& view = Doc().sceneView;
+        const SceneView& view = *Doc().sceneView;
         Crossings(s_.dev, true, [&](float xc, float yc) {
             const float f = F(xc, yc), fL = F(xc - 0.05f, yc), fR = F(xc + 0.05f, yc);
             if (Undefined(f)) return;
@@ -289,7 +290,7 @@ private:
     }
 
     void Inflexions() {
-        const SceneView& view = Doc().sceneView;
+        const SceneView& view = *Doc().sceneView;
         Crossings(s_.dev2, false, [&](float xc, float yc) {
             const float s1 = At(Option::Inflexion, xc - 0.1f, yc, pDDY_);
             const float s2 = At(Option::Inflexion, xc + 0.1f, yc, pDDY_);

@@ -8,6 +8,7 @@
 #include "graphs/CFunCurve.h"
 #include "graphs/CurveVariables.h"
 #include "graphs/MessageCatcher.h"
+#include "scene/SceneView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 
 // A coordinate outside the view interval of its axis becomes the marker.
 void ViewCheck(CurveSample& s) {
-    const SceneView& view = Doc().sceneView;
+    const SceneView& view = *Doc().sceneView;
     if (s.x < view.gMinX || s.x > view.gMaxX) s.x = kMarker;
     if (s.y < view.gMinY || s.y > view.gMaxY) s.y = kMarker;
     if (s.z < view.gMinZ || s.z > view.gMaxZ) s.z = kMarker;

@@ -3,7 +3,7 @@
 
 #include "graphs/CFunCurve.h"
 #include "common/VbError.h"
-#include "kernel/DocumentVariables.h"
+#include "document/DocumentVariables.h"
 
 #include <cmath>
 

@@ -5,10 +5,10 @@
 #include "common/ShownNumber.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
+#include "document/DocumentLookup.h"
 #include "expr/ExpressionText.h"
 #include "graphs/CFunCurve.h"
 #include "graphs/CurveAnalyses.h"
-#include "kernel/DocumentLookup.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -18,9 +18,9 @@ namespace {
 
 constexpr int32_t kFormOfItem[] = {2, 3, 1, 4};
 
-void Note(const std::string& text) { Doc().Ui().MsgBox(text, UserInterface::Exclamation, "Note"); }
+void Note(const std::string& text) { Ui().MsgBox(text, UserInterface::Exclamation, "Note"); }
 bool Illegal() {
-    Doc().Ui().MsgBox("Illegal data exist.", UserInterface::Exclamation, "Error");
+    Ui().MsgBox("Illegal data exist.", UserInterface::Exclamation, "Error");
     return false;
 }
 
@@ -270,7 +270,7 @@ bool FunctionCurveDialog::Command1_Click() {
     // Everything is checked before the document changes: a definition that does not sample is refused.
     CFunCurve trial = made;
     if (!trial.GetPoints()) {
-        Doc().Ui().MsgBox(trial.Problem(), UserInterface::Exclamation, "Error");
+        Ui().MsgBox(trial.Problem(), UserInterface::Exclamation, "Error");
         return false;
     }
     DocumentContainer& doc = Doc();

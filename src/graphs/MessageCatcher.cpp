@@ -3,7 +3,7 @@
 
 #include "document/DocumentContainer.h"
 
-MessageCatcher::MessageCatcher() : outer_(&Doc().Ui()) { Doc().SetUi(this); }
+MessageCatcher::MessageCatcher() : outer_(&Ui()) { Doc().SetUi(this); }
 
 MessageCatcher::~MessageCatcher() { Doc().SetUi(outer_); }
 
