@@ -12,6 +12,9 @@
 #include "document/FileChooser.h"
 #include "document/SelectAll.h"
 #include "document/SelectionByID.h"
+#include "document/ToolMode.h"
+#include "figures/LineShape.h"
+#include "figures/PointKind.h"
 #include "graphs/CurveAnalyses.h"
 #include "scene/SceneView.h"
 #include "window/ClipboardRecords.h"
@@ -357,23 +360,26 @@ void MainWindow::BindViewCommands() {
 
 void MainWindow::BindDrawCommands() {
     dispatcher_.Bind("mnuSelect", [] {
-        Doc().gCommandType = 11;
+        Doc().gCommandType = ToolMode::Selection;
         Doc().sceneView->gBoxSel = true;
     });
     dispatcher_.Bind("mnuDrawP", [this] {
-        Doc().gCommandType = 1;
-        tools_.settings.gPType = 1;
+        Doc().gCommandType = ToolMode::Point;
+        tools_.settings.gPType = PointKind::Free;
     });
     for (const auto& [item, lineKind] : std::initializer_list<std::pair<const char*, int32_t>>{
-             {"mnuDrawSeg", 1}, {"mnuDrawLine", 2}, {"mnuDrawRay", 3}, {"mnuDrawVec", 4}}) {
+             {"mnuDrawSeg", LineShape::Segment},
+             {"mnuDrawLine", LineShape::StraightLine},
+             {"mnuDrawRay", LineShape::Ray},
+             {"mnuDrawVec", LineShape::Vector}}) {
         const int32_t kind = lineKind;
         dispatcher_.Bind(item, [this, kind] {
-            Doc().gCommandType = 2;
+            Doc().gCommandType = ToolMode::Line;
             tools_.settings.gLT = kind;
         });
     }
-    dispatcher_.Bind("mnuDrawCircle", [] { Doc().gCommandType = 4; });
-    dispatcher_.Bind("mnuDrawText", [] { Doc().gCommandType = 6; });
+    dispatcher_.Bind("mnuDrawCircle", [] { Doc().gCommandType = ToolMode::Circle; });
+    dispatcher_.Bind("mnuDrawText", [] { Doc().gCommandType = ToolMode::Text; });
 }
 
 void MainWindow::BindHelpCommands() {

@@ -13,6 +13,7 @@
 #include "document/RecordReaders.h"
 #include "document/SceneModes.h"
 #include "document/SelectAll.h"
+#include "figures/DrawMode.h"
 #include "graphs/CurveAnalyses.h"
 #include "scene/SceneView.h"
 
@@ -107,7 +108,6 @@ Counts CountsNow() {
             doc.gArcs.count(),   doc.gRegions.count(), doc.gTexts.count(), doc.gFunCurves.count()};
 }
 
-constexpr int32_t kSelectedMode = 2;
 
 // Whether an object was drawn selected when its record was written: a point, line, circle, arc or
 // polygon by its draw mode, which the selection tool sets; a text by its flag, which the selection
@@ -115,7 +115,7 @@ constexpr int32_t kSelectedMode = 2;
 template <class Object>
 bool DrawnSelected(const Object& object) {
     if constexpr (requires { object.DrawMode; })
-        return object.DrawMode == kSelectedMode;
+        return object.DrawMode == DrawMode::Selected;
     else
         return object.Selected;
 }

@@ -93,6 +93,7 @@ TEST_F(UndoRedo, PastTheCapacityEveryUndoReversesExactlyOneChange) {
     constexpr int kChanges = static_cast<int>(UndoStacks::kCapacity) + 3;
     for (int i = 1; i <= kChanges; ++i) {
         point()->x = float(i + 1);
+        Doc().changed.Mark(point());
         PushUndo();
     }
     int undone = 0;

@@ -3,6 +3,7 @@
 
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
+#include "figures/DrawMode.h"
 #include "tools/ToolTestSupport.h"
 
 #include <array>
@@ -145,7 +146,7 @@ void ShapesDocument() {
     AddPoint("PT0001", -6, -4, 0, "A");
     AddPoint("PT0002", -2, -4, 0, "B");
     AddPoint("PT0003", -4, -1, 0, "C");
-    AddRegion("RG0004", {"PT0001", "PT0002", "PT0003"})->SetDrawMode(1);
+    AddRegion("RG0004", {"PT0001", "PT0002", "PT0003"})->SetDrawMode(DrawMode::Own);
     AddPoint("PT0005", 1, -4, 0, "D");
     AddPoint("PT0006", 5, -4, 0, "E");
     AddLine("LN0007", "PT0005", "PT0006");

@@ -141,6 +141,7 @@ TEST_F(SelectionAfterReading, WhatIsDrawnSelectedIsTheSelectionAfterEveryReading
     }
     // A figure's own flag says selected where nothing is drawn selected, as in a file from elsewhere.
     Doc().gPoints.Item("PT0001")->Selected = true;
+    Doc().changed.Mark(Doc().gPoints.Item("PT0001"));
     DocumentIO::PushUndo();
     ASSERT_EQ(DrawnSelected(), selected);
 
