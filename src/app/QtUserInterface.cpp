@@ -3,7 +3,7 @@
 #include "app/QtUserInterface.h"
 
 #include "expr/ui/CalculatorForm.h"
-#include "graphs/ui/FunctionCurveForm.h"
+#include "window/ui/FunctionCurveForm.h"
 #include "scene/ui/AxisForm2D.h"
 #include "scene/ui/AxisForm3D.h"
 #include "scene/ui/LightForm.h"

@@ -1,5 +1,5 @@
 // The function graph dialog's logic.
-#include "graphs/FunctionCurveDialog.h"
+#include "window/FunctionCurveDialog.h"
 
 #include "common/AppTitle.h"
 #include "common/ShownNumber.h"

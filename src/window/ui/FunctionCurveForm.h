@@ -1,7 +1,7 @@
 // The "2D Function Graph Properties" form over the function graph dialog's logic.
 #pragma once
 
-#include "graphs/FunctionCurveDialog.h"
+#include "window/FunctionCurveDialog.h"
 
 #include <QDialog>
 

@@ -1,5 +1,5 @@
 // The function graph dialog's widgets over its logic.
-#include "graphs/ui/FunctionCurveForm.h"
+#include "window/ui/FunctionCurveForm.h"
 
 #include "common/ui/ColourSwatch.h"
 #include "common/ui/FormParts.h"
