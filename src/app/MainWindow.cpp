@@ -20,6 +20,7 @@
 #include "document/ToolMode.h"
 #include "figures/LineShape.h"
 #include "figures/PointKind.h"
+#include "graphs/CurveAnalyses.h"
 #include "scene/SceneView.h"
 #include "transform/TransformMenu.h"
 #include "window/ClipboardRecords.h"
@@ -40,6 +41,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QDockWidget>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -109,7 +111,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         canvas_->Redraw();
     });
     input_.SetPopupMenu([this](float x, float y) { graphEdit_->exec(canvas_->mapToGlobal(QPointF(x, y).toPoint())); });
-    ui_.SetRedrawHandler([this] { canvas_->Redraw(); });
+    ui_.SetRedrawHandler([this] {
+        canvas_->Redraw();
+        ShowReport();
+    });
     ui_.SetUndoRedoHandler([this](bool, bool) { SyncState(); });
     Doc().SetUi(&ui_);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
@@ -234,6 +239,22 @@ void MainWindow::BuildFunctionList() {
     dock->setWidget(list1_);
     dock->setMaximumWidth(110);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
+    // The result box: the reports of the curves' analyses.
+    auto* resultDock = new QDockWidget(this);
+    resultDock->setObjectName(QStringLiteral("ResultDock"));
+    resultDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    resultDock->setTitleBarWidget(new QWidget(resultDock));
+    result_ = new QPlainTextEdit(resultDock);
+    result_->setObjectName(QStringLiteral("Result"));
+    result_->setReadOnly(true);
+    result_->setMaximumHeight(90);
+    resultDock->setWidget(result_);
+    addDockWidget(Qt::BottomDockWidgetArea, resultDock);
+}
+
+void MainWindow::ShowReport() {
+    const QString report = QString::fromStdString(CurveAnalyses::ReportText());
+    if (result_->toPlainText() != report) result_->setPlainText(report);
 }
 
 void MainWindow::BindCommands() {
@@ -316,6 +337,7 @@ void MainWindow::BindViewCommands() {
     dispatcher_.Bind("mnuMirrorP", [] { TransformMenu::Reflection(); });
     dispatcher_.Bind("mnuTRotate", [] { TransformMenu::Rotation(); });
     dispatcher_.Bind("mnuTZoom", [] { TransformMenu::Scaling(); });
+    dispatcher_.Bind("mnuDraw2Curve", [] { DialogOpeners::NewCurve(); });
     dispatcher_.Bind("mnuFileNew2D", [] { ViewCommands::Mode2D(); });
     dispatcher_.Bind("mnuFileNew3D", [] { ViewCommands::Mode3D(); });
     dispatcher_.Bind("mnuViewISO", [] { ViewCommands::Iso(); });
@@ -445,6 +467,7 @@ void MainWindow::Undo(bool redo) {
 
 void MainWindow::SyncState() {
     setWindowTitle(QString::fromStdString(FileCommands::WindowTitle()));
+    ShowReport();
     for (const DisplayItem& display : kDisplayItems) {
         const bool on = ViewCommands::IsOn(display.flag);
         if (QAction* a = Action(display.viewItem)) a->setChecked(on);

@@ -64,6 +64,8 @@ private:
     void BuildMenus();
     void BuildToolbars();
     void BuildFunctionList();
+    // Shows the curves' report in the result box.
+    void ShowReport();
     void BindCommands();
     void BindFileCommands();
     void BindEditCommands();
@@ -87,6 +89,7 @@ private:
     QMenu* graphEdit_ = nullptr;
     QMenu* funEdit_ = nullptr;
     QListWidget* list1_ = nullptr;
+    class QPlainTextEdit* result_ = nullptr;
     QLabel* status_ = nullptr;
     QToolBar* toolbars_[2] = {nullptr, nullptr};
     std::vector<QAction*> buttons_[2];

@@ -3,6 +3,7 @@
 #include "app/QtUserInterface.h"
 
 #include "expr/ui/CalculatorForm.h"
+#include "window/ui/FunctionCurveForm.h"
 #include "scene/ui/AxisForm2D.h"
 #include "scene/ui/AxisForm3D.h"
 #include "scene/ui/LightForm.h"
@@ -69,6 +70,7 @@ std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
     if (name == "Axis2DDialog") return std::make_unique<AxisForm2D>(parent);
     if (name == "Axis3DDialog") return std::make_unique<AxisForm3D>(parent);
     if (name == "CalculatorDialog") return std::make_unique<CalculatorForm>(parent);
+    if (name == "FunctionCurveDialog") return std::make_unique<FunctionCurveForm>(parent);
     return nullptr;
 }
 
@@ -126,6 +128,18 @@ bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
     }
     if (!modal) return ShowModeless(name);
     // The modal forms are made for each showing, so each opening starts from the document.
+    // The curve dialog edits modeless, above the main window, bound to its curve until it closes;
+    // a second edit closes the first.
+    if (!modal && name == "FunctionCurveDialog") {
+        if (modeless_) modeless_->close();
+        auto form = MakeForm(name, parent_);
+        form->setWindowFlag(Qt::Tool);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        modeless_ = form.release();
+        modeless_->show();
+        modeless_->raise();
+        return false;
+    }
     const auto form = MakeForm(name, parent_);
     if (!form || !modal) return false;
     return form->exec() == QDialog::Accepted;

@@ -11,6 +11,7 @@
 #include <string>
 
 class QWidget;
+class QDialog;
 
 class QtUserInterface : public UserInterface {
 public:
@@ -38,4 +39,5 @@ private:
     std::map<std::string, QPointer<QDialog>> modeless_;
     std::function<void()> redraw_;
     std::function<void(bool, bool)> undoRedo_;
+    QPointer<QDialog> modeless_;  // the open modeless dialog
 };

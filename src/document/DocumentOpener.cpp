@@ -14,6 +14,7 @@
 #include "document/SceneModes.h"
 #include "document/SelectAll.h"
 #include "figures/DrawMode.h"
+#include "graphs/CurveAnalyses.h"
 #include "scene/SceneView.h"
 
 #include <algorithm>
@@ -98,13 +99,13 @@ void ReadPointsPass(const Records& records, const ReadContext& context, int32_t&
 }
 
 struct Counts {
-    long points, lines, circles, arcs, regions, texts;
+    long points, lines, circles, arcs, regions, texts, curves;
 };
 
 Counts CountsNow() {
     const DocumentContainer& doc = Doc();
     return {doc.gPoints.count(), doc.gLines.count(), doc.gCircles.count(),
-            doc.gArcs.count(),   doc.gRegions.count(), doc.gTexts.count()};
+            doc.gArcs.count(),   doc.gRegions.count(), doc.gTexts.count(), doc.gFunCurves.count()};
 }
 
 
@@ -137,6 +138,7 @@ void SelectRead(const Counts& before) {
     SelectFrom(doc.gArcs, before.arcs, doc.gSelArcs);
     SelectFrom(doc.gRegions, before.regions, doc.gSelRegions);
     SelectFrom(doc.gTexts, before.texts, doc.gSelTexts);
+    SelectFrom(doc.gFunCurves, before.curves, doc.gSelFunCurves);
 }
 
 // Clears the document and reads the text into it; false when a record could not be read. Only a
@@ -163,6 +165,8 @@ bool ReadReplacing(std::string_view text, Source source) {
         if (!counted) doc.gIDNum = maxSerial;
         complete = false;
     }
+    // Curves read before the values they use existed are sampled again.
+    CurveAnalyses::SampleAll();
     SelectRead(Counts{});
     return complete;
 }
@@ -219,6 +223,7 @@ bool ReadMerged(std::string_view text) {
         if (!counted) raiseCounter();
         complete = false;
     }
+    CurveAnalyses::SampleAll();
     RelabelMerged(before.points, std::move(labels));
     SelectRead(before);
     return complete;
