@@ -239,7 +239,7 @@ void MainWindow::BuildFunctionList() {
     dock->setWidget(list1_);
     dock->setMaximumWidth(110);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
-    // The result box: the reports of the curves' analyses.
+    // The result box: the reports of the curves' analyses, shown while there are any.
     auto* resultDock = new QDockWidget(this);
     resultDock->setObjectName(QStringLiteral("ResultDock"));
     resultDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -250,11 +250,13 @@ void MainWindow::BuildFunctionList() {
     result_->setMaximumHeight(90);
     resultDock->setWidget(result_);
     addDockWidget(Qt::BottomDockWidgetArea, resultDock);
+    resultDock->hide();
 }
 
 void MainWindow::ShowReport() {
     const QString report = QString::fromStdString(CurveAnalyses::ReportText());
     if (result_->toPlainText() != report) result_->setPlainText(report);
+    result_->parentWidget()->setVisible(!report.isEmpty());
 }
 
 void MainWindow::BindCommands() {

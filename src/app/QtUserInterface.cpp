@@ -80,6 +80,12 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
     if (name == TransformMenu::kRotateForm) return new RotateForm(parent);
     if (name == TransformMenu::kScaleForm) return new ScaleForm(parent);
     if (name == TransformMenu::kMirrorForm) return new MirrorForm(parent);
+    if (name == "FunctionCurveDialog") {
+        auto* form = new FunctionCurveForm(parent);
+        form->setWindowFlag(Qt::Tool);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    }
     return nullptr;
 }
 
@@ -128,26 +134,19 @@ bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
     }
     if (!modal) return ShowModeless(name);
     // The modal forms are made for each showing, so each opening starts from the document.
-    // The curve dialog edits modeless, above the main window, bound to its curve until it closes;
-    // a second edit closes the first.
-    if (!modal && name == "FunctionCurveDialog") {
-        if (modeless_) modeless_->close();
-        auto form = MakeForm(name, parent_);
-        form->setWindowFlag(Qt::Tool);
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        modeless_ = form.release();
-        modeless_->show();
-        modeless_->raise();
-        return false;
-    }
     const auto form = MakeForm(name, parent_);
-    if (!form || !modal) return false;
+    if (!form) return false;
     return form->exec() == QDialog::Accepted;
 }
 
-// One instance per name: shown again while it is open, made anew once it was closed.
+// One instance per name: shown again while it is open, made anew once it was closed. The curve
+// dialog is bound to the curve it edits, so a second edit closes the first.
 bool QtUserInterface::ShowModeless(const std::string& name) {
     QPointer<QDialog>& form = modeless_[name];
+    if (form && name == "FunctionCurveDialog") {
+        form->close();
+        form = nullptr;
+    }
     if (!form) form = MakeModelessForm(name, parent_);
     if (!form) return false;
     form->show();

@@ -39,5 +39,4 @@ private:
     std::map<std::string, QPointer<QDialog>> modeless_;
     std::function<void()> redraw_;
     std::function<void(bool, bool)> undoRedo_;
-    QPointer<QDialog> modeless_;  // the open modeless dialog
 };
