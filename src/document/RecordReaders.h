@@ -37,6 +37,7 @@ void ReadCircle(FieldCursor& fields, const ReadContext& context);
 void ReadArc(FieldCursor& fields, const ReadContext& context);
 void ReadRegion(FieldCursor& fields, const ReadContext& context);
 void ReadText(FieldCursor& fields, const ReadContext& context);
+void ReadFunCurve(FieldCursor& fields, const ReadContext& context);
 void ReadSurface(FieldCursor& fields, const ReadContext& context);
 
 }  // namespace RecordReaders

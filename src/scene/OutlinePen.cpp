@@ -1,6 +1,5 @@
 // Setting up and restoring the outline drawing state, and the changes sent only when needed.
 #include "scene/OutlinePen.h"
-
 #include "scene/Material.h"
 
 #include <GL/gl.h>

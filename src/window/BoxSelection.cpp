@@ -2,6 +2,7 @@
 #include "window/BoxSelection.h"
 
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
 
 namespace BoxSelection {
 
@@ -44,7 +45,7 @@ void Pass(const Collection& document, Collection& selection, const Box& box, End
     for (const auto& object : document) {
         if (object->Hide || selection.Contains(object->ID)) continue;
         if (!object->BoxSel(box.x1, box.y1, box.x2, box.y2) || endPicked(*object)) continue;
-        Doc().changed.Set(object, object->DrawMode, 2);
+        Doc().changed.Set(object, object->DrawMode, DrawMode::Selected);
         AddCopy(selection, *object);
     }
 }

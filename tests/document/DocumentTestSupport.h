@@ -7,6 +7,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
+#include "figures/PointKind.h"
 #include "figures/Position.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ inline const std::vector<std::string>& HardLabels() {
 }
 
 inline std::shared_ptr<Position> AddPoint(const std::string& id, float x, float y, float z, const std::string& label) {
-    auto point = Doc().gPoints.Add(id, x, y, z, 1, "", "", 0, id);
+    auto point = Doc().gPoints.Add(id, x, y, z, PointKind::Free, "", "", 0, id);
     point->PLabel = label;
     return point;
 }

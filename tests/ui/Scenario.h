@@ -29,6 +29,9 @@ std::vector<Scenario> FileAndHelpScenarios();
 std::vector<Scenario> EditScenarios();
 std::vector<Scenario> ViewScenarios();
 std::vector<Scenario> CanvasScenarios();
+std::vector<Scenario> ConstructionScenarios();
+std::vector<Scenario> TransformScenarios();
+std::vector<Scenario> CurveScenarios();
 std::vector<Scenario> GraphScenarios();
 std::vector<Scenario> AllScenarios();
 
