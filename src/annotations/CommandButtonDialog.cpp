@@ -5,7 +5,7 @@
 #include "annotations/NewButton.h"
 #include "common/TrimmedText.h"
 #include "document/DocumentContainer.h"
-#include "window/CommandTable.h"
+#include "annotations/CommandTable.h"
 
 #include <algorithm>
 

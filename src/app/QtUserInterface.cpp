@@ -8,12 +8,18 @@
 #include "annotations/ui/ComputeForm.h"
 #include "annotations/ui/ScrollButtonForm.h"
 #include "expr/ui/CalculatorForm.h"
+#include "window/ui/FunctionCurveForm.h"
 #include "scene/ui/AxisForm2D.h"
 #include "scene/ui/AxisForm3D.h"
 #include "scene/ui/LightForm.h"
 #include "scene/ui/ViewSettingForm.h"
 #include "tools/TextDialog.h"
 #include "tools/ui/TextForm.h"
+#include "transform/TransformMenu.h"
+#include "transform/ui/MirrorForm.h"
+#include "transform/ui/RotateForm.h"
+#include "transform/ui/ScaleForm.h"
+#include "transform/ui/TranslateForm.h"
 #include "window/ui/ArcPropertiesForm.h"
 #include "window/ui/CirclePropertiesForm.h"
 #include "window/ui/LinePropertiesForm.h"
@@ -77,6 +83,24 @@ std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
     if (name == "LinkButtonDialog") return std::make_unique<ButtonForm>(kLinkButton, parent);
     if (name == "SampleButtonDialog") return std::make_unique<ButtonForm>(kSampleButton, parent);
     if (name == "CommandButtonDialog") return std::make_unique<CommandButtonForm>(parent);
+    if (name == "FunctionCurveDialog") return std::make_unique<FunctionCurveForm>(parent);
+    return nullptr;
+}
+
+// A new modeless form (a tool window that deletes itself when closed); null for another name.
+QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
+    if (name == TransformMenu::kTranslateForm) return new TranslateForm(parent);
+    if (name == TransformMenu::kRotateForm) return new RotateForm(parent);
+    if (name == TransformMenu::kScaleForm) return new ScaleForm(parent);
+    if (name == TransformMenu::kMirrorForm) return new MirrorForm(parent);
+    if (name == "ComputeDialog") return new ComputeForm(parent);
+    if (name == "ScrollButtonDialog") return new ScrollButtonForm(parent);
+    if (name == "FunctionCurveDialog") {
+        auto* form = new FunctionCurveForm(parent);
+        form->setWindowFlag(Qt::Tool);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    }
     return nullptr;
 }
 
@@ -123,29 +147,28 @@ bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
         dialog.Form_Load();
         return TextForm(parent_).Show(dialog);
     }
-    // A modeless window stays above the main window until it is closed; showing the Compute window
-    // again raises it. The Scroll Button window is made anew for each opening (it takes the button it
-    // edits when made), before the one shown last closes.
-    if (!modal && (name == "ComputeDialog" || name == "ScrollButtonDialog")) {
-        const QString formName = QString::fromStdString(name);
-        if (!modeless_ || modeless_->objectName() != formName || name == "ScrollButtonDialog") {
-            QDialog* made = nullptr;
-            if (name == "ComputeDialog")
-                made = new ComputeForm(parent_);
-            else
-                made = new ScrollButtonForm(parent_);
-            made->setObjectName(formName);
-            if (modeless_) modeless_->close();
-            modeless_ = made;
-        }
-        modeless_->show();
-        modeless_->raise();
-        return true;
-    }
+    if (!modal) return ShowModeless(name);
     // The modal forms are made for each showing, so each opening starts from the document.
     const auto form = MakeForm(name, parent_);
-    if (!form || !modal) return false;
+    if (!form) return false;
     return form->exec() == QDialog::Accepted;
+}
+
+// One instance per name: shown again while it is open, made anew once it was closed. The curve and
+// Scroll Button dialogs are bound to the object they edit when made, so a second opening closes the
+// first.
+bool QtUserInterface::ShowModeless(const std::string& name) {
+    QPointer<QDialog>& form = modeless_[name];
+    if (form && (name == "FunctionCurveDialog" || name == "ScrollButtonDialog")) {
+        form->close();
+        form = nullptr;
+    }
+    if (!form) form = MakeModelessForm(name, parent_);
+    if (!form) return false;
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return true;
 }
 
 bool QtUserInterface::ChooseColor(int32_t& colour) {

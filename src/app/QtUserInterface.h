@@ -7,8 +7,11 @@
 #include <QPointer>
 
 #include <functional>
+#include <map>
+#include <string>
 
 class QWidget;
+class QDialog;
 
 class QtUserInterface : public UserInterface {
 public:
@@ -31,8 +34,10 @@ public:
     void SetUndoRedoHandler(std::function<void(bool, bool)> handler) { undoRedo_ = std::move(handler); }
 
 private:
+    bool ShowModeless(const std::string& name);
+
     QWidget* parent_;
-    QPointer<QDialog> modeless_;  // the modeless window shown last, one at a time
+    std::map<std::string, QPointer<QDialog>> modeless_;
     std::function<void()> redraw_;
     std::function<void(bool, bool)> undoRedo_;
 };

@@ -55,3 +55,7 @@ public:
     // program. Core code decides first whether it may be opened (ButtonTargets).
     virtual void OpenAddress(const std::string& /*address*/) {}
 };
+
+// The user interface the document container holds (Ui()): how core code below the document
+// asks the user without including the container. Defined with the container.
+UserInterface& Ui();

@@ -39,5 +39,7 @@ void ReadRegion(FieldCursor& fields, const ReadContext& context);
 void ReadText(FieldCursor& fields, const ReadContext& context);
 void ReadNote(FieldCursor& fields, const ReadContext& context);
 void ReadButton(FieldCursor& fields, const ReadContext& context);
+void ReadFunCurve(FieldCursor& fields, const ReadContext& context);
+void ReadSurface(FieldCursor& fields, const ReadContext& context);
 
 }  // namespace RecordReaders

@@ -4,6 +4,7 @@
 #include "annotations/NoteValues.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentDrawing.h"
+#include "graphs/CurveAnalyses.h"
 #include "scene/AxesDrawing.h"
 #include "scene/ColorHelpers.h"
 #include "scene/GLFonts.h"
@@ -111,6 +112,9 @@ void SceneDisplay::RebuildScene() { Build(true); }
 
 void SceneDisplay::Build(bool rebuild) {
     NoteValues::UpdateAll();
+    // What the curves' analyses add to the document is added before the scene is read; notes
+    // first, since curves may use their values.
+    CurveAnalyses::Update();
     if (!Compile(rebuild)) return;
     TextureCache* textures = TextureCache::Find();
     if (textures && textures->UploadPending()) Compile(false);

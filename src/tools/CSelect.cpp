@@ -6,6 +6,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "document/SelectAll.h"
+#include "figures/DrawMode.h"
 #include "scene/SceneView.h"
 #include "tools/DependentRebuild.h"
 #include "tools/PointDrag.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int32_t kOwnMode = 1, kSelectedMode = 2;
 
 // Percent of the canvas from the left and from the top.
 void CanvasPercent(float x, float y, float& px, float& py) {
@@ -50,7 +50,7 @@ bool PickKind(const Collection& all, Collection& selection, bool toggles, bool& 
         }
         if (toggles) {
             if constexpr (requires { object->DrawMode; })
-                Doc().changed.Set(object, object->DrawMode, kOwnMode);
+                Doc().changed.Set(object, object->DrawMode, DrawMode::Own);
             else
                 Doc().changed.Set(object, object->Selected, false);
             selection.Remove(object->ID);
@@ -61,7 +61,7 @@ bool PickKind(const Collection& all, Collection& selection, bool toggles, bool& 
 
 template <class Collection, class Element>
 void SelectFigure(Collection& selection, Element& e) {
-    Doc().changed.Set(&e, e.DrawMode, kSelectedMode);
+    Doc().changed.Set(&e, e.DrawMode, DrawMode::Selected);
     DocumentQueries::Select(selection, e);
 }
 
@@ -142,6 +142,7 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
     if (PickKind(d.gCircles, d.gSelCircles, false, moved, ray, select) || moved) return true;
     if (PickKind(d.gRegions, d.gSelRegions, true, moved, ray, select) || moved) return true;
     if (PickKind(d.gFunCurves, d.gSelFunCurves, false, moved, ray, select) || moved) return true;
+    if (PickKind(d.gSurfaces, d.gSelSurfaces, true, moved, ray, select) || moved) return true;
 
     const auto box = [&](const auto& overlay) { return InLabelBox(overlay, px, py); };
     const auto mark = [&](auto& selection, auto& overlay) { DocumentQueries::Select(selection, overlay); };

@@ -1,7 +1,7 @@
 // Binding and running the window's command handlers.
 #include "window/CommandDispatcher.h"
 
-#include "window/CommandTable.h"
+#include "annotations/CommandTable.h"
 
 void CommandDispatcher::Bind(std::string_view item, Handler handler) {
     handlers_[std::string(item)] = std::move(handler);

@@ -31,6 +31,10 @@ std::vector<Scenario> ViewScenarios();
 std::vector<Scenario> CanvasScenarios();
 std::vector<Scenario> MeasurementScenarios();
 std::vector<Scenario> ButtonScenarios();
+std::vector<Scenario> ConstructionScenarios();
+std::vector<Scenario> TransformScenarios();
+std::vector<Scenario> CurveScenarios();
+std::vector<Scenario> GraphScenarios();
 std::vector<Scenario> AllScenarios();
 
 // A menu item that runs nothing yet; a toolbar button or drop-down entry running it is idle too.

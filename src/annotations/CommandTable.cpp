@@ -1,5 +1,5 @@
 // The table of named commands.
-#include "window/CommandTable.h"
+#include "annotations/CommandTable.h"
 
 #include <array>
 

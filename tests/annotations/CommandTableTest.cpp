@@ -1,6 +1,6 @@
 // The named commands: their table against the menus, and the dispatch by exact name.
 #include "window/CommandDispatcher.h"
-#include "window/CommandTable.h"
+#include "annotations/CommandTable.h"
 #include "window/MenuTable.h"
 
 #include <gtest/gtest.h>
