@@ -52,11 +52,15 @@ void CFunCurve::CopyDefinitionFrom(const CFunCurve& other) {
     CurveSamples samples = std::move(samples_);
     CurveAnalysis::Result analysis = std::move(analysis_);
     const uint64_t generation = analysisGeneration_;
+    AnalysisInputs inputs = std::move(analysedInputs_);
+    std::vector<std::string> markers = std::move(markerIDs_);
     std::string problem = std::move(problem_);
     *this = other;
     samples_ = std::move(samples);
     analysis_ = std::move(analysis);
     analysisGeneration_ = generation;
+    analysedInputs_ = std::move(inputs);
+    markerIDs_ = std::move(markers);
     problem_ = std::move(problem);
 }
 

@@ -115,6 +115,21 @@ public:
     // built (CurveAnalyses), read by drawing.
     const CurveAnalysis::Result& Analysis() const { return analysis_; }
     void SetAnalysis(CurveAnalysis::Result result);
+    // What the analysis reads besides the samples' rows: their sampling, the record's fields, the
+    // view's scales and the document's variables. CurveAnalyses runs it again only when these change.
+    struct AnalysisInputs {
+        uint64_t samples = 0;
+        std::string record;
+        double scaleX = 0, scaleY = 0;
+        std::vector<std::string> names;
+        std::vector<float> values;
+        bool operator==(const AnalysisInputs&) const = default;
+    };
+    const AnalysisInputs& AnalysedInputs() const { return analysedInputs_; }
+    void SetAnalysedInputs(AnalysisInputs inputs) { analysedInputs_ = std::move(inputs); }
+    // The IDs of the marker points placed for the analysis, in its order.
+    const std::vector<std::string>& MarkerIDs() const { return markerIDs_; }
+    void SetMarkerIDs(std::vector<std::string> ids) { markerIDs_ = std::move(ids); }
 
     // Sample services: N + 1 points at N steps over the range, sampled apart from the curve's own rows.
     void Points(int32_t& PointsNum, std::vector<std::shared_ptr<Position>>& points) const;
@@ -157,6 +172,8 @@ private:
     CurveSamples samples_;
     CurveAnalysis::Result analysis_;
     uint64_t analysisGeneration_ = 0;
+    AnalysisInputs analysedInputs_;
+    std::vector<std::string> markerIDs_;
     std::string problem_;
 
     void EmitExplicit(const Drawing& drawing, VertexPieces& out) const;

@@ -33,6 +33,11 @@ DrawState LineState(int32_t width, int32_t style) {
     }
 }
 
+// The graph types a curve draws; any other draws nothing.
+bool DrawsGraphType(int32_t graphType) {
+    return graphType == 0 || graphType == 9 || graphType == 20 || graphType == 23 || graphType == 38;
+}
+
 bool Marked(const CurveSample& p) { return p.x == kMarker || p.y == kMarker || p.z == kMarker; }
 
 // The segments between consecutive samples, with x and y exchanged when swapped; none touching a
@@ -86,7 +91,7 @@ CFunCurve::Drawing CFunCurve::DrawingNow() const {
 }
 
 void CFunCurve::Emit(const Drawing& drawing, VertexPieces& out) const {
-    if (!drawing.shown) return;
+    if (!drawing.shown || !DrawsGraphType(drawing.graphType)) return;
     switch (static_cast<CurveForm>(drawing.form)) {
         case CurveForm::Implicit: EmitImplicit(drawing, out); break;
         case CurveForm::Inequality: EmitInequality(drawing, out); break;
@@ -113,7 +118,10 @@ void CFunCurve::EmitExplicit(const Drawing& d, VertexPieces& out) const {
         UseColour(a.areaColour, out);
         for (const auto& v : a.areaTriangles) out.Add(v[0], v[1], v[2]);
     }
-    if (d.showCurve) {
+    // Graph types 9 and 20 read no sample in the curve's loop, 9 in none of the rows' loops: those
+    // rows draw nothing.
+    const bool curveRow = d.graphType != 9 && d.graphType != 20, otherRows = d.graphType != 9;
+    if (d.showCurve && curveRow) {
         out.Use(LineState(d.width, d.style));
         UseColour(d.colour, out);
         EmitRow(samples_.curve, false, out);
@@ -123,9 +131,9 @@ void CFunCurve::EmitExplicit(const Drawing& d, VertexPieces& out) const {
         UseColour(colour, out);
         EmitRow(row, swapped, out);
     };
-    if (d.showInverse) solid(d.invColor, d.invWidth, samples_.curve, true);
-    if (d.showJO) solid(d.joColor, d.joWidth, samples_.jo, false);
-    if (d.showDev) solid(d.devColor, d.devWidth, samples_.dev, false);
+    if (d.showInverse && curveRow) solid(d.invColor, d.invWidth, samples_.curve, true);
+    if (d.showJO && otherRows) solid(d.joColor, d.joWidth, samples_.jo, false);
+    if (d.showDev && otherRows) solid(d.devColor, d.devWidth, samples_.dev, false);
     EmitAnalysis(d, out);
 }
 

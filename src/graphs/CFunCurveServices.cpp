@@ -103,9 +103,9 @@ void CFunCurve::UpdateStru() {
         if (!nearest) continue;
         lying->CopyCoordinatesFrom(*nearest);
         if (lying->ID.empty() || !doc.gPoints.Contains(lying->ID)) continue;
+        // A curve read from a file holds the document's point itself.
         const auto documentPoint = doc.gPoints.Item(lying->ID);
-        if (documentPoint.get() == lying.get()) continue;
-        documentPoint->CopyCoordinatesFrom(*nearest);
+        if (documentPoint.get() != lying.get()) documentPoint->CopyCoordinatesFrom(*nearest);
         doc.changed.Mark(documentPoint);
     }
 }

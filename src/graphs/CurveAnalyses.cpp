@@ -2,14 +2,16 @@
 #include "graphs/CurveAnalyses.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentVariables.h"
 #include "document/PointLabels.h"
+#include "figures/PointKind.h"
 #include "graphs/CFunCurve.h"
+#include "scene/SceneView.h"
 
 #include <vector>
 
 namespace {
 
-constexpr int32_t kAuxiliaryPoint = 2;
 constexpr int32_t kOwnColours = 1;
 
 // The colour, size and symbol of a kind of marker.
@@ -28,7 +30,7 @@ MarkerLook LookOf(const CFunCurve& c, CurveAnalysis::MarkerKind kind) {
 std::vector<std::shared_ptr<Position>> MarkersOf(const std::string& curveID) {
     std::vector<std::shared_ptr<Position>> found;
     for (const auto& point : Doc().gPoints)
-        if (point->ptype == kAuxiliaryPoint && point->LKID == curveID) found.push_back(point);
+        if (point->ptype == PointKind::Auxiliary && point->LKID == curveID) found.push_back(point);
     return found;
 }
 
@@ -52,16 +54,17 @@ void Place(Position& point, float x, float y, const MarkerLook& look) {
     if (changed) doc.changed.Mark(&point);
 }
 
-void AddMarker(const std::string& curveID, float x, float y, const MarkerLook& look) {
+std::string AddMarker(const std::string& curveID, float x, float y, const MarkerLook& look) {
     DocumentContainer& doc = Doc();
     const std::string id = doc.TakeNextID("PT");
-    const auto point = doc.gPoints.Add(id, x, y, 0, kAuxiliaryPoint, curveID, "", 0, id);
+    const auto point = doc.gPoints.Add(id, x, y, 0, PointKind::Auxiliary, curveID, "", 0, id);
     point->PLabel = DocumentQueries::NextLabel();
     doc.gLastLabel = point->PLabel;
     point->DrawMode = kOwnColours;
     point->ForeColor = look.colour;
     point->SetSize(look.size);
     point->Symbol = look.symbol;
+    return id;
 }
 
 void RemoveMarker(const Position& point) {
@@ -71,35 +74,105 @@ void RemoveMarker(const Position& point) {
     if (doc.gPoints.Contains(id)) doc.gPoints.Remove(id);
 }
 
+// The inputs every curve's analysis shares.
+CFunCurve::AnalysisInputs SharedInputs() {
+    CFunCurve::AnalysisInputs inputs;
+    const SceneView& view = *Doc().sceneView;
+    inputs.scaleX = view.gScaleX;
+    inputs.scaleY = view.gScaleY;
+    VariableTable variables;
+    DocumentQueries::GetVariables(variables);
+    inputs.names = std::move(variables.names);
+    inputs.values = std::move(variables.values);
+    return inputs;
+}
+
+// Whether each marker point the curve placed is still in the document where its analysis puts it.
+bool MarkersInPlace(const CFunCurve& curve) {
+    const auto& wanted = curve.Analysis().markers;
+    const auto& ids = curve.MarkerIDs();
+    if (ids.size() != wanted.size()) return false;
+    const CPoints& points = Doc().gPoints;
+    for (size_t k = 0; k < ids.size(); ++k) {
+        if (!points.Contains(ids[k])) return false;
+        const Position& point = *points.Item(ids[k]);
+        if (point.ptype != PointKind::Auxiliary || point.LKID != curve.ID || point.x != wanted[k].x ||
+            point.y != wanted[k].y)
+            return false;
+    }
+    return true;
+}
+
+// Makes, moves or removes the curve's marker points to match its analysis.
+void PlaceMarkers(CFunCurve& curve) {
+    const auto& wanted = curve.Analysis().markers;
+    const auto have = MarkersOf(curve.ID);
+    std::vector<std::string> ids;
+    for (size_t k = 0; k < wanted.size(); ++k) {
+        const MarkerLook look = LookOf(curve, wanted[k].kind);
+        if (k < have.size()) {
+            Place(*have[k], wanted[k].x, wanted[k].y, look);
+            ids.push_back(have[k]->ID);
+        } else {
+            ids.push_back(AddMarker(curve.ID, wanted[k].x, wanted[k].y, look));
+        }
+    }
+    for (size_t k = wanted.size(); k < have.size(); ++k) RemoveMarker(*have[k]);
+    curve.SetMarkerIDs(std::move(ids));
+}
+
+// Runs the curve's analysis when what it reads has changed, and brings its markers to the result.
+bool Publish(CFunCurve& curve, const CFunCurve::AnalysisInputs& shared) {
+    CFunCurve::AnalysisInputs inputs = shared;
+    inputs.samples = curve.Samples().generation;
+    inputs.record = curve.Save();
+    const bool run = !(inputs == curve.AnalysedInputs());
+    if (run) {
+        curve.SetAnalysis(CurveAnalysis::Run(curve));
+        curve.SetAnalysedInputs(std::move(inputs));
+    }
+    if (run || !MarkersInPlace(curve)) PlaceMarkers(curve);
+    return run;
+}
+
+// Whether a curve seen at the last update has left the collection since, or a reading came.
+bool CurvesLeft(const CFunCurves& curves) {
+    if (curves.analysed.unchecked) return true;
+    for (const std::string& id : curves.analysed.ids)
+        if (!curves.Contains(id)) return true;
+    return false;
+}
+
+// Removes the markers of curves that are gone.
+void RemoveOrphans() {
+    DocumentContainer& doc = Doc();
+    std::vector<std::shared_ptr<Position>> orphans;
+    for (const auto& point : doc.gPoints)
+        if (point->ptype == PointKind::Auxiliary && point->LKID.rfind("C2", 0) == 0 && !doc.gFunCurves.Contains(point->LKID))
+            orphans.push_back(point);
+    for (const auto& point : orphans) RemoveMarker(*point);
+}
+
 }  // namespace
 
 namespace CurveAnalyses {
 
-void Update(CFunCurve& curve) {
-    curve.SetAnalysis(CurveAnalysis::Run(curve));
-    const auto& wanted = curve.Analysis().markers;
-    const auto have = MarkersOf(curve.ID);
-    for (size_t k = 0; k < wanted.size(); ++k) {
-        const MarkerLook look = LookOf(curve, wanted[k].kind);
-        if (k < have.size())
-            Place(*have[k], wanted[k].x, wanted[k].y, look);
-        else
-            AddMarker(curve.ID, wanted[k].x, wanted[k].y, look);
-    }
-    for (size_t k = wanted.size(); k < have.size(); ++k) RemoveMarker(*have[k]);
-}
+bool Update(CFunCurve& curve) { return Publish(curve, SharedInputs()); }
 
-void Update() {
+int32_t Update() {
     DocumentContainer& doc = Doc();
+    const CFunCurve::AnalysisInputs shared = SharedInputs();
     std::vector<std::shared_ptr<CFunCurve>> curves;
     for (const auto& curve : doc.gFunCurves) curves.push_back(curve);
-    for (const auto& curve : curves) Update(*curve);
-    // The markers of a curve that is gone go with it.
-    std::vector<std::shared_ptr<Position>> orphans;
-    for (const auto& point : doc.gPoints)
-        if (point->ptype == kAuxiliaryPoint && point->LKID.rfind("C2", 0) == 0 && !doc.gFunCurves.Contains(point->LKID))
-            orphans.push_back(point);
-    for (const auto& point : orphans) RemoveMarker(*point);
+    int32_t runs = 0;
+    for (const auto& curve : curves)
+        if (Publish(*curve, shared)) ++runs;
+    if (CurvesLeft(doc.gFunCurves)) RemoveOrphans();
+    std::vector<std::string> ids;
+    ids.reserve(curves.size());
+    for (const auto& curve : curves) ids.push_back(curve->ID);
+    doc.gFunCurves.analysed = {std::move(ids), false};
+    return runs;
 }
 
 std::string ReportText() {
@@ -112,7 +185,10 @@ std::string ReportText() {
 }
 
 void SampleAll() {
-    for (const auto& curve : Doc().gFunCurves) curve->GetPoints();
+    CFunCurves& curves = Doc().gFunCurves;
+    for (const auto& curve : curves) curve->GetPoints();
+    // What was read may hold markers of curves it did not bring.
+    curves.analysed.unchecked = true;
 }
 
 }  // namespace CurveAnalyses

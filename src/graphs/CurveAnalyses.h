@@ -4,17 +4,21 @@
 // their IDs and labels from run to run, are moved when their place changes, and go when fewer are found.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class CFunCurve;
 
 namespace CurveAnalyses {
 
-// Runs the analyses of every curve and brings its marker points up to date. Changes the document
-// only where a marker point is added, moved, restyled or removed (marking what it changes).
-void Update();
-// The same for one curve.
-void Update(CFunCurve& curve);
+// Runs the analysis of every curve whose samples, fields, view scales or document variables changed
+// since its last run, and brings the marker points up to date: a curve's own when its analysis ran or
+// they are not where it puts them, those of curves that are gone after a curve left or a reading.
+// Changes the document only where a marker point is added, moved, restyled or removed (marking what
+// it changes). Returns how many analyses ran.
+int32_t Update();
+// The same for one curve; true when its analysis ran.
+bool Update(CFunCurve& curve);
 // The report of every visible curve, in drawing order, each line ended by "\r\n".
 std::string ReportText();
 // Samples every curve again (after the document's values have come to exist, as after reading).

@@ -1,6 +1,6 @@
 // Making what a 3D function graph draws from its samples: the space curve with its tangent lines and
-// normal planes, the surface's cells by fill style, the implicit surface's triangles, and the tangent
-// planes and normal lines of a surface.
+// normal planes, the surface's cells by fill style, the implicit surface's triangles, and the overlays
+// of a surface: tangent planes, normal lines, the flat colour map, contour lines, gradient vectors.
 #include "graphs/SurfaceMesh.h"
 
 #include "common/VbError.h"
@@ -8,6 +8,7 @@
 #include "expr/ExpressionText.h"
 #include "expr/PostfixProgram.h"
 #include "graphs/CSurface.h"
+#include "graphs/ContourTracer.h"
 #include "graphs/IsoMesh.h"
 #include "graphs/QuietMessages.h"
 #include "graphs/SurfaceColourMap.h"
@@ -215,8 +216,34 @@ void SurfaceTangents(const CSurface& g, SurfaceMesh& mesh) {
     });
 }
 
+// The level lines of z, black and 1 wide in the plane flat, each vertex at the x and y of the grid
+// nodes it lies between: the grid's i runs from MinX, its j from MinY, over the box in equal steps.
+void ContourRun(const CSurface& g, const BoundingBox& box, float flat, SurfaceMesh& mesh) {
+    const SurfaceSamples& samples = g.Samples();
+    const int32_t su = samples.stepU, sv = samples.stepV;
+    ContourTracer::Grid grid;
+    grid.m = su + 1;
+    grid.n = sv + 1;
+    grid.x0 = box.MinX;
+    grid.y0 = box.MinY;
+    grid.dx = (box.MaxX - box.MinX) / float(su);
+    grid.dy = (box.MaxY - box.MinY) / float(sv);
+    grid.values.resize(size_t(grid.m) * size_t(grid.n));
+    for (int32_t i = 0; i <= su; ++i)
+        for (int32_t j = 0; j <= sv; ++j) grid.values[size_t(i) * size_t(grid.n) + size_t(j)] = samples.Vertex(i, j).z;
+    const float black[4] = {0, 0, 0, 1};
+    Run& run = NewRun(mesh, SurfaceMesh::Primitive::Lines, 1);
+    for (const ContourTracer::Level& level : ContourTracer::Levels(std::move(grid), g.ContourLevel))
+        for (const ContourTracer::Segment& s : level.segments) {
+            run.Add(s.x0, s.y0, flat, black);
+            run.Add(s.x1, s.y1, flat, black);
+        }
+    if (run.Count() == 0) mesh.runs.pop_back();
+}
+
 // The overlays flat in the plane two below the box: the grid coloured as the surface is (its real z
-// chooses the colour), and an arrow of the change of z per grid step at every inner vertex.
+// chooses the colour), the level lines of z, and an arrow of the change of z per grid step at every
+// inner vertex.
 void FlatOverlays(const CSurface& g, const CellColours& colours, const SurfaceNormals& normals, SurfaceMesh& mesh) {
     const SurfaceSamples& samples = g.Samples();
     const int32_t su = samples.stepU, sv = samples.stepV;
@@ -242,6 +269,7 @@ void FlatOverlays(const CSurface& g, const CellColours& colours, const SurfaceNo
                 }
             }
     });
+    if (g.ShowContour) Overlay(mesh, [&] { ContourRun(g, colours.box, flat, mesh); });
     if (g.ShowVector && su > 1 && sv > 1) Overlay(mesh, [&] {
         const float black[4] = {0, 0, 0, 1};
         NewRun(mesh, SurfaceMesh::Primitive::Lines);

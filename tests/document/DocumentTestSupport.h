@@ -1,6 +1,7 @@
 // A document of every kind built so far, for the writer, reader and undo tests: points with labels
 // that blanks, "@", ";;" and other scripts make hard to write, with links, children and parents;
-// lines, circles, arcs and polygons on points of their own, with lying points and references; texts.
+// lines, circles, arcs and polygons on points of their own, with lying points and references; a
+// surface; a function curve with analyses, position lists and a lying point; texts.
 // And the check that a document text is stable after one reading and writing.
 #pragma once
 
@@ -9,9 +10,11 @@
 #include "document/DocumentWriter.h"
 #include "figures/PointKind.h"
 #include "figures/Position.h"
+#include "graphs/CFunCurve.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +121,25 @@ inline void BuildSample(float z = 0) {
     surface.LineWidth = 3;
     surface.Hide = true;
     doc.gSurfaces.Add(surface, "SF0040");
+
+    auto curve = CFunCurve::Init(0, labels[5] + labels[2], 0, 1, "x", "x^2 - 2 ;; @", "z@ ;;", 60, 1, "-PI", "2 @",
+                                 -1, 1, 0x00FF00, 2);
+    curve->ID = "C20042";
+    curve->FunForm = 2;
+    curve->LineStyle = 3;
+    curve->DrawMode = 1;
+    curve->Show2DCurve = curve->ShowRoot = curve->ShowCurv = curve->ShowQie = true;
+    curve->RootColor = 0x400040, curve->RootSize = 2, curve->RootSymbol = 3;
+    curve->CurvPosType = 1;
+    curve->CurvPosExp = labels[7];
+    curve->CurvX = {0.5f, -1.25f, 3};
+    curve->QiePosExp = "a b@";
+    curve->QieX = {1e-7f};
+    curve->NmlX = {};
+    curve->IntFrom = -0.1f, curve->IntTo = 1.0f / 3;
+    curve->StruP = {doc.gPoints.Item("PT0017")};  // a curve read from a file holds the document's point
+    doc.gFunCurves.Add(*curve, "C20042");
+    doc.gIDNum = std::max(doc.gIDNum, 42);
 
     doc.gTexts.Add("TT0037", 3, 96, 0, 1, labels[1] + ' ' + labels[3], 1, 8388608, "TT0037");
     doc.gTexts.Add("TT0038", 12.5f, 40.25f, 0.5f, 1, labels[14] + "\nsecond line", 3, -2147483642, "TT0038")

@@ -3,6 +3,7 @@
 
 #include "figures/DrawingTestSupport.h"
 #include "graphs/CurveAnalyses.h"
+#include "scene/VertexPieces.h"
 
 #include <cmath>
 
@@ -113,6 +114,28 @@ TEST_F(CurveDrawing, TheInequalityFillsWhereItHolds) {
     curve->Draw();
     EXPECT_EQ(At(0.2, 0.3), kGreen);
     EXPECT_EQ(At(1.5, 1.5), kBackground);
+}
+
+// Graph types that come only from records: 23 and 38 draw as 0; 20 reads no sample in the curve's
+// loop and 9 in none, so their curves draw nothing; a type outside the table draws nothing at all.
+TEST(CurveGraphTypes, OnlyTheTypesThatReadTheirSamplesDrawTheCurve) {
+    Doc().Reset();
+    const struct {
+        int32_t graphType;
+        bool drawn;
+    } cases[] = {{0, true}, {23, true}, {38, true}, {20, false}, {9, false}, {5, false}, {44, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.graphType);
+        auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x+1", "-2", "2", 8);
+        curve->GraphType = c.graphType;
+        curve->ShowInverse = true;
+        curve->GetPoints();
+        VertexPieces pieces;
+        curve->Emit(curve->DrawingNow(), pieces);
+        size_t vertices = 0;
+        for (const auto& piece : pieces.Pieces()) vertices += piece.vertices.size();
+        EXPECT_EQ(vertices, c.drawn ? 2u * 2 * 8 : 0u);
+    }
 }
 
 }  // namespace

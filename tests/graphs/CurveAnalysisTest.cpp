@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -215,6 +216,64 @@ TEST_F(CurveAnalysisTest, EveryVisibleCurveKeepsItsReportInDrawingOrder) {
     EXPECT_EQ(CurveAnalyses::ReportText(),
               "    The length of curve from 0 to 1 is 1.414214\r\n\r\n"
               "    The length of curve from 0 to 1 is 2.236068\r\n\r\n");
+}
+
+// The shaded area reads only samples of the curve: polar pieces counted from the start of the range,
+// bounds outside the range clamped to it, an end before the first sample leaving no end piece.
+TEST_F(CurveAnalysisTest, IntegralPiecesStayWithinTheSamples) {
+    struct Case {
+        const char* name;
+        CurveCoords coords;
+        const char *y, *min, *max;
+        float from, to;
+        float firstAngle, lastAngle;  // polar: the angles the pieces cover
+    };
+    const Case cases[] = {
+        {"polar range not from 0", CurveCoords::Polar, "1", "1", "3", 2, 2.5f, 2, 2.5f},
+        {"polar bounds outside the range", CurveCoords::Polar, "1", "1", "3", -10, 10, 1, 3},
+        {"polar bounds past the end", CurveCoords::Polar, "1", "1", "3", 5, 7, 3, 3},
+        {"bounds before the first sample", CurveCoords::Cartesian, "x+5", "0", "2", -3, -1, 0, 0},
+        {"bounds past the last sample", CurveCoords::Cartesian, "x+5", "0", "2", 5, 7, 0, 0},
+        {"bounds around the range", CurveCoords::Cartesian, "x+5", "0", "2", -1, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc().Reset();
+        auto curve = CurveTest::Make(CurveForm::Explicit, c.coords == CurveCoords::Polar ? "a" : "x", c.y, c.min, c.max,
+                                     20, c.coords);
+        curve->ShowInt = true;
+        curve->IntFrom = c.from;
+        curve->IntTo = c.to;
+        curve = CurveTest::AddToDocument(*curve);
+        CurveAnalyses::Update();
+        const auto& a = curve->Analysis();
+        for (const auto& v : a.areaQuads) EXPECT_TRUE(std::isfinite(v[0]) && std::isfinite(v[1]));
+        for (const auto& v : a.areaTriangles) EXPECT_TRUE(std::isfinite(v[0]) && std::isfinite(v[1]));
+        if (c.coords == CurveCoords::Polar) {
+            const float step = 2.0f / 20;
+            float low = 10, high = -10;
+            for (const auto& v : a.areaTriangles) {
+                if (v[0] == 0 && v[1] == 0) continue;
+                const float angle = std::atan2(v[1], v[0]);
+                low = std::min(low, angle), high = std::max(high, angle);
+            }
+            if (c.firstAngle == c.lastAngle) {
+                EXPECT_TRUE(a.areaTriangles.empty());
+                continue;
+            }
+            ASSERT_FALSE(a.areaTriangles.empty());
+            EXPECT_GE(low, c.firstAngle - step - 1e-4f);
+            EXPECT_LE(low, c.firstAngle + 1e-4f);
+            EXPECT_LE(high, c.lastAngle + step + 1e-4f);
+            EXPECT_GE(high, c.lastAngle - 1e-4f);
+        } else {
+            // Every corner lies within the range in x.
+            for (const auto& v : a.areaQuads) {
+                EXPECT_GE(v[0], std::min(c.from, 0.0f) - 1e-4f);
+                EXPECT_LE(v[0], std::max(c.to, 2.0f) + 1e-4f);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "animation/CAniControl.h"
 #include "figures/CLine.h"
+#include "figures/PointKind.h"
 #include "graphs/CurveSampler.h"
 #include "support/RecordingUserInterface.h"
 
@@ -208,6 +209,32 @@ TEST_F(CurveSampling, PickHitsTheSampleSegmentsOnly) {
     // The segments from (-1, -1) and to (1, 1) run to the undefined sample (0, 0.12345): not the curve.
     EXPECT_FALSE(ray(-0.5f, -0.44f));
     EXPECT_FALSE(ray(0.5f, 0.56f));
+}
+
+TEST_F(CurveSampling, EachLyingPointGoesToItsOwnNearestPlaceAndItsDocumentPointWithIt) {
+    auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x", "0", "3", 30);
+    const auto pointA = Doc().gPoints.Add("PT0001", 1, 0, 0, PointKind::OnObject, "", "", 0, "PT0001");
+    const auto pointB = Doc().gPoints.Add("PT0002", 0, 2, 0, PointKind::OnObject, "", "", 0, "PT0002");
+    const auto copyOfA = Position::FigurePoint("PT0001");
+    copyOfA->SetCoordinates(1, 0, 0);
+    const auto unknown = std::make_shared<Position>();
+    unknown->ID = "PT0099";  // in no collection
+    unknown->SetCoordinates(3, 2, 0);
+    // A curve read from a file holds the document's own point (B); one made here holds copies.
+    curve->StruP = {copyOfA, pointB, unknown};
+    curve->GetPoints();
+    Doc().changed.Clear();
+    curve->UpdateStru();
+    const auto expectAt = [](const Position& p, float x, float y) {
+        EXPECT_NEAR(p.x, x, 1e-4);
+        EXPECT_NEAR(p.y, y, 1e-4);
+    };
+    expectAt(*copyOfA, 0.5f, 0.5f);
+    expectAt(*pointA, 0.5f, 0.5f);
+    expectAt(*pointB, 1, 1);
+    expectAt(*unknown, 2.5f, 2.5f);
+    EXPECT_TRUE(Doc().changed.Contains(pointA.get()));
+    EXPECT_TRUE(Doc().changed.Contains(pointB.get()));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -131,6 +134,48 @@ TEST_F(SurfaceOverlayTest, TheFlatColourMapCopiesTheGridBelowIt) {
         EXPECT_FLOAT_EQ(map.rgba[4 * k], surface.rgba[4 * k]) << "coloured by the real z";
     }
     EXPECT_NE(map.rgba[0], map.rgba[4]) << "the colour changes along the slope";
+}
+
+// z = x over -2..2 x -1..1 in 4 x 2 steps, four levels: -2, -1, 0, 1, 2. The lowest draws nothing;
+// the others are lines across the whole y range at their x (the highest just inside the edge, where
+// its nodes were raised), black, 1 wide, flat two below the lowest z.
+TEST_F(SurfaceOverlayTest, ContourLinesLieFlatBelowTheSurfaceAtTheirLevels) {
+    CSurface g = CSurface::Init({"SF0001", "", 2, 3, "x", "y", "x", 4, 2, "-2", "2", "-1", "1", 3, 0xFF, 0xFF00, 0, 3, 2});
+    g.FunForm = 2;
+    g.DrawMode = 1;
+    g.ShowContour = true;
+    g.ContourLevel = 4;
+    ASSERT_TRUE(g.GetPoints());
+    const SurfaceMesh mesh = SurfaceMesh::Build(g);
+    ASSERT_EQ(mesh.runs.size(), 2u) << "the surface and the contour lines";
+    const auto& lines = mesh.runs[1];
+    EXPECT_EQ(lines.primitive, Primitive::Lines);
+    EXPECT_EQ(lines.lineWidth, 1);
+    std::map<int, float> lowY, highY;  // by level, the y the line reaches
+    for (size_t k = 0; k < lines.Count(); ++k) {
+        const float x = lines.xyz[3 * k], y = lines.xyz[3 * k + 1];
+        EXPECT_FLOAT_EQ(lines.xyz[3 * k + 2], -4) << "two below z = -2";
+        EXPECT_FLOAT_EQ(lines.rgba[4 * k], 0);
+        const int level = int(std::lround(x));
+        EXPECT_NEAR(x, float(level), 1e-4) << "on a level";
+        if (!lowY.count(level)) lowY[level] = highY[level] = y;
+        lowY[level] = std::min(lowY[level], y);
+        highY[level] = std::max(highY[level], y);
+    }
+    ASSERT_EQ(lowY.size(), 4u);
+    for (const int level : {-1, 0, 1, 2}) {
+        ASSERT_TRUE(lowY.count(level)) << level;
+        EXPECT_FLOAT_EQ(lowY[level], -1);
+        EXPECT_FLOAT_EQ(highY[level], 1);
+    }
+
+    // No levels, or a plane with one value: nothing, and no hang.
+    g.ContourLevel = 0;
+    EXPECT_EQ(SurfaceMesh::Build(g).runs.size(), 1u);
+    g.ContourLevel = 4;
+    g.ExpressZ = "3";
+    ASSERT_TRUE(g.GetPoints());
+    EXPECT_EQ(SurfaceMesh::Build(g).runs.size(), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "graphs/CSurface.h"
 #include "scene/SceneArrays.h"
 #include "support/GlTestContext.h"
+#include "support/SceneArraysComparison.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -24,41 +25,10 @@ protected:
     }
     void TearDown() override { Doc().Reset(); }
 
-    // The arrays drawn as a frame draws them, turned, under a view of the cube -2..2.
-    std::vector<uint8_t> Render(const SceneArrays& arrays) {
-        gl_.Clear(0.95f, 0.95f, 0.9f);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-2, 2, -2, 2, -20, 20);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glRotatef(35, 1, 0.6f, 0.2f);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-        glEnable(GL_COLOR_MATERIAL);
-        glEnable(GL_LIGHT0);
-        glEnable(GL_LIGHTING);
-        arrays.Draw();
-        glFinish();
-        std::vector<uint8_t> rgba(size_t(kPixels) * kPixels * 4);
-        glReadPixels(0, 0, kPixels, kPixels, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        return rgba;
-    }
-
     void ExpectKeptAsBuilt(const std::string& step) {
-        kept_.Update();
-        SceneArrays built;
-        built.Rebuild();
-        const std::vector<uint8_t> expected = Render(built);
-        const std::vector<uint8_t> drawn = Render(kept_);
-        size_t differing = 0, background = 0;
-        for (size_t i = 0; i < drawn.size(); i += 4) {
-            differing += !std::equal(drawn.begin() + long(i), drawn.begin() + long(i) + 3, expected.begin() + long(i));
-            background += expected[i] == 242 && expected[i + 1] == 242 && expected[i + 2] == 230;
-        }
-        EXPECT_EQ(differing, 0u) << step;
-        EXPECT_LT(background, size_t(kPixels) * kPixels) << step << ": something is drawn";
+        const auto result = comparison_.KeptAgainstBuilt(kept_);
+        EXPECT_EQ(result.differing, 0u) << step;
+        EXPECT_LT(result.background, size_t(kPixels) * kPixels) << step << ": something is drawn";
     }
 
     static std::shared_ptr<CSurface> Add(CSurface graph) {
@@ -69,6 +39,7 @@ protected:
     }
 
     GlTestContext gl_{kPixels, kPixels};
+    SceneArraysComparison comparison_{gl_, {2, true}};
     SceneArrays kept_;
 };
 

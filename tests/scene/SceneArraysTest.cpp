@@ -12,6 +12,7 @@
 #include "scene/GLFonts.h"
 #include "scene/SceneArrays.h"
 #include "support/GlTestContext.h"
+#include "support/SceneArraysComparison.h"
 #include "tools/CSelect.h"
 #include "tools/ToolTestSupport.h"
 
@@ -39,43 +40,11 @@ protected:
         Doc().Reset();
     }
 
-    // The arrays drawn as a frame draws them, under a view of the square -8..8.
-    std::vector<uint8_t> Render(const SceneArrays& arrays) {
-        gl_.Clear(0.95f, 0.95f, 0.9f);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-8, 8, -8, 8, -20, 20);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        if (Doc().view.gDimType == 3) glRotatef(35, 1, 0.6f, 0.2f);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-        glEnable(GL_COLOR_MATERIAL);
-        glEnable(GL_LIGHT0);
-        glEnable(GL_LIGHTING);
-        arrays.Draw();
-        glFinish();
-        std::vector<uint8_t> rgba(size_t(kPixels) * kPixels * 4);
-        glReadPixels(0, 0, kPixels, kPixels, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        return rgba;
-    }
-
     // The kept arrays brought up to date against arrays built from nothing.
     void ExpectKeptAsBuilt(const std::string& step) {
-        kept_.Update();
-        SceneArrays built;
-        built.Rebuild();
-        const std::vector<uint8_t> expected = Render(built);
-        const std::vector<uint8_t> drawn = Render(kept_);
-        size_t differing = 0, first = 0;
-        for (size_t i = drawn.size(); i-- > 0;)
-            if (drawn[i] != expected[i]) {
-                ++differing;
-                first = i;
-            }
-        ASSERT_EQ(differing, 0u) << step << ": first at pixel (" << first / 4 % kPixels << ", "
-                                 << first / 4 / kPixels << ")";
+        const auto result = comparison_.KeptAgainstBuilt(kept_);
+        ASSERT_EQ(result.differing, 0u) << step << ": first at pixel (" << result.first % kPixels << ", "
+                                        << result.first / kPixels << ")";
     }
 
     float Coordinate() { return std::uniform_real_distribution<float>(-6.5f, 6.5f)(random_); }
@@ -303,6 +272,7 @@ protected:
     }
 
     GlTestContext gl_{kPixels, kPixels};
+    SceneArraysComparison comparison_{gl_, {8, false}};
     SceneArrays kept_;
     std::mt19937 random_;
     std::vector<std::string> free_;

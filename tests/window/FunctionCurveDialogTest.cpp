@@ -1,0 +1,182 @@
+// The function curve dialog's logic: fields refused with their exact messages (the dialog stays open
+// and nothing changes), Cancel, an edit that fails keeping the old curve, and the analyses kept on
+// their curves through drags of other points while an edit moves the markers.
+#include "document/DocumentHistory.h"
+#include "document/DocumentWriter.h"
+#include "graphs/CurveAnalyses.h"
+#include "graphs/CurveTestSupport.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/SelectTestSupport.h"
+#include "window/FunctionCurveDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace SelectTest;
+
+namespace {
+
+class FunctionCurveDialogTest : public SelectFixture {
+protected:
+    void SetUp() override { Doc().Reset(); }
+
+    // y = x^3 - 3x on -3..3 with its roots, maximum and minimum marked, made through the dialog.
+    std::shared_ptr<CFunCurve> MadeCurve() {
+        FunctionCurveDialog dialog;
+        dialog.Form_Load();
+        dialog.Text2 = "x^3-3*x";
+        dialog.Text4 = "-3";
+        dialog.Text5 = "3";
+        dialog.root.check = dialog.maximum.check = dialog.minimum.check = true;
+        EXPECT_TRUE(dialog.Command1_Click());
+        return Doc().gFunCurves.Item(Doc().gFunCurves.count());
+    }
+
+    static void Edit(const std::string& id) {
+        Doc().gEditMode = 1;
+        Doc().gEditID = id;
+    }
+
+    static std::vector<std::shared_ptr<Position>> Markers() {
+        std::vector<std::shared_ptr<Position>> found;
+        for (const auto& p : Doc().gPoints)
+            if (p->ptype == PointKind::Auxiliary) found.push_back(p);
+        return found;
+    }
+
+    RecordingUserInterface ui_;
+};
+
+TEST_F(FunctionCurveDialogTest, BadFieldsGetTheirMessageAndChangeNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(FunctionCurveDialog&)> set;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        // Cleaning turns an empty box into "0", two blanks into an empty one.
+        {"blank expression", [](FunctionCurveDialog& d) { d.Text2 = "  "; }, "Input all parameters please."},
+        {"empty steps (not cleaned)", [](FunctionCurveDialog& d) { d.Text6 = ""; }, "Input all parameters please."},
+        {"parametric without y(u)", [](FunctionCurveDialog& d) { d.Combo3Index = 1, d.Text3 = "  "; },
+         "Input all parameters please."},
+        {"inequality without its y range", [](FunctionCurveDialog& d) { d.Combo3Index = 3, d.Text11 = "  "; },
+         "Input all parameters please."},
+        {"range reversed", [](FunctionCurveDialog& d) { d.Text4 = "2", d.Text5 = "1"; },
+         "Min x must be less than Max x."},
+        {"parametric range reversed", [](FunctionCurveDialog& d) { d.Combo3Index = 1, d.Text3 = "u", d.Text4 = "2", d.Text5 = "1"; },
+         "Min u must be less than Max u."},
+        {"steps under 1", [](FunctionCurveDialog& d) { d.Text6 = "0.4"; }, "Steps x must be larger than 1."},
+        {"parametric steps under 1", [](FunctionCurveDialog& d) { d.Combo3Index = 1, d.Text3 = "u", d.Text6 = "0"; },
+         "Steps u must be larger than 1."},
+        {"implicit y range reversed", [](FunctionCurveDialog& d) { d.Combo3Index = 2, d.Text10 = "3", d.Text11 = "-3"; },
+         "Min y must be less than Max y."},
+        {"y range not a number", [](FunctionCurveDialog& d) { d.Combo3Index = 2, d.Text10 = "-3", d.Text11 = "3x"; },
+         "Illegal data exist."},
+        {"integral bound not a number", [](FunctionCurveDialog& d) { d.Check4 = true, d.Text13 = "a"; },
+         "Illegal data exist."},
+        {"width not a number in range", [](FunctionCurveDialog& d) { d.Combo2Text = "1e12"; }, "Illegal data exist."},
+    };
+    DocumentIO::ResetUndo();
+    const std::string text = DocumentIO::GetUndoVar();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui_.messages.clear();
+        FunctionCurveDialog dialog;
+        dialog.Form_Load();
+        c.set(dialog);
+        EXPECT_FALSE(dialog.Command1_Click());  // the dialog stays open
+        ASSERT_EQ(ui_.messages.size(), 1u);
+        EXPECT_EQ(ui_.messages[0].prompt, c.message);
+        EXPECT_EQ(DocumentIO::GetUndoVar(), text);
+        EXPECT_EQ(Snapshots(), 0u);
+    }
+}
+
+TEST_F(FunctionCurveDialogTest, OkMakesOneCurveAndOneSnapshotAndCancelChangesNothing) {
+    DocumentIO::ResetUndo();
+    const auto curve = MadeCurve();
+    EXPECT_EQ(Doc().gFunCurves.count(), 1);
+    EXPECT_EQ(Snapshots(), 1u);
+    EXPECT_EQ(Markers().size(), 5u);
+
+    // Cancel: the form closes without OK, whatever was typed.
+    const std::string text = DocumentIO::GetUndoVar();
+    Edit(curve->ID);
+    FunctionCurveDialog dialog;
+    dialog.Form_Load();
+    EXPECT_EQ(dialog.Text2, "x^3-3*x");
+    dialog.Text2 = "cos(x)";
+    dialog.root.check = false;
+    EXPECT_EQ(DocumentIO::GetUndoVar(), text);
+    EXPECT_EQ(Snapshots(), 1u);
+}
+
+TEST_F(FunctionCurveDialogTest, AFailedEditKeepsTheOldCurveWithAMessage) {
+    const auto curve = MadeCurve();
+    DocumentIO::ResetUndo();
+    const std::string record = curve->Save(), text = DocumentIO::GetUndoVar();
+    const auto samples = curve->Samples().generation;
+    Edit(curve->ID);
+    FunctionCurveDialog dialog;
+    dialog.Form_Load();
+    dialog.Text2 = "sin(x";
+    EXPECT_FALSE(dialog.Command1_Click());
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_FALSE(ui_.messages[0].prompt.empty());
+    EXPECT_EQ(curve->Save(), record);
+    EXPECT_EQ(curve->Samples().generation, samples);
+    EXPECT_EQ(DocumentIO::GetUndoVar(), text);
+    EXPECT_EQ(Snapshots(), 0u);
+    EXPECT_EQ(dialog.EditedID(), curve->ID);  // still bound to its curve
+
+    // Corrected, the same dialog edits the same curve.
+    dialog.Text2 = "x^3-3*x+1";
+    EXPECT_TRUE(dialog.Command1_Click());
+    EXPECT_EQ(Doc().gFunCurves.count(), 1);
+    EXPECT_EQ(curve->ExpressY, "x^3-3*x+1");
+    EXPECT_EQ(Snapshots(), 1u);
+}
+
+TEST_F(FunctionCurveDialogTest, DraggingAnotherPointRunsNoAnalysisWhileAnEditMovesTheMarkers) {
+    AddPoint("PT0001", 5, 5);
+    const auto curve = MadeCurve();
+    const auto other = MadeCurve();
+    EXPECT_EQ(CurveAnalyses::Update(), 0);  // OK ran each one's analysis already
+    const auto before = Markers();
+    ASSERT_EQ(before.size(), 10u);
+    std::vector<std::string> ids;
+    for (const auto& p : before) ids.push_back(p->ID);
+
+    Press(5, 5);
+    for (int step = 1; step <= 5; ++step) {
+        MoveTo(5 + 0.1f * float(step), 5);
+        EXPECT_EQ(CurveAnalyses::Update(), 0);
+    }
+    Release();
+    EXPECT_NEAR(PointWithID("PT0001")->x, 5.5f, 1e-4);
+    EXPECT_EQ(Markers(), before);
+
+    // The edit samples again: its markers move, keeping their IDs; the other curve's stay.
+    const float rootX = Doc().gPoints.Item(ids[0])->x;
+    Edit(curve->ID);
+    FunctionCurveDialog dialog;
+    dialog.Form_Load();
+    dialog.Text2 = "x^3-3*x+0.5";
+    ASSERT_TRUE(dialog.Command1_Click());
+    EXPECT_EQ(CurveAnalyses::Update(), 0);
+    std::vector<std::string> idsNow;
+    for (const auto& p : Markers()) idsNow.push_back(p->ID);
+    EXPECT_EQ(idsNow, ids);
+    const auto& roots = curve->Analysis().markers;
+    EXPECT_EQ(Doc().gPoints.Item(ids[0])->x, roots[0].x);
+    EXPECT_NE(Doc().gPoints.Item(ids[0])->x, rootX);
+    EXPECT_EQ(Doc().gPoints.Item(ids[5])->x, other->Analysis().markers[0].x);
+
+    // A marker deleted by hand comes back at the next update without a new analysis.
+    Doc().gPoints.Remove(ids[1]);
+    EXPECT_EQ(CurveAnalyses::Update(), 0);
+    EXPECT_EQ(Markers().size(), 10u);
+}
+
+}  // namespace
