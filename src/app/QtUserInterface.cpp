@@ -2,6 +2,11 @@
 // program's dialog forms by name.
 #include "app/QtUserInterface.h"
 
+#include "commands/ConstructionDialogs.h"
+#include "commands/ui/DivisionPointForm.h"
+#include "commands/ui/EquidistantPointsForm.h"
+#include "commands/ui/FlexiblePointForm.h"
+#include "commands/ui/SpaceCircleForm.h"
 #include "expr/ui/CalculatorForm.h"
 #include "window/ui/FunctionCurveForm.h"
 #include "scene/ui/AxisForm2D.h"
@@ -71,6 +76,7 @@ std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
     if (name == "Axis3DDialog") return std::make_unique<AxisForm3D>(parent);
     if (name == "CalculatorDialog") return std::make_unique<CalculatorForm>(parent);
     if (name == "FunctionCurveDialog") return std::make_unique<FunctionCurveForm>(parent);
+    if (name == ConstructionDialogs::kEquidistantForm) return std::make_unique<EquidistantPointsForm>(parent);
     return nullptr;
 }
 
@@ -80,6 +86,9 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
     if (name == TransformMenu::kRotateForm) return new RotateForm(parent);
     if (name == TransformMenu::kScaleForm) return new ScaleForm(parent);
     if (name == TransformMenu::kMirrorForm) return new MirrorForm(parent);
+    if (name == ConstructionDialogs::kSpaceCircleForm) return new SpaceCircleForm(parent);
+    if (name == ConstructionDialogs::kDivisionPointForm) return new DivisionPointForm(parent);
+    if (name == ConstructionDialogs::kFlexiblePointForm) return new FlexiblePointForm(parent);
     if (name == "FunctionCurveDialog") {
         auto* form = new FunctionCurveForm(parent);
         form->setWindowFlag(Qt::Tool);
