@@ -5,11 +5,13 @@
 #include "app/CanvasPrinter.h"
 #include "app/MainCanvas.h"
 #include "app/ToolbarIcons.h"
+#include "commands/ConstructionDialogs.h"
 #include "commands/DrawToolCommands.h"
 #include "commands/FigureConstructions.h"
 #include "commands/IntersectionCommand.h"
 #include "commands/LineConstructions.h"
 #include "commands/PointConstructions.h"
+#include "commands/ShowAllCommand.h"
 #include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
@@ -368,11 +370,7 @@ void MainWindow::BindViewCommands() {
         Ui().RequestRedraw();
     });
     VisibilityCommands::Bind(dispatcher_);
-    dispatcher_.Bind("mnuDisShowAll", [] {
-        DocumentQueries::ShowAll();
-        DocumentIO::PushUndo();
-        Ui().RequestRedraw();
-    });
+    dispatcher_.Bind("mnuDisShowAll", [] { ShowAllCommand::Run(); });
 }
 
 void MainWindow::BindDrawCommands() {
@@ -420,7 +418,11 @@ void MainWindow::BindConstructionCommands() {
              {"mnuRegion", FigureConstructions::Polygon},
              {"mnuDrawMidP", PointConstructions::MiddlePoint},
              {"mnuDrawRegionVP", PointConstructions::VerticalExtensionPoint},
-             {"mnuInterP", IntersectionCommand::IntersectionPoint}})
+             {"mnuInterP", IntersectionCommand::IntersectionPoint},
+             {"mnuEP", ConstructionDialogs::EquidistantPoints},
+             {"mnuDraw23DCir", ConstructionDialogs::SpaceCircle},
+             {"mnuDrawInterpP", ConstructionDialogs::DivisionPoint},
+             {"mnuDrawDirP", ConstructionDialogs::FlexiblePoint}})
         dispatcher_.Bind(item, command);
     for (const auto& [item, kind] : std::initializer_list<std::pair<const char*, Centre>>{
              {"mnuTriWX", Centre::Circumcentre},

@@ -7,6 +7,11 @@
 #include "annotations/ui/CommandButtonForm.h"
 #include "annotations/ui/ComputeForm.h"
 #include "annotations/ui/ScrollButtonForm.h"
+#include "commands/ConstructionDialogs.h"
+#include "commands/ui/DivisionPointForm.h"
+#include "commands/ui/EquidistantPointsForm.h"
+#include "commands/ui/FlexiblePointForm.h"
+#include "commands/ui/SpaceCircleForm.h"
 #include "expr/ui/CalculatorForm.h"
 #include "window/ui/FunctionCurveForm.h"
 #include "scene/ui/AxisForm2D.h"
@@ -84,6 +89,7 @@ std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
     if (name == "SampleButtonDialog") return std::make_unique<ButtonForm>(kSampleButton, parent);
     if (name == "CommandButtonDialog") return std::make_unique<CommandButtonForm>(parent);
     if (name == "FunctionCurveDialog") return std::make_unique<FunctionCurveForm>(parent);
+    if (name == ConstructionDialogs::kEquidistantForm) return std::make_unique<EquidistantPointsForm>(parent);
     return nullptr;
 }
 
@@ -95,6 +101,9 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
     if (name == TransformMenu::kMirrorForm) return new MirrorForm(parent);
     if (name == "ComputeDialog") return new ComputeForm(parent);
     if (name == "ScrollButtonDialog") return new ScrollButtonForm(parent);
+    if (name == ConstructionDialogs::kSpaceCircleForm) return new SpaceCircleForm(parent);
+    if (name == ConstructionDialogs::kDivisionPointForm) return new DivisionPointForm(parent);
+    if (name == ConstructionDialogs::kFlexiblePointForm) return new FlexiblePointForm(parent);
     if (name == "FunctionCurveDialog") {
         auto* form = new FunctionCurveForm(parent);
         form->setWindowFlag(Qt::Tool);

@@ -2,6 +2,7 @@
 #include "commands/ConstructionFrame.h"
 
 #include "common/AppTitle.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentLookup.h"
@@ -46,6 +47,18 @@ std::shared_ptr<Position> AddHiddenPoint(const Position& place) {
     auto point = doc.gPoints.Add(id, place.x, place.y, place.z, 2, "", "", 0, id);
     point->Hide = true;
     return point;
+}
+
+void ReferTo(Position& parent, const std::string& id) {
+    constexpr int32_t kVectorMove = 3;
+    if (parent.MoveType == kVectorMove && !parent.LKID4.empty()) return;
+    parent.LKID4 = id;
+    Doc().changed.Mark(&parent);
+}
+
+bool RefuseObjectGone() {
+    Ui().MsgBox(DialogFields::kObjectGone, UserInterface::OkOnly, "");
+    return false;
 }
 
 void Done() { DocumentIO::PushUndo(); }

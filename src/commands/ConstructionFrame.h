@@ -33,6 +33,15 @@ std::shared_ptr<Position> AddLabelledPoint(const Position& place, int32_t ptype,
 // Adds a hidden auxiliary point (kind 2, no label) under the next ID.
 std::shared_ptr<Position> AddHiddenPoint(const Position& place);
 
+// Makes parent's LKID4 name the dependent point with this ID and marks it, unless LKID4 holds the
+// end of parent's own translation vector. Nothing reads LKID4 to find dependants (they are found by
+// their own fields); documents keep it.
+void ReferTo(Position& parent, const std::string& id);
+
+// A dialog's refusal of an ID that names no object of the asked kind: "The selected object is not
+// exist." with an OK button; returns false for the dialog to stay open.
+bool RefuseObjectGone();
+
 // Ends a construction that changed the document: one undo snapshot.
 void Done();
 

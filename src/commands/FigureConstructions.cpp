@@ -4,6 +4,7 @@
 #include "commands/ConstructionFrame.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/DrawMode.h"
 #include "kernel/CirclesFromPoints.h"
 
 #include <cmath>
@@ -153,7 +154,7 @@ void Polygon() {
     std::vector<std::shared_ptr<Position>> vertices{nullptr};
     for (long i = 1; i <= n; ++i) vertices.push_back(OwnCopy(*doc.gSelPoints.Item(i)));
     const std::string id = doc.TakeNextID("RG");
-    doc.gRegions.Add(id, 0, 0.3f, static_cast<int32_t>(n), vertices, id);
+    doc.gRegions.Add(id, 0, 0.3f, static_cast<int32_t>(n), vertices, id)->SetDrawMode(DrawMode::Own);
     for (long i = 1; i <= n; ++i)
         Link(vertices[size_t(i)]->ID, LinkKind::Region, id, static_cast<int16_t>(i));
     Done();

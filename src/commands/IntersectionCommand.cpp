@@ -3,6 +3,8 @@
 
 #include "commands/ConstructionFrame.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
+#include "graphs/CurveCrossings.h"
 #include "kernel/LineRegionIntersection.h"
 #include "kernel/PlaneIntersections.h"
 #include "kernel/PolylineIntersections.h"
@@ -53,8 +55,14 @@ std::vector<Solution> ByCode(int16_t code, const Position& q1, const Position& q
     }
 }
 
-// The first pair of the dispatch order that the selection holds; nullopt for the pairs that make
-// nothing here (function curves, a line and a surface).
+// The document's curve selected first: the selection holds a copy, the samples come from the
+// document's own.
+std::shared_ptr<CFunCurve> FirstCurve() {
+    return DocumentQueries::ElementWithID(Doc().gFunCurves, Doc().gSelFunCurves.Item(1)->ID);
+}
+
+// The first pair of the dispatch order that the selection holds; nullopt for a line and a surface,
+// which make nothing.
 std::optional<Pair> Dispatch() {
     const DocumentContainer& d = Doc();
     const long lines = d.gSelLines.count(), circles = d.gSelCircles.count(), arcs = d.gSelArcs.count();
@@ -66,7 +74,14 @@ std::optional<Pair> Dispatch() {
         if (Geometry::LineLineInter(*l1->pBegin, *l1->pEnd, *l2->pBegin, *l2->pEnd, q1)) pair.solutions = {At(*q1, 0)};
         return pair;
     }
-    if (lines >= 1 && curves >= 1) return std::nullopt;
+    if (lines >= 1 && curves >= 1) {
+        const auto line = d.gSelLines.Item(1);
+        const auto curve = FirstCurve();
+        if (!curve) return std::nullopt;
+        Pair pair{line->ID, curve->ID, {}};
+        if (CurveCrossings::WithLine(*curve, *line, q1)) pair.solutions = {At(*q1, 0)};
+        return pair;
+    }
     if (lines >= 1 && regions >= 1) {
         const auto line = d.gSelLines.Item(1);
         const auto region = d.gSelRegions.Item(1);
@@ -105,8 +120,18 @@ std::optional<Pair> Dispatch() {
         const int16_t count = Geometry::CircleArcInter(*arc, *circle, q1, q2);
         return Pair{circle->ID, arc->ID, ByCount(count, q1, q2)};
     }
-    if (circles >= 1 && curves >= 1) return std::nullopt;
-    if (arcs >= 1 && curves >= 1) return std::nullopt;
+    if (circles >= 1 && curves >= 1) {
+        const auto circle = d.gSelCircles.Item(1);
+        const auto curve = FirstCurve();
+        if (!curve) return std::nullopt;
+        return Pair{circle->ID, curve->ID, ByCount(CurveCrossings::WithCircle(*curve, *circle, q1, q2), q1, q2)};
+    }
+    if (arcs >= 1 && curves >= 1) {
+        const auto arc = d.gSelArcs.Item(1);
+        const auto curve = FirstCurve();
+        if (!curve) return std::nullopt;
+        return Pair{arc->ID, curve->ID, ByCount(CurveCrossings::WithArc(*curve, *arc, q1, q2), q1, q2)};
+    }
     if (lines == 0 && circles >= 2) {
         const auto k1 = d.gSelCircles.Item(1), k2 = d.gSelCircles.Item(2);
         const auto c1 = k1->PCenter(), c2 = k2->PCenter();

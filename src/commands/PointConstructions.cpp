@@ -49,14 +49,6 @@ bool HasRisingNormal(const CRegion& region) {
     return std::isfinite(length) && length > 0 && std::fabs(c) > 0.000001 * length;
 }
 
-// A back reference to the newest extension point, unless the point's own translation vector
-// already uses the field.
-void ReferTo(Position& parent, const std::string& id) {
-    if (parent.MoveType == 3 && !parent.LKID4.empty()) return;
-    parent.LKID4 = id;
-    Doc().changed.Mark(&parent);
-}
-
 }  // namespace
 
 void MiddlePoint() {

@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
 #include "figures/RecordFields.h"
 #include "kernel/LineRegionIntersection.h"
 
@@ -149,6 +150,8 @@ std::shared_ptr<CRegion> CRegion::TakeImage(int16_t intType, const Images& image
     std::vector<std::shared_ptr<Position>> vertices(images.size() + 1);
     for (size_t i = 0; i < images.size(); ++i) vertices[i + 1] = CopyOf(images[i]);
     auto region = Doc().gRegions.Add(id, 0, 0.3f, ptNum_, vertices, id);
+    // Drawn in its own colour at once, as its source is; a new polygon's draw mode shows nothing.
+    region->SetDrawMode(DrawMode::Own);
     region->RType = 1;
     region->TransType = transType;
     region->LKID = ID;

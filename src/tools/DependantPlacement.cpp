@@ -45,9 +45,31 @@ bool PlaceVerticalExtension(Position& q) {
     return true;
 }
 
+bool OnPolygon(const std::string& regionID, const std::string& pointID) {
+    const auto polygon = DocumentQueries::ElementWithID(Doc().gRegions, regionID);
+    if (!polygon) return false;
+    for (int32_t k = 1; k <= polygon->PTNum(); ++k)
+        if (polygon->Points(k) && polygon->Points(k)->ID == pointID) return true;
+    return false;
+}
+
+bool BuiltOn(const Position& q, const std::string& baseID) {
+    if (q.ptype == PointKind::Flexible) return q.LKID == baseID || q.LKID2 == baseID;
+    if (q.ptype == PointKind::VerticalExtension) return q.LKID == baseID || OnPolygon(q.LKID2, baseID);
+    return false;
+}
+
 }  // namespace
 
 namespace DependantPlacement {
+
+std::vector<std::shared_ptr<Position>> DependantsOf(const std::string& baseID) {
+    std::vector<std::shared_ptr<Position>> found;
+    if (baseID.empty()) return found;
+    for (const auto& q : Doc().gPoints)
+        if (BuiltOn(*q, baseID)) found.push_back(q);
+    return found;
+}
 
 bool Place(Position& q, bool& reported) {
     if (q.ptype == PointKind::Flexible) return PlaceFlexible(q, reported);

@@ -1,10 +1,19 @@
-// Placing a flexible or vertical-extension point anew from its construction, after its base point
-// (the point whose LKID4 names it) moved: the drag and the point dialog both place it so.
+// Placing a flexible or vertical-extension point anew from its construction, after one of its base
+// points moved: the drag and the point dialog both place it so.
 #pragma once
 
 #include "figures/Position.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace DependantPlacement {
+
+// The flexible and vertical-extension points built on the point with this ID, found by their own
+// fields (a flexible point's LKID and LKID2; a vertical-extension point's LKID and its polygon's
+// vertices), in document order: a base point may carry several, and its LKID4 names one at most.
+std::vector<std::shared_ptr<Position>> DependantsOf(const std::string& baseID);
 
 // Puts q, and its helper point LKID3, where the construction now says: a flexible point at its
 // angle and distance from its base points LKID and LKID2 (in their horizontal plane: its z and the

@@ -37,6 +37,7 @@ private:
     static void ImageLine(CLine& line);
     static void ConstructedPoint(Position& p);
     static void TransformedCircle(CCircle& copy);
+    static void RotatedCircle(CCircle& copy);
     static void ArcOnCircle(CArc& arc);
     static void TransformedArc(CArc& copy);
     static void TransformedRegion(CRegion& copy);

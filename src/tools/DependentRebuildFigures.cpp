@@ -52,8 +52,12 @@ void DependentRebuild::ImageLine(CLine& line) {
 }
 
 void DependentRebuild::TransformedCircles() {
-    for (const auto& circle : Doc().gCircles)
+    constexpr int32_t kRotation = 2;
+    for (const auto& circle : Doc().gCircles) {
         if (circle->CType == CircleKind::Image) TransformedCircle(*circle);
+        const bool aboutLine = circle->TransType == kRotation && circle->LKID2.substr(0, 2) == "LN";
+        if (circle->CType == CircleKind::Spatial && aboutLine) RotatedCircle(*circle);
+    }
 }
 
 // The copy's centre and point follow the image, in the copy and in the document alike, or not at all.
@@ -71,6 +75,28 @@ void DependentRebuild::TransformedCircle(CCircle& copy) {
     CarryTo(documentPoint, *image->PCircleR);
     centre->CopyCoordinatesFrom(*imageCentre);
     copy.PCircleR->CopyCoordinatesFrom(*image->PCircleR);
+}
+
+// A flat circle turned into space about a line follows its source and the axis: its axis start (a
+// hidden point of its own), both centres and its radius are made again from the source. A circle in
+// space turned so follows its three points by their link records alone.
+void DependentRebuild::RotatedCircle(CCircle& copy) {
+    const auto source = ElementWithID(Doc().gCircles, copy.LKID);
+    if (!source || source->CType == CircleKind::Spatial) return;
+    if (!copy.PCircleR || !copy.StoredPCenter() || !copy.HasPCircleR3()) return;
+    std::shared_ptr<CCircle> image;
+    try {
+        image = source->RotL3D0(copy.LKID2, copy.Para1);
+    } catch (const VbError&) {
+        return;
+    }
+    if (!image || !image->PCircleR || !image->StoredPCenter() || !image->HasPCircleR3()) return;
+    Doc().changed.Mark(&copy);
+    CarryTo(DocumentPoint(copy.PCircleR), *image->PCircleR);
+    copy.PCircleR->CopyCoordinatesFrom(*image->PCircleR);
+    copy.StoredPCenter()->CopyCoordinatesFrom(*image->StoredPCenter());
+    copy.PCircleR3()->CopyCoordinatesFrom(*image->PCircleR3());
+    copy.SetR(image->R());
 }
 
 void DependentRebuild::Arcs() {

@@ -6,6 +6,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "figures/PointKind.h"
+#include "graphs/CurveCrossings.h"
 #include "kernel/CirclesFromPoints.h"
 #include "kernel/LineRegionIntersection.h"
 #include "kernel/PlaneIntersections.h"
@@ -83,6 +84,11 @@ std::optional<Position> LineWith(Position& p, const CLine& line, const std::stri
         if (!other || !Geometry::LineLineInter(b, e, *other->pBegin, *other->pEnd, q1)) return std::nullopt;
         return *q1;
     }
+    if (tag == "C2") {
+        const auto curve = ElementWithID(d.gFunCurves, otherID);
+        if (!curve || !CurveCrossings::WithLine(*curve, line, q1)) return std::nullopt;
+        return *q1;
+    }
     if (tag == "RG") {
         const auto region = ElementWithID(d.gRegions, otherID);
         if (!region) return std::nullopt;
@@ -118,6 +124,11 @@ std::optional<Position> CircleWith(Position& p, const CCircle& circle, const std
         if (!arc) return std::nullopt;
         return ByCount(p, FromPointers(Geometry::CircleArcInter(*arc, circle, q1, q2), q1, q2));
     }
+    if (tag == "C2") {
+        const auto curve = ElementWithID(d.gFunCurves, otherID);
+        if (!curve) return std::nullopt;
+        return ByCount(p, FromPointers(CurveCrossings::WithCircle(*curve, circle, q1, q2), q1, q2));
+    }
     if (tag == "CR") {
         const auto other = ElementWithID(d.gCircles, otherID);
         const auto c1 = circle.PCenter();
@@ -131,10 +142,15 @@ std::optional<Position> CircleWith(Position& p, const CCircle& circle, const std
 }
 
 std::optional<Position> ArcWith(Position& p, const CArc& arc, const std::string& otherID) {
+    std::shared_ptr<Position> q1, q2;
+    if (otherID.substr(0, 2) == "C2") {
+        const auto curve = ElementWithID(Doc().gFunCurves, otherID);
+        if (!curve) return std::nullopt;
+        return ByCount(p, FromPointers(CurveCrossings::WithArc(*curve, arc, q1, q2), q1, q2));
+    }
     if (otherID.substr(0, 2) != "AR") return std::nullopt;
     const auto other = ElementWithID(Doc().gArcs, otherID);
     if (!other) return std::nullopt;
-    std::shared_ptr<Position> q1, q2;
     return ByCount(p, FromPointers(Geometry::ArcArcInter(*other, arc, q1, q2), q1, q2));
 }
 

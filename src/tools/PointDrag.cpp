@@ -193,17 +193,18 @@ void PointDrag::MoveBase(Position& p) {
     RebuildDependant(p);
 }
 
-// The flexible or vertical-extension point built on a moved base point is placed anew from its
-// construction; one that cannot be placed stays where it is.
+// The flexible and vertical-extension points built on a moved base point are placed anew from
+// their construction; one that cannot be placed stays where it is.
 void PointDrag::RebuildDependant(const Position& base) {
-    const auto q = DocumentPoint(base.LKID4);
-    if (!q || moved_.count(q->ID)) return;
-    const float oldX = q->x, oldY = q->y, oldZ = q->z;
-    if (!DependantPlacement::Place(*q, state_.reported)) return;
-    Doc().changed.Mark(q);
-    if (const auto helper = DocumentPoint(q->LKID3)) Doc().changed.Mark(helper);
-    moved_.insert(q->ID);
-    q->UpdateLinked(q->x - oldX, q->y - oldY, q->z - oldZ, 0);
+    for (const auto& q : DependantPlacement::DependantsOf(base.ID)) {
+        if (moved_.count(q->ID)) continue;
+        const float oldX = q->x, oldY = q->y, oldZ = q->z;
+        if (!DependantPlacement::Place(*q, state_.reported)) continue;
+        Doc().changed.Mark(q);
+        if (const auto helper = DocumentPoint(q->LKID3)) Doc().changed.Mark(helper);
+        moved_.insert(q->ID);
+        q->UpdateLinked(q->x - oldX, q->y - oldY, q->z - oldZ, 0);
+    }
 }
 
 // Following points move by what their leader actually moved.

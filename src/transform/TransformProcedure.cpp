@@ -8,6 +8,8 @@
 #include "figures/CLine.h"
 #include "figures/CLinkObj.h"
 #include "figures/CRegion.h"
+#include "figures/CircleKind.h"
+#include "figures/PointKind.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,7 +20,6 @@ using DocumentQueries::ElementWithID;
 
 enum GEType : int16_t { kLine = 2, kCircle = 3, kRegion = 4, kArc = 5 };
 constexpr int32_t kImagePoint = 10;
-constexpr int32_t kThreePoints = 2, kThreePointsInSpace = 4, kSpaceCircle = 5;
 
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
@@ -82,32 +83,7 @@ void TransformProcedure::ListObject(const std::string& id) {
                     {line->pEnd, image ? std::vector{image->pEnd} : std::vector<std::shared_ptr<Position>>{}, 2}},
                    Link(kLine));
     } else if (tag == "CR") {
-        const auto circle = ElementWithID(d.gCircles, id);
-        if (!circle) return;
-        const bool generate = mode_ == Mode::Generate;
-        if (generate) t_.AddImage(*circle);
-        const auto image = generate ? Newest(d.gCircles) : nullptr;
-        using Parts = std::vector<std::shared_ptr<Position>>;
-        CLinkObj link = Link(kCircle);
-        link.CType = circle->CType;
-        if (circle->CType == kThreePoints || circle->CType == kThreePointsInSpace) {
-            // Its centre is computed, no document point: the three points it passes through stand
-            // in its roles, as its image is made through their images.
-            ListFigure(*circle, image,
-                       {{circle->PCircleR, image ? Parts{image->PCircleR} : Parts{}, 1},
-                        {circle->PCircleR2, image ? Parts{image->PCircleR2} : Parts{}, 2},
-                        {circle->PCircleR3(), image ? Parts{image->PCircleR3()} : Parts{}, 3}},
-                       link);
-            return;
-        }
-        Parts centre, point;
-        if (image) {
-            // A circle in space keeps its centre in its third point as well.
-            centre = {image->StoredPCenter()};
-            if (image->CType == kSpaceCircle) centre.push_back(image->PCircleR3());
-            point = {image->PCircleR};
-        }
-        ListFigure(*circle, image, {{circle->PCenter(), centre, 2}, {circle->PCircleR, point, 1}}, link);
+        if (const auto circle = ElementWithID(d.gCircles, id)) ListCircle(*circle);
     } else if (tag == "AR") {
         const auto arc = ElementWithID(d.gArcs, id);
         if (!arc) return;
@@ -136,6 +112,66 @@ void TransformProcedure::ListObject(const std::string& id) {
         }
         ListFigure(*region, image, roles, Link(kRegion));
     }
+}
+
+void TransformProcedure::ListCircle(CCircle& circle) {
+    using Parts = std::vector<std::shared_ptr<Position>>;
+    const bool generate = mode_ == Mode::Generate;
+    if (generate) t_.AddImage(circle);
+    const auto image = generate ? Newest(Doc().gCircles) : nullptr;
+    CLinkObj link = Link(kCircle);
+    link.CType = circle.CType;
+    if (image && image->CType == CircleKind::Spatial && circle.CType != CircleKind::Spatial) {
+        TurnedIntoSpace(circle, *image, link);
+        return;
+    }
+    if (CircleKind::HasThreeDefiningPoints(circle.CType)) {
+        // Its three points each have a role (a computed centre is no document point); the image
+        // is made through their images.
+        ListFigure(circle, image,
+                   {{circle.PCircleR, image ? Parts{image->PCircleR} : Parts{}, 1},
+                    {circle.PCircleR2, image ? Parts{image->PCircleR2} : Parts{}, 2},
+                    {circle.PCircleR3(), image ? Parts{image->PCircleR3()} : Parts{}, 3}},
+                   link);
+        return;
+    }
+    Parts centre, point;
+    if (image) {
+        centre = {image->StoredPCenter()};
+        point = {image->PCircleR};
+    }
+    ListFigure(circle, image, {{circle.PCenter(), centre, 2}, {circle.PCircleR, point, 1}}, link);
+}
+
+// A flat circle turned about a line becomes a circle in space, whose axis runs from a point below
+// its centre to the centre: its centre's image stands for both centres, its circle point's image
+// for nothing on it (the image is still made, shared as every image point), and the axis start is
+// a hidden point of its own, re-placed with the rest by the rebuild of rotated circles.
+void TransformProcedure::TurnedIntoSpace(CCircle& circle, CCircle& image, const CLinkObj& link) {
+    const auto circlePoint = DocumentPoint(circle.PCircleR);
+    const bool flat = !CircleKind::HasThreeDefiningPoints(circle.CType);
+    CLinkObj tie = link;
+    tie.ID = image.ID;
+    tie.Pos = 2;
+    tie.CType = t_.CircleLinkKind(link.CType, tie.Pos);
+    if (flat) TieRole({circle.PCenter(), {image.StoredPCenter(), image.PCircleR3()}, 2}, tie);
+    if (flat && circlePoint && IndexOf(moved_, circlePoint->ID) < 0) {
+        if (const auto imagePoint = t_.AddImagePoint(*circlePoint)) {
+            moved_.push_back(circlePoint->ID);
+            images_.push_back(imagePoint->ID);
+        }
+    }
+    const std::string axisID = Doc().TakeNextID("PT");
+    const auto axis = Doc().gPoints.Add(axisID, image.PCircleR->x, image.PCircleR->y, image.PCircleR->z,
+                                        PointKind::Auxiliary, "", "", 0, axisID);
+    axis->Hide = true;
+    image.PCircleR->ID = axisID;
+    image.PCircleR->ptype = PointKind::Auxiliary;
+    CLinkObj axisTie = link;
+    axisTie.ID = image.ID;
+    axisTie.Pos = 1;
+    axisTie.CType = CircleKind::Spatial;
+    axis->AddLinkObj(std::make_shared<CLinkObj>(std::move(axisTie)));
 }
 
 template <class Figure>

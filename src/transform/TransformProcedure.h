@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class CCircle;
 class CLinkObj;
 class Position;
 
@@ -35,6 +36,8 @@ private:
     void ListFigure(Figure& figure, const std::shared_ptr<Figure>& image, const std::vector<Role>& roles,
                     const CLinkObj& link);
     void ListObject(const std::string& id);
+    void ListCircle(CCircle& circle);
+    void TurnedIntoSpace(CCircle& circle, CCircle& image, const CLinkObj& link);
     // Gives the image figure's points the ID of the role's image point (made now unless the point
     // already has one in this run) and adds the link record to that image point.
     void TieRole(const Role& role, CLinkObj link);

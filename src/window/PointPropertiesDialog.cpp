@@ -29,14 +29,17 @@ bool ReadBox(std::string& box, float& value) {
     return ShownNumber::ReadSingle(box, value);
 }
 
-// The flexible or vertical-extension point that LKID4 names, placed again after its base moved, as a
-// drag places it.
+// The flexible and vertical-extension points built on this one, placed again after it moved, as a
+// drag places them.
 void PlaceDependent(const Position& point) {
-    const auto d = DocumentQueries::ElementWithID(Doc().gPoints, point.LKID4);
-    if (!d) return;
-    const float oldX = d->x, oldY = d->y, oldZ = d->z;
     bool reported = false;
-    if (DependantPlacement::Place(*d, reported)) d->UpdateLinked(d->x - oldX, d->y - oldY, d->z - oldZ, 0);
+    for (const auto& d : DependantPlacement::DependantsOf(point.ID)) {
+        const float oldX = d->x, oldY = d->y, oldZ = d->z;
+        if (!DependantPlacement::Place(*d, reported)) continue;
+        Doc().changed.Mark(d);
+        if (const auto helper = DocumentQueries::ElementWithID(Doc().gPoints, d->LKID3)) Doc().changed.Mark(helper);
+        d->UpdateLinked(d->x - oldX, d->y - oldY, d->z - oldZ, 0);
+    }
 }
 
 // The points following this one move by the same change.

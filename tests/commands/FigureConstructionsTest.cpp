@@ -126,6 +126,8 @@ TEST_F(FigureConstructionsTest, PolygonTakesThePointsInSelectionOrder) {
     ExpectMade(FigureConstructions::Polygon);
     const auto region = Doc().gRegions.Item("RG0005");
     EXPECT_EQ(std::make_tuple(region->PTNum(), region->ForeColor, region->Alpha), std::make_tuple(3, 0, 0.3f));
+    // Shown in its own colour at once, before any hover pass gives it a look.
+    EXPECT_GT(region->DrawingNow().opacity, 0);
     EXPECT_EQ(region->Vertices()[1]->ID, "PT0003");
     EXPECT_NE(region->Vertices()[1], Doc().gPoints.Item("PT0003"));
     EXPECT_EQ(LinkOf("PT0002", 1), std::make_tuple(std::string("RG0005"), int16_t(4), int16_t(3), 0, 0));

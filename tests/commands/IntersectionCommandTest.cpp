@@ -4,8 +4,10 @@
 #include "CommandTestSupport.h"
 
 #include "commands/IntersectionCommand.h"
+#include "commands/ShowAllCommand.h"
 #include "document/DocumentHistory.h"
 #include "document/SelectionByID.h"
+#include "graphs/CurveTestSupport.h"
 
 #include <cmath>
 #include <vector>
@@ -145,6 +147,91 @@ TEST_F(Intersections, AHiddenSolutionAppearsWhenADragMakesItAndThePlaceholderSta
     const auto second = Made()[1];
     EXPECT_FALSE(second->Hide);
     EXPECT_NEAR(second->x, -std::sqrt(3.75f), 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// Show All shows what was hidden, but a placeholder whose solution is missing stays hidden.
+TEST_F(Intersections, ShowAllKeepsThePlaceholderHidden) {
+    SelectLine("LN0017");
+    SelectCircle("CR0003");
+    IntersectionCommand::IntersectionPoint();
+    const auto placeholder = Made()[1];
+    ASSERT_TRUE(placeholder->Hide);
+    Doc().gPoints.Item("PT0013")->Hide = true;
+    Doc().changed.Mark(Doc().gPoints.Item("PT0013"));
+    const size_t snapshots = Snapshots();
+    ShowAllCommand::Run();
+    EXPECT_TRUE(placeholder->Hide);
+    EXPECT_FALSE(Doc().gPoints.Item("PT0013")->Hide);
+    EXPECT_FALSE(Made()[0]->Hide);
+    EXPECT_EQ(Snapshots(), snapshots + 1);
+}
+
+}  // namespace
+
+namespace {
+
+void SelectCurve(const std::shared_ptr<CFunCurve>& curve) { DocumentQueries::Select(Doc().gSelFunCurves, *curve); }
+
+// Function curves: y = x with the line y = 1, the circle about O of radius 2 and the quarter arc,
+// each point tied to its pair and following a dragged parent.
+TEST_F(Intersections, FunctionCurvesMeetLinesCirclesAndArcs) {
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x", "-4", "4", 50));
+    const float r = std::sqrt(2.0f);
+    SelectLine("LN0009");
+    SelectCurve(curve);
+    ExpectMade(IntersectionCommand::IntersectionPoint);
+    ASSERT_EQ(Made().size(), 1u);
+    const auto onLine = Made()[0];
+    EXPECT_EQ(std::make_tuple(onLine->LKID, onLine->LKID2, onLine->Pos, onLine->Hide),
+              std::make_tuple(std::string("LN0009"), curve->ID, int16_t(0), false));
+    EXPECT_NEAR(onLine->x, 1, 1e-4);
+    EXPECT_NEAR(onLine->y, 1, 1e-4);
+
+    SelectNothing();
+    SelectCircle("CR0003");
+    SelectCurve(curve);
+    ExpectMade(IntersectionCommand::IntersectionPoint);
+    ASSERT_EQ(Made().size(), 3u);
+    for (const auto& p : {Made()[1], Made()[2]}) {
+        EXPECT_EQ(std::make_tuple(p->LKID, p->LKID2, p->Hide), std::make_tuple(std::string("CR0003"), curve->ID, false));
+        EXPECT_NEAR(std::fabs(p->x), r, 0.02);
+        EXPECT_NEAR(p->y, p->x, 1e-4);
+    }
+    EXPECT_EQ(Made()[1]->Pos + Made()[2]->Pos, 3);
+
+    SelectNothing();
+    SelectArc("AR0014");
+    SelectCurve(curve);
+    ExpectMade(IntersectionCommand::IntersectionPoint);
+    ASSERT_EQ(Made().size(), 5u);
+    EXPECT_EQ(std::make_tuple(Made()[3]->LKID, Made()[3]->Pos, Made()[3]->Hide),
+              std::make_tuple(std::string("AR0014"), int16_t(1), false));
+    EXPECT_NEAR(Made()[3]->x, r, 0.02);
+    EXPECT_EQ(std::make_tuple(Made()[4]->Pos, Made()[4]->Hide), std::make_tuple(int16_t(2), true));
+
+    // U dragged down to (-4, 0): the line y = (x + 4) / 8 meets y = x at 4 / 7.
+    Reopen();
+    Drag(-4, 1, {{-4, 0.5f}, {-4, 0}});
+    EXPECT_NEAR(Doc().gPoints.Item(onLine->ID)->x, 4.0f / 7, 1e-3);
+    EXPECT_NEAR(Doc().gPoints.Item(onLine->ID)->y, 4.0f / 7, 1e-3);
+}
+
+// y = sqr(x) is undefined left of the y axis: those samples take no part, so the circle about O
+// meets it once, and the second solution is a hidden placeholder.
+TEST_F(Intersections, UndefinedCurveSamplesTakeNoPart) {
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sqr(x)", "-4", "4", 50));
+    SelectCircle("CR0003");
+    SelectCurve(curve);
+    ExpectMade(IntersectionCommand::IntersectionPoint);
+    ASSERT_EQ(Made().size(), 2u);
+    const float x = (std::sqrt(17.0f) - 1) / 2;  // x^2 + x = 4
+    EXPECT_NEAR(Made()[0]->x, x, 0.03);
+    EXPECT_FALSE(Made()[0]->Hide);
+    EXPECT_TRUE(Made()[1]->Hide);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
+#include "figures/DrawMode.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/DependentRebuild.h"
 #include "tools/ToolTestSupport.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -296,6 +298,55 @@ TEST_F(TransformTest, ScaledCircleHasTheFactorTimesItsRadius) {
     EXPECT_EQ(Doc().gCircles.Item("CR0004")->TransType, 3);
 }
 
+// A flat circle turned about a line is a circle in space whose axis runs from a point below its
+// centre: that point is a hidden point of its own, not the image of the source's circle point, so
+// the image keeps its plane when read again and follows its source.
+TEST_F(TransformTest, CircleTurnedAboutALineKeepsItsAxisAndFollows) {
+    AddPoint("PT0001", 0, 0, 0, "O");
+    AddPoint("PT0002", 1, 0, 0, "X");
+    AddLine("LN0003", "PT0001", "PT0002");
+    AddPoint("PT0004", 0, 2, 0, "M");
+    AddPoint("PT0005", 1, 2, 0, "P");
+    AddCircle("CR0006", "PT0004", "PT0005");
+    Run(*Rotate("90", "LN0003"), {"CR0006"}, true);
+    const auto image = [] { return Doc().gCircles.Item("CR0007"); };
+    const auto expectShape = [&](float cz, float r) {
+        EXPECT_EQ(image()->CType, 5);
+        ExpectAt(*image()->StoredPCenter(), 0, 0, cz, 1e-3f);
+        ExpectAt(*image()->PCircleR3(), 0, 0, cz, 1e-3f);
+        ExpectAt(*image()->PCircleR, 0, 1, cz, 1e-3f);
+        ExpectAt(*PointWithID("PT0010"), 0, 1, cz, 1e-3f);
+        EXPECT_NEAR(image()->R(), r, 1e-3f);
+    };
+    // The centre's image stands for both centres, the circle point's image for nothing on the circle.
+    EXPECT_EQ(image()->StoredPCenter()->ID, "PT0008");
+    EXPECT_EQ(image()->PCircleR3()->ID, "PT0008");
+    EXPECT_EQ(image()->PCircleR->ID, "PT0010");
+    ExpectAt(*PointWithID("PT0009"), 1, 0, 2, 1e-3f);
+    EXPECT_EQ(PointWithID("PT0009")->LinkNum, 0);
+    const auto axis = PointWithID("PT0010");
+    EXPECT_EQ(std::make_tuple(axis->ptype, axis->Hide, axis->PLabel), std::make_tuple(2, true, std::string()));
+    ASSERT_EQ(axis->LinkNum, 1);
+    EXPECT_EQ(std::make_tuple(axis->LinkObjs(1)->ID, axis->LinkObjs(1)->Pos, axis->LinkObjs(1)->CType),
+              std::make_tuple(std::string("CR0007"), int16_t(1), 5));
+    expectShape(2, 1);
+    const std::string text = DocumentIO::GetUndoVar();
+    ASSERT_TRUE(DocumentIO::OpenUnRe(text));
+    EXPECT_EQ(DocumentIO::GetUndoVar(), text);
+    expectShape(2, 1);
+    // The circle point moves out: the radius grows; the centre moves up: the image rises.
+    const auto p = PointWithID("PT0005");
+    p->SetCoordinates(2, 2, 0);
+    p->UpdateLinked(1, 0, 0, 0);
+    DependentRebuild::Run();
+    expectShape(2, 2);
+    const auto m = PointWithID("PT0004");
+    m->SetCoordinates(0, 3, 0);
+    m->UpdateLinked(0, 1, 0, 0);
+    DependentRebuild::Run();
+    expectShape(3, std::sqrt(5.0f));
+}
+
 TEST_F(TransformTest, ArcAndPolygonImagesTieEveryDefiningPoint) {
     AddPoint("PT0001", 0, 0, 0, "A");
     AddPoint("PT0002", 2, 0, 0, "B");
@@ -312,6 +363,9 @@ TEST_F(TransformTest, ArcAndPolygonImagesTieEveryDefiningPoint) {
     const auto region = Doc().gRegions.Item("RG0007");
     EXPECT_EQ(region->RType, 1);
     EXPECT_FLOAT_EQ(region->Alpha, 0.3f);
+    // The image shows at once in its own colour, as its source does when not selected.
+    EXPECT_EQ(region->DrawMode, DrawMode::Own);
+    EXPECT_FLOAT_EQ(static_cast<float>(region->DrawingNow().opacity), 0.3f);
     for (int32_t j = 1; j <= 4; ++j) {
         const auto vertex = PointWithID(region->Points(j)->ID);
         EXPECT_EQ(vertex->LinkObjs(1)->GEType, 4);

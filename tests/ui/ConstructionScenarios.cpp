@@ -6,8 +6,12 @@
 #include "document/DocumentContainer.h"
 #include "document/SelectAll.h"
 #include "tools/ToolTestSupport.h"
+#include "ui/FormInput.h"
 #include "ui/Scenario.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <gtest/gtest.h>
 
 using namespace Steps;
@@ -140,6 +144,98 @@ void LinesAndPointsFromTheMenu(ScenarioWindow& user) {
     EXPECT_EQ(Doc().gIDNum, ids);
 }
 
+// The open modeless dialog with that title.
+QDialog& ShownDialog(const QString& title) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
+            return *dialog;
+    throw std::runtime_error("no dialog " + title.toStdString());
+}
+
+bool Shows(const QString& title) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle() == title) return true;
+    return false;
+}
+
+// The four construction dialogs through their widgets, on points and a segment selected by clicks.
+void ConstructionDialogsThroughTheirWidgets(ScenarioWindow& user) {
+    const QPoint onSegment = user.At(2.5, -4);  // the segment DE, between the points to come
+
+    // Equidistant points: D and E, "4" typed into the modal dialog.
+    SelectByClicks(user, {user.At(1, -4), user.At(5, -4)});
+    ASSERT_EQ(Doc().gSelPoints.count(), 2);
+    user.AnswerDialog("Equidistant Points", [](QDialog& dialog) {
+        FormTest::Find<QComboBox>(dialog, "Combo1").setEditText("4");
+        FormInput::Click(dialog, "Command1");
+    });
+    user.Menu({"Draw", "Equidistant Points..."});
+    ASSERT_EQ(PointsOfKind(9), 3);
+    EXPECT_FLOAT_EQ(Doc().gPoints.Item("PT0016")->x, 2);
+
+    // Epitaxial point one unit beyond E on the segment DE; first refused without its points.
+    SelectByClicks(user, {onSegment});
+    ASSERT_EQ(Doc().gSelLines.count(), 1);
+    user.Menu({"Draw", "Epitaxial/Interpolated Point"});
+    QDialog& division = ShownDialog("Epitaxial/Interpolated Point");
+    user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
+    FormInput::Click(division, "Command4");
+    ASSERT_TRUE(Shows("Epitaxial/Interpolated Point"));
+    FormInput::Click(division, "Option4");
+    FormInput::Click(division, "Command3");
+    EXPECT_EQ(FormTest::TextOf(division, "Text5"), "LN0007");
+    const QPoint beyond = user.At(6, -4);
+    EXPECT_FALSE(user.Frame().Ink(beyond));
+    FormInput::Click(division, "Command4");
+    EXPECT_FALSE(Shows("Epitaxial/Interpolated Point"));
+    ASSERT_EQ(PointsOfKind(6), 1);
+    user.Hover(EmptyPlace(user));  // the next canvas event draws it
+    EXPECT_TRUE(user.Frame().Ink(beyond));
+
+    // A circle of radius 1 about F, normal to DE: seen from above, a stroke across x = 3.
+    SelectByClicks(user, {user.At(3, 1.5), onSegment});
+    user.Menu({"Draw", "Normal Direction Spatial Circle"});
+    user.DropDown("barFun25DCart", "Normal Direction Spatial Circle");  // shows the same dialog again
+    QDialog& circle = ShownDialog("3D Circle");
+    int shown = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) shown += widget->isVisible() && widget->windowTitle() == "3D Circle";
+    EXPECT_EQ(shown, 1);
+    FormInput::Click(circle, "Command2");
+    FormInput::Click(circle, "Command5");
+    EXPECT_EQ(FormTest::TextOf(circle, "Text3"), "PT0008");
+    EXPECT_EQ(FormTest::TextOf(circle, "Text2"), "LN0007");
+    FormInput::Type(circle, "Text1", "r");
+    user.AnswerMessage("Illegal data exist.", QMessageBox::Ok);
+    FormInput::Click(circle, "Command3");
+    ASSERT_TRUE(Shows("3D Circle"));
+    FormInput::Type(circle, "Text1", "1");
+    const QPoint stroke = user.At(3, 2.3);
+    EXPECT_FALSE(user.Frame().Ink(stroke, 1));
+    FormInput::Click(circle, "Command3");
+    EXPECT_FALSE(Shows("3D Circle"));
+    ASSERT_EQ(Doc().gCircles.count(), 2);
+    EXPECT_EQ(Doc().gCircles.Item(2)->CType, 5);
+    EXPECT_TRUE(user.Frame().Ink(stroke, 1));
+
+    // A flexible point 3 above A, square to AB; refused while one point is selected; undone.
+    SelectByClicks(user, {user.At(-6, -4)});
+    user.Menu({"Draw", "2D Directed Extension Point"});
+    QDialog& flexible = ShownDialog("2D Flexible Point");
+    user.AnswerMessage("Please select at least 2 points. ", QMessageBox::Ok);
+    FormInput::Click(flexible, "Command1");
+    ASSERT_TRUE(Shows("2D Flexible Point"));
+    user.Click(user.At(-2, -4));
+    const long points = Doc().gPoints.count();
+    FormInput::Click(flexible, "Command1");
+    EXPECT_FALSE(Shows("2D Flexible Point"));
+    ASSERT_EQ(PointsOfKind(11), 1);
+    EXPECT_EQ(Doc().gPoints.count(), points + 2);
+    user.Hover(EmptyPlace(user));
+    EXPECT_TRUE(user.Frame().Ink(user.At(-6, -1)));
+    user.Menu({"Edit", "Undo"});
+    EXPECT_EQ(Doc().gPoints.count(), points);
+}
+
 }  // namespace
 
 std::vector<Scenario> ConstructionScenarios() {
@@ -151,6 +247,8 @@ std::vector<Scenario> ConstructionScenarios() {
           "mnuDrawLabelReset"},
          CircleThroughClickedPoints},
         {"IntersectionOfTwoCircles", {"barCoord", "mnuInterP"}, IntersectionOfTwoCircles},
+        {"ConstructionDialogsThroughTheirWidgets", {"mnuEP", "mnuDrawInterpP", "barCircle5", "mnuDraw23DCir", "mnuDrawDirP"},
+         ConstructionDialogsThroughTheirWidgets, ShapesDocument},
         {"LinesAndPointsFromTheMenu",
          {"mnuDrawVertLine", "mnuDrawParaLine", "mnuDrawVertRegion", "mnuDrawRegionVP", "mnuDrawTangent",
           "mnuDraw2ArcOnCir", "barArc3", "mnuDrawPFollow", "barFollowP"},

@@ -27,11 +27,7 @@ constexpr const char* kAnimations = "animations, players and loci are not built 
 constexpr const char* kNoCommand = "has no command behind it";
 
 constexpr std::array kNotBuilt = {
-    NotBuilt{"mnuEP", kConstructions},
-    NotBuilt{"mnuDrawInterpP", kConstructions},
-    NotBuilt{"mnuDrawDirP", kConstructions},
     NotBuilt{"mnuDraw2IntLine", kConstructions},
-    NotBuilt{"mnuDraw23DCir", kConstructions},
     NotBuilt{"mnuDraw2Fan", kConstructions},
     NotBuilt{"mnuDraw2Ribbon", kConstructions},
     NotBuilt{"mnuDraw2Sphere", kConstructions},

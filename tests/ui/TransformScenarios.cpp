@@ -120,12 +120,15 @@ void TranslateAPolygon(ScenarioWindow& user) {
     FormInput::Click(dialog, "Command2");
     EXPECT_EQ(Listed(dialog), QStringList{"RG0004"});
     const QPoint above = user.At(-6, -1);  // the image of A
+    const QPoint face = user.At(-3.7, -0.4);  // inside the image, outside the triangle
     EXPECT_FALSE(user.Frame().Ink(above));
+    EXPECT_FALSE(user.Frame().Ink(face));
     FormInput::Click(dialog, "Command3");
     EXPECT_FALSE(Shown("Translation Transformation"));
     ASSERT_EQ(Doc().gRegions.count(), 2);
     EXPECT_EQ(Doc().gPoints.count(), 13);
     EXPECT_TRUE(user.Frame().Ink(above));
+    EXPECT_TRUE(user.Frame().Ink(face));  // the image's face shows at once, as its source's does
     // Cancel leaves the document as it is.
     QDialog& again = Open(user, "Translation Transform", "Translation Transformation");
     FormInput::Click(again, "Command2");
