@@ -58,8 +58,8 @@ int32_t ColourMapPosition(const std::string& name) {
     return -1;
 }
 
-// What OK writes into an edited graph: every field but its ID, visibility, selection, line style,
-// clip box and colour stops.
+// What OK writes into an edited graph: every field but its ID, visibility, selection, look (a
+// selected graph stays drawn selected), line style, clip box and colour stops.
 void CopyEdited(const CSurface& from, CSurface& to) {
     to.ExpressX = from.ExpressX, to.ExpressY = from.ExpressY, to.ExpressZ = from.ExpressZ;
     to.StepU = from.StepU, to.StepV = from.StepV;
@@ -69,7 +69,7 @@ void CopyEdited(const CSurface& from, CSurface& to) {
     to.FirstColor = from.FirstColor, to.SecondColor = from.SecondColor;
     to.CoordType = from.CoordType, to.FillStyle = from.FillStyle, to.GraphType = from.GraphType;
     to.Material = from.Material, to.Show = from.Show, to.Smoothness = from.Smoothness;
-    to.FunForm = from.FunForm, to.DrawMode = from.DrawMode;
+    to.FunForm = from.FunForm;
     to.ShowTangent = from.ShowTangent, to.TangentNum = from.TangentNum;
     for (int32_t i = 1; i <= from.TangentNum; ++i) {
         to.TangentX.Set(i, from.TangentX.Item(i));
@@ -404,7 +404,14 @@ bool FunctionSurfaceDialog::Apply(CSurface& made) {
     if (editedID_.empty()) {
         made.ID = doc.TakeNextID(made.GraphType == SpaceCurve ? "C3" : "SF");
         const auto graph = doc.gSurfaces.Add(made, made.ID);
-        if (!graph->GetPoints()) {
+        bool sampled = false;
+        try {
+            sampled = graph->GetPoints();
+        } catch (...) {
+            doc.gSurfaces.Remove(made.ID);
+            throw;
+        }
+        if (!sampled) {
             doc.gSurfaces.Remove(made.ID);
             TellWhyNotSampled(made);
             return false;

@@ -369,7 +369,7 @@ TEST_F(FunctionSurfaceDialogTest, NewGraphsTakeTheNextSerialAndOneThatDoesNotSam
     ASSERT_TRUE(d.Command1_Click());
     EXPECT_EQ(Doc().gSurfaces.Item(1)->ID, "SF0043");
 
-    Doc().gIDNum = 12345;
+    Doc().gIDNum = 12344;
     FunctionSurfaceDialog curve = Opened();
     curve.ChooseGraphType(0);
     ASSERT_TRUE(curve.Command1_Click());
@@ -493,6 +493,8 @@ TEST_F(FunctionSurfaceDialogTest, AnEditedGraphComesBackUnchangedFromOkWithoutAS
 
 TEST_F(FunctionSurfaceDialogTest, AnEditChangesTheGraphAndItsSelectionCopyWithOneSnapshot) {
     const auto graph = Saddle();
+    graph->DrawMode = 2;  // selected, as the double click's first press leaves it
+    Doc().changed.Mark(graph);
     const auto copy = Doc().gSelSurfaces.Add(*graph, graph->ID);
     FunctionSurfaceDialog d = Editing("SF0001");
     d.Text2 = "x+y";
@@ -503,6 +505,7 @@ TEST_F(FunctionSurfaceDialogTest, AnEditChangesTheGraphAndItsSelectionCopyWithOn
     EXPECT_EQ(copy->NameS, "plane");
     EXPECT_EQ(copy->ID, "SF0001");
     EXPECT_FALSE(copy->Samples().grid.empty()) << "the copy is sampled too";
+    EXPECT_EQ(graph->DrawMode, 2) << "still drawn as selected";
     EXPECT_EQ(Snapshots(), 1u);
     EXPECT_EQ(Doc().gSurfaces.count(), 1);
 }
