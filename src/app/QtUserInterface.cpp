@@ -4,6 +4,7 @@
 
 #include "expr/ui/CalculatorForm.h"
 #include "window/ui/FunctionCurveForm.h"
+#include "window/ui/FunctionSurfaceForm.h"
 #include "scene/ui/AxisForm2D.h"
 #include "scene/ui/AxisForm3D.h"
 #include "scene/ui/LightForm.h"
@@ -50,9 +51,17 @@ QMessageBox::StandardButtons buttonsOf(int style) {
     }
 }
 
-// "(*.qzl)|*.qzl" becomes Qt's "(*.qzl)": the description, which holds the pattern.
+// "(*.qzl)|*.qzl" becomes Qt's "(*.qzl)": each description, with its pattern added when it does not
+// hold one ("*.jpg|*.jpg" becomes "*.jpg (*.jpg)"), one filter per pair.
 QString qtFilter(const std::string& filter) {
-    return QString::fromStdString(filter.substr(0, filter.find('|')));
+    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        const bool holdsPattern = description.contains(QLatin1Char('(')) || i + 1 >= parts.size();
+        filters << (holdsPattern ? description : QStringLiteral("%1 (%2)").arg(description, parts[i + 1]));
+    }
+    return filters.join(QStringLiteral(";;"));
 }
 
 // A new form for a dialog name; null for a name without a form.
@@ -71,6 +80,7 @@ std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
     if (name == "Axis3DDialog") return std::make_unique<AxisForm3D>(parent);
     if (name == "CalculatorDialog") return std::make_unique<CalculatorForm>(parent);
     if (name == "FunctionCurveDialog") return std::make_unique<FunctionCurveForm>(parent);
+    if (name == "FunctionSurfaceDialog") return std::make_unique<FunctionSurfaceForm>(parent);
     return nullptr;
 }
 
@@ -80,13 +90,14 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
     if (name == TransformMenu::kRotateForm) return new RotateForm(parent);
     if (name == TransformMenu::kScaleForm) return new ScaleForm(parent);
     if (name == TransformMenu::kMirrorForm) return new MirrorForm(parent);
-    if (name == "FunctionCurveDialog") {
-        auto* form = new FunctionCurveForm(parent);
+    QDialog* form = nullptr;
+    if (name == "FunctionCurveDialog") form = new FunctionCurveForm(parent);
+    if (name == "FunctionSurfaceDialog") form = new FunctionSurfaceForm(parent);
+    if (form) {
         form->setWindowFlag(Qt::Tool);
         form->setAttribute(Qt::WA_DeleteOnClose);
-        return form;
     }
-    return nullptr;
+    return form;
 }
 
 }  // namespace
@@ -139,11 +150,11 @@ bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
     return form->exec() == QDialog::Accepted;
 }
 
-// One instance per name: shown again while it is open, made anew once it was closed. The curve
-// dialog is bound to the curve it edits, so a second edit closes the first.
+// One instance per name: shown again while it is open, made anew once it was closed. The function
+// graph dialogs are bound to the graph they edit, so a second edit closes the first.
 bool QtUserInterface::ShowModeless(const std::string& name) {
     QPointer<QDialog>& form = modeless_[name];
-    if (form && name == "FunctionCurveDialog") {
+    if (form && (name == "FunctionCurveDialog" || name == "FunctionSurfaceDialog")) {
         form->close();
         form = nullptr;
     }

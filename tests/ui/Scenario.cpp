@@ -13,7 +13,7 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> all;
     for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, ConstructionScenarios,
-                      TransformScenarios, CurveScenarios, GraphScenarios})
+                      TransformScenarios, CurveScenarios, GraphScenarios, SurfaceDialogScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
@@ -53,7 +53,6 @@ constexpr std::array kNotBuilt = {
     NotBuilt{"mnuDrawCylinder", kConstructions},
     NotBuilt{"mnuDrawSphere", kConstructions},
     NotBuilt{"mnuDrawCentroid", kConstructions},
-    NotBuilt{"mnuDraw2Sur", kCurves},
     NotBuilt{"mnuDrawRot", kCurves},
     NotBuilt{"mnuDraw2Stretch", kCurves},
     NotBuilt{"mnuDrawShowBtn", kButtons},
