@@ -346,6 +346,7 @@ void MainWindow::BindViewCommands() {
     dispatcher_.Bind("mnuTRotate", [] { TransformMenu::Rotation(); });
     dispatcher_.Bind("mnuTZoom", [] { TransformMenu::Scaling(); });
     dispatcher_.Bind("mnuDraw2Curve", [] { DialogOpeners::NewCurve(); });
+    dispatcher_.Bind("mnuDraw2Sur", [] { DialogOpeners::NewSurface(); });
     dispatcher_.Bind("mnuFileNew2D", [] { ViewCommands::Mode2D(); });
     dispatcher_.Bind("mnuFileNew3D", [] { ViewCommands::Mode3D(); });
     dispatcher_.Bind("mnuViewISO", [] { ViewCommands::Iso(); });

@@ -14,6 +14,7 @@
 #include "commands/ui/SpaceCircleForm.h"
 #include "expr/ui/CalculatorForm.h"
 #include "window/ui/FunctionCurveForm.h"
+#include "window/ui/FunctionSurfaceForm.h"
 #include "scene/ui/AxisForm2D.h"
 #include "scene/ui/AxisForm3D.h"
 #include "scene/ui/LightForm.h"
@@ -62,9 +63,17 @@ QMessageBox::StandardButtons buttonsOf(int style) {
     }
 }
 
-// "(*.qzl)|*.qzl" becomes Qt's "(*.qzl)": the description, which holds the pattern.
+// "(*.qzl)|*.qzl" becomes Qt's "(*.qzl)": each description, with its pattern added when it does not
+// hold one ("*.jpg|*.jpg" becomes "*.jpg (*.jpg)"), one filter per pair.
 QString qtFilter(const std::string& filter) {
-    return QString::fromStdString(filter.substr(0, filter.find('|')));
+    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        const bool holdsPattern = description.contains(QLatin1Char('(')) || i + 1 >= parts.size();
+        filters << (holdsPattern ? description : QStringLiteral("%1 (%2)").arg(description, parts[i + 1]));
+    }
+    return filters.join(QStringLiteral(";;"));
 }
 
 // A new form for a dialog name; null for a name without a form.
@@ -90,6 +99,7 @@ std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
     if (name == "CommandButtonDialog") return std::make_unique<CommandButtonForm>(parent);
     if (name == "FunctionCurveDialog") return std::make_unique<FunctionCurveForm>(parent);
     if (name == ConstructionDialogs::kEquidistantForm) return std::make_unique<EquidistantPointsForm>(parent);
+    if (name == "FunctionSurfaceDialog") return std::make_unique<FunctionSurfaceForm>(parent);
     return nullptr;
 }
 
@@ -104,13 +114,14 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
     if (name == ConstructionDialogs::kSpaceCircleForm) return new SpaceCircleForm(parent);
     if (name == ConstructionDialogs::kDivisionPointForm) return new DivisionPointForm(parent);
     if (name == ConstructionDialogs::kFlexiblePointForm) return new FlexiblePointForm(parent);
-    if (name == "FunctionCurveDialog") {
-        auto* form = new FunctionCurveForm(parent);
+    QDialog* form = nullptr;
+    if (name == "FunctionCurveDialog") form = new FunctionCurveForm(parent);
+    if (name == "FunctionSurfaceDialog") form = new FunctionSurfaceForm(parent);
+    if (form) {
         form->setWindowFlag(Qt::Tool);
         form->setAttribute(Qt::WA_DeleteOnClose);
-        return form;
     }
-    return nullptr;
+    return form;
 }
 
 }  // namespace
@@ -163,12 +174,12 @@ bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
     return form->exec() == QDialog::Accepted;
 }
 
-// One instance per name: shown again while it is open, made anew once it was closed. The curve and
-// Scroll Button dialogs are bound to the object they edit when made, so a second opening closes the
-// first.
+// One instance per name: shown again while it is open, made anew once it was closed. The function
+// graph and Scroll Button dialogs are bound to the object they edit when made, so a second opening
+// closes the first.
 bool QtUserInterface::ShowModeless(const std::string& name) {
     QPointer<QDialog>& form = modeless_[name];
-    if (form && (name == "FunctionCurveDialog" || name == "ScrollButtonDialog")) {
+    if (form && (name == "FunctionCurveDialog" || name == "FunctionSurfaceDialog" || name == "ScrollButtonDialog")) {
         form->close();
         form = nullptr;
     }

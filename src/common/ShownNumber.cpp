@@ -4,7 +4,9 @@
 #include "common/NumberText.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 namespace ShownNumber {
 
@@ -33,6 +35,34 @@ bool ReadWhole(std::string_view text, int32_t lo, int32_t hi, int32_t& value) {
     if (whole < lo || whole > hi) return false;
     value = static_cast<int32_t>(whole);
     return true;
+}
+
+double LeadingNumber(std::string_view text) {
+    std::string compact;
+    for (const char c : text)
+        if (c != ' ') compact += c;
+    // The longest prefix of sign, digits, point and exponent that reads as a number.
+    size_t end = 0;
+    const auto digits = [&] {
+        while (end < compact.size() && std::isdigit(static_cast<unsigned char>(compact[end]))) ++end;
+    };
+    if (end < compact.size() && (compact[end] == '+' || compact[end] == '-')) ++end;
+    digits();
+    if (end < compact.size() && compact[end] == '.') ++end, digits();
+    if (end < compact.size() && (compact[end] == 'e' || compact[end] == 'E')) {
+        size_t exponent = end + 1;
+        if (exponent < compact.size() && (compact[exponent] == '+' || compact[exponent] == '-')) ++exponent;
+        if (exponent < compact.size() && std::isdigit(static_cast<unsigned char>(compact[exponent]))) {
+            end = exponent;
+            digits();
+        }
+    }
+    double value = 0;
+    const char* first = compact.data();
+    if (*first == '+') ++first;
+    const auto result = std::from_chars(first, compact.data() + end, value);
+    if (result.ec != std::errc() || !std::isfinite(value)) return 0;
+    return value;
 }
 
 }  // namespace ShownNumber

@@ -18,4 +18,8 @@ bool ReadSingle(std::string_view text, float& value);
 // A number rounded to the nearest whole one, halves to the even one, lying in lo..hi.
 bool ReadWhole(std::string_view text, int32_t lo, int32_t hi, int32_t& value);
 
+// The number a text begins with, blanks anywhere skipped, "." as the decimal mark (VB's Val): "30
+// steps" is 30, "1,5" is 1; 0 when it begins with none.
+double LeadingNumber(std::string_view text);
+
 }  // namespace ShownNumber

@@ -63,6 +63,11 @@ void NewCurve() {
     ShowModal("FunctionCurveDialog");
 }
 
+void NewSurface() {
+    Doc().gEditMode = 0;
+    ShowModal("FunctionSurfaceDialog");
+}
+
 void AxisProperties() {
     ShowModal(Doc().view.gDimType == 1 ? "Axis2DDialog" : "Axis3DDialog");
     SceneView& view = *Doc().sceneView;

@@ -19,6 +19,8 @@ void ViewSetting();
 void Light();
 // Draw > Curve: the function graph dialog for a new curve, modal.
 void NewCurve();
+// Draw > "Surface...": the 3D function graph dialog, modal, for a new graph.
+void NewSurface();
 // The axis dialog of the document's dimension; the canvas is drawn again after OK.
 void AxisProperties();
 // The Expression Calculator.

@@ -73,6 +73,7 @@ std::string ObjectAt(const Position& cursor, const Position& rayA, const Positio
     if (id.empty()) id = FirstHit(doc.gCircles, world);
     if (id.empty()) id = FirstHit(doc.gRegions, world);
     if (id.empty()) id = FirstHit(doc.gFunCurves, world);
+    if (id.empty()) id = FirstHit(doc.gSurfaces, [&](const CSurface& s) { return !s.Hide && world(s); });
     const float fromBottom = 100 - yPercent;
     auto caption = [&](const auto& object) {
         return InOverlayBox(object.PosX, object.PosY, 15, 3, xPercent, fromBottom);

@@ -47,6 +47,8 @@ void DialogAnswers::Poll() {
     QWidget* open = QApplication::activePopupWidget();
     if (!open) open = QApplication::activeModalWidget();
     if (!open || !open->isVisible()) return;
+    for (const QPointer<QWidget>& answered : running_)
+        if (answered == open) return;
     answering_ = true;
     const QPointer<QWidget> target(open);
     if (pending_.empty()) {
@@ -67,6 +69,8 @@ void DialogAnswers::Poll() {
             return;
         }
         SCOPED_TRACE(next.what);
+        running_.push_back(target);
         next.answer(*target);
+        running_.pop_back();
     }, Qt::QueuedConnection);
 }

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -35,4 +37,6 @@ private:
     std::deque<Pending> pending_;
     QTimer poll_;
     bool answering_ = false;  // an answer waits to run in the dialog's own event loop
+    // The dialogs whose answers are running: one shows again between the dialogs its answer opens.
+    std::vector<QPointer<QWidget>> running_;
 };

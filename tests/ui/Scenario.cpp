@@ -13,7 +13,8 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> all;
     for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, MeasurementScenarios,
-                      ButtonScenarios, ConstructionScenarios, TransformScenarios, CurveScenarios, GraphScenarios})
+                      ButtonScenarios, ConstructionScenarios, TransformScenarios, CurveScenarios, GraphScenarios,
+                      SurfaceDialogScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
@@ -45,7 +46,6 @@ constexpr std::array kNotBuilt = {
     NotBuilt{"mnuDrawCylinder", kConstructions},
     NotBuilt{"mnuDrawSphere", kConstructions},
     NotBuilt{"mnuDrawCentroid", kConstructions},
-    NotBuilt{"mnuDraw2Sur", kCurves},
     NotBuilt{"mnuDrawRot", kCurves},
     NotBuilt{"mnuDraw2Stretch", kCurves},
     NotBuilt{"mnuMVar", kMeasurements},

@@ -1,0 +1,162 @@
+// Scenarios of the 3D function graph dialog through its widgets: Draw > Surface makes a graph after a
+// refused field, the combos label the fields, a double click edits a graph in a modeless tool window
+// that keeps its colours, a double click on another graph rebinds it, and Cancel changes nothing.
+#include "app/MainWindow.h"
+#include "document/DocumentContainer.h"
+#include "graphs/CSurface.h"
+#include "ui/FormInput.h"
+#include "ui/Scenario.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace Steps;
+
+namespace {
+
+constexpr const char* kTitle = "3D Function Graph Properties";
+
+QString LabelOf(QDialog& form, const char* name) { return FormTest::Find<QLabel>(form, name).text(); }
+bool Hidden(QDialog& form, const char* name) { return FormTest::Find<QWidget>(form, name).isHidden(); }
+
+// The modeless graph dialog that is open, or null.
+QDialog* OpenGraphDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == kTitle)
+            return dialog;
+    return nullptr;
+}
+
+void MakeSurface(ScenarioWindow& user) {
+    user.NewDocument();
+    const size_t snapshots = Doc().undo.gUndoNum();
+    user.AnswerDialog(kTitle, [](QDialog& form) {
+        for (const char* combo : {"Combo1", "Combo2", "Combo3", "Combo4"})
+            EXPECT_FALSE(FormTest::Find<QComboBox>(form, combo).isEditable()) << combo;
+        EXPECT_EQ(LabelOf(form, "Label2"), "z(x,y)");
+        FormInput::Choose(form, "Combo2", "Curve");
+        EXPECT_EQ(LabelOf(form, "Label17"), "Min x[y]");
+        EXPECT_TRUE(Hidden(form, "Text8"));
+        EXPECT_EQ(FormTest::Find<QCheckBox>(form, "Check4").text(), "Show Tangent Line");
+        FormInput::Choose(form, "Combo2", "Surface");
+        FormInput::Choose(form, "Combo3", "f(x,y,z)=0");
+        EXPECT_EQ(LabelOf(form, "Label2"), "f(x,y,z)");
+        EXPECT_FALSE(Hidden(form, "Text21"));
+        EXPECT_TRUE(FormTest::Find<QRadioButton>(form, "Option4").isChecked());
+        EXPECT_FALSE(FormTest::Find<QRadioButton>(form, "Option16").isEnabled());
+        FormInput::Choose(form, "Combo1", "Cylindrical");
+        EXPECT_EQ(LabelOf(form, "Label2"), "f(a,r,z)");
+        EXPECT_EQ(LabelOf(form, "Label26"), "Steps z");
+        FormInput::Choose(form, "Combo1", "Cartesian");
+        FormInput::Choose(form, "Combo3", "z=f(x,y)");
+        EXPECT_TRUE(Hidden(form, "Text21"));
+        FormTest::Screenshot(form, "function-surface");
+
+        FormInput::Type(form, "Text1", "square");
+        FormInput::Type(form, "Text2", "0");
+        FormInput::Type(form, "Text5", "1");
+        FormInput::Type(form, "Text6", "4");
+        FormInput::Type(form, "Text7", "0.5");
+        FormInput::Type(form, "Text8", "1,0");
+        FormInput::Type(form, "Text9", "3");
+        FormInput::Type(form, "Text10", "4");
+        FormInput::Click(form, "Command1");
+        EXPECT_TRUE(form.isVisible()) << "refused: the dialog stays open";
+        EXPECT_EQ(FormTest::TextOf(form, "Text8"), "1.0") << "the cleaned text is shown";
+        FormInput::Type(form, "Text7", "6");
+        FormInput::Click(form, "Command1");
+    });
+    user.AnswerMessage("Steps x,y ,a,r or b must be larger than 1.", QMessageBox::Ok);
+    user.Menu({"Draw", "Surface..."});
+    ASSERT_EQ(Doc().gSurfaces.count(), 1);
+    EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1);
+    const auto graph = Doc().gSurfaces.Item(1);
+    EXPECT_EQ(graph->NameS, "square");
+    EXPECT_EQ(graph->StepU, 6);
+    EXPECT_EQ(graph->MinV, "1.0");
+    EXPECT_TRUE(user.Frame().Ink(user.At(2.5, 2)));
+
+    // Cancel changes nothing.
+    const std::string text = graph->Save();
+    user.AnswerDialog(kTitle, [](QDialog& form) {
+        FormInput::Type(form, "Text2", "1");
+        FormInput::Click(form, "Command2");
+    });
+    user.Menu({"Draw", "Surface..."});
+    EXPECT_EQ(Doc().gSurfaces.count(), 1);
+    EXPECT_EQ(graph->Save(), text);
+    EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1);
+}
+
+// A flat square surface over 1..4 x 1..3 in one green colour and a space curve along y = -3.
+void GraphsDocument() {
+    CSurface square =
+        CSurface::Init({"SF0001", "square", 2, 3, "x", "y", "0", 6, 4, "1", "4", "1", "3", 4, 0x00FF00, 0x00A000, 4, 3, 2});
+    square.FunForm = 2;
+    square.TexMode = 1;
+    square.DrawMode = 1;
+    Doc().gSurfaces.Add(square, "SF0001");
+    CSurface line = CSurface::Init({"C30002", "line", 1, 3, "u", "-3", "0", 20, 20, "-5", "-1", "-5", "-1", 0, 0x00A000});
+    line.FunForm = 3;
+    line.DrawMode = 1;
+    Doc().gSurfaces.Add(line, "C30002");
+    Doc().gIDNum = 2;
+}
+
+void EditByDoubleClick(ScenarioWindow& user) {
+    const auto square = Doc().gSurfaces.Item("SF0001");
+    const auto curve = Doc().gSurfaces.Item("C30002");
+    SelectTool(user);
+    user.DoubleClick(user.At(2.5, 2));
+    const size_t snapshots = Doc().undo.gUndoNum();
+    QDialog* form = OpenGraphDialog();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->isModal());
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::Tool)) << "stays above the main window";
+    EXPECT_EQ(form->parentWidget(), &user.Window());
+    EXPECT_EQ(FormTest::TextOf(*form, "Text1"), "square");
+    EXPECT_EQ(LabelOf(*form, "Label2"), "z(x,y)");
+    EXPECT_TRUE(FormTest::Find<QRadioButton>(*form, "Option4").isChecked());
+    FormTest::Screenshot(*form, "function-surface-edit");
+    FormInput::Type(*form, "Text1", "tile");
+    FormInput::Type(*form, "Text2", "0.5");
+    FormInput::Click(*form, "Command1");
+    QApplication::processEvents();
+    EXPECT_EQ(OpenGraphDialog(), nullptr);
+    EXPECT_EQ(square->NameS, "tile");
+    EXPECT_EQ(square->ExpressZ, "0.5");
+    EXPECT_EQ(square->SecondColor, 0x00A000) << "the colours are kept";
+    EXPECT_EQ(square->FirstColor, 0x00FF00);
+    EXPECT_EQ(square->FillStyle, 4);
+    EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1);
+
+    // A double click on the curve while the square's dialog is open binds it to the curve.
+    user.DoubleClick(user.At(2.5, 2, 0.5));
+    ASSERT_NE(OpenGraphDialog(), nullptr);
+    user.DoubleClick(user.At(-3, -3));
+    form = OpenGraphDialog();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(FormTest::TextOf(*form, "Text1"), "line");
+    const std::string squareText = square->Save(), curveText = curve->Save();
+    const size_t before = Doc().undo.gUndoNum();
+    FormInput::Type(*form, "Text1", "changed");
+    FormInput::Click(*form, "Command2");
+    QApplication::processEvents();
+    EXPECT_EQ(OpenGraphDialog(), nullptr);
+    EXPECT_EQ(square->Save(), squareText);
+    EXPECT_EQ(curve->Save(), curveText);
+    EXPECT_EQ(Doc().undo.gUndoNum(), before);
+}
+
+}  // namespace
+
+std::vector<Scenario> SurfaceDialogScenarios() {
+    return {
+        {"SurfaceDialogMakesAGraph", {"mnuDraw2Sur"}, MakeSurface},
+        {"SurfaceDialogEditsByDoubleClick", {}, EditByDoubleClick, GraphsDocument},
+    };
+}
