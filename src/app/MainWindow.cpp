@@ -5,6 +5,7 @@
 #include "app/CanvasPrinter.h"
 #include "app/MainCanvas.h"
 #include "app/ToolbarIcons.h"
+#include "commands/DerivedSurfaceCommands.h"
 #include "commands/DrawToolCommands.h"
 #include "commands/FigureConstructions.h"
 #include "commands/IntersectionCommand.h"
@@ -415,7 +416,11 @@ void MainWindow::BindConstructionCommands() {
              {"mnuRegion", FigureConstructions::Polygon},
              {"mnuDrawMidP", PointConstructions::MiddlePoint},
              {"mnuDrawRegionVP", PointConstructions::VerticalExtensionPoint},
-             {"mnuInterP", IntersectionCommand::IntersectionPoint}})
+             {"mnuInterP", IntersectionCommand::IntersectionPoint},
+             {"mnuDraw2Fan", DerivedSurfaceCommands::Sector},
+             {"mnuDraw2Ribbon", DerivedSurfaceCommands::Ribbon},
+             {"mnuDraw2IntLine", DerivedSurfaceCommands::IntersectingLine},
+             {"mnuDraw2Sphere", DerivedSurfaceCommands::SphericalSurface}})
         dispatcher_.Bind(item, command);
     for (const auto& [item, kind] : std::initializer_list<std::pair<const char*, Centre>>{
              {"mnuTriWX", Centre::Circumcentre},

@@ -2,6 +2,8 @@
 // program's dialog forms by name.
 #include "app/QtUserInterface.h"
 
+#include "commands/DerivedSurfaceCommands.h"
+#include "commands/ui/SphereForm.h"
 #include "expr/ui/CalculatorForm.h"
 #include "window/ui/FunctionCurveForm.h"
 #include "scene/ui/AxisForm2D.h"
@@ -80,6 +82,7 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
     if (name == TransformMenu::kRotateForm) return new RotateForm(parent);
     if (name == TransformMenu::kScaleForm) return new ScaleForm(parent);
     if (name == TransformMenu::kMirrorForm) return new MirrorForm(parent);
+    if (name == DerivedSurfaceCommands::kSphereForm) return new SphereForm(parent);
     if (name == "FunctionCurveDialog") {
         auto* form = new FunctionCurveForm(parent);
         form->setWindowFlag(Qt::Tool);

@@ -16,6 +16,9 @@ constexpr std::array kKinds{
     Kind{"C2", ReadFunCurve, MainPass},
     Kind{"C3", ReadSurface, MainPass},
     Kind{"SF", ReadSurface, MainPass},
+    Kind{"FA", ReadFan, MainPass},
+    Kind{"RB", ReadRibbon, MainPass},
+    Kind{"SP", ReadSphere, MainPass},
     Kind{"TT", ReadText, MainPass},
 };
 

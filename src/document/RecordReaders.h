@@ -39,5 +39,8 @@ void ReadRegion(FieldCursor& fields, const ReadContext& context);
 void ReadText(FieldCursor& fields, const ReadContext& context);
 void ReadFunCurve(FieldCursor& fields, const ReadContext& context);
 void ReadSurface(FieldCursor& fields, const ReadContext& context);
+void ReadFan(FieldCursor& fields, const ReadContext& context);
+void ReadRibbon(FieldCursor& fields, const ReadContext& context);
+void ReadSphere(FieldCursor& fields, const ReadContext& context);
 
 }  // namespace RecordReaders

@@ -21,6 +21,14 @@ class CText;
 class CTexts;
 class CNote;
 class CNotes;
+class CInterLine;
+class CInterLines;
+class CFan;
+class CFans;
+class CRibbon;
+class CRibbons;
+class CSphere;
+class CSpheres;
 
 namespace DocumentQueries {
 
@@ -36,6 +44,10 @@ void Select(CFunCurves& selection, const CFunCurve& c);
 void Select(CSurfaces& selection, const CSurface& s);
 void Select(CTexts& selection, CText& t);
 void Select(CNotes& selection, CNote& n);
+void Select(CInterLines& selection, const CInterLine& l);
+void Select(CFans& selection, const CFan& f);
+void Select(CRibbons& selection, const CRibbon& r);
+void Select(CSpheres& selection, const CSphere& s);
 
 // Codes of SelectAllOfType.
 enum SelectCode : int32_t {
