@@ -50,11 +50,11 @@ public:
     // Whether the pick ray crosses one of the grid's quadrilaterals.
     bool Pick(const Position& posP, const Position& posB, const Position& posE) const;
 
-    // What the patch is drawn from: nothing when hidden or before a grid; else the corners of its
-    // quadrilaterals as triangles and its colour by draw mode.
+    // What the patch is drawn from: nothing when hidden or before a grid; else its grid and its
+    // colour by draw mode. Emit cuts each quadrilateral of the grid into two triangles.
     struct Drawing {
         bool shown = false;
-        std::vector<TranslucentLook::Corner> corners;
+        std::vector<TranslucentLook::Corner> grid;  // (kSteps + 1)^2 points, i major
         int32_t colour = 0;
         float alpha = 0;
         bool operator==(const Drawing&) const = default;

@@ -10,21 +10,23 @@ CSphere::Drawing CSphere::DrawingNow() const {
     drawing.shown = true;
     drawing.colour = TranslucentLook::Colour(DrawMode, ForeColor);
     drawing.alpha = Alpha;
-    drawing.corners.reserve(6 * size_t(numA_) * size_t(numB_));
-    const auto add = [&](int32_t i, int32_t j) {
-        const Position& p = SpherePos(i, j);
-        drawing.corners.push_back({p.x, p.y, p.z});
-    };
-    for (int32_t i = 0; i < numA_; ++i)
-        for (int32_t j = 0; j < numB_; ++j) {
-            add(i, j), add(i, j + 1), add(i + 1, j + 1);
-            add(i, j), add(i + 1, j + 1), add(i + 1, j);
-        }
+    drawing.grid.reserve(grid_.size());
+    for (const Position& p : grid_) drawing.grid.push_back({p.x, p.y, p.z});
     return drawing;
 }
 
 void CSphere::Emit(const Drawing& drawing, VertexPieces& out) {
-    if (drawing.shown) TranslucentLook::EmitTriangles(drawing.corners, drawing.colour, drawing.alpha, out);
+    if (!drawing.shown) return;
+    constexpr size_t side = kSteps + 1;
+    std::vector<TranslucentLook::Corner> corners;
+    corners.reserve(6 * size_t(kSteps) * size_t(kSteps));
+    const auto add = [&](size_t i, size_t j) { corners.push_back(drawing.grid[i * side + j]); };
+    for (size_t i = 0; i < size_t(kSteps); ++i)
+        for (size_t j = 0; j < size_t(kSteps); ++j) {
+            add(i, j), add(i, j + 1), add(i + 1, j + 1);
+            add(i, j), add(i + 1, j + 1), add(i + 1, j);
+        }
+    TranslucentLook::EmitTriangles(corners, drawing.colour, drawing.alpha, out);
 }
 
 void CSphere::Draw() const {

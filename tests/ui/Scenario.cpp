@@ -13,7 +13,7 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> all;
     for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, ConstructionScenarios,
-                      TransformScenarios, CurveScenarios, GraphScenarios})
+                      TransformScenarios, CurveScenarios, GraphScenarios, DerivedSurfaceScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
@@ -34,11 +34,7 @@ constexpr std::array kNotBuilt = {
     NotBuilt{"mnuEP", kConstructions},
     NotBuilt{"mnuDrawInterpP", kConstructions},
     NotBuilt{"mnuDrawDirP", kConstructions},
-    NotBuilt{"mnuDraw2IntLine", kConstructions},
     NotBuilt{"mnuDraw23DCir", kConstructions},
-    NotBuilt{"mnuDraw2Fan", kConstructions},
-    NotBuilt{"mnuDraw2Ribbon", kConstructions},
-    NotBuilt{"mnuDraw2Sphere", kConstructions},
     NotBuilt{"mnuDraw2Tri", kConstructions},
     NotBuilt{"mnuDraw2TriEqual", kConstructions},
     NotBuilt{"mnuDraw2TriRight", kConstructions},
