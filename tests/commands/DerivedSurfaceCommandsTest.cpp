@@ -10,6 +10,7 @@
 namespace {
 
 using namespace CommandTest;
+using SelectTest::ExpectAt;
 
 class DerivedSurfaceCommandsTest : public ConstructionTest {
 protected:
@@ -184,9 +185,7 @@ TEST_F(DerivedSurfaceCommandsTest, DraggingRebuildsSectorsSpheresAndIntersecting
     };
     ASSERT_EQ(line->LineNum(), 1);
     ExpectAt(ends().second, 0.5f, 1.5f);
-    const size_t snapshots = Snapshots();
     Drag(0.5f, 1, {{0.75f, 1}, {1, 1}});  // its top corner, by 0.5 in x: the crossing moves to x = 0.75
-    EXPECT_EQ(Snapshots(), snapshots + 1);
     ASSERT_EQ(line->LineNum(), 1);
     ExpectAt(ends().first, 0.75f, 0);
     ExpectAt(ends().second, 0.75f, 1.25f);

@@ -31,6 +31,7 @@ void SectorRibbonAndIntersectingLine(ScenarioWindow& user) {
     ASSERT_EQ(Doc().gFans.count(), 1);
     EXPECT_EQ(Doc().gFans.Item(1)->LKID, "PT0008");
     EXPECT_EQ(Doc().gFans.Item(1)->LKID2, "CR0010");
+    user.Hover(EmptyPlace(user));  // the next canvas event draws it
     EXPECT_TRUE(user.Frame().Ink(insideCircle));
     user.Button("barGeomYuanZhu");
     EXPECT_EQ(Doc().gFans.count(), 2);
@@ -49,6 +50,7 @@ void SectorRibbonAndIntersectingLine(ScenarioWindow& user) {
     ASSERT_EQ(Doc().gRibbons.count(), 1);
     EXPECT_EQ(Doc().gRibbons.Item(1)->LKID, "LN0007");
     EXPECT_EQ(Doc().gRibbons.Item(1)->LKID2, "AR0014");
+    user.Hover(EmptyPlace(user));
     EXPECT_TRUE(user.Frame().Ink(band));
     user.Button("barGeomYuanZhui");
     EXPECT_EQ(Doc().gRibbons.count(), 2);
