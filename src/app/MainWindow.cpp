@@ -6,6 +6,7 @@
 #include "app/MainCanvas.h"
 #include "app/ToolbarIcons.h"
 #include "commands/ConstructionDialogs.h"
+#include "commands/DerivedSurfaceCommands.h"
 #include "commands/DrawToolCommands.h"
 #include "commands/FigureConstructions.h"
 #include "commands/IntersectionCommand.h"
@@ -423,7 +424,11 @@ void MainWindow::BindConstructionCommands() {
              {"mnuEP", ConstructionDialogs::EquidistantPoints},
              {"mnuDraw23DCir", ConstructionDialogs::SpaceCircle},
              {"mnuDrawInterpP", ConstructionDialogs::DivisionPoint},
-             {"mnuDrawDirP", ConstructionDialogs::FlexiblePoint}})
+             {"mnuDrawDirP", ConstructionDialogs::FlexiblePoint},
+             {"mnuDraw2Fan", DerivedSurfaceCommands::Sector},
+             {"mnuDraw2Ribbon", DerivedSurfaceCommands::Ribbon},
+             {"mnuDraw2IntLine", DerivedSurfaceCommands::IntersectingLine},
+             {"mnuDraw2Sphere", DerivedSurfaceCommands::SphericalSurface}})
         dispatcher_.Bind(item, command);
     for (const auto& [item, kind] : std::initializer_list<std::pair<const char*, Centre>>{
              {"mnuTriWX", Centre::Circumcentre},

@@ -8,10 +8,12 @@
 #include "annotations/ui/ComputeForm.h"
 #include "annotations/ui/ScrollButtonForm.h"
 #include "commands/ConstructionDialogs.h"
+#include "commands/DerivedSurfaceCommands.h"
 #include "commands/ui/DivisionPointForm.h"
 #include "commands/ui/EquidistantPointsForm.h"
 #include "commands/ui/FlexiblePointForm.h"
 #include "commands/ui/SpaceCircleForm.h"
+#include "commands/ui/SphereForm.h"
 #include "expr/ui/CalculatorForm.h"
 #include "window/ui/FunctionCurveForm.h"
 #include "window/ui/FunctionSurfaceForm.h"
@@ -114,6 +116,7 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
     if (name == ConstructionDialogs::kSpaceCircleForm) return new SpaceCircleForm(parent);
     if (name == ConstructionDialogs::kDivisionPointForm) return new DivisionPointForm(parent);
     if (name == ConstructionDialogs::kFlexiblePointForm) return new FlexiblePointForm(parent);
+    if (name == DerivedSurfaceCommands::kSphereForm) return new SphereForm(parent);
     QDialog* form = nullptr;
     if (name == "FunctionCurveDialog") form = new FunctionCurveForm(parent);
     if (name == "FunctionSurfaceDialog") form = new FunctionSurfaceForm(parent);

@@ -1,8 +1,15 @@
-// The keyed collection of spherical surfaces: all of the document, or the selected ones; elements are added with the
-// collection's own Add.
+// The keyed collection of spherical surfaces: all of the document, or the selected ones.
 #pragma once
 
 #include "common/KeyedCollection.h"
 #include "derived/CSphere.h"
 
-class CSpheres : public KeyedCollection<CSphere> {};
+#include <memory>
+#include <string>
+
+class CSpheres : public KeyedCollection<CSphere> {
+public:
+    // A new sphere with the ID, colour, centre ID, radius, four angles, opacity, LKID and LKID2 of
+    // from (every other field at its default, no grid), added under key (no key when empty).
+    std::shared_ptr<CSphere> Add(const CSphere& from, const std::string& key);
+};

@@ -99,14 +99,14 @@ void ReadPointsPass(const Records& records, const ReadContext& context, int32_t&
 }
 
 struct Counts {
-    long points, lines, circles, arcs, regions, surfaces, texts, curves, notes;
+    long points, lines, circles, arcs, regions, surfaces, texts, curves, notes, fans, ribbons, spheres;
 };
 
 Counts CountsNow() {
     const DocumentContainer& doc = Doc();
     return {doc.gPoints.count(), doc.gLines.count(), doc.gCircles.count(),
             doc.gArcs.count(),   doc.gRegions.count(), doc.gSurfaces.count(), doc.gTexts.count(),
-            doc.gFunCurves.count(), doc.gNotes.count()};
+            doc.gFunCurves.count(), doc.gNotes.count(), doc.gFans.count(), doc.gRibbons.count(), doc.gSpheres.count()};
 }
 
 
@@ -142,6 +142,9 @@ void SelectRead(const Counts& before) {
     SelectFrom(doc.gTexts, before.texts, doc.gSelTexts);
     SelectFrom(doc.gNotes, before.notes, doc.gSelNotes);
     SelectFrom(doc.gFunCurves, before.curves, doc.gSelFunCurves);
+    SelectFrom(doc.gFans, before.fans, doc.gSelFans);
+    SelectFrom(doc.gRibbons, before.ribbons, doc.gSelRibbons);
+    SelectFrom(doc.gSpheres, before.spheres, doc.gSelSpheres);
 }
 
 // Graphs are sampled once every record is read, so that they see the values of notes and players.

@@ -28,6 +28,9 @@ void ForEachWrittenCollection(Document& doc, Visit&& visit) {
     visit(doc.gRegions);
     visit(doc.gFunCurves);
     visit(doc.gSurfaces);
+    visit(doc.gFans);
+    visit(doc.gRibbons);
+    visit(doc.gSpheres);
     visit(doc.gTexts);
     visit(doc.gNotes);
     visit(doc.gButtons);

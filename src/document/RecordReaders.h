@@ -41,5 +41,8 @@ void ReadNote(FieldCursor& fields, const ReadContext& context);
 void ReadButton(FieldCursor& fields, const ReadContext& context);
 void ReadFunCurve(FieldCursor& fields, const ReadContext& context);
 void ReadSurface(FieldCursor& fields, const ReadContext& context);
+void ReadFan(FieldCursor& fields, const ReadContext& context);
+void ReadRibbon(FieldCursor& fields, const ReadContext& context);
+void ReadSphere(FieldCursor& fields, const ReadContext& context);
 
 }  // namespace RecordReaders

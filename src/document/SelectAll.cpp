@@ -66,6 +66,10 @@ void Select(CRibbons& selection, const CRibbon& r) {
     if (!selection.Contains(r.ID)) selection.Add(r.ID, r.ForeColor, r.Alpha, r.LKID, r.LKID2, r.ID);
 }
 
+void Select(CSpheres& selection, const CSphere& s) {
+    if (!selection.Contains(s.ID)) selection.Add(s, s.ID);
+}
+
 void Select(CSurRots& selection, const CSurRot& s) {
     if (!selection.Contains(s.ID))
         selection.Add(s.ID, s.NameS, s.RotCenterID, s.RotObjID, s.RotAngle, s.StepU, s.StepV, s.FillStyle, s.FirstColor,

@@ -23,6 +23,14 @@ class CNote;
 class CNotes;
 class CButton;
 class CButtons;
+class CInterLine;
+class CInterLines;
+class CFan;
+class CFans;
+class CRibbon;
+class CRibbons;
+class CSphere;
+class CSpheres;
 
 namespace DocumentQueries {
 
@@ -39,6 +47,10 @@ void Select(CSurfaces& selection, const CSurface& s);
 void Select(CTexts& selection, CText& t);
 void Select(CNotes& selection, CNote& n);
 void Select(CButtons& selection, CButton& b);
+void Select(CInterLines& selection, const CInterLine& l);
+void Select(CFans& selection, const CFan& f);
+void Select(CRibbons& selection, const CRibbon& r);
+void Select(CSpheres& selection, const CSphere& s);
 
 // Codes of SelectAllOfType.
 enum SelectCode : int32_t {

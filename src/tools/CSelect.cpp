@@ -140,9 +140,13 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
     if (PickKind(d.gLines, d.gSelLines, false, moved, lineHit, select) || moved) return true;
     if (PickKind(d.gArcs, d.gSelArcs, false, moved, ray, select) || moved) return true;
     if (PickKind(d.gCircles, d.gSelCircles, false, moved, ray, select) || moved) return true;
+    if (PickKind(d.gInterLines, d.gSelInterLines, false, moved, ray, select) || moved) return true;
     if (PickKind(d.gRegions, d.gSelRegions, true, moved, ray, select) || moved) return true;
     if (PickKind(d.gFunCurves, d.gSelFunCurves, false, moved, ray, select) || moved) return true;
     if (PickKind(d.gSurfaces, d.gSelSurfaces, true, moved, ray, select) || moved) return true;
+    if (PickKind(d.gFans, d.gSelFans, true, moved, ray, select) || moved) return true;
+    if (PickKind(d.gRibbons, d.gSelRibbons, true, moved, ray, select) || moved) return true;
+    if (PickKind(d.gSpheres, d.gSelSpheres, true, moved, ray, select) || moved) return true;
 
     const auto box = [&](const auto& overlay) { return InLabelBox(overlay, px, py); };
     const auto mark = [&](auto& selection, auto& overlay) { DocumentQueries::Select(selection, overlay); };

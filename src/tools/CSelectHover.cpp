@@ -44,6 +44,10 @@ void CSelect::Hover(const Position& posP, const Position& pPos1, const Position&
     if (Scan(d.gArcs, posP, pPos1, pPos2)) return;
     if (Scan(d.gCircles, posP, pPos1, pPos2)) return;
     if (Scan(d.gFunCurves, posP, pPos1, pPos2)) return;
+    if (Scan(d.gInterLines, posP, pPos1, pPos2)) return;
     if (Scan(d.gRegions, posP, pPos1, pPos2)) return;
-    Scan(d.gSurfaces, posP, pPos1, pPos2);
+    if (Scan(d.gSurfaces, posP, pPos1, pPos2)) return;
+    if (Scan(d.gFans, posP, pPos1, pPos2)) return;
+    if (Scan(d.gRibbons, posP, pPos1, pPos2)) return;
+    Scan(d.gSpheres, posP, pPos1, pPos2);
 }

@@ -65,6 +65,11 @@ void DependentRebuild::Run() {
     BisectorLines();
     IntersectionPoints();
     TangentPoints();
+    IntersectingLines();
+}
+
+void DependentRebuild::IntersectingLines() {
+    for (const auto& line : Doc().gInterLines) line->InitLines();
 }
 
 void DependentRebuild::Carry(Position& p, float x, float y, float z) {

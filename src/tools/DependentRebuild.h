@@ -1,7 +1,7 @@
 // Re-deriving, after the dragged points moved, everything whose place follows from other objects, in
 // a fixed order of passes: the points lying on the figures taking part in the drag, perpendicular,
 // image and parallel lines, constructed points, transformed circles, arcs and polygons and arcs on
-// circles, angle bisectors, then intersection and tangent points. Every pass walks its collection in
+// circles, angle bisectors, intersection and tangent points, then every intersecting line. Every pass walks its collection in
 // order and hands each move on through the moved point's propagation. A construction whose parent,
 // host or solution is missing leaves its point where it is.
 #pragma once
@@ -28,6 +28,8 @@ public:
     static void BisectorLines();
     static void IntersectionPoints();
     static void TangentPoints();
+    // Rebuilds the segments of every intersecting line, whether its surfaces moved or not.
+    static void IntersectingLines();
 
     // Sets the document point to (x, y, z) and carries the difference on to what is built on it.
     static void Carry(Position& p, float x, float y, float z);

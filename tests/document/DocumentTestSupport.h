@@ -1,7 +1,7 @@
 // A document of every kind built so far, for the writer, reader and undo tests: points with labels
 // that blanks, "@", ";;" and other scripts make hard to write, with links, children and parents;
 // lines, circles, arcs and polygons on points of their own, with lying points and references; a
-// surface; a function curve with analyses, position lists and a lying point; texts.
+// surface; a function curve with analyses, position lists and a lying point; a sector, a ribbon and a spherical surface; texts.
 // And the check that a document text is stable after one reading and writing.
 #pragma once
 
@@ -140,6 +140,29 @@ inline void BuildSample(float z = 0) {
     curve->StruP = {doc.gPoints.Item("PT0017")};  // a curve read from a file holds the document's point
     doc.gFunCurves.Add(*curve, "C20042");
     doc.gIDNum = std::max(doc.gIDNum, 42);
+    const std::string fanID = doc.TakeNextID("FA");
+    auto fan = doc.gFans.Add(fanID, 255, 0.25f, "PT0001", "CR0032", fanID);
+    fan->ColorName = labels[5];
+    fan->ForeColor2 = 65280;
+    fan->DrawMode = 1;
+    fan->InitPos();
+    const std::string ribbonID = doc.TakeNextID("RB");
+    auto ribbon = doc.gRibbons.Add(ribbonID, 0, 0.3f, "LN0030", "RG0036", ribbonID);
+    ribbon->Hide = true;
+    ribbon->ColorName = labels[2];
+    ribbon->InitPos();
+    CSphere sphere;
+    sphere.ID = doc.TakeNextID("SP");
+    sphere.Center = "PT0008";
+    sphere.AngleATo = 6.2832f;
+    sphere.AngleBFrom = 0.5f;
+    sphere.AngleBTo = 3.1416f;
+    sphere.Alpha = 0.3f;
+    sphere.LKID = "PT0008";
+    sphere.LKID2 = "PT0009";
+    auto sphereAdded = doc.gSpheres.Add(sphere, sphere.ID);
+    sphereAdded->ColorName = labels[7];
+    sphereAdded->InitPos();
 
     doc.gTexts.Add("TT0037", 3, 96, 0, 1, labels[1] + ' ' + labels[3], 1, 8388608, "TT0037");
     doc.gTexts.Add("TT0038", 12.5f, 40.25f, 0.5f, 1, labels[14] + "\nsecond line", 3, -2147483642, "TT0038")

@@ -14,7 +14,7 @@ std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> all;
     for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, MeasurementScenarios,
                       ButtonScenarios, ConstructionScenarios, TransformScenarios, CurveScenarios, GraphScenarios,
-                      SurfaceDialogScenarios})
+                      SurfaceDialogScenarios, DerivedSurfaceScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
@@ -28,10 +28,6 @@ constexpr const char* kAnimations = "animations, players and loci are not built 
 constexpr const char* kNoCommand = "has no command behind it";
 
 constexpr std::array kNotBuilt = {
-    NotBuilt{"mnuDraw2IntLine", kConstructions},
-    NotBuilt{"mnuDraw2Fan", kConstructions},
-    NotBuilt{"mnuDraw2Ribbon", kConstructions},
-    NotBuilt{"mnuDraw2Sphere", kConstructions},
     NotBuilt{"mnuDraw2Tri", kConstructions},
     NotBuilt{"mnuDraw2TriEqual", kConstructions},
     NotBuilt{"mnuDraw2TriRight", kConstructions},

@@ -1,0 +1,58 @@
+// The sphere dialog's Select buttons and OK.
+#include "commands/SphereDialog.h"
+
+#include "common/AppTitle.h"
+#include "common/ShownNumber.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
+#include "document/DocumentHistory.h"
+#include "document/FieldCursor.h"
+
+#include <array>
+
+namespace {
+
+std::string FirstSelectedPoint() {
+    const CPoints& selected = Doc().gSelPoints;
+    return selected.count() >= 1 ? selected.Item(1)->ID : std::string();
+}
+
+bool Refuse(const char* message) {
+    Ui().MsgBox(message, UserInterface::OkOnly, AppTitle::kText);
+    return false;
+}
+
+}  // namespace
+
+void SphereDialog::Command1_Click() { Text5 = FirstSelectedPoint(); }
+
+void SphereDialog::Command2_Click() { Text4 = FirstSelectedPoint(); }
+
+bool SphereDialog::Command3_Click() {
+    const std::string centreID(FieldCursor::Trim(Text4)), pointID(FieldCursor::Trim(Text5));
+    std::array<float, 4> angles{};
+    const std::array<const std::string*, 4> boxes{&Text1, &Text2, &Text3, &Text6};
+    for (size_t k = 0; k < 4; ++k) {
+        float degrees = 0;
+        if (!ShownNumber::ReadSingle(*boxes[k], degrees)) return Refuse("Illegal data exist.");
+        angles[k] = float(double(degrees) / 180 * 3.1416);
+    }
+    DocumentContainer& doc = Doc();
+    const auto centre = DocumentQueries::ElementWithID(doc.gPoints, centreID);
+    const auto point = DocumentQueries::ElementWithID(doc.gPoints, pointID);
+    if (!centre || !point) return Refuse("The selected object is not exist.");
+
+    CSphere made;
+    made.ID = doc.TakeNextID("SP");
+    made.Center = centre->ID;
+    made.AngleAFrom = angles[0];
+    made.AngleATo = angles[1];
+    made.AngleBFrom = angles[2];
+    made.AngleBTo = angles[3];
+    made.Alpha = 0.3f;
+    made.LKID = centreID;
+    made.LKID2 = pointID;
+    doc.gSpheres.Add(made, made.ID)->InitPos();
+    DocumentIO::PushUndo();
+    return true;
+}

@@ -1,0 +1,83 @@
+// The Spherical Surface form driven through its widgets: Select copies the first selected point, a
+// bad angle is refused with the form left open, OK makes one sphere and closes, Cancel makes none.
+#include "commands/ui/SphereForm.h"
+#include "dialogs/DialogFormTestSupport.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "document/SelectAll.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/ToolTestSupport.h"
+
+#include <QLabel>
+#include <QPointer>
+
+using namespace FormTest;
+
+namespace {
+
+class SphereFormTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Doc().Reset();
+        ToolTest::AddPoint("PT0001", 1, 1, 1);
+        ToolTest::AddPoint("PT0002", 1, 1, 3);
+        DocumentIO::ResetUndo();
+    }
+    void TearDown() override { Doc().Reset(); }
+
+    RecordingUserInterface ui;
+};
+
+TEST_F(SphereFormTest, SelectOkAndCancel) {
+    auto* form = new SphereForm;  // deletes itself when closed
+    QPointer<SphereForm> alive(form);
+    Show(*form);
+    Screenshot(*form, "spherical-surface");
+    EXPECT_EQ(form->windowTitle(), "Spherical Surface");
+    QStringList captions;
+    for (const QLabel* label : form->findChildren<QLabel*>()) captions << label->text();
+    for (const char* caption : {"Center Point", "A Point On The Sphere", "Min Angle A", "Max Angle A", "Min Angle B",
+                                "Max Angle B"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    EXPECT_EQ(TextOf(*form, "Text1"), "0");
+    EXPECT_EQ(TextOf(*form, "Text2"), "360");
+    EXPECT_EQ(TextOf(*form, "Text3"), "0");
+    EXPECT_EQ(TextOf(*form, "Text6"), "180");
+
+    DocumentQueries::Select(Doc().gSelPoints, *Doc().gPoints.Item("PT0001"));
+    Click(*form, "Command2");
+    EXPECT_EQ(TextOf(*form, "Text4"), "PT0001");
+    DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
+    DocumentQueries::Select(Doc().gSelPoints, *Doc().gPoints.Item("PT0002"));
+    Click(*form, "Command1");
+    EXPECT_EQ(TextOf(*form, "Text5"), "PT0002");
+
+    SetText(*form, "Text6", "half");
+    Click(*form, "Command3");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, "Illegal data exist.");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Doc().gSpheres.count(), 0);
+
+    SetText(*form, "Text6", "90");
+    Click(*form, "Command3");
+    QApplication::processEvents();
+    EXPECT_TRUE(!alive || !alive->isVisible()) << "OK closes the form";
+    ASSERT_EQ(Doc().gSpheres.count(), 1);
+    const auto sphere = Doc().gSpheres.Item(1);
+    EXPECT_FLOAT_EQ(sphere->R, 2);
+    EXPECT_FLOAT_EQ(sphere->AngleBTo, float(90 / 180.0 * 3.1416));
+    EXPECT_EQ(Doc().undo.gUndoNum(), 2u) << "one snapshot";
+
+    auto* again = new SphereForm;
+    QPointer<SphereForm> second(again);
+    Show(*again);
+    EXPECT_EQ(TextOf(*again, "Text4"), "") << "each opening starts afresh";
+    Click(*again, "Command4");
+    QApplication::processEvents();
+    EXPECT_TRUE(!second || !second->isVisible());
+    EXPECT_EQ(Doc().gSpheres.count(), 1);
+    EXPECT_EQ(Doc().undo.gUndoNum(), 2u);
+}
+
+}  // namespace
