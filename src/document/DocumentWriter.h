@@ -28,6 +28,8 @@ void ForEachWrittenCollection(Document& doc, Visit&& visit) {
     visit(doc.gRegions);
     visit(doc.gFunCurves);
     visit(doc.gSurfaces);
+    visit(doc.gSurRots);
+    visit(doc.gStretchs);
     visit(doc.gTexts);
 }
 

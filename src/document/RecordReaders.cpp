@@ -16,6 +16,8 @@ constexpr std::array kKinds{
     Kind{"C2", ReadFunCurve, MainPass},
     Kind{"C3", ReadSurface, MainPass},
     Kind{"SF", ReadSurface, MainPass},
+    Kind{"SR", ReadSurRot, MainPass},
+    Kind{"SS", ReadStretch, MainPass},
     Kind{"TT", ReadText, MainPass},
 };
 

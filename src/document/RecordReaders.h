@@ -39,5 +39,8 @@ void ReadRegion(FieldCursor& fields, const ReadContext& context);
 void ReadText(FieldCursor& fields, const ReadContext& context);
 void ReadFunCurve(FieldCursor& fields, const ReadContext& context);
 void ReadSurface(FieldCursor& fields, const ReadContext& context);
+// The swept surfaces are built by the opener once every record is read (their parents may come later).
+void ReadSurRot(FieldCursor& fields, const ReadContext& context);
+void ReadStretch(FieldCursor& fields, const ReadContext& context);
 
 }  // namespace RecordReaders
