@@ -19,7 +19,9 @@
 #include "window/ui/CirclePropertiesForm.h"
 #include "window/ui/LinePropertiesForm.h"
 #include "window/ui/PointPropertiesForm.h"
+#include "window/ui/ExtrusionSurfaceForm.h"
 #include "window/ui/PolygonPropertiesForm.h"
+#include "window/ui/RotationSurfaceForm.h"
 #include "window/ui/StyleForm.h"
 
 #include <QColorDialog>
@@ -80,13 +82,14 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
     if (name == TransformMenu::kRotateForm) return new RotateForm(parent);
     if (name == TransformMenu::kScaleForm) return new ScaleForm(parent);
     if (name == TransformMenu::kMirrorForm) return new MirrorForm(parent);
-    if (name == "FunctionCurveDialog") {
-        auto* form = new FunctionCurveForm(parent);
-        form->setWindowFlag(Qt::Tool);
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        return form;
-    }
-    return nullptr;
+    QDialog* form = nullptr;
+    if (name == "FunctionCurveDialog") form = new FunctionCurveForm(parent);
+    if (name == "RotationSurfaceDialog") form = new RotationSurfaceForm(parent);
+    if (name == "ExtrusionSurfaceDialog") form = new ExtrusionSurfaceForm(parent);
+    if (!form) return nullptr;
+    form->setWindowFlag(Qt::Tool);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    return form;
 }
 
 }  // namespace
@@ -139,11 +142,11 @@ bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
     return form->exec() == QDialog::Accepted;
 }
 
-// One instance per name: shown again while it is open, made anew once it was closed. The curve
-// dialog is bound to the curve it edits, so a second edit closes the first.
+// One instance per name: shown again while it is open, made anew once it was closed. The curve and
+// swept surface dialogs are bound to the object they edit, so a second opening closes the first.
 bool QtUserInterface::ShowModeless(const std::string& name) {
     QPointer<QDialog>& form = modeless_[name];
-    if (form && name == "FunctionCurveDialog") {
+    if (form && (name == "FunctionCurveDialog" || name == "RotationSurfaceDialog" || name == "ExtrusionSurfaceDialog")) {
         form->close();
         form = nullptr;
     }

@@ -45,5 +45,7 @@ void CSelect::Hover(const Position& posP, const Position& pPos1, const Position&
     if (Scan(d.gCircles, posP, pPos1, pPos2)) return;
     if (Scan(d.gFunCurves, posP, pPos1, pPos2)) return;
     if (Scan(d.gRegions, posP, pPos1, pPos2)) return;
-    Scan(d.gSurfaces, posP, pPos1, pPos2);
+    if (Scan(d.gSurfaces, posP, pPos1, pPos2)) return;
+    if (Scan(d.gSurRots, posP, pPos1, pPos2)) return;
+    Scan(d.gStretchs, posP, pPos1, pPos2);
 }

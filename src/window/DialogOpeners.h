@@ -19,6 +19,10 @@ void ViewSetting();
 void Light();
 // Draw > Curve: the function graph dialog for a new curve, modal.
 void NewCurve();
+// Draw > Surface/Volume of Rotation and Extruded Surface/Volume: their dialogs for a new surface,
+// modeless above the main window.
+void NewRotationSurface();
+void NewExtrusionSurface();
 // The axis dialog of the document's dimension; the canvas is drawn again after OK.
 void AxisProperties();
 // The Expression Calculator.

@@ -1,6 +1,7 @@
 // A document of every kind built so far, for the writer, reader and undo tests: points with labels
 // that blanks, "@", ";;" and other scripts make hard to write, with links, children and parents;
-// lines, circles, arcs and polygons on points of their own, with lying points and references; texts.
+// lines, circles, arcs and polygons on points of their own, with lying points and references; a 3D
+// graph, a surface of rotation and an extruded surface; texts.
 // And the check that a document text is stable after one reading and writing.
 #pragma once
 
@@ -118,6 +119,23 @@ inline void BuildSample(float z = 0) {
     surface.LineWidth = 3;
     surface.Hide = true;
     doc.gSurfaces.Add(surface, "SF0040");
+
+    // swept surfaces, written before what they are built on would be read in a file of another order
+    auto rotation = doc.gSurRots.Add("SR0041", labels[5], "LN0030", "CR0032", " 2 * pi ", 30, 12, 5, 255, 0, 3, 3, 3,
+                                     "SR0041");
+    rotation->ColorName = "@ fiery;;";
+    rotation->TexName = "tex ture@ x.bmp";
+    rotation->ShowTex = true;
+    rotation->TexMode = 2;
+    rotation->TransAlpha = 0.25f;
+    rotation->LineColor = 7;
+    rotation->DrawMode = 1;
+    rotation->GetPoints();
+    auto extrusion = doc.gStretchs.Add("SS0042", labels[7], "RG0036", "0", "1 + 1", "@ ;;", 30, 30, 4, 0, 255, 1, 2, 1,
+                                       "SS0042");
+    extrusion->Hide = true;
+    extrusion->GetPoints();
+    doc.gIDNum = 42;
 
     doc.gTexts.Add("TT0037", 3, 96, 0, 1, labels[1] + ' ' + labels[3], 1, 8388608, "TT0037");
     doc.gTexts.Add("TT0038", 12.5f, 40.25f, 0.5f, 1, labels[14] + "\nsecond line", 3, -2147483642, "TT0038")

@@ -13,7 +13,7 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> all;
     for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, ConstructionScenarios,
-                      TransformScenarios, CurveScenarios, GraphScenarios})
+                      TransformScenarios, CurveScenarios, GraphScenarios, SweptSurfaceScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
@@ -39,23 +39,9 @@ constexpr std::array kNotBuilt = {
     NotBuilt{"mnuDraw2Fan", kConstructions},
     NotBuilt{"mnuDraw2Ribbon", kConstructions},
     NotBuilt{"mnuDraw2Sphere", kConstructions},
-    NotBuilt{"mnuDraw2Tri", kConstructions},
-    NotBuilt{"mnuDraw2TriEqual", kConstructions},
-    NotBuilt{"mnuDraw2TriRight", kConstructions},
     NotBuilt{"mnuTriCentroid", kConstructions},
-    NotBuilt{"mnuDraw2Para4", kConstructions},
-    NotBuilt{"mnuDraw2Rect", kConstructions},
-    NotBuilt{"mnuDraw2Square", kConstructions},
-    NotBuilt{"mnuDraw2Trapezoid", kConstructions},
-    NotBuilt{"mnuDrawCube", kConstructions},
-    NotBuilt{"mnuDrawPrism", kConstructions},
-    NotBuilt{"mnuDrawCone", kConstructions},
-    NotBuilt{"mnuDrawCylinder", kConstructions},
-    NotBuilt{"mnuDrawSphere", kConstructions},
     NotBuilt{"mnuDrawCentroid", kConstructions},
     NotBuilt{"mnuDraw2Sur", kCurves},
-    NotBuilt{"mnuDrawRot", kCurves},
-    NotBuilt{"mnuDraw2Stretch", kCurves},
     NotBuilt{"mnuDrawShowBtn", kButtons},
     NotBuilt{"mnuDrawScrollBtn", kButtons},
     NotBuilt{"mnuDrawLinkBtn", kButtons},
