@@ -16,8 +16,20 @@ inline std::shared_ptr<Position> AddPoint(const std::string& id, float x, float 
     return Doc().gPoints.Add(id, x, y, z, PointKind::Free, "", "", 0, id);
 }
 
+// The link record through which a moved point reaches a figure: its kind and the point's role.
+inline void Link(const std::string& pointID, const std::string& figureID, int16_t geType, int16_t role) {
+    auto link = std::make_shared<CLinkObj>();
+    link->ID = figureID;
+    link->GEType = geType;
+    link->Pos = role;
+    Doc().gPoints.Item(pointID)->AddLinkObj(link);
+}
+
 inline std::shared_ptr<CLine> Segment(const std::string& id, const std::string& a, const std::string& b) {
-    return Doc().gLines.Add(id, 1, 1, 2, 0, Position::FigurePoint(a), Position::FigurePoint(b), 0, "", "", id);
+    auto line = Doc().gLines.Add(id, 1, 1, 2, 0, Position::FigurePoint(a), Position::FigurePoint(b), 0, "", "", id);
+    Link(a, id, 2, 1);
+    Link(b, id, 2, 2);
+    return line;
 }
 
 // PT0001 (1, 0, 0), PT0002 (1, 0, 2), PT0003 (0, 0, 0), PT0004 (0, 0, 1); LN0005 the segment
@@ -37,6 +49,9 @@ inline void BuildParents() {
                        {nullptr, Position::FigurePoint("PT0001"), Position::FigurePoint("PT0002"),
                         Position::FigurePoint("PT0009")},
                        "RG0008");
+    Link("PT0001", "RG0008", 4, 1);
+    Link("PT0002", "RG0008", 4, 2);
+    Link("PT0009", "RG0008", 4, 3);
     Doc().gIDNum = 9;
 }
 
