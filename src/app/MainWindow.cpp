@@ -30,6 +30,7 @@
 #include "window/ClipboardRecords.h"
 #include "window/DeleteCommands.h"
 #include "window/DialogOpeners.h"
+#include "window/ModelCommands.h"
 #include "window/FileCommands.h"
 #include "window/MenuTable.h"
 #include "window/ProgramFolder.h"
@@ -348,6 +349,14 @@ void MainWindow::BindViewCommands() {
     dispatcher_.Bind("mnuTZoom", [] { TransformMenu::Scaling(); });
     dispatcher_.Bind("mnuDraw2Curve", [] { DialogOpeners::NewCurve(); });
     dispatcher_.Bind("mnuDraw2Sur", [] { DialogOpeners::NewSurface(); });
+    dispatcher_.Bind("mnuDrawRot", [] { DialogOpeners::NewRotationSurface(); });
+    dispatcher_.Bind("mnuDraw2Stretch", [] { DialogOpeners::NewExtrusionSurface(); });
+    size_t models = 0;
+    const ModelCommands::Model* model = ModelCommands::Models(models);
+    for (size_t k = 0; k < models; ++k) {
+        const ModelCommands::Model& shape = model[k];
+        dispatcher_.Bind(shape.item, [&shape] { ModelCommands::Merge(shape); });
+    }
     dispatcher_.Bind("mnuFileNew2D", [] { ViewCommands::Mode2D(); });
     dispatcher_.Bind("mnuFileNew3D", [] { ViewCommands::Mode3D(); });
     dispatcher_.Bind("mnuViewISO", [] { ViewCommands::Iso(); });

@@ -32,7 +32,9 @@
 #include "window/ui/CirclePropertiesForm.h"
 #include "window/ui/LinePropertiesForm.h"
 #include "window/ui/PointPropertiesForm.h"
+#include "window/ui/ExtrusionSurfaceForm.h"
 #include "window/ui/PolygonPropertiesForm.h"
+#include "window/ui/RotationSurfaceForm.h"
 #include "window/ui/StyleForm.h"
 
 #include <QColorDialog>
@@ -105,6 +107,14 @@ std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
     return nullptr;
 }
 
+// Whether a modeless form takes the object it edits when it is made.
+bool BoundToObject(const std::string& name) {
+    for (const char* bound : {"FunctionCurveDialog", "FunctionSurfaceDialog", "RotationSurfaceDialog",
+                              "ExtrusionSurfaceDialog", "ScrollButtonDialog"})
+        if (name == bound) return true;
+    return false;
+}
+
 // A new modeless form (a tool window that deletes itself when closed); null for another name.
 QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
     if (name == TransformMenu::kTranslateForm) return new TranslateForm(parent);
@@ -120,10 +130,11 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
     QDialog* form = nullptr;
     if (name == "FunctionCurveDialog") form = new FunctionCurveForm(parent);
     if (name == "FunctionSurfaceDialog") form = new FunctionSurfaceForm(parent);
-    if (form) {
-        form->setWindowFlag(Qt::Tool);
-        form->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    if (name == "RotationSurfaceDialog") form = new RotationSurfaceForm(parent);
+    if (name == "ExtrusionSurfaceDialog") form = new ExtrusionSurfaceForm(parent);
+    if (!form) return nullptr;
+    form->setWindowFlag(Qt::Tool);
+    form->setAttribute(Qt::WA_DeleteOnClose);
     return form;
 }
 
@@ -177,12 +188,12 @@ bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
     return form->exec() == QDialog::Accepted;
 }
 
-// One instance per name: shown again while it is open, made anew once it was closed. The function
-// graph and Scroll Button dialogs are bound to the object they edit when made, so a second opening
-// closes the first.
+// One instance per name: shown again while it is open, made anew once it was closed. The graph,
+// swept surface and Scroll Button dialogs are bound to the object they edit when made, so a second
+// opening closes the first.
 bool QtUserInterface::ShowModeless(const std::string& name) {
     QPointer<QDialog>& form = modeless_[name];
-    if (form && (name == "FunctionCurveDialog" || name == "FunctionSurfaceDialog" || name == "ScrollButtonDialog")) {
+    if (form && BoundToObject(name)) {
         form->close();
         form = nullptr;
     }

@@ -1,4 +1,35 @@
-// The extruded surface or volume: drawing.
+// The extruded surface: its record and its rebuild.
 #include "derived/CStretch.h"
 
-void CStretch::Draw() const {}
+#include "common/NumberText.h"
+#include "derived/SweepExpressions.h"
+#include "derived/SweepProfile.h"
+#include "figures/RecordFields.h"
+
+std::string CStretch::Save() const {
+    using RecordFields::Flag;
+    using RecordFields::Wrapped;
+    const auto n = [](int32_t value) { return std::to_string(value) + ' '; };
+    std::string r;
+    r.reserve(160);
+    r += ID + ' ' + Wrapped(NameS) + ' ';
+    r += n(FillStyle) + n(FirstColor) + n(SecondColor) + n(LineColor) + n(LineWidth) + n(Material) + n(Show) +
+         n(Smoothness) + n(DrawMode);
+    r += Wrapped(ColorName) + ' ' + n(StepU) + n(StepV);
+    r += Wrapped(ObjID) + ' ' + Wrapped(DX) + ' ' + Wrapped(DY) + ' ' + Wrapped(DZ) + ' ';
+    r += Flag(ShowTex) + ' ' + n(TexMode) + Flag(ShowTrans) + ' ' + NumberText::FormatSingle(TransAlpha) + ' ';
+    r += Wrapped(TexName) + ' ' + Flag(Selected) + ' ' + Flag(Hide) + ";;";
+    return r;
+}
+
+bool CStretch::GetPoints() {
+    ClearGrid();
+    float d[3] = {};
+    if (!SweepExpressions::Evaluate({&DX, &DY, &DZ}, {&d[0], &d[1], &d[2]})) return false;
+    const std::vector<SurfaceSamples::Point> profile = SweepProfile::Of(ObjID);
+    if (profile.empty()) return false;
+    FillGrid(profile, 1, [&](const SurfaceSamples::Point& p, int32_t v) {
+        return SurfaceSamples::Point{p.x + float(v) * d[0], p.y + float(v) * d[1], p.z + float(v) * d[2]};
+    });
+    return true;
+}

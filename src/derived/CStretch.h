@@ -1,27 +1,20 @@
-// The extruded surface or volume; the class holds only what the document queries read so far.
+// The extruded surface or volume ("SS"): a parent's profile and its copy moved along a vector of
+// three expressions.
 #pragma once
 
-#include <cstdint>
+#include "derived/SweptSurface.h"
+
 #include <string>
 
-class CStretch {
+class CStretch : public SweptSurface {
 public:
-    std::string ID;  // "SS" and four digits
-    bool Hide = false;
-    int32_t DrawMode = 0;
-    std::string NameS;
     std::string ObjID;       // the extruded object
-    std::string DX, DY, DZ;  // expression texts of the extrusion vector
-    int32_t StepU = 0, StepV = 0;
-    int32_t FillStyle = 0;
-    int32_t FirstColor = 0, SecondColor = 0;
-    int32_t Material = 0;
-    int32_t Show = 0;
-    int32_t Smoothness = 0;
-    float TransAlpha = 0;  // set by the style dialog
+    std::string DX, DY, DZ;  // expression texts of the vector
 
-    // Draws nothing yet.
-    void Draw() const;
-    // Rebuilds the surface from the object it is built on; nothing to rebuild yet.
-    void GetPoints() {}
+    // The "SS" record: 25 fields.
+    std::string Save() const override;
+    // Row 0 the parent's profile, row 1 the profile moved by the vector; StepV becomes 1. False with
+    // an empty grid for a missing parent or a component that does not give a number.
+    bool GetPoints() override;
+    const std::string& ParentID() const override { return ObjID; }
 };

@@ -1,28 +1,22 @@
-// The surface or volume of rotation; the class holds only what the document queries read so far.
+// The surface or volume of rotation ("SR"): a parent's profile turned in StepV equal steps through
+// an angle expression about an axis line or, in the plane, about a centre point.
 #pragma once
 
-#include <cstdint>
+#include "derived/SweptSurface.h"
+
 #include <string>
 
-class CSurRot {
+class CSurRot : public SweptSurface {
 public:
-    std::string ID;  // "SR" and four digits
-    bool Hide = false;
-    int32_t DrawMode = 0;
-    std::string NameS;
-    std::string RotCenterID;  // the axis
+    std::string RotCenterID;  // the axis line ("LN") or the centre point ("PT")
     std::string RotObjID;     // the rotated object
-    std::string RotAngle;     // expression text, radians
-    int32_t StepU = 0, StepV = 0;
-    int32_t FillStyle = 0;
-    int32_t FirstColor = 0, SecondColor = 0;
-    int32_t Material = 0;
-    int32_t Show = 0;
-    int32_t Smoothness = 0;
-    float TransAlpha = 0;  // set by the style dialog
+    std::string RotAngle;     // expression text of the whole angle, radians
 
-    // Draws nothing yet.
-    void Draw() const;
-    // Rebuilds the surface from the objects it is built on; nothing to rebuild yet.
-    void GetPoints() {}
+    // The "SR" record: 24 fields.
+    std::string Save() const override;
+    // Turns the parent's profile about the axis or the centre: row v by v/StepV of the angle. False
+    // with an empty grid for a missing parent, axis or centre, a StepV below 1, an angle that does not
+    // give a number, or a centre sweep of a kind other than a point, line or 2D curve.
+    bool GetPoints() override;
+    const std::string& ParentID() const override { return RotObjID; }
 };

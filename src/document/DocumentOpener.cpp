@@ -99,14 +99,15 @@ void ReadPointsPass(const Records& records, const ReadContext& context, int32_t&
 }
 
 struct Counts {
-    long points, lines, circles, arcs, regions, surfaces, texts, curves, notes, fans, ribbons, spheres;
+    long points, lines, circles, arcs, regions, surfaces, texts, curves, notes, fans, ribbons, spheres, surRots, stretchs;
 };
 
 Counts CountsNow() {
     const DocumentContainer& doc = Doc();
     return {doc.gPoints.count(), doc.gLines.count(), doc.gCircles.count(),
             doc.gArcs.count(),   doc.gRegions.count(), doc.gSurfaces.count(), doc.gTexts.count(),
-            doc.gFunCurves.count(), doc.gNotes.count(), doc.gFans.count(), doc.gRibbons.count(), doc.gSpheres.count()};
+            doc.gFunCurves.count(), doc.gNotes.count(), doc.gFans.count(), doc.gRibbons.count(), doc.gSpheres.count(),
+            doc.gSurRots.count(), doc.gStretchs.count()};
 }
 
 
@@ -145,12 +146,21 @@ void SelectRead(const Counts& before) {
     SelectFrom(doc.gFans, before.fans, doc.gSelFans);
     SelectFrom(doc.gRibbons, before.ribbons, doc.gSelRibbons);
     SelectFrom(doc.gSpheres, before.spheres, doc.gSelSpheres);
+    SelectFrom(doc.gSurRots, before.surRots, doc.gSelSurRots);
+    SelectFrom(doc.gStretchs, before.stretchs, doc.gSelStretchs);
 }
 
 // Graphs are sampled once every record is read, so that they see the values of notes and players.
 void SampleGraphs(long after) {
     DocumentContainer& doc = Doc();
     for (long i = after + 1; i <= doc.gSurfaces.count(); ++i) doc.gSurfaces.Item(i)->GetPoints();
+}
+
+// Swept surfaces are built once every record is read: their parents (sectors, ribbons) may follow them.
+void BuildSwept(const Counts& before) {
+    DocumentContainer& doc = Doc();
+    for (long i = before.surRots + 1; i <= doc.gSurRots.count(); ++i) doc.gSurRots.Item(i)->GetPoints();
+    for (long i = before.stretchs + 1; i <= doc.gStretchs.count(); ++i) doc.gStretchs.Item(i)->GetPoints();
 }
 
 // Clears the document and reads the text into it; false when a record could not be read. Only a
@@ -180,6 +190,7 @@ bool ReadReplacing(std::string_view text, Source source) {
     // Curves read before the values they use existed are sampled again.
     CurveAnalyses::SampleAll();
     SampleGraphs(0);
+    BuildSwept(Counts{});
     SelectRead(Counts{});
     return complete;
 }
@@ -239,6 +250,7 @@ bool ReadMerged(std::string_view text) {
     CurveAnalyses::SampleAll();
     RelabelMerged(before.points, std::move(labels));
     SampleGraphs(before.surfaces);
+    BuildSwept(before);
     SelectRead(before);
     return complete;
 }
@@ -283,14 +295,14 @@ OpenResult OpenFile(const std::string& path) {
     return complete ? OpenResult::Opened : OpenResult::Incomplete;
 }
 
-OpenResult OpenModel(const std::string& path) {
+OpenResult OpenModel(const std::string& path, bool redraw) {
     DocumentContainer& doc = Doc();
     bool truncated = false;
     const std::string text = ReadFileText(path, truncated);
     if (text.empty()) return OpenResult::Unchanged;
     const bool complete = ReadMerged(text) && !truncated;
     if (!complete) TellIncomplete(path);
-    doc.Ui().RequestRedraw();
+    if (redraw) doc.Ui().RequestRedraw();
     return complete ? OpenResult::Opened : OpenResult::Incomplete;
 }
 

@@ -24,8 +24,9 @@ OpenResult OpenFile(const std::string& path);
 // Adds a model document's objects, every ID shifted past the counter and every reference to the
 // model's own objects with it; a reference to anything else is left out, never left naming an object
 // of the open document. Merged points whose labels the document already uses are labelled anew.
-// Failures are told as for OpenFile. Asks for a redraw; the caller pushes the undo snapshot.
-OpenResult OpenModel(const std::string& path);
+// Failures are told as for OpenFile. Asks for a redraw unless told not to; the caller pushes the undo
+// snapshot.
+OpenResult OpenModel(const std::string& path, bool redraw = true);
 
 // Replaces the document by a snapshot's text and asks for a redraw; false when the text could not
 // be read completely (what was read is kept). A 3D header switches the scene as OpenFile does; a 2D

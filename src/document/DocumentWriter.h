@@ -31,6 +31,8 @@ void ForEachWrittenCollection(Document& doc, Visit&& visit) {
     visit(doc.gFans);
     visit(doc.gRibbons);
     visit(doc.gSpheres);
+    visit(doc.gSurRots);
+    visit(doc.gStretchs);
     visit(doc.gTexts);
     visit(doc.gNotes);
     visit(doc.gButtons);

@@ -19,6 +19,8 @@ constexpr std::array kKinds{
     Kind{"FA", ReadFan, MainPass},
     Kind{"RB", ReadRibbon, MainPass},
     Kind{"SP", ReadSphere, MainPass},
+    Kind{"SR", ReadSurRot, MainPass},
+    Kind{"SS", ReadStretch, MainPass},
     Kind{"TT", ReadText, MainPass},
     Kind{"NT", ReadNote, MainPass | NotesPass},
     Kind{"BT", ReadButton, MainPass},

@@ -44,5 +44,8 @@ void ReadSurface(FieldCursor& fields, const ReadContext& context);
 void ReadFan(FieldCursor& fields, const ReadContext& context);
 void ReadRibbon(FieldCursor& fields, const ReadContext& context);
 void ReadSphere(FieldCursor& fields, const ReadContext& context);
+// The swept surfaces are built by the opener once every record is read (their parents may come later).
+void ReadSurRot(FieldCursor& fields, const ReadContext& context);
+void ReadStretch(FieldCursor& fields, const ReadContext& context);
 
 }  // namespace RecordReaders

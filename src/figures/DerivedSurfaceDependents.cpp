@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace DerivedSurfaceDependents {
 
@@ -61,15 +62,24 @@ bool DependsOn(const std::string& reference, uint8_t allowed, const std::string&
 // point, in the rebuild order.
 using Visit = std::function<void(const std::string& id, const std::function<void()>& rebuild)>;
 
+// A swept surface's parent: any figure, or a sector or ribbon built on the point.
+bool ParentDependsOn(const std::string& reference, const std::string& id) {
+    const DocumentContainer& doc = Doc();
+    const std::string_view tag = std::string_view(reference).substr(0, 2);
+    if (tag == "FA") {
+        const auto f = DocumentQueries::ElementWithID(doc.gFans, reference);
+        return f && (DependsOn(f->LKID, kAny, id) || DependsOn(f->LKID2, kAny, id));
+    }
+    if (tag == "RB") {
+        const auto r = DocumentQueries::ElementWithID(doc.gRibbons, reference);
+        return r && (DependsOn(r->LKID, kAny & ~kPoint, id) || DependsOn(r->LKID2, kAny & ~kPoint, id));
+    }
+    return DependsOn(reference, kAny, id);
+}
+
 void ForEachDependent(const Position& point, const Visit& visit) {
     const DocumentContainer& doc = Doc();
     const std::string& id = point.ID;
-    for (const auto& s : doc.gSurRots) {
-        if (DependsOn(s->RotCenterID, kPoint | kLine, id)) visit(s->ID, [&] { s->GetPoints(); });
-        if (DependsOn(s->RotObjID, kAny, id)) visit(s->ID, [&] { s->GetPoints(); });
-    }
-    for (const auto& s : doc.gStretchs)
-        if (DependsOn(s->ObjID, kAny, id)) visit(s->ID, [&] { s->GetPoints(); });
     for (const auto& f : doc.gFans)
         for (const std::string* reference : {&f->LKID, &f->LKID2})
             if (DependsOn(*reference, kAny, id)) visit(f->ID, [&] { f->InitPos(); });
@@ -79,6 +89,12 @@ void ForEachDependent(const Position& point, const Visit& visit) {
     for (const auto& s : doc.gSpheres)
         for (const std::string* reference : {&s->LKID, &s->LKID2})
             if (DependsOn(*reference, kPoint, id)) visit(s->ID, [&] { s->InitPos(); });
+    // The swept surfaces come after the sectors and ribbons they may sweep, each rebuilt once.
+    for (const auto& s : doc.gSurRots)
+        if (DependsOn(s->RotCenterID, kPoint | kLine, id) || ParentDependsOn(s->RotObjID, id))
+            visit(s->ID, [&] { s->GetPoints(); });
+    for (const auto& s : doc.gStretchs)
+        if (ParentDependsOn(s->ObjID, id)) visit(s->ID, [&] { s->GetPoints(); });
 }
 
 }  // namespace

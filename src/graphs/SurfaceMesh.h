@@ -8,6 +8,7 @@
 #include <vector>
 
 class CSurface;
+class VertexPieces;
 
 class SurfaceMesh {
 public:
@@ -37,4 +38,7 @@ public:
 
     // Everything the graph draws, from its last samples.
     static SurfaceMesh Build(const CSurface& graph);
+    // Writes the runs by draw state: lines as they are, faces with the fill, shading, material,
+    // texture (a GL name, 0 for none) and translucency of the mesh.
+    void Emit(uint32_t texture, VertexPieces& pieces) const;
 };

@@ -147,6 +147,8 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
     if (PickKind(d.gFans, d.gSelFans, true, moved, ray, select) || moved) return true;
     if (PickKind(d.gRibbons, d.gSelRibbons, true, moved, ray, select) || moved) return true;
     if (PickKind(d.gSpheres, d.gSelSpheres, true, moved, ray, select) || moved) return true;
+    if (PickKind(d.gSurRots, d.gSelSurRots, true, moved, ray, select) || moved) return true;
+    if (PickKind(d.gStretchs, d.gSelStretchs, true, moved, ray, select) || moved) return true;
 
     const auto box = [&](const auto& overlay) { return InLabelBox(overlay, px, py); };
     const auto mark = [&](auto& selection, auto& overlay) { DocumentQueries::Select(selection, overlay); };

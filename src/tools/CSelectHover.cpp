@@ -49,5 +49,7 @@ void CSelect::Hover(const Position& posP, const Position& pPos1, const Position&
     if (Scan(d.gSurfaces, posP, pPos1, pPos2)) return;
     if (Scan(d.gFans, posP, pPos1, pPos2)) return;
     if (Scan(d.gRibbons, posP, pPos1, pPos2)) return;
-    Scan(d.gSpheres, posP, pPos1, pPos2);
+    if (Scan(d.gSpheres, posP, pPos1, pPos2)) return;
+    if (Scan(d.gSurRots, posP, pPos1, pPos2)) return;
+    Scan(d.gStretchs, posP, pPos1, pPos2);
 }

@@ -68,6 +68,16 @@ void NewSurface() {
     ShowModal("FunctionSurfaceDialog");
 }
 
+void NewRotationSurface() {
+    Doc().gEditMode = 0;
+    Doc().Ui().ShowDialog("RotationSurfaceDialog", false);
+}
+
+void NewExtrusionSurface() {
+    Doc().gEditMode = 0;
+    Doc().Ui().ShowDialog("ExtrusionSurfaceDialog", false);
+}
+
 void AxisProperties() {
     ShowModal(Doc().view.gDimType == 1 ? "Axis2DDialog" : "Axis3DDialog");
     SceneView& view = *Doc().sceneView;

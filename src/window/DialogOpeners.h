@@ -21,6 +21,10 @@ void Light();
 void NewCurve();
 // Draw > "Surface...": the 3D function graph dialog, modal, for a new graph.
 void NewSurface();
+// Draw > Surface/Volume of Rotation and Extruded Surface/Volume: their dialogs for a new surface,
+// modeless above the main window.
+void NewRotationSurface();
+void NewExtrusionSurface();
 // The axis dialog of the document's dimension; the canvas is drawn again after OK.
 void AxisProperties();
 // The Expression Calculator.

@@ -73,7 +73,10 @@ std::string ObjectAt(const Position& cursor, const Position& rayA, const Positio
     if (id.empty()) id = FirstHit(doc.gCircles, world);
     if (id.empty()) id = FirstHit(doc.gRegions, world);
     if (id.empty()) id = FirstHit(doc.gFunCurves, world);
-    if (id.empty()) id = FirstHit(doc.gSurfaces, [&](const CSurface& s) { return !s.Hide && world(s); });
+    auto shown = [&](const auto& object) { return !object.Hide && world(object); };
+    if (id.empty()) id = FirstHit(doc.gSurfaces, shown);
+    if (id.empty()) id = FirstHit(doc.gSurRots, shown);
+    if (id.empty()) id = FirstHit(doc.gStretchs, shown);
     const float fromBottom = 100 - yPercent;
     auto caption = [&](const auto& object) {
         return InOverlayBox(object.PosX, object.PosY, 15, 3, xPercent, fromBottom);

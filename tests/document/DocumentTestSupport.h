@@ -1,7 +1,8 @@
 // A document of every kind built so far, for the writer, reader and undo tests: points with labels
 // that blanks, "@", ";;" and other scripts make hard to write, with links, children and parents;
-// lines, circles, arcs and polygons on points of their own, with lying points and references; a
-// surface; a function curve with analyses, position lists and a lying point; a sector, a ribbon and a spherical surface; texts.
+// lines, circles, arcs and polygons on points of their own, with lying points and references; a 3D
+// graph; a function curve with analyses, position lists and a lying point; a sector, a ribbon and a
+// spherical surface; a surface of rotation and an extruded surface; texts.
 // And the check that a document text is stable after one reading and writing.
 #pragma once
 
@@ -124,7 +125,7 @@ inline void BuildSample(float z = 0) {
 
     auto curve = CFunCurve::Init(0, labels[5] + labels[2], 0, 1, "x", "x^2 - 2 ;; @", "z@ ;;", 60, 1, "-PI", "2 @",
                                  -1, 1, 0x00FF00, 2);
-    curve->ID = "C20042";
+    curve->ID = "C20046";
     curve->FunForm = 2;
     curve->LineStyle = 3;
     curve->DrawMode = 1;
@@ -138,8 +139,8 @@ inline void BuildSample(float z = 0) {
     curve->NmlX = {};
     curve->IntFrom = -0.1f, curve->IntTo = 1.0f / 3;
     curve->StruP = {doc.gPoints.Item("PT0017")};  // a curve read from a file holds the document's point
-    doc.gFunCurves.Add(*curve, "C20042");
-    doc.gIDNum = std::max(doc.gIDNum, 42);
+    doc.gFunCurves.Add(*curve, "C20046");
+    doc.gIDNum = std::max(doc.gIDNum, 46);
     const std::string fanID = doc.TakeNextID("FA");
     auto fan = doc.gFans.Add(fanID, 255, 0.25f, "PT0001", "CR0032", fanID);
     fan->ColorName = labels[5];
@@ -163,6 +164,22 @@ inline void BuildSample(float z = 0) {
     auto sphereAdded = doc.gSpheres.Add(sphere, sphere.ID);
     sphereAdded->ColorName = labels[7];
     sphereAdded->InitPos();
+    // swept surfaces, written before what they are built on would be read in a file of another order
+    auto rotation = doc.gSurRots.Add("SR0050", labels[5], "LN0030", "CR0032", " 2 * pi ", 30, 12, 5, 255, 0, 3, 3, 3,
+                                     "SR0050");
+    rotation->ColorName = "@ fiery;;";
+    rotation->TexName = "tex ture@ x.bmp";
+    rotation->ShowTex = true;
+    rotation->TexMode = 2;
+    rotation->TransAlpha = 0.25f;
+    rotation->LineColor = 7;
+    rotation->DrawMode = 1;
+    rotation->GetPoints();
+    auto extrusion = doc.gStretchs.Add("SS0051", labels[7], "RG0036", "0", "1 + 1", "@ ;;", 30, 30, 4, 0, 255, 1, 2, 1,
+                                       "SS0051");
+    extrusion->Hide = true;
+    extrusion->GetPoints();
+    doc.gIDNum = std::max(doc.gIDNum, 51);
 
     doc.gTexts.Add("TT0037", 3, 96, 0, 1, labels[1] + ' ' + labels[3], 1, 8388608, "TT0037");
     doc.gTexts.Add("TT0038", 12.5f, 40.25f, 0.5f, 1, labels[14] + "\nsecond line", 3, -2147483642, "TT0038")
@@ -176,7 +193,7 @@ inline void BuildSample(float z = 0) {
     doc.gButtons.Add("BT0044", 5, 40, 83, true, {"Edit-Select All", "View-Show/Hide Grid"}, labels[17], 1, "",
                      "BT0044")->Hide = true;
     doc.gButtons.Add("BT0045", 3, 40, 76, false, {}, "", 2, labels[6] + "\\Tutorials\\T0.qzl", "BT0045");
-    doc.gIDNum = 45;
+    doc.gIDNum = std::max(doc.gIDNum, 45);
 }
 
 // Whatever a text left in the document is itself a complete document: writing what was read and

@@ -14,7 +14,7 @@ std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> all;
     for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, MeasurementScenarios,
                       ButtonScenarios, ConstructionScenarios, TransformScenarios, CurveScenarios, GraphScenarios,
-                      SurfaceDialogScenarios, DerivedSurfaceScenarios})
+                      SurfaceDialogScenarios, DerivedSurfaceScenarios, SweptSurfaceScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
@@ -28,22 +28,8 @@ constexpr const char* kAnimations = "animations, players and loci are not built 
 constexpr const char* kNoCommand = "has no command behind it";
 
 constexpr std::array kNotBuilt = {
-    NotBuilt{"mnuDraw2Tri", kConstructions},
-    NotBuilt{"mnuDraw2TriEqual", kConstructions},
-    NotBuilt{"mnuDraw2TriRight", kConstructions},
     NotBuilt{"mnuTriCentroid", kConstructions},
-    NotBuilt{"mnuDraw2Para4", kConstructions},
-    NotBuilt{"mnuDraw2Rect", kConstructions},
-    NotBuilt{"mnuDraw2Square", kConstructions},
-    NotBuilt{"mnuDraw2Trapezoid", kConstructions},
-    NotBuilt{"mnuDrawCube", kConstructions},
-    NotBuilt{"mnuDrawPrism", kConstructions},
-    NotBuilt{"mnuDrawCone", kConstructions},
-    NotBuilt{"mnuDrawCylinder", kConstructions},
-    NotBuilt{"mnuDrawSphere", kConstructions},
     NotBuilt{"mnuDrawCentroid", kConstructions},
-    NotBuilt{"mnuDrawRot", kCurves},
-    NotBuilt{"mnuDraw2Stretch", kCurves},
     NotBuilt{"mnuMVar", kMeasurements},
     NotBuilt{"mnuAMPlayer", kAnimations},
     NotBuilt{"mnuMove", kAnimations},

@@ -1,0 +1,77 @@
+// The grid of a swept surface: its rebuild's start, its box and its hit test.
+#include "derived/SweptSurface.h"
+
+#include "common/VbError.h"
+#include "document/DocumentContainer.h"
+#include "figures/CLine.h"
+#include "figures/CRegion.h"
+
+#include <algorithm>
+
+void SweptSurface::ClearGrid() {
+    // A number no grid had before, so that a drawing made from an earlier grid is never taken for it.
+    static uint64_t generations = 0;
+    samples_ = {};
+    samples_.generation = ++generations;
+}
+
+void SweptSurface::SetSteps(int32_t stepU, int32_t stepV) {
+    Doc().changed.Set(this, StepU, stepU);
+    Doc().changed.Set(this, StepV, stepV);
+}
+
+BoundingBox SweptSurface::GetBox() const {
+    BoundingBox box{9999999, -9999999, 9999999, -9999999, 9999999, -9999999};
+    for (const SurfaceSamples::Point& p : samples_.grid) {
+        box.MinX = std::min(box.MinX, p.x);
+        box.MaxX = std::max(box.MaxX, p.x);
+        box.MinY = std::min(box.MinY, p.y);
+        box.MaxY = std::max(box.MaxY, p.y);
+        box.MinZ = std::min(box.MinZ, p.z);
+        box.MaxZ = std::max(box.MaxZ, p.z);
+    }
+    return box;
+}
+
+namespace {
+
+std::shared_ptr<Position> PointAt(const SurfaceSamples::Point& p) {
+    auto point = std::make_shared<Position>();
+    point->SetCoordinates(p.x, p.y, p.z);
+    return point;
+}
+
+}  // namespace
+
+bool SweptSurface::Pick(const Position& posP, const Position& posB, const Position& posE) const {
+    try {
+        return PickGrid(posP, posB, posE);
+    } catch (const VbError&) {
+        return false;  // a scratch figure that cannot be tested is not hit
+    }
+}
+
+bool SweptSurface::PickGrid(const Position& posP, const Position& posB, const Position& posE) const {
+    const SurfaceSamples& s = samples_;
+    if (s.grid.empty()) return false;
+    if (ParentIsPoint()) {
+        CLine segment;
+        for (int32_t v = 0; v < s.stepV; ++v) {
+            segment.pBegin = PointAt(s.Vertex(0, v));
+            segment.pEnd = PointAt(s.Vertex(0, v + 1));
+            if (segment.Pick(posP, posB, posE)) return true;
+        }
+        return false;
+    }
+    CRegion cell;
+    cell.SetPTNum(4);
+    for (int32_t u = 0; u < s.stepU; ++u)
+        for (int32_t v = 0; v < s.stepV; ++v) {
+            cell.SetPoints(1, PointAt(s.Vertex(u, v)));
+            cell.SetPoints(2, PointAt(s.Vertex(u + 1, v)));
+            cell.SetPoints(3, PointAt(s.Vertex(u + 1, v + 1)));
+            cell.SetPoints(4, PointAt(s.Vertex(u, v + 1)));
+            if (cell.Pick(posP, posB, posE)) return true;
+        }
+    return false;
+}

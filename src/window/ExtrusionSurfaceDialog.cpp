@@ -1,0 +1,96 @@
+// The extrusion dialog: opening, Select, OK and Cancel.
+#include "window/ExtrusionSurfaceDialog.h"
+
+#include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentLookup.h"
+#include "window/SweptSurfaceChecks.h"
+
+void ExtrusionSurfaceDialog::Form_Load() {
+    DocumentContainer& doc = Doc();
+    if (doc.gEditMode == 0 || doc.gEditID.rfind("SS", 0) != 0) return;
+    const auto s = DocumentQueries::ElementWithID(doc.gStretchs, doc.gEditID);
+    if (!s) return;
+    editedID_ = s->ID;
+    Text1 = s->DX;
+    Text2 = s->DY;
+    Text3 = s->DZ;
+    Text4 = s->ObjID;
+}
+
+void ExtrusionSurfaceDialog::Command2_Click() {
+    const DocumentContainer& doc = Doc();
+    bool taken = false;
+    const auto take = [&](const auto& selection) {
+        if (taken || selection.count() == 0) return;
+        Text4 = selection.Item(1)->ID;
+        taken = true;
+    };
+    take(doc.gSelPoints);
+    take(doc.gSelLines);
+    take(doc.gSelFunCurves);
+    take(doc.gSelArcs);
+    take(doc.gSelCircles);
+    take(doc.gSelRegions);
+    take(doc.gSelFans);
+    take(doc.gSelRibbons);
+    if (taken) return;
+    for (const auto& graph : doc.gSelSurfaces)
+        if (graph->ID.rfind("C3", 0) == 0) {
+            Text4 = graph->ID;
+            return;
+        }
+}
+
+bool ExtrusionSurfaceDialog::Command3_Click() {
+    DocumentContainer& doc = Doc();
+    const auto Trimmed = SweptSurfaceChecks::Trimmed;
+    const std::string dx = Trimmed(Text1), dy = Trimmed(Text2), dz = Trimmed(Text3), object = Trimmed(Text4);
+    const auto edited = editedID_.empty() ? nullptr : DocumentQueries::ElementWithID(doc.gStretchs, editedID_);
+    if ((!editedID_.empty() && !edited) || !SweptSurfaceChecks::Names(object)) {
+        SweptSurfaceChecks::ReportMissing();
+        if (!editedID_.empty() && !edited) editedID_.clear();  // a further OK makes a new surface
+        doc.gEditMode = 0;
+        return false;
+    }
+    for (const std::string* text : {&dx, &dy, &dz})
+        if (!SweptSurfaceChecks::Converts(*text)) return false;
+    // The surface is sampled on a scratch copy: the document changes only when it can be built.
+    auto made = std::make_shared<CStretch>();
+    if (edited) {
+        *made = *edited;
+    } else {
+        made->NameS = "Untitled";
+        made->StepU = 30;
+        made->StepV = 30;
+        made->FillStyle = SweptSurface::ColourMap;
+        made->FirstColor = 255;
+        made->Material = 3;
+        made->Show = SweptSurface::ShowFaces;
+        made->Smoothness = SweptSurface::Smoothest;
+        made->DrawMode = SweptSurface::OwnLook;
+        made->ColorName = "Rainbow";
+    }
+    made->ObjID = object;
+    made->DX = dx;
+    made->DY = dy;
+    made->DZ = dz;
+    if (!made->GetPoints()) return false;
+    bool changed = true;
+    if (edited) {
+        changed = made->Save() != edited->Save();
+        *edited = *made;
+        doc.changed.Mark(edited);
+        if (const auto copy = DocumentQueries::ElementWithID(doc.gSelStretchs, editedID_); copy && copy != edited)
+            *copy = *made;
+    } else {
+        made->ID = doc.TakeNextID("SS");
+        static_cast<KeyedCollection<CStretch>&>(doc.gStretchs).Add(made, made->ID);
+    }
+    doc.gEditMode = 0;
+    if (changed) DocumentIO::PushUndo();
+    doc.Ui().RequestRedraw();
+    return true;
+}
+
+void ExtrusionSurfaceDialog::Command4_Click() { Doc().gEditMode = 0; }

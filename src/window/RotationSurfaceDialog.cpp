@@ -1,0 +1,107 @@
+// The surface-of-rotation dialog: opening, the Select buttons and OK.
+#include "window/RotationSurfaceDialog.h"
+
+#include "common/AppTitle.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentLookup.h"
+#include "window/SweptSurfaceChecks.h"
+
+void RotationSurfaceDialog::Form_Load() {
+    DocumentContainer& doc = Doc();
+    if (doc.gEditMode == 0 || doc.gEditID.rfind("SR", 0) != 0) return;
+    const auto s = DocumentQueries::ElementWithID(doc.gSurRots, doc.gEditID);
+    if (!s) return;
+    editedID_ = s->ID;
+    Text1 = s->RotAngle;
+    Text2 = s->RotCenterID;
+    Text3 = s->RotObjID;
+}
+
+void RotationSurfaceDialog::Command5_Click() {
+    const DocumentContainer& doc = Doc();
+    Text2.clear();
+    if (doc.gSelPoints.count() > 0)
+        Text2 = " " + doc.gSelPoints.Item(doc.gSelPoints.count())->ID;
+    else if (doc.gSelLines.count() > 0)
+        Text2 = " " + doc.gSelLines.Item(doc.gSelLines.count())->ID;
+}
+
+namespace {
+
+template <class Collection>
+bool TakeFirst(const Collection& selection, std::string& text) {
+    if (selection.count() == 0) return false;
+    text = selection.Item(1)->ID;
+    return true;
+}
+
+}  // namespace
+
+void RotationSurfaceDialog::Command2_Click() {
+    const DocumentContainer& doc = Doc();
+    const std::string centre = SweptSurfaceChecks::Trimmed(Text2);
+    if (centre.empty()) {
+        Ui().MsgBox("Please select a rotating axis or center point first.", UserInterface::OkOnly, AppTitle::kText);
+        return;
+    }
+    if (TakeFirst(doc.gSelPoints, Text3) || TakeFirst(doc.gSelLines, Text3) || TakeFirst(doc.gSelFunCurves, Text3))
+        return;
+    if (centre.rfind("LN", 0) != 0) return;
+    if (TakeFirst(doc.gSelCircles, Text3) || TakeFirst(doc.gSelArcs, Text3) || TakeFirst(doc.gSelRegions, Text3) ||
+        TakeFirst(doc.gSelFans, Text3) || TakeFirst(doc.gSelRibbons, Text3))
+        return;
+    for (const auto& graph : doc.gSelSurfaces)
+        if (graph->ID.rfind("C3", 0) == 0) {
+            Text3 = graph->ID;
+            return;
+        }
+}
+
+bool RotationSurfaceDialog::Command3_Click() {
+    DocumentContainer& doc = Doc();
+    const std::string angle = SweptSurfaceChecks::Trimmed(Text1), centre = SweptSurfaceChecks::Trimmed(Text2),
+                      object = SweptSurfaceChecks::Trimmed(Text3);
+    const auto edited = editedID_.empty() ? nullptr : DocumentQueries::ElementWithID(doc.gSurRots, editedID_);
+    if ((!editedID_.empty() && !edited) || !SweptSurfaceChecks::Names(centre) || !SweptSurfaceChecks::Names(object)) {
+        SweptSurfaceChecks::ReportMissing();
+        if (!editedID_.empty() && !edited) editedID_.clear();  // a further OK makes a new surface
+        doc.gEditMode = 0;
+        return false;
+    }
+    if (!SweptSurfaceChecks::Converts(angle)) return false;
+    // The surface is sampled on a scratch copy: the document changes only when it can be built.
+    auto made = std::make_shared<CSurRot>();
+    if (edited) {
+        *made = *edited;
+    } else {
+        made->NameS = "Untitled";
+        made->StepU = 30;
+        made->StepV = 30;
+        made->FillStyle = SweptSurface::ColourMap;
+        made->FirstColor = 255;
+        made->Material = 3;
+        made->Show = SweptSurface::ShowFaces;
+        made->Smoothness = SweptSurface::Smoothest;
+        made->DrawMode = SweptSurface::OwnLook;
+    }
+    made->RotCenterID = centre;
+    made->RotObjID = object;
+    made->RotAngle = angle;
+    if (!made->GetPoints()) return false;
+    bool changed = true;
+    if (edited) {
+        changed = made->Save() != edited->Save();
+        *edited = *made;
+        doc.changed.Mark(edited);
+        if (const auto copy = DocumentQueries::ElementWithID(doc.gSelSurRots, editedID_); copy && copy != edited)
+            *copy = *made;
+    } else {
+        made->ID = doc.TakeNextID("SR");
+        static_cast<KeyedCollection<CSurRot>&>(doc.gSurRots).Add(made, made->ID);
+    }
+    doc.gEditMode = 0;
+    if (changed) DocumentIO::PushUndo();
+    doc.Ui().RequestRedraw();
+    return true;
+}

@@ -1,0 +1,32 @@
+// The checks of the swept surfaces' dialogs.
+#include "window/SweptSurfaceChecks.h"
+
+#include "common/AppTitle.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
+#include "document/DocumentVariables.h"
+#include "expr/Expression.h"
+#include "expr/ExpressionText.h"
+
+bool SweptSurfaceChecks::Names(const std::string& id) {
+    int32_t index = 0, subIndex = 0;
+    return !id.empty() && DocumentQueries::FindID(id, index, subIndex);
+}
+
+bool SweptSurfaceChecks::Converts(const std::string& text) {
+    VariableTable vars;
+    DocumentQueries::GetVariables(vars);
+    Expression expression;
+    std::string postfix;
+    return expression.InfixToPostfix(ExpressionText::InsertMultiplySigns(text), vars, postfix) == 0;
+}
+
+void SweptSurfaceChecks::ReportMissing() {
+    Ui().MsgBox("The selected object is not exist.", UserInterface::OkOnly, AppTitle::kText);
+}
+
+std::string SweptSurfaceChecks::Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}

@@ -1,0 +1,34 @@
+// The two swept surfaces' forms share their make-up: rows of a caption, a text and maybe a Select
+// button, then OK and Cancel, as a tool window that stays above the main window while the user
+// selects on the canvas.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+
+class SweptSurfaceForm : public QDialog {
+public:
+    SweptSurfaceForm(QWidget* parent, const char* caption);
+
+protected:
+    // A row: its caption ("LabelN") and its text ("TextN") holding text.
+    QLineEdit* Row(const char* label, const char* caption, const char* textName, const std::string& text);
+    // A Select button at the end of the last row, running select.
+    void SelectButton(const char* name, std::function<void()> select);
+    // The form's texts into the logic before a button runs, and back after it.
+    std::function<void()> in, out;
+    // OK ("Command3") closes when ok returns true; Cancel ("Command4") runs cancel and closes.
+    void Buttons(std::function<bool()> ok, std::function<void()> cancel = {});
+
+private:
+    // Runs a button's step; an error it raises is shown and the dialog stays open.
+    static void Guarded(const std::function<void()>& step);
+    QGridLayout* grid_ = nullptr;
+    int rows_ = 0;
+};

@@ -1,0 +1,213 @@
+// Scenarios of the swept surfaces and the model shapes: the "Surface of Rotation" and "Stretching
+// Surface" dialogs driven through their widgets (Select, refusals with their messages, OK, the double
+// click that edits, Cancel), undo, and every model command merging its model, twice.
+#include "app/MainCanvas.h"
+#include "app/MainWindow.h"
+#include "document/DocumentContainer.h"
+#include "ui/FormInput.h"
+#include "ui/Scenario.h"
+#include "window/ModelCommands.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <gtest/gtest.h>
+
+using namespace Steps;
+
+namespace {
+
+QDialog* Shown(const QString& title) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
+            return dialog;
+    return nullptr;
+}
+
+QDialog& Open(ScenarioWindow& user, const QStringList& menu, const QString& title) {
+    user.Menu(menu);
+    QDialog* dialog = Shown(title);
+    if (!dialog) throw std::runtime_error("no dialog " + title.toStdString());
+    return *dialog;
+}
+
+// The axis y = -2 from x = -4 to 4 (LN0001) and the segment y = 0 from x = -2 to 2 (LN0004).
+void AxisAndSegment(ScenarioWindow& user) {
+    user.NewDocument();
+    DrawSegment(user, user.At(-4, -2), user.At(4, -2));
+    DrawSegment(user, user.At(-2, 0), user.At(2, 0));
+    SelectTool(user);
+}
+
+void RotationDialog(ScenarioWindow& user) {
+    AxisAndSegment(user);
+    const QPoint below = user.At(0.5, -3);
+    EXPECT_FALSE(user.Frame().Ink(below));
+    QDialog& dialog = Open(user, {"Draw", "Surface/Volume of Rotation"}, "Surface of Rotation");
+    EXPECT_EQ(FormTest::TextOf(dialog, "Text1"), "pi");
+    user.AnswerMessage("Please select a rotating axis or center point first.", QMessageBox::Ok);
+    FormInput::Click(dialog, "Command2");
+    EXPECT_EQ(FormTest::TextOf(dialog, "Text3"), "");
+    user.Click(user.At(3, -2));  // the axis
+    FormInput::Click(dialog, "Command5");
+    EXPECT_EQ(FormTest::TextOf(dialog, "Text2"), " LN0001");
+    user.Click(EmptyPlace(user));
+    user.Click(user.At(1, 0));  // the segment
+    FormInput::Click(dialog, "Command2");
+    EXPECT_EQ(FormTest::TextOf(dialog, "Text3"), "LN0004");
+
+    FormInput::Type(dialog, "Text3", "LN0099");
+    user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
+    FormInput::Click(dialog, "Command3");
+    ASSERT_TRUE(Shown("Surface of Rotation")) << "refused: the dialog stays open";
+    EXPECT_EQ(Doc().gSurRots.count(), 0);
+    FormInput::Type(dialog, "Text3", "LN0004");
+    size_t snapshots = Doc().undo.gUndoNum();  // the clicks that selected pushed their own
+    FormInput::Click(dialog, "Command3");
+    EXPECT_FALSE(Shown("Surface of Rotation"));
+    ASSERT_EQ(Doc().gSurRots.count(), 1);
+    const auto surface = Doc().gSurRots.Item(1);
+    EXPECT_EQ(surface->RotAngle, "pi");
+    EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1);
+    EXPECT_TRUE(user.Frame().Ink(below)) << "the half turn reaches y = -4";
+
+    // The double click edits it; a quarter turn stays above the axis.
+    user.Click(EmptyPlace(user));
+    user.DoubleClick(user.At(0.5, -3));
+    QDialog* edit = Shown("Surface of Rotation");
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(FormTest::TextOf(*edit, "Text2"), "LN0001");
+    FormInput::Type(*edit, "Text1", "1/0");  // undefined: refused without a word
+    FormInput::Click(*edit, "Command3");
+    ASSERT_TRUE(Shown("Surface of Rotation"));
+    EXPECT_EQ(surface->RotAngle, "pi");
+    FormInput::Type(*edit, "Text1", "pi/2");
+    snapshots = Doc().undo.gUndoNum();
+    FormInput::Click(*edit, "Command3");
+    EXPECT_FALSE(Shown("Surface of Rotation"));
+    EXPECT_EQ(Doc().gSurRots.count(), 1);
+    EXPECT_EQ(surface->RotAngle, "pi/2");
+    EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1);
+    EXPECT_FALSE(user.Frame().Ink(below));
+    user.Menu({"Edit", "Undo"});
+    EXPECT_EQ(Doc().gSurRots.Item(1)->RotAngle, "pi");
+    EXPECT_TRUE(user.Frame().Ink(below));
+
+    // The toolbar opens a new one; Cancel changes nothing.
+    user.Button("barGeomSphere");
+    QDialog* again = Shown("Surface of Rotation");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(FormTest::TextOf(*again, "Text2"), "");
+    FormInput::Click(*again, "Command4");
+    EXPECT_EQ(Doc().gSurRots.count(), 1);
+}
+
+void ExtrusionDialog(ScenarioWindow& user) {
+    AxisAndSegment(user);
+    const QPoint above = user.At(0.5, 1.5);
+    EXPECT_FALSE(user.Frame().Ink(above));
+    user.Click(user.At(1, 0));  // the segment
+    QDialog& dialog = Open(user, {"Draw", "Extruded Surface/Volume"}, "Stretching Surface");
+    FormInput::Click(dialog, "Command2");
+    EXPECT_EQ(FormTest::TextOf(dialog, "Text4"), "LN0004");
+    FormInput::Type(dialog, "Text4", "PT0404");
+    user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
+    FormInput::Click(dialog, "Command3");
+    ASSERT_TRUE(Shown("Stretching Surface"));
+    EXPECT_EQ(Doc().gStretchs.count(), 0);
+    FormInput::Type(dialog, "Text4", "LN0004");
+    const size_t snapshots = Doc().undo.gUndoNum();
+    FormInput::Click(dialog, "Command3");
+    EXPECT_FALSE(Shown("Stretching Surface"));
+    ASSERT_EQ(Doc().gStretchs.count(), 1);
+    EXPECT_EQ(Doc().gStretchs.Item(1)->StepV, 1);
+    EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1);
+    EXPECT_TRUE(user.Frame().Ink(above));
+
+    // Deleted while its dialog edits it: the edit is refused, and the next OK makes a new one.
+    user.Click(EmptyPlace(user));
+    user.DoubleClick(above);
+    QDialog* edit = Shown("Stretching Surface");
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(FormTest::TextOf(*edit, "Text2"), "3");
+    Doc().gStretchs.Remove(1);
+    FormInput::Type(*edit, "Text2", "-3");
+    user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
+    FormInput::Click(*edit, "Command3");
+    ASSERT_TRUE(Shown("Stretching Surface"));
+    FormInput::Click(*edit, "Command3");
+    ASSERT_EQ(Doc().gStretchs.count(), 1);
+    EXPECT_EQ(Doc().gStretchs.Item(1)->DY, "-3");
+    user.Button("barLaShen");
+    QDialog* again = Shown("Stretching Surface");
+    ASSERT_TRUE(again);
+    FormInput::Click(*again, "Command4");
+}
+
+// The toolbar button of each model, where it has one.
+const char* ButtonOf(const std::string& item) {
+    static const std::pair<const char*, const char*> kButtons[] = {
+        {"mnuDraw2Tri", "barInter"},         {"mnuDraw2Para4", "barGeomVec2D"},   {"mnuDraw2TriEqual", "barGeomVecOp"},
+        {"mnuDraw2Rect", "barGeomLine"},     {"mnuDrawCube", "barDengCha"},       {"mnuDrawPrism", "barDengBi"},
+        {"mnuDrawCone", "barGeom3DLine"},    {"mnuDrawCylinder", "barGeomLengZhu"}, {"mnuDrawSphere", "barGeomLengZhui"},
+    };
+    for (const auto& [menuItem, button] : kButtons)
+        if (item == menuItem) return button;
+    return nullptr;
+}
+
+void ModelShapes(ScenarioWindow& user) {
+    static const char* kCaptions[] = {"Triangle", "Equilateral Triangle", "Right Angled Triangle", "Parallelogram",
+                                      "Rectangle", "Square", "Trapezoid", "Cube", "Pyramid", "Cone", "Cylinder",
+                                      "Sphere"};
+    size_t count = 0;
+    const ModelCommands::Model* models = ModelCommands::Models(count);
+    ASSERT_EQ(count, std::size(kCaptions));
+    for (size_t k = 0; k < count; ++k) {
+        user.NewDocument();
+        const size_t snapshots = Doc().undo.gUndoNum();
+        user.Menu({"Draw", kCaptions[k]});
+        const long points = Doc().gPoints.count(), surfaces = Doc().gSurRots.count();
+        ASSERT_GT(points, 0) << kCaptions[k];
+        EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1) << kCaptions[k];
+        const char* button = ButtonOf(models[k].item);
+        if (button)
+            user.Button(button);
+        else
+            user.Menu({"Draw", kCaptions[k]});
+        EXPECT_EQ(Doc().gPoints.count(), 2 * points) << kCaptions[k] << ": a second, independent copy";
+        EXPECT_EQ(Doc().gSurRots.count(), 2 * surfaces);
+        EXPECT_NE(Doc().gPoints.Item(1)->ID, Doc().gPoints.Item(points + 1)->ID);
+        for (long i = surfaces + 1; i <= Doc().gSurRots.count(); ++i)
+            EXPECT_FALSE(Doc().gSurRots.Item(i)->Grid().grid.empty()) << kCaptions[k] << ": built on its own copy";
+        if (models[k].redraw) EXPECT_GT(user.Frame().InkIn(QRect(QPoint(0, 0), user.Window().Canvas()->size())), 0);
+        user.Menu({"Edit", "Undo"});
+        EXPECT_EQ(Doc().gPoints.count(), points) << kCaptions[k] << ": one undo step per merge";
+    }
+}
+
+void MissingModel(ScenarioWindow& user) {
+    user.NewDocument();
+    const size_t snapshots = Doc().undo.gUndoNum();
+    const ModelCommands::Model missing{"", "NoSuchShape", true};
+    user.AnswerMessage(QString::fromStdString("The file \"" + ModelCommands::PathOf("NoSuchShape") + "\" cannot be opened."),
+                       QMessageBox::Ok);
+    ModelCommands::Merge(missing);
+    EXPECT_EQ(Doc().gPoints.count(), 0);
+    EXPECT_EQ(Doc().undo.gUndoNum(), snapshots);
+}
+
+}  // namespace
+
+std::vector<Scenario> SweptSurfaceScenarios() {
+    return {
+        {"RotationDialog", {"mnuDrawRot", "barGeomSphere"}, RotationDialog},
+        {"ExtrusionDialog", {"mnuDraw2Stretch", "barLaShen"}, ExtrusionDialog},
+        {"ModelShapes",
+         {"mnuDraw2Tri", "mnuDraw2TriEqual", "mnuDraw2TriRight", "mnuDraw2Para4", "mnuDraw2Rect", "mnuDraw2Square",
+          "mnuDraw2Trapezoid", "mnuDrawCube", "mnuDrawPrism", "mnuDrawCone", "mnuDrawCylinder", "mnuDrawSphere",
+          "barInter", "barGeomVec2D", "barGeomVecOp", "barGeomLine", "barDengCha", "barDengBi", "barGeom3DLine",
+          "barGeomLengZhu", "barGeomLengZhui"},
+         ModelShapes},
+        {"MissingModel", {}, MissingModel},
+    };
+}

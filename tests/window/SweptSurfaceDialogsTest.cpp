@@ -1,0 +1,169 @@
+// The surface-of-rotation and extrusion dialogs' logic: the Select buttons' choices, OK making a
+// surface with the dialogs' defaults and one snapshot, an edit written to the surface and its
+// selection copy only when it samples, and refusals with their messages.
+#include "document/DocumentHistory.h"
+#include "document/SelectAll.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/ToolTestSupport.h"
+#include "window/ExtrusionSurfaceDialog.h"
+#include "window/RotationSurfaceDialog.h"
+
+#include <gtest/gtest.h>
+
+using namespace ToolTest;
+
+namespace {
+
+class SweptSurfaceDialogsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        AddPoint("PT0001", 0, 0);
+        AddPoint("PT0002", 3, 0);
+        AddPoint("PT0003", 0, 3);
+        AddLine("LN0004", "PT0001", "PT0002");
+        AddCircle("CR0005", "PT0001", "PT0002");
+        AddRegion("RG0006", {"PT0001", "PT0002", "PT0003"});
+        Doc().gIDNum = 6;
+        DocumentIO::ResetUndo();
+    }
+    static void Select(const std::string& id) {
+        DocumentContainer& d = Doc();
+        if (id.rfind("PT", 0) == 0) DocumentQueries::Select(d.gSelPoints, *d.gPoints.Item(id));
+        if (id.rfind("LN", 0) == 0) DocumentQueries::Select(d.gSelLines, *d.gLines.Item(id));
+        if (id.rfind("CR", 0) == 0) DocumentQueries::Select(d.gSelCircles, *d.gCircles.Item(id));
+        if (id.rfind("RG", 0) == 0) DocumentQueries::Select(d.gSelRegions, *d.gRegions.Item(id));
+    }
+    static size_t Snapshots() { return Doc().undo.gUndoNum(); }
+
+    RecordingUserInterface ui_;
+};
+
+TEST_F(SweptSurfaceDialogsTest, RotationSelectButtons) {
+    RotationSurfaceDialog d;
+    d.Command2_Click();
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].prompt, "Please select a rotating axis or center point first.");
+    d.Command5_Click();
+    EXPECT_EQ(d.Text2, "") << "nothing selected";
+    Select("PT0001");
+    Select("PT0003");
+    d.Command5_Click();
+    EXPECT_EQ(d.Text2, " PT0003") << "the point selected last, after a blank";
+    d.Command2_Click();
+    EXPECT_EQ(d.Text3, "PT0001") << "the point selected first";
+    DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
+    Select("CR0005");
+    d.Text3 = "kept";
+    d.Command2_Click();
+    EXPECT_EQ(d.Text3, "kept") << "a circle is not turned about a centre";
+    Select("LN0004");
+    d.Command5_Click();
+    EXPECT_EQ(d.Text2, " LN0004");
+    d.Command2_Click();
+    EXPECT_EQ(d.Text3, "LN0004") << "lines before circles";
+}
+
+TEST_F(SweptSurfaceDialogsTest, ExtrusionSelectTakesTheFirstKindInItsOrder) {
+    ExtrusionSurfaceDialog d;
+    d.Command2_Click();
+    EXPECT_EQ(d.Text4, "");
+    Select("RG0006");
+    Select("CR0005");
+    d.Command2_Click();
+    EXPECT_EQ(d.Text4, "CR0005") << "circles before polygons";
+    Select("PT0002");
+    d.Command2_Click();
+    EXPECT_EQ(d.Text4, "PT0002");
+}
+
+TEST_F(SweptSurfaceDialogsTest, NewRotationWithTheDefaultsAndOneSnapshot) {
+    RotationSurfaceDialog d;
+    d.Form_Load();
+    EXPECT_EQ(d.Text1, "pi");
+    d.Text2 = " LN0004 ";
+    d.Text3 = "CR0005";
+    const size_t before = Snapshots();
+    ASSERT_TRUE(d.Command3_Click());
+    ASSERT_EQ(Doc().gSurRots.count(), 1);
+    const auto s = Doc().gSurRots.Item(1);
+    EXPECT_EQ(s->ID, "SR0007");
+    EXPECT_EQ(s->Save(), "SR0007 @Untitled@ 5 255 0 0 0 3 3 3 1 @@ 30 30 @LN0004@ @CR0005@ @pi@ 0 0 0 0 @@ 0 0;;");
+    EXPECT_FALSE(s->Grid().grid.empty());
+    EXPECT_EQ(Snapshots(), before + 1);
+}
+
+TEST_F(SweptSurfaceDialogsTest, RefusalsChangeNothing) {
+    const struct {
+        const char *angle, *centre, *object;
+        bool message;
+    } cases[] = {
+        {"pi", "LN0099", "CR0005", true},   // no such axis
+        {"pi", "LN0004", "", true},         // no object
+        {"pi", "PT0001", "CR0005", false},  // a circle about a centre gives no surface
+        {"1/0", "LN0004", "CR0005", false},
+        {"(", "LN0004", "CR0005", true},    // the engine's syntax message
+    };
+    for (const auto& c : cases) {
+        ui_.messages.clear();
+        RotationSurfaceDialog d;
+        d.Text1 = c.angle;
+        d.Text2 = c.centre;
+        d.Text3 = c.object;
+        const size_t before = Snapshots();
+        EXPECT_FALSE(d.Command3_Click()) << c.angle << " " << c.centre << " " << c.object;
+        EXPECT_EQ(Doc().gSurRots.count(), 0);
+        EXPECT_EQ(Snapshots(), before);
+        EXPECT_EQ(ui_.messages.size(), c.message ? 1u : 0u) << c.angle << " " << c.centre << " " << c.object;
+    }
+}
+
+// An edit is sampled apart first: a failing one leaves the surface and its copy as they were; a
+// good one changes both, keeps the name and pushes one snapshot.
+TEST_F(SweptSurfaceDialogsTest, AnEditChangesTheSurfaceAndItsCopyOnlyWhenItSamples) {
+    auto s = Doc().gStretchs.Add("SS0007", "my name", "LN0004", "0", "0", "1", 30, 30, 5, 255, 0, 3, 3, 3, "SS0007");
+    ASSERT_TRUE(s->GetPoints());
+    DocumentQueries::Select(Doc().gSelStretchs, *s);
+    Doc().gIDNum = 7;
+    DocumentIO::ResetUndo();
+    const size_t base = Snapshots();
+    const std::string before = s->Save();
+    Doc().gEditMode = 1;
+    Doc().gEditID = "SS0007";
+    ExtrusionSurfaceDialog d;
+    d.Form_Load();
+    EXPECT_EQ(d.Text3, "1");
+    EXPECT_EQ(d.Text4, "LN0004");
+    Doc().gEditID = "PT0001";  // a later double click elsewhere does not rebind the open dialog
+    d.Text3 = "1/0";
+    EXPECT_FALSE(d.Command3_Click());
+    EXPECT_EQ(s->Save(), before);
+    EXPECT_FALSE(s->Grid().grid.empty());
+    EXPECT_EQ(Snapshots(), base);
+    d.Text3 = "2";
+    ASSERT_TRUE(d.Command3_Click());
+    EXPECT_EQ(s->DZ, "2");
+    EXPECT_EQ(s->NameS, "my name");
+    EXPECT_EQ(s->Grid().Vertex(0, 1).z, 2);
+    const auto copy = Doc().gSelStretchs.Item("SS0007");
+    EXPECT_EQ(copy->DZ, "2");
+    EXPECT_EQ(copy->Grid().Vertex(0, 1).z, 2);
+    EXPECT_EQ(Snapshots(), base + 1);
+    EXPECT_EQ(Doc().gEditMode, 0);
+
+    // Edited again after it was deleted: the message, then a new surface.
+    Doc().gEditMode = 1;
+    Doc().gEditID = "SS0007";
+    ExtrusionSurfaceDialog again;
+    again.Form_Load();
+    Doc().gStretchs.Remove("SS0007");
+    ui_.messages.clear();
+    EXPECT_FALSE(again.Command3_Click());
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].prompt, "The selected object is not exist.");
+    ASSERT_TRUE(again.Command3_Click());
+    ASSERT_EQ(Doc().gStretchs.count(), 1);
+    EXPECT_EQ(Doc().gStretchs.Item(1)->ColorName, "Rainbow");
+    EXPECT_NE(Doc().gStretchs.Item(1)->ID, "SS0007");
+}
+
+}  // namespace
