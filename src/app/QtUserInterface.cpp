@@ -20,6 +20,8 @@
 #include "window/ui/LinePropertiesForm.h"
 #include "window/ui/PointPropertiesForm.h"
 #include "window/ui/PolygonPropertiesForm.h"
+#include "video/ui/AnimationOptionsForm.h"
+#include "video/ui/AviExportForm.h"
 #include "window/ui/StyleForm.h"
 
 #include <QColorDialog>
@@ -71,11 +73,12 @@ std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
     if (name == "Axis3DDialog") return std::make_unique<AxisForm3D>(parent);
     if (name == "CalculatorDialog") return std::make_unique<CalculatorForm>(parent);
     if (name == "FunctionCurveDialog") return std::make_unique<FunctionCurveForm>(parent);
+    if (name == "AnimationOptionsDialog") return std::make_unique<AnimationOptionsForm>(parent);
     return nullptr;
 }
 
 // A new modeless form (a tool window that deletes itself when closed); null for another name.
-QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
+QDialog* MakeModelessForm(const std::string& name, QWidget* parent, FrameGenerator* frames) {
     if (name == TransformMenu::kTranslateForm) return new TranslateForm(parent);
     if (name == TransformMenu::kRotateForm) return new RotateForm(parent);
     if (name == TransformMenu::kScaleForm) return new ScaleForm(parent);
@@ -86,6 +89,7 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
         form->setAttribute(Qt::WA_DeleteOnClose);
         return form;
     }
+    if (name == "AviExportDialog") return new AviExportForm(frames, parent);
     return nullptr;
 }
 
@@ -147,7 +151,7 @@ bool QtUserInterface::ShowModeless(const std::string& name) {
         form->close();
         form = nullptr;
     }
-    if (!form) form = MakeModelessForm(name, parent_);
+    if (!form) form = MakeModelessForm(name, parent_, frames_);
     if (!form) return false;
     form->show();
     form->raise();

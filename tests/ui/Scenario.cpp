@@ -13,7 +13,7 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> all;
     for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, ConstructionScenarios,
-                      TransformScenarios, CurveScenarios, GraphScenarios})
+                      TransformScenarios, CurveScenarios, GraphScenarios, VideoScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
