@@ -26,6 +26,7 @@
 #include "graphs/CurveAnalyses.h"
 #include "scene/SceneView.h"
 #include "transform/TransformMenu.h"
+#include "video/ui/AviExportForm.h"
 #include "window/AnnotationCommands.h"
 #include "window/ClipboardRecords.h"
 #include "window/DeleteCommands.h"
@@ -46,6 +47,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QDockWidget>
 #include <QPlainTextEdit>
 #include <QLabel>
@@ -92,7 +94,8 @@ constexpr DisplayItem kDisplayItems[] = {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), frames_([this] { return canvas_ ? canvas_->grabFramebuffer() : QImage(); }) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Nelvora"));
     resize(1000, 720);
@@ -123,6 +126,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         ShowReport();
     });
     ui_.SetUndoRedoHandler([this](bool, bool) { SyncState(); });
+    ui_.SetFrameGenerator(&frames_);
     Doc().SetUi(&ui_);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [] {
@@ -133,6 +137,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
 MainWindow::~MainWindow() {
     if (&Ui() == &ui_) Doc().SetUi(nullptr);
+    // The export form stops the frame timer and deletes its frames while both are still here.
+    qDeleteAll(findChildren<AviExportForm*>());
     // The canvas routes into members that go before the widgets do.
     delete canvas_;
     canvas_ = nullptr;
@@ -273,6 +279,7 @@ void MainWindow::BindCommands() {
     BindDrawCommands();
     BindHelpCommands();
     AnnotationCommands::Bind(dispatcher_);
+    BindVideoCommands();
     // The pop-up menus run the commands of the menu bar.
     for (const auto& [popup, item] : std::initializer_list<std::pair<const char*, const char*>>{
              {"mnuGraphUndo", "mnuFUndo"},
@@ -448,6 +455,11 @@ void MainWindow::BindConstructionCommands() {
         const Centre centre = kind;
         dispatcher_.Bind(item, [centre] { PointConstructions::TriangleCentrePoint(centre); });
     }
+}
+
+void MainWindow::BindVideoCommands() {
+    dispatcher_.Bind("mnuAMOptions", [] { Ui().ShowDialog("AnimationOptionsDialog", true); });
+    dispatcher_.Bind("mnuAMSaveAVI", [] { Ui().ShowDialog("AviExportDialog", false); });
 }
 
 void MainWindow::BindHelpCommands() {

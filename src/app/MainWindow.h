@@ -6,6 +6,7 @@
 #include "app/QtUserInterface.h"
 #include "tools/CanvasTools.h"
 #include "tools/ui/TextForm.h"
+#include "video/FrameGenerator.h"
 #include "window/CanvasInput.h"
 #include "window/CommandDispatcher.h"
 
@@ -73,6 +74,7 @@ private:
     void BindDrawCommands();
     void BindConstructionCommands();
     void BindHelpCommands();
+    void BindVideoCommands();
     // Title, check marks, display buttons and Undo/Redo from the document's state.
     void SyncState();
     void ShowHint(int toolbar, QPoint inToolbar);
@@ -85,6 +87,8 @@ private:
     CanvasTools tools_{textForm_};
     CanvasInput input_{tools_};
     CommandDispatcher dispatcher_;
+    // The frame timer of the video export: each tick captures the canvas.
+    FrameGenerator frames_;
     MainCanvas* canvas_ = nullptr;
     QMenu* graphEdit_ = nullptr;
     QMenu* funEdit_ = nullptr;

@@ -34,6 +34,8 @@
 #include "window/ui/PointPropertiesForm.h"
 #include "window/ui/ExtrusionSurfaceForm.h"
 #include "window/ui/PolygonPropertiesForm.h"
+#include "video/ui/AnimationOptionsForm.h"
+#include "video/ui/AviExportForm.h"
 #include "window/ui/RotationSurfaceForm.h"
 #include "window/ui/StyleForm.h"
 
@@ -104,6 +106,7 @@ std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
     if (name == "FunctionCurveDialog") return std::make_unique<FunctionCurveForm>(parent);
     if (name == ConstructionDialogs::kEquidistantForm) return std::make_unique<EquidistantPointsForm>(parent);
     if (name == "FunctionSurfaceDialog") return std::make_unique<FunctionSurfaceForm>(parent);
+    if (name == "AnimationOptionsDialog") return std::make_unique<AnimationOptionsForm>(parent);
     return nullptr;
 }
 
@@ -116,7 +119,7 @@ bool BoundToObject(const std::string& name) {
 }
 
 // A new modeless form (a tool window that deletes itself when closed); null for another name.
-QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
+QDialog* MakeModelessForm(const std::string& name, QWidget* parent, FrameGenerator* frames) {
     if (name == TransformMenu::kTranslateForm) return new TranslateForm(parent);
     if (name == TransformMenu::kRotateForm) return new RotateForm(parent);
     if (name == TransformMenu::kScaleForm) return new ScaleForm(parent);
@@ -127,6 +130,7 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
     if (name == ConstructionDialogs::kDivisionPointForm) return new DivisionPointForm(parent);
     if (name == ConstructionDialogs::kFlexiblePointForm) return new FlexiblePointForm(parent);
     if (name == DerivedSurfaceCommands::kSphereForm) return new SphereForm(parent);
+    if (name == "AviExportDialog") return new AviExportForm(frames, parent);
     QDialog* form = nullptr;
     if (name == "FunctionCurveDialog") form = new FunctionCurveForm(parent);
     if (name == "FunctionSurfaceDialog") form = new FunctionSurfaceForm(parent);
@@ -197,7 +201,7 @@ bool QtUserInterface::ShowModeless(const std::string& name) {
         form->close();
         form = nullptr;
     }
-    if (!form) form = MakeModelessForm(name, parent_);
+    if (!form) form = MakeModelessForm(name, parent_, frames_);
     if (!form) return false;
     form->show();
     form->raise();

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+class FrameGenerator;
 class QWidget;
 class QDialog;
 
@@ -32,6 +33,8 @@ public:
     void SetRedrawHandler(std::function<void()> handler) { redraw_ = std::move(handler); }
     // The main window enables its Undo and Redo actions here.
     void SetUndoRedoHandler(std::function<void(bool, bool)> handler) { undoRedo_ = std::move(handler); }
+    // The frame timer the video export form runs.
+    void SetFrameGenerator(FrameGenerator* frames) { frames_ = frames; }
 
 private:
     bool ShowModeless(const std::string& name);
@@ -40,4 +43,5 @@ private:
     std::map<std::string, QPointer<QDialog>> modeless_;
     std::function<void()> redraw_;
     std::function<void(bool, bool)> undoRedo_;
+    FrameGenerator* frames_ = nullptr;
 };

@@ -79,6 +79,9 @@ public:
     int32_t gAniType = 0;  // the Transform menu's last choice: 1 translation or mirror, 2 rotation, 3 scaling
     float gNotePosX = 5;
     float gNotePosY = 90;
+    // Frames a video export takes and how many a second (the Animation Options).
+    int32_t gFrameNum = 10;
+    int32_t gFrameRate = 10;
 
     // Points of the document, the selected points (copies with the same IDs) and the snap marker.
     CPoints gPoints;

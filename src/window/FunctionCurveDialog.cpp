@@ -31,26 +31,9 @@ bool CleanWith(bool (*cleaner)(std::string&, std::string&), std::string& box) {
     return true;
 }
 
-// The number a text begins with, blanks skipped; 0 when it begins with none.
-double LeadingNumber(const std::string& text) {
-    std::string compact;
-    for (const char c : text)
-        if (c != ' ') compact += c;
-    const char* start = compact.c_str();
-    char* end = nullptr;
-    const double value = std::strtod(start, &end);
-    if (end == start || !std::isfinite(value)) return 0;
-    // strtod reads "inf", "nan" and hexadecimal forms the dialog does not take.
-    for (const char* p = start; p < end; ++p)
-        if (!(std::isdigit(static_cast<unsigned char>(*p)) || *p == '.' || *p == '-' || *p == '+' || *p == 'e' ||
-              *p == 'E'))
-            return 0;
-    return value;
-}
-
 // A whole number from a leading number, halves to even, within a Long.
 bool Rounded(const std::string& text, int32_t& value) {
-    const double v = std::nearbyint(LeadingNumber(text));
+    const double v = std::nearbyint(ShownNumber::LeadingNumber(text));
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return false;
     value = static_cast<int32_t>(v);
     return true;
@@ -76,7 +59,7 @@ std::string Trimmed(std::string text) {
 
 std::vector<float> Positions(const std::vector<std::string>& entries) {
     std::vector<float> values;
-    for (const std::string& e : entries) values.push_back(static_cast<float>(LeadingNumber(e)));
+    for (const std::string& e : entries) values.push_back(static_cast<float>(ShownNumber::LeadingNumber(e)));
     return values;
 }
 
@@ -197,16 +180,16 @@ bool FunctionCurveDialog::Check(int32_t form) {
         Note("Input all parameters please.");
         return false;
     }
-    if (LeadingNumber(Text5) < LeadingNumber(Text4)) {
+    if (ShownNumber::LeadingNumber(Text5) < ShownNumber::LeadingNumber(Text4)) {
         Note(parametric ? "Min u must be less than Max u." : "Min x must be less than Max x.");
         return false;
     }
     if (parametric || explicitForm) {
-        if (LeadingNumber(Text6) < 1) {
+        if (ShownNumber::LeadingNumber(Text6) < 1) {
             Note(parametric ? "Steps u must be larger than 1." : "Steps x must be larger than 1.");
             return false;
         }
-    } else if (LeadingNumber(Text11) < LeadingNumber(Text10)) {
+    } else if (ShownNumber::LeadingNumber(Text11) < ShownNumber::LeadingNumber(Text10)) {
         Note("Min y must be less than Max y.");
         return false;
     }

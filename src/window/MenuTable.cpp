@@ -7,7 +7,7 @@ namespace MenuTable {
 
 namespace {
 
-constexpr std::array<Entry, 188> kEntries = {{
+constexpr std::array<Entry, 191> kEntries = {{
     {"File", "New", "mnuFileNew", "", Kind::Item},
     {"File", "Open...", "mnuFileOpen", "", Kind::Item},
     {"File", "Save...", "mnuFileSave", "", Kind::Item},
@@ -169,6 +169,9 @@ constexpr std::array<Entry, 188> kEntries = {{
     {"Animation", "Coloring Animation", "mnuAMColor", "", Kind::Item},
     {"Animation", "", "", "", Kind::Separator},
     {"Animation", "Add a Locus", "mnuLocus", "", Kind::Item},
+    {"Animation", "", "", "", Kind::Separator},
+    {"Animation", "Animation Options...", "mnuAMOptions", "", Kind::Item},
+    {"Animation", "Save Animation As AVI File...", "mnuAMSaveAVI", "", Kind::Item},
     {"Help", "Basic Tutorial", "mnuHelpCon", "", Kind::Item},
     {"Help", "", "", "", Kind::Separator},
     {"Help", "Home Page", "mnuHelpHome", "", Kind::Item},

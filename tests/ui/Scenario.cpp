@@ -14,7 +14,7 @@ std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> all;
     for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, MeasurementScenarios,
                       ButtonScenarios, ConstructionScenarios, TransformScenarios, CurveScenarios, GraphScenarios,
-                      SurfaceDialogScenarios, DerivedSurfaceScenarios, SweptSurfaceScenarios})
+                      SurfaceDialogScenarios, DerivedSurfaceScenarios, SweptSurfaceScenarios, VideoScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }

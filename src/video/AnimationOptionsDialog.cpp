@@ -1,0 +1,32 @@
+// The Animation Options dialog's logic.
+#include "video/AnimationOptionsDialog.h"
+
+#include "common/ShownNumber.h"
+#include "common/VbMath.h"
+#include "document/DocumentContainer.h"
+
+namespace {
+
+bool Note(const char* text) {
+    Ui().MsgBox(text, UserInterface::Exclamation, "Note");
+    return false;
+}
+
+}  // namespace
+
+void AnimationOptionsDialog::Form_Load() {
+    text1 = std::to_string(Doc().gFrameNum);
+    Text2 = std::to_string(Doc().gFrameRate);
+}
+
+bool AnimationOptionsDialog::Command1_Click() {
+    const double frames = ShownNumber::LeadingNumber(text1);
+    if (frames < 1) return Note("The number of frames must large than 1.");
+    const double rate = ShownNumber::LeadingNumber(Text2);
+    if (rate < 1) return Note("The speed of animation must large than 1 frame per second.");
+    const int32_t frameNum = VbMath::CLng(frames);
+    const int32_t frameRate = VbMath::CLng(rate);
+    Doc().gFrameNum = frameNum;
+    Doc().gFrameRate = frameRate;
+    return true;
+}

@@ -1,0 +1,113 @@
+// The Save Animation As AVI File dialog's logic.
+#include "video/AviExportDialog.h"
+
+#include "common/AppTitle.h"
+#include "common/ShownNumber.h"
+#include "common/UserInterface.h"
+#include "video/AviWriter.h"
+#include "video/BitmapFile.h"
+#include "video/FileDialogOptions.h"
+#include "video/FrameGenerator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kFrameBits = 24;
+
+bool Refuse(const char* text) {
+    Ui().MsgBox(text, UserInterface::Exclamation, "Error");
+    return false;
+}
+
+// Frames a second of a speed text: the leading number rounded, within 1..30.
+int32_t RateOf(const std::string& text) {
+    return int32_t(std::nearbyint(std::clamp(ShownNumber::LeadingNumber(text), 1.0, 30.0)));
+}
+
+// The frame number an entry names; 0 for a text that names none.
+int32_t FrameOf(const std::string& entry) {
+    int32_t n = 0;
+    const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), n);
+    return error == std::errc() && end == entry.data() + entry.size() && n > 0 ? n : 0;
+}
+
+bool SameFormat(const BitmapFile& frame, const BitmapFile& first) {
+    return frame.Width() == first.Width() && frame.Height() == first.Height() && frame.BitCount() == first.BitCount();
+}
+
+}  // namespace
+
+AviExportDialog::AviExportDialog(FrameGenerator* generator) : generator_(generator) {}
+
+AviExportDialog::~AviExportDialog() {
+    if (generator_) generator_->Stop();
+    frames_.DeleteWritten();
+}
+
+void AviExportDialog::Command1_Click() {
+    if (List1Index >= 0 && List1Index < int32_t(List1.size())) List2.push_back(List1[size_t(List1Index)]);
+}
+
+void AviExportDialog::Command2_Click() {
+    for (size_t n = 1; n <= List1.size(); ++n) List2.push_back(std::to_string(n));
+}
+
+void AviExportDialog::Command3_Click() {
+    if (List2Index < 0 || List2Index >= int32_t(List2.size())) return;
+    List2.erase(List2.begin() + List2Index);
+    List2Index = std::min<int32_t>(List2Index, int32_t(List2.size()) - 1);
+}
+
+void AviExportDialog::Command4_Click() {
+    if (!generator_) return;
+    generator_->Stop();
+    frames_.DeleteWritten();
+    List1.clear();
+    List2.clear();
+    List1Index = List2Index = -1;
+    generator_->Start(frames_, [this](int32_t n) {
+        List1.push_back(std::to_string(n));
+        if (FramesChanged) FramesChanged();
+    });
+}
+
+bool AviExportDialog::Command5_Click(const ChooseCompression& choose) {
+    if (List1.empty()) return Refuse("Generate animation frames first.");
+    if (List2.empty()) return Refuse("Select some frames first.");
+    FileDialogOptions dialog;
+    dialog.DefaultExt = "avi";
+    dialog.DlgTitle = "Choose a filename to save AVI to...";
+    dialog.Filter = "AVI Files|*.avi";
+    std::string fileName = "untitled.avi", fileTitle;
+    if (!dialog.VBGetSaveFileName(fileName, fileTitle)) return false;
+    bool cancelled = false;
+    if (WriteVideo(fileName, choose, cancelled)) return true;
+    if (!cancelled) Ui().MsgBox("There was an error writing the file.", UserInterface::Information, AppTitle::kText);
+    return false;
+}
+
+bool AviExportDialog::WriteVideo(const std::string& fileName, const ChooseCompression& choose, bool& cancelled) {
+    // The first frame taken fixes the size and the format of every frame of the video.
+    BitmapFile first;
+    if (!first.CreateFromFile(frames_.Path(1)) || first.BitCount() != kFrameBits || first.Height() < 1) return false;
+    CompressionOptions options = lastOptions_;
+    if (!choose || !choose(first.Width(), first.Height(), options)) {
+        cancelled = true;
+        return false;
+    }
+    lastOptions_ = options;
+    AviWriter writer;
+    if (!writer.Open(fileName, first.Width(), first.Height(), RateOf(Text1), options)) return false;
+    BitmapFile frame;
+    for (size_t i = 0; i < List2.size(); ++i) {
+        List2Index = int32_t(i);
+        const int32_t n = FrameOf(List2[i]);
+        if (n == 0 || n > frames_.count() || !frame.CreateFromFile(frames_.Path(n)) || !SameFormat(frame, first) ||
+            !writer.Write(frame.PointerToBits()))
+            return false;
+    }
+    return writer.Finish();
+}

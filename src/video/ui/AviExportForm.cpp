@@ -1,0 +1,109 @@
+// The Save Animation As AVI File form's widgets.
+#include "video/ui/AviExportForm.h"
+
+#include "common/AppTitle.h"
+#include "common/UserInterface.h"
+#include "common/ui/FormParts.h"
+#include "video/ui/CompressionOptionsForm.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip = nullptr) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(name);
+    if (tip) button->setToolTip(QString::fromUtf8(tip));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QListWidget* Frames(QWidget* parent, const char* name) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    return list;
+}
+
+}  // namespace
+
+AviExportForm::AviExportForm(FrameGenerator* generator, QWidget* parent) : QDialog(parent), logic_(generator) {
+    setWindowTitle(QStringLiteral("Save Animation As AVI File"));
+    setWindowFlag(Qt::Tool);
+    setAttribute(Qt::WA_DeleteOnClose);
+    list1_ = Frames(this, "List1");
+    list2_ = Frames(this, "List2");
+    text1_ = FormParts::Text(this, "Text1", logic_.Text1);
+    auto* select = Button(this, "Command1", ">", "Select a frame");
+    auto* selectAll = Button(this, "Command2", ">>", "Select all frames");
+    auto* remove = Button(this, "Command3", "Del", "Delete the selected frame");
+    auto* generate = Button(this, "Command4", "Generate Frames");
+    auto* save = Button(this, "Command5", "Save Animation");
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(select);
+    buttons->addWidget(selectAll);
+    buttons->addWidget(remove);
+    buttons->addStretch();
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Animation Frames"), this), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Selected Frames"), this), 0, 2);
+    grid->addWidget(list1_, 1, 0);
+    grid->addLayout(buttons, 1, 1);
+    grid->addWidget(list2_, 1, 2);
+    auto* speed = new QHBoxLayout;
+    speed->addWidget(new QLabel(QStringLiteral("Speed"), this));
+    speed->addWidget(text1_);
+    speed->addWidget(new QLabel(QStringLiteral("Frames/Second"), this));
+    speed->addStretch();
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(generate);
+    actions->addStretch();
+    actions->addWidget(save);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(speed);
+    layout->addLayout(actions);
+
+    logic_.FramesChanged = [this] { ShowLists(); };
+    connect(select, &QPushButton::clicked, this, [this] { Press([this] { logic_.Command1_Click(); }); });
+    connect(selectAll, &QPushButton::clicked, this, [this] { Press([this] { logic_.Command2_Click(); }); });
+    connect(remove, &QPushButton::clicked, this, [this] { Press([this] { logic_.Command3_Click(); }); });
+    connect(generate, &QPushButton::clicked, this, [this] { Press([this] { logic_.Command4_Click(); }); });
+    connect(save, &QPushButton::clicked, this, [this] {
+        Press([this] {
+            logic_.Command5_Click([this](int32_t width, int32_t height, CompressionOptions& options) {
+                return CompressionOptionsForm::Choose(this, width, height, options);
+            });
+        });
+    });
+}
+
+void AviExportForm::Press(const std::function<void()>& action) {
+    logic_.List1Index = list1_->currentRow();
+    logic_.List2Index = list2_->currentRow();
+    logic_.Text1 = FormParts::Std(text1_->text());
+    try {
+        action();
+    } catch (const std::exception& error) {
+        Ui().MsgBox(error.what(), UserInterface::Critical, AppTitle::kText);
+    }
+    ShowLists();
+}
+
+void AviExportForm::ShowLists() {
+    const auto fill = [](QListWidget* list, const std::vector<std::string>& entries, int32_t current) {
+        list->clear();
+        for (const std::string& entry : entries) list->addItem(QString::fromStdString(entry));
+        list->setCurrentRow(current);
+    };
+    const int32_t current1 = list1_->currentRow();
+    fill(list1_, logic_.List1, current1 < int32_t(logic_.List1.size()) ? current1 : -1);
+    fill(list2_, logic_.List2, logic_.List2Index < int32_t(logic_.List2.size()) ? logic_.List2Index : -1);
+}

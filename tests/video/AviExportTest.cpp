@@ -1,0 +1,288 @@
+// The video export end to end without widgets: frames taken on the frame timer's ticks, chosen in
+// an order, written with each encoder offered and read back with libavformat and libavcodec;
+// the lists' buttons; every way an export stops, and the frames kept until the dialog closes.
+#include "document/DocumentContainer.h"
+#include "support/RecordingUserInterface.h"
+#include "support/VideoReadBack.h"
+#include "video/AviExportDialog.h"
+#include "video/FrameGenerator.h"
+#include "video/VideoEncoders.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Frame k: a colour of its own above, another below, a white band on the left, so that a frame
+// out of order, upside down or mirrored differs by far more than the encoders' loss.
+QImage Picture(int k, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const int half = size.height() / 2;
+    painter.fillRect(0, 0, size.width(), half, QColor((40 + 60 * k) % 256, 200 - 30 * k, 60 + 40 * k));
+    painter.fillRect(0, half, size.width(), size.height() - half, QColor(230 - 50 * k, 30 + 45 * k, 120));
+    painter.fillRect(0, 0, size.width() / 4, size.height(), Qt::white);
+    return image;
+}
+
+class AviExportTest : public testing::Test {
+protected:
+    AviExportTest() {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "video_tests";
+            static char* argv[] = {name, nullptr};
+            static QCoreApplication application(argc, argv);
+        }
+    }
+
+    // Takes n frames of that size through the dialog's "Generate Frames" and the timer's ticks.
+    void Generate(int n, QSize size) {
+        size_ = size;
+        taken_ = 0;
+        Doc().gFrameNum = n;
+        dialog_->Command4_Click();
+        for (int tick = 0; tick < n + 2; ++tick) generator_.Tick();
+    }
+
+    std::string Target(const char* name = "clip.avi") { return folder_.filePath(QString::fromUtf8(name)).toStdString(); }
+
+    // Saves the chosen frames to a file with that encoder; true when written.
+    bool Save(const std::string& encoder, const std::string& file) {
+        ui_.QueueFileName(file);
+        return dialog_->Command5_Click([encoder](int32_t, int32_t, CompressionOptions& options) {
+            options.encoder = encoder;
+            return true;
+        });
+    }
+
+    std::vector<std::string> Prompts() const {
+        std::vector<std::string> prompts;
+        for (const auto& message : ui_.messages) prompts.push_back(message.prompt);
+        return prompts;
+    }
+
+    QStringList FilesLeft() const { return QDir(folder_.path()).entryList(QDir::Files); }
+
+    RecordingUserInterface ui_;
+    QTemporaryDir folder_;
+    QSize size_;
+    int taken_ = 0;
+    FrameGenerator generator_{[this] { return Picture(++taken_, size_); }};
+    std::unique_ptr<AviExportDialog> dialog_ = std::make_unique<AviExportDialog>(&generator_);
+};
+
+TEST_F(AviExportTest, FramesAreTakenOnTicksUntilThereAreEnough) {
+    Doc().gFrameRate = 3;
+    Generate(4, {20, 10});
+    EXPECT_EQ(generator_.Interval(), 333);
+    EXPECT_FALSE(generator_.Running());
+    EXPECT_EQ(dialog_->List1, (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(dialog_->Frames().count(), 4);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(dialog_->Frames().Path(4))));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dialog_->Frames().Path(5))));
+    EXPECT_EQ(FrameGenerator::IntervalFor(10), 100);
+    EXPECT_EQ(FrameGenerator::IntervalFor(1500), 1);
+}
+
+TEST_F(AviExportTest, EveryOfferedEncoderWritesTheChosenFramesInOrder) {
+    for (const QSize size : {QSize(64, 48), QSize(63, 47)}) {
+        const auto offers = VideoEncoders::Available(size.width(), size.height());
+        std::vector<std::string> names;
+        for (const auto& offer : offers) names.push_back(offer.name);
+        ASSERT_GE(names.size(), 3u);
+        EXPECT_EQ(names[0], "rawvideo");
+        EXPECT_NE(std::find(names.begin(), names.end(), "mjpeg"), names.end());
+        EXPECT_NE(std::find(names.begin(), names.end(), "mpeg4"), names.end());
+        for (const std::string& encoder : names) {
+            SCOPED_TRACE(encoder + " at " + std::to_string(size.width()) + " x " + std::to_string(size.height()));
+            Generate(3, size);
+            dialog_->List2 = {"3", "1", "2", "3"};
+            dialog_->Text1 = "12";
+            const std::string file = Target();
+            ASSERT_TRUE(Save(encoder, file));
+            EXPECT_TRUE(ui_.messages.empty()) << Prompts()[0];
+            const VideoReadBack video = VideoReadBack::Of(file);
+            ASSERT_TRUE(video.opened);
+            EXPECT_EQ(video.streams, 1);
+            EXPECT_EQ(video.videoStreams, 1);
+            EXPECT_EQ(video.codec, int(encoder == "rawvideo" ? AV_CODEC_ID_RAWVIDEO
+                                                             : avcodec_find_encoder_by_name(encoder.c_str())->id));
+            int32_t width = size.width(), height = size.height();
+            VideoEncoders::StoredSize(encoder, width, height);
+            EXPECT_EQ(video.width, width);
+            EXPECT_EQ(video.height, height);
+            EXPECT_EQ(video.rateNum, 12);
+            EXPECT_EQ(video.rateDen, 1);
+            EXPECT_EQ(video.headerFrames, 4);
+            ASSERT_EQ(video.frames.size(), 4u);
+            const int order[] = {3, 1, 2, 3};
+            for (int i = 0; i < 4; ++i) {
+                SCOPED_TRACE(i);
+                const QImage captured = Picture(order[i], size);
+                EXPECT_LT(MeanDifference(captured, video.frames[size_t(i)]), 4.0);
+                for (int other = 1; other <= 3; ++other)
+                    if (other != order[i]) {
+                        EXPECT_GT(MeanDifference(Picture(other, size), video.frames[size_t(i)]), 20.0);
+                    }
+            }
+            EXPECT_EQ(FilesLeft(), QStringList{"clip.avi"});
+            QFile::remove(QString::fromStdString(file));
+        }
+    }
+}
+
+TEST_F(AviExportTest, TheSpeedIsRoundedIntoOneToThirtyFramesASecond) {
+    Generate(1, {8, 8});
+    dialog_->List2 = {"1"};
+    for (const auto& [text, rate] : std::vector<std::pair<std::string, int>>{{"0", 1}, {"100", 30}, {"7.5", 8}}) {
+        SCOPED_TRACE(text);
+        dialog_->Text1 = text;
+        ASSERT_TRUE(Save("rawvideo", Target()));
+        EXPECT_EQ(VideoReadBack::Of(Target()).rateNum, rate);
+    }
+}
+
+TEST_F(AviExportTest, TheListButtons) {
+    Generate(3, {8, 8});
+    dialog_->Command1_Click();  // no current frame: nothing
+    EXPECT_TRUE(dialog_->List2.empty());
+    dialog_->List1Index = 1;
+    dialog_->Command1_Click();
+    dialog_->Command2_Click();
+    dialog_->Command2_Click();
+    EXPECT_EQ(dialog_->List2, (std::vector<std::string>{"2", "1", "2", "3", "1", "2", "3"}));
+    dialog_->List2Index = 0;
+    dialog_->Command3_Click();
+    dialog_->List2Index = 6;  // past the end: nothing
+    dialog_->Command3_Click();
+    EXPECT_EQ(dialog_->List2, (std::vector<std::string>{"1", "2", "3", "1", "2", "3"}));
+}
+
+TEST_F(AviExportTest, AnExportStopsWithItsMessageAndLeavesNoFile) {
+    struct Case {
+        const char* what;
+        void (*spoil)(AviExportDialog&);
+        std::vector<std::string> prompts;
+    };
+    const std::string error = "There was an error writing the file.";
+    const std::vector<Case> cases = {
+        {"a frame of another size",
+         [](AviExportDialog& d) { Picture(1, {10, 8}).save(QString::fromStdString(d.Frames().Path(2)), "BMP"); },
+         {error}},
+        {"a frame of another depth",
+         [](AviExportDialog& d) {
+             Picture(1, {8, 8}).convertToFormat(QImage::Format_Indexed8).save(QString::fromStdString(d.Frames().Path(2)), "BMP");
+         },
+         {error}},
+        {"a frame cut short",
+         [](AviExportDialog& d) { QFile(QString::fromStdString(d.Frames().Path(2))).resize(100); },
+         {"File is not a supported bitmap format:\n", error}},
+        {"a frame gone",
+         [](AviExportDialog& d) { QFile::remove(QString::fromStdString(d.Frames().Path(2))); },
+         {"File does not exist:\n", error}},
+        {"a chosen frame that was not taken", [](AviExportDialog& d) { d.List2.push_back("4"); }, {error}},
+        {"an empty chosen entry", [](AviExportDialog& d) { d.List2.push_back(""); }, {error}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui_.messages.clear();
+        Generate(3, {8, 8});
+        dialog_->List2 = {"1", "2", "3"};
+        c.spoil(*dialog_);
+        const std::string file = Target();
+        EXPECT_FALSE(Save("mjpeg", file));
+        auto prompts = Prompts();
+        for (auto& prompt : prompts)
+            if (prompt.find('\n') != std::string::npos) prompt = prompt.substr(0, prompt.find('\n') + 1);
+        EXPECT_EQ(prompts, c.prompts);
+        EXPECT_TRUE(FilesLeft().isEmpty()) << FilesLeft().join(" ").toStdString();
+    }
+}
+
+TEST_F(AviExportTest, AFailedExportLeavesAnOldFileAsItWas) {
+    Generate(2, {8, 8});
+    dialog_->List2 = {"1", "2"};
+    QFile old(QString::fromStdString(Target()));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old video");
+    old.close();
+    QFile::remove(QString::fromStdString(dialog_->Frames().Path(2)));
+    EXPECT_FALSE(Save("rawvideo", Target()));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old video");
+}
+
+TEST_F(AviExportTest, NothingToWriteOrACancelledDialogStopsQuietlyOrWithItsMessage) {
+    const auto accept = [](int32_t, int32_t, CompressionOptions&) { return true; };
+    EXPECT_FALSE(dialog_->Command5_Click(accept));
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].prompt, "Generate animation frames first.");
+    EXPECT_EQ(ui_.messages[0].title, "Error");
+    EXPECT_EQ(ui_.messages[0].style, UserInterface::Exclamation);
+    Generate(2, {8, 8});
+    EXPECT_FALSE(dialog_->Command5_Click(accept));
+    EXPECT_EQ(ui_.messages.back().prompt, "Select some frames first.");
+    EXPECT_TRUE(ui_.fileDialogTitles.empty());
+
+    ui_.messages.clear();
+    dialog_->List2 = {"1"};
+    EXPECT_FALSE(dialog_->Command5_Click(accept));  // the file dialog cancelled
+    EXPECT_EQ(ui_.fileDialogTitles.size(), 1u);
+    ui_.QueueFileName(Target());
+    EXPECT_FALSE(dialog_->Command5_Click([](int32_t, int32_t, CompressionOptions&) { return false; }));
+    EXPECT_TRUE(ui_.messages.empty());
+    EXPECT_TRUE(FilesLeft().isEmpty());
+    EXPECT_EQ(dialog_->Frames().count(), 2);  // the frames wait for another try
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(dialog_->Frames().Path(2))));
+}
+
+TEST_F(AviExportTest, TheCompressionDialogIsAskedForTheFirstFramesSize) {
+    Generate(2, {30, 20});
+    dialog_->List2 = {"2"};
+    ui_.QueueFileName(Target());
+    QSize asked;
+    ASSERT_TRUE(dialog_->Command5_Click([&](int32_t width, int32_t height, CompressionOptions&) {
+        asked = QSize(width, height);
+        return true;
+    }));
+    EXPECT_EQ(asked, QSize(30, 20));
+}
+
+TEST_F(AviExportTest, ClosingTheDialogDeletesOnlyTheFramesItTook) {
+    Generate(3, {8, 8});
+    const QString first = QString::fromStdString(dialog_->Frames().Path(1));
+    const QString third = QString::fromStdString(dialog_->Frames().Path(3));
+    const QString foreign = QString::fromStdString(dialog_->Frames().Path(9));
+    QFile::remove(QString::fromStdString(dialog_->Frames().Path(2)));  // gone already: passed over
+    ASSERT_TRUE(Picture(1, {8, 8}).save(foreign, "BMP"));
+    dialog_.reset();
+    EXPECT_FALSE(QFile::exists(first));
+    EXPECT_FALSE(QFile::exists(third));
+    EXPECT_TRUE(QFile::exists(foreign));
+    QFile::remove(foreign);
+}
+
+TEST_F(AviExportTest, GeneratingAgainStartsANewSeries) {
+    Generate(3, {8, 8});
+    dialog_->List2 = {"1", "3"};
+    Generate(2, {8, 8});
+    EXPECT_EQ(dialog_->List1, (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(dialog_->List2.empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dialog_->Frames().Path(3))));
+}
+
+}  // namespace
