@@ -2,6 +2,8 @@
 // independent computation, and the rebuilds that must fail with an empty grid.
 #include "derived/SweptTestSupport.h"
 #include "derived/SweepProfile.h"
+#include "derived/CFans.h"
+#include "derived/CRibbons.h"
 #include "expr/PostfixProgram.h"
 #include "graphs/CFunCurve.h"
 
@@ -35,6 +37,31 @@ TEST_F(SweepTest, ProfilesOfEveryParentKind) {
     const auto triangle = SweepProfile::Of("RG0008");
     EXPECT_EQ(triangle.front().x, triangle.back().x) << "the outline closes on its first vertex";
     EXPECT_EQ(triangle.front().z, triangle.back().z);
+}
+
+// A sector and a ribbon are swept through the outline they hand out, point for point; a sector whose
+// apex is gone gives no profile, so nothing is swept from it.
+TEST_F(SweepTest, SectorsAndRibbonsAreSweptThroughTheirOutlines) {
+    auto fan = Doc().gFans.Add("FA0010", 255, 0.25f, "PT0002", "CR0007", "FA0010");
+    fan->InitPos();
+    auto ribbon = Doc().gRibbons.Add("RB0011", 255, 0.3f, "LN0005", "RG0008", "RB0011");
+    ribbon->InitPos();
+    for (const char* id : {"FA0010", "RB0011"}) {
+        const std::vector<Position> outline =
+            id[0] == 'F' ? Doc().gFans.Item(id)->Profile() : Doc().gRibbons.Item(id)->Profile();
+        const auto profile = SweepProfile::Of(id);
+        ASSERT_FALSE(outline.empty()) << id;
+        ASSERT_EQ(profile.size(), outline.size()) << id;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            EXPECT_EQ(profile[i].x, outline[i].x) << id << " point " << i;
+            EXPECT_EQ(profile[i].z, outline[i].z) << id << " point " << i;
+        }
+    }
+    auto s = Rotation("SR0012", "LN0006", "FA0010", "pi");
+    EXPECT_TRUE(s->GetPoints());
+    Doc().gPoints.Remove("PT0002");
+    EXPECT_TRUE(SweepProfile::Of("FA0010").empty());
+    EXPECT_FALSE(s->GetPoints());
 }
 
 // The segment (1,0,0)-(1,0,2) turned about the z axis lies on the cylinder of radius 1.
