@@ -100,14 +100,14 @@ TEST_F(CFanTest, TrianglesShareTheApexDocumentPoint) {
 }
 
 TEST_F(CFanTest, ProfileRepeatsTheLastOutlinePointAndGrowsWithTheBase) {
-    AddRegion("RG0014", {"PT0002", "PT0003", "PT0005", "PT0004"});
+    AddRegion("RG0014", {"PT0005", "PT0004", "PT0002", "PT0003"});  // from (2, 2), away from the origin
     auto profile = Sector("RG0014")->Profile();
     ASSERT_EQ(profile.size(), 53u);
     EXPECT_TRUE(Near(profile[0], 0, 0, 3));
     EXPECT_TRUE(Near(profile[52], 0, 0, 3));
-    EXPECT_TRUE(Near(profile[1], 0, 0, 0));
-    EXPECT_TRUE(Near(profile[3], 2, 2, 0));
-    for (size_t k = 5; k <= 51; ++k) EXPECT_TRUE(Near(profile[k], 0, 0, 0)) << k << ": the closing vertex again";
+    EXPECT_TRUE(Near(profile[1], 2, 2, 0));
+    EXPECT_TRUE(Near(profile[3], 0, 0, 0));
+    for (size_t k = 5; k <= 51; ++k) EXPECT_TRUE(Near(profile[k], 2, 2, 0)) << k << ": the closing vertex again";
     Doc().gFans.Remove("FA0090");
 
     // a base of 60 vertices: every one of them, then the first again

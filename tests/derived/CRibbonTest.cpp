@@ -108,16 +108,16 @@ TEST_F(CRibbonTest, AMissingEdgeShowsNothing) {
 }
 
 TEST_F(CRibbonTest, ProfileRunsAlongOneEdgeAndBackAlongTheOther) {
-    AddRegion("RG0010", {"PT0001", "PT0002", "PT0004"});
+    AddRegion("RG0010", {"PT0002", "PT0004", "PT0001"});  // from (1, 0), away from the origin
     AddLine("LN0011", "PT0003", "PT0005");
     const auto profile = Ribbon("RG0010", "LN0011")->Profile();
     ASSERT_EQ(profile.size(), 103u);
-    EXPECT_TRUE(Near(profile[0], 0, 0, 0));
-    EXPECT_TRUE(Near(profile[2], 0, 2, 0));
-    for (size_t k = 3; k <= 50; ++k) EXPECT_TRUE(Near(profile[k], 0, 0, 0)) << k << ": the closing vertex again";
+    EXPECT_TRUE(Near(profile[0], 1, 0, 0));
+    EXPECT_TRUE(Near(profile[2], 0, 0, 0));
+    for (size_t k = 3; k <= 50; ++k) EXPECT_TRUE(Near(profile[k], 1, 0, 0)) << k << ": the closing vertex again";
     EXPECT_TRUE(Near(profile[51], 4, 2, 0)) << "the other edge from its end";
     EXPECT_TRUE(Near(profile[101], 3, 0, 0));
-    EXPECT_TRUE(Near(profile[102], 0, 0, 0));
+    EXPECT_TRUE(Near(profile[102], 1, 0, 0));
 }
 
 TEST_F(CRibbonTest, RecordAsTheDrawMenuMakesIt) {

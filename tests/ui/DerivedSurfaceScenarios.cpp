@@ -42,7 +42,7 @@ void SectorRibbonAndIntersectingLine(ScenarioWindow& user) {
     user.AnswerMessage("Please select 1 point and 1 circle, or 1 arc, or 1 function curve, or 1 polygon. ",
                        QMessageBox::Ok);
     user.Menu({"Draw", "Sector"});
-    const QPoint band = user.At(0.03f, -0.47f);  // halfway between the middles of the segment and the arc
+    const QPoint band = user.At(1.5f, -2.24f);  // a quarter of the way from the segment's middle to the arc's
     EXPECT_FALSE(user.Frame().Ink(band));
     user.Click(user.At(3, -4));         // the segment DE
     user.Click(user.At(-2.94f, 3.06f)); // the arc about H
