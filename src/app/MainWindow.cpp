@@ -23,7 +23,6 @@
 #include "graphs/CurveAnalyses.h"
 #include "scene/SceneView.h"
 #include "transform/TransformMenu.h"
-#include "video/ui/AviExportForm.h"
 #include "window/ClipboardRecords.h"
 #include "window/DeleteCommands.h"
 #include "window/DialogOpeners.h"
@@ -131,7 +130,7 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow() {
     if (&Ui() == &ui_) Doc().SetUi(nullptr);
     // The export form stops the frame timer and deletes its frames while both are still here.
-    qDeleteAll(findChildren<AviExportForm*>());
+    ui_.DeleteModeless();
     // The canvas routes into members that go before the widgets do.
     delete canvas_;
     canvas_ = nullptr;
