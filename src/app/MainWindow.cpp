@@ -138,7 +138,7 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow() {
     if (&Ui() == &ui_) Doc().SetUi(nullptr);
     // The export form stops the frame timer and deletes its frames while both are still here.
-    qDeleteAll(findChildren<AviExportForm*>());
+    ui_.DeleteModeless();
     // The canvas routes into members that go before the widgets do.
     delete canvas_;
     canvas_ = nullptr;

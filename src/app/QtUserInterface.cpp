@@ -209,6 +209,11 @@ bool QtUserInterface::ShowModeless(const std::string& name) {
     return true;
 }
 
+void QtUserInterface::DeleteModeless() {
+    for (auto& [name, form] : modeless_) delete form.data();
+    modeless_.clear();
+}
+
 bool QtUserInterface::ChooseColor(int32_t& colour) {
     const auto bits = static_cast<uint32_t>(colour);
     const QColor start(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));

@@ -35,6 +35,8 @@ public:
     void SetUndoRedoHandler(std::function<void(bool, bool)> handler) { undoRedo_ = std::move(handler); }
     // The frame timer the video export form runs.
     void SetFrameGenerator(FrameGenerator* frames) { frames_ = frames; }
+    // Deletes the modeless forms still open (the main window's end, before what they use goes).
+    void DeleteModeless();
 
 private:
     bool ShowModeless(const std::string& name);

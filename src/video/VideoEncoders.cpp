@@ -92,7 +92,9 @@ AVCodecContext* Open(const CompressionOptions& options, int32_t width, int32_t h
     context->pix_fmt = codec->pix_fmts[0];
     context->time_base = AVRational{1, rate};
     context->framerate = AVRational{rate, 1};
-    context->thread_count = 1;
+    // As many threads as the machine has cores, for the encoders that can share a frame.
+    context->thread_count = 0;
+    context->thread_type = FF_THREAD_SLICE;
     if (options.keyFrameEvery > 0) context->gop_size = options.keyFrameEvery;
     if (options.dataRate > 0) {
         context->bit_rate = int64_t(options.dataRate) * 8000;
