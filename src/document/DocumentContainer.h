@@ -72,6 +72,7 @@ public:
     int32_t gCommandType = 11;
     bool gShowErr = false;
     int32_t gEditMode = 0;
+    int16_t gAniType = 0;  // the kind of the animation dialog opened last
     std::string gEditID;
     float gNotePosX = 5;
     float gNotePosY = 90;

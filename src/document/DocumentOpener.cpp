@@ -96,13 +96,13 @@ void ReadPointsPass(const Records& records, const ReadContext& context, int32_t&
 }
 
 struct Counts {
-    long points, lines, circles, arcs, regions, texts;
+    long points, lines, circles, arcs, regions, texts, players;
 };
 
 Counts CountsNow() {
     const DocumentContainer& doc = Doc();
     return {doc.gPoints.count(), doc.gLines.count(), doc.gCircles.count(),
-            doc.gArcs.count(),   doc.gRegions.count(), doc.gTexts.count()};
+            doc.gArcs.count(),   doc.gRegions.count(), doc.gTexts.count(), doc.gAniCtrls.count()};
 }
 
 constexpr int32_t kSelectedMode = 2;
@@ -136,6 +136,15 @@ void SelectRead(const Counts& before) {
     SelectFrom(doc.gArcs, before.arcs, doc.gSelArcs);
     SelectFrom(doc.gRegions, before.regions, doc.gSelRegions);
     SelectFrom(doc.gTexts, before.texts, doc.gSelTexts);
+    // A selected player's copy holds its animations as they were read.
+    for (long i = before.players + 1; i <= doc.gAniCtrls.count(); ++i) {
+        const auto player = doc.gAniCtrls.Item(i);
+        if (!player->Selected || doc.gSelAniCtrls.Contains(player->ID)) continue;
+        std::vector<std::shared_ptr<CAnimation>> animations{nullptr};
+        for (int32_t j = 1; j <= player->AniNum; ++j) animations.push_back(player->anis(j));
+        doc.gSelAniCtrls.Add(player->ID, player->Status, player->PosX, player->PosY, player->AniRunMode,
+                             player->AniNum, animations, player->ID);
+    }
 }
 
 // Clears the document and reads the text into it; false when a record could not be read. Only a

@@ -27,6 +27,7 @@ void ForEachWrittenCollection(Document& doc, Visit&& visit) {
     visit(doc.gArcs);
     visit(doc.gRegions);
     visit(doc.gTexts);
+    visit(doc.gAniCtrls);
 }
 
 }  // namespace DocumentIO

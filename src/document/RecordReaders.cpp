@@ -14,6 +14,7 @@ constexpr std::array kKinds{
     Kind{"AR", ReadArc, MainPass},
     Kind{"RG", ReadRegion, MainPass},
     Kind{"TT", ReadText, MainPass},
+    Kind{"AC", ReadAniCtrl, MainPass | PlayersPass},
 };
 
 }  // namespace

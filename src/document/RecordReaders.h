@@ -37,5 +37,6 @@ void ReadCircle(FieldCursor& fields, const ReadContext& context);
 void ReadArc(FieldCursor& fields, const ReadContext& context);
 void ReadRegion(FieldCursor& fields, const ReadContext& context);
 void ReadText(FieldCursor& fields, const ReadContext& context);
+void ReadAniCtrl(FieldCursor& fields, const ReadContext& context);
 
 }  // namespace RecordReaders
