@@ -75,7 +75,10 @@ TEST(PlayerRecord, ALoadReadsEveryFieldParametersFirst) {
     Doc().Reset();
     using K = AnimationKind;
     BuildPlayer({K::Translation, K::Parameter, K::Scaling, K::Parameter});
-    ASSERT_TRUE(DocumentIO::OpenUnRe(DocumentIO::GetUndoVar()));
+    Doc().gAniType = 3;
+    const std::string text = DocumentIO::GetUndoVar();
+    Doc().gAniType = 0;
+    ASSERT_TRUE(DocumentIO::OpenUnRe(text));
 
     ASSERT_EQ(Doc().gAniCtrls.count(), 1);
     const auto player = Doc().gAniCtrls.Item("AC0004");
@@ -105,7 +108,7 @@ TEST(PlayerRecord, ALoadReadsEveryFieldParametersFirst) {
     EXPECT_EQ(moving->Points[0].ID, "PT0001");
     EXPECT_EQ(moving->Points[0].InitY, -2.0f);
     EXPECT_EQ(player->anis(1)->RangeTo2, 1.0f) << "a parameter is written at its minimum";
-    EXPECT_EQ(Doc().gAniType, 20) << "the dialog kind of the last record read";
+    EXPECT_EQ(Doc().gAniType, 3) << "the dialog kind of the records read";
     EXPECT_GE(Doc().gIDNum, 8) << "the counter covers the embedded animation IDs";
     DocumentTest::ExpectWhatWasReadIsWhole(DocumentIO::GetUndoVar());
 }
@@ -114,10 +117,11 @@ TEST(PlayerRecord, ManyAnimationsAndNoneComeBack) {
     for (const size_t count : {size_t{0}, size_t{60}}) {
         Doc().Reset();
         BuildPlayer(std::vector<AnimationKind>(count, AnimationKind::Rotation));
+        ASSERT_TRUE(DocumentIO::OpenUnRe(DocumentIO::GetUndoVar())) << count;
+        EXPECT_EQ(Doc().gAniCtrls.Item("AC0004")->AniNum, static_cast<int32_t>(count));
         const std::string text = DocumentIO::GetUndoVar();
         ASSERT_TRUE(DocumentIO::OpenUnRe(text)) << count;
-        EXPECT_EQ(Doc().gAniCtrls.Item("AC0004")->AniNum, static_cast<int32_t>(count));
-        EXPECT_EQ(DocumentIO::GetUndoVar(), text) << count;
+        EXPECT_TRUE(DocumentIO::GetUndoVar() == text) << count;
     }
 }
 
