@@ -1,5 +1,7 @@
 // Reading a player record with the animation records it embeds. A load reads the parameter
 // animations in the main pass and the others after the computed notes; a merge reads all at once.
+// Each animation collects its points again from the document as read; the player gets its timer,
+// stopped.
 #include "document/RecordReaders.h"
 
 #include "animation/CAnimation.h"
@@ -102,7 +104,10 @@ void ReadAniCtrl(FieldCursor& fields, const ReadContext& context) {
     CAniCtrls& players = Doc().gAniCtrls;
     if (context.mode == ReadContext::Load && context.pass == 2 && players.Contains(id)) {
         const auto player = players.Item(id);
-        for (size_t i = 1; i < kept.size(); ++i) player->AppendAnimation(kept[i]);
+        for (size_t i = 1; i < kept.size(); ++i) {
+            player->AppendAnimation(kept[i]);
+            kept[i]->Init();
+        }
         return;
     }
     const auto player = players.Add(id, 1, x, y, runMode, static_cast<int32_t>(kept.size() - 1), kept, id);
@@ -110,6 +115,8 @@ void ReadAniCtrl(FieldCursor& fields, const ReadContext& context) {
     player->RunTimes = runTimes;
     player->Selected = selected;
     player->Hide = hidden;
+    for (size_t i = 1; i < kept.size(); ++i) kept[i]->Init();
+    player->CreateTimer();
 }
 
 }  // namespace RecordReaders

@@ -104,9 +104,10 @@ TEST(PlayerRecord, ALoadReadsEveryFieldParametersFirst) {
     EXPECT_EQ(moving->Note, "caption @ two  words;;");
     EXPECT_EQ(moving->Para1, "PT0002");
     EXPECT_EQ(moving->Para2, (std::vector<std::string>{"PT0001", "LN0003"}));
-    ASSERT_EQ(moving->Points.size(), 1u);
+    ASSERT_EQ(moving->Points.size(), 2u) << "collected again from the objects named";
     EXPECT_EQ(moving->Points[0].ID, "PT0001");
     EXPECT_EQ(moving->Points[0].InitY, -2.0f);
+    EXPECT_EQ(moving->Points[1].ID, "PT0002");
     EXPECT_EQ(player->anis(1)->RangeTo2, 1.0f) << "a parameter is written at its minimum";
     EXPECT_EQ(Doc().gAniType, 3) << "the dialog kind of the records read";
     EXPECT_GE(Doc().gIDNum, 8) << "the counter covers the embedded animation IDs";
