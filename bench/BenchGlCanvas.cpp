@@ -2,6 +2,7 @@
 #include "BenchGlCanvas.h"
 
 #include "document/DocumentContainer.h"
+#include "scene/SceneView.h"
 
 #include <GL/gl.h>
 
@@ -60,7 +61,7 @@ void BenchGlCanvas::TimeDisplay(benchmark::State& state) {
 }
 
 double BenchGlCanvas::FloorMilliseconds() {
-    auto& view = Doc().sceneView;
+    auto& view = *Doc().sceneView;
     std::vector<double> times;
     for (int frame = 0; frame < 7; ++frame) {
         const auto start = std::chrono::steady_clock::now();

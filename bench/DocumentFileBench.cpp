@@ -7,6 +7,7 @@
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
 #include "document/DocumentWriter.h"
+#include "scene/SceneView.h"
 #include "tools/CSelect.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ void Link(Position& point, const std::string& lineID, int16_t pos) {
 void BuildDocument(int objects) {
     DocumentContainer& doc = Doc();
     doc.Reset();
-    doc.sceneView.NewDocument2D();
+    doc.sceneView->NewDocument2D();
     const int points = objects / 2;
     for (int i = 1; i <= points; ++i) {
         const std::string id = doc.TakeNextID("PT");

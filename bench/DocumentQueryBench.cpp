@@ -2,10 +2,10 @@
 // up by its ID (through the keyed index, and by a pass where no index can serve), the drawing walk
 // over the whole scene without GL, and selecting and deleting everything.
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentDrawing.h"
-#include "kernel/DocumentLookup.h"
-#include "kernel/SelectAll.h"
-#include "kernel/SelectionDeletion.h"
+#include "document/DocumentDrawing.h"
+#include "document/DocumentLookup.h"
+#include "document/SelectAll.h"
+#include "document/SelectionDeletion.h"
 
 #include <benchmark/benchmark.h>
 

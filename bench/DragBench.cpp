@@ -7,6 +7,7 @@
 #include "BenchGlCanvas.h"
 #include "document/DocumentContainer.h"
 #include "scene/SceneDisplay.h"
+#include "scene/SceneView.h"
 #include "tools/CSelect.h"
 
 #include <GL/gl.h>
@@ -32,7 +33,7 @@ void Link(Position& point, const std::string& lineID, int16_t pos) {
 void MakeDocument(int dependants) {
     DocumentContainer& d = Doc();
     d.Reset();
-    d.sceneView.NewDocument2D();
+    d.sceneView->NewDocument2D();
     std::mt19937 random(11);
     std::uniform_real_distribution<float> coordinate(-5, 5);
     const std::string a = d.TakeNextID("PT");

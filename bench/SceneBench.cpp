@@ -5,6 +5,7 @@
 #include "BenchGlCanvas.h"
 #include "document/DocumentContainer.h"
 #include "scene/SceneDisplay.h"
+#include "scene/SceneView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,9 +37,9 @@ void MakeDocument(int32_t dimType, Reach reach = kAcross) {
     Doc().view.gShowAxis = true;
     Doc().view.gShowGrid = true;
     if (dimType == 3)
-        Doc().sceneView.NewDocument3D();
+        Doc().sceneView->NewDocument3D();
     else
-        Doc().sceneView.NewDocument2D();
+        Doc().sceneView->NewDocument2D();
     std::mt19937 random(7);
     std::uniform_real_distribution<float> coordinate(-5, 5);
     std::vector<std::string> ids;

@@ -128,7 +128,7 @@ void CAniControl::Tick() {
     try {
         if (timer_) timer_->setInterval(Interval());
         Step1();
-        Doc().Ui().RequestRedraw();
+        Ui().RequestRedraw();
     } catch (const std::exception&) {
         // A failed step leaves the document as it stands; the next tick tries again.
     }

@@ -2,8 +2,8 @@
 #include "animation/CAnimation.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/Position.h"
-#include "kernel/DocumentLookup.h"
 
 #include <unordered_set>
 

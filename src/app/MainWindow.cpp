@@ -5,13 +5,14 @@
 #include "app/CanvasPrinter.h"
 #include "app/MainCanvas.h"
 #include "app/ToolbarIcons.h"
+#include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentSaving.h"
 #include "document/FileChooser.h"
-#include "kernel/DocumentClearing.h"
-#include "kernel/SelectAll.h"
-#include "kernel/SelectionByID.h"
+#include "document/SelectAll.h"
+#include "document/SelectionByID.h"
+#include "scene/SceneView.h"
 #include "window/ClipboardRecords.h"
 #include "window/DeleteCommands.h"
 #include "window/DialogOpeners.h"
@@ -91,7 +92,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     input_.SetPressHit([this] { return tools_.selectState.gMoved; });
     canvas_->SetDoubleClick([this] {
         // The press of the double click, in percent of the canvas (y from the top).
-        const SceneView& view = Doc().sceneView;
+        const SceneView& view = *Doc().sceneView;
         const float xPercent = view.gBoxX1 / float(std::max(1, canvas_->width())) * 100;
         const float yPercent = view.gBoxY1 / float(std::max(1, canvas_->height())) * 100;
         PropertyDispatch::picDraw_DblClick(input_.gPressPoint, input_.gPressRayA, input_.gPressRayB, xPercent,
@@ -110,7 +111,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 MainWindow::~MainWindow() {
-    if (&Doc().Ui() == &ui_) Doc().SetUi(nullptr);
+    if (&Ui() == &ui_) Doc().SetUi(nullptr);
     // The canvas routes into members that go before the widgets do.
     delete canvas_;
     canvas_ = nullptr;
@@ -220,7 +221,7 @@ void MainWindow::BuildFunctionList() {
     list1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list1_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { funEdit_->exec(list1_->viewport()->mapToGlobal(at)); });
-    connect(list1_, &QListWidget::itemChanged, this, [] { Doc().Ui().RequestRedraw(); });
+    connect(list1_, &QListWidget::itemChanged, this, [] { Ui().RequestRedraw(); });
     dock->setWidget(list1_);
     dock->setMaximumWidth(110);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
@@ -323,19 +324,19 @@ void MainWindow::BindViewCommands() {
     dispatcher_.Bind("mnuDrawHideSel", [] {
         DocumentQueries::HideSelected();
         DocumentIO::PushUndo();
-        Doc().Ui().RequestRedraw();
+        Ui().RequestRedraw();
     });
     dispatcher_.Bind("mnuDisShowAll", [] {
         DocumentQueries::ShowAll();
         DocumentIO::PushUndo();
-        Doc().Ui().RequestRedraw();
+        Ui().RequestRedraw();
     });
 }
 
 void MainWindow::BindDrawCommands() {
     dispatcher_.Bind("mnuSelect", [] {
         Doc().gCommandType = 11;
-        Doc().sceneView.gBoxSel = true;
+        Doc().sceneView->gBoxSel = true;
     });
     dispatcher_.Bind("mnuDrawP", [this] {
         Doc().gCommandType = 1;
@@ -373,7 +374,7 @@ void MainWindow::DoCommand(const std::string& name) {
     try {
         dispatcher_.DoCommand(name);
     } catch (const std::exception&) {
-        Doc().Ui().MsgBox("The command could not be completed.", UserInterface::Exclamation, "Error");
+        Ui().MsgBox("The command could not be completed.", UserInterface::Exclamation, "Error");
     }
     SyncState();
 }
@@ -382,14 +383,14 @@ void MainWindow::Run(std::string_view item) {
     try {
         dispatcher_.Run(item);
     } catch (const std::exception&) {
-        Doc().Ui().MsgBox("The command could not be completed.", UserInterface::Exclamation, "Error");
+        Ui().MsgBox("The command could not be completed.", UserInterface::Exclamation, "Error");
     }
     SyncState();
 }
 
 void MainWindow::Undo(bool redo) {
     if (redo ? DocumentIO::Redo() : DocumentIO::Undo()) tools_.Reset();
-    Doc().Ui().RequestRedraw();
+    Ui().RequestRedraw();
 }
 
 void MainWindow::SyncState() {
@@ -471,7 +472,7 @@ void MainWindow::Print() {
         printer.setOutputFileName(QString::fromStdString(path));
     }
     if (!PrintTo(printer))
-        Doc().Ui().MsgBox("The canvas could not be printed.", UserInterface::Exclamation, "Note");
+        Ui().MsgBox("The canvas could not be printed.", UserInterface::Exclamation, "Note");
 }
 
 void MainWindow::CopyAsBitmap() {

@@ -15,7 +15,7 @@ namespace {
 
 void ShowUndoRedoState() {
     const UndoStacks& undo = Doc().undo;
-    Doc().Ui().EnableUndoRedo(undo.CanUndo(), undo.CanRedo());
+    Ui().EnableUndoRedo(undo.CanUndo(), undo.CanRedo());
 }
 
 // Restores a snapshot; the snapshot stays where the stacks keep it while it is read.

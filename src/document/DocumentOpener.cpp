@@ -2,17 +2,18 @@
 #include "document/DocumentOpener.h"
 
 #include "common/VbError.h"
+#include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentPaths.h"
 #include "document/FieldCursor.h"
+#include "document/PointLabels.h"
 #include "document/ReadContext.h"
 #include "document/RecordReaders.h"
 #include "document/SceneModes.h"
-#include "kernel/DocumentClearing.h"
-#include "kernel/PointLabels.h"
-#include "kernel/SelectAll.h"
+#include "document/SelectAll.h"
+#include "scene/SceneView.h"
 
 #include <algorithm>
 #include <limits>
@@ -37,7 +38,7 @@ enum class Source { File, Snapshot };
 // A 2D snapshot only lays the scene flat: no world rotation, neither by the angles nor by the
 // trackball. The camera, the light and the axes style stay as the user left them.
 void FlattenForSnapshot() {
-    SceneView& view = Doc().sceneView;
+    SceneView& view = *Doc().sceneView;
     view.gScene.RotRoll = view.gScene.RotPitch = view.gScene.RotYaw = 0;
     view.UseTrackball = false;
     Doc().view.gDimType = 1;
@@ -233,9 +234,9 @@ bool ReadMerged(std::string_view text) {
 }
 
 void TellIncomplete(const std::string& path) {
-    Doc().Ui().MsgBox("The file \"" + path +
-                          "\" could not be read completely. The objects read before the damaged part are kept.",
-                      UserInterface::Exclamation, "Note");
+    Ui().MsgBox("The file \"" + path +
+                    "\" could not be read completely. The objects read before the damaged part are kept.",
+                UserInterface::Exclamation, "Note");
 }
 
 // The file's text, or empty after telling the user why there is none.
@@ -246,9 +247,9 @@ std::string ReadFileText(const std::string& path, bool& truncated) {
     const auto status = DocumentFileFormat::ReadFile(DocumentPaths::Resolve(path), text);
     truncated = status == DocumentFileFormat::ReadStatus::Truncated;
     if (status == DocumentFileFormat::ReadStatus::CannotOpen) {
-        Doc().Ui().MsgBox("The file \"" + path + "\" cannot be opened.", UserInterface::Exclamation, "Note");
+        Ui().MsgBox("The file \"" + path + "\" cannot be opened.", UserInterface::Exclamation, "Note");
     } else if (status == DocumentFileFormat::ReadStatus::NotADocument || (text.empty() && !truncated)) {
-        Doc().Ui().MsgBox("The file \"" + path + "\" holds no document.", UserInterface::Exclamation, "Note");
+        Ui().MsgBox("The file \"" + path + "\" holds no document.", UserInterface::Exclamation, "Note");
         text.clear();
     } else if (text.empty()) {
         TellIncomplete(path);
@@ -285,7 +286,7 @@ OpenResult OpenModel(const std::string& path) {
 
 bool OpenUnRe(std::string_view text) {
     const bool complete = ReadReplacing(text, Source::Snapshot);
-    Doc().Ui().RequestRedraw();
+    Ui().RequestRedraw();
     return complete;
 }
 

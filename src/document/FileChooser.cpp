@@ -40,11 +40,11 @@ std::string StartFolder() {
 }
 
 std::string Open(const std::string& title, const std::string& filter) {
-    return Remember(Doc().Ui().GetOpenFileName(title, filter, StartFolder()));
+    return Remember(Ui().GetOpenFileName(title, filter, StartFolder()));
 }
 
 std::string Save(const std::string& title, const std::string& filter) {
-    return Remember(Doc().Ui().GetSaveFileName(title, filter, StartFolder()));
+    return Remember(Ui().GetSaveFileName(title, filter, StartFolder()));
 }
 
 }  // namespace FileChooser

@@ -47,7 +47,7 @@ bool CalculatorDialog::Calculate() {
     std::string input = Text1.toStdString(), cleaned;
     try {
         if (!ExpressionText::CleanExpressionText(input, cleaned)) {
-            Doc().Ui().MsgBox("Illegal expression exist.", UserInterface::Exclamation, "Error");
+            Ui().MsgBox("Illegal expression exist.", UserInterface::Exclamation, "Error");
             return false;
         }
     } catch (const std::exception&) {

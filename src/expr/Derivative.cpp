@@ -4,7 +4,6 @@
 
 #include "common/UserInterface.h"
 #include "common/VbError.h"
-#include "document/DocumentContainer.h"
 #include "expr/DecimalText.h"
 #include "expr/LatinCase.h"
 
@@ -100,7 +99,7 @@ bool ReadName(ParseState& s) {
         Push(s, 5, "3.1415926");
         s.operandExpected = false;
     } else {
-        Doc().Ui().MsgBox("Can not find derivative of " + token, UserInterface::Exclamation, "Error");
+        Ui().MsgBox("Can not find derivative of " + token, UserInterface::Exclamation, "Error");
         return false;
     }
     return true;

@@ -5,7 +5,6 @@
 #include "expr/Derivative.h"
 
 #include "common/UserInterface.h"
-#include "document/DocumentContainer.h"
 #include "expr/DecimalText.h"
 #include "expr/LatinCase.h"
 
@@ -310,7 +309,7 @@ private:
     }
 
     static PostfixList Refuse() {
-        Doc().Ui().MsgBox("The derivative is too long to be computed.", UserInterface::Exclamation, "Error");
+        Ui().MsgBox("The derivative is too long to be computed.", UserInterface::Exclamation, "Error");
         return PostfixList();
     }
 

@@ -1,7 +1,7 @@
 // Infix-to-postfix conversion with syntax messages, and evaluation of postfix texts.
 #include "expr/Expression.h"
 
-#include "document/DocumentContainer.h"
+#include "common/UserInterface.h"
 #include "expr/LatinCase.h"
 #include "expr/ValueStack.h"
 
@@ -192,8 +192,8 @@ int32_t Expression::InfixToPostfix(const std::string& sExpression, const Variabl
     const int32_t position = conversion.Run();
     if (position != 0) {
         ErrText = conversion.Message();
-        Doc().Ui().MsgBox("Character " + std::to_string(position) + ":  " + ErrText, UserInterface::Critical,
-                          "Syntax Error");
+        Ui().MsgBox("Character " + std::to_string(position) + ":  " + ErrText, UserInterface::Critical,
+                    "Syntax Error");
     }
     return position;
 }

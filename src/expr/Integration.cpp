@@ -1,8 +1,8 @@
 // Trapezoid integration of an expression text, converted and prepared once and evaluated per sample.
 #include "expr/Integration.h"
 
+#include "document/DocumentVariables.h"
 #include "expr/Expression.h"
-#include "kernel/DocumentVariables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,7 +17,7 @@ void PreparedExpression::EvaluateBatch(const std::vector<float>& values, std::sp
 bool PreparedExpression::ReportFailure(PostfixProgram::Outcome outcome, float& sngResult) {
     if (outcome == PostfixProgram::Outcome::Empty) return false;
     if (outcome != PostfixProgram::Outcome::Silent && Doc().gShowErr) {
-        Doc().Ui().MsgBox(PostfixProgram::FailureText(outcome), UserInterface::Critical, "Error");
+        Ui().MsgBox(PostfixProgram::FailureText(outcome), UserInterface::Critical, "Error");
         return false;
     }
     sngResult = PostfixProgram::kUndefinedMarker;

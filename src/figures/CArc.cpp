@@ -6,9 +6,9 @@
 #include "common/VbError.h"
 #include "common/VbMath.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/RecordFields.h"
 #include "kernel/CirclesFromPoints.h"
-#include "kernel/DocumentLookup.h"
 #include "kernel/KernelSupport.h"
 #include "kernel/PlanarGeometry.h"
 

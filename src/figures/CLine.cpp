@@ -4,9 +4,9 @@
 #include "common/VbError.h"
 #include "common/VbMath.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/RecordFields.h"
 #include "kernel/AxisRotation.h"
-#include "kernel/DocumentLookup.h"
 
 #include <utility>
 

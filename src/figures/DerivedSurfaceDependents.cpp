@@ -2,7 +2,7 @@
 #include "figures/DerivedSurfaceDependents.h"
 
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 
 #include <cstdint>
 #include <functional>

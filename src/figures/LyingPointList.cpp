@@ -4,7 +4,7 @@
 #include "common/NumberText.h"
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 #include "figures/Position.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/DerivedSurfaceDependents.h"
-#include "kernel/DocumentLookup.h"
 
 #include <memory>
 #include <unordered_set>

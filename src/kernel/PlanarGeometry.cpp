@@ -2,7 +2,7 @@
 #include "kernel/PlanarGeometry.h"
 
 #include "common/AppTitle.h"
-#include "document/DocumentContainer.h"
+#include "common/UserInterface.h"
 #include "kernel/KernelSupport.h"
 
 #include <cmath>
@@ -120,8 +120,8 @@ std::shared_ptr<Position> PointOnArc(const Position& p, const Position& c, const
 
 bool DirectedPoint2D(const Position& p1, const Position& p2, float angle, float length, Position& q1, Position& q2) {
     if (p1.z != p2.z) {
-        Doc().Ui().MsgBox("The start point and end point of the given line must have the same z value.",
-                          UserInterface::OkOnly, AppTitle::kText);
+        Ui().MsgBox("The start point and end point of the given line must have the same z value.",
+                    UserInterface::OkOnly, AppTitle::kText);
         return false;
     }
     const float d = Distance(p1, p2);

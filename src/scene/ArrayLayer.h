@@ -5,7 +5,7 @@
 // keep their states and sizes, else laying the arrays out again from what is kept.
 #pragma once
 
-#include "figures/OutlinePen.h"
+#include "scene/OutlinePen.h"
 #include "scene/SceneLayer.h"
 #include "scene/VertexPieces.h"
 

@@ -5,6 +5,7 @@
 #include "figures/CLine.h"
 #include "scene/ColorHelpers.h"
 #include "scene/GLText.h"
+#include "scene/SceneView.h"
 
 #include <GL/gl.h>
 
@@ -149,7 +150,7 @@ void DrawAxes() {
 }
 
 void DrawCoordLines() {
-    const auto& scene = Doc().sceneView;
+    const auto& scene = *Doc().sceneView;
     const Position& p = *scene.gCoordPoint;
     if (Doc().view.gDimType != 3 || !scene.gShowPointCoord) return;
     const float x = p.x, y = p.y, z = p.z;

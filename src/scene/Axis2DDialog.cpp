@@ -2,8 +2,9 @@
 #include "scene/Axis2DDialog.h"
 
 #include "common/ShownNumber.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
-#include "window/DialogFields.h"
+#include "scene/SceneView.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ bool ReadRatio(const std::string& text, float& ratio) { return ShownNumber::Read
 
 void Axis2DDialog::Form_Load() {
     const DocumentContainer& doc = Doc();
-    const SceneView& view = doc.sceneView;
+    const SceneView& view = *doc.sceneView;
     const AxisStyle& axis = view.gAxis;
     ScaleType = view.gScaleType;
     if (ScaleType == 3) {
@@ -41,7 +42,7 @@ bool Axis2DDialog::Command1_Click() {
     if (ScaleType == 3 && !(ReadRatio(Text1, ratioX) && ReadRatio(Text2, ratioY)))
         return DialogFields::RefuseIllegalData();
     DocumentContainer& doc = Doc();
-    SceneView& view = doc.sceneView;
+    SceneView& view = *doc.sceneView;
     AxisStyle& axis = view.gAxis;
     view.gAxisDlgOK = true;
     view.gScaleType = ScaleType;
@@ -69,4 +70,4 @@ bool Axis2DDialog::Command1_Click() {
     return true;
 }
 
-void Axis2DDialog::Command2_Click() { Doc().sceneView.gAxisDlgOK = false; }
+void Axis2DDialog::Command2_Click() { Doc().sceneView->gAxisDlgOK = false; }

@@ -2,9 +2,10 @@
 #include "scene/Axis3DDialog.h"
 
 #include "common/ShownNumber.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "scene/Material.h"
-#include "window/DialogFields.h"
+#include "scene/SceneView.h"
 
 #include <limits>
 
@@ -20,7 +21,7 @@ const std::vector<std::string>& Axis3DDialog::Materials() {
 
 void Axis3DDialog::Form_Load() {
     const DocumentContainer& doc = Doc();
-    const SceneView& view = doc.sceneView;
+    const SceneView& view = *doc.sceneView;
     const ::AxisStyle& axis = view.gAxis;
     ScaleType = view.gScaleType;
     if (ScaleType == 3)
@@ -56,7 +57,7 @@ bool Axis3DDialog::Command1_Click() {
                 return DialogFields::RefuseIllegalData();
 
     DocumentContainer& doc = Doc();
-    SceneView& view = doc.sceneView;
+    SceneView& view = *doc.sceneView;
     ::AxisStyle& axis = view.gAxis;
     view.gAxisDlgOK = true;
     axis.Show = Check1;
@@ -96,4 +97,4 @@ bool Axis3DDialog::Command1_Click() {
     return true;
 }
 
-void Axis3DDialog::Command2_Click() { Doc().sceneView.gAxisDlgOK = false; }
+void Axis3DDialog::Command2_Click() { Doc().sceneView->gAxisDlgOK = false; }

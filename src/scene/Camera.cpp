@@ -2,6 +2,7 @@
 #include "scene/Camera.h"
 
 #include "document/DocumentContainer.h"
+#include "scene/SceneView.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -31,7 +32,7 @@ void Place(Position& p, double x, double y, double z) {
 // Largest extent of the scene's graphs, 0 when there are none or they cannot say.
 double SceneExtent() {
     try {
-        const BoundingBox box = Doc().sceneView.gScene.GetBox(0);
+        const BoundingBox box = Doc().sceneView->gScene.GetBox(0);
         return box.IsValid() ? box.LargestExtent() : 0.0;
     } catch (const std::exception&) {
         return 0.0;
@@ -108,7 +109,7 @@ void Camera::AlignVecUp() {
 }
 
 void Camera::ZoomAll(float x0, float y0, float z0, float x1, float y1, float z1) {
-    const auto& view = Doc().sceneView;
+    const auto& view = *Doc().sceneView;
     x0 /= view.gScaleX;
     x1 /= view.gScaleX;
     y0 /= view.gScaleY;

@@ -93,7 +93,7 @@ bool BuildOutlineLists(GLuint base, const OutlineGlyphs& glyphs) {
 }
 
 void ReportFontFailure() {
-    Doc().Ui().MsgBox("Unable to create font", UserInterface::Critical, AppTitle::kText);
+    Ui().MsgBox("Unable to create font", UserInterface::Critical, AppTitle::kText);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 #include "scene/LightDialog.h"
 
 #include "common/ShownNumber.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
-#include "window/DialogFields.h"
+#include "scene/SceneView.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::array<float*, 16> Fields(Lighting& light) {
 }  // namespace
 
 void LightDialog::Form_Load() {
-    Lighting& light = Doc().sceneView.gLight;
+    Lighting& light = Doc().sceneView->gLight;
     Check1 = light.Enabled;
     Check2 = light.TwoSides != 0;
     Check3 = light.GlobalAmbient != 0;
@@ -33,7 +34,7 @@ bool LightDialog::Command1_Click() {
     std::array<float, 16> values{};
     for (size_t i = 0; i < Text.size(); ++i)
         if (!ShownNumber::ReadSingle(Text[i], values[i])) return DialogFields::RefuseIllegalData();
-    Lighting& light = Doc().sceneView.gLight;
+    Lighting& light = Doc().sceneView->gLight;
     light.Enabled = Check1;
     light.TwoSides = Check2 ? 1 : 0;
     light.GlobalAmbient = Check3 ? 1 : 0;

@@ -1,9 +1,9 @@
 // Walking the document into the scene's layers, and drawing them.
 #include "scene/SceneArrays.h"
 
-#include "figures/OutlinePen.h"
-#include "kernel/DocumentDrawing.h"
+#include "document/DocumentDrawing.h"
 #include "scene/ArrayLayer.h"
+#include "scene/OutlinePen.h"
 #include "scene/OwnDrawLayer.h"
 #include "scene/PointLayer.h"
 

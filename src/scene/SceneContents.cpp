@@ -2,12 +2,13 @@
 #include "scene/SceneContents.h"
 
 #include "document/DocumentContainer.h"
+#include "scene/SceneView.h"
 
 #include <algorithm>
 
 BoundingBox SceneContents::GetBox(int32_t step) const {
     BoundingBox box{9999999, -9999999, 9999999, -9999999, 9999999, -9999999};
-    auto& view = Doc().sceneView;
+    auto& view = *Doc().sceneView;
     view.gScaleX = view.gScaleY = view.gScaleZ = 1.0f;
     const long count = Graphs.count();
     for (long i = 1; i <= count; ++i) {

@@ -2,11 +2,12 @@
 #include "scene/SceneDisplay.h"
 
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentDrawing.h"
+#include "document/DocumentDrawing.h"
 #include "scene/AxesDrawing.h"
 #include "scene/ColorHelpers.h"
 #include "scene/GLFonts.h"
 #include "scene/GLText.h"
+#include "scene/SceneView.h"
 #include "scene/TextureCache.h"
 
 #include <QOpenGLContext>
@@ -100,7 +101,7 @@ void SceneDisplay::Resize(int logicalWidth, int logicalHeight, double devicePixe
     canvas.logicalHeight = logicalHeight;
     canvas.devicePixelRatio = devicePixelRatio;
     int32_t height = static_cast<int32_t>(std::lround(logicalHeight * devicePixelRatio));
-    Doc().sceneView.gView.SetScreen(static_cast<int32_t>(std::lround(logicalWidth * devicePixelRatio)), height);
+    Doc().sceneView->gView.SetScreen(static_cast<int32_t>(std::lround(logicalWidth * devicePixelRatio)), height);
 }
 
 void SceneDisplay::DrawScene() { Build(false); }
@@ -111,7 +112,7 @@ void SceneDisplay::Build(bool rebuild) {
     if (!Compile(rebuild)) return;
     TextureCache* textures = TextureCache::Find();
     if (textures && textures->UploadPending()) Compile(false);
-    if (textures) textures->ReportFailures(Doc().Ui());
+    if (textures) textures->ReportFailures(Ui());
 }
 
 bool SceneDisplay::Compile(bool rebuild) {
@@ -141,7 +142,7 @@ bool SceneDisplay::Compile(bool rebuild) {
 }
 
 void SceneDisplay::CompileOpening() {
-    auto& view = Doc().sceneView;
+    auto& view = *Doc().sceneView;
     view.UpdateRotation();
     glMultMatrixf(view.gRotMatrix.data());
     // Labels drawn while lighting is on take their colour from the material.
@@ -169,7 +170,7 @@ void SceneDisplay::DrawOverlay() {
     const int32_t dimType = Doc().view.gDimType;
     if (dimType == 1 || dimType == 3) {
         glDisable(GL_LIGHTING);
-        if (Doc().sceneView.gBoxSel) DrawSelectionBand();
+        if (Doc().sceneView->gBoxSel) DrawSelectionBand();
         DrawOverlayObjects();
         if (Doc().view.gShowLegend) DrawLegend();
         glEnable(GL_LIGHTING);
@@ -193,7 +194,7 @@ void SceneDisplay::DrawOverlayObjects() {
 }
 
 void SceneDisplay::DrawSelectionBand() {
-    const auto& view = Doc().sceneView;
+    const auto& view = *Doc().sceneView;
     const auto& canvas = Doc().canvas;
     if (canvas.logicalWidth <= 0 || canvas.logicalHeight <= 0) return;
     const auto x1 = static_cast<float>(view.gBoxX1 / canvas.logicalWidth * 100);
@@ -218,7 +219,7 @@ void SceneDisplay::DrawSelectionBand() {
 }
 
 void SceneDisplay::DrawLegend() {
-    const auto& graphs = Doc().sceneView.gScene.Graphs;
+    const auto& graphs = Doc().sceneView->gScene.Graphs;
     const long count = graphs.count();
     int k = 0;
     for (long i = 1; i <= count; ++i) {
@@ -237,7 +238,7 @@ void SceneDisplay::DrawLegend() {
 }
 
 void SceneDisplay::Display() {
-    auto& view = Doc().sceneView;
+    auto& view = *Doc().sceneView;
     view.gLight.SetLight();
     glShadeModel(GL_SMOOTH);
     view.gView.Projection(0, 0, 0, 0, 1);

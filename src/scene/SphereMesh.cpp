@@ -2,6 +2,7 @@
 #include "scene/SphereMesh.h"
 
 #include "document/DocumentContainer.h"
+#include "scene/SceneView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,7 @@ int SlicesForRadius(double pixels) {
 }
 
 int SlicesAt(float x, float y, float z, int size) {
-    const Camera& camera = Doc().sceneView.gView;
+    const Camera& camera = Doc().sceneView->gView;
     if (!(camera.VolHeight > 0)) return kMostSlices;
     const double radius = size / 30.0;
     double pixels = radius * camera.ScreenHeight / camera.VolHeight;

@@ -1,7 +1,7 @@
 // Collecting an object's vertices by draw state, and drawing them alone.
 #include "scene/VertexPieces.h"
 
-#include "figures/OutlinePen.h"
+#include "scene/OutlinePen.h"
 
 void VertexPieces::Use(const DrawState& state) {
     for (size_t i = 0; i < used_; ++i)

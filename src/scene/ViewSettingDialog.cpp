@@ -2,9 +2,10 @@
 #include "scene/ViewSettingDialog.h"
 
 #include "common/ShownNumber.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "expr/ExpressionText.h"
-#include "window/DialogFields.h"
+#include "scene/SceneView.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ std::array<float*, 6> Intervals(SceneView& view) {
 }  // namespace
 
 void ViewSettingDialog::Form_Load() {
-    SceneView& view = Doc().sceneView;
+    SceneView& view = *Doc().sceneView;
     const auto intervals = Intervals(view);
     for (size_t i = 0; i < Text.size(); ++i) Text[i] = ShownNumber::Format(*intervals[i]);
     Projection = view.gView.ProjectType == 1 || view.gView.ProjectType == 2 ? view.gView.ProjectType : 0;
@@ -33,7 +34,7 @@ bool ViewSettingDialog::Command1_Click() {
         if (ShownNumber::ReadSingle(Text[i], values[i])) continue;
         return DialogFields::RefuseIllegalData();
     }
-    SceneView& view = Doc().sceneView;
+    SceneView& view = *Doc().sceneView;
     if (Projection == 1 || Projection == 2) view.gView.ProjectType = Projection;
     const auto intervals = Intervals(view);
     for (size_t i = 0; i < values.size(); ++i) *intervals[i] = values[i];

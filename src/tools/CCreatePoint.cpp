@@ -2,8 +2,8 @@
 #include "tools/CCreatePoint.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentDrawing.h"
 #include "document/DocumentHistory.h"
-#include "kernel/DocumentDrawing.h"
 #include "tools/HostHit.h"
 #include "tools/HoverScan.h"
 #include "tools/ToolSupport.h"

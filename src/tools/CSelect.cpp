@@ -3,8 +3,9 @@
 
 #include "annotations/OverlayBox.h"
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
-#include "kernel/SelectAll.h"
+#include "document/DocumentLookup.h"
+#include "document/SelectAll.h"
+#include "scene/SceneView.h"
 #include "tools/DependentRebuild.h"
 #include "tools/PointDrag.h"
 #include "tools/ToolSupport.h"
@@ -76,7 +77,7 @@ void CSelect::LButtonDown(Position&, Position& posP, float x, float y, const Pos
     if (s.viewDragArmed) return;
     if (!Pick(posP, pPos1, pPos2, px, py)) {
         DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
-        Doc().sceneView.gShowPointCoord = false;
+        Doc().sceneView->gShowPointCoord = false;
     }
 }
 
@@ -139,7 +140,7 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
 void CSelect::GrabPoint(const Position& p) {
     const bool flat = ToolSupport::IsFlat();
     state_.gCoordPointID = p.ID;
-    SceneView& scene = Doc().sceneView;
+    SceneView& scene = *Doc().sceneView;
     if (Doc().view.gShowCoord) scene.gShowPointCoord = true;
     if (!flat) {
         state_.workPlaneZ = p.z;
@@ -157,7 +158,7 @@ void CSelect::MouseMove(Position&, Position& posP, float x, float y, const Posit
         Hover(posP, pPos1, pPos2);
     } else if (!state_.gMoved) {
         if (state_.viewDragArmed) return;
-        SceneView& view = Doc().sceneView;
+        SceneView& view = *Doc().sceneView;
         view.gBoxX2 = x;
         view.gBoxY2 = y;
     } else {
@@ -199,7 +200,7 @@ void CSelect::Drag(const Position& posP, float x, float y, const Position& pPos1
     DependentRebuild::Run();
     if (!ToolSupport::IsFlat())
         if (const auto p = DocumentQueries::ElementWithID(Doc().gPoints, state_.gCoordPointID))
-            Doc().sceneView.gCoordPoint->CopyCoordinatesFrom(*p);
+            Doc().sceneView->gCoordPoint->CopyCoordinatesFrom(*p);
 }
 
 // Every selected text, note and player moves by the cursor's step in canvas percent.

@@ -3,8 +3,8 @@
 #include "tools/CSelect.h"
 
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
-#include "kernel/HoverReset.h"
+#include "document/DocumentLookup.h"
+#include "document/HoverReset.h"
 #include "tools/ToolSupport.h"
 
 namespace {

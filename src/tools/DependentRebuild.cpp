@@ -3,7 +3,7 @@
 #include "tools/DependentRebuild.h"
 
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 

@@ -4,8 +4,8 @@
 #include "tools/DependentRebuild.h"
 
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "kernel/CirclesFromPoints.h"
-#include "kernel/DocumentLookup.h"
 #include "kernel/LineRegionIntersection.h"
 #include "kernel/PlaneIntersections.h"
 #include "kernel/PolylineIntersections.h"

@@ -4,8 +4,8 @@
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "document/FieldCursor.h"
-#include "kernel/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 #include "kernel/TriangleCentres.h"

@@ -3,7 +3,7 @@
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 #include "tools/ToolSupport.h"

@@ -2,7 +2,8 @@
 #include "tools/HoverScan.h"
 
 #include "document/DocumentContainer.h"
-#include "kernel/HoverReset.h"
+#include "document/HoverReset.h"
+#include "scene/SceneView.h"
 #include "tools/ToolSupport.h"
 
 #include <memory>
@@ -35,7 +36,7 @@ HoverScan::Hit HoverScan::Run(const Position& posP, const Position& pPos1, const
                               const Settings& settings) {
     DocumentContainer& doc = Doc();
     doc.gSnapPoint->SetCoordinates(ToolSupport::Snapped(posP.x), ToolSupport::Snapped(posP.y), 0);
-    SceneView& scene = doc.sceneView;
+    SceneView& scene = *doc.sceneView;
     if (settings.coordinatePoint && scene.gShowPointCoord && doc.view.gDimType == 3)
         scene.gCoordPoint->SetCoordinates(posP.x, posP.y, 0);
 

@@ -2,7 +2,7 @@
 #include "tools/PointDrag.h"
 
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 #include "tools/ToolSupport.h"

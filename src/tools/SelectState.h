@@ -3,6 +3,7 @@
 #pragma once
 
 #include "figures/Position.h"
+#include "scene/SceneView.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ struct SelectState {
 
     // Set by the main window while a view drag (rotate, zoom, move) is armed: the press then picks
     // nothing and the moves leave the rubber band alone. The band's corners are the view's
-    // (Doc().sceneView.gBoxX1 ... gBoxY2), which the display reads.
+    // (Doc().sceneView->gBoxX1 ... gBoxY2), which the display reads.
     bool viewDragArmed = false;
 
     // Whether the release of the gesture ends in a box selection: only when the press grabbed nothing.

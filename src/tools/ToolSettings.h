@@ -1,9 +1,10 @@
 // Settings the Draw menu and the selection tool give the creation tools. The main window owns one and
 // hands it to its tools. (The coordinate-lines point the tools move is the scene's:
-// Doc().sceneView.gCoordPoint, drawn while gShowPointCoord.)
+// Doc().sceneView->gCoordPoint, drawn while gShowPointCoord.)
 #pragma once
 
 #include "figures/Position.h"
+#include "scene/SceneView.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,8 +3,8 @@
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
-#include "kernel/PointLabels.h"
+#include "document/DocumentLookup.h"
+#include "document/PointLabels.h"
 
 #include <cmath>
 #include <limits>

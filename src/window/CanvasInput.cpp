@@ -3,6 +3,7 @@
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
+#include "scene/SceneView.h"
 #include "window/BoxSelection.h"
 #include "window/ViewCommands.h"
 
@@ -45,14 +46,14 @@ void CanvasInput::Redraw() {
         if (redraw_)
             redraw_();
         else
-            Doc().Ui().RequestRedraw();
+            Ui().RequestRedraw();
     });
 }
 
 void CanvasInput::Press(int button, float x, float y) {
     Points points;
     Guarded([&] { points = Unproject(x, y); });
-    SceneView& view = Doc().sceneView;
+    SceneView& view = *Doc().sceneView;
     if (button == Left) {
         view.gBoxX1 = view.gBoxX2 = x;
         view.gBoxY1 = view.gBoxY2 = y;
@@ -79,7 +80,7 @@ void CanvasInput::Press(int button, float x, float y) {
 }
 
 void CanvasInput::ApplyViewDrag(float x, float y) {
-    SceneView& view = Doc().sceneView;
+    SceneView& view = *Doc().sceneView;
     const double width = std::max(1.0, std::round(Doc().canvas.logicalWidth));
     const double height = std::max(1.0, std::round(Doc().canvas.logicalHeight));
     if (view.scaling) view.ZoomByDrag(mLastY, y, height);
@@ -117,13 +118,13 @@ void CanvasInput::Release(int button, float x, float y) {
     if (InSelectionMode()) {
         // Only a band drawn from empty canvas with the left button selects.
         if (endsSelectionPress && !hit) Guarded([&] { BoxPass(x, y, points.pPos1, points.pPos2); });
-        Doc().sceneView.gBoxSel = false;
+        Doc().sceneView->gBoxSel = false;
     }
     Redraw();
 }
 
 void CanvasInput::BoxPass(float x, float y, const Position& rayFar, const Position& rayNear) {
-    SceneView& view = Doc().sceneView;
+    SceneView& view = *Doc().sceneView;
     view.gBoxX2 = x;
     view.gBoxY2 = y;
     const CanvasState& canvas = Doc().canvas;

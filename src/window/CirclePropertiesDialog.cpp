@@ -1,9 +1,9 @@
 // The circle property dialog's logic.
 #include "window/CirclePropertiesDialog.h"
 
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
-#include "window/DialogFields.h"
+#include "document/DocumentLookup.h"
 #include "window/EditedObject.h"
 
 void CirclePropertiesDialog::Form_Load() {

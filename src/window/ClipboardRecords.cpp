@@ -5,9 +5,9 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/FieldCursor.h"
+#include "document/PointLabels.h"
 #include "document/ReadContext.h"
 #include "document/RecordReaders.h"
-#include "kernel/PointLabels.h"
 #include "window/PointLinks.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 // Deleting the selection with what is built on it, and emptying the document.
 #include "window/DeleteCommands.h"
 
+#include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
-#include "kernel/DocumentClearing.h"
-#include "kernel/SelectionDeletion.h"
+#include "document/SelectionDeletion.h"
 #include "window/PointLinks.h"
 
 #include <string>
@@ -174,7 +174,7 @@ void EmptyDocument() {
 void DeleteAll() {
     EmptyDocument();
     DocumentIO::PushUndo();
-    Doc().Ui().RequestRedraw();
+    Ui().RequestRedraw();
 }
 
 }  // namespace EditCommands

@@ -2,14 +2,15 @@
 #include "window/DialogOpeners.h"
 
 #include "document/DocumentContainer.h"
-#include "kernel/SelectionByID.h"
-#include "kernel/SelectionCounts.h"
+#include "document/SelectionByID.h"
+#include "document/SelectionCounts.h"
+#include "scene/SceneView.h"
 
 #include <string_view>
 
 namespace {
 
-bool ShowModal(const char* form) { return Doc().Ui().ShowDialog(form, true); }
+bool ShowModal(const char* form) { return Ui().ShowDialog(form, true); }
 
 bool TagIn(std::string_view tag, std::initializer_list<std::string_view> tags) {
     for (std::string_view candidate : tags)
@@ -50,18 +51,18 @@ void EditProperties() {
 }
 
 void ViewSetting() {
-    if (ShowModal("ViewSettingDialog")) Doc().Ui().RequestRedraw();
+    if (ShowModal("ViewSettingDialog")) Ui().RequestRedraw();
 }
 
 void Light() {
-    if (ShowModal("LightDialog")) Doc().Ui().RequestRedraw();
+    if (ShowModal("LightDialog")) Ui().RequestRedraw();
 }
 
 void AxisProperties() {
     ShowModal(Doc().view.gDimType == 1 ? "Axis2DDialog" : "Axis3DDialog");
-    SceneView& view = Doc().sceneView;
+    SceneView& view = *Doc().sceneView;
     if (!view.gAxisDlgOK) return;
-    Doc().Ui().RequestRedraw();
+    Ui().RequestRedraw();
     view.gAxisDlgOK = false;
 }
 

@@ -1,9 +1,9 @@
 // Writing a property dialog's fields back into the object the edit protocol names.
 #pragma once
 
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
-#include "window/DialogFields.h"
+#include "document/DocumentLookup.h"
 
 namespace EditedObject {
 

@@ -6,7 +6,7 @@
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
-#include "kernel/SelectionCounts.h"
+#include "document/SelectionCounts.h"
 #include "window/DeleteCommands.h"
 #include "window/ProgramFolder.h"
 
@@ -21,7 +21,7 @@ constexpr const char* kSaveQuestion = "Save changes to file?";
 
 // Yes saves, No goes on, Cancel stops; true when the caller may go on.
 bool AskToSave() {
-    switch (Doc().Ui().MsgBox(kSaveQuestion, UserInterface::YesNoCancel + UserInterface::Exclamation, "Note")) {
+    switch (Ui().MsgBox(kSaveQuestion, UserInterface::YesNoCancel + UserInterface::Exclamation, "Note")) {
         case UserInterface::Yes: return DocumentIO::FileSave();
         case UserInterface::No: return true;
         default: return false;
@@ -47,7 +47,7 @@ bool New() {
 bool Open() {
     if (!ConfirmDiscard()) return false;
     const bool opened = DocumentIO::FileOpen();
-    if (opened) Doc().Ui().RequestRedraw();
+    if (opened) Ui().RequestRedraw();
     return opened;
 }
 
@@ -58,7 +58,7 @@ bool Tutorial() {
         Doc().files.path.clear();
         Doc().files.modified = false;
     }
-    Doc().Ui().RequestRedraw();
+    Ui().RequestRedraw();
     return opened;
 }
 

@@ -1,9 +1,9 @@
 // The line property dialog's logic.
 #include "window/LinePropertiesDialog.h"
 
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
-#include "window/DialogFields.h"
+#include "document/DocumentLookup.h"
 #include "window/EditedObject.h"
 
 void LinePropertiesDialog::Form_Load() {

@@ -1,8 +1,8 @@
 // The line style dialog's logic.
 #include "window/LineStyleDialog.h"
 
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
-#include "window/DialogFields.h"
 #include "window/SelectionStyle.h"
 
 void LineStyleDialog::Command1_Click() const {

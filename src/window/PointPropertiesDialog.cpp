@@ -2,13 +2,14 @@
 #include "window/PointPropertiesDialog.h"
 
 #include "common/ShownNumber.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
+#include "document/PointLabels.h"
 #include "expr/ExpressionText.h"
-#include "kernel/DocumentLookup.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
-#include "kernel/PointLabels.h"
-#include "window/DialogFields.h"
+#include "scene/SceneView.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ bool PointPropertiesDialog::Command1_Click() {
         return true;
     }
     DialogFields::AsOneChange([&] {
-        if (doc.sceneView.gShowPointCoord && doc.view.gDimType == 3) doc.sceneView.gCoordPoint->SetCoordinates(x, y, z);
+        if (doc.sceneView->gShowPointCoord && doc.view.gDimType == 3) doc.sceneView->gCoordPoint->SetCoordinates(x, y, z);
         if (!point) {
             CreatePoint(x, y, z, size);
             return;

@@ -1,8 +1,8 @@
 // The point style dialog's logic.
 #include "window/PointStyleDialog.h"
 
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
-#include "window/DialogFields.h"
 #include "window/SelectionStyle.h"
 
 void PointStyleDialog::Command1_Click() const {

@@ -2,9 +2,9 @@
 #include "window/PolygonPropertiesDialog.h"
 
 #include "common/ShownNumber.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
-#include "window/DialogFields.h"
+#include "document/DocumentLookup.h"
 #include "window/EditedObject.h"
 
 void PolygonPropertiesDialog::Form_Load() {

@@ -3,7 +3,7 @@
 
 #include "animation/CAnimation.h"
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 // Walking a selection set into the document objects it names, for the style dialogs.
 #pragma once
 
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 
 namespace SelectionStyle {
 

@@ -44,7 +44,7 @@ void Run(CanvasTools& tools, const std::string& argument, const std::string& pro
         Doc().files.modified = false;
     }
     tools.Reset();
-    Doc().Ui().RequestRedraw();
+    Ui().RequestRedraw();
 }
 
 }  // namespace StartUp

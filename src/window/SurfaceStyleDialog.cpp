@@ -1,8 +1,8 @@
 // The region style dialog's logic.
 #include "window/SurfaceStyleDialog.h"
 
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
-#include "window/DialogFields.h"
 #include "window/SelectionStyle.h"
 
 void SurfaceStyleDialog::Command1_Click() const {

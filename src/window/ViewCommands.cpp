@@ -3,6 +3,7 @@
 
 #include "document/DocumentContainer.h"
 #include "document/SceneModes.h"
+#include "scene/SceneView.h"
 
 namespace ViewCommands {
 
@@ -25,21 +26,21 @@ void DisarmDrags() { SceneModes::DisarmDrags(); }
 
 void Mode3D() {
     SceneModes::Mode3D();
-    Doc().Ui().RequestRedraw();
+    Ui().RequestRedraw();
 }
 
 void Iso() {
     SceneModes::Iso();
-    Doc().Ui().RequestRedraw();
+    Ui().RequestRedraw();
 }
 
 void Mode2D() {
     SceneModes::Mode2D();
-    Doc().Ui().RequestRedraw();
+    Ui().RequestRedraw();
 }
 
 void ArmDrag(Drag drag) {
-    SceneView& view = Doc().sceneView;
+    SceneView& view = *Doc().sceneView;
     DisarmDrags();
     switch (drag) {
         case Drag::Move: view.moving = true; return;
@@ -58,7 +59,7 @@ void Toggle(Flag flag) {
     bool& value = FlagOf(flag);
     value = !value;
     if (flag == Flag::Axis) Doc().view.gShowCoord = false;
-    Doc().Ui().RequestRedraw();
+    Ui().RequestRedraw();
 }
 
 }  // namespace ViewCommands

@@ -19,14 +19,14 @@ TEST(DocumentContainer, ResetRestoresStartUpStateAndKeepsTheUserInterface) {
     EXPECT_EQ(Doc().undo.gUndoNum(), 1u);
     EXPECT_EQ(Doc().gNotePosX, 5);
     EXPECT_EQ(Doc().gNotePosY, 90);
-    Doc().Ui().MsgBox("hello", UserInterface::Critical, "Title");
+    Ui().MsgBox("hello", UserInterface::Critical, "Title");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Title");
 }
 
 TEST(DocumentContainer, WithoutAnInstalledInterfaceQuestionsTakeTheFirstButton) {
-    EXPECT_EQ(Doc().Ui().MsgBox("Save?", UserInterface::YesNo, "Note"), UserInterface::Yes);
-    EXPECT_EQ(Doc().Ui().MsgBox("Oops", UserInterface::Critical, "Error"), UserInterface::Ok);
+    EXPECT_EQ(Ui().MsgBox("Save?", UserInterface::YesNo, "Note"), UserInterface::Yes);
+    EXPECT_EQ(Ui().MsgBox("Oops", UserInterface::Critical, "Error"), UserInterface::Ok);
 }
 
 TEST(DocumentContainer, IdsTakeTheTagAndAtLeastFourDigitsOfTheNextSerial) {

@@ -3,6 +3,7 @@
 #include "dialogs/DialogFormTestSupport.h"
 #include "document/DocumentHistory.h"
 #include "kernel/DocumentTestSupport.h"
+#include "scene/SceneView.h"
 #include "scene/ui/AxisForm2D.h"
 #include "scene/ui/AxisForm3D.h"
 #include "scene/ui/LightForm.h"
@@ -21,7 +22,7 @@ namespace {
 class StyleAndViewFormsTest : public testing::Test {
 protected:
     RecordingUserInterface ui_;
-    SceneView& view_ = Doc().sceneView;
+    SceneView& view_ = *Doc().sceneView;
 };
 
 TEST_F(StyleAndViewFormsTest, StyleFormsWriteTheSelectionWithOneSnapshot) {

@@ -3,12 +3,12 @@
 // exactly. Each whole read or write of it takes seconds under the sanitizers, so the test makes as
 // few as cover the four, and only the first link names a figure that is there (a move through links
 // past the Integer range is the propagation tests' case).
+#include "document/DocumentClearing.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentHistory.h"
+#include "document/DocumentLookup.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
-#include "kernel/DocumentClearing.h"
-#include "kernel/DocumentLookup.h"
 #include "support/RecordingUserInterface.h"
 
 #include "document/DocumentContainer.h"

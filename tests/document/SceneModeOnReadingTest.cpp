@@ -5,6 +5,7 @@
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/SceneModes.h"
+#include "scene/SceneView.h"
 #include "support/RecordingUserInterface.h"
 
 #include <QTemporaryDir>
@@ -29,7 +30,7 @@ std::string DocumentText(bool flat) {
 
 // The world rotation the next frame draws with.
 Matrix16 WorldRotation() {
-    SceneView& view = Doc().sceneView;
+    SceneView& view = *Doc().sceneView;
     view.UpdateRotation();
     return view.gRotMatrix;
 }
@@ -43,7 +44,7 @@ Matrix16 IsoRotation() {
 
 // A flat scene, or a 3D one turned by the trackball; either with the light moved off its default.
 void StartIn(bool flat) {
-    SceneView& view = Doc().sceneView;
+    SceneView& view = *Doc().sceneView;
     if (flat) {
         SceneModes::Mode2D();
     } else {
@@ -91,7 +92,7 @@ TEST_F(SceneModeOnReading, AnOpenedFileBringsTheViewOfItsMode) {
         ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened) << what;
         EXPECT_EQ(Doc().view.gDimType, c.dimType) << what;
         ExpectRotation(c.rotation, what);
-        EXPECT_EQ(Doc().sceneView.gLight.Position[0], c.light) << what;
+        EXPECT_EQ(Doc().sceneView->gLight.Position[0], c.light) << what;
         EXPECT_EQ(Doc().gPoints.count(), 1) << what;
     }
 }
@@ -108,12 +109,12 @@ TEST_F(SceneModeOnReading, UndoAndRedoBringTheSnapshotsMode) {
     ASSERT_TRUE(DocumentIO::Undo());
     EXPECT_EQ(Doc().view.gDimType, 1);
     ExpectRotation(kNoRotation, "undo to 2D");
-    EXPECT_EQ(Doc().sceneView.gLight.Position[0], kMovedLight);
+    EXPECT_EQ(Doc().sceneView->gLight.Position[0], kMovedLight);
 
     ASSERT_TRUE(DocumentIO::Redo());
     EXPECT_EQ(Doc().view.gDimType, 3);
     ExpectRotation(IsoRotation(), "redo to 3D");
-    EXPECT_EQ(Doc().sceneView.gLight.Position[0], 100);
+    EXPECT_EQ(Doc().sceneView->gLight.Position[0], 100);
 
     // A 3D snapshot read into a flat scene tilts it.
     SceneModes::Mode2D();

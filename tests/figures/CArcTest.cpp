@@ -1,10 +1,10 @@
 // The arc object without drawing: defaults, width, centre, radius and sweep by kind, the hidden
 // centre point of a three-point arc, the record, Arc1 and arc2, and the collection of arcs.
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/CArc.h"
 #include "figures/CArcs.h"
 #include "figures/FigureTestSupport.h"
-#include "kernel/DocumentLookup.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // lists, record, the shared centre of the collection, and finding circles by ID.
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/CCircle.h"
 #include "figures/CCircles.h"
 #include "figures/FigureTestSupport.h"
-#include "kernel/DocumentLookup.h"
 
 #include <gtest/gtest.h>
 

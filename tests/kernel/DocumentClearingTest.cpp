@@ -1,10 +1,10 @@
 // Hiding the selection, clearing it and deleting everything.
-#include "kernel/DocumentClearing.h"
+#include "document/DocumentClearing.h"
 
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
+#include "document/SelectionCounts.h"
 #include "kernel/DocumentTestSupport.h"
-#include "kernel/SelectionCounts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The order in which the scene's objects are drawn and the curve-like objects picked.
-#include "kernel/DocumentDrawing.h"
+#include "document/DocumentDrawing.h"
 
 #include "kernel/DocumentTestSupport.h"
 

@@ -1,5 +1,5 @@
 // Looking up document objects by ID: positions in the collections and the selection sets.
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 
 #include "document/DocumentContainer.h"
 #include "kernel/DocumentTestSupport.h"

@@ -1,5 +1,5 @@
 // The variable table built from the document's parameters and notes.
-#include "kernel/DocumentVariables.h"
+#include "document/DocumentVariables.h"
 
 #include "kernel/DocumentTestSupport.h"
 

@@ -1,5 +1,5 @@
 // Taking the hover mark off.
-#include "kernel/HoverReset.h"
+#include "document/HoverReset.h"
 
 #include "kernel/DocumentTestSupport.h"
 

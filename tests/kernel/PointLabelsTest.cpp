@@ -1,5 +1,5 @@
 // The automatic label sequence, the order of labels and the last label kept after reading points.
-#include "kernel/PointLabels.h"
+#include "document/PointLabels.h"
 
 #include "document/DocumentContainer.h"
 

@@ -1,6 +1,6 @@
 // Looking up polygons by ID: their place after points and lines, the selection set and the polygon
 // with a given ID.
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"

@@ -1,10 +1,10 @@
 // Selecting all objects of a kind, everything, or nothing.
-#include "kernel/SelectAll.h"
+#include "document/SelectAll.h"
 
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
+#include "document/SelectionByID.h"
+#include "document/SelectionCounts.h"
 #include "kernel/DocumentTestSupport.h"
-#include "kernel/SelectionByID.h"
-#include "kernel/SelectionCounts.h"
 
 #include <gtest/gtest.h>
 

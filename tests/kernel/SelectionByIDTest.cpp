@@ -1,5 +1,5 @@
 // The selection's IDs, mixed selections, and visibility by ID.
-#include "kernel/SelectionByID.h"
+#include "document/SelectionByID.h"
 
 #include "kernel/DocumentTestSupport.h"
 

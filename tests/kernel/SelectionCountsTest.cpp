@@ -1,7 +1,7 @@
 // Counting the selection and the document, and the first selected object.
-#include "kernel/SelectionCounts.h"
+#include "document/SelectionCounts.h"
 
-#include "kernel/DocumentClearing.h"
+#include "document/DocumentClearing.h"
 #include "kernel/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Deleting the selection.
-#include "kernel/SelectionDeletion.h"
+#include "document/SelectionDeletion.h"
 
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
+#include "document/SelectionCounts.h"
 #include "kernel/DocumentTestSupport.h"
-#include "kernel/SelectionCounts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "document/DocumentContainer.h"
 #include "scene/AxesDrawing.h"
 #include "scene/GLFonts.h"
+#include "scene/SceneView.h"
 #include "support/GlFeedback.h"
 #include "support/GlTestContext.h"
 
@@ -117,7 +118,7 @@ TEST_F(AxesDrawingTest, AxesAreDrawnOnlyWithTheirFlagAndCarryTicksNumbersAndLett
 }
 
 TEST_F(AxesDrawingTest, CoordinateLinesAreNineDashedEdgesOffTheAxesIn3DOnly) {
-    auto& view = Doc().sceneView;
+    auto& view = *Doc().sceneView;
     view.gCoordPoint->SetCoordinates(2, 3, 4);
     view.gShowPointCoord = true;
     Doc().view.gDimType = 1;

@@ -1,6 +1,7 @@
 // The axes style record: what a new instance holds and what SetDefault restores or keeps.
 #include "document/DocumentContainer.h"
 #include "scene/AxisStyle.h"
+#include "scene/SceneView.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST(AxesStyle, SetDefaultRestoresThe3DChoicesAndKeepsThe2DOnes) {
 }
 
 TEST(AxesStyle, NewDocumentsResetTheAnglesAndIn3DTheLightAndStyle) {
-    auto& view = Doc().sceneView;
+    auto& view = *Doc().sceneView;
     EXPECT_TRUE(view.gAxis.Show);
     view.gAxis.BackColor = 7;
     view.gAxis.TitleY = "v";

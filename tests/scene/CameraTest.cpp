@@ -2,6 +2,7 @@
 // turning the viewing direction, zoom, the projection volumes, and the view drags of the mouse.
 #include "document/DocumentContainer.h"
 #include "scene/Camera.h"
+#include "scene/SceneView.h"
 #include "support/GlTestContext.h"
 
 #include <GL/gl.h>
@@ -26,7 +27,7 @@ void ExpectUp(const Camera& camera, float x, float y, float z, float tolerance =
 }
 
 TEST(Camera, StartUpLooksDownTheZAxisAtTheOriginWithAVolume12High) {
-    const Camera& camera = Doc().sceneView.gView;
+    const Camera& camera = Doc().sceneView->gView;
     EXPECT_EQ(camera.ProjectType, 1);
     EXPECT_FLOAT_EQ(camera.VolHeight, 12);
     EXPECT_FLOAT_EQ(camera.VolWidth, 12);
@@ -38,7 +39,7 @@ TEST(Camera, StartUpLooksDownTheZAxisAtTheOriginWithAVolume12High) {
 TEST(Camera, SetScreenSetsTheViewportAndTheWidthFromTheAspect) {
     GlTestContext gl(16, 16);
     ASSERT_TRUE(gl.IsValid());
-    Camera& camera = Doc().sceneView.gView;
+    Camera& camera = Doc().sceneView->gView;
     int32_t height = 400;
     camera.SetScreen(800, height);
     EXPECT_FLOAT_EQ(camera.VolWidth, 24);
@@ -207,8 +208,8 @@ class PerspectiveVolume : public testing::TestWithParam<SceneCase> {};
 
 TEST_P(PerspectiveVolume, EnclosesTheSceneBetweenPositiveNearAndFarPlanes) {
     const SceneCase& c = GetParam();
-    if (c.hasGraph) Doc().sceneView.gScene.Graphs.Add(std::make_shared<BoxGraph>(c.box, c.fails), "C20001");
-    Camera& camera = Doc().sceneView.gView;
+    if (c.hasGraph) Doc().sceneView->gScene.Graphs.Add(std::make_shared<BoxGraph>(c.box, c.fails), "C20001");
+    Camera& camera = Doc().sceneView->gView;
     camera.ProjectType = 2;
     const Camera::Volume v = camera.ProjectionVolume(400, 300, 0, 0);
     EXPECT_EQ(v.kind, 2);
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SceneCase{"graph_without_box", true, {}, true}));
 
 TEST(SceneContainer, EmptyBoxIsInvertedAndSetsTheViewScales) {
-    auto& view = Doc().sceneView;
+    auto& view = *Doc().sceneView;
     view.gScaleX = view.gScaleY = view.gScaleZ = 3;
     const BoundingBox box = view.gScene.GetBox(0);
     EXPECT_FLOAT_EQ(box.MinX, 9999999);
@@ -242,7 +243,7 @@ TEST(SceneContainer, EmptyBoxIsInvertedAndSetsTheViewScales) {
 }
 
 TEST(SceneContainer, BoxJoinsTheGraphsAndAGraphsErrorReachesTheCaller) {
-    auto& scene = Doc().sceneView.gScene;
+    auto& scene = Doc().sceneView->gScene;
     scene.Graphs.Add(std::make_shared<BoxGraph>(BoundingBox{-1, 2, 0, 5, -3, 0}), "a");
     scene.Graphs.Add(std::make_shared<BoxGraph>(BoundingBox{0, 4, -2, 1, 0, 1}), "b");
     const BoundingBox box = scene.GetBox(0);
@@ -259,7 +260,7 @@ TEST(SceneContainer, BoxJoinsTheGraphsAndAGraphsErrorReachesTheCaller) {
 }
 
 TEST(ViewDrags, ZoomAndMoveChangeTheCameraByTheCursorsMovement) {
-    auto& view = Doc().sceneView;
+    auto& view = *Doc().sceneView;
     view.ZoomByDrag(100, 70, 300);  // 30 pixels up: factor 0.9
     EXPECT_FLOAT_EQ(view.gView.VolHeight, 12 * 0.9f);
     view.ZoomByDrag(400, 50, 300);  // more than the canvas upwards: ignored
@@ -278,7 +279,7 @@ TEST(ViewDrags, RotationDragsTurnTheWorldRotationAboutTheirAxis) {
     // A drag right and up across a 400 x 300 canvas.
     for (const Case& c : {Case{2, {0, 0, 1, 0}}, Case{3, {1, 0, 0, 0}}, Case{4, {0, -1, 0, 0}}}) {
         Doc().Reset();
-        auto& view = Doc().sceneView;
+        auto& view = *Doc().sceneView;
         view.gRotType = c.kind;
         view.TurnByDrag(200, 150, 240, 120, 400, 300);
         EXPECT_TRUE(view.UseTrackball);
@@ -294,7 +295,7 @@ TEST(ViewDrags, RotationDragsTurnTheWorldRotationAboutTheirAxis) {
 }
 
 TEST(ViewDrags, AnglesGiveTheRotationUntilTheTrackballIsUsedAndTheIsoViewDropsIt) {
-    auto& view = Doc().sceneView;
+    auto& view = *Doc().sceneView;
     view.UpdateRotation();
     EXPECT_EQ(view.CurQuat, (Trackball::Vec4{0, 0, 0, 1}));
     view.NewDocument3D();

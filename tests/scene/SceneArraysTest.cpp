@@ -4,8 +4,8 @@
 // (draw mode, colour, width, style, kind, symbol, size, fill, opacity, label), hiding, deleting and
 // adding. And an update emits only what changed.
 #include "document/DocumentContainer.h"
-#include "kernel/SelectAll.h"
-#include "kernel/SelectionByID.h"
+#include "document/SelectAll.h"
+#include "document/SelectionByID.h"
 #include "scene/GLFonts.h"
 #include "scene/SceneArrays.h"
 #include "support/GlTestContext.h"

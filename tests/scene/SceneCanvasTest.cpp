@@ -8,6 +8,7 @@
 #include "scene/GLFonts.h"
 #include "scene/GLText.h"
 #include "scene/SceneGraph.h"
+#include "scene/SceneView.h"
 
 #include <GL/glu.h>
 
@@ -105,7 +106,7 @@ protected:
         SceneCanvasTest::SetUp();
         NewDocument(3, false);
         Doc().view.gShowAxis = false;
-        auto& view = Doc().sceneView;
+        auto& view = *Doc().sceneView;
         view.gRotType = 1;
         view.TurnByDrag(200, 150, 260, 110, kWidth, kHeight);
         view.TurnByDrag(260, 110, 300, 140, kWidth, kHeight);
@@ -214,7 +215,7 @@ TEST_F(SceneCanvasTest, HidingTheLegendKeepsTheRubberBand) {
     NewDocument(1, false);
     Doc().view.gShowAxis = false;
     Doc().view.gShowLegend = false;
-    auto& view = Doc().sceneView;
+    auto& view = *Doc().sceneView;
     view.gBoxSel = true;
     view.gBoxX1 = 100;
     view.gBoxY1 = 100;
@@ -242,7 +243,7 @@ TEST_F(SceneCanvasTest, AFailingDrawingLeavesNoListOpenAndKeepsTheLastScene) {
     Frame();
     const GLuint good = display_.SceneList();
     Doc().view.gShowLegend = true;
-    Doc().sceneView.gScene.Graphs.Add(std::make_shared<FailingGraph>(), "C20001");
+    Doc().sceneView->gScene.Graphs.Add(std::make_shared<FailingGraph>(), "C20001");
     EXPECT_THROW(display_.DrawScene(), std::runtime_error);
     GLint open = -1;
     glGetIntegerv(GL_LIST_INDEX, &open);
@@ -257,7 +258,7 @@ TEST_F(SceneCanvasTest, AFailingDrawingLeavesNoListOpenAndKeepsTheLastScene) {
 TEST_F(SceneCanvasTest, PerspectiveShowsTheSceneAroundThePointLookedAt) {
     NewDocument(1, true);
     AddPoint(2, 3, 0);
-    Doc().sceneView.gView.ProjectType = 2;
+    Doc().sceneView->gView.ProjectType = 2;
     Frame();
     ExpectNear(Projected(0, 0, 0), {200, 150}, 1e-6);
     // The plane of the point looked at keeps the orthographic scale.
@@ -266,7 +267,7 @@ TEST_F(SceneCanvasTest, PerspectiveShowsTheSceneAroundThePointLookedAt) {
     ASSERT_TRUE(red);
     ExpectNear(*red, Projected(2, 3, 0), 1.0);
     EXPECT_GT(DarkPixelsNear(Projected(0, 2.5, 0), 1), 0);
-    EXPECT_FLOAT_EQ(Doc().sceneView.gView.VolNear, 0.01f);
+    EXPECT_FLOAT_EQ(Doc().sceneView->gView.VolNear, 0.01f);
 }
 
 // A circle lying in the grid's plane is drawn whole over the grid in 3D: every pixel the circle

@@ -4,6 +4,7 @@
 
 #include "document/DocumentContainer.h"
 #include "scene/SceneDisplay.h"
+#include "scene/SceneView.h"
 #include "support/GlTestContext.h"
 
 #include <GL/gl.h>
@@ -53,9 +54,9 @@ protected:
         Doc().view.gShowAxis = true;
         Doc().view.gShowGrid = grid;
         if (dimType == 3)
-            Doc().sceneView.NewDocument3D();
+            Doc().sceneView->NewDocument3D();
         else
-            Doc().sceneView.NewDocument2D();
+            Doc().sceneView->NewDocument2D();
     }
 
     // A document point in its own colour (red) with a label.

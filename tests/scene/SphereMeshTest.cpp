@@ -1,6 +1,6 @@
 // The point spheres' strips: every triangle faces outwards, so that culling back faces changes no
 // pixel; the strips join; and the cut follows the size on the screen.
-#include "figures/OutlinePen.h"
+#include "scene/OutlinePen.h"
 #include "scene/SphereMesh.h"
 #include "support/GlTestContext.h"
 

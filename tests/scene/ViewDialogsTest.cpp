@@ -4,6 +4,7 @@
 #include "scene/Axis2DDialog.h"
 #include "scene/Axis3DDialog.h"
 #include "scene/LightDialog.h"
+#include "scene/SceneView.h"
 #include "scene/ViewSettingDialog.h"
 #include "support/RecordingUserInterface.h"
 
@@ -23,7 +24,7 @@ protected:
         ui_.messages.clear();
     }
 
-    SceneView& View() { return Doc().sceneView; }
+    SceneView& View() { return *Doc().sceneView; }
 
     RecordingUserInterface ui_;
 };

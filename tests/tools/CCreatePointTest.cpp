@@ -3,7 +3,7 @@
 #include "ToolTestSupport.h"
 
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 #include "tools/CCreatePoint.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 #include "ToolTestSupport.h"
 
 #include "document/DocumentContainer.h"
-#include "kernel/SelectAll.h"
+#include "document/SelectAll.h"
+#include "scene/SceneView.h"
 #include "tools/HoverScan.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +33,8 @@ TEST_F(Hovering, TheCoordinateLinesPointFollowsTheCursorIn3DOnly) {
     HoverScan::Settings settings;
     settings.coordinatePoint = true;
     // The scene's point, which the scene draws the coordinate lines of.
-    const auto& point = Doc().sceneView.gCoordPoint;
-    Doc().sceneView.gShowPointCoord = true;
+    const auto& point = Doc().sceneView->gCoordPoint;
+    Doc().sceneView->gShowPointCoord = true;
     Hover(2, 3, settings);
     EXPECT_EQ(std::make_tuple(point->x, point->y), std::make_tuple(0.0f, 0.0f));
     Doc().view.gDimType = 3;

@@ -2,6 +2,7 @@
 // the canvas's modelview times the world rotation, and a grabbed point moves on the horizontal plane
 // through it.
 #include "SelectTestSupport.h"
+#include "scene/SceneView.h"
 
 #include <array>
 #include <cmath>
@@ -80,7 +81,7 @@ TEST_F(Drag3D, TheGrabbedPointFollowsTheCursorOnItsHorizontalPlane) {
     ExpectAt(*PointWithID("PT0001"), 4, 6, 3, 2e-3f);
     ExpectAt(*line->pBegin, 4, 6, 3, 2e-3f);
     ExpectAt(*middle, 4.5f, 4, 3, 2e-3f);
-    ExpectAt(*Doc().sceneView.gCoordPoint, 4, 6, 3, 2e-3f);
+    ExpectAt(*Doc().sceneView->gCoordPoint, 4, 6, 3, 2e-3f);
 }
 
 TEST_F(Drag3D, OnlyTheGrabbedPointMovesAndAGrabbedSegmentMovesNothing) {

@@ -2,6 +2,7 @@
 // exact places of everything built on what moved.
 #include "SelectTestSupport.h"
 
+#include "scene/SceneView.h"
 #include "support/RecordingUserInterface.h"
 
 #include <cmath>
@@ -361,8 +362,8 @@ TEST_F(Drag2D, APressOnEmptyCanvasDragsNothingAndStretchesTheRubberBand) {
     EXPECT_EQ(Doc().gSelPoints.count(), 0);
     EXPECT_TRUE(state.WantsBoxSelection());
     MoveTo(7, 8);
-    EXPECT_EQ(Doc().sceneView.gBoxX2, 7);
-    EXPECT_EQ(Doc().sceneView.gBoxY2, 8);
+    EXPECT_EQ(Doc().sceneView->gBoxX2, 7);
+    EXPECT_EQ(Doc().sceneView->gBoxY2, 8);
     ExpectAt(*PointWithID("PT0001"), 0, 0);
 }
 

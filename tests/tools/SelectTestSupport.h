@@ -4,7 +4,7 @@
 
 #include "ToolTestSupport.h"
 
-#include "kernel/SelectAll.h"
+#include "document/SelectAll.h"
 #include "tools/CSelect.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 // the About box and the web pages.
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
+#include "scene/SceneView.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
 #include "ui/UrlCatcher.h"
@@ -97,7 +98,7 @@ void FileDialogFolders(ScenarioWindow& user) {
 void OpenedDocumentsKeepTheirSceneMode(ScenarioWindow& user) {
     user.NewDocument();
     user.Menu({"View", "3D"});
-    const auto tilted = Doc().sceneView.gScene.RotRoll;
+    const auto tilted = Doc().sceneView->gScene.RotRoll;
     DrawPoint(user, {150, 150});
     user.AnswerFile(user.Path("three.qzl"));
     user.Menu({"File", "SaveAs..."});
@@ -106,7 +107,7 @@ void OpenedDocumentsKeepTheirSceneMode(ScenarioWindow& user) {
     user.AnswerFile(user.Path("three.qzl"));
     user.Menu({"File", "Open..."});
     EXPECT_EQ(Doc().view.gDimType, 3);
-    EXPECT_EQ(Doc().sceneView.gScene.RotRoll, tilted);
+    EXPECT_EQ(Doc().sceneView->gScene.RotRoll, tilted);
 
     user.NewDocument();
     user.Menu({"View", "2D"});
@@ -118,7 +119,7 @@ void OpenedDocumentsKeepTheirSceneMode(ScenarioWindow& user) {
     user.AnswerFile(user.Path("two.qzl"));
     user.Menu({"File", "Open..."});
     EXPECT_EQ(Doc().view.gDimType, 1);
-    EXPECT_EQ(Doc().sceneView.gScene.RotRoll, 0);
+    EXPECT_EQ(Doc().sceneView->gScene.RotRoll, 0);
 }
 
 void ExpectPdf(const QString& path) {

@@ -5,6 +5,7 @@
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
+#include "scene/SceneView.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/CCommand.h"
 #include "window/CommandTable.h"
@@ -233,12 +234,12 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksAndCanBeCancelled) {
 
 TEST_F(MainWindowTest, AZoomDragChangesTheCameraOnce) {
     Trigger("mnuViewZoom");
-    const float before = Doc().sceneView.gView.VolHeight;
+    const float before = Doc().sceneView->gView.VolHeight;
     Drag({200, 100}, {200, 200});
-    const float zoomed = Doc().sceneView.gView.VolHeight;
+    const float zoomed = Doc().sceneView->gView.VolHeight;
     EXPECT_GT(zoomed, before);
     Drag({200, 100}, {200, 200});
-    EXPECT_EQ(Doc().sceneView.gView.VolHeight, zoomed);
+    EXPECT_EQ(Doc().sceneView->gView.VolHeight, zoomed);
 }
 
 TEST_F(MainWindowTest, CutCopyAndPasteGoThroughTheClipboard) {
@@ -288,10 +289,10 @@ TEST_F(MainWindowTest, SceneModesFromToolbarAndMenus) {
     EXPECT_FALSE(window.Button(1, 20)->isChecked());
     Trigger("mnuFileNew2D");
     EXPECT_EQ(Doc().view.gDimType, 1);
-    EXPECT_EQ(Doc().sceneView.gScene.RotRoll, 0);
+    EXPECT_EQ(Doc().sceneView->gScene.RotRoll, 0);
     window.DoCommand("View-ISO");
     EXPECT_EQ(Doc().view.gDimType, 3);
-    EXPECT_EQ(Doc().sceneView.gScene.RotRoll, 111);
+    EXPECT_EQ(Doc().sceneView->gScene.RotRoll, 111);
 }
 
 TEST_F(MainWindowTest, PrintsTheCanvasToAPdfFile) {

@@ -2,6 +2,7 @@
 // document where the camera puts it, rebuilds on Redraw, keeps the frame's matrices for the mouse,
 // and turns the view with a left-button drag.
 #include "document/DocumentContainer.h"
+#include "scene/SceneView.h"
 #include "scene/ui/SceneCanvas.h"
 
 #include <QApplication>
@@ -80,19 +81,19 @@ TEST_F(CanvasWidget, ShowsA2DDocumentWhereTheCameraPutsIt) {
 
 TEST_F(CanvasWidget, ALeftDragTurnsA3DViewAndTheFigureFollows) {
     Doc().view.gDimType = 3;
-    Doc().sceneView.NewDocument3D();
+    Doc().sceneView->NewDocument3D();
     const auto point = Doc().gPoints.Add("PT0001", 4, 1, 2, 1, "", "", 0, "PT0001");
     point->SetDrawMode(1);
     const auto before = RedCentre(Frame());
     ASSERT_TRUE(before);
-    Doc().sceneView.gRotType = 1;
+    Doc().sceneView->gRotType = 1;
     canvas_.SetViewDrag(SceneCanvas::ViewDrag::Rotate);
     QTest::mousePress(&canvas_, Qt::LeftButton, {}, QPoint(200, 150));
     QMouseEvent move(QEvent::MouseMove, QPointF(260, 120), canvas_.mapToGlobal(QPointF(260, 120)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&canvas_, &move);
     QTest::mouseRelease(&canvas_, Qt::LeftButton, {}, QPoint(260, 120));
-    EXPECT_TRUE(Doc().sceneView.UseTrackball);
+    EXPECT_TRUE(Doc().sceneView->UseTrackball);
     const QImage image = canvas_.grabFramebuffer();
     const auto after = RedCentre(image);
     ASSERT_TRUE(after);

@@ -2,6 +2,7 @@
 // drags, display settings, hiding and showing, the view settings and the light.
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
+#include "scene/SceneView.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
 
@@ -187,7 +188,7 @@ void ViewSettings(ScenarioWindow& user) {
         FormInput::Click(form, "Command1");
     });
     user.Menu({"View", "Settings..."});
-    EXPECT_EQ(Doc().sceneView.gView.ProjectType, 2);
+    EXPECT_EQ(Doc().sceneView->gView.ProjectType, 2);
     // A bad number is refused and the dialog stays open for another try.
     user.AnswerDialog("View Setting", [](QDialog& form) {
         FormInput::Type(form, "Text1", "x");
@@ -200,17 +201,17 @@ void ViewSettings(ScenarioWindow& user) {
         FormInput::Click(form, "Command1");
     });
     user.Menu({"View", "Settings..."});
-    EXPECT_EQ(Doc().sceneView.gView.ProjectType, 1);
+    EXPECT_EQ(Doc().sceneView->gView.ProjectType, 1);
 }
 
 void Light(ScenarioWindow& user) {
-    const bool lit = Doc().sceneView.gLight.Enabled;
+    const bool lit = Doc().sceneView->gLight.Enabled;
     user.AnswerDialog("Light Properties", [](QDialog& form) {
         FormInput::Click(form, "Check1");
         FormInput::Click(form, "Command1");
     });
     user.Menu({"Draw", "Light"});
-    EXPECT_NE(Doc().sceneView.gLight.Enabled, lit);
+    EXPECT_NE(Doc().sceneView->gLight.Enabled, lit);
 }
 
 }  // namespace

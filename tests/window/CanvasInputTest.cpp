@@ -1,5 +1,6 @@
 // Canvas events with known matrices: the points the tools get, view drags, the release and the band.
 #include "document/DocumentContainer.h"
+#include "scene/SceneView.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
 #include "window/CanvasInput.h"
@@ -97,7 +98,7 @@ TEST_F(CanvasInputTest, APressHandsTheToolTheCursorInViewAndSceneCoordinatesAndI
     ExpectAt(c.pPos1, 150, -200, -1000);  // far end
     ExpectAt(c.pPos2, 150, -200, 1000);   // near end
     ExpectAt(input.gPressPoint, 150, -200, 0);
-    const SceneView& view = Doc().sceneView;
+    const SceneView& view = *Doc().sceneView;
     EXPECT_TRUE(view.gBoxSel);
     EXPECT_EQ(view.gBoxX1, 600);
     EXPECT_EQ(view.gBoxY2, 150);
@@ -119,7 +120,7 @@ TEST_F(CanvasInputTest, AMiddlePressCallsNoToolButKeepsThePressPoint) {
     input.Press(CanvasInput::Middle, 400, 300);
     EXPECT_TRUE(calls.empty());
     ExpectAt(input.gPressPoint, 0, 0, 0);
-    EXPECT_FALSE(Doc().sceneView.gBoxSel);
+    EXPECT_FALSE(Doc().sceneView->gBoxSel);
     EXPECT_EQ(redraws, 1);
 }
 
@@ -133,10 +134,10 @@ TEST_F(CanvasInputTest, AFailingToolStillRedraws) {
 }
 
 TEST_F(CanvasInputTest, AZoomLastsForOneDragOfTheLeftButtonAlone) {
-    Camera& camera = Doc().sceneView.gView;
+    Camera& camera = Doc().sceneView->gView;
     float wide0 = 0, high0 = 0, wide = 0, high = 0;
     camera.GetViewRect(wide0, high0);
-    Doc().sceneView.scaling = true;
+    Doc().sceneView->scaling = true;
     input.Press(CanvasInput::Left, 100, 100);
     input.Move(CanvasInput::Left | CanvasInput::Right, 100, 160);  // two buttons: no drag
     camera.GetViewRect(wide, high);
@@ -145,7 +146,7 @@ TEST_F(CanvasInputTest, AZoomLastsForOneDragOfTheLeftButtonAlone) {
     camera.GetViewRect(wide, high);
     EXPECT_NEAR(wide / wide0, 1.1, 1e-5);
     input.Release(CanvasInput::Left, 100, 160);
-    EXPECT_FALSE(Doc().sceneView.scaling);
+    EXPECT_FALSE(Doc().sceneView->scaling);
     input.Press(CanvasInput::Left, 100, 100);
     input.Move(CanvasInput::Left, 100, 200);
     float after = 0;
@@ -155,7 +156,7 @@ TEST_F(CanvasInputTest, AZoomLastsForOneDragOfTheLeftButtonAlone) {
 }
 
 TEST_F(CanvasInputTest, APanAndATurnMoveTheCamera) {
-    SceneView& view = Doc().sceneView;
+    SceneView& view = *Doc().sceneView;
     view.moving = true;
     const Position ref0 = view.gView.RefPos;
     input.Press(CanvasInput::Left, 400, 300);
@@ -183,7 +184,7 @@ TEST_F(CanvasInputTest, TheBandSelectsVisibleObjectsFromAnEmptyPress) {
     EXPECT_FALSE(Doc().gSelPoints.Contains("PT0002"));
     EXPECT_FALSE(Doc().gSelPoints.Contains("PT0003"));
     EXPECT_EQ(Doc().gPoints.Item("PT0001")->DrawMode, 2);
-    EXPECT_FALSE(Doc().sceneView.gBoxSel);
+    EXPECT_FALSE(Doc().sceneView->gBoxSel);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().what, "right");
     EXPECT_FALSE(Doc().undo.CanUndo());

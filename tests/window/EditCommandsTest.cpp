@@ -1,7 +1,7 @@
 // Delete, Delete All, Copy and Paste on small documents.
 #include "document/DocumentContainer.h"
 #include "document/DocumentWriter.h"
-#include "kernel/SelectAll.h"
+#include "document/SelectAll.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
 #include "window/ClipboardRecords.h"

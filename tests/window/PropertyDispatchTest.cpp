@@ -1,6 +1,7 @@
 // The double click: the search order over the kinds, the edit protocol it sets and the dialog of
 // each kind, and the other openers.
 #include "kernel/DocumentTestSupport.h"
+#include "scene/SceneView.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
 #include "window/DialogOpeners.h"
@@ -99,12 +100,12 @@ TEST_F(PropertyDispatchTest, OverlayObjectsAreHitInPercentOfTheCanvas) {
 
 TEST_F(PropertyDispatchTest, AxisDialogFollowsTheDimensionAndRedrawsAfterOk) {
     ui_.OnDialog("Axis2DDialog", [] {
-        Doc().sceneView.gAxisDlgOK = true;
+        Doc().sceneView->gAxisDlgOK = true;
         return true;
     });
     DialogOpeners::AxisProperties();
     EXPECT_EQ(ui_.redraws, 1);
-    EXPECT_FALSE(Doc().sceneView.gAxisDlgOK);
+    EXPECT_FALSE(Doc().sceneView->gAxisDlgOK);
     Doc().view.gDimType = 3;
     DialogOpeners::AxisProperties();
     EXPECT_EQ(ui_.redraws, 1);

@@ -4,12 +4,13 @@
 // does to a document, through the canvas as the window drives it, the dialogs and the commands, each
 // followed by the snapshot compared with the whole text.
 #include "common/VbError.h"
+#include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentWriter.h"
-#include "kernel/DocumentClearing.h"
-#include "kernel/SelectAll.h"
-#include "kernel/SelectionByID.h"
+#include "document/SelectAll.h"
+#include "document/SelectionByID.h"
+#include "scene/SceneView.h"
 #include "tools/CanvasTools.h"
 #include "tools/SelectTestSupport.h"
 #include "window/ArcPropertiesDialog.h"
@@ -130,7 +131,7 @@ protected:
         canvas.viewport = {0, 0, 800, 600};
         canvas.logicalWidth = 800;
         canvas.logicalHeight = 600;
-        Doc().sceneView.NewDocument2D();
+        Doc().sceneView->NewDocument2D();
         input.SetDepthReader([](double, double) { return 0.5f; });
         input.SetRedraw([] {});
         input.SetPressHit([this] { return tools.selectState.gMoved; });

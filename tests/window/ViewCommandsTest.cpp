@@ -1,5 +1,6 @@
 // Scene modes, view drags and display toggles.
 #include "document/DocumentContainer.h"
+#include "scene/SceneView.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
 #include "window/ViewCommands.h"
@@ -12,7 +13,7 @@ using ViewCommands::Flag;
 TEST(ViewCommands, TwoDPassesThroughIsoAndEndsFlat) {
     RecordingUserInterface ui;
     ToolTest::AddPoint("PT0001", 1, 2);
-    SceneView& view = Doc().sceneView;
+    SceneView& view = *Doc().sceneView;
     view.UseTrackball = true;
     view.scaling = true;
     ViewCommands::Mode2D();
@@ -26,7 +27,7 @@ TEST(ViewCommands, TwoDPassesThroughIsoAndEndsFlat) {
 }
 
 TEST(ViewCommands, ThreeDKeepsTheTrackballViewAndIsoDropsIt) {
-    SceneView& view = Doc().sceneView;
+    SceneView& view = *Doc().sceneView;
     view.UseTrackball = true;
     ViewCommands::Mode3D();
     EXPECT_EQ(Doc().view.gDimType, 3);
@@ -45,7 +46,7 @@ TEST(ViewCommands, IsoTurnsATwoDSceneIntoThreeD) {
 }
 
 TEST(ViewCommands, OneDragIsArmedAtATime) {
-    const SceneView& view = Doc().sceneView;
+    const SceneView& view = *Doc().sceneView;
     struct Case {
         Drag drag;
         bool rotating, scaling, moving;
@@ -54,7 +55,7 @@ TEST(ViewCommands, OneDragIsArmedAtATime) {
                  {Drag::TrackBall, true, false, false, 1},  {Drag::RotateX, true, false, false, 2},
                  {Drag::RotateY, true, false, false, 3},    {Drag::RotateZ, true, false, false, 4}};
     for (const Case& c : cases) {
-        Doc().sceneView.gRotType = 0;
+        Doc().sceneView->gRotType = 0;
         ViewCommands::ArmDrag(Drag::Move);
         ViewCommands::ArmDrag(c.drag);
         EXPECT_EQ(view.rotating, c.rotating);

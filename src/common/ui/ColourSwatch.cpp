@@ -1,7 +1,7 @@
 // The dialogs' colour swatch.
 #include "common/ui/ColourSwatch.h"
 
-#include "document/DocumentContainer.h"
+#include "common/UserInterface.h"
 
 #include <QColor>
 
@@ -11,7 +11,7 @@ ColourSwatch::ColourSwatch(int32_t colour, QWidget* parent, const char* objectNa
     SetColour(colour);
     connect(this, &QPushButton::clicked, this, [this] {
         int32_t chosen = colour_;
-        if (Doc().Ui().ChooseColor(chosen)) SetColour(chosen);
+        if (Ui().ChooseColor(chosen)) SetColour(chosen);
     });
 }
 

@@ -2,7 +2,7 @@
 #include "common/ui/FormParts.h"
 
 #include "common/AppTitle.h"
-#include "document/DocumentContainer.h"
+#include "common/UserInterface.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,7 +82,7 @@ QHBoxLayout* OkCancel(QDialog* dialog, std::function<bool()> ok) {
             closes = ok();
         } catch (const std::exception& error) {
             // Last resort: the user is told and the dialog stays open.
-            Doc().Ui().MsgBox(error.what(), UserInterface::Critical, AppTitle::kText);
+            Ui().MsgBox(error.what(), UserInterface::Critical, AppTitle::kText);
             return;
         }
         if (closes) dialog->accept();

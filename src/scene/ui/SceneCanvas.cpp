@@ -2,6 +2,7 @@
 #include "scene/ui/SceneCanvas.h"
 
 #include "document/DocumentContainer.h"
+#include "scene/SceneView.h"
 
 #include <QMouseEvent>
 #include <QSurfaceFormat>
@@ -69,7 +70,7 @@ void SceneCanvas::mouseMoveEvent(QMouseEvent* event) {
 
 void SceneCanvas::ApplyViewDrag(QPoint position) {
     if (drag_ == ViewDrag::None || width() <= 0 || height() <= 0) return;
-    auto& view = Doc().sceneView;
+    auto& view = *Doc().sceneView;
     try {
         switch (drag_) {
             case ViewDrag::Zoom: view.ZoomByDrag(previous_.y(), position.y(), height()); break;

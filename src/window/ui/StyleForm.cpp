@@ -3,7 +3,7 @@
 
 #include "common/ui/ColourSwatch.h"
 #include "common/ui/FormParts.h"
-#include "window/DialogFields.h"
+#include "document/DialogFields.h"
 #include "window/LineStyleDialog.h"
 #include "window/PointStyleDialog.h"
 #include "window/SurfaceStyleDialog.h"

@@ -1,5 +1,5 @@
 // Drawing the whole scene and picking any curve-like object.
-#include "kernel/DocumentDrawing.h"
+#include "document/DocumentDrawing.h"
 
 #include "scene/SceneArrays.h"
 

@@ -2,9 +2,9 @@
 // them. The walks are templates over what is done with each object, so they can run without GL.
 #pragma once
 
+#include "document/CollectionWalk.h"
 #include "document/DocumentContainer.h"
 #include "figures/Position.h"
-#include "kernel/CollectionWalk.h"
 
 namespace DocumentQueries {
 

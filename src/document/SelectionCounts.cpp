@@ -1,9 +1,9 @@
 // Counting the selection and the document.
-#include "kernel/SelectionCounts.h"
+#include "document/SelectionCounts.h"
 
+#include "document/AnimationWalk.h"
+#include "document/CollectionWalk.h"
 #include "document/DocumentContainer.h"
-#include "kernel/AnimationWalk.h"
-#include "kernel/CollectionWalk.h"
 
 namespace DocumentQueries {
 

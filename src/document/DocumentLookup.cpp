@@ -1,9 +1,9 @@
 // Lookups by ID over the document's collections and selection sets.
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 
 #include "common/VbError.h"
+#include "document/CollectionWalk.h"
 #include "document/DocumentContainer.h"
-#include "kernel/CollectionWalk.h"
 
 #include <limits>
 

@@ -1,11 +1,11 @@
 // Lists, messages and the edit protocol of the property and style dialogs.
-#include "window/DialogFields.h"
+#include "document/DialogFields.h"
 
 #include "common/ShownNumber.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
+#include "document/DocumentLookup.h"
 #include "document/DocumentWriter.h"
-#include "kernel/DocumentLookup.h"
 
 namespace DialogFields {
 
@@ -46,12 +46,12 @@ bool EditsExisting(const char* tag) {
 }
 
 bool RefuseIllegalData() {
-    Doc().Ui().MsgBox(kIllegalData, UserInterface::Exclamation, "Error");
+    Ui().MsgBox(kIllegalData, UserInterface::Exclamation, "Error");
     return false;
 }
 
 void ReportObjectGone() {
-    Doc().Ui().MsgBox(kObjectGone, UserInterface::OkOnly, "");
+    Ui().MsgBox(kObjectGone, UserInterface::OkOnly, "");
     Doc().gEditMode = 0;
 }
 

@@ -1,8 +1,8 @@
 // Collects the document's named values into a variable table.
-#include "kernel/DocumentVariables.h"
+#include "document/DocumentVariables.h"
 
+#include "document/AnimationWalk.h"
 #include "document/DocumentContainer.h"
-#include "kernel/AnimationWalk.h"
 
 namespace DocumentQueries {
 

@@ -1,8 +1,8 @@
 // Resetting the hover draw mode.
-#include "kernel/HoverReset.h"
+#include "document/HoverReset.h"
 
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 
 namespace DocumentQueries {
 

@@ -1,5 +1,5 @@
 // The point label sequence and its order.
-#include "kernel/PointLabels.h"
+#include "document/PointLabels.h"
 
 #include "document/DocumentContainer.h"
 

@@ -1,8 +1,8 @@
 // Filling the selection with copies of the document's objects.
-#include "kernel/SelectAll.h"
+#include "document/SelectAll.h"
 
+#include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
-#include "kernel/DocumentClearing.h"
 
 #include <memory>
 #include <vector>

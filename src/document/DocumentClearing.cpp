@@ -1,10 +1,10 @@
 // Hiding, unselecting and deleting over every collection of the document.
-#include "kernel/DocumentClearing.h"
+#include "document/DocumentClearing.h"
 
+#include "document/AnimationWalk.h"
+#include "document/CollectionWalk.h"
 #include "document/DocumentContainer.h"
-#include "kernel/AnimationWalk.h"
-#include "kernel/CollectionWalk.h"
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 
 namespace DocumentQueries {
 

@@ -1,5 +1,5 @@
 // Setting up and restoring the outline drawing state, and the changes sent only when needed.
-#include "figures/OutlinePen.h"
+#include "scene/OutlinePen.h"
 
 #include <GL/gl.h>
 

@@ -1,10 +1,10 @@
 // Selection IDs, mixed selections, and visibility by ID.
-#include "kernel/SelectionByID.h"
+#include "document/SelectionByID.h"
 
+#include "document/AnimationWalk.h"
+#include "document/CollectionWalk.h"
 #include "document/DocumentContainer.h"
-#include "kernel/AnimationWalk.h"
-#include "kernel/CollectionWalk.h"
-#include "kernel/DocumentLookup.h"
+#include "document/DocumentLookup.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 // Deleting the selection.
-#include "kernel/SelectionDeletion.h"
+#include "document/SelectionDeletion.h"
 
 #include "document/DocumentContainer.h"
 
