@@ -7,6 +7,8 @@
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
 #include "document/DocumentWriter.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "scene/SceneView.h"
 #include "tools/CSelect.h"
 
@@ -43,16 +45,16 @@ void BuildDocument(int objects) {
     const int points = objects / 2;
     for (int i = 1; i <= points; ++i) {
         const std::string id = doc.TakeNextID("PT");
-        auto point = doc.gPoints.Add(id, 0.37f * float(i), float(i % 97) * 1.3f, 0, 1, "", "", 0, id);
+        auto point = doc.gPoints.Add(id, 0.37f * float(i), float(i % 97) * 1.3f, 0, PointKind::Free, "", "", 0, id);
         point->PLabel = "P" + std::to_string(i);
-        point->SetDrawMode(1);
+        point->SetDrawMode(DrawMode::Own);
     }
     for (int i = 1; i <= points; ++i) {
         const std::string id = doc.TakeNextID("LN");
         const std::string from = DocumentContainer::FormatID("PT", i);
         const std::string to = DocumentContainer::FormatID("PT", i % points + 1);
         doc.gLines.Add(id, 1, 2, 1, 0, Position::FigurePoint(from), Position::FigurePoint(to), 0, "", "", id)
-            ->SetDrawMode(1);
+            ->SetDrawMode(DrawMode::Own);
         Link(*doc.gPoints.Item(from), id, 1);
         Link(*doc.gPoints.Item(to), id, 2);
     }
@@ -137,10 +139,9 @@ void BM_UndoPush(benchmark::State& state) {
 void BM_UndoPushAfterDrag(benchmark::State& state) {
     BuildDocument(int(state.range(0)));
     SelectState select;
-    ToolSettings settings;
     const Position first = *Doc().gPoints.Item(1);
     Cursor press(first.x, first.y);
-    CSelect(select, settings).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
+    CSelect(select).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
     if (!select.gMoved) {
         state.SkipWithError("the press grabbed nothing");
         return;
@@ -152,7 +153,7 @@ void BM_UndoPushAfterDrag(benchmark::State& state) {
     for (auto _ : state) {
         const float angle = 0.1f * float(step++ % 63);
         Cursor move(first.x + 0.5f * std::cos(angle), first.y + 0.5f * std::sin(angle));
-        CSelect(select, settings).MouseMove(move.posP0, move.posP, 400, 300, move.far, move.near);
+        CSelect(select).MouseMove(move.posP0, move.posP, 400, 300, move.far, move.near);
         const auto start = std::chrono::steady_clock::now();
         DocumentIO::PushUndo();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -169,11 +170,10 @@ void BM_UndoPushAfterUndo(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         SelectState select;
-        ToolSettings settings;
         Cursor press(first.x, first.y);
-        CSelect(select, settings).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
+        CSelect(select).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
         Cursor move(first.x + 0.01f * float(++step), first.y);
-        CSelect(select, settings).MouseMove(move.posP0, move.posP, 400, 300, move.far, move.near);
+        CSelect(select).MouseMove(move.posP0, move.posP, 400, 300, move.far, move.near);
         DocumentIO::PushUndo();
         DocumentIO::Undo();
         const auto start = std::chrono::steady_clock::now();

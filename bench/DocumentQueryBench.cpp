@@ -6,6 +6,8 @@
 #include "document/DocumentLookup.h"
 #include "document/SelectAll.h"
 #include "document/SelectionDeletion.h"
+#include "document/ToolMode.h"
+#include "figures/PointKind.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +28,7 @@ std::vector<std::string> BuildDocument(bool keyed, int count = kObjects) {
     std::vector<std::string> ids;
     for (int i = 0; i < count; ++i) {
         ids.push_back(d.TakeNextID("PT"));
-        d.gPoints.Add(ids.back(), float(i), 0, 0, 1, "", "", 0, keyed ? ids.back() : "");
+        d.gPoints.Add(ids.back(), float(i), 0, 0, PointKind::Free, "", "", 0, keyed ? ids.back() : "");
     }
     for (int i = 0; i < count; ++i) {
         ids.push_back(d.TakeNextID("LN"));
@@ -68,7 +70,7 @@ void BM_FindIDMissing(benchmark::State& state) {
 // The walk DrawAll makes, with a visitor that only counts.
 void BM_DrawAllWalk(benchmark::State& state) {
     BuildDocument(true);
-    Doc().gCommandType = 1;
+    Doc().gCommandType = ToolMode::Point;
     Doc().view.gSnap = true;
     int64_t visited = 0;
     int64_t modes = 0;

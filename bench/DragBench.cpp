@@ -6,6 +6,8 @@
 // Run with a display: xvfb-run -a build/release/bench/nelvora_bench --benchmark_filter=Drag
 #include "BenchGlCanvas.h"
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "scene/SceneDisplay.h"
 #include "scene/SceneView.h"
 #include "tools/CSelect.h"
@@ -37,16 +39,16 @@ void MakeDocument(int dependants) {
     std::mt19937 random(11);
     std::uniform_real_distribution<float> coordinate(-5, 5);
     const std::string a = d.TakeNextID("PT");
-    d.gPoints.Add(a, 0, 0, 0, 1, "", "", 0, a)->SetDrawMode(1);
+    d.gPoints.Add(a, 0, 0, 0, PointKind::Free, "", "", 0, a)->SetDrawMode(DrawMode::Own);
     for (int i = 0; i < dependants / 2; ++i) {
         const std::string b = d.TakeNextID("PT");
-        d.gPoints.Add(b, coordinate(random), coordinate(random), 0, 1, "", "", 0, b)->SetDrawMode(1);
+        d.gPoints.Add(b, coordinate(random), coordinate(random), 0, PointKind::Free, "", "", 0, b)->SetDrawMode(DrawMode::Own);
         const std::string m = d.TakeNextID("PT");
-        auto middle = d.gPoints.Add(m, 0, 0, 0, 9, a, b, 1, m);
+        auto middle = d.gPoints.Add(m, 0, 0, 0, PointKind::Middle, a, b, 1, m);
         middle->Para1 = 2;
-        middle->SetDrawMode(5);
+        middle->SetDrawMode(DrawMode::Constructed);
         const std::string l = d.TakeNextID("LN");
-        d.gLines.Add(l, 1, 1, 1, 0, Position::FigurePoint(a), Position::FigurePoint(b), 0, "", "", l)->SetDrawMode(1);
+        d.gLines.Add(l, 1, 1, 1, 0, Position::FigurePoint(a), Position::FigurePoint(b), 0, "", "", l)->SetDrawMode(DrawMode::Own);
         Link(*d.gPoints.Item(a), l, 1);
         Link(*d.gPoints.Item(b), l, 2);
     }

@@ -4,6 +4,8 @@
 // Run with a display: xvfb-run -a build/release/bench/nelvora_bench --benchmark_filter=Scene
 #include "BenchGlCanvas.h"
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "scene/SceneDisplay.h"
 #include "scene/SceneView.h"
 
@@ -21,7 +23,7 @@ constexpr int kFigures = 10000;
 std::string ShortReach(const std::string& from) {
     const auto start = Doc().gPoints.Item(from);
     const std::string id = Doc().TakeNextID("PT");
-    Doc().gPoints.Add(id, start->x + 0.3f, start->y + 0.3f, start->z, 1, "", "", 0, id)->Hide = true;
+    Doc().gPoints.Add(id, start->x + 0.3f, start->y + 0.3f, start->z, PointKind::Free, "", "", 0, id)->Hide = true;
     return id;
 }
 
@@ -47,7 +49,8 @@ void MakeDocument(int32_t dimType, Reach reach = kAcross) {
     for (int i = 0; i < kFigures; ++i) {
         const std::string id = Doc().TakeNextID("PT");
         const float z = dimType == 3 ? coordinate(random) : 0;
-        Doc().gPoints.Add(id, coordinate(random), coordinate(random), z, 1, "", "", 0, id)->SetDrawMode(1);
+        const float x = coordinate(random), y = coordinate(random);
+        Doc().gPoints.Add(id, x, y, z, PointKind::Free, "", "", 0, id)->SetDrawMode(DrawMode::Own);
         ids.push_back(id);
     }
     for (int i = 0; i < kFigures; ++i) {
@@ -55,7 +58,7 @@ void MakeDocument(int32_t dimType, Reach reach = kAcross) {
         const auto& a = ids[size_t(i)];
         const auto& b = reach == kShort ? ShortReach(a) : ids[size_t((i * 7919 + 1) % kFigures)];
         Doc().gLines.Add(id, 1, 1, 1, 0, Position::FigurePoint(a), Position::FigurePoint(b), 0, "", "", id)
-            ->SetDrawMode(1);
+            ->SetDrawMode(DrawMode::Own);
     }
 }
 

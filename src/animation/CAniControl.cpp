@@ -75,7 +75,7 @@ void CAniControl::Apply(CAnimation& animation, int16_t step, int16_t direction) 
 
 void CAniControl::StopAtEnd() {
     Pause();
-    Status = 1;
+    Status = PlayerStatus::Stopped;
 }
 
 void CAniControl::Step1() {

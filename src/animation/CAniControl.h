@@ -13,10 +13,15 @@
 // The run modes of a player, as its record stores them.
 enum class RunMode : int32_t { NormalRepeat = 1, ReverseRepeat = 2, Normal = 3, Reverse = 4 };
 
+// What a player's button shows, as its record stores it: stopped shows play, playing shows pause.
+namespace PlayerStatus {
+enum Code : int32_t { Stopped = 1, Playing = 2 };
+}
+
 class CAniControl {
 public:
     std::string ID;  // "AC" and four digits
-    int32_t Status = 0;
+    int32_t Status = 0;  // PlayerStatus
     float PosX = 0, PosY = 0;
     int32_t AniRunMode = 0;
     bool Hide = false;

@@ -2,6 +2,7 @@
 #include "app/MainCanvas.h"
 
 #include "document/DocumentContainer.h"
+#include "document/ToolMode.h"
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -73,7 +74,7 @@ void MainCanvas::mouseReleaseEvent(QMouseEvent* event) {
 
 void MainCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
     try {
-        if (event->button() == Qt::LeftButton && Doc().gCommandType == 11 && doubleClick_) doubleClick_();
+        if (event->button() == Qt::LeftButton && Doc().gCommandType == ToolMode::Selection && doubleClick_) doubleClick_();
     } catch (const std::exception&) {
     }
 }

@@ -5,6 +5,11 @@
 #include "app/CanvasPrinter.h"
 #include "app/MainCanvas.h"
 #include "app/ToolbarIcons.h"
+#include "commands/DrawToolCommands.h"
+#include "commands/FigureConstructions.h"
+#include "commands/IntersectionCommand.h"
+#include "commands/LineConstructions.h"
+#include "commands/PointConstructions.h"
 #include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
@@ -12,7 +17,12 @@
 #include "document/FileChooser.h"
 #include "document/SelectAll.h"
 #include "document/SelectionByID.h"
+#include "document/ToolMode.h"
+#include "figures/LineShape.h"
+#include "figures/PointKind.h"
+#include "graphs/CurveAnalyses.h"
 #include "scene/SceneView.h"
+#include "transform/TransformMenu.h"
 #include "window/ClipboardRecords.h"
 #include "window/DeleteCommands.h"
 #include "window/DialogOpeners.h"
@@ -31,6 +41,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QDockWidget>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -100,7 +111,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         canvas_->Redraw();
     });
     input_.SetPopupMenu([this](float x, float y) { graphEdit_->exec(canvas_->mapToGlobal(QPointF(x, y).toPoint())); });
-    ui_.SetRedrawHandler([this] { canvas_->Redraw(); });
+    ui_.SetRedrawHandler([this] {
+        canvas_->Redraw();
+        ShowReport();
+    });
     ui_.SetUndoRedoHandler([this](bool, bool) { SyncState(); });
     Doc().SetUi(&ui_);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
@@ -225,6 +239,24 @@ void MainWindow::BuildFunctionList() {
     dock->setWidget(list1_);
     dock->setMaximumWidth(110);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
+    // The result box: the reports of the curves' analyses, shown while there are any.
+    auto* resultDock = new QDockWidget(this);
+    resultDock->setObjectName(QStringLiteral("ResultDock"));
+    resultDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    resultDock->setTitleBarWidget(new QWidget(resultDock));
+    result_ = new QPlainTextEdit(resultDock);
+    result_->setObjectName(QStringLiteral("Result"));
+    result_->setReadOnly(true);
+    result_->setMaximumHeight(90);
+    resultDock->setWidget(result_);
+    addDockWidget(Qt::BottomDockWidgetArea, resultDock);
+    resultDock->hide();
+}
+
+void MainWindow::ShowReport() {
+    const QString report = QString::fromStdString(CurveAnalyses::ReportText());
+    if (result_->toPlainText() != report) result_->setPlainText(report);
+    result_->parentWidget()->setVisible(!report.isEmpty());
 }
 
 void MainWindow::BindCommands() {
@@ -303,6 +335,11 @@ void MainWindow::BindEditCommands() {
 void MainWindow::BindViewCommands() {
     dispatcher_.Bind("mnuViewSet", [] { DialogOpeners::ViewSetting(); });
     dispatcher_.Bind("mnuDrawLight", [] { DialogOpeners::Light(); });
+    dispatcher_.Bind("mnuTMoving", [] { TransformMenu::Translation(); });
+    dispatcher_.Bind("mnuMirrorP", [] { TransformMenu::Reflection(); });
+    dispatcher_.Bind("mnuTRotate", [] { TransformMenu::Rotation(); });
+    dispatcher_.Bind("mnuTZoom", [] { TransformMenu::Scaling(); });
+    dispatcher_.Bind("mnuDraw2Curve", [] { DialogOpeners::NewCurve(); });
     dispatcher_.Bind("mnuFileNew2D", [] { ViewCommands::Mode2D(); });
     dispatcher_.Bind("mnuFileNew3D", [] { ViewCommands::Mode3D(); });
     dispatcher_.Bind("mnuViewISO", [] { ViewCommands::Iso(); });
@@ -335,23 +372,60 @@ void MainWindow::BindViewCommands() {
 
 void MainWindow::BindDrawCommands() {
     dispatcher_.Bind("mnuSelect", [] {
-        Doc().gCommandType = 11;
+        Doc().gCommandType = ToolMode::Selection;
         Doc().sceneView->gBoxSel = true;
     });
     dispatcher_.Bind("mnuDrawP", [this] {
-        Doc().gCommandType = 1;
-        tools_.settings.gPType = 1;
+        Doc().gCommandType = ToolMode::Point;
+        tools_.settings.gPType = PointKind::Free;
     });
     for (const auto& [item, lineKind] : std::initializer_list<std::pair<const char*, int32_t>>{
-             {"mnuDrawSeg", 1}, {"mnuDrawLine", 2}, {"mnuDrawRay", 3}, {"mnuDrawVec", 4}}) {
+             {"mnuDrawSeg", LineShape::Segment},
+             {"mnuDrawLine", LineShape::StraightLine},
+             {"mnuDrawRay", LineShape::Ray},
+             {"mnuDrawVec", LineShape::Vector}}) {
         const int32_t kind = lineKind;
         dispatcher_.Bind(item, [this, kind] {
-            Doc().gCommandType = 2;
+            Doc().gCommandType = ToolMode::Line;
             tools_.settings.gLT = kind;
         });
     }
-    dispatcher_.Bind("mnuDrawCircle", [] { Doc().gCommandType = 4; });
-    dispatcher_.Bind("mnuDrawText", [] { Doc().gCommandType = 6; });
+    dispatcher_.Bind("mnuDrawCircle", [] { Doc().gCommandType = ToolMode::Circle; });
+    dispatcher_.Bind("mnuDrawText", [] { Doc().gCommandType = ToolMode::Text; });
+    dispatcher_.Bind("mnuDrawPFollow", [this] { DrawToolCommands::FollowingPoint(tools_.settings); });
+    dispatcher_.Bind("mnuDrawLabelReset", [] { DrawToolCommands::PointLabelReset(); });
+    BindConstructionCommands();
+}
+
+void MainWindow::BindConstructionCommands() {
+    using Centre = PointConstructions::TriangleCentre;
+    for (const auto& [item, command] : std::initializer_list<std::pair<const char*, void (*)()>>{
+             {"mnuDrawConnect", LineConstructions::ConnectingLine},
+             {"mnuDrawVertLine", LineConstructions::PerpendicularToLine},
+             {"mnuDrawVertRegion", LineConstructions::PerpendicularToRegion},
+             {"mnuDrawParaLine", LineConstructions::ParallelLine},
+             {"mnuDrawTangent", LineConstructions::TangentLines},
+             {"mnuDrawBisector", LineConstructions::AngleBisector},
+             {"mnuDrawCorner", FigureConstructions::CornerMark},
+             {"mnuDraw3PC", FigureConstructions::CircleThrough3Points},
+             {"mnuDraw2NQC", FigureConstructions::InternallyTangentCircle},
+             {"mnuDrawArc3P", FigureConstructions::CircumcircularArc},
+             {"mnuDrawArc1", FigureConstructions::CircularArc},
+             {"mnuDraw2ArcOnCir", FigureConstructions::ArcOnCircle},
+             {"mnuRegion", FigureConstructions::Polygon},
+             {"mnuDrawMidP", PointConstructions::MiddlePoint},
+             {"mnuDrawRegionVP", PointConstructions::VerticalExtensionPoint},
+             {"mnuInterP", IntersectionCommand::IntersectionPoint}})
+        dispatcher_.Bind(item, command);
+    for (const auto& [item, kind] : std::initializer_list<std::pair<const char*, Centre>>{
+             {"mnuTriWX", Centre::Circumcentre},
+             {"mnuTriNX", Centre::Incentre},
+             {"mnuTriCX", Centre::Orthocentre},
+             {"mnuTriZX", Centre::Barycentre},
+             {"mnuTriFM", Centre::Fermat}}) {
+        const Centre centre = kind;
+        dispatcher_.Bind(item, [centre] { PointConstructions::TriangleCentrePoint(centre); });
+    }
 }
 
 void MainWindow::BindHelpCommands() {
@@ -395,6 +469,7 @@ void MainWindow::Undo(bool redo) {
 
 void MainWindow::SyncState() {
     setWindowTitle(QString::fromStdString(FileCommands::WindowTitle()));
+    ShowReport();
     for (const DisplayItem& display : kDisplayItems) {
         const bool on = ViewCommands::IsOn(display.flag);
         if (QAction* a = Action(display.viewItem)) a->setChecked(on);

@@ -64,11 +64,14 @@ private:
     void BuildMenus();
     void BuildToolbars();
     void BuildFunctionList();
+    // Shows the curves' report in the result box.
+    void ShowReport();
     void BindCommands();
     void BindFileCommands();
     void BindEditCommands();
     void BindViewCommands();
     void BindDrawCommands();
+    void BindConstructionCommands();
     void BindHelpCommands();
     // Title, check marks, display buttons and Undo/Redo from the document's state.
     void SyncState();
@@ -86,6 +89,7 @@ private:
     QMenu* graphEdit_ = nullptr;
     QMenu* funEdit_ = nullptr;
     QListWidget* list1_ = nullptr;
+    class QPlainTextEdit* result_ = nullptr;
     QLabel* status_ = nullptr;
     QToolBar* toolbars_[2] = {nullptr, nullptr};
     std::vector<QAction*> buttons_[2];

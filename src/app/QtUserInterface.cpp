@@ -3,12 +3,18 @@
 #include "app/QtUserInterface.h"
 
 #include "expr/ui/CalculatorForm.h"
+#include "window/ui/FunctionCurveForm.h"
 #include "scene/ui/AxisForm2D.h"
 #include "scene/ui/AxisForm3D.h"
 #include "scene/ui/LightForm.h"
 #include "scene/ui/ViewSettingForm.h"
 #include "tools/TextDialog.h"
 #include "tools/ui/TextForm.h"
+#include "transform/TransformMenu.h"
+#include "transform/ui/MirrorForm.h"
+#include "transform/ui/RotateForm.h"
+#include "transform/ui/ScaleForm.h"
+#include "transform/ui/TranslateForm.h"
 #include "window/ui/ArcPropertiesForm.h"
 #include "window/ui/CirclePropertiesForm.h"
 #include "window/ui/LinePropertiesForm.h"
@@ -64,6 +70,22 @@ std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
     if (name == "Axis2DDialog") return std::make_unique<AxisForm2D>(parent);
     if (name == "Axis3DDialog") return std::make_unique<AxisForm3D>(parent);
     if (name == "CalculatorDialog") return std::make_unique<CalculatorForm>(parent);
+    if (name == "FunctionCurveDialog") return std::make_unique<FunctionCurveForm>(parent);
+    return nullptr;
+}
+
+// A new modeless form (a tool window that deletes itself when closed); null for another name.
+QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
+    if (name == TransformMenu::kTranslateForm) return new TranslateForm(parent);
+    if (name == TransformMenu::kRotateForm) return new RotateForm(parent);
+    if (name == TransformMenu::kScaleForm) return new ScaleForm(parent);
+    if (name == TransformMenu::kMirrorForm) return new MirrorForm(parent);
+    if (name == "FunctionCurveDialog") {
+        auto* form = new FunctionCurveForm(parent);
+        form->setWindowFlag(Qt::Tool);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    }
     return nullptr;
 }
 
@@ -110,10 +132,27 @@ bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
         dialog.Form_Load();
         return TextForm(parent_).Show(dialog);
     }
+    if (!modal) return ShowModeless(name);
     // The modal forms are made for each showing, so each opening starts from the document.
     const auto form = MakeForm(name, parent_);
-    if (!form || !modal) return false;
+    if (!form) return false;
     return form->exec() == QDialog::Accepted;
+}
+
+// One instance per name: shown again while it is open, made anew once it was closed. The curve
+// dialog is bound to the curve it edits, so a second edit closes the first.
+bool QtUserInterface::ShowModeless(const std::string& name) {
+    QPointer<QDialog>& form = modeless_[name];
+    if (form && name == "FunctionCurveDialog") {
+        form->close();
+        form = nullptr;
+    }
+    if (!form) form = MakeModelessForm(name, parent_);
+    if (!form) return false;
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return true;
 }
 
 bool QtUserInterface::ChooseColor(int32_t& colour) {

@@ -3,9 +3,15 @@
 
 #include "common/UserInterface.h"
 
+#include <QDialog>
+#include <QPointer>
+
 #include <functional>
+#include <map>
+#include <string>
 
 class QWidget;
+class QDialog;
 
 class QtUserInterface : public UserInterface {
 public:
@@ -27,7 +33,10 @@ public:
     void SetUndoRedoHandler(std::function<void(bool, bool)> handler) { undoRedo_ = std::move(handler); }
 
 private:
+    bool ShowModeless(const std::string& name);
+
     QWidget* parent_;
+    std::map<std::string, QPointer<QDialog>> modeless_;
     std::function<void()> redraw_;
     std::function<void(bool, bool)> undoRedo_;
 };

@@ -51,3 +51,7 @@ public:
     // cancelled it.
     virtual bool ChooseColor(int32_t& /*colour*/) { return false; }
 };
+
+// The user interface the document container holds (Ui()): how core code below the document
+// asks the user without including the container. Defined with the container.
+UserInterface& Ui();

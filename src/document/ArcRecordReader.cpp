@@ -1,4 +1,5 @@
-// Reading an arc record into an arc with points of its own; a three-point arc gets its hidden centre.
+// Reading an arc record into an arc with points of its own (an arc on a circle: the document's
+// points); a three-point arc gets its hidden centre.
 #include "document/FigureRecordFields.h"
 #include "document/LyingPointFields.h"
 #include "document/RecordReaders.h"
@@ -9,16 +10,34 @@
 
 namespace RecordReaders {
 
+namespace {
+
+constexpr int32_t kArcOnCircle = 4;
+
+// The document point with this ID, or a new point of the arc's own when there is none.
+std::shared_ptr<Position> DocumentPoint(const std::string& id) {
+    if (!id.empty() && Doc().gPoints.Contains(id)) return Doc().gPoints.Item(id);
+    return std::make_shared<Position>();
+}
+
+}  // namespace
+
 void ReadArc(FieldCursor& fields, const ReadContext& context) {
     const std::string_view writtenID = fields.Field();
     const std::string label = fields.Text();
     const float radius = FieldCursor::ToSingle(FieldCursor::Trim(fields.Quoted()));
-    auto begin = ReadContext::OwnPoint(context.Reference(fields.Field()));
-    auto end = ReadContext::OwnPoint(context.Reference(fields.Field()));
-    auto centre = ReadContext::OwnPoint(context.Reference(fields.Quoted()));
-    auto mid = ReadContext::OwnPoint(context.Reference(fields.Quoted()));
+    const std::string beginID = context.Reference(fields.Field());
+    const std::string endID = context.Reference(fields.Field());
+    const std::string centreID = context.Reference(fields.Quoted());
+    const std::string midID = context.Reference(fields.Quoted());
     const int32_t drawMode = fields.Int32();
     const int32_t aType = fields.Int32();
+    // An arc on a circle holds the document's points themselves; every other arc points of its own.
+    const auto point = aType == kArcOnCircle ? DocumentPoint : ReadContext::OwnPoint;
+    auto begin = point(beginID);
+    auto end = point(endID);
+    auto centre = point(centreID);
+    auto mid = aType == kArcOnCircle && midID == centreID ? centre : point(midID);
     const int32_t color = fields.Int32();
     const int32_t style = fields.Int32();
     const float width = fields.Single();

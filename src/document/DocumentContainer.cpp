@@ -3,15 +3,25 @@
 
 #include "common/SilentUserInterface.h"
 #include "common/VbError.h"
+#include "scene/SceneView.h"
 
 #include <limits>
 
 DocumentContainer::DocumentContainer()
-    : silentUi_(std::make_unique<SilentUserInterface>()), ui_(silentUi_.get()) {}
+    : sceneView(std::make_unique<SceneView>()), silentUi_(std::make_unique<SilentUserInterface>()),
+      ui_(silentUi_.get()) {}
+
+DocumentContainer::DocumentContainer(DocumentContainer&&) = default;
+DocumentContainer& DocumentContainer::operator=(DocumentContainer&&) = default;
+DocumentContainer::~DocumentContainer() = default;
 
 void DocumentContainer::Reset() {
     UserInterface* installed = ui_ == silentUi_.get() ? nullptr : ui_;
+    // The view state keeps its place, so a reference to it stays good across a reset.
+    std::unique_ptr<SceneView> view = std::move(sceneView);
+    *view = SceneView();
     *this = DocumentContainer();
+    sceneView = std::move(view);
     SetUi(installed);
 }
 
@@ -37,4 +47,9 @@ void DocumentContainer::SetUi(UserInterface* ui) { ui_ = ui ? ui : silentUi_.get
 DocumentContainer& Doc() {
     static DocumentContainer container;
     return container;
+}
+
+UserInterface& Ui() {
+    const DocumentContainer& doc = Doc();
+    return doc.Ui();
 }

@@ -17,6 +17,7 @@
 #include "document/ChangedObjects.h"
 #include "document/DocumentFiles.h"
 #include "document/SnapshotWriter.h"
+#include "document/ToolMode.h"
 #include "document/UndoStacks.h"
 #include "figures/CArcs.h"
 #include "figures/CCircles.h"
@@ -26,13 +27,14 @@
 #include "figures/Position.h"
 #include "graphs/CFunCurves.h"
 #include "graphs/CSurfaces.h"
-#include "scene/SceneView.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class SceneView;
 
 // Display state of the view, travelling in the document header.
 struct ViewState {
@@ -47,8 +49,9 @@ struct ViewState {
 class DocumentContainer {
 public:
     DocumentContainer();
-    DocumentContainer(DocumentContainer&&) = default;
-    DocumentContainer& operator=(DocumentContainer&&) = default;
+    DocumentContainer(DocumentContainer&&);
+    DocumentContainer& operator=(DocumentContainer&&);
+    ~DocumentContainer();
 
     // Restores every value of start-up; the user interface stays.
     void Reset();
@@ -69,11 +72,11 @@ public:
     int32_t gIDNum = 0;
     int32_t gVarNum = 0;
     std::string gLastLabel = "0";  // the last automatic point label; "0" for none
-    int32_t gCommandType = 11;
+    int32_t gCommandType = ToolMode::Selection;  // ToolMode
     bool gShowErr = false;
     int32_t gEditMode = 0;
-    int16_t gAniType = 0;  // the kind of the animation dialog opened last
     std::string gEditID;
+    int32_t gAniType = 0;  // the Transform menu's last choice: 1 translation or mirror, 2 rotation, 3 scaling
     float gNotePosX = 5;
     float gNotePosY = 90;
 
@@ -131,7 +134,8 @@ public:
 
     ViewState view;
     CanvasState canvas;
-    SceneView sceneView;
+    // The view state of the canvas (scene/SceneView, which its users include): never null.
+    std::unique_ptr<SceneView> sceneView;
     UndoStacks undo;
     // Whoever changes a field a record writes, on an object a collection of the document holds,
     // marks the object here (adding or removing objects needs no mark); the next undo snapshot writes

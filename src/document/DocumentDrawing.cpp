@@ -1,15 +1,7 @@
 // Drawing the whole scene and picking any curve-like object.
 #include "document/DocumentDrawing.h"
 
-#include "scene/SceneArrays.h"
-
 namespace DocumentQueries {
-
-void DrawAll() {
-    SceneArrays arrays;
-    arrays.Rebuild();
-    arrays.Draw();
-}
 
 bool PickAnyCurve(const Position& cursor, const Position& rayBegin, const Position& rayEnd) {
     return FirstHit([&](const auto& element) { return element.Pick(cursor, rayBegin, rayEnd); });

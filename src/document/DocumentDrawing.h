@@ -4,6 +4,8 @@
 
 #include "document/CollectionWalk.h"
 #include "document/DocumentContainer.h"
+#include "document/ToolMode.h"
+#include "figures/DrawMode.h"
 #include "figures/Position.h"
 
 namespace DocumentQueries {
@@ -18,9 +20,8 @@ void WalkSceneRuns(VisitRun&& visitRun, VisitSnap&& visitSnap) {
     DocumentContainer& d = Doc();
     ForEachCollection(visitRun, d.gRegions, d.gLines, d.gCircles, d.gArcs, d.gFunCurves, d.gSurfaces, d.gSurRots,
                       d.gStretchs, d.gLocuses, d.gFans, d.gRibbons, d.gInterLines, d.gSpheres, d.gPoints);
-    const bool drawingTool = d.gCommandType == 1 || d.gCommandType == 2 || d.gCommandType == 4;
-    if (drawingTool && d.view.gSnap) {
-        d.gSnapPoint->DrawMode = 6;
+    if (ToolMode::MakesPoints(d.gCommandType) && d.view.gSnap) {
+        d.gSnapPoint->DrawMode = DrawMode::SnapMarker;
         visitSnap(*d.gSnapPoint);
     }
 }
@@ -49,9 +50,6 @@ bool FirstHit(Hit&& hit) {
         d.gLines, d.gCircles, d.gArcs, d.gRegions, d.gFunCurves);
 }
 
-// Draws the scene's objects and the snap marker into the current GL context through arrays made for
-// this once (scene/SceneArrays): one pen per collection, the points' labels after all their markers.
-void DrawAll();
 
 // Whether the pick ray hits a line, circle, arc, region or function curve.
 bool PickAnyCurve(const Position& cursor, const Position& rayBegin, const Position& rayEnd);

@@ -13,6 +13,8 @@
 #include "document/RecordReaders.h"
 #include "document/SceneModes.h"
 #include "document/SelectAll.h"
+#include "figures/DrawMode.h"
+#include "graphs/CurveAnalyses.h"
 #include "scene/SceneView.h"
 
 #include <algorithm>
@@ -97,16 +99,16 @@ void ReadPointsPass(const Records& records, const ReadContext& context, int32_t&
 }
 
 struct Counts {
-    long points, lines, circles, arcs, regions, texts, players;
+    long points, lines, circles, arcs, regions, surfaces, texts, curves, players;
 };
 
 Counts CountsNow() {
     const DocumentContainer& doc = Doc();
     return {doc.gPoints.count(), doc.gLines.count(), doc.gCircles.count(),
-            doc.gArcs.count(),   doc.gRegions.count(), doc.gTexts.count(), doc.gAniCtrls.count()};
+            doc.gArcs.count(),   doc.gRegions.count(), doc.gSurfaces.count(), doc.gTexts.count(),
+            doc.gFunCurves.count(), doc.gAniCtrls.count()};
 }
 
-constexpr int32_t kSelectedMode = 2;
 
 // Whether an object was drawn selected when its record was written: a point, line, circle, arc or
 // polygon by its draw mode, which the selection tool sets; a text by its flag, which the selection
@@ -114,7 +116,7 @@ constexpr int32_t kSelectedMode = 2;
 template <class Object>
 bool DrawnSelected(const Object& object) {
     if constexpr (requires { object.DrawMode; })
-        return object.DrawMode == kSelectedMode;
+        return object.DrawMode == DrawMode::Selected;
     else
         return object.Selected;
 }
@@ -136,7 +138,9 @@ void SelectRead(const Counts& before) {
     SelectFrom(doc.gCircles, before.circles, doc.gSelCircles);
     SelectFrom(doc.gArcs, before.arcs, doc.gSelArcs);
     SelectFrom(doc.gRegions, before.regions, doc.gSelRegions);
+    SelectFrom(doc.gSurfaces, before.surfaces, doc.gSelSurfaces);
     SelectFrom(doc.gTexts, before.texts, doc.gSelTexts);
+    SelectFrom(doc.gFunCurves, before.curves, doc.gSelFunCurves);
     // A selected player's copy holds its animations as they were read.
     for (long i = before.players + 1; i <= doc.gAniCtrls.count(); ++i) {
         const auto player = doc.gAniCtrls.Item(i);
@@ -146,6 +150,12 @@ void SelectRead(const Counts& before) {
         doc.gSelAniCtrls.Add(player->ID, player->Status, player->PosX, player->PosY, player->AniRunMode,
                              player->AniNum, animations, player->ID);
     }
+}
+
+// Graphs are sampled once every record is read, so that they see the values of notes and players.
+void SampleGraphs(long after) {
+    DocumentContainer& doc = Doc();
+    for (long i = after + 1; i <= doc.gSurfaces.count(); ++i) doc.gSurfaces.Item(i)->GetPoints();
 }
 
 // Clears the document and reads the text into it; false when a record could not be read. Only a
@@ -172,6 +182,9 @@ bool ReadReplacing(std::string_view text, Source source) {
         if (!counted) doc.gIDNum = maxSerial;
         complete = false;
     }
+    // Curves read before the values they use existed are sampled again.
+    CurveAnalyses::SampleAll();
+    SampleGraphs(0);
     SelectRead(Counts{});
     return complete;
 }
@@ -228,7 +241,9 @@ bool ReadMerged(std::string_view text) {
         if (!counted) raiseCounter();
         complete = false;
     }
+    CurveAnalyses::SampleAll();
     RelabelMerged(before.points, std::move(labels));
+    SampleGraphs(before.surfaces);
     SelectRead(before);
     return complete;
 }

@@ -26,6 +26,8 @@ void ForEachWrittenCollection(Document& doc, Visit&& visit) {
     visit(doc.gCircles);
     visit(doc.gArcs);
     visit(doc.gRegions);
+    visit(doc.gFunCurves);
+    visit(doc.gSurfaces);
     visit(doc.gTexts);
     visit(doc.gAniCtrls);
 }

@@ -3,34 +3,18 @@
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 
 namespace DocumentQueries {
 
 namespace {
 
-constexpr int32_t kOwnMode = 1;
-constexpr int32_t kSelectedMode = 2;
-constexpr int32_t kHoverMode = 4;
-constexpr int32_t kDerivedPointMode = 5;
-
-// Free points, points on an object, following and flexible points show their own look.
-bool HasOwnLook(const Position& point) {
-    switch (point.ptype) {
-        case 1:
-        case 7:
-        case 8:
-        case 11:
-            return true;
-        default:
-            return false;
-    }
-}
-
 template <class Collection, class IsSelected>
 void Reset(const Collection& collection, IsSelected&& isSelected) {
     for (const auto& element : collection)
-        if (element->DrawMode == kHoverMode)
-            Doc().changed.Set(element, element->DrawMode, isSelected(*element) ? kSelectedMode : kOwnMode);
+        if (element->DrawMode == DrawMode::Hover)
+            Doc().changed.Set(element, element->DrawMode, isSelected(*element) ? DrawMode::Selected : DrawMode::Own);
 }
 
 }  // namespace
@@ -38,12 +22,12 @@ void Reset(const Collection& collection, IsSelected&& isSelected) {
 void ClearHover() {
     DocumentContainer& d = Doc();
     for (const auto& point : d.gPoints) {
-        if (point->DrawMode != kHoverMode) continue;
+        if (point->DrawMode != DrawMode::Hover) continue;
         d.changed.Mark(point);
         if (IsSelPoint(*point))
-            point->SetDrawMode(kSelectedMode);
+            point->SetDrawMode(DrawMode::Selected);
         else
-            point->SetDrawMode(HasOwnLook(*point) ? kOwnMode : kDerivedPointMode);
+            point->SetDrawMode(PointKind::HasOwnLook(point->ptype) ? DrawMode::Own : DrawMode::Constructed);
     }
     Reset(d.gLines, IsSelLine);
     Reset(d.gCircles, IsSelCircle);

@@ -110,7 +110,7 @@ void ReadAniCtrl(FieldCursor& fields, const ReadContext& context) {
         }
         return;
     }
-    const auto player = players.Add(id, 1, x, y, runMode, static_cast<int32_t>(kept.size() - 1), kept, id);
+    const auto player = players.Add(id, PlayerStatus::Stopped, x, y, runMode, static_cast<int32_t>(kept.size() - 1), kept, id);
     player->Steps = steps;
     player->RunTimes = runTimes;
     player->Selected = selected;

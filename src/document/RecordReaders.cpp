@@ -13,6 +13,9 @@ constexpr std::array kKinds{
     Kind{"CR", ReadCircle, MainPass},
     Kind{"AR", ReadArc, MainPass},
     Kind{"RG", ReadRegion, MainPass},
+    Kind{"C2", ReadFunCurve, MainPass},
+    Kind{"C3", ReadSurface, MainPass},
+    Kind{"SF", ReadSurface, MainPass},
     Kind{"TT", ReadText, MainPass},
     Kind{"AC", ReadAniCtrl, MainPass | PlayersPass},
 };

@@ -38,5 +38,7 @@ void ReadArc(FieldCursor& fields, const ReadContext& context);
 void ReadRegion(FieldCursor& fields, const ReadContext& context);
 void ReadText(FieldCursor& fields, const ReadContext& context);
 void ReadAniCtrl(FieldCursor& fields, const ReadContext& context);
+void ReadFunCurve(FieldCursor& fields, const ReadContext& context);
+void ReadSurface(FieldCursor& fields, const ReadContext& context);
 
 }  // namespace RecordReaders

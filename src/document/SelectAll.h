@@ -10,6 +10,8 @@ class CLines;
 class CCircle;
 class CCircles;
 class CArc;
+class CSurface;
+class CSurfaces;
 class CArcs;
 class CRegion;
 class CRegions;
@@ -31,6 +33,7 @@ void Select(CCircles& selection, const CCircle& c);
 void Select(CArcs& selection, const CArc& a);
 void Select(CRegions& selection, const CRegion& r);
 void Select(CFunCurves& selection, const CFunCurve& c);
+void Select(CSurfaces& selection, const CSurface& s);
 void Select(CTexts& selection, CText& t);
 void Select(CNotes& selection, CNote& n);
 

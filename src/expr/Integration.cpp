@@ -1,7 +1,6 @@
 // Trapezoid integration of an expression text, converted and prepared once and evaluated per sample.
 #include "expr/Integration.h"
 
-#include "document/DocumentVariables.h"
 #include "expr/Expression.h"
 
 #include <algorithm>
@@ -90,17 +89,7 @@ float Trapezoid(Integrand& f, float lower, float upper, float tolerance) {
     return estimate;
 }
 
-VariableTable DocumentVariables() {
-    VariableTable vars;
-    DocumentQueries::GetVariables(vars);
-    return vars;
-}
-
 }  // namespace
-
-float Integrate(float sngLower, float sngUpper, float sngTolerance, const std::string& sExpression, int32_t intKind) {
-    return Integrate(sngLower, sngUpper, sngTolerance, sExpression, intKind, DocumentVariables());
-}
 
 float Integrate(float sngLower, float sngUpper, float sngTolerance, const std::string& sExpression, int32_t intKind,
                 const VariableTable& documentVariables) {
@@ -110,9 +99,9 @@ float Integrate(float sngLower, float sngUpper, float sngTolerance, const std::s
     return Trapezoid(f, sngLower, sngUpper, sngTolerance);
 }
 
-float FunValue(const std::string& sExpression, float sngX, int32_t intKind) {
+float FunValue(const std::string& sExpression, float sngX, int32_t intKind, const VariableTable& documentVariables) {
     Integrand f;
-    Prepare(f, sExpression, intKind, DocumentVariables());
+    Prepare(f, sExpression, intKind, documentVariables);
     if (!f.converted) return kUndefined;
     return Sample(f, sngX).value_or(kUndefined);
 }

@@ -7,6 +7,8 @@
 #include "common/VbMath.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/ArcKind.h"
+#include "figures/PointKind.h"
 #include "figures/RecordFields.h"
 #include "kernel/CirclesFromPoints.h"
 #include "kernel/KernelSupport.h"
@@ -75,11 +77,11 @@ bool CArc::HasOwnCenterPoint() const {
 
 std::shared_ptr<Position> CArc::PCenter() const {
     switch (AType) {
-        case 1:
-        case 3:
-        case 4:
-        case 10: return pCenter_;
-        case 2: {
+        case ArcKind::CentreAndEnds:
+        case ArcKind::CornerMark:
+        case ArcKind::OnCircle:
+        case ArcKind::Image: return pCenter_;
+        case ArcKind::ThreePoints: {
             float radius = 0;
             auto centre = std::make_shared<Position>(CentreThroughPoints(radius));
             if (HasOwnCenterPoint()) centre->ID = pCenter_->ID;
@@ -91,20 +93,20 @@ std::shared_ptr<Position> CArc::PCenter() const {
 
 float CArc::R() const {
     switch (AType) {
-        case 1:
-        case 4:
-        case 10: {
+        case ArcKind::CentreAndEnds:
+        case ArcKind::OnCircle:
+        case ArcKind::Image: {
             const Position& c = Stored();
             const Position& b = Begin();
             const double dx = double(c.x) - b.x, dy = double(c.y) - b.y, dz = double(c.z) - b.z;
             return Geometry::detail::ToSingle(std::sqrt(dx * dx + dy * dy + dz * dz));
         }
-        case 2: {
+        case ArcKind::ThreePoints: {
             float radius = 0;
             CentreThroughPoints(radius);
             return radius;
         }
-        case 3: return r_;
+        case ArcKind::CornerMark: return r_;
         default: return 0;
     }
 }
@@ -113,7 +115,7 @@ float CArc::RadiusAngle() const {
     const Position c = SweepCentre();
     const double a = Geometry::GetAngle(c, Begin());
     const double b = Geometry::GetAngle(c, End());
-    if (AType != 2) return static_cast<float>(b > a ? b - a : b - a + kTwoPi);
+    if (AType != ArcKind::ThreePoints) return static_cast<float>(b > a ? b - a : b - a + kTwoPi);
     const double m = Geometry::GetAngle(c, *pMid());
     if (b > a && (m > b || m < a)) return static_cast<float>(kTwoPi - (b - a));
     if (a > b && (m > a || m < b)) return static_cast<float>(kTwoPi - (a - b));
@@ -123,7 +125,7 @@ float CArc::RadiusAngle() const {
 }
 
 void CArc::AddCenterPoint() {
-    if (AType != 2 || HasOwnCenterPoint()) return;
+    if (AType != ArcKind::ThreePoints || HasOwnCenterPoint()) return;
     float radius = 0;
     const Position centre = CentreThroughPoints(radius);
     int32_t number = Doc().gIDNum;
@@ -134,7 +136,7 @@ void CArc::AddCenterPoint() {
     } while (Taken(id));
     auto own = std::make_shared<Position>(centre);
     own->ID = id;
-    auto point = Doc().gPoints.Add(id, centre.x, centre.y, centre.z, 2, "", "", 0, id);
+    auto point = Doc().gPoints.Add(id, centre.x, centre.y, centre.z, PointKind::Auxiliary, "", "", 0, id);
     point->Hide = true;
     Doc().gIDNum = number;
     pCenter_ = std::move(own);

@@ -25,7 +25,7 @@ public:
     int32_t DrawMode = 0;  // 1 own colour and style, 2 selected, 3 erase, 4 hover
     // 1 centre and the directions of two points, 2 through three points, 3 corner mark, 4 arc on a
     // circle, 10 read like 1; any other value has no centre.
-    int32_t AType = 0;
+    int32_t AType = 0;  // ArcKind
     int32_t StruPNum = 0;
     bool Hide = false;
     bool HideLabel = false;

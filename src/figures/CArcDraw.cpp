@@ -3,9 +3,12 @@
 #include "figures/CArc.h"
 
 #include "common/VbMath.h"
+#include "figures/ArcKind.h"
 #include "figures/CLine.h"
 #include "figures/CRegion.h"
+#include "figures/LineShape.h"
 #include "figures/OutlineLook.h"
+#include "figures/PointKind.h"
 #include "kernel/KernelSupport.h"
 #include "kernel/PlanarGeometry.h"
 #include "scene/ColorHelpers.h"
@@ -43,17 +46,17 @@ Position CArc::DrawnCentre() const {
     return centre ? *centre : Position();
 }
 
-Position CArc::SweepCentre() const { return AType == 2 ? DrawnCentre() : Stored(); }
+Position CArc::SweepCentre() const { return AType == ArcKind::ThreePoints ? DrawnCentre() : Stored(); }
 
 CArc::Sweep CArc::SweepAbout(const Position& c) const {
     const double s = Geometry::GetAngle(c, Begin());
     const double e = Geometry::GetAngle(c, End());
     switch (AType) {
-        case 1:
-        case 3:
-        case 4:
-        case 10: return {s, e > s ? e - s : e + kTwoPi - s};
-        case 2: {
+        case ArcKind::CentreAndEnds:
+        case ArcKind::CornerMark:
+        case ArcKind::OnCircle:
+        case ArcKind::Image: return {s, e > s ? e - s : e + kTwoPi - s};
+        case ArcKind::ThreePoints: {
             const double m = Geometry::GetAngle(c, *pMid());
             if ((s < m && m < e) || (e < m && m < s)) return {s, e - s};
             if (e > s && (m > e || m < s)) return {e, kTwoPi - e + s};
@@ -65,7 +68,7 @@ CArc::Sweep CArc::SweepAbout(const Position& c) const {
 }
 
 bool CArc::ClockwiseFromBegin(const Position& c) const {
-    if (AType != 2) return false;
+    if (AType != ArcKind::ThreePoints) return false;
     return !InSweep(Geometry::GetAngle(c, Begin()), Geometry::GetAngle(c, End()),
                     Geometry::GetAngle(c, *pMid()));
 }
@@ -233,7 +236,7 @@ bool CArc::Pick(const Position& posP, const Position& posB, const Position& posE
     Samples s = Frame();
     Fill(s, SegmentCount(s.radius, style));
     CLine segment;
-    segment.lt = 1;
+    segment.lt = LineShape::Segment;
     segment.pBegin = std::make_shared<Position>();
     segment.pEnd = std::make_shared<Position>();
     for (size_t i = 0; i + 1 < s.x.size(); ++i) {
@@ -284,7 +287,7 @@ void CArc::UpdateStru() {
     for (int32_t i = 1; i <= StruPNum; ++i) {
         Position& lying = *StruP(i);
         const double a = StruAngle(i);
-        if (lying.ptype == 9) {
+        if (lying.ptype == PointKind::Middle) {
             const double cs = std::cos(turn * a), sn = std::sin(turn * a);
             lying.SetCoordinates(Single(c.x + cs * dx - sn * dy), Single(c.y + sn * dx + cs * dy), b.z);
         } else {

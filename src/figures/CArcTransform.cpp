@@ -4,6 +4,7 @@
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "figures/ArcKind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ CArc::Images CArc::ImagesOf(Map map, float radiusFactor) const {
 std::shared_ptr<CArc> CArc::TakeImage(int16_t intType, const Images& images, int32_t transType) {
     if (intType == 1) {
         Doc().changed.Mark(this);
-        const bool exchange = images.reversing && AType != 2;
+        const bool exchange = images.reversing && AType != ArcKind::ThreePoints;
         if (exchange) {
             ExchangeEndRolesInDocument();
             std::swap(pBegin, pEnd);
@@ -53,13 +54,13 @@ std::shared_ptr<CArc> CArc::TakeImage(int16_t intType, const Images& images, int
         pEnd->CopyCoordinatesFrom(exchange ? images.begin : images.end);
         if (pCenter_) pCenter_->CopyCoordinatesFrom(images.centre);
         pMid()->CopyCoordinatesFrom(images.mid);
-        if (AType == 3) r_ *= images.radiusFactor;
+        if (AType == ArcKind::CornerMark) r_ *= images.radiusFactor;
         return nullptr;
     }
     const auto image = ImageArc(images);
     const std::string id = Doc().TakeNextID("AR");
-    auto arc = Doc().gArcs.Add(id, 1, 2, 1, 0, AType == 3 ? 3 : 1, image->pBegin, image->StoredCenter(), image->pEnd,
-                               image->pMid(), id);
+    const int32_t kind = AType == ArcKind::CornerMark ? ArcKind::CornerMark : ArcKind::CentreAndEnds;
+    auto arc = Doc().gArcs.Add(id, 1, 2, 1, 0, kind, image->pBegin, image->StoredCenter(), image->pEnd, image->pMid(), id);
     arc->SetR(image->StoredR());
     arc->TransType = transType;
     arc->LKID = ID;
@@ -73,9 +74,9 @@ std::shared_ptr<CArc> CArc::ImageArc(const Images& images) const {
     auto centre = std::make_shared<Position>(images.centre);
     auto arc = Arc1(centre, std::make_shared<Position>(exchange ? images.end : images.begin),
                     std::make_shared<Position>(exchange ? images.begin : images.end));
-    arc->SetPMid(AType != 2 && pMid_ == pCenter_ ? centre : std::make_shared<Position>(images.mid));
-    if (AType == 3) {
-        arc->AType = 3;
+    arc->SetPMid(AType != ArcKind::ThreePoints && pMid_ == pCenter_ ? centre : std::make_shared<Position>(images.mid));
+    if (AType == ArcKind::CornerMark) {
+        arc->AType = ArcKind::CornerMark;
         arc->SetR(r_ * images.radiusFactor);
     }
     return arc;

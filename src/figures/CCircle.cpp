@@ -5,6 +5,8 @@
 #include "common/NumberText.h"
 #include "common/VbError.h"
 #include "common/VbMath.h"
+#include "figures/CircleKind.h"
+#include "figures/PointKind.h"
 #include "figures/RecordFields.h"
 #include "kernel/AxisRotation.h"
 #include "kernel/CirclesFromPoints.h"
@@ -72,7 +74,7 @@ void CCircle::Derive(Position& centre, float& r) const {
     const Position& p1 = Stored(PCircleR, "PCircleR");
     const Position& p2 = Stored(PCircleR2, "PCircleR2");
     const Position& p3 = *PCircleR3();
-    if (CType == 2) {
+    if (CType == CircleKind::ThreePoints) {
         std::shared_ptr<Position> found;
         float radius = 0;
         if (Geometry::Circle3P3D(p1, p2, p3, found, radius)) {
@@ -86,29 +88,29 @@ void CCircle::Derive(Position& centre, float& r) const {
 
 std::shared_ptr<Position> CCircle::PCenter() const {
     switch (CType) {
-        case 2:
-        case 4: {
+        case CircleKind::ThreePoints:
+        case CircleKind::Inscribed: {
             auto centre = std::make_shared<Position>();
             float r = 0;
             Derive(*centre, r);
             return centre;
         }
-        case 5: return PCircleR3();
+        case CircleKind::Spatial: return PCircleR3();
         default: return pCenter_;
     }
 }
 
 float CCircle::R() const {
     switch (CType) {
-        case 1:
-        case 10: {
+        case CircleKind::CentreAndPoint:
+        case CircleKind::Image: {
             const Position& c = Stored(pCenter_, "PCenter");
             const Position& p = Stored(PCircleR, "PCircleR");
             const double dx = double(c.x) - p.x, dy = double(c.y) - p.y;
             return static_cast<float>(std::sqrt(dx * dx + dy * dy));
         }
-        case 2:
-        case 4: {
+        case CircleKind::ThreePoints:
+        case CircleKind::Inscribed: {
             Position centre;
             float r = 0;
             Derive(centre, r);
@@ -156,23 +158,23 @@ std::shared_ptr<CCircle> CCircle::Circle2(const CCircle& cleCir) { return Circle
 CCircle::Shape CCircle::DrawnShape() const {
     Shape shape;
     switch (CType) {
-        case 1:
-        case 3:
-        case 4: {
+        case CircleKind::CentreAndPoint:
+        case CircleKind::StoredRadius:
+        case CircleKind::Inscribed: {
             shape.centre = CoordinatesOf(Stored(PCenter(), "PCenter"));
             shape.centre.z = 0;
             shape.r = R();
             shape.flat = true;
             break;
         }
-        case 2: {
+        case CircleKind::ThreePoints: {
             Derive(shape.centre, shape.r);
             const auto n = Geometry::Normal3P(*PCircleR, *PCircleR2, *PCircleR3());
             shape.axisBegin = shape.centre;
             shape.axisEnd = At(shape.centre.x + n->x, shape.centre.y + n->y, shape.centre.z + n->z);
             break;
         }
-        case 5:
+        case CircleKind::Spatial:
             shape.centre = CoordinatesOf(*PCircleR3());
             shape.axisBegin = CoordinatesOf(Stored(PCircleR, "PCircleR"));
             shape.axisEnd = CoordinatesOf(Stored(PCircleR2, "PCircleR2"));
@@ -196,13 +198,13 @@ CCircle::Xyz CCircle::UnitAxis(const Shape& shape) {
 
 std::pair<Position, Position> CCircle::CentreAndPoint() const {
     switch (CType) {
-        case 2: return {CoordinatesOf(*PCenter()), CoordinatesOf(Stored(PCircleR, "PCircleR"))};
-        case 3:
-        case 4: {
+        case CircleKind::ThreePoints: return {CoordinatesOf(*PCenter()), CoordinatesOf(Stored(PCircleR, "PCircleR"))};
+        case CircleKind::StoredRadius:
+        case CircleKind::Inscribed: {
             const Position centre = CoordinatesOf(Stored(PCenter(), "PCenter"));
             return {centre, At(double(centre.x) + R(), centre.y, centre.z)};
         }
-        case 5: {
+        case CircleKind::Spatial: {
             const Shape shape = DrawnShape();
             std::vector<std::shared_ptr<Position>> first;
             Geometry::CirclePoints3D(shape.r, shape.centre, shape.axisBegin, shape.axisEnd, 1, first);
@@ -237,7 +239,7 @@ void CCircle::SampleAboutAxis(int32_t steps, std::vector<std::shared_ptr<Positio
 }
 
 void CCircle::Points(int32_t& PointsNum, std::vector<std::shared_ptr<Position>>& points) const {
-    if (CType == 5)
+    if (CType == CircleKind::Spatial)
         SampleAboutAxis(50, points);
     else
         SampleFlat(50, points);
@@ -245,7 +247,7 @@ void CCircle::Points(int32_t& PointsNum, std::vector<std::shared_ptr<Position>>&
 }
 
 void CCircle::GetRotPoints(int32_t& RotPointsNum, std::vector<std::shared_ptr<Position>>& RotPoints) const {
-    if (CType == 5)
+    if (CType == CircleKind::Spatial)
         SampleAboutAxis(30, RotPoints);
     else
         SampleFlat(30, RotPoints);
@@ -298,7 +300,7 @@ void CCircle::UpdateStru() {
     for (int32_t i = 1; i <= StruPNum; ++i) {
         Position& lying = *StruP(i);
         const float a = StruAngle(i);
-        if (lying.ptype == 9)
+        if (lying.ptype == PointKind::Middle)
             lying.CopyCoordinatesFrom(*Geometry::RotateAboutAxis(start, centre, axisEnd, a));
         else if (inSpace)
             PlaceTowardsAngle(lying, centre, axis, r, a);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/BoundingBox.h"
+#include "figures/CircleKind.h"
 #include "figures/LyingPointList.h"
 #include "figures/Position.h"
 
@@ -31,7 +32,7 @@ public:
     std::string CLabel;
     // 1 centre and point, 2 through three points, 3 stored centre and radius, 4 incircle of a
     // triangle, 5 in space about an axis, 10 read as 1; anything else stored centre and radius.
-    int32_t CType = 0;
+    int32_t CType = 0;  // CircleKind
     bool Selected = false;
     float Para1 = 0, Para2 = 0, Para3 = 0;
     std::string LKID, LKID2, LKID3, LKID4;  // source, reference object, vector start and end
@@ -188,9 +189,11 @@ private:
     static Position At(double x, double y, double z);
     static Position CoordinatesOf(const Position& p) { return At(p.x, p.y, p.z); }
     const Position& Stored(const std::shared_ptr<Position>& point, const char* name) const;
-    bool IsFlat() const { return CType == 1 || CType == 3 || CType == 4; }
+    bool IsFlat() const {
+        return CType == CircleKind::CentreAndPoint || CType == CircleKind::StoredRadius || CType == CircleKind::Inscribed;
+    }
     // Kinds whose centre or radius is not the stored centre and its point on the circle.
-    bool IsDerived() const { return CType >= 2 && CType <= 5; }
+    bool IsDerived() const { return CType >= CircleKind::ThreePoints && CType <= CircleKind::Spatial; }
     // Centre and radius of kinds 2 and 4 from their three points.
     void Derive(Position& centre, float& r) const;
     Shape DrawnShape() const;

@@ -6,6 +6,7 @@
 #include "common/VbMath.h"
 #include "figures/CLine.h"
 #include "figures/CRegion.h"
+#include "figures/CircleKind.h"
 #include "figures/OutlineLook.h"
 #include "kernel/CirclesInSpace.h"
 #include "kernel/PlanarGeometry.h"
@@ -187,7 +188,7 @@ bool CCircle::Pick(const Position& posP, const Position& posB, const Position& p
 bool CCircle::Pick2(const Position& posP, const Position& posB, const Position& posE) const {
     std::vector<Xyz> points;
     int32_t segments = 0;
-    if (CType == 5) {
+    if (CType == CircleKind::Spatial) {
         if (segNum_ < 1) return false;
         const Shape shape = DrawnShape();
         std::vector<std::shared_ptr<Position>> circle;

@@ -10,6 +10,7 @@
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "figures/CircleKind.h"
 
 #include <cmath>
 #include <limits>
@@ -70,7 +71,7 @@ std::vector<std::shared_ptr<Position>> CCircle::DefiningPoints() const {
     };
     add(pCenter_, "PCenter");
     add(PCircleR, "PCircleR");
-    if (CType == 2 || CType == 4 || CType == 5) {
+    if (CircleKind::HasThreeDefiningPoints(CType)) {
         add(PCircleR2, "PCircleR2");
         add(PCircleR3(), "PCircleR3");
     }
@@ -81,7 +82,7 @@ void CCircle::MoveDefiningPoints(const PointMap& map) {
     const auto points = DefiningPoints();
     std::vector<Position> images;
     for (const auto& point : points) images.push_back(map.image(*point));
-    const bool ownRadius = CType == 3 || CType == 5;
+    const bool ownRadius = CType == CircleKind::StoredRadius || CType == CircleKind::Spatial;
     const float r = ownRadius ? Scaled(r_, map.scale) : r_;
     for (size_t i = 0; i < points.size(); ++i) points[i]->CopyCoordinatesFrom(images[i]);
     r_ = r;
@@ -89,29 +90,30 @@ void CCircle::MoveDefiningPoints(const PointMap& map) {
 
 CCircle::ImageCircle CCircle::ImageOf(const PointMap& map) const {
     switch (CType) {
-        case 2:
-        case 4:
-        case 5:
+        case CircleKind::ThreePoints:
+        case CircleKind::Inscribed:
+        case CircleKind::Spatial:
             return {CType, map.image(Stored(PCircleR, "PCircleR")), map.image(Stored(PCircleR2, "PCircleR2")),
                     std::make_shared<Position>(map.image(*PCircleR3())), Scaled(r_, map.scale)};
-        case 3:
-            return {3, map.image(Stored(PCircleR, "PCircleR")), map.image(Stored(pCenter_, "PCenter")), nullptr,
+        case CircleKind::StoredRadius:
+            return {CircleKind::StoredRadius, map.image(Stored(PCircleR, "PCircleR")), map.image(Stored(pCenter_, "PCenter")), nullptr,
                     Scaled(r_, map.scale)};
         default:
-            return {1, map.image(Stored(PCircleR, "PCircleR")), map.image(Stored(pCenter_, "PCenter")), nullptr, 0};
+            return {CircleKind::CentreAndPoint, map.image(Stored(PCircleR, "PCircleR")),
+                    map.image(Stored(pCenter_, "PCenter")), nullptr, 0};
     }
 }
 
 // A circle in space about the turned axis: its axis runs from one unit below the centre to the
 // centre, which is also its stored centre.
 CCircle::ImageCircle CCircle::RotatedImage(const PointMap& map) const {
-    if (CType == 2 || CType == 5) return ImageOf(map);
+    if (CType == CircleKind::ThreePoints || CType == CircleKind::Spatial) return ImageOf(map);
     const Shape shape = DrawnShape();
     const Xyz axis = UnitAxis(shape);
     const Position& c = shape.centre;
     const Position below = At(double(c.x) - axis[0], double(c.y) - axis[1], double(c.z) - axis[2]);
     const Position centre = map.image(c);
-    return {5, map.image(below), centre, std::make_shared<Position>(centre), shape.r};
+    return {CircleKind::Spatial, map.image(below), centre, std::make_shared<Position>(centre), shape.r};
 }
 
 std::shared_ptr<CCircle> CCircle::TakeImage(int16_t intType, const PointMap& map, bool inSpace, int32_t transType) {

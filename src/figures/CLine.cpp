@@ -5,6 +5,8 @@
 #include "common/VbMath.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/LineKind.h"
+#include "figures/LineShape.h"
 #include "figures/RecordFields.h"
 #include "kernel/AxisRotation.h"
 
@@ -109,8 +111,8 @@ std::shared_ptr<CLine> CLine::TakeImage(int16_t intType, const Ends& image, int3
         return nullptr;
     }
     const std::string id = Doc().TakeNextID("LN");
-    auto line = Doc().gLines.Add(id, 1, 2, 1, 0, std::make_shared<Position>(image.first),
-                                 std::make_shared<Position>(image.second), 0, "", "", id);
+    auto line = Doc().gLines.Add(id, LineShape::Segment, 2, 1, 0, std::make_shared<Position>(image.first),
+                                 std::make_shared<Position>(image.second), LineKind::Drawn, "", "", id);
     line->TransType = transType;
     line->LKID = ID;
     return line;

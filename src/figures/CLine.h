@@ -3,6 +3,8 @@
 #pragma once
 
 #include "common/BoundingBox.h"
+#include "figures/LineKind.h"
+#include "figures/LineShape.h"
 #include "figures/LyingPointList.h"
 #include "figures/Position.h"
 
@@ -23,7 +25,7 @@ public:
     std::shared_ptr<Position> pEnd;
     int32_t StruPNum = 0;
     int32_t DrawMode = 0;
-    int32_t LType = 0;
+    int32_t LType = LineKind::Drawn;
     std::string LKID, LKID2, LKID3, LKID4;
     bool Hide = false;
     bool HideLabel = false;
@@ -31,7 +33,7 @@ public:
     bool Selected = false;
     float Para1 = 0, Para2 = 0, Para3 = 0;
     int32_t TransType = 0;
-    int32_t lt = 1;  // 1 segment, 2 straight line, 3 ray, 4 vector
+    int32_t lt = LineShape::Segment;  // LineShape
     int32_t MoveType = 0;
 
     // The width is kept as a whole number, rounded half to even; a value outside the Long range

@@ -3,6 +3,7 @@
 #include "figures/CLine.h"
 
 #include "document/DocumentContainer.h"
+#include "figures/LineShape.h"
 #include "figures/OutlineLook.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
@@ -150,7 +151,7 @@ void CLine::Emit(const Drawing& drawing, VertexPieces& out) {
     out.Use(Pen(drawing.width, drawing.style));
     UseColour(drawing.colour, out);
     EmitSegments(drawing, b, e, out);
-    if (drawing.lt == 4) EmitArrowHead(drawing, b, e, out);
+    if (drawing.lt == LineShape::Vector) EmitArrowHead(drawing, b, e, out);
 }
 
 void CLine::ChooseLook(int32_t& colour, int32_t& style) const {
@@ -159,16 +160,16 @@ void CLine::ChooseLook(int32_t& colour, int32_t& style) const {
 
 void CLine::EmitSegments(const Drawing& drawing, const Position& b, const Position& e, VertexPieces& out) {
     switch (drawing.lt) {
-        case 1:
-        case 4:
+        case LineShape::Segment:
+        case LineShape::Vector:
             Vertex(b, out);
             Vertex(e, out);
             break;
-        case 2:
+        case LineShape::StraightLine:
             Vertex(*Geometry::PointAtDistance(b, e, kBeyond), out);
             Vertex(*Geometry::PointAtDistance(e, b, kBeyond), out);
             break;
-        case 3:
+        case LineShape::Ray:
             Vertex(b, out);
             Vertex(*Geometry::PointAtDistance(b, e, kBeyond), out);
             break;
@@ -257,19 +258,19 @@ void CLine::GetBox(BoundingBox& boxBox) const {
     const Position& b = Begin();
     const Position& e = End();
     switch (lt) {
-        case 1:
-        case 4: {
+        case LineShape::Segment:
+        case LineShape::Vector: {
             const bool widen = b.x == e.x || b.y == e.y || b.z == e.z;
             SegmentAxis(b.x, e.x, widen, boxBox.MinX, boxBox.MaxX);
             SegmentAxis(b.y, e.y, widen, boxBox.MinY, boxBox.MaxY);
             SegmentAxis(b.z, e.z, widen, boxBox.MinZ, boxBox.MaxZ);
             break;
         }
-        case 2:
+        case LineShape::StraightLine:
             boxBox.MinX = boxBox.MinY = boxBox.MinZ = static_cast<float>(-kFar);
             boxBox.MaxX = boxBox.MaxY = boxBox.MaxZ = static_cast<float>(kFar);
             break;
-        case 3:
+        case LineShape::Ray:
             RayAxis(b.x, e.x, boxBox.MinX, boxBox.MaxX);
             RayAxis(b.y, e.y, boxBox.MinY, boxBox.MaxY);
             RayAxis(b.z, e.z, boxBox.MinZ, boxBox.MaxZ);

@@ -9,8 +9,8 @@ public:
     std::string ID;      // ID of the figure built on the point
     int16_t GEType = 0;  // 2 line, 3 circle, 4 region, 5 arc
     int16_t Pos = 0;     // role of the point in the figure
-    int32_t CType = 0;   // circle kind when the link was made
-    int32_t AType = 0;   // arc kind when the link was made
+    int32_t CType = 0;   // CircleKind of the circle when the link was made
+    int32_t AType = 0;   // ArcKind of the arc when the link was made
 
     // The five fields, each followed by one blank; the ID bare.
     std::string Save() const;

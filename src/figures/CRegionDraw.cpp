@@ -4,6 +4,7 @@
 
 #include "document/DocumentContainer.h"
 #include "figures/CLine.h"
+#include "figures/DrawMode.h"
 #include "scene/ColorHelpers.h"
 #include "scene/FaceTessellation.h"
 #include "scene/VertexPieces.h"
@@ -55,10 +56,10 @@ void CRegion::Draw2() const { DrawFace(); }
 
 void CRegion::ChooseLook(int32_t& colour, double& opacity) const {
     switch (DrawMode) {
-        case 1: colour = ForeColor; opacity = Alpha; break;
-        case 2: colour = 0xFF0000; opacity = 0.5; break;  // blue
-        case 3: colour = Doc().canvas.gBackColor; opacity = 0.5; break;
-        case 4: colour = 0x00FF00; opacity = 0.5; break;  // green
+        case DrawMode::Own: colour = ForeColor; opacity = Alpha; break;
+        case DrawMode::Selected: colour = 0xFF0000; opacity = 0.5; break;  // blue
+        case DrawMode::Erased: colour = Doc().canvas.gBackColor; opacity = 0.5; break;
+        case DrawMode::Hover: colour = 0x00FF00; opacity = 0.5; break;  // green
         default: colour = 0; opacity = 0; break;
     }
 }

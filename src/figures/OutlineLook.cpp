@@ -2,6 +2,7 @@
 #include "figures/OutlineLook.h"
 
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
 
 namespace OutlineLook {
 
@@ -9,10 +10,10 @@ void Choose(int32_t drawMode, int32_t ownColour, int32_t ownStyle, int32_t& colo
     constexpr int32_t kRed = 0x0000FF;
     constexpr int32_t kGreen = 0x00FF00;
     switch (drawMode) {
-        case 1: colour = ownColour; style = ownStyle; break;
-        case 2: colour = kRed; style = 1; break;
-        case 3: colour = Doc().canvas.gBackColor; style = 1; break;
-        case 4: colour = kGreen; style = 1; break;
+        case DrawMode::Own: colour = ownColour; style = ownStyle; break;
+        case DrawMode::Selected: colour = kRed; style = 1; break;
+        case DrawMode::Erased: colour = Doc().canvas.gBackColor; style = 1; break;
+        case DrawMode::Hover: colour = kGreen; style = 1; break;
         default: colour = 0; style = 0; break;
     }
 }

@@ -5,6 +5,8 @@
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "figures/PointMarker.h"
 #include "figures/RecordFields.h"
 #include "kernel/AxisRotation.h"
@@ -171,12 +173,12 @@ void Position::DrawLabelAt(float x, float y, float z, int32_t dimType, const std
 // Colour and marker size by draw mode; unknown modes draw black with no extent.
 void Position::ChooseLook(int32_t& color, int& size) const {
     switch (DrawMode) {
-        case 1: color = ForeColor; size = Size; break;
-        case 2: color = 0xFF0000; size = Size; break;  // blue
-        case 3: color = Doc().canvas.gBackColor; size = Size; break;
-        case 4: color = 0x00FF00; size = Size; break;
-        case 5: color = 150 + 100 * 65536; size = Size; break;
-        case 6: color = 0x808080; size = Doc().view.gDimType == 1 ? 1 : 2; break;
+        case DrawMode::Own: color = ForeColor; size = Size; break;
+        case DrawMode::Selected: color = 0xFF0000; size = Size; break;  // blue
+        case DrawMode::Erased: color = Doc().canvas.gBackColor; size = Size; break;
+        case DrawMode::Hover: color = 0x00FF00; size = Size; break;
+        case DrawMode::Constructed: color = 150 + 100 * 65536; size = Size; break;
+        case DrawMode::SnapMarker: color = 0x808080; size = Doc().view.gDimType == 1 ? 1 : 2; break;
         default: color = 0; size = 0; break;
     }
 }
@@ -255,9 +257,9 @@ std::shared_ptr<Position> Position::TakeImage(int16_t intType, const Position& i
     }
     child_.NextIndex(ChildNum);  // a full child list fails before anything changes
     const std::string id = Doc().TakeNextID("PT");
-    auto point = Doc().gPoints.Add(id, image.x, image.y, image.z, 10, "", "", 0, id);
+    auto point = Doc().gPoints.Add(id, image.x, image.y, image.z, PointKind::Image, "", "", 0, id);
     point->PLabel = PLabel + "'";
-    point->DrawMode = 5;
+    point->DrawMode = DrawMode::Constructed;
     point->TransType = transType;
     point->LKID = ID;
     AddChild(id);

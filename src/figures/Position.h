@@ -25,8 +25,8 @@ public:
     std::string ID;
     int32_t name = 0;  // selection number; unused
     int32_t LinkNum = 0;
-    int32_t DrawMode = 0;  // 1 own colour, 2 selected, 3 erase, 4 hover, 5 image colour, 6 snap marker
-    int32_t ptype = 0;     // kind of point; 10 is a transformation image
+    int32_t DrawMode = 0;  // drawing state (DrawMode)
+    int32_t ptype = 0;     // kind of point (PointKind)
     std::string LKID, LKID2, LKID3, LKID4;  // IDs of the objects the point was made from
     int32_t MoveType = 0;  // 1 polar, 2 Cartesian, 3 by the vector LKID3 to LKID4
     int16_t Pos = 0;

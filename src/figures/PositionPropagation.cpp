@@ -4,7 +4,10 @@
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/ArcKind.h"
+#include "figures/CircleKind.h"
 #include "figures/DerivedSurfaceDependents.h"
+#include "figures/PointKind.h"
 
 #include <memory>
 #include <unordered_set>
@@ -49,8 +52,8 @@ LinkedPart ResolveLine(const CLinkObj& link) {
 
 LinkedPart ResolveCircle(const CLinkObj& link) {
     LinkedPart linked;
-    const bool centreAndPoint = link.CType == 1;
-    const bool threePoints = link.CType == 2 || link.CType == 4 || link.CType == 5;
+    const bool centreAndPoint = link.CType == CircleKind::CentreAndPoint;
+    const bool threePoints = CircleKind::HasThreeDefiningPoints(link.CType);
     if (!centreAndPoint && !threePoints) return linked;
     linked.circle = ElementWithID(Doc().gCircles, link.ID);
     if (!linked.circle) return linked;
@@ -59,19 +62,19 @@ LinkedPart ResolveCircle(const CLinkObj& link) {
         linked.part = link.Pos == 2 ? c.StoredPCenter() : c.PCircleR;
     else
         linked.part = OneOfThree(link.Pos, c.PCircleR, c.PCircleR2, c.HasPCircleR3() ? c.PCircleR3() : nullptr);
-    linked.keptBySwitch = link.CType == 5;
+    linked.keptBySwitch = link.CType == CircleKind::Spatial;
     return linked;
 }
 
 LinkedPart ResolveArc(const CLinkObj& link) {
     LinkedPart linked;
-    const bool aboutCentre = link.AType == 1 || link.AType == 3;
-    if (!aboutCentre && link.AType != 2) return linked;
+    const bool aboutCentre = link.AType == ArcKind::CentreAndEnds || link.AType == ArcKind::CornerMark;
+    if (!aboutCentre && link.AType != ArcKind::ThreePoints) return linked;
     linked.arc = ElementWithID(Doc().gArcs, link.ID);
     if (!linked.arc) return linked;
     const CArc& a = *linked.arc;
     linked.part = OneOfThree(link.Pos, a.pBegin, aboutCentre ? a.StoredCenter() : a.pMid(), a.pEnd);
-    linked.keptBySwitch = link.AType == 2;
+    linked.keptBySwitch = link.AType == ArcKind::ThreePoints;
     return linked;
 }
 
@@ -138,7 +141,7 @@ void ReplaceLyingPointsOf(Figure& figure) {
 void RespaceDivisionPoints(CArc& arc) {
     for (int32_t j = 1; j <= arc.StruPNum; ++j) {
         const auto lying = arc.StruP(j);
-        if (!lying || lying->ptype != 9) continue;
+        if (!lying || lying->ptype != PointKind::Middle) continue;
         const auto document = ElementWithID(Doc().gPoints, lying->ID);
         const Position& division = document ? *document : *lying;
         if (!(division.Para1 > 0)) continue;

@@ -9,6 +9,7 @@
 
 class CFunCurves : public KeyedCollection<CFunCurve> {
 public:
-    // Adds a new object with every field of curve copied, under key (no key when empty), and returns it.
+    // Adds a new curve with every saved field of curve (its lying points shared), without its samples,
+    // under key (no key when empty), and returns it.
     std::shared_ptr<CFunCurve> Add(const CFunCurve& curve, const std::string& key);
 };

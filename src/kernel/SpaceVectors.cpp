@@ -1,26 +1,27 @@
 // Vector operations in space.
 #include "kernel/SpaceVectors.h"
 
+#include "common/Vector3.h"
+
 #include <cmath>
 
 namespace Geometry {
 
-float VecLength(const Position& v) {
-    return detail::ToSingle(std::sqrt(double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z));
-}
+namespace {
 
-float Dot(const Position& a, const Position& b) {
-    return detail::ToSingle(double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z);
-}
+Vector3<double> Of(const Position& p) { return {p.x, p.y, p.z}; }
 
-std::shared_ptr<Position> VecSub(const Position& a, const Position& b) {
-    return detail::NewPosition(double(a.x) - b.x, double(a.y) - b.y, double(a.z) - b.z);
-}
+std::shared_ptr<Position> NewPosition(const Vector3<double>& v) { return detail::NewPosition(v.x, v.y, v.z); }
 
-std::shared_ptr<Position> Cross(const Position& a, const Position& b) {
-    return detail::NewPosition(double(a.y) * b.z - double(a.z) * b.y, double(a.z) * b.x - double(a.x) * b.z,
-                               double(a.x) * b.y - double(a.y) * b.x);
-}
+}  // namespace
+
+float VecLength(const Position& v) { return detail::ToSingle(Length(Of(v))); }
+
+float Dot(const Position& a, const Position& b) { return detail::ToSingle(Dot(Of(a), Of(b))); }
+
+std::shared_ptr<Position> VecSub(const Position& a, const Position& b) { return NewPosition(Of(a) - Of(b)); }
+
+std::shared_ptr<Position> Cross(const Position& a, const Position& b) { return NewPosition(Cross(Of(a), Of(b))); }
 
 std::shared_ptr<Position> Normal3P(const Position& a, const Position& b, const Position& c) {
     return Cross(*VecSub(a, b), *VecSub(b, c));

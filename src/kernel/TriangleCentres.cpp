@@ -87,7 +87,9 @@ std::shared_ptr<Position> Barycenter(const Position& a, const Position& b, const
     return Crossing(Mid(a, b), c, Mid(a, c), b);
 }
 
-std::shared_ptr<Position> FermatPoint(const Position& a, const Position& b, const Position& c) {
+std::shared_ptr<Position> FermatPoint(const Position& corner1, const Position& corner2, const Position& corner3) {
+    // The corners' x and y, as the other centres take them.
+    const Position a = Point(corner1.x, corner1.y), b = Point(corner2.x, corner2.y), c = Point(corner3.x, corner3.y);
     float step = detail::ToSingle(std::fabs(a.x) + std::fabs(a.y) + std::fabs(b.x) + std::fabs(b.y) +
                                   std::fabs(c.x) + std::fabs(c.y));
     float x = detail::ToSingle((double(a.x) + b.x + c.x) / 3);

@@ -18,8 +18,8 @@ std::shared_ptr<Position> Incenter(const Position& a, const Position& b, const P
 std::shared_ptr<Position> Orthocenter(const Position& a, const Position& b, const Position& c);
 std::shared_ptr<Position> Barycenter(const Position& a, const Position& b, const Position& c);
 
-// The point of the plane z = 0 with the smallest sum of distances in space to the corners, found by
-// a pattern search from the centroid down to a step below 0.001.
+// The point of the plane z = 0 with the smallest sum of distances to the corners' places in that
+// plane (their x and y), found by a pattern search from the centroid down to a step below 0.001.
 std::shared_ptr<Position> FermatPoint(const Position& a, const Position& b, const Position& c);
 
 }  // namespace Geometry

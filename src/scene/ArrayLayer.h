@@ -27,6 +27,7 @@ public:
         freshPieces_.clear();
         freshVertices_.clear();
         freshNormals_.clear();
+        freshSt_.clear();
         index_.clear();
         for (size_t k = 0; k < objects.size(); ++k) {
             T* object = objects[k];
@@ -44,9 +45,11 @@ public:
             object->Emit(drawing, scratch_);
             const size_t first = freshPieces_.size();
             for (const VertexPieces::Piece& piece : scratch_.Pieces()) {
-                freshPieces_.push_back({piece.state, freshVertices_.size(), piece.vertices.size(), freshNormals_.size()});
+                freshPieces_.push_back({piece.state, freshVertices_.size(), piece.vertices.size(), freshNormals_.size(),
+                                        freshSt_.size()});
                 freshVertices_.insert(freshVertices_.end(), piece.vertices.begin(), piece.vertices.end());
                 freshNormals_.insert(freshNormals_.end(), piece.normals.begin(), piece.normals.end());
+                freshSt_.insert(freshSt_.end(), piece.st.begin(), piece.st.end());
             }
             fresh_.push_back({first, freshPieces_.size() - first});
             next_.push_back({object, std::move(drawing), {}});
@@ -64,6 +67,7 @@ public:
         if (freshVertices_.capacity() > 4 * freshVertices_.size() + 65536) {
             freshVertices_ = {};
             freshNormals_ = {};
+            freshSt_ = {};
         }
     }
 
@@ -75,7 +79,7 @@ public:
 
     void DrawArrays(OutlinePen& pen) const override {
         for (const Group& group : groups_)
-            pen.DrawArray(group.state, group.vertices.data(), group.normals.data(), group.vertices.size());
+            pen.DrawArray(group.state, group.vertices.data(), group.normals.data(), group.vertices.size(), group.st.data());
     }
 
     size_t Emitted() const override { return emitted_; }
@@ -95,10 +99,11 @@ private:
         DrawState state;
         std::vector<VertexPieces::Vertex> vertices;
         std::vector<float> normals;
+        std::vector<float> st;  // textured groups only
     };
     struct FreshPiece {
         DrawState state;
-        size_t first, count, normalsFirst;
+        size_t first, count, normalsFirst, stFirst;
     };
     struct FreshRange {
         size_t first, count;
@@ -143,6 +148,9 @@ private:
                 if (group.state.lit)
                     std::copy_n(freshNormals_.begin() + long(piece.normalsFirst), 3 * piece.count,
                                 group.normals.begin() + long(3 * span.offset));
+                if (group.state.texture != 0)
+                    std::copy_n(freshSt_.begin() + long(piece.stFirst), 2 * piece.count,
+                                group.st.begin() + long(2 * span.offset));
             }
             entry.drawing = std::move(next_[k].drawing);
         }
@@ -179,29 +187,32 @@ private:
         for (size_t g = 0; g < groups.size(); ++g) {
             groups[g].vertices.reserve(sizes[g]);
             if (groups[g].state.lit) groups[g].normals.reserve(3 * sizes[g]);
+            if (groups[g].state.texture != 0) groups[g].st.reserve(2 * sizes[g]);
         }
         size_t next = 0;
-        const auto append = [&](const VertexPieces::Vertex* vertices, const float* normals, size_t n,
+        const auto append = [&](const VertexPieces::Vertex* vertices, const float* normals, const float* st, size_t n,
                                 std::vector<Span>& spans) {
             const uint32_t g = pieceGroups[next++];
             Group& group = groups[g];
             spans.push_back({g, group.vertices.size(), n});
             group.vertices.insert(group.vertices.end(), vertices, vertices + n);
             if (group.state.lit) group.normals.insert(group.normals.end(), normals, normals + 3 * n);
+            if (group.state.texture != 0) group.st.insert(group.st.end(), st, st + 2 * n);
         };
         for (size_t k = 0; k < next_.size(); ++k) {
             Entry& entry = next_[k];
             if (IsFresh(k)) {
                 for (size_t i = 0; i < fresh_[k].count; ++i) {
                     const FreshPiece& piece = freshPieces_[fresh_[k].first + i];
-                    append(freshVertices_.data() + piece.first, freshNormals_.data() + piece.normalsFirst, piece.count,
-                           entry.spans);
+                    append(freshVertices_.data() + piece.first, freshNormals_.data() + piece.normalsFirst,
+                           freshSt_.data() + piece.stFirst, piece.count, entry.spans);
                 }
                 continue;
             }
             for (const Span& span : entries_[size_t(from_[k])].spans) {
                 const Group& old = groups_[span.group];
-                append(old.vertices.data() + span.offset, old.normals.data() + 3 * span.offset, span.count, entry.spans);
+                append(old.vertices.data() + span.offset, old.normals.data() + 3 * span.offset,
+                       old.st.data() + 2 * span.offset, span.count, entry.spans);
             }
         }
         entries_ = std::move(next_);
@@ -219,6 +230,7 @@ private:
             spare_.pop_back();
             group.vertices.clear();
             group.normals.clear();
+            group.st.clear();
         }
         group.state = state;
         return group;
@@ -237,6 +249,7 @@ private:
     std::vector<FreshPiece> freshPieces_;
     std::vector<VertexPieces::Vertex> freshVertices_;
     std::vector<float> freshNormals_;
+    std::vector<float> freshSt_;
     std::unordered_map<const T*, size_t> index_;
     VertexPieces scratch_;
 };

@@ -3,6 +3,8 @@
 
 #include "document/DocumentContainer.h"
 #include "figures/CLine.h"
+#include "figures/DrawMode.h"
+#include "figures/LineShape.h"
 #include "scene/ColorHelpers.h"
 #include "scene/GLText.h"
 #include "scene/SceneView.h"
@@ -56,8 +58,8 @@ void AxisLine(float x1, float y1, float z1, float x2, float y2, float z2) {
     line->GELineStyle = 1;
     line->SetGELineWidth(1.0f);
     line->ForeColor = 0;
-    line->lt = 4;
-    line->SetDrawMode(1);
+    line->lt = LineShape::Vector;
+    line->SetDrawMode(DrawMode::Own);
     line->Draw();
 }
 

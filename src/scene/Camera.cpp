@@ -1,6 +1,7 @@
 // The camera: view volume, pan, standard views and the projection of each frame.
 #include "scene/Camera.h"
 
+#include "common/Vector3.h"
 #include "document/DocumentContainer.h"
 #include "scene/SceneView.h"
 
@@ -16,13 +17,8 @@ namespace {
 // Radius around the point looked at that the perspective volume always encloses: the grid and axes.
 constexpr double kFurnitureRadius = 42;
 
-struct Vec3 {
-    double x, y, z;
-};
+using Vec3 = Vector3<double>;
 
-Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 Vec3 Of(const Position& p) { return {p.x, p.y, p.z}; }
 
 void Place(Position& p, double x, double y, double z) {
@@ -73,7 +69,7 @@ void Camera::MoveView(float dx, float dy) {
     const Vec3 r = Cross(d, {VecUp[0], VecUp[1], VecUp[2]});
     const Vec3 u = Cross(r, d);
     const double w = double(VolWidth) * dx, h = double(VolHeight) * dy;
-    const Vec3 s = {r.x * w + u.x * h, r.y * w + u.y * h, r.z * w + u.z * h};
+    const Vec3 s = r * w + u * h;
     Place(EyePos, EyePos.x - s.x, EyePos.y - s.y, EyePos.z - s.z);
     Place(RefPos, RefPos.x - s.x, RefPos.y - s.y, RefPos.z - s.z);
 }

@@ -20,6 +20,18 @@ struct DrawState {
     bool depthTest = true;         // faces only: translucent fills are drawn over what is there
     bool lit = false;              // faces only: with normals, through the colour material
     bool cullBack = false;         // faces only: closed surfaces, whose back faces are always hidden
+    // Faces only, the looks of function graphs (the defaults are every other figure's):
+    enum class Fill : uint8_t { Faces, Edges, Corners };
+    Fill fill = Fill::Faces;       // filled, their edges or their corners (2 pixel points)
+    bool writeDepth = true;        // false for translucent surfaces, which hide nothing behind them
+    bool flat = false;             // one shade per face
+    int8_t material = 0;           // lit: 0 the colour sets ambient and diffuse; a preset number
+                                   // lights by its material, the colour as diffuse (5: as emission)
+    float opacity = 1;             // with material 5: the alpha of the lit faces
+    uint32_t texture = 0;          // a GL texture name: the piece carries two texture coordinates a vertex
+    // Every kind: keeps only what lies between clipLow and clipHigh in y.
+    bool clip = false;
+    float clipLow = 0, clipHigh = 0;
 
     bool operator==(const DrawState&) const = default;
 

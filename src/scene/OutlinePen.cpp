@@ -1,5 +1,6 @@
 // Setting up and restoring the outline drawing state, and the changes sent only when needed.
 #include "scene/OutlinePen.h"
+#include "scene/Material.h"
 
 #include <GL/gl.h>
 
@@ -26,6 +27,12 @@ OutlinePen::OutlinePen() {
 }
 
 OutlinePen::~OutlinePen() {
+    FillMode(DrawState::Fill::Faces);
+    DepthWrite(true);
+    FlatShading(false);
+    LightBy(0, 1);
+    Texture(0);
+    Clip(false, 0, 0);
     if (stipple_.value_or(false)) glDisable(GL_LINE_STIPPLE);
     if (!depthTest_.value_or(true)) glEnable(GL_DEPTH_TEST);
     if (culling_) glDisable(GL_CULL_FACE);
@@ -112,10 +119,93 @@ void OutlinePen::NormalArray(bool on) {
     normalArray_ = on;
 }
 
+void OutlinePen::FillMode(DrawState::Fill fill) {
+    if (fill_ == fill) return;
+    if (fill == DrawState::Fill::Corners) glPointSize(2);
+    if (fill_ == DrawState::Fill::Corners) glPointSize(1);
+    glPolygonMode(GL_FRONT_AND_BACK, fill == DrawState::Fill::Faces   ? GL_FILL
+                                     : fill == DrawState::Fill::Edges ? GL_LINE
+                                                                      : GL_POINT);
+    fill_ = fill;
+}
+
+void OutlinePen::DepthWrite(bool on) {
+    if (depthWriteOff_ == !on) return;
+    glDepthMask(on ? GL_TRUE : GL_FALSE);
+    depthWriteOff_ = !on;
+}
+
+void OutlinePen::FlatShading(bool on) {
+    if (flat_ == on) return;
+    glShadeModel(on ? GL_FLAT : GL_SMOOTH);
+    flat_ = on;
+}
+
+// A preset's material, the vertex colour as its diffuse part (as its emission for the one that glows,
+// its diffuse alpha the opacity, which lit faces take); 0 the scene's colour material with GL's
+// material defaults.
+void OutlinePen::LightBy(int8_t material, float opacity) {
+    if (material == 0) opacity = 1;
+    if (material_ == std::pair{material, opacity}) return;
+    constexpr int8_t kGlowing = 5;
+    glDisable(GL_COLOR_MATERIAL);  // else the colour it tracks overrides the material set
+    if (material == 0) {
+        const float specular[4] = {0, 0, 0, 1}, emission[4] = {0, 0, 0, 1};
+        glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, emission);
+        glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    } else {
+        Material preset;
+        preset.SetMaterial(material);
+        if (material == kGlowing) {
+            const float diffuse[4] = {preset.Diffuse[0], preset.Diffuse[1], preset.Diffuse[2], opacity};
+            glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse);
+        }
+        glColorMaterial(GL_FRONT_AND_BACK, material == kGlowing ? GL_EMISSION : GL_DIFFUSE);
+    }
+    glEnable(GL_COLOR_MATERIAL);
+    material_ = {material, opacity};
+}
+
+void OutlinePen::Texture(uint32_t name) {
+    if (texture_ == name) return;
+    if (name != 0) {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDisable(GL_TEXTURE_2D);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
+    texture_ = name;
+}
+
+// Two planes in the model's coordinates: y - low >= 0 and high - y >= 0.
+void OutlinePen::Clip(bool on, float low, float high) {
+    const std::optional<std::pair<float, float>> wanted =
+        on ? std::optional<std::pair<float, float>>({low, high}) : std::nullopt;
+    if (clip_ == wanted) return;
+    if (on) {
+        const double below[4] = {0, 1, 0, -double(low)}, above[4] = {0, -1, 0, double(high)};
+        glClipPlane(GL_CLIP_PLANE0, below);
+        glClipPlane(GL_CLIP_PLANE1, above);
+        glEnable(GL_CLIP_PLANE0);
+        glEnable(GL_CLIP_PLANE1);
+    } else {
+        glDisable(GL_CLIP_PLANE0);
+        glDisable(GL_CLIP_PLANE1);
+    }
+    clip_ = wanted;
+}
+
 void OutlinePen::Use(const DrawState& state) {
     DepthTest(state.depthTest);
     Lighting(state.lit);
     CullBack(state.cullBack);
+    Clip(state.clip, state.clipLow, state.clipHigh);
+    Texture(state.texture);
     if (state.primitive == DrawState::Primitive::Lines) {
         if (state.lineWidth > 0) LineWidth(state.lineWidth);
         if (state.stippleFactor > 0) Pattern(state.stippleFactor, state.stipplePattern);
@@ -124,10 +214,14 @@ void OutlinePen::Use(const DrawState& state) {
     }
     NoPolygonOffset();
     FillPolygons();
+    FillMode(state.fill);
+    DepthWrite(state.writeDepth);
+    FlatShading(state.flat);
+    if (state.lit) LightBy(state.material, state.opacity);
 }
 
 void OutlinePen::DrawArray(const DrawState& state, const VertexPieces::Vertex* vertices, const float* normals,
-                           size_t count) {
+                           size_t count, const float* st) {
     if (count == 0) return;
     Use(state);
     if (!arrays_) {
@@ -140,5 +234,6 @@ void OutlinePen::DrawArray(const DrawState& state, const VertexPieces::Vertex* v
     glColorPointer(4, GL_FLOAT, stride, vertices->rgba.data());
     NormalArray(state.lit);
     if (state.lit) glNormalPointer(GL_FLOAT, 0, normals);
+    if (texture_ != 0) glTexCoordPointer(2, GL_FLOAT, 0, st);
     glDrawArrays(Mode(state.primitive), 0, static_cast<GLsizei>(count));
 }

@@ -72,6 +72,12 @@ void StartFrameState() {
 
 }  // namespace
 
+void SceneArrays::DrawAll() {
+    SceneArrays arrays;
+    arrays.Rebuild();
+    arrays.Draw();
+}
+
 void SceneArrays::Draw() const {
     StartFrameState();
     for (const auto& layer : layers_) layer->Draw();

@@ -26,6 +26,9 @@ public:
 
     // Every layer into the current GL context, each under its own pen, labels after their markers.
     void Draw() const;
+    // Draws the scene's objects and the snap marker into the current GL context through arrays made
+    // for this once: one pen per collection, the points' labels after all their markers.
+    static void DrawAll();
     // The arrays alone under one pen, no labels: what the renderer is asked to draw.
     void DrawArrays() const;
 

@@ -3,6 +3,7 @@
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentDrawing.h"
+#include "graphs/CurveAnalyses.h"
 #include "scene/AxesDrawing.h"
 #include "scene/ColorHelpers.h"
 #include "scene/GLFonts.h"
@@ -109,6 +110,8 @@ void SceneDisplay::DrawScene() { Build(false); }
 void SceneDisplay::RebuildScene() { Build(true); }
 
 void SceneDisplay::Build(bool rebuild) {
+    // What the curves' analyses add to the document is added before the scene is read.
+    CurveAnalyses::Update();
     if (!Compile(rebuild)) return;
     TextureCache* textures = TextureCache::Find();
     if (textures && textures->UploadPending()) Compile(false);

@@ -69,5 +69,5 @@ void SceneView::UpdateRotation() {
     AxisToQuat(yAxis, Radians(gScene.RotYaw), qYaw);
     ComposeQuats(qPitch, qYaw, qYaw);
     QuatToMatrix(gRotMatrix, qYaw);
-    VCopy(qYaw, CurQuat);
+    CurQuat = qYaw;
 }

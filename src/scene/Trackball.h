@@ -1,6 +1,6 @@
-// The virtual trackball and the small vector and quaternion helpers it is built from. Vectors and
-// quaternions are four floats; a quaternion (x, y, z, w) keeps w in entry 3. A rotation matrix is 16
-// floats in the order glMultMatrixf reads.
+// The virtual trackball and the quaternion helpers it is built from. A quaternion (x, y, z, w) is four
+// floats and keeps w in entry 3; an axis is a quaternion's form too, with entry 3 unused. A rotation
+// matrix is 16 floats in the order glMultMatrixf reads.
 #pragma once
 
 #include <array>
@@ -13,17 +13,6 @@ using Matrix16 = std::array<float, 16>;
 
 // Radius of the virtual ball in window coordinates normalised to -1..1.
 inline constexpr float kTrackballSize = 0.5f;
-
-void VZero(Vec4& v);
-void VSet(Vec4& v, float x, float y, float z);
-void VSub(const Vec4& a, const Vec4& b, Vec4& d);
-void VCopy(const Vec4& a, Vec4& b);            // all four entries
-void VCross(const Vec4& a, const Vec4& b, Vec4& c);  // c may be a or b; c[3] becomes 0
-float VLength(const Vec4& v);
-void VScale(Vec4& v, float s);
-void VNormal(Vec4& v);
-float VDot(const Vec4& a, const Vec4& b);
-void VAdd(const Vec4& a, const Vec4& b, Vec4& d);
 
 // The rotation taking the normalised cursor position (p1x, p1y) to (p2x, p2y). rotType 1 is the free
 // ball; 2, 3 and 4 turn about the window's z, x and y axis. Equal points give the identity; a moving

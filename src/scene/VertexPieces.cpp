@@ -14,11 +14,17 @@ void VertexPieces::Use(const DrawState& state) {
     current_->state = state;
     current_->vertices.clear();
     current_->normals.clear();
+    current_->st.clear();
 }
 
 void VertexPieces::Add(float x, float y, float z, float nx, float ny, float nz) {
     Add(x, y, z);
     current_->normals.insert(current_->normals.end(), {nx, ny, nz});
+}
+
+void VertexPieces::Add(float x, float y, float z, float nx, float ny, float nz, float s, float t) {
+    Add(x, y, z, nx, ny, nz);
+    current_->st.insert(current_->st.end(), {s, t});
 }
 
 void VertexPieces::Clear() {
@@ -34,5 +40,5 @@ void VertexPieces::Draw() const {
 
 void VertexPieces::Draw(OutlinePen& pen) const {
     for (const Piece& piece : Pieces())
-        pen.DrawArray(piece.state, piece.vertices.data(), piece.normals.data(), piece.vertices.size());
+        pen.DrawArray(piece.state, piece.vertices.data(), piece.normals.data(), piece.vertices.size(), piece.st.data());
 }

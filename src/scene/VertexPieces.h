@@ -21,6 +21,7 @@ public:
         DrawState state;
         std::vector<Vertex> vertices;
         std::vector<float> normals;  // three per vertex, lit pieces only
+        std::vector<float> st;       // two per vertex, textured pieces only
     };
 
     // Further vertices go to the piece of this state, made after the others when new.
@@ -30,6 +31,8 @@ public:
     void Add(float x, float y, float z) { current_->vertices.push_back({x, y, z, colour_}); }
     // A vertex of a lit piece with its normal.
     void Add(float x, float y, float z, float nx, float ny, float nz);
+    // A vertex of a lit, textured piece with its normal and texture coordinates.
+    void Add(float x, float y, float z, float nx, float ny, float nz, float s, float t);
 
     std::span<const Piece> Pieces() const { return {pieces_.data(), used_}; }
     // Forgets the pieces, keeping their storage for the next object.

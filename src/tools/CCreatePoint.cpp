@@ -4,6 +4,8 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentDrawing.h"
 #include "document/DocumentHistory.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "tools/HostHit.h"
 #include "tools/HoverScan.h"
 #include "tools/ToolSupport.h"
@@ -11,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kFree = 1, kOnFigure = 7, kFollowing = 8;
 
 }  // namespace
 
@@ -33,13 +34,13 @@ void CCreatePoint::LButtonDown(Position&, Position& posP, float, float, const Po
             return;
         }
 
-    if (settings_.gPType != kFree) {
+    if (settings_.gPType != PointKind::Free) {
         // A following point is never put on a figure: over one nothing is made.
         if (DocumentQueries::PickAnyCurve(posP, pPos1, pPos2)) return;
     } else if (auto host = HostHit::Find(posP, pPos1, pPos2, {}, true)) {
         ToolSupport::CheckNextIDs({"PT"});
         const Position& foot = host->Foot();
-        const auto point = ToolSupport::AddPoint(foot.x, foot.y, foot.z, kOnFigure, 5);
+        const auto point = ToolSupport::AddPoint(foot.x, foot.y, foot.z, PointKind::OnObject, DrawMode::Constructed);
         point->AddParent(host->HostID());
         host->Record(point->ID);
         DocumentIO::PushUndo();
@@ -51,7 +52,7 @@ void CCreatePoint::LButtonDown(Position&, Position& posP, float, float, const Po
 bool CCreatePoint::AddFreeOrFollowing(const Position& posP, bool snap) {
     DocumentContainer& doc = Doc();
     auto rounded = [snap](float c) { return snap ? ToolSupport::Snapped(c) : c; };
-    const bool following = settings_.gPType == kFollowing;
+    const bool following = settings_.gPType == PointKind::Following;
     std::shared_ptr<Position> leader;
     if (following) {
         if (!doc.gPoints.Contains(settings_.gFollowID)) return false;
@@ -59,7 +60,7 @@ bool CCreatePoint::AddFreeOrFollowing(const Position& posP, bool snap) {
     }
     ToolSupport::CheckNextIDs({"PT"});
     const auto point = ToolSupport::AddPoint(rounded(posP.x), rounded(posP.y), rounded(posP.z),
-                                             following ? kFollowing : kFree, 1);
+                                             following ? PointKind::Following : PointKind::Free, DrawMode::Own);
     if (following) {
         point->AddParent(settings_.gFollowID);
         leader->AddChild(point->ID);

@@ -3,13 +3,8 @@
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
+#include "document/ToolMode.h"
 #include "tools/ToolSupport.h"
-
-namespace {
-
-constexpr int32_t kSelectionTool = 11;
-
-}  // namespace
 
 void CCreateText::LButtonDown(Position&, Position&, float x, float y, const Position&, const Position&) {
     DocumentContainer& doc = Doc();
@@ -17,7 +12,7 @@ void CCreateText::LButtonDown(Position&, Position&, float x, float y, const Posi
     doc.gEditMode = 0;  // a new text, whatever was edited before
     dialog.Form_Load();
     const bool ok = prompt_.Show(dialog);
-    doc.gCommandType = kSelectionTool;
+    doc.gCommandType = ToolMode::Selection;
     const double width = doc.canvas.logicalWidth, height = doc.canvas.logicalHeight;
     if (!ok || dialog.TextContent.empty() || !(width > 0) || !(height > 0)) return;
 

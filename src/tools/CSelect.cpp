@@ -5,6 +5,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "document/SelectAll.h"
+#include "figures/DrawMode.h"
 #include "scene/SceneView.h"
 #include "tools/DependentRebuild.h"
 #include "tools/PointDrag.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t kOwnMode = 1, kSelectedMode = 2;
 
 // Percent of the canvas from the left and from the top.
 void CanvasPercent(float x, float y, float& px, float& py) {
@@ -44,7 +44,7 @@ bool PickKind(const Collection& all, Collection& selection, bool toggles, bool& 
             return true;
         }
         if (toggles) {
-            if constexpr (requires { object->DrawMode; }) Doc().changed.Set(object, object->DrawMode, kOwnMode);
+            if constexpr (requires { object->DrawMode; }) Doc().changed.Set(object, object->DrawMode, DrawMode::Own);
             selection.Remove(object->ID);
         }
     }
@@ -53,7 +53,7 @@ bool PickKind(const Collection& all, Collection& selection, bool toggles, bool& 
 
 template <class Collection, class Element>
 void SelectFigure(Collection& selection, Element& e) {
-    Doc().changed.Set(&e, e.DrawMode, kSelectedMode);
+    Doc().changed.Set(&e, e.DrawMode, DrawMode::Selected);
     DocumentQueries::Select(selection, e);
 }
 
@@ -122,6 +122,7 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
     if (PickKind(d.gCircles, d.gSelCircles, false, moved, ray, select) || moved) return true;
     if (PickKind(d.gRegions, d.gSelRegions, true, moved, ray, select) || moved) return true;
     if (PickKind(d.gFunCurves, d.gSelFunCurves, false, moved, ray, select) || moved) return true;
+    if (PickKind(d.gSurfaces, d.gSelSurfaces, true, moved, ray, select) || moved) return true;
 
     const auto box = [&](const auto& overlay) { return InLabelBox(overlay, px, py); };
     const auto mark = [&](auto& selection, auto& overlay) { DocumentQueries::Select(selection, overlay); };

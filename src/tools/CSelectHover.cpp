@@ -5,26 +5,20 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "document/HoverReset.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "tools/ToolSupport.h"
 
 namespace {
 
-constexpr int32_t kOwnMode = 1, kSelectedMode = 2, kHoverMode = 4, kDerivedPointMode = 5;
-
 int32_t RestingMode(const Position& p) {
-    if (DocumentQueries::IsSelPoint(p)) return kSelectedMode;
-    switch (p.ptype) {
-        case 1:
-        case 7:
-        case 8:
-        case 11: return kOwnMode;
-        default: return kDerivedPointMode;
-    }
+    if (DocumentQueries::IsSelPoint(p)) return DrawMode::Selected;
+    return PointKind::HasOwnLook(p.ptype) ? DrawMode::Own : DrawMode::Constructed;
 }
 
 template <class Element>
 int32_t RestingMode(const Element& e) {
-    return ToolSupport::IsSelected(e.ID) ? kSelectedMode : kOwnMode;
+    return ToolSupport::IsSelected(e.ID) ? DrawMode::Selected : DrawMode::Own;
 }
 
 // True when an object of the collection took the hover look.
@@ -33,7 +27,7 @@ bool Scan(const Collection& all, const Position& posP, const Position& pPos1, co
     for (const auto& object : all) {
         if (!object->Hide && object->Pick(posP, pPos1, pPos2)) {
             DocumentQueries::ClearHover();
-            Doc().changed.Set(object, object->DrawMode, kHoverMode);
+            Doc().changed.Set(object, object->DrawMode, DrawMode::Hover);
             return true;
         }
         Doc().changed.Set(object, object->DrawMode, RestingMode(*object));
@@ -50,5 +44,6 @@ void CSelect::Hover(const Position& posP, const Position& pPos1, const Position&
     if (Scan(d.gArcs, posP, pPos1, pPos2)) return;
     if (Scan(d.gCircles, posP, pPos1, pPos2)) return;
     if (Scan(d.gFunCurves, posP, pPos1, pPos2)) return;
-    Scan(d.gRegions, posP, pPos1, pPos2);
+    if (Scan(d.gRegions, posP, pPos1, pPos2)) return;
+    Scan(d.gSurfaces, posP, pPos1, pPos2);
 }

@@ -2,13 +2,8 @@
 #include "tools/CanvasTools.h"
 
 #include "document/DocumentContainer.h"
+#include "document/ToolMode.h"
 #include "tools/CSelect.h"
-
-namespace {
-
-constexpr int32_t kPointMode = 1, kLineMode = 2, kCircleMode = 4, kTextMode = 6, kSelectionMode = 11;
-
-}  // namespace
 
 CanvasTools::CanvasTools(TextPrompt& prompt)
     : mTextTool(prompt),
@@ -31,11 +26,11 @@ void CanvasTools::NoteModes() {
 
 CCommand* CanvasTools::ToolFor(Event event) {
     switch (Doc().gCommandType) {
-        case kPointMode: return &mPointTool;
-        case kCircleMode: return &mCircleTool;
-        case kLineMode: return &mLineTool;
-        case kTextMode: return event == Event::Move ? static_cast<CCommand*>(&mLineTool) : &mTextTool;
-        case kSelectionMode:
+        case ToolMode::Point: return &mPointTool;
+        case ToolMode::Circle: return &mCircleTool;
+        case ToolMode::Line: return &mLineTool;
+        case ToolMode::Text: return event == Event::Move ? static_cast<CCommand*>(&mLineTool) : &mTextTool;
+        case ToolMode::Selection:
             if (event == Event::RightPress) return mCurTool;
             selection_ = makeSelection_ ? makeSelection_() : nullptr;
             return selection_.get();

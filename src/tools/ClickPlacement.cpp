@@ -3,6 +3,8 @@
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "tools/ToolSupport.h"
 
 
@@ -39,11 +41,11 @@ std::shared_ptr<Position> ClickPlacement::Commit() {
     labelBefore_ = Doc().gLastLabel;
     if (host_) {
         const Position& foot = host_->Foot();
-        made_ = ToolSupport::AddPoint(foot.x, foot.y, foot.z, 7, 5);
+        made_ = ToolSupport::AddPoint(foot.x, foot.y, foot.z, PointKind::OnObject, DrawMode::Constructed);
         made_->AddParent(host_->HostID());
         host_->Record(made_->ID);
     } else {
-        made_ = ToolSupport::AddPoint(x_, y_, z_, 1, 1);
+        made_ = ToolSupport::AddPoint(x_, y_, z_, PointKind::Free, DrawMode::Own);
     }
     return made_;
 }

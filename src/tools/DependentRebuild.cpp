@@ -4,6 +4,7 @@
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/LineKind.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 
@@ -94,8 +95,8 @@ void DependentRebuild::LyingPoints() {
 
 void DependentRebuild::PerpendicularAndImageLines() {
     for (const auto& line : Doc().gLines) {
-        if (line->LType == 1) PerpendicularLine(*line);
-        if (line->LType == 10) ImageLine(*line);
+        if (line->LType == LineKind::Perpendicular) PerpendicularLine(*line);
+        if (line->LType == LineKind::Image) ImageLine(*line);
     }
 }
 
@@ -117,7 +118,7 @@ void DependentRebuild::PerpendicularLine(const CLine& line) {
 // A parallel is its parent's segment moved to start at the parallel's begin point.
 void DependentRebuild::ParallelLines() {
     for (const auto& line : Doc().gLines) {
-        if (line->LType != 2 || !line->pBegin || !line->pEnd) continue;
+        if (line->LType != LineKind::Parallel || !line->pBegin || !line->pEnd) continue;
         const auto parent = ElementWithID(Doc().gLines, line->LKID);
         const auto end = ElementWithID(Doc().gPoints, line->pEnd->ID);
         if (!parent || !end) continue;
@@ -131,7 +132,7 @@ void DependentRebuild::ParallelLines() {
 // A bisector's end lies 100 from its vertex in the xy-plane, at z = 0, halfway between the arms.
 void DependentRebuild::BisectorLines() {
     for (const auto& line : Doc().gLines) {
-        if (line->LType != 4 || !line->pBegin || !line->pEnd) continue;
+        if (line->LType != LineKind::AngleBisector || !line->pBegin || !line->pEnd) continue;
         const auto arm1 = ElementWithID(Doc().gPoints, line->LKID);
         const auto arm2 = ElementWithID(Doc().gPoints, line->LKID2);
         const auto end = ElementWithID(Doc().gPoints, line->pEnd->ID);

@@ -5,6 +5,8 @@
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/ArcKind.h"
+#include "figures/CircleKind.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ void DependentRebuild::ImageLine(CLine& line) {
 
 void DependentRebuild::TransformedCircles() {
     for (const auto& circle : Doc().gCircles)
-        if (circle->CType == 10) TransformedCircle(*circle);
+        if (circle->CType == CircleKind::Image) TransformedCircle(*circle);
 }
 
 // The copy's centre and point follow the image, in the copy and in the document alike, or not at all.
@@ -73,8 +75,8 @@ void DependentRebuild::TransformedCircle(CCircle& copy) {
 
 void DependentRebuild::Arcs() {
     for (const auto& arc : Doc().gArcs) {
-        if (arc->AType == 4) ArcOnCircle(*arc);
-        if (arc->AType == 10) TransformedArc(*arc);
+        if (arc->AType == ArcKind::OnCircle) ArcOnCircle(*arc);
+        if (arc->AType == ArcKind::Image) TransformedArc(*arc);
     }
 }
 
@@ -95,7 +97,7 @@ void DependentRebuild::TransformedArc(CArc& copy) {
     if (!source || !copy.pBegin || !copy.pEnd || !copy.StoredCenter()) return;
     const auto image = ImageOf(*source, copy);
     if (!image) return;
-    image->AType = 10;
+    image->AType = ArcKind::Image;
     const auto imageCentre = image->PCenter();
     if (!imageCentre) return;
     Doc().changed.Mark(&copy);

@@ -5,6 +5,7 @@
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/PointKind.h"
 #include "kernel/CirclesFromPoints.h"
 #include "kernel/LineRegionIntersection.h"
 #include "kernel/PlaneIntersections.h"
@@ -144,7 +145,7 @@ void DependentRebuild::IntersectionPoints() {
     const long n = points.count();
     for (long i = 1; i <= n; ++i) {
         const auto p = points.Item(i);
-        if (p->ptype == 4) IntersectionPoint(*p);
+        if (p->ptype == PointKind::Intersection) IntersectionPoint(*p);
     }
 }
 
@@ -172,7 +173,7 @@ void DependentRebuild::TangentPoints() {
     const long n = d.gPoints.count();
     for (long i = 1; i <= n; ++i) {
         const auto p = d.gPoints.Item(i);
-        if (p->ptype != 5 || (p->Pos != 1 && p->Pos != 2)) continue;
+        if (p->ptype != PointKind::Tangent || (p->Pos != 1 && p->Pos != 2)) continue;
         const auto external = ElementWithID(d.gPoints, p->LKID);
         const auto circle = ElementWithID(d.gCircles, p->LKID2);
         const auto centre = circle ? circle->PCenter() : nullptr;

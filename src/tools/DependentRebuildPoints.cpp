@@ -6,6 +6,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "document/FieldCursor.h"
+#include "figures/PointKind.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 #include "kernel/TriangleCentres.h"
@@ -27,10 +28,10 @@ std::optional<Position> TriangleCentre(const Position& p) {
     const auto a = PointNamed(p.LKID), b = PointNamed(p.LKID2), c = PointNamed(p.LKID3);
     if (!a || !b || !c) return std::nullopt;
     switch (p.ptype) {
-        case 21: return *Geometry::Circumcenter(*a, *b, *c);
-        case 22: return *Geometry::Incenter(*a, *b, *c);
-        case 23: return *Geometry::Orthocenter(*a, *b, *c);
-        case 24: return *Geometry::Barycenter(*a, *b, *c);
+        case PointKind::Circumcentre: return *Geometry::Circumcenter(*a, *b, *c);
+        case PointKind::Incentre: return *Geometry::Incenter(*a, *b, *c);
+        case PointKind::Orthocentre: return *Geometry::Orthocenter(*a, *b, *c);
+        case PointKind::Barycentre: return *Geometry::Barycenter(*a, *b, *c);
         default: return *Geometry::FermatPoint(*a, *b, *c);
     }
 }
@@ -107,13 +108,13 @@ void DependentRebuild::ConstructedPoints() {
 
 void DependentRebuild::ConstructedPoint(Position& p) {
     std::optional<Position> place;
-    if (p.ptype >= 21 && p.ptype <= 25)
+    if (PointKind::IsTriangleCentre(p.ptype))
         place = TriangleCentre(p);
-    else if (p.ptype == 10)
+    else if (p.ptype == PointKind::Image)
         place = Image(p);
-    else if (p.ptype == 9 && p.LKID.substr(0, 2) == "PT")
+    else if (p.ptype == PointKind::Middle && p.LKID.substr(0, 2) == "PT")
         place = Equidistant(p);
-    else if (p.ptype == 6)
+    else if (p.ptype == PointKind::Division)
         place = Division(p);
     if (place) Carry(p, place->x, place->y, place->z);
 }

@@ -4,6 +4,7 @@
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/ArcKind.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 #include "tools/ToolSupport.h"
@@ -92,7 +93,7 @@ std::optional<HostHit> HostHit::OnArc(const std::shared_ptr<CArc>& arc, const Po
     hit.hostID_ = arc->ID;
     hit.arc_ = arc;
     const auto centre = arc->PCenter();
-    const Position* mid = arc->AType == 2 ? arc->pMid().get() : nullptr;
+    const Position* mid = arc->AType == ArcKind::ThreePoints ? arc->pMid().get() : nullptr;
     hit.foot_ = Geometry::PointOnArc(cursor, *centre, *centre, *arc->pBegin, *arc->pEnd, mid);
     hit.parameters_[0] = Geometry::GetAngle(*centre, *hit.foot_);
     hit.AddParent(centre);

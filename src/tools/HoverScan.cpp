@@ -3,14 +3,13 @@
 
 #include "document/DocumentContainer.h"
 #include "document/HoverReset.h"
+#include "figures/DrawMode.h"
 #include "scene/SceneView.h"
 #include "tools/ToolSupport.h"
 
 #include <memory>
 
 namespace {
-
-constexpr int32_t kPlain = 1, kSelected = 2, kHover = 4;
 
 // Tests elements 1 to bound; true when one is hit, which then has the hover look.
 template <class Collection>
@@ -22,10 +21,10 @@ bool Pass(const Collection& collection, long bound, const std::string& skipID, c
         if (!skipID.empty() && object->ID == skipID) continue;
         if (object->Pick(posP, pPos1, pPos2)) {
             DocumentQueries::ClearHover();
-            Doc().changed.Set(object, object->DrawMode, kHover);
+            Doc().changed.Set(object, object->DrawMode, DrawMode::Hover);
             return true;
         }
-        Doc().changed.Set(object, object->DrawMode, ToolSupport::IsSelected(object->ID) ? kSelected : kPlain);
+        Doc().changed.Set(object, object->DrawMode, ToolSupport::IsSelected(object->ID) ? DrawMode::Selected : DrawMode::Own);
     }
     return false;
 }

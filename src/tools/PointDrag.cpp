@@ -3,8 +3,11 @@
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/ArcKind.h"
+#include "figures/CircleKind.h"
+#include "figures/PointKind.h"
 #include "kernel/PlanarGeometry.h"
-#include "kernel/PlanesAndFeet.h"
+#include "tools/DependantPlacement.h"
 #include "tools/ToolSupport.h"
 
 #include <algorithm>
@@ -14,8 +17,6 @@ namespace {
 
 using DocumentQueries::ElementWithID;
 using ToolSupport::IsSelected;
-
-constexpr int32_t kFree = 1, kOnObject = 7, kFollowing = 8, kFlexible = 11, kVertical = 12;
 
 std::shared_ptr<Position> DocumentPoint(const std::string& id) { return ElementWithID(Doc().gPoints, id); }
 
@@ -30,8 +31,8 @@ void ListDefining(std::vector<std::string>& ids, const std::shared_ptr<Position>
     if (!own) return;
     const auto p = DocumentPoint(own->ID);
     if (!p || p->Hide) return;
-    bool movable = p->ptype == kFree || p->ptype == kOnObject;
-    if (p->ptype == kFollowing) {
+    bool movable = p->ptype == PointKind::Free || p->ptype == PointKind::OnObject;
+    if (p->ptype == PointKind::Following) {
         const std::string host = p->Parent(1);
         movable = !IsSelected(host);
         for (const Position* other : others)
@@ -46,11 +47,11 @@ void GatherLine(std::vector<std::string>& ids, const CLine& l) {
 }
 
 void GatherCircle(std::vector<std::string>& ids, const CCircle& c) {
-    if (c.CType == 1) {
+    if (c.CType == CircleKind::CentreAndPoint) {
         const auto centre = c.StoredPCenter();
         ListDefining(ids, centre, {c.PCircleR.get()});
         ListDefining(ids, c.PCircleR, {centre.get()});
-    } else if ((c.CType == 2 || c.CType == 4) && c.HasPCircleR3()) {
+    } else if ((c.CType == CircleKind::ThreePoints || c.CType == CircleKind::Inscribed) && c.HasPCircleR3()) {
         const auto& r3 = c.PCircleR3();
         ListDefining(ids, c.PCircleR, {c.PCircleR2.get(), r3.get()});
         ListDefining(ids, c.PCircleR2, {c.PCircleR.get(), r3.get()});
@@ -59,12 +60,12 @@ void GatherCircle(std::vector<std::string>& ids, const CCircle& c) {
 }
 
 void GatherArc(std::vector<std::string>& ids, const CArc& a) {
-    if (a.AType == 1 || a.AType == 3) {
+    if (a.AType == ArcKind::CentreAndEnds || a.AType == ArcKind::CornerMark) {
         const auto centre = a.StoredCenter();
         ListDefining(ids, a.pBegin, {centre.get(), a.pEnd.get()});
         ListDefining(ids, centre, {a.pBegin.get(), a.pEnd.get()});
         ListDefining(ids, a.pEnd, {a.pBegin.get(), centre.get()});
-    } else if (a.AType == 2) {
+    } else if (a.AType == ArcKind::ThreePoints) {
         const auto mid = a.pMid();
         ListDefining(ids, a.pBegin, {mid.get(), a.pEnd.get()});
         ListDefining(ids, mid, {a.pBegin.get(), a.pEnd.get()});
@@ -80,8 +81,8 @@ void GatherRegion(std::vector<std::string>& ids, const CRegion& r) {
         if (!vertex || std::find(ids.begin(), ids.end(), vertex->ID) != ids.end()) continue;
         const auto p = DocumentPoint(vertex->ID);
         if (!p || p->Hide) continue;
-        bool movable = p->ptype == kFree || p->ptype == kOnObject;
-        if (p->ptype == kFollowing) {
+        bool movable = p->ptype == PointKind::Free || p->ptype == PointKind::OnObject;
+        if (p->ptype == PointKind::Following) {
             const std::string host = p->Parent(1);
             for (int32_t m = 1; m <= n && !movable; ++m) {
                 if (m == k || !r.Points(m)) continue;
@@ -104,8 +105,10 @@ std::vector<std::string> PointDrag::Gather() {
     for (const auto& selected : d.gSelPoints) {
         const auto p = DocumentPoint(selected->ID);
         if (!p || p->Hide) continue;
-        const bool movable = p->ptype == kFree || p->ptype == kOnObject || p->ptype == kFollowing ||
-                             p->ptype == kFlexible || (p->ptype == kVertical && !IsSelected(p->Parent(1)));
+        const int32_t k = p->ptype;
+        const bool movable = k == PointKind::Free || k == PointKind::OnObject || k == PointKind::Following ||
+                             k == PointKind::Flexible ||
+                             (k == PointKind::VerticalExtension && !IsSelected(p->Parent(1)));
         if (movable) List(ids, p->ID);
     }
     if (!ToolSupport::IsFlat()) return ids;
@@ -134,9 +137,9 @@ void PointDrag::Move(Position& p) {
     const float oldX = p.x, oldY = p.y, oldZ = p.z;
     p.SetCoordinates(p.x + stepX_, p.y + stepY_, p.z);
     switch (p.ptype) {
-        case kOnObject: MoveOnHost(p, oldX, oldY, oldZ); break;
-        case kFlexible: SlideOnConstruction(p, p.Para2, oldX, oldY, oldZ); break;
-        case kVertical: SlideVertical(p, oldX, oldY, oldZ); break;
+        case PointKind::OnObject: MoveOnHost(p, oldX, oldY, oldZ); break;
+        case PointKind::Flexible: SlideOnConstruction(p, p.Para2, oldX, oldY, oldZ); break;
+        case PointKind::VerticalExtension: SlideVertical(p, oldX, oldY, oldZ); break;
         default: MoveBase(p); break;
     }
     CarryFollowers(p, p.x - oldX, p.y - oldY, p.z - oldZ);
@@ -196,34 +199,7 @@ void PointDrag::RebuildDependant(const Position& base) {
     const auto q = DocumentPoint(base.LKID4);
     if (!q || moved_.count(q->ID)) return;
     const float oldX = q->x, oldY = q->y, oldZ = q->z;
-    if (q->ptype == kFlexible) {
-        const auto a = DocumentPoint(q->LKID), b = DocumentPoint(q->LKID2), helper = DocumentPoint(q->LKID3);
-        if (!a || !b) return;
-        if (a->z != b->z) {
-            // The construction needs both points in one horizontal plane; say so once a drag.
-            Position scratch1, scratch2;
-            if (!state_.reported) Geometry::DirectedPoint2D(*a, *b, q->Para1, q->Para2, scratch1, scratch2);
-            state_.reported = true;
-            return;
-        }
-        Position first = *q, second;
-        if (!Geometry::DirectedPoint2D(*a, *b, q->Para1, q->Para2, first, second)) return;
-        if (helper) helper->SetCoordinates(second.x, second.y, helper->z);
-        q->SetCoordinates(first.x, first.y, q->z);
-    } else if (q->ptype == kVertical) {
-        const auto a = DocumentPoint(q->LKID);
-        const auto polygon = ElementWithID(Doc().gRegions, q->LKID2);
-        const auto helper = DocumentPoint(q->LKID3);
-        if (!a || !polygon || !helper) return;
-        std::shared_ptr<Position> first, second;
-        Geometry::RegionVerticalPoint(*a, polygon->Vertices(), q->Para1, first, second);
-        helper->CopyCoordinatesFrom(*second);
-        const auto foot = ProjectOnLine(*first, q->LKID, q->LKID3);
-        if (!foot) return;
-        q->CopyCoordinatesFrom(*foot);
-    } else {
-        return;
-    }
+    if (!DependantPlacement::Place(*q, state_.reported)) return;
     Doc().changed.Mark(q);
     if (const auto helper = DocumentPoint(q->LKID3)) Doc().changed.Mark(helper);
     moved_.insert(q->ID);
@@ -234,7 +210,7 @@ void PointDrag::RebuildDependant(const Position& base) {
 void PointDrag::CarryFollowers(const Position& leader, float dx, float dy, float dz) {
     for (int32_t j = 1; j <= leader.ChildNum; ++j) {
         const auto c = DocumentPoint(leader.Child(j));
-        if (!c || c->ptype != kFollowing || moved_.count(c->ID)) continue;
+        if (!c || c->ptype != PointKind::Following || moved_.count(c->ID)) continue;
         moved_.insert(c->ID);
         Doc().changed.Mark(c);
         c->SetCoordinates(c->x + dx, c->y + dy, c->z + dz);

@@ -4,6 +4,7 @@
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/ArcKind.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 
@@ -75,7 +76,7 @@ bool OnCircle(CCircle& circle, Position& p) {
 bool OnArc(CArc& arc, Position& p) {
     const auto centre = arc.PCenter();
     if (!centre || !arc.pBegin || !arc.pEnd) return false;
-    const Position* mid = arc.AType == 2 ? arc.pMid().get() : nullptr;
+    const Position* mid = arc.AType == ArcKind::ThreePoints ? arc.pMid().get() : nullptr;
     const auto foot = Geometry::PointOnArc(p, *centre, *centre, *arc.pBegin, *arc.pEnd, mid);
     p.SetCoordinates(foot->x, foot->y, centre->z);
     p.StruUpdateLinked(p.x, p.y, p.z);

@@ -3,6 +3,7 @@
 // Doc().sceneView->gCoordPoint, drawn while gShowPointCoord.)
 #pragma once
 
+#include "figures/LineShape.h"
 #include "figures/Position.h"
 #include "scene/SceneView.h"
 
@@ -11,7 +12,7 @@
 #include <string>
 
 struct ToolSettings {
-    int32_t gLT = 1;        // kind of the lines drawn: 1 segment, 2 straight line, 3 ray, 4 vector
+    int32_t gLT = LineShape::Segment;  // the LineShape of the lines drawn
     int32_t gPType = 1;     // kind of the points placed: 1 free, 8 following gFollowID
     std::string gFollowID;  // the leader of following points
 };

@@ -2,6 +2,7 @@
 #include "window/BoxSelection.h"
 
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
 
 namespace BoxSelection {
 
@@ -34,6 +35,7 @@ void AddCopy(CArcs& selection, const CArc& a) {
     selection.Add(a.ID, a.AT, a.GELineWidth(), a.GELineStyle, a.GEColor, a.AType, a.pBegin, a.StoredCenter(), a.pEnd,
                   a.pMid(), a.ID);
 }
+void AddCopy(CSurfaces& selection, const CSurface& s) { selection.Add(s, s.ID); }
 void AddCopy(CRegions& selection, const CRegion& r) {
     selection.Add(r.ID, r.ForeColor, r.Alpha, r.PTNum(), r.Vertices(), r.ID);
 }
@@ -43,7 +45,7 @@ void Pass(const Collection& document, Collection& selection, const Box& box, End
     for (const auto& object : document) {
         if (object->Hide || selection.Contains(object->ID)) continue;
         if (!object->BoxSel(box.x1, box.y1, box.x2, box.y2) || endPicked(*object)) continue;
-        Doc().changed.Set(object, object->DrawMode, 2);
+        Doc().changed.Set(object, object->DrawMode, DrawMode::Selected);
         AddCopy(selection, *object);
     }
 }
@@ -63,6 +65,7 @@ void Select(float x1, float y1, float x2, float y2, const Position& rayFar, cons
         return EndPicked(a.pBegin, rayFar, rayNear) || EndPicked(a.pEnd, rayFar, rayNear);
     });
     Pass(doc.gRegions, doc.gSelRegions, box, none);
+    Pass(doc.gSurfaces, doc.gSelSurfaces, box, none);
 }
 
 }  // namespace BoxSelection

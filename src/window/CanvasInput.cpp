@@ -3,6 +3,7 @@
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
+#include "document/ToolMode.h"
 #include "scene/SceneView.h"
 #include "window/BoxSelection.h"
 #include "window/ViewCommands.h"
@@ -12,9 +13,7 @@
 
 namespace {
 
-constexpr int32_t kSelectionMode = 11;
-
-bool InSelectionMode() { return Doc().gCommandType == kSelectionMode; }
+bool InSelectionMode() { return Doc().gCommandType == ToolMode::Selection; }
 
 // Runs one step of a handler; a failure abandons only that step.
 template <class Step>

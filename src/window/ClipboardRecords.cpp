@@ -8,6 +8,7 @@
 #include "document/PointLabels.h"
 #include "document/ReadContext.h"
 #include "document/RecordReaders.h"
+#include "figures/DrawMode.h"
 #include "window/PointLinks.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void TakeOffSelection(Collection& collection, long before) {
     for (long i = before + 1; i <= collection.count(); ++i) {
         const auto object = collection.Item(i);
         object->Selected = false;
-        if (object->DrawMode == 2) object->DrawMode = 1;
+        if (object->DrawMode == DrawMode::Selected) object->DrawMode = DrawMode::Own;
     }
 }
 

@@ -58,6 +58,11 @@ void Light() {
     if (ShowModal("LightDialog")) Ui().RequestRedraw();
 }
 
+void NewCurve() {
+    Doc().gEditMode = 0;
+    ShowModal("FunctionCurveDialog");
+}
+
 void AxisProperties() {
     ShowModal(Doc().view.gDimType == 1 ? "Axis2DDialog" : "Axis3DDialog");
     SceneView& view = *Doc().sceneView;

@@ -17,6 +17,8 @@ void EditProperties();
 void ViewSetting();
 // "Light...": the Light Properties dialog.
 void Light();
+// Draw > Curve: the function graph dialog for a new curve, modal.
+void NewCurve();
 // The axis dialog of the document's dimension; the canvas is drawn again after OK.
 void AxisProperties();
 // The Expression Calculator.

@@ -7,9 +7,12 @@
 #include "document/DocumentLookup.h"
 #include "document/PointLabels.h"
 #include "expr/ExpressionText.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 #include "scene/SceneView.h"
+#include "tools/DependantPlacement.h"
 
 namespace {
 
@@ -26,50 +29,21 @@ bool ReadBox(std::string& box, float& value) {
     return ShownNumber::ReadSingle(box, value);
 }
 
-void MoveBy(Position& point, float x, float y, float z) {
-    const float dx = x - point.x, dy = y - point.y, dz = z - point.z;
-    point.SetCoordinates(x, y, z);
-    point.UpdateLinked(dx, dy, dz, 0);
-}
-
-// A flexible point: placed again from its two base points, its angle and its length.
-void PlaceFlexible(Position& d) {
-    const auto a = DocumentQueries::ElementWithID(Doc().gPoints, d.LKID);
-    const auto b = DocumentQueries::ElementWithID(Doc().gPoints, d.LKID2);
-    const auto partner = DocumentQueries::ElementWithID(Doc().gPoints, d.LKID3);
-    if (!a || !b || !partner) return;
-    Position q1 = d, q2 = *partner;
-    if (!Geometry::DirectedPoint2D(*a, *b, d.Para1, d.Para2, q1, q2)) return;
-    partner->CopyCoordinatesFrom(q2);
-    MoveBy(d, q1.x, q1.y, q1.z);
-}
-
-// A vertical-extension point: placed again on the normal of its polygon through its base point.
-void PlaceVerticalExtension(Position& d) {
-    const auto a = DocumentQueries::ElementWithID(Doc().gPoints, d.LKID);
-    const auto region = DocumentQueries::ElementWithID(Doc().gRegions, d.LKID2);
-    const auto partner = DocumentQueries::ElementWithID(Doc().gPoints, d.LKID3);
-    if (!a || !region || !partner) return;
-    std::shared_ptr<Position> q1, q2;
-    Geometry::RegionVerticalPoint(*a, region->Vertices(), d.Para1, q1, q2);
-    partner->CopyCoordinatesFrom(*q2);
-    const auto foot = Geometry::ProjectOnSegment(*q1, *a, *partner, 2);
-    MoveBy(d, foot->x, foot->y, foot->z);
-}
-
-// The flexible or vertical-extension point that LKID4 names, placed again after its base moved.
+// The flexible or vertical-extension point that LKID4 names, placed again after its base moved, as a
+// drag places it.
 void PlaceDependent(const Position& point) {
     const auto d = DocumentQueries::ElementWithID(Doc().gPoints, point.LKID4);
     if (!d) return;
-    if (d->ptype == 11) PlaceFlexible(*d);
-    else if (d->ptype == 12) PlaceVerticalExtension(*d);
+    const float oldX = d->x, oldY = d->y, oldZ = d->z;
+    bool reported = false;
+    if (DependantPlacement::Place(*d, reported)) d->UpdateLinked(d->x - oldX, d->y - oldY, d->z - oldZ, 0);
 }
 
 // The points following this one move by the same change.
 void MoveFollowers(const Position& point, float dx, float dy, float dz) {
     for (int32_t i = 1; i <= point.ChildNum; ++i) {
         const auto child = DocumentQueries::ElementWithID(Doc().gPoints, point.Child(i));
-        if (!child || child->ptype != 8) continue;
+        if (!child || child->ptype != PointKind::Following) continue;
         child->SetCoordinates(child->x + dx, child->y + dy, child->z + dz);
         child->UpdateLinked1(child->x, child->y, child->z, 0);
     }
@@ -84,7 +58,7 @@ void PointPropertiesDialog::Form_Load() {
     if (!DialogFields::EditsExisting("PT")) return;
     const auto point = EditedPoint();
     if (!point) return;
-    CoordinatesEnabled = point->ptype == 1 || point->ptype == 8;
+    CoordinatesEnabled = point->ptype == PointKind::Free || point->ptype == PointKind::Following;
     Text1 = point->PLabel;
     Check1 = point->HideLabel;
     Check2 = point->Hide;
@@ -145,10 +119,10 @@ void PointPropertiesDialog::Apply(Position& point, float x, float y, float z, in
 void PointPropertiesDialog::CreatePoint(float x, float y, float z, int16_t size) {
     DocumentContainer& doc = Doc();
     const std::string id = doc.TakeNextID("PT");
-    const auto point = doc.gPoints.Add(id, x, y, z, 1, "", "", 0, id);
+    const auto point = doc.gPoints.Add(id, x, y, z, PointKind::Free, "", "", 0, id);
     doc.gLastLabel = DocumentQueries::NextLabel();
-    point->SetDrawMode(1);
-    point->ptype = 1;
+    point->SetDrawMode(DrawMode::Own);
+    point->ptype = PointKind::Free;
     if (Combo1Index < 0) Combo1Index = 0;
     Apply(*point, x, y, z, size);
 }

@@ -4,6 +4,7 @@
 #include "animation/CAnimation.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "document/ToolMode.h"
 
 #include <string_view>
 
@@ -98,7 +99,7 @@ bool ShowPropertiesOf(const std::string& id) {
 
 void picDraw_DblClick(const Position& cursor, const Position& rayA, const Position& rayB, float xPercent,
                       float yPercent) {
-    if (Doc().gCommandType != 11) return;
+    if (Doc().gCommandType != ToolMode::Selection) return;
     const std::string id = ObjectAt(cursor, rayA, rayB, xPercent, yPercent);
     if (!id.empty()) ShowPropertiesOf(id);
 }

@@ -4,6 +4,8 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
+#include "document/ToolMode.h"
+#include "figures/LineShape.h"
 #include "window/FileAssociation.h"
 #include "window/FileCommands.h"
 #include "window/ViewCommands.h"
@@ -17,8 +19,8 @@ void SetDefaults(CanvasTools& tools) {
     doc.gShowErr = false;
     doc.gEditMode = 0;
     ViewCommands::DisarmDrags();
-    doc.gCommandType = 11;
-    tools.settings.gLT = 1;
+    doc.gCommandType = ToolMode::Selection;
+    tools.settings.gLT = LineShape::Segment;
     doc.view.gShowAxis = doc.view.gShowGrid = doc.view.gSnap = doc.view.gShowCoord = false;
     doc.gNotePosX = 5;
     doc.gNotePosY = 90;

@@ -3,6 +3,9 @@
 #include "animation/CAniControl.h"
 #include "animation/CAnimation.h"
 #include "document/DocumentContainer.h"
+#include "figures/LineKind.h"
+#include "figures/LineShape.h"
+#include "figures/PointKind.h"
 #include "figures/Position.h"
 
 #include <QCoreApplication>
@@ -17,7 +20,7 @@
 namespace {
 
 std::shared_ptr<Position> AddPoint(const std::string& id, float x, float y) {
-    return Doc().gPoints.Add(id, x, y, 0, 1, "", "", 0, id);
+    return Doc().gPoints.Add(id, x, y, 0, PointKind::Free, "", "", 0, id);
 }
 
 void LinkTo(const std::string& pointID, const std::string& lineID, int16_t role) {
@@ -29,7 +32,7 @@ void LinkTo(const std::string& pointID, const std::string& lineID, int16_t role)
 }
 
 std::shared_ptr<CAniControl> AddPlayer(RunMode mode, int16_t steps) {
-    auto player = Doc().gAniCtrls.Add("AC0100", 1, 5, 80, static_cast<int32_t>(mode), 0, {}, "AC0100");
+    auto player = Doc().gAniCtrls.Add("AC0100", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(mode), 0, {}, "AC0100");
     player->Steps = steps;
     player->RunTimes = 4000;
     return player;
@@ -82,7 +85,7 @@ TEST(PlayerTick, RunModesStepAsTheirSequences) {
         player->CreateTimer();
         if (c.started) player->Start();
         EXPECT_EQ(player->Running(), c.started);
-        player->Status = 2;
+        player->Status = PlayerStatus::Playing;
         std::vector<int32_t> seen;
         for (size_t i = 0; i < c.steps.size(); ++i) {
             player->Step1();
@@ -91,7 +94,7 @@ TEST(PlayerTick, RunModesStepAsTheirSequences) {
         EXPECT_EQ(seen, c.steps) << static_cast<int>(c.mode) << ' ' << c.withAnimation;
         if (c.started) {
             EXPECT_FALSE(player->Running()) << "a one-shot run stops at its end";
-            EXPECT_EQ(player->Status, 1);
+            EXPECT_EQ(player->Status, PlayerStatus::Stopped);
         }
     }
 }
@@ -116,7 +119,8 @@ TEST(PlayerTick, TranslationMovesThePointAndTheLineOnItStepByStep) {
     Doc().Reset();
     AddPoint("PT0001", 1, 2);
     AddPoint("PT0002", -4, 0);
-    Doc().gLines.Add("LN0003", 1, 2, 1, 0, Position::FigurePoint("PT0001"), Position::FigurePoint("PT0002"), 0, "", "",
+    Doc().gLines.Add("LN0003", LineShape::Segment, 2, 1, 0, Position::FigurePoint("PT0001"), Position::FigurePoint("PT0002"),
+                     LineKind::Drawn, "", "",
                      "LN0003");
     LinkTo("PT0001", "LN0003", 1);
     LinkTo("PT0002", "LN0003", 2);
@@ -197,7 +201,8 @@ TEST(PlayerTick, InitCollectsEachPointOnceAndAnEmptyWindowMovesNothing) {
     Doc().Reset();
     AddPoint("PT0001", 1, 2);
     AddPoint("PT0002", -4, 0);
-    Doc().gLines.Add("LN0003", 1, 2, 1, 0, Position::FigurePoint("PT0001"), Position::FigurePoint("PT0002"), 0, "", "",
+    Doc().gLines.Add("LN0003", LineShape::Segment, 2, 1, 0, Position::FigurePoint("PT0001"), Position::FigurePoint("PT0002"),
+                     LineKind::Drawn, "", "",
                      "LN0003");
     const auto player = AddPlayer(RunMode::Normal, 10);
     const auto a = Attach(*player, AnimationKind::Translation, {"PT0001", "LN0003", "PT0001", "PT0077"});

@@ -2,6 +2,7 @@
 // opened for an object, edited, confirmed or cancelled, and refused on bad input.
 #include "dialogs/DialogFormTestSupport.h"
 #include "document/DocumentHistory.h"
+#include "figures/LineShape.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
 #include "window/ui/ArcPropertiesForm.h"
@@ -130,7 +131,7 @@ TEST_F(PropertyFormsTest, LineFormChangesTheKindAndWidthOfTheLineAndItsCopy) {
     Find<QComboBox>(form, "Combo1").setCurrentIndex(3);
     ASSERT_TRUE(PressOk(form));
     for (const CLine* line : {line_.get(), copy.get()}) {
-        EXPECT_EQ(line->lt, 4);
+        EXPECT_EQ(line->lt, LineShape::Vector);
         EXPECT_EQ(line->GELineWidth(), 12);
         EXPECT_EQ(line->GELineStyle, 4);
     }

@@ -3,6 +3,7 @@
 #include "document/DocumentOpener.h"
 #include "document/DocumentTestSupport.h"
 #include "document/DocumentWriter.h"
+#include "figures/DrawMode.h"
 
 #include <gtest/gtest.h>
 
@@ -100,9 +101,9 @@ TEST(DocumentOpener, AnEmptySnapshotEmptiesTheDocument) {
 // its flag. A figure's flag alone selects nothing, since nothing would draw it selected.
 TEST(DocumentOpener, ObjectsDrawnSelectedAreInTheSelection) {
     DocumentTest::BuildSample();  // PT0004 and LN0031 carry the flag and are drawn plain
-    Doc().gPoints.Item("PT0005")->DrawMode = 2;
-    Doc().gLines.Item("LN0030")->DrawMode = 2;
-    Doc().gRegions.Item("RG0036")->DrawMode = 2;
+    Doc().gPoints.Item("PT0005")->DrawMode = DrawMode::Selected;
+    Doc().gLines.Item("LN0030")->DrawMode = DrawMode::Selected;
+    Doc().gRegions.Item("RG0036")->DrawMode = DrawMode::Selected;
     const std::string text = GetUndoVar();
     Doc().Reset();
     ASSERT_TRUE(OpenUnRe(text));

@@ -7,6 +7,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
+#include "figures/PointKind.h"
 #include "figures/Position.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ inline const std::vector<std::string>& HardLabels() {
 }
 
 inline std::shared_ptr<Position> AddPoint(const std::string& id, float x, float y, float z, const std::string& label) {
-    auto point = Doc().gPoints.Add(id, x, y, z, 1, "", "", 0, id);
+    auto point = Doc().gPoints.Add(id, x, y, z, PointKind::Free, "", "", 0, id);
     point->PLabel = label;
     return point;
 }
@@ -101,6 +102,22 @@ inline void BuildSample(float z = 0) {
     region->SetStruXScale(1, 0.5f);
     region->SetStruYScale(1, 0.25f);
     region->SetStruZScale(1, 0.125f);
+
+    CSurface surface = CSurface::Init({"SF0040", "a @name ;; x@ ", 2, 3, "x", "y", "x*y", 4, 3, "-1", "1", "-PI/2", "2"});
+    surface.FunForm = 2;
+    surface.ColorName = "Rainbow";
+    surface.TexName = "tex ture@ x.bmp";
+    surface.TransAlpha = 0.3f;
+    surface.ShowTangent = true;
+    surface.TangentNum = 2;
+    surface.TangentX.Set(1, "1");
+    surface.TangentY.Set(1, "2.5");
+    surface.TangentX.Set(2, "PI/4");
+    surface.TangentY.Set(2, "a b");
+    surface.LineColor = 255;
+    surface.LineWidth = 3;
+    surface.Hide = true;
+    doc.gSurfaces.Add(surface, "SF0040");
 
     doc.gTexts.Add("TT0037", 3, 96, 0, 1, labels[1] + ' ' + labels[3], 1, 8388608, "TT0037");
     doc.gTexts.Add("TT0038", 12.5f, 40.25f, 0.5f, 1, labels[14] + "\nsecond line", 3, -2147483642, "TT0038")

@@ -6,6 +6,8 @@
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "figures/LineShape.h"
+#include "figures/PointKind.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,7 @@ protected:
     void SetUp() override {
         for (int i = 1; i <= 6; ++i) {
             const std::string id = DocumentContainer::FormatID("PT", i);
-            Doc().gPoints.Add(id, float(i), float(i * i), 0, 7, "", "", 0, id);
+            Doc().gPoints.Add(id, float(i), float(i * i), 0, PointKind::OnObject, "", "", 0, id);
         }
     }
 
@@ -55,7 +57,7 @@ TEST_F(FigureReader, LineOnPointsOfItsOwnWithABlankForAMissingEnd) {
     ExpectOwnCopy(line->pBegin, "PT0001");
     ExpectBlank(line->pEnd);
     EXPECT_EQ(line->LLabel, "a b c");
-    EXPECT_EQ(line->lt, 4);
+    EXPECT_EQ(line->lt, LineShape::Vector);
     EXPECT_EQ(line->GELineWidth(), 3.0f);
     ASSERT_EQ(line->StruPNum, 2);  // a lying point the document lacks keeps its slot on a load
     ExpectOwnCopy(line->StruP(1), "PT0003");
@@ -123,7 +125,7 @@ TEST_F(FigureReader, ALineWithoutLabelFieldReadsItsKindThere) {
     Read(RecordReaders::ReadLine, "LN0010 PT0001 PT0002 3 1 0 0 1 2 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0");
     const auto line = Doc().gLines.Item("LN0010");
     EXPECT_EQ(line->LLabel, "");
-    EXPECT_EQ(line->lt, 3);
+    EXPECT_EQ(line->lt, LineShape::Ray);
 }
 
 TEST_F(FigureReader, AnArcWithoutMiddlePointGetsABlankOneAndNoCentrePoint) {
@@ -178,7 +180,7 @@ TEST_F(FigureReader, BadRecordsAddNoFigure) {
 TEST_F(FigureReader, PasteAndMergeRenumberTheirOwnPointsAndDropOthers) {
     for (int i = 41; i <= 43; ++i) {
         const std::string id = DocumentContainer::FormatID("PT", i);
-        Doc().gPoints.Add(id, float(i), 0, 0, 7, "", "", 0, id);
+        Doc().gPoints.Add(id, float(i), 0, 0, PointKind::OnObject, "", "", 0, id);
     }
     const std::unordered_set<std::string> own = {"PT0001", "PT0002", "PT0003", "LN0005"};
     for (const int32_t mode : {ReadContext::Paste, ReadContext::Merge}) {

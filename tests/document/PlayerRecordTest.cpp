@@ -8,6 +8,8 @@
 #include "document/DocumentTestSupport.h"
 #include "document/DocumentWriter.h"
 #include "document/FieldCursor.h"
+#include "figures/LineKind.h"
+#include "figures/LineShape.h"
 #include "document/ReadContext.h"
 #include "document/RecordReaders.h"
 #include "support/RecordingUserInterface.h"
@@ -51,11 +53,13 @@ std::shared_ptr<CAniControl> BuildPlayer(const std::vector<AnimationKind>& kinds
     DocumentContainer& doc = Doc();
     DocumentTest::AddPoint("PT0001", 1.5f, -2, 0.25f, "A");
     DocumentTest::AddPoint("PT0002", 0, 0, 0, "B");
-    doc.gLines.Add("LN0003", 1, 2, 1, 255, Position::FigurePoint("PT0001"), Position::FigurePoint("PT0002"), 0, "",
+    doc.gLines.Add("LN0003", LineShape::Segment, 2, 1, 255, Position::FigurePoint("PT0001"),
+                   Position::FigurePoint("PT0002"), LineKind::Drawn, "",
                    "", "LN0003");
     DocumentTest::Link("PT0001", "LN0003", 2, 1);
     DocumentTest::Link("PT0002", "LN0003", 2, 2);
-    auto player = doc.gAniCtrls.Add("AC0004", 2, 5.5f, 80, 2, 0, {}, "AC0004");
+    auto player = doc.gAniCtrls.Add("AC0004", PlayerStatus::Playing, 5.5f, 80,
+                                   static_cast<int32_t>(RunMode::ReverseRepeat), 0, {}, "AC0004");
     player->Steps = 40;
     player->RunTimes = 40000;
     player->Step = 17;
@@ -84,7 +88,7 @@ TEST(PlayerRecord, ALoadReadsEveryFieldParametersFirst) {
     const auto player = Doc().gAniCtrls.Item("AC0004");
     EXPECT_EQ(player->PosX, 5.5f);
     EXPECT_EQ(player->PosY, 80.0f);
-    EXPECT_EQ(player->Status, 1) << "a player read shows its play button";
+    EXPECT_EQ(player->Status, PlayerStatus::Stopped) << "a player read shows its play button";
     EXPECT_EQ(player->Step, 0) << "a player read starts at step 0";
     EXPECT_EQ(player->Steps, 40);
     EXPECT_EQ(player->RunTimes, 40000);

@@ -6,6 +6,7 @@
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST(PointReader, TakesEveryFieldOfAFullRecord) {
     EXPECT_EQ(p->Size, 5);
     EXPECT_EQ(p->ForeColor, 255);
     EXPECT_EQ(p->Symbol, 6);
-    EXPECT_EQ(p->DrawMode, 2);
+    EXPECT_EQ(p->DrawMode, DrawMode::Selected);
     EXPECT_EQ(p->PLabel, "two words");
     EXPECT_TRUE(p->Selected);
     EXPECT_FALSE(p->Hide);

@@ -15,6 +15,13 @@ namespace {
 
 const float kPi = static_cast<float>(std::acos(-1.0));
 
+// The integral and the integrand's value in a document without variables, unless given.
+float Integrate(float lower, float upper, float tolerance, const std::string& text, int kind,
+                const VariableTable& document = {}) {
+    return Integration::Integrate(lower, upper, tolerance, text, kind, document);
+}
+float FunValue(const std::string& text, float x, int kind) { return Integration::FunValue(text, x, kind, {}); }
+
 struct IntegralCase {
     const char* integrand;
     int kind;
@@ -38,24 +45,24 @@ TEST(IntegrateTest, KnownIntegrals) {
         {"sqr((2)^2+1)", 1, 0, 3, 3 * root5, 1e-4},              // length of y = 2x + 1
     };
     for (const IntegralCase& c : cases)
-        EXPECT_NEAR(Integration::Integrate(c.lower, c.upper, 0.001f, c.integrand, c.kind), c.expected, c.tolerance)
+        EXPECT_NEAR(Integrate(c.lower, c.upper, 0.001f, c.integrand, c.kind), c.expected, c.tolerance)
             << c.integrand;
 }
 
 // Five passes from the trapezoid 0.5: 0.375, 0.34375, 0.3359375, 0.333984375, 0.33349609375.
 TEST(IntegrateTest, StopsAtTheFirstEstimateWithinTheTolerance) {
-    EXPECT_EQ(Integration::Integrate(0, 1, 0.001f, "x^2", 1), 0.33349609375f);
-    EXPECT_EQ(Integration::Integrate(0, 1, 0.2f, "x^2", 1), 0.375f);
+    EXPECT_EQ(Integrate(0, 1, 0.001f, "x^2", 1), 0.33349609375f);
+    EXPECT_EQ(Integrate(0, 1, 0.2f, "x^2", 1), 0.375f);
 }
 
 TEST(IntegrateTest, BoundsEqualOrExchanged) {
-    EXPECT_EQ(Integration::Integrate(1.5f, 1.5f, 0.001f, "x^2", 1), 0.0f);
-    EXPECT_EQ(Integration::Integrate(1, 0, 0.001f, "x^2", 1), -Integration::Integrate(0, 1, 0.001f, "x^2", 1));
+    EXPECT_EQ(Integrate(1.5f, 1.5f, 0.001f, "x^2", 1), 0.0f);
+    EXPECT_EQ(Integrate(1, 0, 0.001f, "x^2", 1), -Integrate(0, 1, 0.001f, "x^2", 1));
 }
 
 TEST(IntegrateTest, ArcLengthFromADerivativeText) {
     const std::string derivative = polish_test::DerivativeText("x^2/2", "x");
-    const float length = Integration::Integrate(0, 1, 0.001f, "sqr((" + derivative + ")^2+1)", 1);
+    const float length = Integrate(0, 1, 0.001f, "sqr((" + derivative + ")^2+1)", 1);
     EXPECT_NEAR(length, (std::sqrt(2.0) + std::asinh(1.0)) / 2, 1e-3);
 }
 
@@ -67,10 +74,10 @@ TEST(IntegrateTest, KindChoosesTheRunningVariable) {
         {"x", 3, 0, 2, 0, 0},
     };
     for (const IntegralCase& c : cases)
-        EXPECT_EQ(Integration::Integrate(c.lower, c.upper, 0.001f, c.integrand, c.kind), c.expected) << c.kind;
-    EXPECT_EQ(Integration::FunValue("x*10+a", 2.5f, 1), 25.0f);
-    EXPECT_EQ(Integration::FunValue("x*10+a", 2.5f, 2), 2.5f);
-    EXPECT_EQ(Integration::FunValue("x", 2.5f, 0), 0.0f);
+        EXPECT_EQ(Integrate(c.lower, c.upper, 0.001f, c.integrand, c.kind), c.expected) << c.kind;
+    EXPECT_EQ(FunValue("x*10+a", 2.5f, 1), 25.0f);
+    EXPECT_EQ(FunValue("x*10+a", 2.5f, 2), 2.5f);
+    EXPECT_EQ(FunValue("x", 2.5f, 0), 0.0f);
 }
 
 // An integrand that is undefined on part of the range has no integral, whatever the switch.
@@ -84,35 +91,35 @@ TEST(IntegrateTest, UndefinedSampleMakesTheIntegralUndefined) {
         {"exp(x)", 1, 0, 200, 0, 0},
     };
     for (const IntegralCase& c : cases)
-        EXPECT_EQ(Integration::Integrate(c.lower, c.upper, 0.001f, c.integrand, c.kind), Integration::kUndefined)
+        EXPECT_EQ(Integrate(c.lower, c.upper, 0.001f, c.integrand, c.kind), Integration::kUndefined)
             << c.integrand;
     EXPECT_TRUE(ui.messages.empty());
 
     Doc().gShowErr = true;
-    EXPECT_EQ(Integration::Integrate(-1, 1, 0.001f, "1/x", 1), Integration::kUndefined);
+    EXPECT_EQ(Integrate(-1, 1, 0.001f, "1/x", 1), Integration::kUndefined);
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST(IntegrateTest, SyntaxErrorIsShownOnceAndGivesUndefined) {
     RecordingUserInterface ui;
-    EXPECT_EQ(Integration::Integrate(0, 1, 0.001f, "x+", 1), Integration::kUndefined);
+    EXPECT_EQ(Integrate(0, 1, 0.001f, "x+", 1), Integration::kUndefined);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Syntax Error");
 
     ui.messages.clear();
-    EXPECT_EQ(Integration::Integrate(0, 1, 0.001f, "", 1), Integration::kUndefined);
-    EXPECT_EQ(Integration::FunValue("2*q", 1, 1), Integration::kUndefined);
+    EXPECT_EQ(Integrate(0, 1, 0.001f, "", 1), Integration::kUndefined);
+    EXPECT_EQ(FunValue("2*q", 1, 1), Integration::kUndefined);
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 // Estimates that never settle, or that single precision cannot bring within 0.001, end after a
 // bounded number of passes.
 TEST(IntegrateTest, PassesAreBounded) {
-    const float noisy = Integration::Integrate(0, 1, 0.001f, "1000*rnd(x)", 1);
+    const float noisy = Integrate(0, 1, 0.001f, "1000*rnd(x)", 1);
     EXPECT_GT(noisy, 400.0f);
     EXPECT_LT(noisy, 600.0f);
-    EXPECT_NEAR(Integration::Integrate(0, 100, 0.001f, "x^3", 1), 25e6, 25e6 * 1e-5);
-    EXPECT_NEAR(Integration::Integrate(-20, 20, 0.001f, "1000*cos(x)^2", 1), 20000 + 500 * std::sin(40.0), 0.5);
+    EXPECT_NEAR(Integrate(0, 100, 0.001f, "x^3", 1), 25e6, 25e6 * 1e-5);
+    EXPECT_NEAR(Integrate(-20, 20, 0.001f, "1000*cos(x)^2", 1), 20000 + 500 * std::sin(40.0), 0.5);
 }
 
 // A document variable named x does not hide the running variable, and the table grows past the
@@ -121,9 +128,9 @@ TEST(IntegrateTest, DocumentVariablesComeAfterTheIntegrationVariables) {
     VariableTable document;
     document.Add("x", 5);
     for (int k = 0; k < 60; ++k) document.Add("p" + std::to_string(k), static_cast<float>(k));
-    EXPECT_EQ(Integration::Integrate(0, 1, 0.001f, "x", 1, document), 0.5f);
-    EXPECT_EQ(Integration::Integrate(0, 1, 0.001f, "p59+x*0", 1, document), 59.0f);
-    EXPECT_EQ(Integration::Integrate(0, 2, 0.001f, "a*p3", 2, document), 6.0f);
+    EXPECT_EQ(Integrate(0, 1, 0.001f, "x", 1, document), 0.5f);
+    EXPECT_EQ(Integrate(0, 1, 0.001f, "p59+x*0", 1, document), 59.0f);
+    EXPECT_EQ(Integrate(0, 2, 0.001f, "a*p3", 2, document), 6.0f);
 }
 
 // Only the running variable comes before the document's names: a parameter named like one of the
@@ -144,7 +151,7 @@ TEST(IntegrateTest, DocumentParametersNamedLikeTheOtherNamesKeepTheirValues) {
         VariableTable document;
         document.Add("k", 7);
         document.Add(c.name, 3);
-        EXPECT_EQ(Integration::Integrate(0, 1, 0.001f, c.integrand, c.kind, document), c.expected)
+        EXPECT_EQ(Integrate(0, 1, 0.001f, c.integrand, c.kind, document), c.expected)
             << c.name << ": " << c.integrand;
     }
 }

@@ -2,6 +2,7 @@
 // segments, sector and bow face fills, the plane z = 0, hidden arcs and the GL state left behind.
 #include "document/DocumentContainer.h"
 #include "figures/CArc.h"
+#include "figures/DrawMode.h"
 #include "figures/DrawingTestSupport.h"
 #include "figures/FigureTestSupport.h"
 #include "support/GlFeedback.h"
@@ -92,7 +93,7 @@ TEST_F(ArcDrawing, OutlineColourIsSplitLikeTheFill) {
         SCOPED_TRACE(c.colour);
         Clear();
         CArc arc = Arc(1, {0, 0, 0}, {1.5f, 0, 0}, {-1.5f, 0, 0});
-        arc.DrawMode = 1;
+        arc.DrawMode = DrawMode::Own;
         arc.GEColor = c.colour;
         arc.GELineStyle = 1;
         arc.SetGELineWidth(4);
@@ -141,7 +142,7 @@ TEST_F(ArcDrawing, SectorFillsToTheCentreAndBowFaceToTheChord) {
         SCOPED_TRACE(c.fill);
         Clear();
         CArc arc = Arc(1, {0, 0, 0}, {1.8f, 0, 0}, {0, 1.8f, 0});
-        arc.DrawMode = 1;
+        arc.DrawMode = DrawMode::Own;
         arc.GEColor = 255;
         arc.GELineStyle = 1;
         arc.AT = c.fill;
@@ -155,7 +156,7 @@ TEST_F(ArcDrawing, SectorFillsToTheCentreAndBowFaceToTheChord) {
 
 TEST_F(ArcDrawing, ThreePointSectorFillsTheSideThroughItsMiddlePoint) {
     CArc arc = Arc(2, {}, {1.5f, 0, 0}, {-1.5f, 0, 0}, {0, -1.5f, 0});
-    arc.DrawMode = 4;
+    arc.DrawMode = DrawMode::Hover;
     arc.AT = 2;
     arc.SetGELineWidth(4);
     arc.Draw();
@@ -204,7 +205,7 @@ TEST_F(ArcDrawing, StylesSetTheirPatternsWithRepeatOneAndAnUnknownStyleKeepsTheL
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
         CArc arc = Arc(1, {0, 0, 0}, {1, 0, 0}, {-1, 0, 0});
-        arc.DrawMode = 1;
+        arc.DrawMode = DrawMode::Own;
         arc.GELineStyle = c.style;
         arc.Draw();
         GLint pattern = 0, repeat = 0;
@@ -220,7 +221,7 @@ TEST_F(ArcDrawing, HiddenArcDrawsNothingAndAVisibleOneLeavesTheStateItsFillsAndS
     glEnable(GL_LINE_SMOOTH);
     glDisable(GL_DEPTH_TEST);
     CArc arc = Arc(1, {0, 0, 0}, {1, 0, 0}, {-1, 0, 0});
-    arc.DrawMode = 1;
+    arc.DrawMode = DrawMode::Own;
     arc.GELineStyle = 2;
     arc.AT = 2;
     arc.Hide = true;

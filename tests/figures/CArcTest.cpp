@@ -2,8 +2,10 @@
 // centre point of a three-point arc, the record, Arc1 and arc2, and the collection of arcs.
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/ArcKind.h"
 #include "figures/CArc.h"
 #include "figures/CArcs.h"
+#include "figures/DrawMode.h"
 #include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -202,7 +204,7 @@ TEST(CArcSave, WritesTheRecordOfTheDocumentText) {
     arc.Label = "mark A";
     arc.SetR(0.5f);
     arc.SetPMid(arc.StoredCenter());
-    arc.DrawMode = 1;
+    arc.DrawMode = DrawMode::Own;
     arc.GEColor = 255;
     arc.GELineStyle = 2;
     arc.SetGELineWidth(3);
@@ -287,7 +289,7 @@ TEST(CArcs, AddWritesTheTenValuesOnTheGivenPointsAndNothingElse) {
     EXPECT_EQ(arc->GELineWidth(), 2.0f);
     EXPECT_EQ(arc->GELineStyle, 2);
     EXPECT_EQ(arc->GEColor, 255);
-    EXPECT_EQ(arc->AType, 2);
+    EXPECT_EQ(arc->AType, ArcKind::ThreePoints);
     EXPECT_EQ(arc->pBegin, b);
     EXPECT_EQ(arc->StoredCenter(), c);
     EXPECT_EQ(arc->pEnd, e);

@@ -1,7 +1,9 @@
 // Transformations of an arc: in place, as image arcs of the document and as free images; the drawn
 // piece of circle kept under mirrors, three-point arcs and corner marks; failures that change nothing.
 #include "document/DocumentContainer.h"
+#include "figures/ArcKind.h"
 #include "figures/CArc.h"
+#include "figures/DrawMode.h"
 #include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +55,7 @@ protected:
     static CArc Quarter() {
         CArc arc;
         arc.ID = "AR0009";
-        arc.AType = 1;
+        arc.AType = ArcKind::CentreAndEnds;
         arc.pBegin = Point({2, 0, 0}, "PT0001");
         arc.pEnd = Point({1, 1, 0}, "PT0002");
         arc.SetPCenter(Point({1, 0, 0}, "PT0004"));
@@ -65,7 +67,7 @@ protected:
     static CArc LowerHalfThroughThreePoints() {
         CArc arc;
         arc.ID = "AR0010";
-        arc.AType = 2;
+        arc.AType = ArcKind::ThreePoints;
         arc.pBegin = Point({1, 0, 0}, "PT0001");
         arc.pEnd = Point({-1, 0, 0}, "PT0002");
         arc.SetPMid(Point({0, -1, 0}, "PT0003"));
@@ -77,7 +79,7 @@ protected:
     static CArc CornerMark() {
         CArc arc;
         arc.ID = "AR0011";
-        arc.AType = 3;
+        arc.AType = ArcKind::CornerMark;
         arc.pBegin = Point({5, 1, 0}, "PT0001");
         arc.pEnd = Point({1, 5, 0}, "PT0002");
         arc.SetPCenter(Point({1, 1, 0}, "PT0004"));
@@ -111,7 +113,7 @@ TEST_F(ArcTransform, ImageIsABlackSolidPlainArcOfWidthTwoUnderTheNextIDAndRecord
     source.GELineStyle = 2;
     source.SetGELineWidth(5);
     source.AT = 2;
-    source.DrawMode = 1;
+    source.DrawMode = DrawMode::Own;
     source.Para1 = 2;
     source.Zoom(2);
 
@@ -123,7 +125,7 @@ TEST_F(ArcTransform, ImageIsABlackSolidPlainArcOfWidthTwoUnderTheNextIDAndRecord
     ExpectAt(*image->pBegin, {4, 2, 0});
     ExpectAt(*image->pEnd, {2, 4, 0});
     EXPECT_FLOAT_EQ(image->R(), 2);
-    EXPECT_EQ(image->AType, 1);
+    EXPECT_EQ(image->AType, ArcKind::CentreAndEnds);
     EXPECT_EQ(image->AT, 1);
     EXPECT_EQ(image->GEColor, 0);
     EXPECT_EQ(image->GELineStyle, 1);
@@ -210,7 +212,7 @@ TEST_F(ArcTransform, EveryTransformationKeepsTheQuarterArcInPlaceAsAnImageAndByA
         ExpectAt(*source.pEnd, op.end);
         ExpectAt(*source.StoredCenter(), op.centre);
         EXPECT_NEAR(source.RadiusAngle(), 1.5708, 2e-3);
-        EXPECT_EQ(source.AType, 1);
+        EXPECT_EQ(source.AType, ArcKind::CentreAndEnds);
         EXPECT_EQ(source.TransType, 0);
     }
 }
@@ -222,7 +224,7 @@ TEST_F(ArcTransform, MirroredQuarterArcIsDrawnAsTheMirroredQuarter) {
     ExpectDrawnThrough(LastArc(), {1, -1, 0}, {1.7071f, -0.7071f, 0}, {2, 0, 0});
     // The free image has no kind; drawn as the kind 1 image it keeps up to date.
     const auto free = source.MirrorL0("LN0201");
-    free->AType = 1;
+    free->AType = ArcKind::CentreAndEnds;
     ExpectDrawnThrough(*free, {1, -1, 0}, {1.7071f, -0.7071f, 0}, {2, 0, 0});
     source.MirrorL(1);
     ExpectDrawnThrough(source, {1, -1, 0}, {1.7071f, -0.7071f, 0}, {2, 0, 0});
@@ -274,7 +276,7 @@ TEST_F(ArcTransform, ThreePointArcImageIsAKindOneArcAroundItsDerivedCentreOnTheS
         source.Para1 = 1;
         source.Move(2);
         const CArc& image = LastArc();
-        EXPECT_EQ(image.AType, 1);
+        EXPECT_EQ(image.AType, ArcKind::CentreAndEnds);
         ExpectAt(*image.StoredCenter(), {1, 0, 0});
         ExpectAt(*image.pBegin, c.begin);
         ExpectAt(*image.pEnd, c.end);
@@ -296,7 +298,7 @@ TEST_F(ArcTransform, ThreePointArcMirroredInPlaceKeepsItsKindAndFollowsItsMiddle
     CArc arc = LowerHalfThroughThreePoints();
     arc.LKID2 = "LN0201";
     arc.MirrorL(1);
-    EXPECT_EQ(arc.AType, 2);
+    EXPECT_EQ(arc.AType, ArcKind::ThreePoints);
     EXPECT_EQ(arc.pBegin->ID, "PT0001");
     ExpectAt(*arc.pMid(), {0, 1, 0});
     ExpectDrawnThrough(arc, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0});
@@ -329,7 +331,7 @@ TEST_F(ArcTransform, CornerMarkStaysACornerMarkWithItsRadiusScaledByTheSizeOfThe
         CArc mark = CornerMark();
         c.apply(mark, 2);
         const CArc& image = LastArc();
-        EXPECT_EQ(image.AType, 3);
+        EXPECT_EQ(image.AType, ArcKind::CornerMark);
         EXPECT_FLOAT_EQ(image.R(), c.radius);
         ExpectAt(*image.StoredCenter(), c.vertex);
         ExpectAt(*image.pBegin, c.begin);
@@ -337,12 +339,12 @@ TEST_F(ArcTransform, CornerMarkStaysACornerMarkWithItsRadiusScaledByTheSizeOfThe
         EXPECT_NEAR(image.RadiusAngle(), 1.5708, 2e-3);
 
         const auto free = c.apply0(mark);
-        EXPECT_EQ(free->AType, 3);
+        EXPECT_EQ(free->AType, ArcKind::CornerMark);
         EXPECT_FLOAT_EQ(free->R(), c.radius);
         ExpectAt(*free->pBegin, c.begin);
 
         c.apply(mark, 1);
-        EXPECT_EQ(mark.AType, 3);
+        EXPECT_EQ(mark.AType, ArcKind::CornerMark);
         EXPECT_FLOAT_EQ(mark.R(), c.radius);
         ExpectAt(*mark.StoredCenter(), c.vertex);
         ExpectAt(*mark.pBegin, c.begin);
@@ -357,7 +359,7 @@ TEST_F(ArcTransform, EndsExchangedInPlaceTakeTheLinkRecordsOfTheDocumentPointsAl
         record->ID = figure;
         record->GEType = 5;
         record->Pos = pos;
-        record->AType = 1;
+        record->AType = ArcKind::CentreAndEnds;
         return record;
     };
     const auto begin = Doc().gPoints.Add("PT0001", 2, 0, 0, 0, "", "", 0, "PT0001");

@@ -4,6 +4,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/CCircle.h"
 #include "figures/CCircles.h"
+#include "figures/DrawMode.h"
 #include "figures/DrawingTestSupport.h"
 #include "figures/FigureTestSupport.h"
 #include "support/GlFeedback.h"
@@ -86,7 +87,7 @@ protected:
 
     static std::shared_ptr<CCircle> Circle(int32_t kind, Xyz p1, Xyz centre, Xyz p3 = {}, float r = 0) {
         auto circle = Doc().gCircles.Add("", false, 3, 1, 0, kind, Point(p1), Point(centre), Point(p3), r, "");
-        circle->DrawMode = 1;
+        circle->DrawMode = DrawMode::Own;
         return circle;
     }
 

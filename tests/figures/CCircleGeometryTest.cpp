@@ -4,6 +4,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/CCircle.h"
 #include "figures/CCircles.h"
+#include "figures/DrawMode.h"
 #include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(CircleOutline, SegmentCountGrowsWithTheRadiusUnlessSolidOrInSpace) {
 
 TEST(CircleOutline, FlatKindsLieInThePlaneZeroWhateverTheirCentre) {
     const auto circle = Circle(1, {3, 2, -4}, {1, 2, 5});  // radius 2 in x and y
-    circle->DrawMode = 1;
+    circle->DrawMode = DrawMode::Own;
     circle->GELineStyle = 2;
     circle->RecordOutline();
     ASSERT_EQ(circle->SegNum(), 40);

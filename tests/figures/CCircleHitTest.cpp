@@ -3,6 +3,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/CCircle.h"
 #include "figures/CCircles.h"
+#include "figures/DrawMode.h"
 #include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ using FigureTest::Xyz;
 
 std::shared_ptr<CCircle> Circle(int32_t kind, Xyz p1, Xyz centre, Xyz p3 = {}, float r = 0) {
     auto circle = Doc().gCircles.Add("", false, 2, 1, 0, kind, Point(p1), Point(centre), Point(p3), r, "");
-    circle->DrawMode = 1;
+    circle->DrawMode = DrawMode::Own;
     return circle;
 }
 

@@ -5,6 +5,7 @@
 #include "document/DocumentLookup.h"
 #include "figures/CCircle.h"
 #include "figures/CCircles.h"
+#include "figures/DrawMode.h"
 #include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -181,7 +182,7 @@ TEST(CCircle, RecordWritesEveryFieldInOrderWithTheStoredCentreAndRadius) {
         Doc().gCircles.Add("CR0003", true, 2, 2, 255, 2, Point("PT0002", 1, 0), Point("PT0001", 0, 1),
                            Point("PT0009", -1, 0), 1.5f, "CR0003");
     circle->CLabel = "c 1";
-    circle->DrawMode = 1;
+    circle->DrawMode = DrawMode::Own;
     circle->AddStruP(Point("PT0007"), 0.5f);
     circle->AddStruP(Point("PT0008"), 1.25f);
     circle->Selected = true;

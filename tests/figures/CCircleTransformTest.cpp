@@ -4,6 +4,8 @@
 #include "document/DocumentContainer.h"
 #include "figures/CCircle.h"
 #include "figures/CCircles.h"
+#include "figures/CircleKind.h"
+#include "figures/DrawMode.h"
 #include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +51,7 @@ protected:
     static std::shared_ptr<CCircle> Source(int32_t kind, Xyz p1, Xyz centre, Xyz p3 = {}, float r = 0) {
         auto circle = Doc().gCircles.Add("CR0020", true, 3, 2, 255, kind, Point("PT0005", p1), Point("PT0004", centre),
                                          Point("PT0006", p3), r, "CR0020");
-        circle->DrawMode = 1;
+        circle->DrawMode = DrawMode::Own;
         return circle;
     }
 
@@ -129,7 +131,7 @@ TEST_F(CircleTransforms, ImageOfACentreAndPointCircleIsABlackSolidCircleOnTheIma
         EXPECT_EQ(image->ID, "CR0042");
         EXPECT_EQ(Doc().gIDNum, 42);
         EXPECT_EQ(Doc().gCircles.Item("CR0042"), image);
-        EXPECT_EQ(image->CType, 1);
+        EXPECT_EQ(image->CType, CircleKind::CentreAndPoint);
         EXPECT_EQ(image->TransType, c.op.transType);
         EXPECT_EQ(image->LKID, "CR0020");
         EXPECT_FALSE(image->Filled);
@@ -242,7 +244,7 @@ TEST_F(CircleTransforms, ImageIsTheTransformedCircleOfEveryKind) {
             EXPECT_NEAR(image->R(), r * o.scale, 1e-4);
             // The incircle keeps to its triangle only under flat transformations.
             if (s.kind == 4 && o.op.apply != &CCircle::RotL3D) {
-                EXPECT_EQ(image->CType, 4);
+                EXPECT_EQ(image->CType, CircleKind::Inscribed);
             }
         }
     }
@@ -254,7 +256,7 @@ TEST_F(CircleTransforms, RotationAboutALineMakesACircleInSpace) {
     source->Para1 = 1.5707963f;  // the x axis: the plane z = 0 turns into the plane y = 0
     source->RotL3D(2);
     const auto image = Last();
-    EXPECT_EQ(image->CType, 5);
+    EXPECT_EQ(image->CType, CircleKind::Spatial);
     EXPECT_EQ(image->TransType, 2);
     EXPECT_EQ(image->LKID2, "LN0010");
     EXPECT_EQ(image->Para1, 1.5707963f);

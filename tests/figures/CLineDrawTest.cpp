@@ -2,6 +2,7 @@
 // arrowheads of vectors, and the GL state left behind.
 #include "document/DocumentContainer.h"
 #include "figures/CLine.h"
+#include "figures/DrawMode.h"
 #include "figures/DrawingTestSupport.h"
 #include "support/GlFeedback.h"
 
@@ -126,7 +127,7 @@ TEST_F(LineDrawing, StylesStippleWithTheirPatterns) {
         SCOPED_TRACE(c.style);
         Clear();
         CLine line = Line(1, {-1.9, 0, 0}, {1.9, 0, 0});
-        line.DrawMode = 1;
+        line.DrawMode = DrawMode::Own;
         line.GELineStyle = c.style;
         line.SetGELineWidth(3);
         line.Draw();
@@ -153,7 +154,7 @@ TEST_F(LineDrawing, DrawModeZeroStipplesBlackWithThePatternLastSet) {
     // A style of its own sets its pattern, which the next line of draw mode 0 then shows.
     Clear();
     CLine styled = Line(1, {-1.9, 1, 0}, {1.9, 1, 0});
-    styled.DrawMode = 1;
+    styled.DrawMode = DrawMode::Own;
     styled.GELineStyle = 2;
     styled.Draw();
     line.Draw();
@@ -218,7 +219,7 @@ TEST_F(LineDrawing, FlatArrowheadIsANotchedDartAtTheTip) {
 TEST_F(LineDrawing, ArrowheadTakesTheLineColourAndIsNeverStippled) {
     View(0.5);
     CLine line = Line(4, {-0.4, 0, 0}, {0.4, 0, 0});
-    line.DrawMode = 1;
+    line.DrawMode = DrawMode::Own;
     line.GELineStyle = 3;
     line.ForeColor = 200 + 20 * 256 + 20 * 65536;
     line.Draw();
@@ -294,7 +295,7 @@ TEST_F(LineDrawing, HiddenLineDrawsNothingAndLeavesTheStateAlone) {
     glEnable(GL_LINE_SMOOTH);
     glEnable(GL_BLEND);
     CLine line = Line(4, {-1, 0, 0}, {1, 0, 0});
-    line.DrawMode = 1;
+    line.DrawMode = DrawMode::Own;
     line.Hide = true;
     line.Draw();
     EXPECT_EQ(gl_.CountPixels(kBackground, 0), kPixels * kPixels);
@@ -314,7 +315,7 @@ TEST_F(LineDrawing, HiddenLineDrawsNothingAndLeavesTheStateAlone) {
 
 TEST_F(LineDrawing, SegmentLiesBetweenItsPointsAtTheirCoordinates) {
     CLine line = Line(1, {-1, 1, 0}, {1, 1, 0});
-    line.DrawMode = 2;
+    line.DrawMode = DrawMode::Selected;
     line.SetGELineWidth(3);
     line.Draw();
     const std::string row = Row(1);

@@ -3,7 +3,10 @@
 #include "document/DocumentContainer.h"
 #include "figures/CLine.h"
 #include "figures/CLines.h"
+#include "figures/DrawMode.h"
 #include "figures/FigureTestSupport.h"
+#include "figures/LineKind.h"
+#include "figures/LineShape.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +32,7 @@ std::vector<std::string> Fields(const std::string& record) {
 
 TEST(CLine, NewLineIsASolidBlackSegmentOfWidthTwoAndEverythingElseEmpty) {
     const CLine line;
-    EXPECT_EQ(line.lt, 1);
+    EXPECT_EQ(line.lt, LineShape::Segment);
     EXPECT_EQ(line.GELineStyle, 1);
     EXPECT_EQ(line.GELineWidth(), 2.0f);
     EXPECT_EQ(line.ForeColor, 0);
@@ -92,15 +95,15 @@ TEST(CLineSave, WritesTheRecordOfTheDocumentText) {
     plain.ID = "LN0003";
     plain.pBegin = Point("PT0001");
     plain.pEnd = Point("PT0002");
-    plain.DrawMode = 1;
+    plain.DrawMode = DrawMode::Own;
     EXPECT_EQ(plain.Save(), "LN0003 PT0001 PT0002 @@ 1 1 0 0 1 2 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;");
     EXPECT_EQ(Fields(plain.Save()).size(), 23u);
 
     CLine full = plain;
     full.LLabel = "a b";
-    full.lt = 4;
-    full.DrawMode = 2;
-    full.LType = 3;
+    full.lt = LineShape::Vector;
+    full.DrawMode = DrawMode::Selected;
+    full.LType = LineKind::Tangent;
     full.ForeColor = 65280;
     full.GELineStyle = 3;
     full.SetGELineWidth(5);
@@ -153,11 +156,11 @@ TEST(CLine, Line1TakesTheGivenPointsAndLine2SharesThemWithTheOtherLine) {
     const auto first = CLine::Line1(begin, end);
     EXPECT_EQ(first->pBegin, begin);
     EXPECT_EQ(first->pEnd, end);
-    EXPECT_EQ(first->lt, 1);
+    EXPECT_EQ(first->lt, LineShape::Segment);
     EXPECT_EQ(first->GELineWidth(), 2.0f);
 
     first->ID = "LN0003";
-    first->lt = 3;
+    first->lt = LineShape::Ray;
     first->ForeColor = 255;
     first->AddStruP(Point("PT0004"), 0.5f);
     const auto second = CLine::Line2(*first);
@@ -165,7 +168,7 @@ TEST(CLine, Line1TakesTheGivenPointsAndLine2SharesThemWithTheOtherLine) {
     EXPECT_EQ(second->pEnd, first->pEnd);
     // Nothing else is copied.
     EXPECT_TRUE(second->ID.empty());
-    EXPECT_EQ(second->lt, 1);
+    EXPECT_EQ(second->lt, LineShape::Segment);
     EXPECT_EQ(second->ForeColor, 0);
     EXPECT_EQ(second->StruPNum, 0);
 
@@ -228,11 +231,11 @@ TEST(CLines, AddMakesANewLineOnTheGivenPointsWithTheGivenFields) {
     EXPECT_EQ(lines.Item(1), line);
     EXPECT_EQ(lines.Item("LN0003"), line);
     EXPECT_EQ(line->ID, "LN0003");
-    EXPECT_EQ(line->lt, 3);
+    EXPECT_EQ(line->lt, LineShape::Ray);
     EXPECT_EQ(line->GELineWidth(), 2.0f);
     EXPECT_EQ(line->GELineStyle, 4);
     EXPECT_EQ(line->ForeColor, 255);
-    EXPECT_EQ(line->LType, 2);
+    EXPECT_EQ(line->LType, LineKind::Parallel);
     EXPECT_EQ(line->LKID, "LN0001");
     EXPECT_EQ(line->LKID2, "PT0009");
     EXPECT_EQ(line->pBegin, begin);
@@ -261,6 +264,6 @@ TEST(CLines, EveryAddMakesItsOwnLineSoTheSelectionHoldsCopies) {
     const auto all = Doc().gLines.Add("LN0003", 1, 2, 1, 0, begin, end, 0, "", "", "LN0003");
     const auto selected = Doc().gSelLines.Add("LN0003", 1, 2, 1, 0, begin, end, 0, "", "", "LN0003");
     EXPECT_NE(all, selected);
-    selected->DrawMode = 2;
+    selected->DrawMode = DrawMode::Selected;
     EXPECT_EQ(all->DrawMode, 0);
 }

@@ -2,7 +2,9 @@
 // images computed without registering them, and failures that change nothing.
 #include "document/DocumentContainer.h"
 #include "figures/CLine.h"
+#include "figures/DrawMode.h"
 #include "figures/FigureTestSupport.h"
+#include "figures/LineShape.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,7 @@ protected:
                          "RG0009");
         source = doc.gLines.Add("LN0006", 4, 5, 3, 255, Own("PT0007", {1, 0, 0}), Own("PT0008", {2, 0, 5}), 0, "", "",
                                 "LN0006");
-        source->DrawMode = 1;
+        source->DrawMode = DrawMode::Own;
         source->MoveType = 2;
         source->Para1 = 2;
         source->Para2 = 3;
@@ -135,7 +137,7 @@ TEST_F(LineTransform, OtherFlagsAddAPlainImageSegmentAndLeaveTheSourceAlone) {
         EXPECT_EQ(image->TransType, c.transType);
         EXPECT_EQ(image->LKID, "LN0006");
         // Always a segment with the default pen, draw mode 0, on two new points without IDs.
-        EXPECT_EQ(image->lt, 1);
+        EXPECT_EQ(image->lt, LineShape::Segment);
         EXPECT_EQ(image->GELineWidth(), 2.0f);
         EXPECT_EQ(image->GELineStyle, 1);
         EXPECT_EQ(image->ForeColor, 0);
@@ -284,7 +286,7 @@ TEST_F(LineTransform, ZeroVariantsReturnAnUnregisteredImageFromTheirArguments) {
         EXPECT_TRUE(IsAt(*image->pBegin, c.begin));
         EXPECT_TRUE(IsAt(*image->pEnd, c.end));
         EXPECT_TRUE(image->ID.empty());
-        EXPECT_EQ(image->lt, 1);
+        EXPECT_EQ(image->lt, LineShape::Segment);
         EXPECT_EQ(image->TransType, 0);
         EXPECT_TRUE(image->LKID.empty());
         EXPECT_EQ(Doc().gLines.count(), 3);

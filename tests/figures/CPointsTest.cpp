@@ -2,6 +2,8 @@
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "figures/CPoints.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 
 #include <gtest/gtest.h>
 
@@ -73,13 +75,13 @@ TEST(CPoints, RemovingMovesLaterPointsUpAndIterationKeepsInsertionOrder) {
 
 TEST(CPoints, SelectionHoldsCopiesAndResetEmptiesTheDocumentPoints) {
     auto& doc = Doc();
-    const auto point = doc.gPoints.Add("PT0001", 1, 2, 0, 1, "", "", 0, "PT0001");
+    const auto point = doc.gPoints.Add("PT0001", 1, 2, 0, PointKind::Free, "", "", 0, "PT0001");
     const auto selected = doc.gSelPoints.Add(point->ID, point->x, point->y, point->z, point->ptype, "", "", 0, point->ID);
     selected->x = 7;
     EXPECT_EQ(point->x, 1);
     const auto snap = doc.gSnapPoint;
     ASSERT_NE(snap, nullptr);
-    snap->DrawMode = 6;
+    snap->DrawMode = DrawMode::SnapMarker;
 
     doc.Reset();
     EXPECT_EQ(Doc().gPoints.count(), 0);

@@ -3,6 +3,7 @@
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "figures/CRegion.h"
+#include "figures/PointKind.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
             vertices.push_back(v);
         }
         region_ = Doc().gRegions.Add("RG0001", 0, 0.5f, static_cast<int32_t>(corners.size()), vertices, "RG0001");
-        document_ = Doc().gPoints.Add("PT0009", 0, 0, 0, 1, "RG0001", "", 0, "PT0009");
+        document_ = Doc().gPoints.Add("PT0009", 0, 0, 0, PointKind::Free, "RG0001", "", 0, "PT0009");
         own_ = std::make_shared<Position>();
         own_->ID = "PT0009";
         region_->StruPNum = 1;
@@ -96,7 +97,7 @@ TEST_F(LyingPoints, FollowsAMovedVertex) {
 
 TEST_F(LyingPoints, OnlyTheFirstDocumentPointWithTheIDIsSetAndAMissingOneIsSkipped) {
     Build({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, 1, 1);
-    const auto twin = Doc().gPoints.Add("PT0009", 7, 7, 7, 1, "", "", 0, "");
+    const auto twin = Doc().gPoints.Add("PT0009", 7, 7, 7, PointKind::Free, "", "", 0, "");
     region_->UpdateStru();
     EXPECT_TRUE(IsAt(*document_, {2, 2, 0}));
     EXPECT_TRUE(IsAt(*twin, {7, 7, 7}));

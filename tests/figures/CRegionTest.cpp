@@ -4,6 +4,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/CRegion.h"
 #include "figures/CRegions.h"
+#include "figures/DrawMode.h"
 #include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST(CRegionRecord, FieldsInTheirOrderEndingWithTheKind) {
     region.Label = "roof top";
     region.ForeColor = 255;
     region.Alpha = 0.3f;
-    region.DrawMode = 1;
+    region.DrawMode = DrawMode::Own;
     region.SetPTNum(3);
     for (int32_t i = 1; i <= 3; ++i) region.SetPoints(i, Vertex({0, 0, 0}, "PT000" + std::to_string(i)));
     region.StruPNum = 2;

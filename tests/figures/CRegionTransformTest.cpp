@@ -3,7 +3,9 @@
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "figures/CRegion.h"
+#include "figures/DrawMode.h"
 #include "figures/FigureTestSupport.h"
+#include "figures/PointKind.h"
 
 #include <gtest/gtest.h>
 
@@ -62,15 +64,15 @@ class RegionTransforms : public testing::Test {
 protected:
     void SetUp() override {
         auto& doc = Doc();
-        doc.gPoints.Add("PT0001", 0, 0, 0, 1, "", "", 0, "PT0001");
-        doc.gPoints.Add("PT0002", 1, 1, 0, 1, "", "", 0, "PT0002");
-        doc.gPoints.Add("PT0003", 1, 2, 3, 1, "", "", 0, "PT0003");
+        doc.gPoints.Add("PT0001", 0, 0, 0, PointKind::Free, "", "", 0, "PT0001");
+        doc.gPoints.Add("PT0002", 1, 1, 0, PointKind::Free, "", "", 0, "PT0002");
+        doc.gPoints.Add("PT0003", 1, 2, 3, PointKind::Free, "", "", 0, "PT0003");
         doc.gLines.Add("LN0004", 1, 2, 1, 0, Vertex({0, 0, 0}), Vertex({1, 0, 0}), 0, "", "", "LN0004");  // x axis
         doc.gRegions.Add("RG0006", 0, 0.5f, 3, {nullptr, Vertex({0, 0, 1}), Vertex({1, 0, 1}), Vertex({0, 1, 1})},
                          "RG0006");  // the plane z = 1
         vertices_ = {nullptr, Vertex({1, 0, 0}, "PT0011"), Vertex({0, 1, 0}, "PT0012"), Vertex({1, 2, 3}, "PT0013")};
         source_ = doc.gRegions.Add("RG0010", 0xFF, 0.8f, 3, vertices_, "RG0010");
-        source_->DrawMode = 1;
+        source_->DrawMode = DrawMode::Own;
         source_->Label = "roof";
         doc.gIDNum = 41;
     }

@@ -1,10 +1,13 @@
 // Every figure splits its colour the same way: a colour beyond 24 bits draws a point, a line, a
 // circle, an arc and a polygon in one colour.
 #include "document/DocumentContainer.h"
+#include "figures/ArcKind.h"
 #include "figures/CArc.h"
 #include "figures/CCircle.h"
 #include "figures/CLine.h"
 #include "figures/CRegion.h"
+#include "figures/CircleKind.h"
+#include "figures/DrawMode.h"
 #include "figures/DrawingTestSupport.h"
 #include "figures/FigureTestSupport.h"
 #include "figures/Position.h"
@@ -25,7 +28,7 @@ void DrawPoint(int32_t colour) {
     Position point;
     point.Symbol = 3;
     point.SetSize(15);
-    point.DrawMode = 1;
+    point.DrawMode = DrawMode::Own;
     point.ForeColor = colour;
     point.Draw();
 }
@@ -35,32 +38,32 @@ void DrawLine(int32_t colour) {
     line.pBegin = Point({-1.5f, 0, 0});
     line.pEnd = Point({1.5f, 0, 0});
     line.SetGELineWidth(6);
-    line.DrawMode = 1;
+    line.DrawMode = DrawMode::Own;
     line.ForeColor = colour;
     line.Draw();
 }
 
 void DrawCircle(int32_t colour) {
     CCircle circle;
-    circle.CType = 1;
+    circle.CType = CircleKind::CentreAndPoint;
     circle.SetPCenter(Point({0, 0, 0}));
     circle.PCircleR = Point({1.5f, 0, 0});
     circle.GELineStyle = 1;
     circle.SetGELineWidth(6);
-    circle.DrawMode = 1;
+    circle.DrawMode = DrawMode::Own;
     circle.ForeColor = colour;
     circle.Draw();
 }
 
 void DrawArc(int32_t colour) {
     CArc arc;
-    arc.AType = 1;
+    arc.AType = ArcKind::CentreAndEnds;
     arc.SetPCenter(Point({0, 0, 0}));
     arc.pBegin = Point({1.5f, 0, 0});
     arc.pEnd = Point({-1.5f, 0, 0});
     arc.GELineStyle = 1;
     arc.SetGELineWidth(6);
-    arc.DrawMode = 1;
+    arc.DrawMode = DrawMode::Own;
     arc.GEColor = colour;
     arc.Draw();
 }
@@ -72,7 +75,7 @@ void DrawPolygon(int32_t colour) {
     region.SetPoints(2, Point({1, -1, 0}));
     region.SetPoints(3, Point({0, 1, 0}));
     region.Alpha = 1;
-    region.DrawMode = 1;
+    region.DrawMode = DrawMode::Own;
     region.ForeColor = colour;
     region.Draw();
 }

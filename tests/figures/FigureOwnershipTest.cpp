@@ -3,6 +3,7 @@
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "figures/FigureTestSupport.h"
+#include "figures/PointKind.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,9 @@ class FigureOwnership : public testing::Test {
 protected:
     void SetUp() override {
         auto& doc = Doc();
-        doc.gPoints.Add("PT0001", 0, 0, 0, 1, "", "", 0, "PT0001");
-        doc.gPoints.Add("PT0002", 4, 0, 0, 7, "LN0009", "", 0, "PT0002");
-        doc.gPoints.Add("PT0003", 0, 3, 0, 11, "", "", 0, "PT0003");
+        doc.gPoints.Add("PT0001", 0, 0, 0, PointKind::Free, "", "", 0, "PT0001");
+        doc.gPoints.Add("PT0002", 4, 0, 0, PointKind::OnObject, "LN0009", "", 0, "PT0002");
+        doc.gPoints.Add("PT0003", 0, 3, 0, PointKind::Flexible, "", "", 0, "PT0003");
         doc.gPoints.Item("PT0002")->PLabel = "B";
         line_ = doc.gLines.Add("LN0004", 1, 2, 1, 0, Position::FigurePoint("PT0001"),
                                Position::FigurePoint("PT0002"), 0, "", "", "LN0004");
@@ -135,7 +136,7 @@ TEST_F(FigureOwnership, TransformingFiguresInPlaceOrByImageLeavesTheDocumentPoin
 }
 
 TEST(FigurePoint, ANameOfNoDocumentPointFailsAndMakesNothing) {
-    Doc().gPoints.Add("PT0001", 1, 2, 3, 1, "", "", 0, "PT0001");
+    Doc().gPoints.Add("PT0001", 1, 2, 3, PointKind::Free, "", "", 0, "PT0001");
     Doc().gLines.Add("LN0002", 1, 2, 1, 0, Point({0, 0, 0}), Point({1, 0, 0}), 0, "", "", "LN0002");
     for (const char* id : {"PT0009", "LN0002", ""}) {
         SCOPED_TRACE(id);

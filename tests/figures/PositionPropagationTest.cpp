@@ -2,6 +2,7 @@
 // further, on small documents built the way the creators build them.
 #include "document/DocumentContainer.h"
 #include "figures/DerivedSurfaceDependents.h"
+#include "figures/DrawMode.h"
 #include "figures/FigureTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -354,12 +355,12 @@ TEST(PropagationArc, DivisionPointsKeepEqualSpacingOverTheNewSweep) {
 
 TEST_F(Propagation, DrawLinkedGivesEveryLinkedFigureTheModeAndSkipsMissingOnes) {
     Doc().gCircles.Remove("CR0008");
-    Doc().gPoints.Item("PT0001")->DrawLinked(4);
-    for (const char* id : {"LN0005", "LN0007"}) EXPECT_EQ(Doc().gLines.Item(id)->DrawMode, 4) << id;
+    Doc().gPoints.Item("PT0001")->DrawLinked(DrawMode::Hover);
+    for (const char* id : {"LN0005", "LN0007"}) EXPECT_EQ(Doc().gLines.Item(id)->DrawMode, DrawMode::Hover) << id;
     EXPECT_EQ(Doc().gLines.Item("LN0006")->DrawMode, 0);
-    EXPECT_EQ(aboutA_->DrawMode, 4);
-    EXPECT_EQ(arc_->DrawMode, 4);
-    EXPECT_EQ(polygon_->DrawMode, 4);
+    EXPECT_EQ(aboutA_->DrawMode, DrawMode::Hover);
+    EXPECT_EQ(arc_->DrawMode, DrawMode::Hover);
+    EXPECT_EQ(polygon_->DrawMode, DrawMode::Hover);
     EXPECT_EQ(Doc().gPoints.Item("PT0001")->DrawMode, 0);
 }
 

@@ -1,6 +1,8 @@
 // The point object: creation defaults, indexed entries and counts, and its record.
 #include "common/VbError.h"
 #include "figures/CLinkObj.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "figures/Position.h"
 
 #include <gtest/gtest.h>
@@ -96,16 +98,16 @@ TEST(Position, SaveWritesTheRecordFieldByField) {
              p.ID = "PT0001";
              p.x = 1.5f;
              p.y = 2;
-             p.ptype = 1;
-             p.DrawMode = 1;
+             p.ptype = PointKind::Free;
+             p.DrawMode = DrawMode::Own;
              p.PLabel = "A";
          },
          "PT0001 1.5 2 0 1 2 255 0 1 1 @A@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;"},
         {"two link records, one child, no parent",
          [](Position& p) {
              p.ID = "PT0002";
-             p.ptype = 1;
-             p.DrawMode = 1;
+             p.ptype = PointKind::Free;
+             p.DrawMode = DrawMode::Own;
              p.PLabel = "B";
              p.AddLinkObj(Link("LN0003", 2, 2));
              p.AddLinkObj(Link("CR0004", 3, 1, 1));
@@ -119,11 +121,11 @@ TEST(Position, SaveWritesTheRecordFieldByField) {
              p.x = -1;
              p.y = 0.25f;
              p.z = 3;
-             p.ptype = 10;
+             p.ptype = PointKind::Image;
              p.Size = 5;
              p.ForeColor = 0x123456;
              p.Symbol = 4;
-             p.DrawMode = 5;
+             p.DrawMode = DrawMode::Constructed;
              p.Selected = true;
              p.Hide = true;
              p.HideLabel = true;

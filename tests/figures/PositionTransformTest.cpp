@@ -2,6 +2,8 @@
 // references that name no object of the expected kind.
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "figures/Position.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +42,9 @@ protected:
     }
 
     static std::shared_ptr<Position> Add(const std::string& id, float x, float y, float z, const std::string& label) {
-        auto point = Doc().gPoints.Add(id, x, y, z, 1, "", "", 0, id);
+        auto point = Doc().gPoints.Add(id, x, y, z, PointKind::Free, "", "", 0, id);
         point->PLabel = label;
-        point->DrawMode = 1;
+        point->DrawMode = DrawMode::Own;
         return point;
     }
 
@@ -220,7 +222,7 @@ TEST_F(PointTransforms, OwnTransformationInPlaceOrAsANewImagePoint) {
             ExpectAt(image, c.ex, c.ey, c.ez, what);
             EXPECT_EQ(image.PLabel, "A'") << what;
             EXPECT_EQ(image.ptype, 10) << what;
-            EXPECT_EQ(image.DrawMode, 5) << what;
+            EXPECT_EQ(image.DrawMode, DrawMode::Constructed) << what;
             EXPECT_EQ(image.TransType, c.transType) << what;
             EXPECT_EQ(image.LKID, "PT0001") << what;
             EXPECT_EQ(image.Pos, 0) << what;

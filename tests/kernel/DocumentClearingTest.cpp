@@ -4,6 +4,8 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "document/SelectionCounts.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "kernel/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +24,11 @@ class DocumentClearing : public testing::Test {
 protected:
     void SetUp() override {
         auto& doc = Doc();
-        for (const char* id : {"PT0001", "PT0002", "PT0003"}) doc.gPoints.Add(id, 0, 0, 0, 1, "", "", 0, id);
+        for (const char* id : {"PT0001", "PT0002", "PT0003"})
+            doc.gPoints.Add(id, 0, 0, 0, PointKind::Free, "", "", 0, id);
         doc.gLines.Add("LN0004", 1, 2, 1, 0, doc.gPoints.Item(1), doc.gPoints.Item(2), 0, "", "", "LN0004");
         doc.gCircles.Add("CR0005", false, 2, 1, 0, 1, doc.gPoints.Item(2), doc.gPoints.Item(3), nullptr, 0, "CR0005");
-        doc.gSelPoints.Add("PT0002", 0, 0, 0, 1, "", "", 0, "PT0002");
+        doc.gSelPoints.Add("PT0002", 0, 0, 0, PointKind::Free, "", "", 0, "PT0002");
         auto circle = doc.gCircles.Item(1);
         doc.gSelCircles.Add("CR0005", false, 2, 1, 0, 1, circle->PCircleR, circle->PCircleR2, nullptr, 0, "CR0005");
         doc.gIDNum = 5;
@@ -49,7 +52,7 @@ TEST_F(DocumentClearing, HideSelectedHidesExactlyTheSelectedObjectsAndKeepsThemS
 
 TEST_F(DocumentClearing, HideSelectedPassesOverAnIDNoLongerInTheDocument) {
     auto& doc = Doc();
-    doc.gSelPoints.Add("PT0009", 0, 0, 0, 1, "", "", 0, "PT0009");  // after the found PT0002
+    doc.gSelPoints.Add("PT0009", 0, 0, 0, PointKind::Free, "", "", 0, "PT0009");  // after the found PT0002
     doc.gPoints.Remove("PT0002");
     HideSelected();
     for (const auto& point : doc.gPoints) EXPECT_FALSE(point->Hide) << point->ID;
@@ -58,12 +61,12 @@ TEST_F(DocumentClearing, HideSelectedPassesOverAnIDNoLongerInTheDocument) {
 
 TEST_F(DocumentClearing, ClearSelectionEmptiesTheSetsAndLeavesTheFiguresAsTheyAre) {
     auto& doc = Doc();
-    doc.gPoints.Item(2)->DrawMode = 2;
+    doc.gPoints.Item(2)->DrawMode = DrawMode::Selected;
     doc.gPoints.Item(2)->Selected = true;
     ClearSelection();
     EXPECT_EQ(doc.gSelPoints.count(), 0);
     EXPECT_EQ(doc.gSelCircles.count(), 0);
-    EXPECT_EQ(doc.gPoints.Item(2)->DrawMode, 2);
+    EXPECT_EQ(doc.gPoints.Item(2)->DrawMode, DrawMode::Selected);
     EXPECT_TRUE(doc.gPoints.Item(2)->Selected);
     EXPECT_EQ(doc.gPoints.count(), 3);
 }
@@ -135,7 +138,7 @@ TEST_F(DocumentClearingEveryKind, ClearSelectionTakesTheFlagsOffTheOverlayObject
     d.gAniCtrls.Item(2)->Selected = true;  // marked, though not in the selection set
     Animation(2, 1)->Selected = true;
     d.gCircles.Item(1)->Selected = true;
-    d.gCircles.Item(1)->DrawMode = 2;
+    d.gCircles.Item(1)->DrawMode = DrawMode::Selected;
     ClearSelection();
     int32_t index = 0;
     for (size_t k = 0; k < kinds.size(); ++k)
@@ -147,7 +150,7 @@ TEST_F(DocumentClearingEveryKind, ClearSelectionTakesTheFlagsOffTheOverlayObject
     EXPECT_TRUE(d.gAniCtrls.Item(2)->Selected);
     EXPECT_FALSE(Animation(2, 1)->Selected);
     EXPECT_TRUE(d.gCircles.Item(1)->Selected);
-    EXPECT_EQ(d.gCircles.Item(1)->DrawMode, 2);
+    EXPECT_EQ(d.gCircles.Item(1)->DrawMode, DrawMode::Selected);
 }
 
 TEST_F(DocumentClearingEveryKind, DeleteAllLeavesNothing) {

@@ -1,6 +1,8 @@
 // The order in which the scene's objects are drawn and the curve-like objects picked.
 #include "document/DocumentDrawing.h"
 
+#include "document/ToolMode.h"
+#include "figures/DrawMode.h"
 #include "kernel/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +50,9 @@ TEST(DocumentDrawing, TheSnapMarkerComesLastWithADrawingToolAndSnapping) {
         bool snap;
         bool marker;
     } cases[] = {
-        {1, true, true},   {2, true, true},   {4, true, true},  {6, true, false},
-        {11, true, false}, {1, false, false}, {2, false, false},
+        {ToolMode::Point, true, true},      {ToolMode::Line, true, true},   {ToolMode::Circle, true, true},
+        {ToolMode::Text, true, false},      {ToolMode::Selection, true, false}, {ToolMode::Point, false, false},
+        {ToolMode::Line, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "tool " << c.tool << " snap " << c.snap);
@@ -57,11 +60,11 @@ TEST(DocumentDrawing, TheSnapMarkerComesLastWithADrawingToolAndSnapping) {
         querytest::Add(Doc().gPoints, "PT0001");
         Doc().gCommandType = c.tool;
         Doc().view.gSnap = c.snap;
-        Doc().gSnapPoint->DrawMode = 1;
+        Doc().gSnapPoint->DrawMode = DrawMode::Own;
         std::vector<std::string> expected{"PT0001"};
         if (c.marker) expected.push_back(kSnapMarker);
         EXPECT_EQ(DrawingOrder(), expected);
-        EXPECT_EQ(Doc().gSnapPoint->DrawMode, c.marker ? 6 : 1);
+        EXPECT_EQ(Doc().gSnapPoint->DrawMode, c.marker ? DrawMode::SnapMarker : DrawMode::Own);
     }
 }
 

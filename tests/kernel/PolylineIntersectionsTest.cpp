@@ -3,6 +3,8 @@
 
 #include "KernelTestSupport.h"
 #include "common/VbError.h"
+#include "figures/ArcKind.h"
+#include "figures/CircleKind.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +32,7 @@ int32_t CountOf(const Polyline& points) { return static_cast<int32_t>(points.siz
 // A circle of stored centre and radius.
 CCircle Circle(float cx, float cy, float r) {
     CCircle circle;
-    circle.CType = 3;
+    circle.CType = CircleKind::StoredRadius;
     circle.SetPCenter(SP(cx, cy));
     circle.SetR(r);
     return circle;
@@ -39,7 +41,7 @@ CCircle Circle(float cx, float cy, float r) {
 // An arc about a centre, counter-clockwise from the direction of its begin to that of its end.
 CArc Arc(Position centre, Position begin, Position end) {
     CArc arc;
-    arc.AType = 1;
+    arc.AType = ArcKind::CentreAndEnds;
     arc.SetPCenter(std::make_shared<Position>(centre));
     arc.pBegin = std::make_shared<Position>(begin);
     arc.pEnd = std::make_shared<Position>(end);

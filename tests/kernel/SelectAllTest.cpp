@@ -4,6 +4,7 @@
 #include "document/DocumentLookup.h"
 #include "document/SelectionByID.h"
 #include "document/SelectionCounts.h"
+#include "figures/LineShape.h"
 #include "kernel/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST(SelectAllOfType, CopiesShareTheObjectsPointsAndAnimations) {
     EXPECT_NE(lineCopy, line);
     EXPECT_EQ(lineCopy->pBegin, a);
     EXPECT_EQ(lineCopy->pEnd, b);
-    EXPECT_EQ(lineCopy->lt, 3);
+    EXPECT_EQ(lineCopy->lt, LineShape::Ray);
     lineCopy->pBegin->x = 7;
     EXPECT_EQ(line->pBegin->x, 7);
 

@@ -6,6 +6,9 @@
 #include "document/DocumentContainer.h"
 #include "document/SelectAll.h"
 #include "document/SelectionByID.h"
+#include "figures/ArcKind.h"
+#include "figures/DrawMode.h"
+#include "figures/LineShape.h"
 #include "scene/GLFonts.h"
 #include "scene/SceneArrays.h"
 #include "support/GlTestContext.h"
@@ -122,7 +125,7 @@ protected:
                 auto arc = AddArc(id, centre, b, e);
                 for (const auto& [point, role] : {std::pair{b, 1}, {centre, 2}, {e, 3}}) {
                     Link(point, id, 5, int16_t(role));
-                    PointWithID(point)->LinkObjs(int16_t(PointWithID(point)->LinkNum))->AType = 1;
+                    PointWithID(point)->LinkObjs(int16_t(PointWithID(point)->LinkNum))->AType = ArcKind::CentreAndEnds;
                 }
                 arc->AT = 1 + Pick(3);
                 arc->GELineStyle = 1 + Pick(4);
@@ -201,7 +204,7 @@ protected:
                         case 1: line->ForeColor = Colour(); break;
                         case 2: line->SetGELineWidth(float(Pick(5))); break;
                         case 3: line->GELineStyle = 1 + Pick(4); break;
-                        default: line->lt = 1 + Pick(4); break;
+                        default: line->lt = LineShape::Segment + Pick(4); break;
                     }
                 }
                 break;
@@ -349,7 +352,7 @@ TEST_F(SceneArraysTest, AnUpdateEmitsOnlyTheObjectsWhoseDrawingChanged) {
     kept_.Update();
     EXPECT_EQ(kept_.Emitted(), 2u) << "the point and its line";
 
-    Doc().gCircles.Item("CR7")->DrawMode = 4;
+    Doc().gCircles.Item("CR7")->DrawMode = DrawMode::Hover;
     kept_.Update();
     EXPECT_EQ(kept_.Emitted(), 1u) << "the hovered circle";
 

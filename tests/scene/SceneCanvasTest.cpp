@@ -5,6 +5,7 @@
 #include "SceneFixture.h"
 
 #include "figures/CLine.h"
+#include "figures/DrawMode.h"
 #include "scene/GLFonts.h"
 #include "scene/GLText.h"
 #include "scene/SceneGraph.h"
@@ -116,7 +117,7 @@ protected:
         begin->SetCoordinates(-3, -3, 2);
         end->SetCoordinates(-3, 3, 2);
         line_ = Doc().gLines.Add("LN0100", 1, 3, 1, kBlueColour, begin, end, 0, "", "", "LN0100");
-        line_->SetDrawMode(1);
+        line_->SetDrawMode(DrawMode::Own);
         Frame();
     }
 
@@ -281,11 +282,11 @@ TEST_F(SceneCanvasTest, ACircleOnTheGridPlaneIsDrawnWholeIn3D) {
     centre->Hide = through->Hide = true;
     auto circle = Doc().gCircles.Add("CR0003", false, 2, 1, 0x0000FF, 1, Position::FigurePoint(through->ID),
                                      Position::FigurePoint(centre->ID), nullptr, 0, "CR0003");
-    circle->DrawMode = 1;
+    circle->DrawMode = DrawMode::Own;
     const auto a = AddPoint(-3, -6, -2), b = AddPoint(3, -6, -2);
     a->Hide = b->Hide = true;
     Doc().gLines.Add("LN0006", 1, 2, 1, 0xFF0000, Position::FigurePoint(a->ID), Position::FigurePoint(b->ID), 0, "",
-                     "", "LN0006")->SetDrawMode(1);
+                     "", "LN0006")->SetDrawMode(DrawMode::Own);
     const auto red = [&](int x, int y) {
         const Rgb p = Pixel(x, y);
         return p[0] > 200 && p[1] < 80 && p[2] < 80;

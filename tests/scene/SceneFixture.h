@@ -3,6 +3,8 @@
 #pragma once
 
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "scene/SceneDisplay.h"
 #include "scene/SceneView.h"
 #include "support/GlTestContext.h"
@@ -62,8 +64,8 @@ protected:
     // A document point in its own colour (red) with a label.
     static std::shared_ptr<Position> AddPoint(float x, float y, float z, const std::string& label = {}) {
         const std::string id = Doc().TakeNextID("PT");
-        auto point = Doc().gPoints.Add(id, x, y, z, 1, "", "", 0, id);
-        point->SetDrawMode(1);
+        auto point = Doc().gPoints.Add(id, x, y, z, PointKind::Free, "", "", 0, id);
+        point->SetDrawMode(DrawMode::Own);
         point->PLabel = label;
         point->HideLabel = label.empty();
         return point;

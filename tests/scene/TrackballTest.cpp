@@ -2,6 +2,8 @@
 // ball's surface, composing, normalising and the rotation matrix.
 #include "scene/Trackball.h"
 
+#include "common/Vector3.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,14 +58,11 @@ TEST_P(FixedAxisTurn, TurnsAboutItsAxisByTheWholeMovement) {
     const FixedTurn& turn = GetParam();
     Vec4 q{};
     Trackball::TrackballQuat(q, turn.p1x, turn.p1y, turn.p2x, turn.p2y, turn.kind);
-    const Vec4 p1 = {turn.p1x, turn.p1y, Trackball::ProjectToSphere(0.5f, turn.p1x, turn.p1y), 0};
-    const Vec4 p2 = {turn.p2x, turn.p2y, Trackball::ProjectToSphere(0.5f, turn.p2x, turn.p2y), 0};
-    Vec4 d{};
-    Trackball::VSub(p1, p2, d);
-    const float half = std::asin(Trackball::VLength(d));
-    Vec4 expected = turn.axis;
-    Trackball::VScale(expected, std::sin(half));
-    expected[3] = std::cos(half);
+    const Vector3<float> p1 = {turn.p1x, turn.p1y, Trackball::ProjectToSphere(0.5f, turn.p1x, turn.p1y)};
+    const Vector3<float> p2 = {turn.p2x, turn.p2y, Trackball::ProjectToSphere(0.5f, turn.p2x, turn.p2y)};
+    const float half = std::asin(Length(p1 - p2));
+    const Vec4 expected = {turn.axis[0] * std::sin(half), turn.axis[1] * std::sin(half),
+                           turn.axis[2] * std::sin(half), std::cos(half)};
     ExpectVec(q, expected, 1e-5f);
 }
 
@@ -118,13 +117,6 @@ TEST(Trackball, IdentityQuaternionGivesTheIdentityMatrix) {
     Matrix16 m{};
     Trackball::QuatToMatrix(m, {0, 0, 0, 1});
     EXPECT_EQ(m, kIdentity);
-}
-
-TEST(Trackball, CrossProductMayWriteIntoAnArgument) {
-    Vec4 a = {1, 0, 0, 7};
-    const Vec4 b = {0, 1, 0, 5};
-    Trackball::VCross(a, b, a);
-    ExpectVec(a, {0, 0, 1, 0});
 }
 
 }  // namespace

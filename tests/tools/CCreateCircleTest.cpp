@@ -3,6 +3,8 @@
 #include "ToolTestSupport.h"
 
 #include "document/DocumentContainer.h"
+#include "figures/CircleKind.h"
+#include "figures/DrawMode.h"
 #include "tools/CCreateCircle.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ TEST_F(CircleTool, TwoPressesOnEmptyCanvasMakeTheCircleAndItsTwoPoints) {
     Press(tool, 4, 5);
 
     const auto circle = Doc().gCircles.Item("CR0001");
-    EXPECT_EQ(circle->CType, 1);
+    EXPECT_EQ(circle->CType, CircleKind::CentreAndPoint);
     EXPECT_EQ(circle->StoredPCenter()->ID, "PT0002");
     EXPECT_EQ(circle->PCircleR->ID, "PT0003");
     EXPECT_EQ(circle->CLabel, "A");
@@ -140,9 +142,9 @@ TEST_F(CircleTool, MovesCarryThePointButNotOverAnArcAndSkipTheCircleInProgress) 
     Move(tool, 3, 4);
     EXPECT_FLOAT_EQ(circle->R(), 5);
     circle->RecordOutline();
-    circle->DrawMode = 1;
+    circle->DrawMode = DrawMode::Own;
     Move(tool, 3, 4);  // over its own outline: not highlighted
-    EXPECT_EQ(circle->DrawMode, 1);
+    EXPECT_EQ(circle->DrawMode, DrawMode::Own);
     Move(tool, 3.5355f, 13.5355f);
     EXPECT_FLOAT_EQ(circle->R(), 5);
 }

@@ -3,6 +3,8 @@
 #include "ToolTestSupport.h"
 
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
+#include "figures/LineShape.h"
 #include "tools/CCreateLine.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,7 @@ TEST_F(LineTool, TwoPressesOnEmptyCanvasMakeTheLineAndTwoFreePoints) {
     EXPECT_EQ(doc.gIDNum, 3);
     ASSERT_EQ(doc.gLines.count(), 1);
     const auto line = doc.gLines.Item("LN0001");
-    EXPECT_EQ(line->lt, 1);
+    EXPECT_EQ(line->lt, LineShape::Segment);
     EXPECT_EQ(line->LLabel, "AB");
     EXPECT_EQ(line->pBegin->ID, "PT0002");
     EXPECT_EQ(line->pEnd->ID, "PT0003");
@@ -96,9 +98,9 @@ TEST_F(LineTool, SecondPressOnTheStartReusesAnExistingStartButNotANewOne) {
 }
 
 TEST_F(LineTool, TheKindIsTakenAtTheFirstPress) {
-    settings.gLT = 3;
+    settings.gLT = LineShape::Ray;
     Press(tool, 0, 0);
-    settings.gLT = 4;
+    settings.gLT = LineShape::Vector;
     Press(tool, 1, 0);
     EXPECT_EQ(Doc().gLines.Item(1)->lt, 3);
 }
@@ -172,7 +174,7 @@ TEST_F(LineTool, APointOnAFigureIsRecordedOnTheFigureAndItsDefiningPoints) {
 
     const auto lying = PointWithID("PT0005");
     EXPECT_EQ(lying->ptype, 7);
-    EXPECT_EQ(lying->DrawMode, 5);
+    EXPECT_EQ(lying->DrawMode, DrawMode::Constructed);
     ASSERT_EQ(host->StruPNum, 1);
     EXPECT_EQ(host->StruP(1)->ID, "PT0005");
     EXPECT_NE(host->StruP(1), lying);
@@ -211,7 +213,7 @@ TEST_F(LineTool, MovesCarryTheFreeEndExceptOverAnArc) {
     EXPECT_EQ(std::make_tuple(line->pEnd->x, line->pEnd->y, line->pEnd->z), std::make_tuple(2.0f, 3.0f, 0.0f));
     EXPECT_EQ(line->pBegin->x, 0);
     Move(tool, 3.5355f, 13.5355f);  // on the arc: highlighted, the end stays
-    EXPECT_EQ(Doc().gArcs.Item(1)->DrawMode, 4);
+    EXPECT_EQ(Doc().gArcs.Item(1)->DrawMode, DrawMode::Hover);
     EXPECT_EQ(line->pEnd->x, 2);
 }
 

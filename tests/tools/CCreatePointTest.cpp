@@ -4,6 +4,8 @@
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "tools/CCreatePoint.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ TEST_F(PointTool, APressOnEmptyCanvasAddsAFreePointAndASnapshot) {
     EXPECT_EQ(point->PLabel, "A");
     EXPECT_EQ(std::make_tuple(point->x, point->y, point->z), std::make_tuple(2.4f, 3.6f, 0.0f));
     EXPECT_EQ(point->ptype, 1);
-    EXPECT_EQ(point->DrawMode, 1);
+    EXPECT_EQ(point->DrawMode, DrawMode::Own);
     EXPECT_EQ(point->ParentNum, 0);
     EXPECT_EQ(Snapshots(), 1u);
     EXPECT_NE(Doc().undo.Current().Text().find("PT0001"), std::string::npos);
@@ -98,7 +100,7 @@ TEST_P(PointOnFigure, ThePointIsRecordedOnItsHost) {
     Press(tool, c.x, c.y);
     const auto point = Newest();
     EXPECT_EQ(point->ptype, 7);
-    EXPECT_EQ(point->DrawMode, 5);
+    EXPECT_EQ(point->DrawMode, DrawMode::Constructed);
     EXPECT_EQ(point->Parent(1), c.host);
     EXPECT_NEAR(point->x, c.fx, 1e-3);
     EXPECT_NEAR(point->y, c.fy, 1e-3);
@@ -191,7 +193,7 @@ TEST_F(PointTool, FollowingPoints) {
     AddPoint("PT0002", 10, 10);
     AddPoint("PT0003", 20, 10);
     AddLine("LN0004", "PT0002", "PT0003");
-    settings.gPType = 8;
+    settings.gPType = PointKind::Following;
     settings.gFollowID = "PT0001";
 
     Press(tool, 5, 5);
@@ -215,10 +217,10 @@ TEST_F(PointTool, FollowingPoints) {
 TEST_F(PointTool, MovesLeaveTheNewestPointAloneAndARightPressChangesNothing) {
     AddPoint("PT0001", 0, 0);
     AddPoint("PT0002", 5, 5);
-    PointAt(2)->DrawMode = 4;
+    PointAt(2)->DrawMode = DrawMode::Hover;
     Move(tool, 5, 5);
-    EXPECT_EQ(PointAt(2)->DrawMode, 4);
-    EXPECT_EQ(PointAt(1)->DrawMode, 1);
+    EXPECT_EQ(PointAt(2)->DrawMode, DrawMode::Hover);
+    EXPECT_EQ(PointAt(1)->DrawMode, DrawMode::Own);
     const std::string before = PointAt(1)->Save() + PointAt(2)->Save();
     RightPress(tool);
     EXPECT_EQ(PointAt(1)->Save() + PointAt(2)->Save(), before);

@@ -2,6 +2,7 @@
 #include "ToolTestSupport.h"
 
 #include "document/DocumentContainer.h"
+#include "document/ToolMode.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/CCreateText.h"
 
@@ -36,7 +37,7 @@ public:
 class TextTool : public testing::Test {
 protected:
     void SetUp() override {
-        Doc().gCommandType = 6;
+        Doc().gCommandType = ToolMode::Text;
         Doc().canvas.logicalWidth = 800;
         Doc().canvas.logicalHeight = 600;
     }
@@ -55,7 +56,7 @@ TEST_F(TextTool, APressPlacesTheTextInPercentOfTheCanvas) {
     EXPECT_EQ(text->Content, "Hello world");
     EXPECT_EQ(text->FontSize, 3);
     EXPECT_EQ(text->ForeColor, TextDialog::kFrameColour);
-    EXPECT_EQ(Doc().gCommandType, 11);
+    EXPECT_EQ(Doc().gCommandType, ToolMode::Selection);
     EXPECT_EQ(Snapshots(), 1u);
 }
 
@@ -81,7 +82,7 @@ TEST_F(TextTool, ACanvasOfNoSizeAddsNothing) {
     Press(tool, 10, 10);
     EXPECT_EQ(Doc().gTexts.count(), 0);
     EXPECT_EQ(Snapshots(), 0u);
-    EXPECT_EQ(Doc().gCommandType, 11);
+    EXPECT_EQ(Doc().gCommandType, ToolMode::Selection);
 }
 
 TEST_F(TextTool, ACancelledOrEmptyDialogAddsNothing) {
@@ -93,7 +94,7 @@ TEST_F(TextTool, ACancelledOrEmptyDialogAddsNothing) {
     EXPECT_EQ(Doc().gTexts.count(), 0);
     EXPECT_EQ(Doc().gIDNum, 0);
     EXPECT_EQ(Snapshots(), 0u);
-    EXPECT_EQ(Doc().gCommandType, 11);
+    EXPECT_EQ(Doc().gCommandType, ToolMode::Selection);
 }
 
 TEST_F(TextTool, TheDialogAlwaysOpensForANewText) {

@@ -3,6 +3,7 @@
 #include "ToolTestSupport.h"
 
 #include "document/DocumentContainer.h"
+#include "document/ToolMode.h"
 #include "tools/CanvasTools.h"
 
 #include <gtest/gtest.h>
@@ -61,22 +62,22 @@ TEST(PlainCommand, DoesNothing) {
 }
 
 TEST_F(Routing, EachModeHasItsTool) {
-    Doc().gCommandType = 1;
+    Doc().gCommandType = ToolMode::Point;
     Left(1, 1);
     EXPECT_EQ(Doc().gPoints.count(), 1);
-    Doc().gCommandType = 4;
+    Doc().gCommandType = ToolMode::Circle;
     Left(5, 5);
     EXPECT_EQ(tools.mCircleTool.ClickNum(), 1);
-    Doc().gCommandType = 2;
+    Doc().gCommandType = ToolMode::Line;
     Left(9, 9);
     EXPECT_EQ(tools.mLineTool.ClickNum(), 1);
-    Doc().gCommandType = 6;
+    Doc().gCommandType = ToolMode::Text;
     Left(9, 9);
     EXPECT_EQ(prompt.shown, 1);
 }
 
 TEST_F(Routing, InTextModeMovesGoToTheLineToolAndPressesToTheTextTool) {
-    Doc().gCommandType = 6;
+    Doc().gCommandType = ToolMode::Text;
     Moved(2.6f, 0);
     EXPECT_EQ(Doc().gSnapPoint->x, 3);
     Left(2, 2);
@@ -85,7 +86,7 @@ TEST_F(Routing, InTextModeMovesGoToTheLineToolAndPressesToTheTextTool) {
 }
 
 TEST_F(Routing, APressInAModeWithoutAToolGoesToThePreviousTool) {
-    Doc().gCommandType = 1;
+    Doc().gCommandType = ToolMode::Point;
     Left(1, 1);
     Doc().gCommandType = 99;
     Left(3, 3);
@@ -98,7 +99,7 @@ TEST_F(Routing, TheSelectionToolIsMadeForEveryEventAndKeptForTheRightPress) {
         ++made;
         return std::make_shared<CountingTool>(events);
     });
-    Doc().gCommandType = 11;
+    Doc().gCommandType = ToolMode::Selection;
     Left(0, 0);
     Moved(1, 1);
     Right();
@@ -107,18 +108,18 @@ TEST_F(Routing, TheSelectionToolIsMadeForEveryEventAndKeptForTheRightPress) {
 }
 
 TEST_F(Routing, ChangingTheToolOrTheSceneModeCancelsTheFigureInProgress) {
-    Doc().gCommandType = 2;
+    Doc().gCommandType = ToolMode::Line;
     Left(0, 0);
     ASSERT_EQ(Doc().gLines.count(), 1);
-    Doc().gCommandType = 1;
+    Doc().gCommandType = ToolMode::Point;
     Moved(5, 5);
     EXPECT_EQ(Doc().gLines.count(), 0);
     EXPECT_EQ(Doc().gPoints.count(), 0);
-    Doc().gCommandType = 2;
+    Doc().gCommandType = ToolMode::Line;
     Left(0, 0);
     EXPECT_EQ(tools.mLineTool.ClickNum(), 1);  // a new first press
 
-    Doc().gCommandType = 4;
+    Doc().gCommandType = ToolMode::Circle;
     Left(3, 3);
     Doc().view.gDimType = 3;
     Moved(4, 4);

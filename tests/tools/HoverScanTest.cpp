@@ -3,6 +3,8 @@
 
 #include "document/DocumentContainer.h"
 #include "document/SelectAll.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "scene/SceneView.h"
 #include "tools/HoverScan.h"
 
@@ -47,29 +49,29 @@ TEST_F(Hovering, TheFirstObjectUnderTheCursorEndsThePass) {
     AddPoint("PT0002", 10, 0);
     const auto line = AddLine("LN0003", "PT0001", "PT0002");
     AddPoint("PT0004", 5, 0);  // lying on the line
-    PointWithID("PT0004")->ptype = 7;
-    PointWithID("PT0004")->DrawMode = 5;
-    line->DrawMode = 2;
+    PointWithID("PT0004")->ptype = PointKind::OnObject;
+    PointWithID("PT0004")->DrawMode = DrawMode::Constructed;
+    line->DrawMode = DrawMode::Selected;
 
     EXPECT_EQ(Hover(5, 0), HoverScan::Hit::Point);
-    EXPECT_EQ(PointWithID("PT0004")->DrawMode, 4);
-    EXPECT_EQ(line->DrawMode, 2);  // not visited
+    EXPECT_EQ(PointWithID("PT0004")->DrawMode, DrawMode::Hover);
+    EXPECT_EQ(line->DrawMode, DrawMode::Selected);  // not visited
 
     EXPECT_EQ(Hover(7, 0), HoverScan::Hit::Line);
-    EXPECT_EQ(line->DrawMode, 4);
-    EXPECT_EQ(PointWithID("PT0004")->DrawMode, 1);  // a point on a figure passed gets the plain look
+    EXPECT_EQ(line->DrawMode, DrawMode::Hover);
+    EXPECT_EQ(PointWithID("PT0004")->DrawMode, DrawMode::Own);  // a point on a figure passed gets the plain look
 
     EXPECT_EQ(Hover(50, 50), HoverScan::Hit::None);
-    EXPECT_EQ(line->DrawMode, 1);
+    EXPECT_EQ(line->DrawMode, DrawMode::Own);
 }
 
 TEST_F(Hovering, ASelectedObjectReturnsToItsSelectedLook) {
     AddPoint("PT0001", 0, 0);
-    Doc().gSelPoints.Add("PT0001", 0, 0, 0, 1, "", "", 0, "PT0001");
+    Doc().gSelPoints.Add("PT0001", 0, 0, 0, PointKind::Free, "", "", 0, "PT0001");
     Hover(0, 0);
-    EXPECT_EQ(PointAt(1)->DrawMode, 4);
+    EXPECT_EQ(PointAt(1)->DrawMode, DrawMode::Hover);
     Hover(9, 9);
-    EXPECT_EQ(PointAt(1)->DrawMode, 2);
+    EXPECT_EQ(PointAt(1)->DrawMode, DrawMode::Selected);
 }
 
 TEST_F(Hovering, PolygonsAreNotVisited) {
@@ -77,11 +79,11 @@ TEST_F(Hovering, PolygonsAreNotVisited) {
     AddPoint("PT0002", 10, 0);
     AddPoint("PT0003", 0, 10);
     const auto region = AddRegion("RG0004", {"PT0001", "PT0002", "PT0003"});
-    region->DrawMode = 1;
-    PointAt(2)->DrawMode = 4;  // left by another tool
+    region->DrawMode = DrawMode::Own;
+    PointAt(2)->DrawMode = DrawMode::Hover;  // left by another tool
     Hover(2, 2);
-    EXPECT_EQ(region->DrawMode, 1);
-    EXPECT_EQ(PointAt(2)->DrawMode, 1);
+    EXPECT_EQ(region->DrawMode, DrawMode::Own);
+    EXPECT_EQ(PointAt(2)->DrawMode, DrawMode::Own);
 }
 
 // The selection tool highlights polygons, which the creation tools never visit: their pass takes
@@ -107,7 +109,7 @@ TEST_F(Hovering, APolygonLeftHighlightedLosesItsHoverLook) {
         SCOPED_TRACE(c.name);
         if (c.selected && !Doc().gSelRegions.Contains("RG0004")) DocumentQueries::Select(Doc().gSelRegions, *region);
         if (!c.selected && Doc().gSelRegions.Contains("RG0004")) Doc().gSelRegions.Remove("RG0004");
-        region->DrawMode = 4;
+        region->DrawMode = DrawMode::Hover;
         EXPECT_EQ(Hover(c.x, c.y), c.hit);
         EXPECT_EQ(region->DrawMode, c.after);
     }
@@ -118,9 +120,9 @@ TEST_F(Hovering, AHitTakesTheHoverLookOffEveryOtherObject) {
     AddPoint("PT0002", 10, 10);
     AddPoint("PT0003", 20, 10);
     const auto line = AddLine("LN0004", "PT0002", "PT0003");
-    line->DrawMode = 4;
+    line->DrawMode = DrawMode::Hover;
     EXPECT_EQ(Hover(0, 0), HoverScan::Hit::Point);  // the pass ends before the line
-    EXPECT_EQ(line->DrawMode, 1);
+    EXPECT_EQ(line->DrawMode, DrawMode::Own);
 }
 
 TEST_F(Hovering, SkippedObjectsAreNeitherTestedNorReset) {

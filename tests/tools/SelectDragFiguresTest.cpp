@@ -1,6 +1,9 @@
 // Dragging what figures are built from: image lines, arcs on circles, polygon copies, crossings of
 // lines, points on polygons and vertical-extension points.
 #include "SelectTestSupport.h"
+#include "figures/ArcKind.h"
+#include "figures/LineKind.h"
+#include "figures/PointKind.h"
 
 namespace {
 
@@ -15,7 +18,7 @@ TEST_F(DragFigures, AScaledImageLineFollowsItsParent) {
     AddPoint("PT0004", 9, 9);
     AddPoint("PT0005", 9, 8);
     const auto image = AddLine("LN0006", "PT0004", "PT0005");
-    image->LType = 10;
+    image->LType = LineKind::Image;
     image->TransType = 3;
     image->Para1 = 2;
     image->LKID = "LN0003";
@@ -50,7 +53,7 @@ TEST_F(DragFigures, AnArcOnACircleTakesItsEndsFromItsPointsAndItsCentreFromTheCi
     AddPoint("PT0004", 5, 7);
     AddPoint("PT0005", 6, 7);
     const auto arc = AddArc("AR0006", "PT0001", "PT0004", "PT0005");
-    arc->AType = 4;
+    arc->AType = ArcKind::OnCircle;
     arc->LKID = "PT0004";
     arc->LKID2 = "PT0005";
     arc->LKID3 = "CR0003";
@@ -92,7 +95,7 @@ TEST_F(DragFigures, APointOnAPolygonStaysInItsPlaneAndRecordsItsBoxFractions) {
     AddPoint("PT0002", 4, 0);
     AddPoint("PT0003", 0, 4);
     const auto region = AddRegion("RG0004", {"PT0001", "PT0002", "PT0003"});
-    auto p = Doc().gPoints.Add("PT0005", 1, 1, 0, 7, "", "", 0, "PT0005");
+    auto p = Doc().gPoints.Add("PT0005", 1, 1, 0, PointKind::OnObject, "", "", 0, "PT0005");
     p->AddParent("RG0004");
     region->SetStruP(1, std::make_shared<Position>(*p));
     region->StruPNum = 1;

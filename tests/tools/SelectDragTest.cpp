@@ -2,6 +2,9 @@
 // exact places of everything built on what moved.
 #include "SelectTestSupport.h"
 
+#include "figures/CircleKind.h"
+#include "figures/LineKind.h"
+#include "figures/PointKind.h"
 #include "scene/SceneView.h"
 #include "support/RecordingUserInterface.h"
 
@@ -104,7 +107,7 @@ TEST_F(Drag2D, AFollowingPointMovesByItsLeadersActualStepOnce) {
     AddPoint("PT0002", 0, -2);
     AddCircle("CR0003", "PT0001", "PT0002");
     const auto leader = AddOnCircle("PT0004", "CR0003", 0);
-    auto follower = Doc().gPoints.Add("PT0005", 5, 5, 0, 8, "", "", 0, "PT0005");
+    auto follower = Doc().gPoints.Add("PT0005", 5, 5, 0, PointKind::Following, "", "", 0, "PT0005");
     follower->AddParent("PT0004");
     leader->AddChild("PT0005");
 
@@ -143,8 +146,8 @@ TEST_P(ConstructedPoints, FollowTheirParents) {
     p->Para2 = c.para2;
     p->Para3 = c.para3;
     p->Pos = c.pos;
-    p->TransType = c.ptype == 10 ? 3 : 0;
-    if (c.ptype == 10) p->LKID = "PT0002";
+    p->TransType = c.ptype == PointKind::Image ? 3 : 0;
+    if (c.ptype == PointKind::Image) p->LKID = "PT0002";
 
     Drag(4, 2, {{6, 3}, {8, 4}});
 
@@ -199,17 +202,17 @@ TEST_F(Drag2D, ConstructedLinesFollowTheirParents) {
     AddPoint("PT0004", 2, 3);
     AddPoint("PT0005", 2, 0);
     const auto perpendicular = AddLine("LN0006", "PT0004", "PT0005");
-    perpendicular->LType = 1;
+    perpendicular->LType = LineKind::Perpendicular;
     perpendicular->LKID = "LN0003";
     AddPoint("PT0007", 0, 5);
     AddPoint("PT0008", 4, 5);
     const auto parallel = AddLine("LN0009", "PT0007", "PT0008");
-    parallel->LType = 2;
+    parallel->LType = LineKind::Parallel;
     parallel->LKID = "LN0003";
     AddPoint("PT0010", -10, -10);
     AddPoint("PT0011", 100, -10);
     const auto bisector = AddLine("LN0012", "PT0010", "PT0011");
-    bisector->LType = 4;
+    bisector->LType = LineKind::AngleBisector;
     bisector->LKID = "PT0001";
     bisector->LKID2 = "PT0002";
 
@@ -230,7 +233,7 @@ TEST_F(Drag2D, AScaledCircleCopyFollowsItsSource) {
     AddPoint("PT0004", 0, 0);
     AddPoint("PT0005", 0, 0);
     const auto copy = AddCircle("CR0006", "PT0004", "PT0005");
-    copy->CType = 10;
+    copy->CType = CircleKind::Image;
     copy->TransType = 3;
     copy->Para1 = 2;
     copy->LKID = "CR0003";

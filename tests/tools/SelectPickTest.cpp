@@ -2,6 +2,7 @@
 // drag gate, and the hover look of what lies under the cursor.
 #include "SelectTestSupport.h"
 
+#include "figures/DrawMode.h"
 #include "tools/CanvasTools.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(SelectPick, APressTakesThePointBeforeTheLineThroughIt) {
 
     Press(2, 0);
     EXPECT_TRUE(Doc().gSelLines.Contains("LN0003"));
-    EXPECT_EQ(line->DrawMode, 2);
+    EXPECT_EQ(line->DrawMode, DrawMode::Selected);
     EXPECT_TRUE(state.gCoordPointID.empty());
 }
 
@@ -46,7 +47,7 @@ TEST_F(SelectPick, ASelectedPolygonIsDeselectedByAPressAndTheDragStillRuns) {
     Release();
     Press(1, 1);
     EXPECT_FALSE(Doc().gSelRegions.Contains("RG0004"));
-    EXPECT_EQ(region->DrawMode, 1);
+    EXPECT_EQ(region->DrawMode, DrawMode::Own);
     EXPECT_TRUE(state.gMoved);
 }
 
@@ -84,18 +85,18 @@ TEST_F(SelectPick, HoverHighlightsThePointOverTheLineAndResetsTheRest) {
     intersection->SetCoordinates(9, 9, 0);
 
     MoveTo(2, 0);
-    EXPECT_EQ(line->DrawMode, 4);
+    EXPECT_EQ(line->DrawMode, DrawMode::Hover);
     MoveTo(0, 0);
-    EXPECT_EQ(PointWithID("PT0001")->DrawMode, 4);
-    EXPECT_EQ(line->DrawMode, 1);
+    EXPECT_EQ(PointWithID("PT0001")->DrawMode, DrawMode::Hover);
+    EXPECT_EQ(line->DrawMode, DrawMode::Own);
     MoveTo(20, 20);
-    EXPECT_EQ(PointWithID("PT0001")->DrawMode, 1);
-    EXPECT_EQ(intersection->DrawMode, 5);
+    EXPECT_EQ(PointWithID("PT0001")->DrawMode, DrawMode::Own);
+    EXPECT_EQ(intersection->DrawMode, DrawMode::Constructed);
 
     Press(2, 0);
     Release();
     MoveTo(20, 20);
-    EXPECT_EQ(line->DrawMode, 2);
+    EXPECT_EQ(line->DrawMode, DrawMode::Selected);
 }
 
 TEST_F(SelectPick, HoverMovingFromAPolygonOntoAPointLeavesOneObjectHighlighted) {
@@ -106,13 +107,13 @@ TEST_F(SelectPick, HoverMovingFromAPolygonOntoAPointLeavesOneObjectHighlighted) 
     AddPoint("PT0005", 1, 2.5f)->Hide = true;
 
     MoveTo(1, 1);
-    EXPECT_EQ(region->DrawMode, 4);
+    EXPECT_EQ(region->DrawMode, DrawMode::Hover);
     MoveTo(4, 0);
-    EXPECT_EQ(PointWithID("PT0002")->DrawMode, 4);
-    EXPECT_EQ(region->DrawMode, 1);
+    EXPECT_EQ(PointWithID("PT0002")->DrawMode, DrawMode::Hover);
+    EXPECT_EQ(region->DrawMode, DrawMode::Own);
     MoveTo(1, 2.5f);  // only the hidden point is there: the polygon under it is highlighted
-    EXPECT_EQ(region->DrawMode, 4);
-    EXPECT_NE(PointWithID("PT0005")->DrawMode, 4);
+    EXPECT_EQ(region->DrawMode, DrawMode::Hover);
+    EXPECT_NE(PointWithID("PT0005")->DrawMode, DrawMode::Hover);
 }
 
 TEST_F(SelectPick, TheCanvasToolsMakeASelectionToolPerEventOnOneState) {

@@ -5,6 +5,7 @@
 #include "ToolTestSupport.h"
 
 #include "document/SelectAll.h"
+#include "figures/PointKind.h"
 #include "tools/CSelect.h"
 
 #include <cmath>
@@ -54,8 +55,8 @@ inline std::shared_ptr<Position> AddOnLine(const std::string& id, const std::str
     const auto line = Doc().gLines.Item(lineID);
     const Position& b = *line->pBegin;
     const Position& e = *line->pEnd;
-    auto p = Doc().gPoints.Add(id, b.x + t * (e.x - b.x), b.y + t * (e.y - b.y), b.z + t * (e.z - b.z), 7, "", "",
-                               0, id);
+    const float x = b.x + t * (e.x - b.x), y = b.y + t * (e.y - b.y), z = b.z + t * (e.z - b.z);
+    auto p = Doc().gPoints.Add(id, x, y, z, PointKind::OnObject, "", "", 0, id);
     p->AddParent(lineID);
     auto lying = std::make_shared<Position>(*p);
     line->AddStruP(lying, t);
@@ -68,7 +69,8 @@ inline std::shared_ptr<Position> AddOnCircle(const std::string& id, const std::s
     const auto circle = Doc().gCircles.Item(circleID);
     const auto c = circle->PCenter();
     const float r = circle->R();
-    auto p = Doc().gPoints.Add(id, c->x + r * std::cos(a), c->y + r * std::sin(a), c->z, 7, "", "", 0, id);
+    const float x = c->x + r * std::cos(a), y = c->y + r * std::sin(a);
+    auto p = Doc().gPoints.Add(id, x, y, c->z, PointKind::OnObject, "", "", 0, id);
     p->AddParent(circleID);
     circle->AddStruP(std::make_shared<Position>(*p), a);
     Bump(id);

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
+#include "figures/LineShape.h"
+#include "figures/PointKind.h"
 #include "figures/Position.h"
 #include "tools/CCommand.h"
 
@@ -45,9 +48,9 @@ inline void Bump(const std::string& id) { Doc().gIDNum = std::max(Doc().gIDNum, 
 
 inline std::shared_ptr<Position> AddPoint(const std::string& id, float x, float y, float z = 0,
                                           const std::string& label = {}) {
-    auto point = Doc().gPoints.Add(id, x, y, z, 1, "", "", 0, id);
+    auto point = Doc().gPoints.Add(id, x, y, z, PointKind::Free, "", "", 0, id);
     point->PLabel = label;
-    point->DrawMode = 1;
+    point->DrawMode = DrawMode::Own;
     Bump(id);
     return point;
 }
@@ -63,7 +66,7 @@ inline void Link(const std::string& pointID, const std::string& figureID, int16_
 }
 
 inline std::shared_ptr<CLine> AddLine(const std::string& id, const std::string& b, const std::string& e,
-                                      int32_t lt = 1) {
+                                      int32_t lt = LineShape::Segment) {
     auto line = Doc().gLines.Add(id, lt, 2, 1, 0, Position::FigurePoint(b), Position::FigurePoint(e), 0, "", "", id);
     Link(b, id, 2, 1);
     Link(e, id, 2, 2);

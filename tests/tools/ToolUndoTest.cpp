@@ -4,6 +4,7 @@
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
+#include "figures/LineShape.h"
 #include "tools/CCreateCircle.h"
 #include "tools/CCreateLine.h"
 #include "tools/CCreatePoint.h"
@@ -20,7 +21,7 @@ TEST(ToolUndo, EveryCreationIsOneStepOfUndoAndRedo) {
     CCreateLine lines{settings};
     CCreateCircle circles{settings};
     CCreatePoint points{settings};
-    settings.gLT = 2;
+    settings.gLT = LineShape::StraightLine;
     Press(lines, 0, 0);
     Press(lines, 10, 0);       // the straight line AB
     Press(points, -5, 0.05f);  // C on it, before A

@@ -4,6 +4,7 @@
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
+#include "document/ToolMode.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
 
@@ -28,7 +29,7 @@ void SelectionTool(ScenarioWindow& user) {
     const auto point = Doc().gPoints.Item("PT0016");
     user.Menu({"Draw", "Free Point"});
     user.Menu({"Draw", "Select"});
-    EXPECT_EQ(Doc().gCommandType, 11);
+    EXPECT_EQ(Doc().gCommandType, ToolMode::Selection);
     user.Click(f);
     ASSERT_EQ(Doc().gSelPoints.count(), 1);
     EXPECT_EQ(Doc().gSelPoints.Item(1)->ID, "PT0016");
@@ -43,7 +44,7 @@ void SelectionTool(ScenarioWindow& user) {
 
     user.Menu({"Draw", "Segment"});
     user.Button("barPoints");
-    EXPECT_EQ(Doc().gCommandType, 11);
+    EXPECT_EQ(Doc().gCommandType, ToolMode::Selection);
     user.Click(user.At(5, 2));
     EXPECT_EQ(Doc().gSelPoints.Item(Doc().gSelPoints.count())->ID, "PT0014");
 }
@@ -60,7 +61,7 @@ void PointTool(ScenarioWindow& user) {
         SCOPED_TRACE(how);
         SelectTool(user);
         choose();
-        EXPECT_EQ(Doc().gCommandType, 1);
+        EXPECT_EQ(Doc().gCommandType, ToolMode::Point);
         const QPoint at(120 + 100 * int(made), 150);
         user.Click(at);
         ASSERT_EQ(Doc().gPoints.count(), ++made);
@@ -160,7 +161,7 @@ void TextTool(ScenarioWindow& user) {
         EXPECT_NEAR(text->PosX, 100.0 * at.x() / canvas->width(), 0.5);
         EXPECT_NEAR(text->PosY, 100.0 - 100.0 * at.y() / canvas->height(), 0.5);
         EXPECT_GT(user.Frame().InkIn(QRect(at.x(), at.y() - 20, 80, 22)), 10);
-        EXPECT_EQ(Doc().gCommandType, 11);
+        EXPECT_EQ(Doc().gCommandType, ToolMode::Selection);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
+#include "document/ToolMode.h"
 #include "scene/SceneView.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/CCommand.h"
@@ -102,7 +103,7 @@ TEST_F(MainWindowTest, StartsWithTheTutorialMenusToolbarsAndTheSelectionTool) {
     ASSERT_NE(window.Button(2, 34), nullptr);
     EXPECT_FALSE(window.Button(1, 23)->icon().isNull());
     EXPECT_GE(Doc().gLines.count(), 3);
-    EXPECT_EQ(Doc().gCommandType, 11);
+    EXPECT_EQ(Doc().gCommandType, ToolMode::Selection);
     EXPECT_TRUE(window.Button(1, 20)->isChecked());
     // Display buttons are pressed while their setting is off.
     EXPECT_EQ(window.Button(1, 23)->isChecked(), !Doc().view.gShowAxis);
@@ -320,9 +321,9 @@ TEST_F(MainWindowTest, EveryNamedCommandHasItsMenuItem) {
     EXPECT_NE(Doc().view.gShowGrid, grid);
     EXPECT_EQ(window.Action("mnuViewGrid")->isChecked(), Doc().view.gShowGrid);
     window.DoCommand("Draw-Segment");
-    EXPECT_EQ(Doc().gCommandType, 2);
+    EXPECT_EQ(Doc().gCommandType, ToolMode::Line);
     window.DoCommand("Draw-Circle With Center And Radius");
-    EXPECT_EQ(Doc().gCommandType, 2);
+    EXPECT_EQ(Doc().gCommandType, ToolMode::Line);
 }
 
 // What a user sees: the window at its size, menus over toolbars over a drawn canvas.
@@ -471,7 +472,7 @@ TEST_F(MainWindowTest, TheTextToolPlacesTheTypedTextWhereTheCanvasWasClicked) {
     EXPECT_EQ(text->Content, "Hello");
     EXPECT_NEAR(text->PosX, 60, 0.01);
     EXPECT_NEAR(text->PosY, 30, 0.01);
-    EXPECT_EQ(Doc().gCommandType, 11);
+    EXPECT_EQ(Doc().gCommandType, ToolMode::Selection);
     EXPECT_TRUE(window.Action("mnuFUndo")->isEnabled());
 }
 

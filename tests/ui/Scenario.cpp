@@ -3,6 +3,7 @@
 
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
+#include "figures/DrawMode.h"
 #include "tools/ToolTestSupport.h"
 
 #include <array>
@@ -11,7 +12,8 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 
 std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> all;
-    for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios})
+    for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, ConstructionScenarios,
+                      TransformScenarios, CurveScenarios, GraphScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
@@ -23,47 +25,23 @@ constexpr const char* kVisibility = "showing and hiding all labels or points bel
 constexpr const char* kCurves = "function curves, surfaces and derived surfaces are not built yet";
 constexpr const char* kButtons = "buttons as document objects are not built yet";
 constexpr const char* kMeasurements = "the measurements are not built yet";
-constexpr const char* kTransformations = "the transformation dialogs are not built yet";
 constexpr const char* kAnimations = "animations, players and loci are not built yet";
 constexpr const char* kNoCommand = "has no command behind it";
 
 constexpr std::array kNotBuilt = {
     NotBuilt{"mnuDisShowLabels", kVisibility},
     NotBuilt{"mnuDisShowPoints", kVisibility},
-    NotBuilt{"mnuDrawPFollow", kConstructions},
-    NotBuilt{"mnuDrawMidP", kConstructions},
     NotBuilt{"mnuEP", kConstructions},
     NotBuilt{"mnuDrawInterpP", kConstructions},
     NotBuilt{"mnuDrawDirP", kConstructions},
-    NotBuilt{"mnuDrawRegionVP", kConstructions},
-    NotBuilt{"mnuInterP", kConstructions},
-    NotBuilt{"mnuDrawLabelReset", kConstructions},
-    NotBuilt{"mnuDrawConnect", kConstructions},
-    NotBuilt{"mnuDrawParaLine", kConstructions},
-    NotBuilt{"mnuDrawBisector", kConstructions},
-    NotBuilt{"mnuDrawTangent", kConstructions},
-    NotBuilt{"mnuDrawVertLine", kConstructions},
-    NotBuilt{"mnuDrawVertRegion", kConstructions},
     NotBuilt{"mnuDraw2IntLine", kConstructions},
-    NotBuilt{"mnuDraw3PC", kConstructions},
-    NotBuilt{"mnuDraw2NQC", kConstructions},
     NotBuilt{"mnuDraw23DCir", kConstructions},
-    NotBuilt{"mnuDrawArc1", kConstructions},
-    NotBuilt{"mnuDrawArc3P", kConstructions},
-    NotBuilt{"mnuDraw2ArcOnCir", kConstructions},
-    NotBuilt{"mnuDrawCorner", kConstructions},
-    NotBuilt{"mnuRegion", kConstructions},
     NotBuilt{"mnuDraw2Fan", kConstructions},
     NotBuilt{"mnuDraw2Ribbon", kConstructions},
     NotBuilt{"mnuDraw2Sphere", kConstructions},
     NotBuilt{"mnuDraw2Tri", kConstructions},
     NotBuilt{"mnuDraw2TriEqual", kConstructions},
     NotBuilt{"mnuDraw2TriRight", kConstructions},
-    NotBuilt{"mnuTriWX", kConstructions},
-    NotBuilt{"mnuTriNX", kConstructions},
-    NotBuilt{"mnuTriCX", kConstructions},
-    NotBuilt{"mnuTriZX", kConstructions},
-    NotBuilt{"mnuTriFM", kConstructions},
     NotBuilt{"mnuTriCentroid", kConstructions},
     NotBuilt{"mnuDraw2Para4", kConstructions},
     NotBuilt{"mnuDraw2Rect", kConstructions},
@@ -75,7 +53,6 @@ constexpr std::array kNotBuilt = {
     NotBuilt{"mnuDrawCylinder", kConstructions},
     NotBuilt{"mnuDrawSphere", kConstructions},
     NotBuilt{"mnuDrawCentroid", kConstructions},
-    NotBuilt{"mnuDraw2Curve", kCurves},
     NotBuilt{"mnuDraw2Sur", kCurves},
     NotBuilt{"mnuDrawRot", kCurves},
     NotBuilt{"mnuDraw2Stretch", kCurves},
@@ -99,10 +76,6 @@ constexpr std::array kNotBuilt = {
     NotBuilt{"mnuMX", kMeasurements},
     NotBuilt{"mnuMY", kMeasurements},
     NotBuilt{"mnuMZ", kMeasurements},
-    NotBuilt{"mnuTMoving", kTransformations},
-    NotBuilt{"mnuMirrorP", kTransformations},
-    NotBuilt{"mnuTRotate", kTransformations},
-    NotBuilt{"mnuTZoom", kTransformations},
     NotBuilt{"mnuAMPlayer", kAnimations},
     NotBuilt{"mnuMove", kAnimations},
     NotBuilt{"mnuAMRotate", kAnimations},
@@ -146,7 +119,7 @@ void ShapesDocument() {
     AddPoint("PT0001", -6, -4, 0, "A");
     AddPoint("PT0002", -2, -4, 0, "B");
     AddPoint("PT0003", -4, -1, 0, "C");
-    AddRegion("RG0004", {"PT0001", "PT0002", "PT0003"})->SetDrawMode(1);
+    AddRegion("RG0004", {"PT0001", "PT0002", "PT0003"})->SetDrawMode(DrawMode::Own);
     AddPoint("PT0005", 1, -4, 0, "D");
     AddPoint("PT0006", 5, -4, 0, "E");
     AddLine("LN0007", "PT0005", "PT0006");

@@ -29,6 +29,10 @@ std::vector<Scenario> FileAndHelpScenarios();
 std::vector<Scenario> EditScenarios();
 std::vector<Scenario> ViewScenarios();
 std::vector<Scenario> CanvasScenarios();
+std::vector<Scenario> ConstructionScenarios();
+std::vector<Scenario> TransformScenarios();
+std::vector<Scenario> CurveScenarios();
+std::vector<Scenario> GraphScenarios();
 std::vector<Scenario> AllScenarios();
 
 // A menu item that runs nothing yet; a toolbar button or drop-down entry running it is idle too.

@@ -2,6 +2,8 @@
 // document where the camera puts it, rebuilds on Redraw, keeps the frame's matrices for the mouse,
 // and turns the view with a left-button drag.
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "scene/SceneView.h"
 #include "scene/ui/SceneCanvas.h"
 
@@ -62,8 +64,8 @@ protected:
 };
 
 TEST_F(CanvasWidget, ShowsA2DDocumentWhereTheCameraPutsIt) {
-    const auto point = Doc().gPoints.Add("PT0001", 2, 3, 0, 1, "", "", 0, "PT0001");
-    point->SetDrawMode(1);
+    const auto point = Doc().gPoints.Add("PT0001", 2, 3, 0, PointKind::Free, "", "", 0, "PT0001");
+    point->SetDrawMode(DrawMode::Own);
     const QImage image = Frame();
     const double ratio = canvas_.devicePixelRatioF();
     EXPECT_EQ(Doc().canvas.viewport[2], std::lround(400 * ratio)) << "the viewport is the canvas";
@@ -82,8 +84,8 @@ TEST_F(CanvasWidget, ShowsA2DDocumentWhereTheCameraPutsIt) {
 TEST_F(CanvasWidget, ALeftDragTurnsA3DViewAndTheFigureFollows) {
     Doc().view.gDimType = 3;
     Doc().sceneView->NewDocument3D();
-    const auto point = Doc().gPoints.Add("PT0001", 4, 1, 2, 1, "", "", 0, "PT0001");
-    point->SetDrawMode(1);
+    const auto point = Doc().gPoints.Add("PT0001", 4, 1, 2, PointKind::Free, "", "", 0, "PT0001");
+    point->SetDrawMode(DrawMode::Own);
     const auto before = RedCentre(Frame());
     ASSERT_TRUE(before);
     Doc().sceneView->gRotType = 1;

@@ -2,6 +2,7 @@
 // hands them on (the cursor ray from the last frame's matrices), and a free point of a triangle is
 // dragged with the circle through its three points following, in the document and on screen.
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
 #include "kernel/TriangleCentres.h"
 #include "scene/ui/SceneCanvas.h"
 #include "tools/CanvasTools.h"
@@ -127,7 +128,7 @@ TEST_F(SelectDragWidget, DraggingAVertexMovesTheCircleThroughTheTriangle) {
         AddPoint(id, x, y)->ForeColor = 0xFF0000;  // blue
     const auto circle = AddCircleThrough("CR0004", "PT0001", "PT0002", "PT0003");
     circle->ForeColor = 0x0000FF;  // red
-    circle->SetDrawMode(1);
+    circle->SetDrawMode(DrawMode::Own);
     const auto before = RedCentre(Frame());
     ASSERT_TRUE(before);
 

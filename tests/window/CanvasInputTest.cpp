@@ -1,5 +1,7 @@
 // Canvas events with known matrices: the points the tools get, view drags, the release and the band.
 #include "document/DocumentContainer.h"
+#include "document/ToolMode.h"
+#include "figures/DrawMode.h"
 #include "scene/SceneView.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
@@ -66,7 +68,7 @@ protected:
         input.SetDepthReader([](double, double) { return 0.5f; });
         input.SetRedraw([this] { ++redraws; });
         input.SetPressHit([this] { return hit; });
-        Doc().gCommandType = 11;
+        Doc().gCommandType = ToolMode::Selection;
     }
 
     RecordingUserInterface ui;
@@ -183,7 +185,7 @@ TEST_F(CanvasInputTest, TheBandSelectsVisibleObjectsFromAnEmptyPress) {
     EXPECT_TRUE(Doc().gSelPoints.Contains("PT0001"));
     EXPECT_FALSE(Doc().gSelPoints.Contains("PT0002"));
     EXPECT_FALSE(Doc().gSelPoints.Contains("PT0003"));
-    EXPECT_EQ(Doc().gPoints.Item("PT0001")->DrawMode, 2);
+    EXPECT_EQ(Doc().gPoints.Item("PT0001")->DrawMode, DrawMode::Selected);
     EXPECT_FALSE(Doc().sceneView->gBoxSel);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().what, "right");

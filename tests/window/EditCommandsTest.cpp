@@ -2,6 +2,8 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentWriter.h"
 #include "document/SelectAll.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
 #include "window/ClipboardRecords.h"
@@ -64,10 +66,10 @@ TEST_F(EditCommandsTest, DeletingAPointTakesItsFiguresAndLeavesNoLinkToThem) {
 // Points built on a removed figure go with it: those lying on it and those naming it as a source.
 TEST_F(EditCommandsTest, DeletingALineTakesWhatIsBuiltOnIt) {
     TwoSegments();
-    auto lying = Doc().gPoints.Add("PT0006", 5, 0, 0, 7, "LN0003", "", 0, "PT0006");
+    auto lying = Doc().gPoints.Add("PT0006", 5, 0, 0, PointKind::OnObject, "LN0003", "", 0, "PT0006");
     lying->AddParent("LN0003");
     Doc().gLines.Item("LN0003")->AddStruP(Position::FigurePoint("PT0006"), 0.5f);
-    Doc().gPoints.Add("PT0007", 5, 5, 0, 9, "LN0003", "LN0005", 0, "PT0007");  // made from both lines
+    Doc().gPoints.Add("PT0007", 5, 5, 0, PointKind::Middle, "LN0003", "LN0005", 0, "PT0007");  // made from both lines
     AddLine("LN0008", "PT0006", "PT0004");
     SelectLine("LN0003");
     EditCommands::Delete();
@@ -96,9 +98,10 @@ TEST_F(EditCommandsTest, APointNamingTheRemovedObjectOnlyAsParentGoesWithIt) {
     for (const Case& c : cases) {
         Doc().Reset();
         TwoSegments();
-        auto dependant = Doc().gPoints.Add("PT0006", 5, 5, 0, 7, "", "", 0, "PT0006");
+        auto dependant = Doc().gPoints.Add("PT0006", 5, 5, 0, PointKind::OnObject, "", "", 0, "PT0006");
         for (const std::string& parent : c.parents) dependant->AddParent(parent);
-        Doc().gPoints.Add("PT0007", 6, 6, 0, 8, "", "", 0, "PT0007")->AddParent("PT0006");  // follows it
+        Doc().gPoints.Add("PT0007", 6, 6, 0, PointKind::Following, "", "", 0, "PT0007")
+            ->AddParent("PT0006");  // follows it
         if (std::string(c.selected) == "PT0001")
             SelectPoint(c.selected);
         else
@@ -159,12 +162,12 @@ TEST_F(EditCommandsTest, CutAndPasteGivesTheSegmentBackWithNewIDsAndLabels) {
     EXPECT_EQ(doc.gIDNum, 8);
     EXPECT_EQ(doc.gSelLines.count(), 0);
     EXPECT_FALSE(line->Selected);
-    EXPECT_NE(line->DrawMode, 2);
+    EXPECT_NE(line->DrawMode, DrawMode::Selected);
 }
 
 TEST_F(EditCommandsTest, PastedReferencesFollowThePastedObjects) {
     TwoSegments();
-    Doc().gPoints.Add("PT0006", 5, 5, 0, 8, "PT0001", "", 0, "PT0006");  // follows PT0001
+    Doc().gPoints.Add("PT0006", 5, 5, 0, PointKind::Following, "PT0001", "", 0, "PT0006");  // follows PT0001
     Doc().gIDNum = 6;
     SelectPoint("PT0001");
     SelectPoint("PT0006");

@@ -2,6 +2,7 @@
 // the figure and its selection copy with one snapshot, the checks of the width and opacity, and a
 // figure that left the document.
 #include "document/DocumentHistory.h"
+#include "figures/LineShape.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
 #include "window/ArcPropertiesDialog.h"
@@ -69,7 +70,7 @@ TEST_F(FigureDialogsTest, LineOkWritesTheLineAndItsCopyAndKeepsTheGeometry) {
     dialog.Check2 = true;
     ASSERT_TRUE(dialog.Command1_Click());
     for (const CLine* line : {line_.get(), copy.get()}) {
-        EXPECT_EQ(line->lt, 4);
+        EXPECT_EQ(line->lt, LineShape::Vector);
         EXPECT_EQ(line->GELineWidth(), 12);
         EXPECT_EQ(line->GELineStyle, 2);
         EXPECT_EQ(line->ForeColor, 0xFF);

@@ -1,6 +1,7 @@
 // The point property dialog: opening with a point's values, the checks of OK, applying an edit with
 // everything built on the point following it, creating a point, and the snapshot of OK.
 #include "document/DocumentHistory.h"
+#include "figures/PointKind.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
 #include "window/PointPropertiesDialog.h"
@@ -141,7 +142,7 @@ TEST_F(PointDialogTest, EmptyAndBlankBoxesReadAsZero) {
 }
 
 TEST_F(PointDialogTest, AConstructedPointKeepsItsExactPlace) {
-    a_->ptype = 3;
+    a_->ptype = PointKind::LineEnd;
     a_->SetCoordinates(1.00000012f, 2.1234567f, 0);
     const Position before = *a_;
     PointPropertiesDialog dialog = Open("PT0001");
@@ -169,7 +170,7 @@ TEST_F(PointDialogTest, TheSelectionCopyTakesTheSameFields) {
 
 TEST_F(PointDialogTest, AFollowingPointMovesByTheSameChange) {
     auto follower = AddPoint("PT0004", 5, 5);
-    follower->ptype = 8;
+    follower->ptype = PointKind::Following;
     a_->AddChild("PT0004");
     PointPropertiesDialog dialog = Open("PT0001");
     dialog.Text2 = "3";
@@ -182,7 +183,7 @@ TEST_F(PointDialogTest, AFollowingPointMovesByTheSameChange) {
 TEST_F(PointDialogTest, AFlexiblePointIsPlacedAgainFromItsBasePoints) {
     auto flexible = AddPoint("PT0004", 0, 0);
     auto partner = AddPoint("PT0005", 0, 0);
-    flexible->ptype = 11;
+    flexible->ptype = PointKind::Flexible;
     flexible->LKID = "PT0001";
     flexible->LKID2 = "PT0002";
     flexible->LKID3 = "PT0005";
@@ -196,6 +197,44 @@ TEST_F(PointDialogTest, AFlexiblePointIsPlacedAgainFromItsBasePoints) {
     // Two along the direction from A (0, 0) to B (4, 6).
     EXPECT_NEAR(flexible->x, 2 * 4 / std::sqrt(52.0), 1e-5);
     EXPECT_NEAR(flexible->y, 2 * 6 / std::sqrt(52.0), 1e-5);
+}
+
+// The dialog places a flexible point as a drag does: without its helper point too, keeping its z,
+// and not at all, with one message, when its base points stand at two heights.
+TEST_F(PointDialogTest, AFlexiblePointIsPlacedAsADragPlacesIt) {
+    const struct {
+        const char* name;
+        float baseZ;
+        bool withHelper;
+        bool placed;
+    } cases[] = {
+        {"with its helper", 0, true, true},
+        {"without its helper", 0, false, true},
+        {"base points at two heights", 1, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc().Reset();
+        SetUp();
+        RecordingUserInterface ui;
+        auto flexible = AddPoint("PT0004", 9, 9, 5);
+        if (c.withHelper) AddPoint("PT0005", 0, 0, 7);
+        flexible->ptype = PointKind::Flexible;
+        flexible->LKID = "PT0001";
+        flexible->LKID2 = "PT0002";
+        flexible->LKID3 = "PT0005";
+        flexible->Para2 = 2;
+        a_->LKID4 = "PT0004";
+        PointPropertiesDialog dialog = Open("PT0001");
+        dialog.Text2 = "0";
+        dialog.Text3 = "0";
+        dialog.Text4 = std::to_string(c.baseZ);
+        ASSERT_TRUE(dialog.Command1_Click());
+        EXPECT_FLOAT_EQ(flexible->x, c.placed ? float(2 * 4 / std::sqrt(52.0)) : 9);
+        EXPECT_FLOAT_EQ(flexible->z, 5);
+        if (c.withHelper) EXPECT_FLOAT_EQ(Doc().gPoints.Item("PT0005")->z, 7);
+        EXPECT_EQ(ui.messages.size(), c.placed ? 0u : 1u);
+    }
 }
 
 TEST_F(PointDialogTest, AGonePointClosesTheDialogWithTheMessageAndMakesNothing) {

@@ -1,5 +1,6 @@
 // The double click: the search order over the kinds, the edit protocol it sets and the dialog of
 // each kind, and the other openers.
+#include "document/ToolMode.h"
 #include "kernel/DocumentTestSupport.h"
 #include "scene/SceneView.h"
 #include "support/RecordingUserInterface.h"
@@ -45,7 +46,7 @@ TEST_F(PropertyDispatchTest, EmptyCanvasAndOtherToolsOpenNothing) {
     AddPoint("PT0001", 0, 0);
     Doc().gEditID = "LN0009";
     DoubleClick(50, 50);
-    Doc().gCommandType = 1;
+    Doc().gCommandType = ToolMode::Point;
     DoubleClick(0, 0);
     EXPECT_TRUE(ui_.dialogs.empty());
     EXPECT_EQ(Doc().gEditMode, 0);

@@ -2,6 +2,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentSaving.h"
+#include "document/ToolMode.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
 #include "window/FileAssociation.h"
@@ -37,10 +38,10 @@ TEST(StartUpArgument, OnePairOfQuotesIsRemoved) {
 }
 
 TEST_F(StartUpTest, WithoutADocumentTheTutorialIsTheBaseOfUndo) {
-    Doc().gCommandType = 2;
+    Doc().gCommandType = ToolMode::Line;
     StartUp::Run(tools, "", "");
     const DocumentContainer& doc = Doc();
-    EXPECT_EQ(doc.gCommandType, 11);
+    EXPECT_EQ(doc.gCommandType, ToolMode::Selection);
     EXPECT_EQ(doc.view.gDimType, 1);
     EXPECT_GE(doc.gLines.count(), 3);
     EXPECT_FALSE(doc.undo.CanUndo());

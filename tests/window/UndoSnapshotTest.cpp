@@ -10,6 +10,10 @@
 #include "document/DocumentWriter.h"
 #include "document/SelectAll.h"
 #include "document/SelectionByID.h"
+#include "document/ToolMode.h"
+#include "figures/ArcKind.h"
+#include "figures/LineKind.h"
+#include "figures/PointKind.h"
 #include "scene/SceneView.h"
 #include "tools/CanvasTools.h"
 #include "tools/SelectTestSupport.h"
@@ -36,7 +40,6 @@ namespace {
 
 using namespace SelectTest;
 
-constexpr int32_t kPointMode = 1, kLineMode = 2, kCircleMode = 4, kTextMode = 6, kSelectionMode = 11;
 
 class WrittenText : public TextPrompt {
 public:
@@ -76,14 +79,14 @@ void BuildDocument() {
     image->Para1 = 1;
     image->Para2 = -2;
     const auto follower = AddPoint("PT0017", -2, -3, 0, "F");
-    follower->ptype = 8;
+    follower->ptype = PointKind::Following;
     follower->AddParent("PT0004");
     PointWithID("PT0004")->AddChild("PT0017");
     AddRegion("RG0018", {"PT0001", "PT0002", "PT0003"});
     AddPoint("PT0019", 3, -4, 0, "G");
     AddPoint("PT0020", 5, -5, 0, "H");
     const auto copy = AddLine("LN0021", "PT0019", "PT0020");
-    copy->LType = 10;
+    copy->LType = LineKind::Image;
     copy->TransType = 3;
     copy->Para1 = 2;
     copy->LKID = "LN0006";
@@ -91,7 +94,7 @@ void BuildDocument() {
     AddPoint("PT0023", -3, 0, 0, "I");
     AddPoint("PT0024", 0, 3, 0, "J");
     const auto onCircle = AddArc("AR0025", "PT0001", "PT0023", "PT0024");
-    onCircle->AType = 4;
+    onCircle->AType = ArcKind::OnCircle;
     onCircle->LKID = "PT0023";
     onCircle->LKID2 = "PT0024";
     onCircle->LKID3 = "CR0009";
@@ -106,7 +109,7 @@ void BuildDocument() {
         link->ID = "AR0028";
         link->GEType = 5;
         link->Pos = int16_t(pos);
-        link->AType = 1;
+        link->AType = ArcKind::CentreAndEnds;
         PointWithID(id)->AddLinkObj(link);
     }
     // Where the segment AB leaves the circle about A through C: hidden while AB is shorter.
@@ -135,7 +138,7 @@ protected:
         input.SetDepthReader([](double, double) { return 0.5f; });
         input.SetRedraw([] {});
         input.SetPressHit([this] { return tools.selectState.gMoved; });
-        Doc().gCommandType = kSelectionMode;
+        Doc().gCommandType = ToolMode::Selection;
         BuildDocument();
         DocumentIO::ResetUndo();
     }
@@ -188,7 +191,7 @@ protected:
 
     // Presses on a target and drags it along a few small steps.
     void Drag() {
-        UseTool(kSelectionMode);
+        UseTool(ToolMode::Selection);
         Position at = Target();
         Press(at);
         for (int step = 0, steps = int(Below(4)); step < steps; ++step) {
@@ -201,7 +204,7 @@ protected:
 
     // A band from one empty corner to another.
     void Band() {
-        UseTool(kSelectionMode);
+        UseTool(ToolMode::Selection);
         const float x1 = Uniform(-14, 14), y1 = Uniform(-14, 14);
         input.Press(CanvasInput::Left, Px(x1), Py(y1));
         const float x2 = Uniform(-14, 14), y2 = Uniform(-14, 14);
@@ -210,17 +213,17 @@ protected:
     }
 
     void Hover() {
-        UseTool(kSelectionMode);
+        UseTool(ToolMode::Selection);
         const Position at = Target();
         MoveTo(at.x, at.y, 0);
     }
 
     void PointTool() {
-        UseTool(kPointMode);
+        UseTool(ToolMode::Point);
         ToolSettings& settings = tools.settings;
-        settings.gPType = 1;
+        settings.gPType = PointKind::Free;
         if (Chance(0.3) && Doc().gPoints.count() > 0) {
-            settings.gPType = 8;
+            settings.gPType = PointKind::Following;
             settings.gFollowID = Any(Doc().gPoints)->ID;
         }
         const Position at = Target();
@@ -247,9 +250,9 @@ protected:
     }
 
     void TextTool() {
-        UseTool(kTextMode);
+        UseTool(ToolMode::Text);
         input.Press(CanvasInput::Left, Uniform(50, 750), Uniform(50, 550));
-        UseTool(kSelectionMode);
+        UseTool(ToolMode::Selection);
     }
 
     // The edit protocol names an object for a property dialog.
@@ -314,7 +317,7 @@ protected:
     // A text of the document edited through the Text dialog.
     void TextDialogEdit() {
         if (!Edit(Doc().gTexts)) return;
-        TextDialog dialog;
+        ::TextDialog dialog;
         dialog.Form_Load();
         dialog.Text1 += "!";
         dialog.Command1_Click();
@@ -366,8 +369,8 @@ protected:
             {"undo", 3, [] { DocumentIO::Undo(); }},
             {"redo", 2, [] { DocumentIO::Redo(); }},
             {"point tool", 4, [this] { PointTool(); }},
-            {"line tool", 3, [this] { TwoPressTool(kLineMode); }},
-            {"circle tool", 2, [this] { TwoPressTool(kCircleMode); }},
+            {"line tool", 3, [this] { TwoPressTool(ToolMode::Line); }},
+            {"circle tool", 2, [this] { TwoPressTool(ToolMode::Circle); }},
             {"text tool", 1, [this] { TextTool(); }},
             {"point dialog", 2, [this] { PointDialog(); }},
             {"line dialog", 1, [this] { FigureDialog<LinePropertiesDialog>(Doc().gLines); }},

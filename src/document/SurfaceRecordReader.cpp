@@ -1,0 +1,83 @@
+// Reading an "SF" or "C3" record into a 3D function graph. A tangent or normal position is a number
+// as written, or a quoted text; the graph is sampled once the whole text is read.
+#include "document/RecordReaders.h"
+
+#include "common/NumberText.h"
+#include "document/DocumentContainer.h"
+
+#include <string>
+
+namespace RecordReaders {
+
+namespace {
+
+// A position: a quoted text as it was, a number as the text of its Single.
+std::string PositionText(FieldCursor& fields) {
+    const std::string_view field = fields.At(fields.Index());
+    if (!field.empty() && field.front() == '@') return fields.Text();
+    return NumberText::FormatSingle(FieldCursor::ToSingle(fields.Field()));
+}
+
+// Count positions of two fields each into the two lists.
+int32_t ReadPositions(FieldCursor& fields, IndexedList<std::string>& first, IndexedList<std::string>& second) {
+    const int32_t count = fields.Count(2);
+    for (int32_t i = 1; i <= count; ++i) {
+        first.Set(i, PositionText(fields));
+        second.Set(i, PositionText(fields));
+    }
+    return count;
+}
+
+}  // namespace
+
+void ReadSurface(FieldCursor& fields, const ReadContext& context) {
+    CSurface s;
+    const std::string_view writtenID = fields.Field();
+    s.NameS = fields.Text();
+    s.GraphType = fields.Int32();
+    s.FunForm = fields.Int32();
+    s.CoordType = fields.Int32();
+    s.FillStyle = fields.Int32();
+    s.FirstColor = fields.Int32();
+    s.SecondColor = fields.Int32();
+    s.LineColor = fields.Int32();
+    s.LineWidth = fields.Int32();
+    s.Material = fields.Int32();
+    s.Show = fields.Int32();
+    s.Smoothness = fields.Int32();
+    s.DrawMode = fields.Int32();
+    s.ColorName = fields.Text();
+    s.ExpressX = fields.Quoted();
+    s.ExpressY = fields.Quoted();
+    s.ExpressZ = fields.Quoted();
+    s.StepU = fields.Int32();
+    s.StepV = fields.Int32();
+    s.MinU = fields.Quoted();
+    s.MaxU = fields.Quoted();
+    s.MinV = fields.Quoted();
+    s.MaxV = fields.Quoted();
+    s.MinW = fields.Single();
+    s.MaxW = fields.Single();
+    s.StepW = fields.Int32();
+    s.ShowTex = fields.Flag();
+    s.TexMode = fields.Int32();
+    s.ShowTrans = fields.Flag();
+    s.TransAlpha = fields.Single();
+    s.TexName = fields.Text();
+    s.ShowContour = fields.Flag();
+    s.ShowVector = fields.Flag();
+    s.ShowColormap = fields.Flag();
+    s.ContourLevel = fields.Int32();
+    s.ShowTangent = fields.Flag();
+    s.TangentNum = ReadPositions(fields, s.TangentX, s.TangentY);
+    s.ShowNormal = fields.Flag();
+    s.NormalNum = ReadPositions(fields, s.NormalX, s.NormalY);
+    s.Selected = fields.Flag();
+    s.Hide = fields.Flag();
+
+    s.ID = context.ObjectID(writtenID);
+    const auto stored = Doc().gSurfaces.Add(s, s.ID);
+    if (context.mode == ReadContext::Paste) stored->GetPoints();
+}
+
+}  // namespace RecordReaders

@@ -1,0 +1,220 @@
+// Drawing the 2D function curve: its samples, the derived graphs, the traced implicit curve, the
+// inequality's nodes and the marks of its analyses, as vertices for the scene's arrays.
+#include "graphs/CFunCurve.h"
+
+#include "document/DocumentContainer.h"
+#include "expr/ExpressionText.h"
+#include "figures/PointMarker.h"
+#include "graphs/ContourTracer.h"
+#include "graphs/CurveVariables.h"
+#include "scene/ColorHelpers.h"
+#include "scene/VertexPieces.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kMarker = PostfixProgram::kUndefinedMarker;
+constexpr int32_t kImplicitSteps = 90;
+constexpr int32_t kInflexionColour = 150 | (0 << 8) | (100 << 16);
+
+void UseColour(int32_t colour, VertexPieces& out) {
+    float red = 0, green = 0, blue = 0;
+    Colours::SplitColor(colour, red, green, blue);
+    out.Colour(red, green, blue);
+}
+
+DrawState LineState(int32_t width, int32_t style) {
+    switch (style) {
+        case 2: return DrawState::Lines(float(width), 2, 0x00FF);
+        case 3: return DrawState::Lines(float(width), 1, 0x5555);
+        case 4: return DrawState::Lines(float(width), 1, 0x27FF);
+        default: return DrawState::Lines(float(width));
+    }
+}
+
+bool Marked(const CurveSample& p) { return p.x == kMarker || p.y == kMarker || p.z == kMarker; }
+
+// The segments between consecutive samples, with x and y exchanged when swapped; none touching a
+// marked sample.
+void EmitRow(const std::vector<CurveSample>& row, bool swapped, VertexPieces& out) {
+    for (size_t i = 0; i + 1 < row.size(); ++i) {
+        const CurveSample& a = row[i];
+        const CurveSample& b = row[i + 1];
+        if (Marked(a) || Marked(b)) continue;
+        if (swapped) {
+            out.Add(a.y, a.x, a.z);
+            out.Add(b.y, b.x, b.z);
+        } else {
+            out.Add(a.x, a.y, a.z);
+            out.Add(b.x, b.y, b.z);
+        }
+    }
+}
+
+}  // namespace
+
+CFunCurve::Drawing CFunCurve::DrawingNow() const {
+    Drawing d;
+    if (Hide) return d;
+    d.shown = true;
+    d.form = FunForm;
+    d.coords = CoordType;
+    d.graphType = GraphType;
+    d.drawMode = DrawMode;
+    switch (DrawMode) {
+        case 2: d.colour = 0x0000FF, d.style = 1, d.width = 2; break;
+        case 4: d.colour = 0x00FF00, d.style = 1, d.width = 5; break;
+        default: d.colour = LineColor, d.style = LineStyle, d.width = LineWidth; break;
+    }
+    d.showCurve = Show2DCurve;
+    d.showInverse = ShowInverse && CurveAnalysis::Applies(*this, CurveAnalysis::Option::Inverse);
+    d.showJO = ShowJO && CurveAnalysis::Applies(*this, CurveAnalysis::Option::Mirror);
+    d.showDev = ShowDev && CurveAnalysis::Applies(*this, CurveAnalysis::Option::Derivative);
+    d.invColor = InvColor, d.invWidth = InvWidth, d.joColor = JOColor, d.joWidth = JOWidth;
+    d.devColor = DevColor, d.devWidth = DevWidth;
+    d.ownColour = LineColor, d.guaiSize = GuaiSize, d.guaiSymbol = GuaiSymbol;
+    d.samples = samples_.generation;
+    d.analysis = analysisGeneration_;
+    if (Form() == CurveForm::Implicit || Form() == CurveForm::Inequality) {
+        d.expression = ExpressY;
+        d.minU = samples_.minU, d.maxU = samples_.maxU, d.minV = MinV, d.maxV = MaxV;
+        CurveVariables vars;
+        d.variables = vars.Table().values;
+    }
+    return d;
+}
+
+void CFunCurve::Emit(const Drawing& drawing, VertexPieces& out) const {
+    if (!drawing.shown) return;
+    switch (static_cast<CurveForm>(drawing.form)) {
+        case CurveForm::Implicit: EmitImplicit(drawing, out); break;
+        case CurveForm::Inequality: EmitInequality(drawing, out); break;
+        case CurveForm::Explicit:
+        case CurveForm::Parametric: EmitExplicit(drawing, out); break;
+    }
+}
+
+void CFunCurve::Draw() const {
+    VertexPieces pieces;
+    Emit(DrawingNow(), pieces);
+    pieces.Draw();
+}
+
+void CFunCurve::EmitExplicit(const Drawing& d, VertexPieces& out) const {
+    const CurveAnalysis::Result& a = analysis_;
+    if (!a.areaQuads.empty()) {
+        out.Use(DrawState::Faces(DrawState::Primitive::Quads));
+        UseColour(a.areaColour, out);
+        for (const auto& v : a.areaQuads) out.Add(v[0], v[1], v[2]);
+    }
+    if (!a.areaTriangles.empty()) {
+        out.Use(DrawState::Faces(DrawState::Primitive::Triangles));
+        UseColour(a.areaColour, out);
+        for (const auto& v : a.areaTriangles) out.Add(v[0], v[1], v[2]);
+    }
+    if (d.showCurve) {
+        out.Use(LineState(d.width, d.style));
+        UseColour(d.colour, out);
+        EmitRow(samples_.curve, false, out);
+    }
+    const auto solid = [&](int32_t colour, int32_t width, const std::vector<CurveSample>& row, bool swapped) {
+        out.Use(LineState(width, 1));
+        UseColour(colour, out);
+        EmitRow(row, swapped, out);
+    };
+    if (d.showInverse) solid(d.invColor, d.invWidth, samples_.curve, true);
+    if (d.showJO) solid(d.joColor, d.joWidth, samples_.jo, false);
+    if (d.showDev) solid(d.devColor, d.devWidth, samples_.dev, false);
+    EmitAnalysis(d, out);
+}
+
+void CFunCurve::EmitAnalysis(const Drawing& d, VertexPieces& out) const {
+    for (const CurveAnalysis::Stroke& stroke : analysis_.strokes) {
+        if (stroke.segments.empty()) continue;
+        out.Use(LineState(stroke.width, 1));
+        UseColour(stroke.colour, out);
+        for (const CurveAnalysis::Segment& s : stroke.segments) {
+            out.Add(s.x0, s.y0, 0);
+            out.Add(s.x1, s.y1, 0);
+        }
+    }
+    float red = 0, green = 0, blue = 0;
+    Colours::SplitColor(kInflexionColour, red, green, blue);
+    for (const auto& p : analysis_.inflexions)
+        PointMarker(p[0], p[1], 0, d.guaiSize, {red, green, blue}).Emit2D(d.guaiSymbol, out);
+}
+
+void CFunCurve::EmitImplicit(const Drawing& d, VertexPieces& out) const {
+    CurveVariables vars;
+    Expression expression;
+    PreparedExpression f;
+    if (!vars.Convert(expression, ExpressionText::InsertMultiplySigns(d.expression), f)) return;
+    ContourTracer::Grid grid;
+    grid.m = grid.n = kImplicitSteps + 1;
+    grid.dx = (d.maxU - d.minU) / kImplicitSteps;
+    grid.dy = (d.maxV - d.minV) / kImplicitSteps;
+    grid.x0 = d.minU;
+    grid.y0 = d.minV;
+    grid.values.assign(size_t(grid.m) * size_t(grid.n), 0);
+    const bool polar = d.coords == static_cast<int32_t>(CurveCoords::Polar);
+    if (d.coords != 1 && !polar) return;
+    if (d.graphType != 9) {
+        for (int32_t i = 0; i <= kImplicitSteps; ++i) {
+            vars.Set(polar ? CurveVariables::A : CurveVariables::X, grid.dx * float(i) + d.minU);
+            for (int32_t j = 0; j <= kImplicitSteps; ++j) {
+                vars.Set(polar ? CurveVariables::R : CurveVariables::Y, grid.dy * float(j) + d.minV);
+                const float value = vars.Evaluate(f);
+                grid.values[size_t(i) * size_t(grid.n) + size_t(j)] = value == kMarker ? 0 : value;
+            }
+        }
+    }
+    out.Use(LineState(d.width, 1));
+    UseColour(d.ownColour, out);
+    const float z = Doc().view.gDimType == 3 ? 0.01f : 0;
+    for (const ContourTracer::Segment& s : ContourTracer::ZeroLine(std::move(grid))) {
+        if (polar) {
+            out.Add(s.y0 * std::cos(s.x0), s.y0 * std::sin(s.x0), z);
+            out.Add(s.y1 * std::cos(s.x1), s.y1 * std::sin(s.x1), z);
+        } else {
+            out.Add(s.x0, s.y0, z);
+            out.Add(s.x1, s.y1, z);
+        }
+    }
+}
+
+void CFunCurve::EmitInequality(const Drawing& d, VertexPieces& out) const {
+    const bool polar = d.coords == static_cast<int32_t>(CurveCoords::Polar);
+    if ((d.coords != 1 && !polar) || d.graphType == 9) return;
+    CurveVariables vars;
+    Expression expression;
+    PreparedExpression f;
+    if (!vars.Convert(expression, ExpressionText::InsertMultiplySigns(d.expression), f)) return;
+    const double area = (double(d.maxV) - d.minV) * (double(d.maxU) - d.minU);
+    const float density = area > 300 ? 3.0f : 20.0f;
+    // Each node where the expression is below 0 is a small square of its colour.
+    const float half = std::min(0.5f / density, 0.04f);
+    out.Use(DrawState::Faces(DrawState::Primitive::Quads));
+    UseColour(d.ownColour, out);
+    const float uEnd = d.maxU * density, vEnd = d.maxV * density;
+    const float uStart = d.minU * density, vStart = d.minV * density;
+    if (!(uEnd - uStart < 1e7f) || !(vEnd - vStart < 1e7f)) return;
+    for (float u = uStart; u <= uEnd; u += 1.0f) {
+        for (float v = vStart; v <= vEnd; v += 1.0f) {
+            vars.Set(polar ? CurveVariables::A : CurveVariables::X, u / density);
+            vars.Set(polar ? CurveVariables::R : CurveVariables::Y, v / density);
+            const float value = vars.Evaluate(f);
+            if (value == kMarker || !(value < 0)) continue;
+            float x = u / density, y = v / density;
+            if (polar) {
+                const float a = x, r = y;
+                x = r * std::cos(a);
+                y = r * std::sin(a);
+            }
+            out.Add(x - half, y - half, 0);
+            out.Add(x + half, y - half, 0);
+            out.Add(x + half, y + half, 0);
+            out.Add(x - half, y + half, 0);
+        }
+    }
+}

@@ -1,0 +1,8 @@
+// The mirror dialog's element.
+#include "transform/MirrorDialog.h"
+
+bool MirrorDialog::ReadParameters(Transformation& transformation) {
+    transformation.kind = TransType::Reflection;
+    transformation.element = Trimmed(Text2);
+    return true;
+}

@@ -1,0 +1,14 @@
+// The rotation dialog's parameters.
+#include "transform/RotateDialog.h"
+
+#include "common/ShownNumber.h"
+#include "document/DialogFields.h"
+
+bool RotateDialog::ReadParameters(Transformation& transformation) {
+    float degrees = 0;
+    if (!ShownNumber::ReadSingle(Text1, degrees)) return DialogFields::RefuseIllegalData();
+    transformation.kind = TransType::Rotation;
+    transformation.para1 = static_cast<float>(double(degrees) * 6.2832 / 360);
+    transformation.element = Trimmed(Text2);
+    return true;
+}

@@ -1,0 +1,11 @@
+// The scaling dialog's factor.
+#include "transform/ScaleDialog.h"
+
+#include "common/ShownNumber.h"
+#include "document/DialogFields.h"
+
+bool ScaleDialog::ReadParameters(Transformation& transformation) {
+    transformation.kind = TransType::Scaling;
+    if (!ShownNumber::ReadSingle(Text1, transformation.para1)) return DialogFields::RefuseIllegalData();
+    return true;
+}

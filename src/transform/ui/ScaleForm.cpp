@@ -1,0 +1,29 @@
+// The scaling form's widgets: the factor and its hint.
+#include "transform/ui/ScaleForm.h"
+
+#include "common/ui/FormParts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+ScaleForm::ScaleForm(QWidget* parent) : TransformForm(parent, logic_, ScaleDialog::kCaption) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(ModeRow());
+    auto* factorRow = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Scale"), this);
+    label->setObjectName("Label1");
+    auto* factor = FormParts::Text(this, "Text1", logic_.Text1);
+    auto* hint = new QLabel(QString::fromUtf8(ScaleDialog::kHint), this);
+    hint->setObjectName("Label3");
+    factorRow->addWidget(label);
+    factorRow->addWidget(factor, 1);
+    factorRow->addWidget(hint);
+    layout->addLayout(factorRow);
+    layout->addLayout(ObjectsRow());
+    layout->addLayout(OkCancelRow([this, factor] {
+        logic_.Text1 = FormParts::Std(factor->text());
+        return logic_.Command3_Click();
+    }));
+}

@@ -1,0 +1,150 @@
+// The Intersection Point command over every pair of figures it knows: the points made (places,
+// solutions, hidden ones), the pair chosen from a mixed selection, no point and no snapshot without
+// a solution, the prompt, and the points following their parents.
+#include "CommandTestSupport.h"
+
+#include "commands/IntersectionCommand.h"
+#include "document/DocumentHistory.h"
+#include "document/SelectionByID.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using namespace CommandTest;
+
+class Intersections : public ConstructionTest {
+protected:
+    // Circles about O (0, 0) through R (2, 0) and about S (3, 0) through T (5, 0); the segment U-V
+    // from (-4, 1) to (4, 1); the segment W-X from (1, -3) to (1, 3); an arc about O from R to
+    // (0, 2) (Y); the segment from (0, 0.5) (Z) to (4, 0.5) (Z1) that starts inside the circle.
+    void SetUp() override {
+        AddPoint("PT0001", 0, 0, 0, "O");
+        AddPoint("PT0002", 2, 0, 0, "R");
+        AddCircle("CR0003", "PT0001", "PT0002");
+        AddPoint("PT0004", 3, 0, 0, "S");
+        AddPoint("PT0005", 5, 0, 0, "T");
+        AddCircle("CR0006", "PT0004", "PT0005");
+        AddPoint("PT0007", -4, 1, 0, "U");
+        AddPoint("PT0008", 4, 1, 0, "V");
+        AddLine("LN0009", "PT0007", "PT0008");
+        AddPoint("PT0010", 1, -3, 0, "W");
+        AddPoint("PT0011", 1, 3, 0, "X");
+        AddLine("LN0012", "PT0010", "PT0011");
+        AddPoint("PT0013", 0, 2, 0, "Y");
+        AddArc("AR0014", "PT0001", "PT0002", "PT0013");
+        AddPoint("PT0015", 0, 0.5f, 0, "Z");
+        AddPoint("PT0016", 4, 0.5f, 0, "Z1");
+        AddLine("LN0017", "PT0015", "PT0016");
+        Doc().gLastLabel = "Z";
+    }
+    // The points the command made, after the document's own.
+    static std::vector<std::shared_ptr<Position>> Made() {
+        std::vector<std::shared_ptr<Position>> made;
+        for (long i = 1; i <= Doc().gPoints.count(); ++i)
+            if (Doc().gPoints.Item(i)->ptype == 4) made.push_back(Doc().gPoints.Item(i));
+        return made;
+    }
+};
+
+struct Expected {
+    float x, y;
+    int16_t pos;
+    bool hidden;
+};
+
+TEST_F(Intersections, EachPairMakesItsSolutions) {
+    const float r3 = std::sqrt(3.0f), r375 = std::sqrt(3.75f);
+    const struct {
+        const char* name;
+        void (*select)();
+        std::string first, second;
+        std::vector<Expected> points;
+    } rows[] = {
+        {"TwoLines", [] { SelectLine("LN0009"); SelectLine("LN0012"); }, "LN0009", "LN0012", {{1, 1, 0, false}}},
+        {"LineCircleBothOnTheSegment", [] { SelectCircle("CR0003"); SelectLine("LN0009"); }, "LN0009", "CR0003",
+         {{r3, 1, 1, false}, {-r3, 1, 2, false}}},
+        {"LineCircleOnlyTheFirstOnTheSegment", [] { SelectLine("LN0017"); SelectCircle("CR0003"); }, "LN0017",
+         "CR0003", {{r375, 0.5f, 1, false}, {-r375, 0.5f, 2, true}}},
+        {"LineArcOnce", [] { SelectArc("AR0014"); SelectLine("LN0012"); }, "LN0012", "AR0014",
+         {{1, r3, 1, false}, {0, 0, 2, true}}},
+        {"CircleArcBeforeTwoCircles", [] { SelectCircle("CR0006"); SelectCircle("CR0003"); SelectArc("AR0014"); },
+         "CR0006", "AR0014", {{1.5f, 1.3229f, 1, false}, {0, 0, 2, true}}},
+        {"TwoCircles", [] { SelectCircle("CR0003"); SelectCircle("CR0006"); }, "CR0003", "CR0006",
+         {{1.5f, 1.3229f, 1, false}, {1.5f, -1.3229f, 2, false}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Doc().Reset();
+        SetUp();
+        row.select();
+        ExpectMade(IntersectionCommand::IntersectionPoint);
+        const auto made = Made();
+        ASSERT_EQ(made.size(), row.points.size());
+        for (size_t i = 0; i < made.size(); ++i) {
+            const Position& p = *made[i];
+            EXPECT_NEAR(p.x, row.points[i].x, 2e-2);
+            EXPECT_NEAR(p.y, row.points[i].y, 2e-2);
+            EXPECT_EQ(std::make_tuple(p.LKID, p.LKID2, p.Pos, p.Hide, p.DrawMode, p.LinkNum),
+                      std::make_tuple(row.first, row.second, row.points[i].pos, row.points[i].hidden, 5, 0));
+        }
+        EXPECT_EQ(made[0]->PLabel, "A1");
+    }
+}
+
+TEST_F(Intersections, TouchingCirclesGiveOnePointThatFollowsThem) {
+    AddPoint("PT0018", 4, 0, 0, "A1");
+    AddPoint("PT0019", 6, 0, 0, "B1");
+    AddCircle("CR0020", "PT0018", "PT0019");  // touches the circle about O at R from outside
+    SelectCircle("CR0003");
+    SelectCircle("CR0020");
+    ExpectMade(IntersectionCommand::IntersectionPoint);
+    const auto made = Made();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(std::make_tuple(made[0]->x, made[0]->y, made[0]->Pos), std::make_tuple(2.0f, 0.0f, int16_t(1)));
+    Reopen();
+    Drag(4, 0, {{3.5f, 0}, {3, 0}});  // the circles now cross
+    EXPECT_NEAR(Doc().gPoints.Item(made[0]->ID)->x, 2.0f / 3, 1e-3);
+    EXPECT_FALSE(Doc().gPoints.Item(made[0]->ID)->Hide);
+}
+
+TEST_F(Intersections, NoSolutionMakesNothingAndRecordsNothing) {
+    AddPoint("PT0018", 20, 0, 0);
+    AddPoint("PT0019", 21, 0, 0);
+    AddCircle("CR0020", "PT0018", "PT0019");
+    AddPoint("PT0021", 0, 5, 0);
+    AddPoint("PT0022", 1, 5, 0);
+    AddLine("LN0023", "PT0021", "PT0022");  // parallel to U-V
+    for (auto select : {+[] { SelectCircle("CR0003"); SelectCircle("CR0020"); },
+                        +[] { SelectLine("LN0009"); SelectLine("LN0023"); }}) {
+        SelectNothing();
+        select();
+        const int32_t ids = Doc().gIDNum;
+        const size_t snapshots = Snapshots();
+        IntersectionCommand::IntersectionPoint();
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(Doc().gIDNum, ids);
+        EXPECT_EQ(Snapshots(), snapshots);
+    }
+    SelectNothing();
+    SelectCircle("CR0003");
+    SelectPoints({"PT0001"});
+    ExpectRefused(IntersectionCommand::IntersectionPoint,
+                  "Please select 2 segments, or 1 segment and 1 circle, or 1 segment and 1 polygon, or 1 segment and "
+                  "1 curve,    or 1 segment and 1 surface, or 1 segment and 1 arc, or 1 circle and 1 arc, or 2 arcs, "
+                  "or 1 circle and 1 curve, or 1 arc and 1 curve. ");
+}
+
+TEST_F(Intersections, AHiddenSolutionAppearsWhenADragMakesItAndThePlaceholderStaysHidden) {
+    SelectLine("LN0017");
+    SelectCircle("CR0003");
+    IntersectionCommand::IntersectionPoint();
+    SelectNothing();
+    Drag(0, 0.5f, {{-2, 0.5f}, {-4, 0.5f}});  // Z to (-4, 0.5): both crossings lie on the segment
+    const auto second = Made()[1];
+    EXPECT_FALSE(second->Hide);
+    EXPECT_NEAR(second->x, -std::sqrt(3.75f), 1e-3);
+}
+
+}  // namespace

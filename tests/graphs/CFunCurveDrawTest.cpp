@@ -1,0 +1,118 @@
+// What a curve draws, read back from the pixels of a real context.
+#include "CurveTestSupport.h"
+
+#include "figures/DrawingTestSupport.h"
+#include "graphs/CurveAnalyses.h"
+
+#include <cmath>
+
+namespace {
+
+using DrawingTest::Difference;
+using DrawingTest::Rgb;
+
+constexpr Rgb kRed = {255, 0, 0};
+constexpr Rgb kGreen = {0, 255, 0};
+constexpr Rgb kBlue = {0, 0, 255};
+
+class CurveDrawing : public DrawingTest::SquareCanvas {
+protected:
+    void SetUp() override {
+        Doc().Reset();
+        SquareCanvas::SetUp();
+    }
+    static std::shared_ptr<CFunCurve> Curve(CurveForm form, const std::string& y, int32_t colour, int32_t width) {
+        auto c = CurveTest::Make(form, "x", y, "-2", "2", 40);
+        c->LineColor = colour;
+        c->LineWidth = width;
+        return c;
+    }
+    // Pixels of the colour around (x, y), within one pixel.
+    bool Near(double x, double y, Rgb colour) const {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (Difference(gl_.Pixel(PixelOf(x) + dx, PixelOf(y) + dy), colour) < 40) return true;
+        return false;
+    }
+    int CountAlongX(double y, Rgb colour) const {
+        int count = 0;
+        for (int px = 0; px < kPixels; ++px) count += Difference(gl_.Pixel(px, PixelOf(y)), colour) < 40;
+        return count;
+    }
+};
+
+TEST_F(CurveDrawing, SineLiesOnThePixelsOfItsSamplesInItsColour) {
+    auto curve = Curve(CurveForm::Explicit, "sin(x)", 0x0000FF, 3);
+    curve->GetPoints();
+    curve->Draw();
+    for (double x = -1.8; x <= 1.8; x += 0.3) EXPECT_TRUE(Near(x, std::sin(x), kRed)) << x;
+    EXPECT_EQ(At(0, 1.5), kBackground);
+    EXPECT_EQ(At(-1, -0.2), kBackground);
+}
+
+TEST_F(CurveDrawing, DashesAndDrawModes) {
+    auto solid = Curve(CurveForm::Explicit, "0.546875", 0x0000FF, 2);
+    solid->StepU = 4;
+    solid->GetPoints();
+    solid->Draw();
+    const int solidCount = CountAlongX(0.546875, kRed);
+    Clear();
+    auto dashed = Curve(CurveForm::Explicit, "0.546875", 0x0000FF, 2);
+    dashed->LineStyle = 2;
+    dashed->StepU = 4;
+    dashed->GetPoints();
+    dashed->Draw();
+    const int dashedCount = CountAlongX(0.546875, kRed);
+    EXPECT_GT(solidCount, 120);
+    EXPECT_LT(dashedCount, solidCount - 20);
+    // Selected: red, solid, 2 wide whatever the look; hover: green.
+    Clear();
+    dashed->LineColor = 0xFF0000;
+    dashed->DrawMode = 2;
+    dashed->Draw();
+    EXPECT_EQ(CountAlongX(0.546875, kRed), solidCount);
+    Clear();
+    dashed->DrawMode = 4;
+    dashed->Draw();
+    EXPECT_TRUE(Near(0, 0.546875, kGreen));
+}
+
+TEST_F(CurveDrawing, TheIntegralShadesTheAreaUnderTheCurve) {
+    auto curve = CurveTest::AddToDocument(*Curve(CurveForm::Explicit, "1", 0x0000FF, 1));
+    curve->ShowInt = true;
+    curve->IntColor = 0x00FF00;
+    curve->IntFrom = -1;
+    curve->IntTo = 1;
+    CurveAnalyses::Update();
+    curve->Draw();
+    EXPECT_EQ(At(0, 0.5), kGreen);
+    EXPECT_EQ(At(-1.5, 0.5), kBackground);
+    EXPECT_EQ(At(0, -0.5), kBackground);
+}
+
+TEST_F(CurveDrawing, TheImplicitUnitCircleLiesAboutTheOrigin) {
+    auto curve = CurveTest::Make(CurveForm::Implicit, "x", "x^2+y^2-1", "-2", "2", 0);
+    curve->MinV = -2;
+    curve->MaxV = 2;
+    curve->LineColor = 0xFF0000;
+    curve->LineWidth = 2;
+    curve->GetPoints();
+    curve->Draw();
+    for (double a = 0; a < 6.28; a += 0.5) EXPECT_TRUE(Near(std::cos(a), std::sin(a), kBlue)) << a;
+    EXPECT_EQ(At(0, 0), kBackground);
+    EXPECT_EQ(At(1.9, 1.9), kBackground);  // no line along the far borders
+    EXPECT_EQ(At(1.9, -1.9), kBackground);
+}
+
+TEST_F(CurveDrawing, TheInequalityFillsWhereItHolds) {
+    auto curve = CurveTest::Make(CurveForm::Inequality, "x", "x^2+y^2-1", "-2", "2", 0);
+    curve->MinV = -2;
+    curve->MaxV = 2;
+    curve->LineColor = 0x00FF00;
+    curve->GetPoints();
+    curve->Draw();
+    EXPECT_EQ(At(0.2, 0.3), kGreen);
+    EXPECT_EQ(At(1.5, 1.5), kBackground);
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// The analyses against known values with their report lines, the marker points through redraws,
+// save and open and undo, and the analyses a form does not offer.
+#include "CurveTestSupport.h"
+
+#include "common/ShownNumber.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentWriter.h"
+#include "graphs/CurveAnalyses.h"
+#include "support/RecordingUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class CurveAnalysisTest : public testing::Test {
+protected:
+    void SetUp() override { Doc().Reset(); }
+    RecordingUserInterface ui_;
+
+    static std::shared_ptr<CFunCurve> Explicit(const std::string& y, const std::string& min, const std::string& max,
+                                               int32_t steps) {
+        return CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", y, min, max, steps));
+    }
+    static std::vector<std::shared_ptr<Position>> Markers() {
+        std::vector<std::shared_ptr<Position>> found;
+        for (const auto& p : Doc().gPoints)
+            if (p->ptype == 2) found.push_back(p);
+        return found;
+    }
+    static const std::vector<std::string>& Lines(const CFunCurve& c) { return c.Analysis().lines; }
+};
+
+TEST_F(CurveAnalysisTest, IntegralOfSineOverHalfATurnIsTwo) {
+    auto curve = CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "0", "6.2832", 100);
+    curve->ShowInt = true;
+    curve->IntFrom = 0;
+    curve->IntTo = 3.1415927f;
+    curve = CurveTest::AddToDocument(*curve);
+    CurveAnalyses::Update();
+    const auto& lines = Lines(*curve);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "    Integral from 0 to 3.141593");
+    ASSERT_EQ(lines[1].rfind("    Area is ", 0), 0u);
+    EXPECT_NEAR(std::stod(lines[1].substr(12)), 2, 1e-3);
+    EXPECT_EQ(lines[2], "");
+    EXPECT_FALSE(curve->Analysis().areaQuads.empty());
+}
+
+TEST_F(CurveAnalysisTest, RootsOfXSquaredMinusTwoAreMarkedAndReported) {
+    auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x^2-2", "-2", "2", 100);
+    curve->ShowRoot = true;
+    curve->RootColor = 0x400040;
+    curve = CurveTest::AddToDocument(*curve);
+    CurveAnalyses::Update();
+    const auto markers = Markers();
+    ASSERT_EQ(markers.size(), 2u);
+    EXPECT_NEAR(markers[0]->x, -1.414214, 1e-3);
+    EXPECT_NEAR(markers[1]->x, 1.414214, 1e-3);
+    EXPECT_EQ(markers[0]->ForeColor, 0x400040);
+    EXPECT_EQ(markers[0]->LKID, curve->ID);
+    const auto& lines = Lines(*curve);
+    ASSERT_EQ(lines.size(), 3u);
+    const auto& m = curve->Analysis().markers;
+    EXPECT_EQ(lines[0], "    Root: x=" + ShownNumber::Format(m[0].x) + ",y=" + ShownNumber::Format(m[0].y));
+    EXPECT_EQ(lines[0].substr(0, 18), "    Root: x=-1.414");
+    EXPECT_EQ(lines[2], "");
+}
+
+TEST_F(CurveAnalysisTest, ExtremaOfXCubedMinusThreeX) {
+    auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x^3-3*x", "-3", "3", 100);
+    curve->ShowMax = curve->ShowMin = true;
+    curve = CurveTest::AddToDocument(*curve);
+    CurveAnalyses::Update();
+    const auto& m = curve->Analysis().markers;
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].kind, CurveAnalysis::MarkerKind::Maximum);
+    EXPECT_NEAR(m[0].x, -1, 1e-3);
+    EXPECT_NEAR(m[0].y, 2, 1e-3);
+    EXPECT_EQ(m[1].kind, CurveAnalysis::MarkerKind::Minimum);
+    EXPECT_NEAR(m[1].x, 1, 1e-3);
+    EXPECT_NEAR(m[1].y, -2, 1e-3);
+    const auto& lines = Lines(*curve);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "    Maximum: x=" + ShownNumber::Format(m[0].x) + ",y=" + ShownNumber::Format(m[0].y));
+    EXPECT_EQ(lines[1], "    Minimum: x=" + ShownNumber::Format(m[1].x) + ",y=" + ShownNumber::Format(m[1].y));
+}
+
+TEST_F(CurveAnalysisTest, CurvatureOfACircleIsOneOverItsRadius) {
+    auto curve = CurveTest::Make(CurveForm::Explicit, "x", "sqr(4-x^2)", "-1.9", "1.9", 100);
+    curve->ShowCurv = true;
+    curve->CurvX = {0};
+    curve = CurveTest::AddToDocument(*curve);
+    CurveAnalyses::Update();
+    const std::vector<std::string> expected = {
+        "    Curvature circle:", "      Position: x=0, y=2", "        Curvature: 0.5",
+        "        The radius of curvature circle: 2", "        Center of curvature circle: x=0, y=0"};
+    EXPECT_EQ(Lines(*curve), expected);
+    ASSERT_EQ(curve->Analysis().strokes.size(), 1u);
+    EXPECT_EQ(curve->Analysis().strokes[0].segments.size(), 41u);
+}
+
+TEST_F(CurveAnalysisTest, LengthTangentAndVerticalTangentLines) {
+    auto line = CurveTest::Make(CurveForm::Explicit, "x", "x", "-2", "2", 10);
+    line->ShowLen = true;
+    line->LenTo = 1;
+    line = CurveTest::AddToDocument(*line);
+    auto parabola = CurveTest::Make(CurveForm::Explicit, "x", "x^2", "-2", "2", 10);
+    parabola->ShowQie = parabola->ShowNml = true;
+    parabola->QieX = {1};
+    parabola->NmlX = {1};
+    parabola = CurveTest::AddToDocument(*parabola);
+    CurveAnalyses::Update();
+    EXPECT_EQ(Lines(*line), (std::vector<std::string>{"    The length of curve from 0 to 1 is 1.414214", ""}));
+    EXPECT_EQ(Lines(*parabola), (std::vector<std::string>{"    Tangent position: x=1, y=1", "      Slope: 2", "",
+                                                          "    Normal position: x=1, y=1", "      Slope: -0.5", ""}));
+    const auto& tangent = parabola->Analysis().strokes[0].segments.at(0);
+    EXPECT_NEAR(tangent.x0, 0.642, 1e-3);
+    EXPECT_NEAR(tangent.y1, 1.716, 1e-3);
+
+    // The polar circle r = 2 at a = 0 has a vertical tangent: no infinity, a vertical segment.
+    auto circle = CurveTest::Make(CurveForm::Explicit, "a", "2", "0", "6.2832", 60, CurveCoords::Polar);
+    circle->ShowQie = true;
+    circle->QieX = {0};
+    circle = CurveTest::AddToDocument(*circle);
+    CurveAnalyses::Update(*circle);
+    EXPECT_EQ(Lines(*circle)[1], "      Slope: undefined");
+    const auto& s = circle->Analysis().strokes[0].segments.at(0);
+    EXPECT_NEAR(s.x0, 2, 1e-3);
+    EXPECT_NEAR(s.x1, 2, 1e-3);
+    EXPECT_TRUE(std::isfinite(s.y0) && std::isfinite(s.y1));
+}
+
+TEST_F(CurveAnalysisTest, MarkersKeepTheirIDsAndLabelsThroughRedrawsSavingAndUndo) {
+    auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x^3-3*x", "-3", "3", 100);
+    curve->ShowRoot = curve->ShowMax = curve->ShowMin = true;
+    curve = CurveTest::AddToDocument(*curve);
+    CurveAnalyses::Update();
+    const auto before = Markers();
+    ASSERT_EQ(before.size(), 5u);  // three roots, a maximum and a minimum
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const auto& p : before) names.emplace_back(p->ID, p->PLabel);
+    const auto namesNow = [] {
+        std::vector<std::pair<std::string, std::string>> now;
+        for (const auto& p : Markers()) now.emplace_back(p->ID, p->PLabel);
+        return now;
+    };
+    for (int i = 0; i < 100; ++i) CurveAnalyses::Update();
+    EXPECT_EQ(namesNow(), names);
+
+    DocumentIO::ResetUndo();
+    const std::string text = DocumentIO::GetUndoVar();
+    ASSERT_TRUE(DocumentIO::OpenUnRe(text));
+    CurveAnalyses::Update();
+    EXPECT_EQ(namesNow(), names);
+    EXPECT_EQ(DocumentIO::GetUndoVar(), text);
+
+    // A change that moves the roots moves the same points.
+    Doc().gFunCurves.Item(1)->ExpressY = "x^3-3*x+0.5";
+    Doc().changed.Mark(Doc().gFunCurves.Item(1));
+    Doc().gFunCurves.Item(1)->GetPoints();
+    CurveAnalyses::Update();
+    DocumentIO::PushUndo();
+    EXPECT_EQ(namesNow(), names);
+    DocumentIO::Undo();
+    CurveAnalyses::Update();
+    EXPECT_EQ(namesNow(), names);
+}
+
+TEST_F(CurveAnalysisTest, FewerPointsFoundRemoveMarkersAndADeletedCurveTakesItsMarkers) {
+    auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x^2-1", "-2", "2", 99);
+    curve->ShowRoot = true;
+    curve = CurveTest::AddToDocument(*curve);
+    CurveAnalyses::Update();
+    ASSERT_EQ(Markers().size(), 2u);
+    curve->ExpressY = "x^2+1";
+    curve->GetPoints();
+    CurveAnalyses::Update();
+    EXPECT_EQ(Markers().size(), 0u);
+    curve->ExpressY = "x^2-1";
+    curve->GetPoints();
+    CurveAnalyses::Update();
+    ASSERT_EQ(Markers().size(), 2u);
+    Doc().gFunCurves.Remove(curve->ID);
+    CurveAnalyses::Update();
+    EXPECT_EQ(Markers().size(), 0u);
+}
+
+TEST_F(CurveAnalysisTest, AnAnalysisLeftOnForAParametricCurveIsSavedButReportsNothing) {
+    auto curve = CurveTest::Make(CurveForm::Parametric, "cos(u)", "sin(u)", "0", "6.2832", 100);
+    curve->ShowRoot = curve->ShowInt = curve->ShowLen = curve->ShowCurv = true;
+    curve->RootColor = 777;
+    curve->CurvX = {0};
+    curve = CurveTest::AddToDocument(*curve);
+    CurveAnalyses::Update();
+    EXPECT_TRUE(Lines(*curve).empty());
+    EXPECT_TRUE(Markers().empty());
+    EXPECT_NE(curve->Save().find(" 1 777 "), std::string::npos);  // the root switch is stored
+    EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(CurveAnalysisTest, EveryVisibleCurveKeepsItsReportInDrawingOrder) {
+    auto first = CurveTest::Make(CurveForm::Explicit, "x", "x", "0", "2", 4);
+    first->ShowLen = true, first->LenTo = 1;
+    CurveTest::AddToDocument(*first);
+    auto second = CurveTest::Make(CurveForm::Explicit, "x", "2*x", "0", "2", 4);
+    second->ShowLen = true, second->LenTo = 1;
+    CurveTest::AddToDocument(*second);
+    auto hidden = CurveTest::Make(CurveForm::Explicit, "x", "3*x", "0", "2", 4);
+    hidden->ShowLen = true, hidden->Hide = true;
+    CurveTest::AddToDocument(*hidden);
+    CurveAnalyses::Update();
+    EXPECT_EQ(CurveAnalyses::ReportText(),
+              "    The length of curve from 0 to 1 is 1.414214\r\n\r\n"
+              "    The length of curve from 0 to 1 is 2.236068\r\n\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// Sampling the four forms with the document's variables, the derived rows, the box, the sample
+// services and the hit tests; degenerate definitions give no NaN and no message box.
+#include "CurveTestSupport.h"
+
+#include "animation/CAniControl.h"
+#include "figures/CLine.h"
+#include "graphs/CurveSampler.h"
+#include "support/RecordingUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr float kMarker = 0.12345f;
+
+class CurveSampling : public testing::Test {
+protected:
+    void SetUp() override { Doc().Reset(); }
+    RecordingUserInterface ui_;
+};
+
+struct FormCase {
+    const char* name;
+    CurveForm form;
+    CurveCoords coords;
+    const char *x, *y;
+    int32_t sample;         // which sample to look at
+    float expectX, expectY;
+};
+
+TEST_F(CurveSampling, EachFormPlacesItsSamples) {
+    const FormCase cases[] = {
+        {"explicit y=x^2", CurveForm::Explicit, CurveCoords::Cartesian, "x", "x^2", 3, 1, 1},
+        {"explicit polar r=2", CurveForm::Explicit, CurveCoords::Polar, "a", "2", 0, 2, 0},
+        {"parametric circle", CurveForm::Parametric, CurveCoords::Cartesian, "cos(u)", "sin(u)", 0, 1, 0},
+        {"parametric polar", CurveForm::Parametric, CurveCoords::Polar, "u", "3", 0, 3, 0},
+    };
+    for (const FormCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto curve = CurveTest::Make(c.form, c.x, c.y, "-2", "2", 4, c.coords);
+        if (c.coords == CurveCoords::Polar || c.form == CurveForm::Parametric) curve->MinU = "0";
+        ASSERT_TRUE(curve->GetPoints());
+        const CurveSample s = curve->Samples().curve.at(size_t(c.sample));
+        EXPECT_NEAR(s.x, c.expectX, 1e-5);
+        EXPECT_NEAR(s.y, c.expectY, 1e-5);
+    }
+    EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(CurveSampling, ADocumentParameterReachesTheSamplesAndTheRange) {
+    // A parameter animation named k with the value 3.
+    auto animation = std::make_shared<CAnimation>();
+    animation->AniType = 20;
+    animation->Para1 = "k";
+    animation->RangeTo2 = 3;
+    Doc().gAniCtrls.Add("AC0001", 0, 0, 0, 1, 1, {nullptr, animation}, "AC0001");
+    auto curve = CurveTest::Make(CurveForm::Explicit, "x", "k*x", "0", "k", 3);
+    ASSERT_TRUE(curve->GetPoints());
+    EXPECT_FLOAT_EQ(curve->MaxUValue(), 3);
+    EXPECT_FLOAT_EQ(curve->Samples().curve[3].y, 9);
+}
+
+TEST_F(CurveSampling, DerivedRowsPolarRowsUseCosineForX) {
+    auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x^3", "-1", "1", 2);
+    curve->ShowDev = curve->ShowGuai = curve->ShowJO = true;
+    ASSERT_TRUE(curve->GetPoints());
+    const CurveSamples& s = curve->Samples();
+    EXPECT_FLOAT_EQ(s.dev[0].y, 3);    // 3x^2 at -1
+    EXPECT_FLOAT_EQ(s.dev2[0].y, -6);  // 6x at -1
+    EXPECT_FLOAT_EQ(s.jo[0].y, 1);     // (-x)^3 at -1
+
+    auto polar = CurveTest::Make(CurveForm::Explicit, "a", "1+cos(a)", "0", "3.1415926", 2, CurveCoords::Polar);
+    polar->ShowJO = polar->ShowDev = true;
+    ASSERT_TRUE(polar->GetPoints());
+    // f(-a) is f(a): the mirrored row lies on the curve.
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(polar->Samples().jo[i].x, polar->Samples().curve[i].x, 1e-5);
+        EXPECT_NEAR(polar->Samples().jo[i].y, polar->Samples().curve[i].y, 1e-5);
+    }
+}
+
+TEST_F(CurveSampling, ADerivativeThatCannotBeFormedLeavesTheOtherRows) {
+    auto animation = std::make_shared<CAnimation>();
+    animation->AniType = 20;
+    animation->Para1 = "k";
+    Doc().gAniCtrls.Add("AC0001", 0, 0, 0, 1, 1, {nullptr, animation}, "AC0001");
+    auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x+k", "0", "1", 2);
+    curve->ShowDev = curve->ShowJO = true;
+    EXPECT_TRUE(curve->GetPoints());
+    EXPECT_TRUE(curve->Samples().derivativeFailed);
+    EXPECT_FALSE(curve->Problem().empty());
+    EXPECT_FLOAT_EQ(curve->Samples().jo[2].x, 1);
+    EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(CurveSampling, DegenerateDefinitionsGiveNoNaNAndNoMessage) {
+    struct Case {
+        const char *y, *min, *max;
+        int32_t steps;
+        bool converts;
+    };
+    const Case cases[] = {
+        {"1/x", "-1", "1", 2, true},   {"sqr(x)", "-1", "1", 4, true}, {"x", "1", "1", 5, true},
+        {"x", "0", "1", 0, true},      {"sin(", "0", "1", 3, false},   {"x", "zz(", "1", 3, false},
+        {"x", "0", "1/0", 3, false},   {"x^1000", "-100", "100", 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        auto curve = CurveTest::Make(CurveForm::Explicit, "x", c.y, c.min, c.max, c.steps);
+        curve->ShowDev = curve->ShowCurv = curve->ShowJO = true;
+        EXPECT_EQ(curve->GetPoints(), c.converts);
+        EXPECT_GE(curve->StepU, 1);
+        for (const auto* row : {&curve->Samples().curve, &curve->Samples().dev, &curve->Samples().jo})
+            for (const CurveSample& s : *row) EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.y));
+        const BoundingBox box = curve->GetBox();
+        EXPECT_TRUE(std::isfinite(box.MinX) && std::isfinite(box.MaxY));
+    }
+    EXPECT_TRUE(ui_.messages.empty());
+    // The marker stands for the failed sample of 1/x at 0.
+    auto reciprocal = CurveTest::Make(CurveForm::Explicit, "x", "1/x", "-1", "1", 2);
+    reciprocal->GetPoints();
+    EXPECT_EQ(reciprocal->Samples().curve[1].y, kMarker);
+}
+
+TEST_F(CurveSampling, MirroredExpressionReplacesTheVariableStandingAlone) {
+    const auto explicitCurve = CurveTest::Make(CurveForm::Explicit, "x", "", "0", "1", 1);
+    EXPECT_EQ(CurveSampler::GetJOExpress(*explicitCurve, "sin(x)+x^2+exp(x)"), "sin((-x))+(-x)^2+exp((-x))");
+    EXPECT_EQ(CurveSampler::GetJOExpress(*explicitCurve, "x"), "-x");
+    EXPECT_EQ(CurveSampler::GetJOExpress(*explicitCurve, "X"), "X");
+    const auto polar = CurveTest::Make(CurveForm::Explicit, "a", "", "0", "1", 1, CurveCoords::Polar);
+    EXPECT_EQ(CurveSampler::GetJOExpress(*polar, "2*a1"), "2*(-a)1");
+}
+
+TEST_F(CurveSampling, BoxesOfTheForms) {
+    auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x^2", "-1", "2", 3);
+    curve->GetPoints();
+    BoundingBox box = curve->GetBox();
+    EXPECT_FLOAT_EQ(box.MinX, -1);
+    EXPECT_FLOAT_EQ(box.MaxX, 2);
+    EXPECT_FLOAT_EQ(box.MinY, 0);
+    EXPECT_FLOAT_EQ(box.MaxY, 4);
+    curve->ShowInverse = true;
+    box = curve->GetBox();
+    EXPECT_FLOAT_EQ(box.MinX, box.MinY);
+    EXPECT_FLOAT_EQ(box.MaxX, box.MaxY);
+    auto implicit = CurveTest::Make(CurveForm::Implicit, "x", "x^2+y^2-1", "-3", "3", 0);
+    implicit->GetPoints();
+    box = implicit->GetBox();
+    EXPECT_FLOAT_EQ(box.MinX, -3);
+    EXPECT_FLOAT_EQ(box.MaxY, 6);
+}
+
+TEST_F(CurveSampling, ServicesSampleApartAndLeaveTheCurvesRows) {
+    auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x", "0", "3", 100);
+    curve->GetPoints();
+    int32_t count = 0;
+    std::vector<std::shared_ptr<Position>> points;
+    curve->GetRotPoints(count, points);
+    EXPECT_EQ(count, 30);
+    EXPECT_FLOAT_EQ(points[10]->x, 1);
+    curve->Points(count, points);
+    EXPECT_EQ(count, 50);
+    EXPECT_EQ(curve->Samples().curve.size(), 101u);
+    std::vector<std::array<float, 3>> path;
+    curve->GetPathAniPoints(0, 0, path);
+    ASSERT_EQ(path.size(), 1u);
+    EXPECT_FLOAT_EQ(path[0][0], 0);
+}
+
+TEST_F(CurveSampling, LineInterFindsTheFirstCrossingAndSkipsUndefinedSegments) {
+    CLine line;
+    line.pBegin = std::make_shared<Position>();
+    line.pEnd = std::make_shared<Position>();
+    line.pBegin->SetCoordinates(-2, 0.5f, 0);
+    line.pEnd->SetCoordinates(2, 0.5f, 0);
+    auto parabola = CurveTest::Make(CurveForm::Explicit, "x", "x^2", "-1", "1", 50);
+    std::shared_ptr<Position> crossing;
+    ASSERT_TRUE(parabola->LineInter(line, crossing));
+    EXPECT_NEAR(crossing->x, -0.7071, 2e-3);
+    // 1/x on -1..1: the segments next to the undefined sample at 0 cross no vertical line at x = 0.01.
+    line.pBegin->SetCoordinates(0.01f, -100, 0);
+    line.pEnd->SetCoordinates(0.01f, 100, 0);
+    auto reciprocal = CurveTest::Make(CurveForm::Explicit, "x", "1/x", "-1", "1", 50);
+    crossing.reset();
+    EXPECT_FALSE(reciprocal->LineInter(line, crossing));
+    EXPECT_EQ(crossing, nullptr);
+}
+
+TEST_F(CurveSampling, PickHitsTheSampleSegmentsOnly) {
+    auto curve = CurveTest::Make(CurveForm::Explicit, "x", "1/x", "-1", "1", 2);
+    curve->GetPoints();
+    const auto ray = [&](float x, float y) {
+        Position p, b, e;
+        p.SetCoordinates(x, y, 0);
+        b.SetCoordinates(x, y, 10);
+        e.SetCoordinates(x, y, -10);
+        return curve->Pick(p, b, e);
+    };
+    auto line = CurveTest::Make(CurveForm::Explicit, "x", "x", "-1", "1", 4);
+    line->GetPoints();
+    Position p, b, e;
+    p.SetCoordinates(0.5f, 0.52f, 0);
+    b.SetCoordinates(0.5f, 0.52f, 10);
+    e.SetCoordinates(0.5f, 0.52f, -10);
+    EXPECT_TRUE(line->Pick(p, b, e));
+    // The segments from (-1, -1) and to (1, 1) run to the undefined sample (0, 0.12345): not the curve.
+    EXPECT_FALSE(ray(-0.5f, -0.44f));
+    EXPECT_FALSE(ray(0.5f, 0.56f));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The "SF"/"C3" record: written and read back field for field, positions quoted where they are no
+// number, the collection's copy keeping every saved field, and records that are bad.
+#include "document/DocumentContainer.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentWriter.h"
+#include "graphs/CSurface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SurfaceRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override { Doc().Reset(); }
+    void TearDown() override { Doc().Reset(); }
+
+    static CSurface Sample() {
+        CSurface s = CSurface::Init({"C30007", "two words", 1, 4, "u", "2", "u/3", 12, 1, "0", "2*PI", "0", "1"});
+        s.FunForm = 3;
+        s.ColorName = "@Earth";
+        s.TransAlpha = 0.3f;
+        s.ShowTrans = true;
+        s.ShowNormal = true;
+        s.NormalNum = 1;
+        s.NormalX.Set(1, "0.50");
+        s.NormalY.Set(1, "k");
+        s.LineColor = 65280;
+        s.LineWidth = 4;
+        s.Hide = true;
+        s.Selected = true;
+        return s;
+    }
+};
+
+TEST_F(SurfaceRecordTest, RecordHasTheFieldsInOrder) {
+    CSurface s = CSurface::Init({"SF0001", "n", 2, 3, "x", "y", "x*y", 4, 3, "-1", "1", "-1", "1"});
+    s.ShowTangent = true;
+    s.TangentNum = 2;
+    s.TangentX.Set(1, "1");
+    s.TangentY.Set(1, "2.5");
+    s.TangentX.Set(2, "-1");
+    s.TangentY.Set(2, "0");
+    EXPECT_EQ(s.Save(),
+              "SF0001 @n@ 2 0 3 0 0 0 0 0 0 0 0 0 @@ @x@ @y@ @x*y@ 4 3 @-1@ @1@ @-1@ @1@ 0 0 0 0 0 0 0 @@ 0 0 0 0 "
+              "1 2 1 2.5 -1 0 0 0 0 0;;");
+}
+
+TEST_F(SurfaceRecordTest, ReadBackKeepsEveryField) {
+    Doc().gSurfaces.Add(Sample(), "C30007");
+    const std::string text = DocumentIO::GetUndoVar();
+    ASSERT_TRUE(DocumentIO::OpenUnRe(text));
+    ASSERT_EQ(Doc().gSurfaces.count(), 1);
+    const auto read = Doc().gSurfaces.Item(1);
+    EXPECT_EQ(read->NameS, "two words");
+    EXPECT_EQ(read->ColorName, "@Earth");
+    EXPECT_FLOAT_EQ(read->TransAlpha, 0.3f);
+    EXPECT_TRUE(read->Hide);
+    EXPECT_EQ(read->LineColor, 65280);
+    EXPECT_EQ(read->LineWidth, 4);
+    EXPECT_EQ(read->NormalX.Item(1), "0.5");  // a number is kept as the text of its Single
+    EXPECT_EQ(read->NormalY.Item(1), "k");    // any other text quoted and read back
+    EXPECT_EQ(read->Samples().curve.size(), 13u) << "sampled once the text is read";
+}
+
+TEST_F(SurfaceRecordTest, TheCollectionsCopyKeepsSavedFieldsOnly) {
+    CSurface s = Sample();
+    s.Clip = true;
+    s.ClipMaxZ = 3;
+    s.GetPoints();
+    const auto stored = Doc().gSurfaces.Add(s, s.ID);
+    EXPECT_EQ(stored->Save(), s.Save());
+    EXPECT_FALSE(stored->Clip);
+    EXPECT_EQ(stored->ClipMaxZ, 0);
+    EXPECT_TRUE(stored->Samples().curve.empty());
+    s.NameS = "changed";
+    EXPECT_EQ(stored->NameS, "two words");
+}
+
+TEST_F(SurfaceRecordTest, BadRecordsStopTheReading) {
+    const std::string good = Sample().Save();
+    struct Case {
+        const char* name;
+        std::string record;
+    };
+    const Case cases[] = {
+        {"a count beyond the record", "SF0002 @n@ 2 2 3 1 0 0 0 0 0 3 3 1 @@ @x@ @y@ @x@ 2 2 @0@ @1@ @0@ @1@ 0 0 0 0 0 0 1 "
+                                      "@@ 0 0 0 0 1 11 1 2;;"},
+        {"a negative count", "SF0002 @n@ 2 2 3 1 0 0 0 0 0 3 3 1 @@ @x@ @y@ @x@ 2 2 @0@ @1@ @0@ @1@ 0 0 0 0 0 0 1 "
+                             "@@ 0 0 0 0 1 -1 0 0 0 0;;"},
+        {"a step that is no number", "SF0002 @n@ 2 2 3 1 0 0 0 0 0 3 3 1 @@ @x@ @y@ @x@ two 2 @0@ @1@ @0@ @1@ 0 0 0 0 0 "
+                                     "0 1 @@ 0 0 0 0 0 0 0 0 0 0;;"},
+        {"cut short", "SF0002 @n@ 2 2 3;;"},
+    };
+    for (const Case& c : cases) {
+        Doc().Reset();
+        EXPECT_FALSE(DocumentIO::OpenUnRe("GL Ver3.00 2 1 1 0 0;;" + good + c.record)) << c.name;
+        EXPECT_EQ(Doc().gSurfaces.count(), 1) << c.name << ": what was read before stays";
+    }
+}
+
+TEST_F(SurfaceRecordTest, ElevenPositionsAreRead) {
+    CSurface s = Sample();
+    s.ShowTangent = true;
+    s.TangentNum = 11;
+    for (int32_t i = 1; i <= 11; ++i) {
+        s.TangentX.Set(i, std::to_string(i));
+        s.TangentY.Set(i, "0");
+    }
+    Doc().gSurfaces.Add(s, s.ID);
+    const std::string text = DocumentIO::GetUndoVar();
+    ASSERT_TRUE(DocumentIO::OpenUnRe(text));
+    EXPECT_EQ(Doc().gSurfaces.Item(1)->TangentNum, 11);
+    EXPECT_EQ(Doc().gSurfaces.Item(1)->TangentX.Item(11), "11");
+}
+
+}  // namespace
