@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "document/DocumentContainer.h"
 #include "figures/RecordFields.h"
+#include "graphs/CurveAnalyses.h"
 
 #include <QTimer>
 
@@ -121,6 +122,9 @@ void CAniControl::Step1() {
         default:
             break;
     }
+    // Curves and surfaces follow the moved points and the parameters.
+    CurveAnalyses::SampleAll();
+    for (const auto& surface : Doc().gSurfaces) surface->GetPoints();
 }
 
 void CAniControl::Tick() {

@@ -1,9 +1,13 @@
 // The animation's step: collecting its points and moving them by translation, rotation or scaling.
 #include "animation/CAnimation.h"
 
+#include "animation/AnimationSweep.h"
+
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/PointKind.h"
 #include "figures/Position.h"
+#include "tools/PointDrag.h"
 
 #include <unordered_set>
 
@@ -116,6 +120,10 @@ void CAnimation::Update(int16_t runDirect) {
         point->y = next.y;
         point->z = next.z;
         doc.changed.Mark(point);
-        if (inWindow || Step <= 0) point->UpdateLinked2(old.x, old.y, old.z, next.x - old.x, next.y - old.y, next.z - old.z);
+        if (!(inWindow || Step <= 0)) continue;
+        // A point on an object goes back onto its host, which records its new place there.
+        if (point->ptype == PointKind::OnObject && PointDrag::MovePointOnHost(*point)) continue;
+        point->UpdateLinked2(old.x, old.y, old.z, next.x - old.x, next.y - old.y, next.z - old.z);
     }
+    if (!Points.empty()) AnimationSweep::Run(*this);
 }
