@@ -5,6 +5,7 @@
 #include "animation/CAniControl.h"
 #include "animation/CAnimation.h"
 #include "commands/PointConstructions.h"
+#include "document/DocumentHistory.h"
 #include "document/DocumentWriter.h"
 
 #include <map>
@@ -64,7 +65,7 @@ TEST_F(AnimationConstructions, MiddleAndBarycentreFollowEveryStep) {
     const auto a = PointWithID("PT0001");
     const auto m = PointWithID("PT0005");
     const auto g = PointWithID("PT0006");
-    player->Start();
+    player->Step = -1;  // where Start puts a run forward; no timer runs here
     for (int tick = 0; tick <= 10; ++tick) {
         SCOPED_TRACE(tick);
         player->Step1();
@@ -80,7 +81,7 @@ TEST_F(AnimationConstructions, MiddleAndBarycentreFollowEveryStep) {
 
 TEST_F(AnimationConstructions, WritingMidRunGivesTheStepZeroTextAndMovesNothing) {
     const std::string atStart = DocumentIO::GetUndoVar();
-    player->Start();
+    player->Step = -1;  // where Start puts a run forward; no timer runs here
     for (int tick = 0; tick < 5; ++tick) player->Step1();
     ASSERT_NE(PointWithID("PT0001")->x, 0.0f);
     const auto before = Records();
