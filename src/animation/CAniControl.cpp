@@ -1,6 +1,8 @@
 // The animation player: its record, drawing and its timer.
 #include "animation/CAniControl.h"
 
+#include "animation/PlayerWidget.h"
+
 #include "common/NumberText.h"
 #include "document/DocumentContainer.h"
 #include "figures/RecordFields.h"
@@ -23,13 +25,13 @@ std::string CAniControl::Save() const {
             ++written;
         }
     }
-    return ID + ' ' + FormatSingle(PosX) + ' ' + FormatSingle(PosY) + ' ' + std::to_string(Status) + ' ' +
-           std::to_string(Step) + ' ' + std::to_string(Steps) + ' ' + std::to_string(RunTimes) + ' ' +
-           std::to_string(AniRunMode) + ' ' + std::to_string(written) + ' ' + animations + Flag(Selected) + ' ' +
-           Flag(Hide) + ";;";
+    // Its animations are written at step 0, so the player is too.
+    return ID + ' ' + FormatSingle(PosX) + ' ' + FormatSingle(PosY) + ' ' + std::to_string(Status) + " 0 " +
+           std::to_string(Steps) + ' ' + std::to_string(RunTimes) + ' ' + std::to_string(AniRunMode) + ' ' +
+           std::to_string(written) + ' ' + animations + Flag(Selected) + ' ' + Flag(Hide) + ";;";
 }
 
-void CAniControl::Draw(int32_t) const {}
+void CAniControl::Draw(int32_t) const { PlayerWidget::Draw(*this); }
 
 int32_t CAniControl::Interval() const {
     const double ms = std::nearbyint(static_cast<double>(RunTimes) / std::max<int16_t>(Steps, 1));

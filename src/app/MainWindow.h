@@ -73,6 +73,7 @@ private:
     void BindDrawCommands();
     void BindConstructionCommands();
     void BindHelpCommands();
+    void PlayerPressed();
     // Title, check marks, display buttons and Undo/Redo from the document's state.
     void SyncState();
     void ShowHint(int toolbar, QPoint inToolbar);

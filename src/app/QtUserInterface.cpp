@@ -15,10 +15,15 @@
 #include "transform/ui/RotateForm.h"
 #include "transform/ui/ScaleForm.h"
 #include "transform/ui/TranslateForm.h"
+#include "animation/CAnimation.h"
+#include "document/DocumentContainer.h"
+#include "window/AnimationCommands.h"
+#include "window/ui/AnimationForm.h"
 #include "window/ui/ArcPropertiesForm.h"
 #include "window/ui/CirclePropertiesForm.h"
 #include "window/ui/LinePropertiesForm.h"
 #include "window/ui/PointPropertiesForm.h"
+#include "window/ui/PlayerSettingsForm.h"
 #include "window/ui/PolygonPropertiesForm.h"
 #include "window/ui/StyleForm.h"
 
@@ -71,6 +76,7 @@ std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
     if (name == "Axis3DDialog") return std::make_unique<AxisForm3D>(parent);
     if (name == "CalculatorDialog") return std::make_unique<CalculatorForm>(parent);
     if (name == "FunctionCurveDialog") return std::make_unique<FunctionCurveForm>(parent);
+    if (name == "PlayerSettingsDialog") return std::make_unique<PlayerSettingsForm>(parent);
     return nullptr;
 }
 
@@ -80,6 +86,9 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent) {
     if (name == TransformMenu::kRotateForm) return new RotateForm(parent);
     if (name == TransformMenu::kScaleForm) return new ScaleForm(parent);
     if (name == TransformMenu::kMirrorForm) return new MirrorForm(parent);
+    if (name == AnimationCommands::kTranslationForm) return new AnimationForm(AnimationKind::Translation, parent);
+    if (name == AnimationCommands::kRotationForm) return new AnimationForm(AnimationKind::Rotation, parent);
+    if (name == AnimationCommands::kScalingForm) return new AnimationForm(AnimationKind::Scaling, parent);
     if (name == "FunctionCurveDialog") {
         auto* form = new FunctionCurveForm(parent);
         form->setWindowFlag(Qt::Tool);
@@ -153,6 +162,19 @@ bool QtUserInterface::ShowModeless(const std::string& name) {
     form->raise();
     form->activateWindow();
     return true;
+}
+
+void QtUserInterface::PlayerPicked(const std::string& id) {
+    const char* name = nullptr;
+    switch (static_cast<AnimationKind>(Doc().gAniType)) {
+    case AnimationKind::Translation: name = AnimationCommands::kTranslationForm; break;
+    case AnimationKind::Rotation: name = AnimationCommands::kRotationForm; break;
+    case AnimationKind::Scaling: name = AnimationCommands::kScalingForm; break;
+    default: return;
+    }
+    const auto open = modeless_.find(name);
+    if (open == modeless_.end() || !open->second) return;
+    if (auto* form = dynamic_cast<AnimationForm*>(open->second.data())) form->PlayerPicked(id);
 }
 
 bool QtUserInterface::ChooseColor(int32_t& colour) {

@@ -1,7 +1,9 @@
 // The double-click search and the property dialog of each kind.
 #include "window/PropertyDispatch.h"
 
+#include "animation/CAniControl.h"
 #include "animation/CAnimation.h"
+#include "animation/PlayerWidget.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "document/ToolMode.h"
@@ -78,7 +80,14 @@ std::string ObjectAt(const Position& cursor, const Position& rayA, const Positio
     // A hidden text is not there to be double-clicked.
     if (id.empty()) id = FirstHit(doc.gTexts, [&](const CText& t) { return !t.Hide && t.Pick(xPercent, yPercent); });
     if (id.empty()) id = FirstHit(doc.gNotes, caption);
-    if (id.empty()) id = FirstHit(doc.gAniCtrls, caption);
+    if (id.empty())
+        id = FirstHit(doc.gAniCtrls, [&](const CAniControl& p) { return PlayerWidget::Pick(p, xPercent, yPercent); });
+    // The caption rows of the players' animations.
+    for (long i = 1; id.empty() && i <= doc.gAniCtrls.count(); ++i) {
+        const auto player = doc.gAniCtrls.Item(i);
+        for (int32_t k = 1; id.empty() && k <= player->AniNum; ++k)
+            if (const auto a = player->anis(k); a && a->Pick(xPercent, yPercent)) id = a->ID;
+    }
     return id;
 }
 
@@ -93,7 +102,10 @@ bool ShowPropertiesOf(const std::string& id) {
     const auto animation = DocumentQueries::AnimationWithID(id);
     if (!animation) return false;
     for (const AnimationDialog& dialog : kAnimationDialogs)
-        if (dialog.aniType == animation->AniType) return doc.Ui().ShowDialog(dialog.form, false);
+        if (dialog.aniType == animation->AniType) {
+            doc.gAniType = animation->AniType;
+            return doc.Ui().ShowDialog(dialog.form, false);
+        }
     return false;
 }
 

@@ -13,7 +13,7 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> all;
     for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, ConstructionScenarios,
-                      TransformScenarios, CurveScenarios, GraphScenarios})
+                      TransformScenarios, CurveScenarios, GraphScenarios, AnimationScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
@@ -76,10 +76,6 @@ constexpr std::array kNotBuilt = {
     NotBuilt{"mnuMX", kMeasurements},
     NotBuilt{"mnuMY", kMeasurements},
     NotBuilt{"mnuMZ", kMeasurements},
-    NotBuilt{"mnuAMPlayer", kAnimations},
-    NotBuilt{"mnuMove", kAnimations},
-    NotBuilt{"mnuAMRotate", kAnimations},
-    NotBuilt{"mnuAMZoom", kAnimations},
     NotBuilt{"mnuAMPath", kAnimations},
     NotBuilt{"mnuAMColor", kAnimations},
     NotBuilt{"mnuLocus", kAnimations},

@@ -33,6 +33,7 @@ std::vector<Scenario> ConstructionScenarios();
 std::vector<Scenario> TransformScenarios();
 std::vector<Scenario> CurveScenarios();
 std::vector<Scenario> GraphScenarios();
+std::vector<Scenario> AnimationScenarios();
 std::vector<Scenario> AllScenarios();
 
 // A menu item that runs nothing yet; a toolbar button or drop-down entry running it is idle too.
