@@ -81,7 +81,8 @@ TEST_F(AnimationFollowers, IntersectionPointsHideAsCirclesPartAndComeBackAsTheyM
     for (int tick = 0; tick < 8; ++tick) {
         SCOPED_TRACE(tick);
         Tick();
-        const int k = std::clamp<int>(a->Step, 0, 2);
+        // Forward, step k stands at k increments; back, step k moves to k - 1.
+        const int k = std::clamp<int>(a->Step - (player->RunDirect < 0 ? 1 : 0), 0, 2);
         const float d = 3 + 1.5f * static_cast<float>(k);
         ASSERT_NEAR(b->x, d, 1e-5);
         if (d < 4) {
@@ -141,11 +142,11 @@ TEST_F(AnimationFollowers, PointsStayOnTheirHosts) {
     AddPoint("PT0001", 0, 0);
     AddPoint("PT0002", 4, 0);
     AddLine("LN0003", "PT0001", "PT0002");
-    const auto p = AddOnLine("PT0004", "LN0003", 0.25f);
+    const auto p = SelectTest::AddOnLine("PT0004", "LN0003", 0.25f);
     AddPoint("PT0005", 0, -3);
     AddPoint("PT0006", 8, -3);
     AddLine("LN0007", "PT0005", "PT0006");
-    const auto q = AddOnLine("PT0008", "LN0007", 0.25f);
+    const auto q = SelectTest::AddOnLine("PT0008", "LN0007", 0.25f);
     AddPlayer(RunMode::Normal, 4);
     Attach(AnimationKind::Rotation, {"PT0002"}, 1.5708f, 0, "PT0001");  // B turns a right angle about A
     Attach(AnimationKind::Translation, {"PT0008"}, 4, 2);               // Q pulled up and along

@@ -43,8 +43,9 @@ TEST(PlayerWidget, HitTestsTellTheButtonTheKnobAndThePanelApart) {
         {11.6f, 48.5f, false, false, true},   // nor its right edge
         {18.3f, 48.5f, false, true, false},   // the knob's centre
         {15.0f, 47.5f, false, false, true},   // the bar's side of the panel
-        {25.0f, 49.9f, false, false, true},   // near the bottom edge
-        {25.0f, 50.0f, false, false, false},  // on the bottom edge
+        {24.9f, 49.9f, false, false, true},   // near the bottom right corner
+        {20.0f, 50.0f, false, false, false},  // on the bottom edge
+        {25.0f, 48.5f, false, false, false},  // on the right edge
         {10.0f, 48.5f, false, false, false},  // on the left edge
         {25.1f, 48.5f, false, false, false},  // right of the panel
     };
