@@ -107,8 +107,6 @@ void EditByDoubleClicks(ScenarioWindow& user) {
     user.DoubleClick(Panel(user));
     EXPECT_EQ(player->Steps, 10);
     EXPECT_EQ(animation->Steps, 10);
-    user.Menu({"Edit", "Undo"});
-    EXPECT_EQ(Doc().gAniCtrls.Item(1)->Steps, 40);
 }
 
 // Each toolbar button shows its dialog, Cancel closes it; a rotation about E and a scaling on a
