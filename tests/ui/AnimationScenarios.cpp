@@ -2,6 +2,7 @@
 // dialog (the player clicked on the canvas, the object bound), played and paused with the panel's
 // button while the point and the knob move; the animation and the player edited by double clicks.
 #include "animation/CAniControl.h"
+#include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
@@ -91,6 +92,7 @@ void PlayAndPause(ScenarioWindow& user) {
 void EditByDoubleClicks(ScenarioWindow& user) {
     const auto player = PlayerWithATranslation(user);
     const auto animation = player->anis(1);
+    QTest::qWait(50);  // the closed dialog goes, as it does before a user's next click
     user.DoubleClick(CaptionRow(user));
     QDialog* dialog = Shown("Translation Animation");
     ASSERT_NE(dialog, nullptr);
