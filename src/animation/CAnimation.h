@@ -1,16 +1,68 @@
-// One animation of a player; the class holds only what the document queries read so far.
+// One animation of a player: what it animates, its step window and its AN record.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+// The kinds of animation, as the AN record stores them.
+enum class AnimationKind : int32_t {
+    Translation = 1,
+    Rotation = 2,
+    Scaling = 3,
+    PointOnPath = 4,
+    Colouring = 5,
+    Parameter = 20,
+};
 
 class CAnimation {
 public:
-    std::string ID;  // "AN" and four digits
+    // A point the animation moves, with its coordinates at the animation's start.
+    struct CollectedPoint {
+        std::string ID;
+        float InitX = 0, InitY = 0, InitZ = 0;
+    };
+
+    std::string ID;    // "AN" and four digits
+    std::string ACID;  // the owning player's ID
     bool Hide = false;
     bool Selected = false;  // animations have no selection set
     // 1 translation, 2 rotation, 3 scaling, 4 point on a path, 5 colouring, 20 parameter
     int32_t AniType = 0;
-    std::string Para1;   // a parameter's name
-    float RangeTo2 = 0;  // a parameter's current value
+    float TimeFrom = 0, TimeTo = 0;  // the active part of the run, fractions 0..1
+    float RangeFrom1 = 0, RangeTo1 = 0;
+    float RangeFrom2 = 0, RangeTo2 = 0;  // for a parameter: decimals and current value
+    float RangeFrom3 = 0, RangeTo3 = 0;
+    int16_t Steps = 0;  // a copy of the player's Steps
+    int16_t Step = 0;   // set by the player before each Update
+    float Para0 = 0;
+    std::string Para1;               // the centre or axis ID, a moving point's ID or a parameter's name
+    std::vector<std::string> Para2;  // the IDs of the animated objects (a path's ID for kind 4)
+    std::string Para3 = "0", Para4 = "0";
+    std::string Note;  // the caption row's text
+    float PosX = 0, PosY = 0;
+    std::vector<CollectedPoint> Points;  // the collected points
+
+    AnimationKind Kind() const { return static_cast<AnimationKind>(AniType); }
+
+    // The step window: floor(Steps × TimeFrom) and floor(Steps × TimeTo); overflow outside the
+    // Integer range.
+    int16_t StartStep() const;
+    int16_t EndStep() const;
+
+    // The AN record, as the animation reads at step 0 (no tag and no ";;"; ends with a blank). It
+    // changes nothing.
+    std::string Save() const;
+
+    // Hit test of the caption row; y measured from the top, in percent.
+    bool Pick(float x, float y) const;
+
+    // Collects the document points the animation moves (each once) with their present coordinates
+    // as the initial ones: the points named, the defining points of the lines, circles and polygons
+    // named. A point-on-path animation keeps what it has.
+    void Init();
+    // Applies the animation at Step; runDirect is its player's (1 forward, -1 backward). Moves the
+    // collected points of a translation, rotation or scaling and carries each move into what is built
+    // on the point. An empty step window changes nothing.
+    void Update(int16_t runDirect);
 };

@@ -5,6 +5,8 @@
 #include "app/CanvasPrinter.h"
 #include "app/MainCanvas.h"
 #include "app/ToolbarIcons.h"
+#include "animation/CAniControl.h"
+#include "animation/PlayerWidget.h"
 #include "commands/ConstructionDialogs.h"
 #include "commands/DerivedSurfaceCommands.h"
 #include "commands/DrawToolCommands.h"
@@ -27,6 +29,7 @@
 #include "scene/SceneView.h"
 #include "transform/TransformMenu.h"
 #include "video/ui/AviExportForm.h"
+#include "window/AnimationCommands.h"
 #include "window/AnnotationCommands.h"
 #include "window/ClipboardRecords.h"
 #include "window/DeleteCommands.h"
@@ -109,7 +112,10 @@ MainWindow::MainWindow(QWidget* parent)
     BuildToolbars();
     BuildFunctionList();
     BindCommands();
-    input_.SetPressHit([this] { return tools_.selectState.gMoved; });
+    input_.SetPressHit([this] {
+        if (tools_.selectState.gOverlayPicked) PlayerPressed();
+        return tools_.selectState.gMoved;
+    });
     tools_.selectState.runCommand = [this](const std::string& name) { DoCommand(name); };
     canvas_->SetDoubleClick([this] {
         // The press of the double click, in percent of the canvas (y from the top).
@@ -133,6 +139,16 @@ MainWindow::MainWindow(QWidget* parent)
         const QString file = QString::fromStdString(ProgramFolder::HelpFilePath());
         if (QFileInfo::exists(file)) QDesktopServices::openUrl(QUrl::fromLocalFile(file));
     });
+}
+
+// A press of the selection tool on a player names it in the open animation dialog.
+void MainWindow::PlayerPressed() {
+    const SceneView& view = *Doc().sceneView;
+    const float xPercent = view.gBoxX1 / float(std::max(1, canvas_->width())) * 100;
+    const float yPercent = view.gBoxY1 / float(std::max(1, canvas_->height())) * 100;
+    for (const auto& player : Doc().gAniCtrls)
+        if (!player->Hide && PlayerWidget::Pick(*player, xPercent, yPercent))
+            ui_.PlayerPicked(player->ID);
 }
 
 MainWindow::~MainWindow() {
@@ -350,6 +366,10 @@ void MainWindow::BindEditCommands() {
 void MainWindow::BindViewCommands() {
     dispatcher_.Bind("mnuViewSet", [] { DialogOpeners::ViewSetting(); });
     dispatcher_.Bind("mnuDrawLight", [] { DialogOpeners::Light(); });
+    dispatcher_.Bind("mnuAMPlayer", [] { AnimationCommands::NewPlayer(); });
+    dispatcher_.Bind("mnuMove", [] { AnimationCommands::Translation(); });
+    dispatcher_.Bind("mnuAMRotate", [] { AnimationCommands::Rotation(); });
+    dispatcher_.Bind("mnuAMZoom", [] { AnimationCommands::Scaling(); });
     dispatcher_.Bind("mnuTMoving", [] { TransformMenu::Translation(); });
     dispatcher_.Bind("mnuMirrorP", [] { TransformMenu::Reflection(); });
     dispatcher_.Bind("mnuTRotate", [] { TransformMenu::Rotation(); });

@@ -75,6 +75,7 @@ private:
     void BindConstructionCommands();
     void BindHelpCommands();
     void BindVideoCommands();
+    void PlayerPressed();
     // Title, check marks, display buttons and Undo/Redo from the document's state.
     void SyncState();
     void ShowHint(int toolbar, QPoint inToolbar);

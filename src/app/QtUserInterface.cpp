@@ -28,11 +28,16 @@
 #include "transform/ui/RotateForm.h"
 #include "transform/ui/ScaleForm.h"
 #include "transform/ui/TranslateForm.h"
+#include "animation/CAnimation.h"
+#include "document/DocumentContainer.h"
+#include "window/AnimationCommands.h"
+#include "window/ui/AnimationForm.h"
 #include "window/ui/ArcPropertiesForm.h"
 #include "window/ui/CirclePropertiesForm.h"
 #include "window/ui/LinePropertiesForm.h"
 #include "window/ui/PointPropertiesForm.h"
 #include "window/ui/ExtrusionSurfaceForm.h"
+#include "window/ui/PlayerSettingsForm.h"
 #include "window/ui/PolygonPropertiesForm.h"
 #include "video/ui/AnimationOptionsForm.h"
 #include "video/ui/AviExportForm.h"
@@ -107,6 +112,7 @@ std::unique_ptr<QDialog> MakeForm(const std::string& name, QWidget* parent) {
     if (name == ConstructionDialogs::kEquidistantForm) return std::make_unique<EquidistantPointsForm>(parent);
     if (name == "FunctionSurfaceDialog") return std::make_unique<FunctionSurfaceForm>(parent);
     if (name == "AnimationOptionsDialog") return std::make_unique<AnimationOptionsForm>(parent);
+    if (name == "PlayerSettingsDialog") return std::make_unique<PlayerSettingsForm>(parent);
     return nullptr;
 }
 
@@ -131,6 +137,9 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent, FrameGenerat
     if (name == ConstructionDialogs::kFlexiblePointForm) return new FlexiblePointForm(parent);
     if (name == DerivedSurfaceCommands::kSphereForm) return new SphereForm(parent);
     if (name == "AviExportDialog") return new AviExportForm(frames, parent);
+    if (name == AnimationCommands::kTranslationForm) return new AnimationForm(AnimationKind::Translation, parent);
+    if (name == AnimationCommands::kRotationForm) return new AnimationForm(AnimationKind::Rotation, parent);
+    if (name == AnimationCommands::kScalingForm) return new AnimationForm(AnimationKind::Scaling, parent);
     QDialog* form = nullptr;
     if (name == "FunctionCurveDialog") form = new FunctionCurveForm(parent);
     if (name == "FunctionSurfaceDialog") form = new FunctionSurfaceForm(parent);
@@ -212,6 +221,19 @@ bool QtUserInterface::ShowModeless(const std::string& name) {
 void QtUserInterface::DeleteModeless() {
     for (auto& [name, form] : modeless_) delete form.data();
     modeless_.clear();
+}
+
+void QtUserInterface::PlayerPicked(const std::string& id) {
+    const char* name = nullptr;
+    switch (static_cast<AnimationKind>(Doc().gAniType)) {
+    case AnimationKind::Translation: name = AnimationCommands::kTranslationForm; break;
+    case AnimationKind::Rotation: name = AnimationCommands::kRotationForm; break;
+    case AnimationKind::Scaling: name = AnimationCommands::kScalingForm; break;
+    default: return;
+    }
+    const auto open = modeless_.find(name);
+    if (open == modeless_.end() || !open->second) return;
+    if (auto* form = dynamic_cast<AnimationForm*>(open->second.data())) form->PlayerPicked(id);
 }
 
 bool QtUserInterface::ChooseColor(int32_t& colour) {

@@ -28,6 +28,9 @@ public:
     bool ShowDialog(const std::string& name, bool modal) override;
     bool ChooseColor(int32_t& colour) override;
     void OpenAddress(const std::string& address) override;
+    // A player was clicked on the canvas: the open animation dialog of the kind gAniType names
+    // takes it as the player that receives its animation.
+    void PlayerPicked(const std::string& id);
 
     void SetParent(QWidget* parent) { parent_ = parent; }
     void SetRedrawHandler(std::function<void()> handler) { redraw_ = std::move(handler); }

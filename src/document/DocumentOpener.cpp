@@ -99,7 +99,7 @@ void ReadPointsPass(const Records& records, const ReadContext& context, int32_t&
 }
 
 struct Counts {
-    long points, lines, circles, arcs, regions, surfaces, texts, curves, notes, fans, ribbons, spheres, surRots, stretchs;
+    long points, lines, circles, arcs, regions, surfaces, texts, curves, notes, fans, ribbons, spheres, surRots, stretchs, players;
 };
 
 Counts CountsNow() {
@@ -107,7 +107,7 @@ Counts CountsNow() {
     return {doc.gPoints.count(), doc.gLines.count(), doc.gCircles.count(),
             doc.gArcs.count(),   doc.gRegions.count(), doc.gSurfaces.count(), doc.gTexts.count(),
             doc.gFunCurves.count(), doc.gNotes.count(), doc.gFans.count(), doc.gRibbons.count(), doc.gSpheres.count(),
-            doc.gSurRots.count(), doc.gStretchs.count()};
+            doc.gSurRots.count(), doc.gStretchs.count(), doc.gAniCtrls.count()};
 }
 
 
@@ -148,6 +148,15 @@ void SelectRead(const Counts& before) {
     SelectFrom(doc.gSpheres, before.spheres, doc.gSelSpheres);
     SelectFrom(doc.gSurRots, before.surRots, doc.gSelSurRots);
     SelectFrom(doc.gStretchs, before.stretchs, doc.gSelStretchs);
+    // A selected player's copy holds its animations as they were read.
+    for (long i = before.players + 1; i <= doc.gAniCtrls.count(); ++i) {
+        const auto player = doc.gAniCtrls.Item(i);
+        if (!player->Selected || doc.gSelAniCtrls.Contains(player->ID)) continue;
+        std::vector<std::shared_ptr<CAnimation>> animations{nullptr};
+        for (int32_t j = 1; j <= player->AniNum; ++j) animations.push_back(player->anis(j));
+        doc.gSelAniCtrls.Add(player->ID, player->Status, player->PosX, player->PosY, player->AniRunMode,
+                             player->AniNum, animations, player->ID);
+    }
 }
 
 // Graphs are sampled once every record is read, so that they see the values of notes and players.

@@ -1,6 +1,7 @@
 // Writing the document text from the collections.
 #include "document/DocumentWriter.h"
 
+#include "animation/StepZeroWriting.h"
 #include "document/DocumentContainer.h"
 #include "figures/RecordFields.h"
 
@@ -14,6 +15,7 @@ std::string HeaderRecord() {
 }
 
 std::string GetUndoVar() {
+    const StepZeroWriting stepZero;
     const DocumentContainer& doc = Doc();
     std::string text;
     text.reserve(static_cast<size_t>(doc.gPoints.count() + doc.gLines.count()) * 96 + 4096);
@@ -25,6 +27,7 @@ std::string GetUndoVar() {
 }
 
 SnapshotText GetUndoSnapshot() {
+    const StepZeroWriting stepZero;
     DocumentContainer& doc = Doc();
     return doc.snapshotWriter.Write(doc, doc.changed);
 }

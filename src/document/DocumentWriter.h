@@ -8,7 +8,7 @@
 namespace DocumentIO {
 
 // The whole document as one text, the form of files, undo snapshots and (without the header) the
-// clipboard. Changes nothing.
+// clipboard, with every animation at step 0 (animation/StepZeroWriting). Changes nothing.
 std::string GetUndoVar();
 // The same text as an undo snapshot. Only the records of objects added, moved in their collection or
 // marked in Doc().changed since the last snapshot are written again; the marks are cleared.
@@ -36,6 +36,7 @@ void ForEachWrittenCollection(Document& doc, Visit&& visit) {
     visit(doc.gTexts);
     visit(doc.gNotes);
     visit(doc.gButtons);
+    visit(doc.gAniCtrls);
 }
 
 }  // namespace DocumentIO

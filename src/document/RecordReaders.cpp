@@ -24,6 +24,7 @@ constexpr std::array kKinds{
     Kind{"TT", ReadText, MainPass},
     Kind{"NT", ReadNote, MainPass | NotesPass},
     Kind{"BT", ReadButton, MainPass},
+    Kind{"AC", ReadAniCtrl, MainPass | PlayersPass},
 };
 
 }  // namespace

@@ -39,6 +39,7 @@ void ReadRegion(FieldCursor& fields, const ReadContext& context);
 void ReadText(FieldCursor& fields, const ReadContext& context);
 void ReadNote(FieldCursor& fields, const ReadContext& context);
 void ReadButton(FieldCursor& fields, const ReadContext& context);
+void ReadAniCtrl(FieldCursor& fields, const ReadContext& context);
 void ReadFunCurve(FieldCursor& fields, const ReadContext& context);
 void ReadSurface(FieldCursor& fields, const ReadContext& context);
 void ReadFan(FieldCursor& fields, const ReadContext& context);

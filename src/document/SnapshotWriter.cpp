@@ -10,6 +10,8 @@ SnapshotText SnapshotWriter::Write(const DocumentContainer& doc, ChangedObjects&
     std::string header = DocumentIO::HeaderRecord();
     if (!header_ || *header_ != header) header_ = std::make_shared<const std::string>(std::move(header));
     std::vector<SnapshotText::Chunk> chunks{header_};
+    // Players are few and their records hold their animations': they are written every time.
+    for (const auto& player : doc.gAniCtrls) changed.Mark(player);
     size_t index = 0;
     DocumentIO::ForEachWrittenCollection(doc, [&](const auto& collection) {
         RecordBlocks& blocks = collections_.at(index++);

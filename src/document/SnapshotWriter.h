@@ -19,7 +19,7 @@ public:
     void ForgetObjects();
 
 private:
-    static constexpr size_t kCollections = 15;
+    static constexpr size_t kCollections = 16;
 
     SnapshotText::Chunk header_;
     std::array<RecordBlocks, kCollections> collections_;

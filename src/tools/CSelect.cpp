@@ -1,6 +1,7 @@
 // The selection tool's press, release and drag.
 #include "tools/CSelect.h"
 
+#include "animation/PlayerWidget.h"
 #include "annotations/ButtonClick.h"
 #include "annotations/OverlayBox.h"
 #include "document/DocumentContainer.h"
@@ -90,6 +91,30 @@ void CSelect::LButtonDown(Position&, Position& posP, float x, float y, const Pos
     }
 }
 
+namespace {
+
+// The play button starts or pauses the player; the panel selects it; the knob holds it in place.
+void PressPlayer(SelectState& state, CAniControl& player, float px, float py) {
+    if (PlayerWidget::PickStart(player, px, py)) {
+        if (player.Status == PlayerStatus::Stopped) {
+            player.Start();
+            player.Status = PlayerStatus::Playing;
+        } else if (player.Status == PlayerStatus::Playing) {
+            player.Pause();
+            player.Status = PlayerStatus::Stopped;
+        }
+    }
+    if (PlayerWidget::Pick(player, px, py)) {
+        state.gOverlayDownX = px;
+        state.gOverlayDownY = 100 - py;
+        player.Selected = true;
+    }
+    player.JDPicked = PlayerWidget::PickJD(player, px, py);
+    if (player.JDPicked) player.Selected = false;
+}
+
+}  // namespace
+
 void CSelect::MarkOverlay(float px, float py) {
     DocumentContainer& d = Doc();
     const auto mark = [&](auto& overlay) {
@@ -98,7 +123,7 @@ void CSelect::MarkOverlay(float px, float py) {
         state_.gOverlayDownY = 100 - py;
         d.changed.Set(&overlay, overlay.Selected, true);
     };
-    for (const auto& player : d.gAniCtrls) mark(*player);
+    for (const auto& player : d.gAniCtrls) PressPlayer(state_, *player, px, py);
     for (const auto& text : d.gTexts) mark(*text);
     for (const auto& note : d.gNotes) mark(*note);
     for (const auto& button : d.gButtons) {
@@ -157,7 +182,7 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
     const auto handle = [&](const CButton& b) { return b.Pick(px, py); };
     if (PickKind(d.gButtons, d.gSelButtons, true, moved, handle, mark) || moved) return state_.gOverlayPicked = true;
     for (const auto& player : d.gAniCtrls) {
-        if (!InLabelBox(*player, px, py)) continue;
+        if (player->Hide || !PlayerWidget::Pick(*player, px, py)) continue;
         moved = true;
         player->Selected = true;
     }
@@ -267,7 +292,16 @@ void CSelect::DragOverlay(float x, float y) {
         Doc().changed.Mark(&overlay);
     };
     DocumentContainer& d = Doc();
-    for (const auto& player : d.gAniCtrls) shift(*player);
+    for (const auto& player : d.gAniCtrls) {
+        if (player->JDPicked) continue;
+        shift(*player);
+        if (!player->Selected) continue;
+        for (int32_t i = 1; i <= player->AniNum; ++i)
+            if (const auto a = player->anis(i)) {
+                a->PosX = player->PosX;
+                a->PosY = PlayerWidget::RowY(*player, i);
+            }
+    }
     for (const auto& text : d.gTexts) shift(*text);
     for (const auto& note : d.gNotes) shift(*note);
     for (const auto& button : d.gButtons) shift(*button);

@@ -98,6 +98,24 @@ void DependentRebuild::LyingPoints() {
             Replace(*region);
 }
 
+void DependentRebuild::LyingPointsOf(const std::function<bool(const std::string&)>& moved) {
+    const DocumentContainer& d = Doc();
+    const auto passes = [&](const std::shared_ptr<Position>& p) { return p && moved(p->ID); };
+    for (const auto& line : d.gLines)
+        if (moved(line->ID) || passes(line->pBegin) || passes(line->pEnd)) Replace(*line);
+    for (const auto& circle : d.gCircles)
+        if (moved(circle->ID) || passes(circle->StoredPCenter()) || passes(circle->PCircleR) ||
+            passes(circle->PCircleR2))
+            Replace(*circle);
+    for (const auto& arc : d.gArcs)
+        if (moved(arc->ID) || passes(arc->StoredCenter()) || passes(arc->pBegin) || passes(arc->pEnd)) Replace(*arc);
+    for (const auto& region : d.gRegions) {
+        bool any = moved(region->ID);
+        for (int32_t k = 1; !any && k <= region->PTNum(); ++k) any = passes(region->Points(k));
+        if (any) Replace(*region);
+    }
+}
+
 void DependentRebuild::PerpendicularAndImageLines() {
     for (const auto& line : Doc().gLines) {
         if (line->LType == LineKind::Perpendicular) PerpendicularLine(*line);

@@ -8,6 +8,9 @@
 
 #include "figures/Position.h"
 
+#include <functional>
+#include <string>
+
 class CLine;
 class CCircle;
 class CArc;
@@ -19,6 +22,9 @@ public:
     static void Run();
 
     static void LyingPoints();
+    // Re-places the lying points of every line, circle, arc and polygon whose own ID or one of whose
+    // defining points' IDs passes `moved`, whatever is selected.
+    static void LyingPointsOf(const std::function<bool(const std::string&)>& moved);
     static void PerpendicularAndImageLines();
     static void ParallelLines();
     static void ConstructedPoints();

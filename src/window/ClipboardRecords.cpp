@@ -1,6 +1,7 @@
 // Writing the selection as records and pasting records as new objects.
 #include "window/ClipboardRecords.h"
 
+#include "animation/StepZeroWriting.h"
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
@@ -118,6 +119,7 @@ void TakeBack(const Counts& counts, int32_t idNum, const std::string& lastLabel)
 }  // namespace
 
 std::string CopyText() {
+    const StepZeroWriting stepZero;
     const DocumentContainer& doc = Doc();
     CopyWriter writer;
     for (const auto& p : doc.gSelPoints) writer.Point(p->ID);

@@ -1,7 +1,9 @@
 // The double-click search and the property dialog of each kind.
 #include "window/PropertyDispatch.h"
 
+#include "animation/CAniControl.h"
 #include "animation/CAnimation.h"
+#include "animation/PlayerWidget.h"
 #include "annotations/ButtonKind.h"
 #include "annotations/OverlayBox.h"
 #include "document/DocumentContainer.h"
@@ -54,11 +56,6 @@ std::string FirstHit(const Collection& collection, Hit hit) {
     return {};
 }
 
-// An overlay box of the canvas: width by height percent from its place, y measured from the bottom.
-bool InOverlayBox(float posX, float posY, float width, float height, float xPercent, float yFromBottom) {
-    return xPercent >= posX && xPercent <= posX + width && yFromBottom >= posY && yFromBottom <= posY + height;
-}
-
 }  // namespace
 
 namespace PropertyDispatch {
@@ -77,10 +74,6 @@ std::string ObjectAt(const Position& cursor, const Position& rayA, const Positio
     if (id.empty()) id = FirstHit(doc.gSurfaces, shown);
     if (id.empty()) id = FirstHit(doc.gSurRots, shown);
     if (id.empty()) id = FirstHit(doc.gStretchs, shown);
-    const float fromBottom = 100 - yPercent;
-    auto caption = [&](const auto& object) {
-        return InOverlayBox(object.PosX, object.PosY, 15, 3, xPercent, fromBottom);
-    };
     // Hidden texts, notes and buttons are not there to be double-clicked; a button by its handle.
     if (id.empty()) id = FirstHit(doc.gTexts, [&](const CText& t) { return !t.Hide && t.Pick(xPercent, yPercent); });
     if (id.empty())
@@ -88,7 +81,14 @@ std::string ObjectAt(const Position& cursor, const Position& rayA, const Positio
             return !n.Hide && OverlayBox::Contains(n.PosX, n.PosY, xPercent, yPercent);
         });
     if (id.empty()) id = FirstHit(doc.gButtons, [&](const CButton& b) { return !b.Hide && b.Pick(xPercent, yPercent); });
-    if (id.empty()) id = FirstHit(doc.gAniCtrls, caption);
+    if (id.empty())
+        id = FirstHit(doc.gAniCtrls, [&](const CAniControl& p) { return PlayerWidget::Pick(p, xPercent, yPercent); });
+    // The caption rows of the players' animations.
+    for (long i = 1; id.empty() && i <= doc.gAniCtrls.count(); ++i) {
+        const auto player = doc.gAniCtrls.Item(i);
+        for (int32_t k = 1; id.empty() && k <= player->AniNum; ++k)
+            if (const auto a = player->anis(k); a && a->Pick(xPercent, yPercent)) id = a->ID;
+    }
     return id;
 }
 
@@ -114,7 +114,10 @@ bool ShowPropertiesOf(const std::string& id) {
     const auto animation = DocumentQueries::AnimationWithID(id);
     if (!animation) return false;
     for (const AnimationDialog& dialog : kAnimationDialogs)
-        if (dialog.aniType == animation->AniType) return doc.Ui().ShowDialog(dialog.form, false);
+        if (dialog.aniType == animation->AniType) {
+            doc.gAniType = animation->AniType;
+            return doc.Ui().ShowDialog(dialog.form, false);
+        }
     return false;
 }
 

@@ -14,7 +14,8 @@ std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> all;
     for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, MeasurementScenarios,
                       ButtonScenarios, ConstructionScenarios, TransformScenarios, CurveScenarios, GraphScenarios,
-                      SurfaceDialogScenarios, DerivedSurfaceScenarios, SweptSurfaceScenarios, VideoScenarios})
+                      SurfaceDialogScenarios, DerivedSurfaceScenarios, SweptSurfaceScenarios, VideoScenarios,
+                      AnimationScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
@@ -31,10 +32,6 @@ constexpr std::array kNotBuilt = {
     NotBuilt{"mnuTriCentroid", kConstructions},
     NotBuilt{"mnuDrawCentroid", kConstructions},
     NotBuilt{"mnuMVar", kMeasurements},
-    NotBuilt{"mnuAMPlayer", kAnimations},
-    NotBuilt{"mnuMove", kAnimations},
-    NotBuilt{"mnuAMRotate", kAnimations},
-    NotBuilt{"mnuAMZoom", kAnimations},
     NotBuilt{"mnuAMPath", kAnimations},
     NotBuilt{"mnuAMColor", kAnimations},
     NotBuilt{"mnuLocus", kAnimations},

@@ -119,6 +119,22 @@ TEST_F(PropertyDispatchTest, OverlayObjectsAreHitInPercentOfTheCanvas) {
     EXPECT_EQ(PropertyDispatch::ObjectAt(Position(), Position(), Position(), 5.4f, 77.5f), "");
 }
 
+TEST_F(PropertyDispatchTest, APlayersPanelAndItsCaptionRowsAreHitAndARowOpensItsKindsDialog) {
+    // The player at (10, 10), its rotation's caption row at (10, 7); y below from the top.
+    const auto player = querytest::Add(Doc().gAniCtrls, "AC0001", {querytest::NewAnimation("AN0002", 2)});
+    player->anis(1)->PosX = 10;
+    player->anis(1)->PosY = 7;
+    const auto at = [](float x, float y) { return PropertyDispatch::ObjectAt(Position(), Position(), Position(), x, y); };
+    EXPECT_EQ(at(15, 88.5f), "AC0001");
+    EXPECT_EQ(at(11, 88.5f), "") << "the play button is no place to edit";
+    EXPECT_EQ(at(12.3f, 88.5f), "") << "nor the knob";
+    EXPECT_EQ(at(15, 92), "AN0002");
+    PropertyDispatch::ShowPropertiesOf("AN0002");
+    ASSERT_EQ(ui_.dialogs.size(), 1u);
+    EXPECT_EQ(ui_.dialogs[0].name, "RotationAnimationDialog");
+    EXPECT_EQ(Doc().gAniType, 2) << "a click on a player then names it in this dialog";
+}
+
 TEST_F(PropertyDispatchTest, AxisDialogFollowsTheDimensionAndRedrawsAfterOk) {
     ui_.OnDialog("Axis2DDialog", [] {
         Doc().sceneView->gAxisDlgOK = true;

@@ -1,0 +1,118 @@
+// One tick of an animation player: the step (a translation of the point A with n dependent objects
+// built on it: half middle points, half segments), the constructions re-derived, a function curve and
+// a 30 x 30 surface sampled again, then the scene brought up to date and one frame shown in a real
+// GL context (Mesa's software renderer under Xvfb). Beside the tick: the step alone ("step_ms"), the
+// renderer's floor ("floor_ms") and the machine's load. Aim: under 16 ms with 1,000 dependants.
+// Run with a display: xvfb-run -a build/release/bench/nelvora_bench --benchmark_filter=AnimationTick
+#include "BenchGlCanvas.h"
+#include "animation/CAniControl.h"
+#include "animation/CAnimation.h"
+#include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
+#include "figures/LineShape.h"
+#include "figures/PointKind.h"
+#include "graphs/CFunCurve.h"
+#include "graphs/CSurface.h"
+#include "scene/SceneDisplay.h"
+#include "scene/SceneView.h"
+
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+void Link(Position& point, const std::string& lineID, int16_t pos) {
+    auto link = std::make_shared<CLinkObj>();
+    link->ID = lineID;
+    link->GEType = 2;
+    link->Pos = pos;
+    point.AddLinkObj(link);
+}
+
+// The free point A at the origin with n dependants, a curve, a surface, and a player of 40 steps back
+// and forth translating A by (3, 2).
+std::shared_ptr<CAniControl> MakeDocument(int dependants) {
+    DocumentContainer& d = Doc();
+    d.Reset();
+    d.sceneView->NewDocument2D();
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> coordinate(-5, 5);
+    const std::string a = d.TakeNextID("PT");
+    d.gPoints.Add(a, 0, 0, 0, PointKind::Free, "", "", 0, a)->SetDrawMode(DrawMode::Own);
+    for (int i = 0; i < dependants / 2; ++i) {
+        const std::string b = d.TakeNextID("PT");
+        d.gPoints.Add(b, coordinate(random), coordinate(random), 0, PointKind::Free, "", "", 0, b)
+            ->SetDrawMode(DrawMode::Own);
+        const std::string m = d.TakeNextID("PT");
+        auto middle = d.gPoints.Add(m, 0, 0, 0, PointKind::Middle, a, b, 1, m);
+        middle->Para1 = 2;
+        middle->SetDrawMode(DrawMode::Constructed);
+        const std::string l = d.TakeNextID("LN");
+        d.gLines.Add(l, LineShape::Segment, 1, 1, 0, Position::FigurePoint(a), Position::FigurePoint(b), 0, "", "", l)
+            ->SetDrawMode(DrawMode::Own);
+        Link(*d.gPoints.Item(a), l, 1);
+        Link(*d.gPoints.Item(b), l, 2);
+    }
+    auto curve = CFunCurve::Init(0, "Untitled", 0, static_cast<int32_t>(CurveCoords::Cartesian), "x", "sin(x)", "",
+                                 200, 1, "-6", "6", -6, 6, 0xFF0000, 2);
+    curve->FunForm = static_cast<int32_t>(CurveForm::Explicit);
+    curve->LineStyle = 1;
+    curve->DrawMode = 1;
+    curve->Show2DCurve = true;
+    curve->ID = d.TakeNextID("C2");
+    d.gFunCurves.Add(*curve, curve->ID)->GetPoints();
+    const std::string sf = d.TakeNextID("SF");
+    CSurface s = CSurface::Init({sf, "", 2, 3, "x", "y", "sin(x)*cos(y)", 30, 30, "-3", "3", "-3", "3", 5, 0xFF0000,
+                                 0x00FF00, 1, 3, 3});
+    s.FunForm = 2;
+    s.DrawMode = 1;
+    d.gSurfaces.Add(s, sf)->GetPoints();
+
+    const std::string id = d.TakeNextID("AC");
+    auto player = d.gAniCtrls.Add(id, PlayerStatus::Playing, 5, 90, static_cast<int32_t>(RunMode::ReverseRepeat), 0,
+                                  {}, id);
+    player->Steps = 40;
+    player->RunTimes = 4000;
+    auto move = std::make_shared<CAnimation>();
+    move->ID = d.TakeNextID("AN");
+    move->ACID = id;
+    move->AniType = static_cast<int32_t>(AnimationKind::Translation);
+    move->TimeTo = 1;
+    move->RangeTo1 = 3;
+    move->RangeTo2 = 2;
+    move->Steps = 40;
+    move->Para2 = {a};
+    move->Init();
+    player->AppendAnimation(move);
+    return player;
+}
+
+void AnimationTickFrame(benchmark::State& state) {
+    BenchGlCanvas* canvas = BenchGlCanvas::For(state);
+    if (!canvas) return;
+    const auto player = MakeDocument(int(state.range(0)));
+    canvas->display.RebuildScene();
+    int ticks = 0;
+    double stepping = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        player->Step1();
+        stepping += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        canvas->display.DrawScene();
+        canvas->display.Display();
+        glFinish();
+        ++ticks;
+    }
+    state.counters["step_ms"] = ticks > 0 ? stepping / ticks : 0;
+    state.SetLabel(std::to_string(state.range(0)) + " dependants, a curve, a 30 x 30 surface (aim 16 ms)");
+    canvas->ReportFloor(state);
+}
+
+}  // namespace
+
+BENCHMARK(AnimationTickFrame)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,13 @@
+// Bringing what is built on an animation's points up to date after one of its steps.
+#pragma once
+
+class CAnimation;
+
+class AnimationSweep {
+public:
+    // The constructions' passes in order (perpendicular, image and parallel lines, constructed
+    // points, transformed circles, arcs and polygons, bisectors, intersection and tangent points),
+    // then the points lying on every figure that is bound to the animation, turns about its centre
+    // or is defined by one of its collected points. Shows nothing, pushes nothing, draws nothing.
+    static void Run(const CAnimation& animation);
+};

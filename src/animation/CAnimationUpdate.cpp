@@ -1,0 +1,129 @@
+// The animation's step: collecting its points and moving them by translation, rotation or scaling.
+#include "animation/CAnimation.h"
+
+#include "animation/AnimationSweep.h"
+
+#include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
+#include "figures/PointKind.h"
+#include "figures/Position.h"
+#include "tools/PointDrag.h"
+
+#include <unordered_set>
+
+namespace {
+
+// The document points a figure is defined by, by their IDs, in the figure's order.
+std::vector<std::string> DefiningPointsOf(const std::string& id) {
+    const DocumentContainer& doc = Doc();
+    std::vector<std::string> ids;
+    const auto add = [&](const std::shared_ptr<Position>& p) {
+        if (p && !p->ID.empty()) ids.push_back(p->ID);
+    };
+    const std::string tag = id.substr(0, 2);
+    if (tag == "PT") {
+        ids.push_back(id);
+    } else if (tag == "LN") {
+        if (const auto line = DocumentQueries::ElementWithID(doc.gLines, id)) {
+            add(line->pBegin);
+            add(line->pEnd);
+        }
+    } else if (tag == "CR") {
+        if (const auto circle = DocumentQueries::ElementWithID(doc.gCircles, id)) {
+            add(circle->StoredPCenter());
+            add(circle->PCircleR);
+            add(circle->PCircleR2);
+            if (circle->HasPCircleR3()) add(circle->PCircleR3());
+        }
+    } else if (tag == "RG") {
+        if (const auto region = DocumentQueries::ElementWithID(doc.gRegions, id))
+            for (int32_t i = 1; i <= region->PTNum(); ++i) add(region->Points(i));
+    }
+    return ids;
+}
+
+Position At(float x, float y, float z) {
+    Position p;
+    p.x = x;
+    p.y = y;
+    p.z = z;
+    return p;
+}
+
+}  // namespace
+
+void CAnimation::Init() {
+    if (Kind() == AnimationKind::PointOnPath) return;
+    Points.clear();
+    std::unordered_set<std::string> taken;
+    for (const std::string& object : Para2) {
+        for (const std::string& id : DefiningPointsOf(object)) {
+            const auto point = DocumentQueries::ElementWithID(Doc().gPoints, id);
+            if (!point || !taken.insert(id).second) continue;
+            Points.push_back({id, point->x, point->y, point->z});
+        }
+    }
+}
+
+void CAnimation::Update(int16_t runDirect) {
+    const AnimationKind kind = Kind();
+    if (kind != AnimationKind::Translation && kind != AnimationKind::Rotation && kind != AnimationKind::Scaling) return;
+    const int16_t start = StartStep(), end = EndStep();
+    if (end == start) return;
+    const float span = static_cast<float>(end - start);
+    const float inc1 = (RangeTo1 - RangeFrom1) / span, inc2 = (RangeTo2 - RangeFrom2) / span,
+                inc3 = (RangeTo3 - RangeFrom3) / span;
+    const float r = static_cast<float>(runDirect);
+    const bool inWindow = start <= Step && Step <= end;
+    const bool moving = start < Step && Step <= end;
+    // The scale after k window steps.
+    const auto scale = [&](int32_t k) { return RangeFrom1 + static_cast<float>(k) * inc1; };
+    DocumentContainer& doc = Doc();
+    // A rotation turns about a centre point or an axis line; without either nothing moves.
+    const bool aboutAxis = Para1.rfind("LN", 0) == 0;
+    if (kind == AnimationKind::Rotation &&
+        !(aboutAxis ? doc.gLines.Contains(Para1) : Para1.rfind("PT", 0) == 0 && doc.gPoints.Contains(Para1)))
+        return;
+    const auto turn = [&](const Position& p, float angle) {
+        return aboutAxis ? p.RotL3D(Para1, angle) : p.RotateP(Para1, angle);
+    };
+    for (const CollectedPoint& collected : Points) {
+        const auto point = DocumentQueries::ElementWithID(doc.gPoints, collected.ID);
+        if (!point) continue;
+        const Position initial = At(collected.InitX, collected.InitY, collected.InitZ);
+        Position now = *point;
+        if (Step <= 0) now = initial;
+        if (Step > Steps) {
+            if (kind == AnimationKind::Translation)
+                now = At(initial.x + RangeTo1, initial.y + RangeTo2, initial.z + RangeTo3);
+            else if (kind == AnimationKind::Rotation)
+                now = turn(initial, RangeTo1);
+            else
+                now = initial.Zoom(RangeTo1);
+        }
+        const Position old = At(now.x, now.y, now.z);
+        Position next = old;
+        if (moving) {
+            if (kind == AnimationKind::Translation) {
+                next = At(old.x + r * inc1, old.y + r * inc2, old.z + r * inc3);
+            } else if (kind == AnimationKind::Rotation) {
+                next = turn(old, r * inc1);
+            } else {
+                // Forward from k - 1 to k, or back from k to k - 1.
+                const int32_t k = Step - start;
+                const float from = runDirect >= 0 ? scale(k - 1) : scale(k);
+                const float to = runDirect >= 0 ? scale(k) : scale(k - 1);
+                next = from == 0 ? initial.Zoom(to) : old.Zoom(to / from);
+            }
+        }
+        point->x = next.x;
+        point->y = next.y;
+        point->z = next.z;
+        doc.changed.Mark(point);
+        if (!(inWindow || Step <= 0)) continue;
+        // A point on an object goes back onto its host, which records its new place there.
+        if (point->ptype == PointKind::OnObject && PointDrag::MovePointOnHost(*point)) continue;
+        point->UpdateLinked2(old.x, old.y, old.z, next.x - old.x, next.y - old.y, next.z - old.z);
+    }
+    if (!Points.empty()) AnimationSweep::Run(*this);
+}

@@ -1,0 +1,32 @@
+// A player's panel on the canvas overlay: the play or pause button, the progress bar with its knob,
+// the caption rows of its animations, and the hit tests of the panel's parts. Positions are percent
+// of the canvas; the hit tests take y from the top, as the mouse handlers give it.
+#pragma once
+
+class CAniControl;
+class CAnimation;
+
+namespace PlayerWidget {
+
+inline constexpr float kWidth = 15, kHeight = 3;  // the panel
+inline constexpr float kRowHeight = 2;             // a caption row
+inline constexpr float kRowSpacing = 3;            // caption row i stands 3 × i under the panel
+
+// The knob centre's x: 2.3 + Step × 12 / Steps from the panel's left edge, Steps below 1 counting as 1.
+float KnobX(const CAniControl& player);
+// The lower edge of animation i's caption row.
+float RowY(const CAniControl& player, int i);
+
+// On the play button: PosX + 0.5 < x < PosX + 1.6, over the panel's height.
+bool PickStart(const CAniControl& player, float x, float y);
+// On the knob: closer than 1 to its centre.
+bool PickJD(const CAniControl& player, float x, float y);
+// On the panel, off the button and the knob.
+bool Pick(const CAniControl& player, float x, float y);
+
+// Draws the panel at depth 1 and the caption rows of its animations, nothing when the player is
+// hidden; the knob is round on the canvas whose size Doc().canvas holds. GL state is left as found
+// but for the colour and the line width.
+void Draw(const CAniControl& player);
+
+}  // namespace PlayerWidget

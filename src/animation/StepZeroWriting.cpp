@@ -1,0 +1,113 @@
+// Putting the animations at step 0 for a write, and everything back after it.
+#include "animation/StepZeroWriting.h"
+
+#include "animation/CAniControl.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
+#include "figures/DerivedSurfaceDependents.h"
+
+namespace {
+
+bool MovesPoints(const CAnimation& a) {
+    const AnimationKind kind = a.Kind();
+    return (kind == AnimationKind::Translation || kind == AnimationKind::Rotation || kind == AnimationKind::Scaling) &&
+           !a.Points.empty();
+}
+
+template <class Visit>
+void ForEachAnimation(Visit&& visit) {
+    for (const auto& player : Doc().gAniCtrls)
+        for (int32_t i = 1; i <= player->AniNum; ++i)
+            if (const auto a = player->anis(i)) visit(*a);
+}
+
+}  // namespace
+
+bool StepZeroWriting::Needed() {
+    bool needed = false;
+    ForEachAnimation([&](const CAnimation& a) {
+        if (needed || !MovesPoints(a)) return;
+        if (a.Step != 0) needed = true;
+        for (const CAnimation::CollectedPoint& c : a.Points) {
+            const auto p = DocumentQueries::ElementWithID(Doc().gPoints, c.ID);
+            if (p && (p->x != c.InitX || p->y != c.InitY || p->z != c.InitZ)) needed = true;
+        }
+    });
+    return needed;
+}
+
+StepZeroWriting::StepZeroWriting() {
+    if (!Needed()) return;
+    active_ = true;
+    KeepEverything();
+    ApplyStepZero();
+}
+
+StepZeroWriting::~StepZeroWriting() {
+    if (!active_) return;
+    DocumentContainer& doc = Doc();
+    for (auto& kept : lines_) *kept.object = kept.value;
+    for (auto& kept : circles_) *kept.object = kept.value;
+    for (auto& kept : arcs_) *kept.object = kept.value;
+    for (auto& kept : regions_) *kept.object = kept.value;
+    for (auto& kept : positions_) *kept.object = kept.value;
+    size_t index = 0;
+    ForEachAnimation([&](CAnimation& a) {
+        a.Step = steps_.at(index++);
+        if (!MovesPoints(a)) return;
+        for (const CAnimation::CollectedPoint& c : a.Points)
+            if (const auto p = DocumentQueries::ElementWithID(doc.gPoints, c.ID)) DerivedSurfaceDependents::Rebuild(*p);
+    });
+    // What step 0 moved and what goes back is written again at the next snapshot.
+    for (const auto& p : doc.gPoints) doc.changed.Mark(p);
+    for (const auto& kept : lines_) doc.changed.Mark(kept.object);
+    for (const auto& kept : circles_) doc.changed.Mark(kept.object);
+    for (const auto& kept : arcs_) doc.changed.Mark(kept.object);
+    for (const auto& kept : regions_) doc.changed.Mark(kept.object);
+}
+
+void StepZeroWriting::KeepPosition(const std::shared_ptr<Position>& p) {
+    if (p) positions_.push_back({p, *p});
+}
+
+void StepZeroWriting::KeepEverything() {
+    const DocumentContainer& doc = Doc();
+    for (const auto& p : doc.gPoints) KeepPosition(p);
+    for (const auto& line : doc.gLines) {
+        lines_.push_back({line, *line});
+        KeepPosition(line->pBegin);
+        KeepPosition(line->pEnd);
+        for (int32_t k = 1; k <= line->StruPNum; ++k) KeepPosition(line->StruP(k));
+    }
+    for (const auto& circle : doc.gCircles) {
+        circles_.push_back({circle, *circle});
+        KeepPosition(circle->StoredPCenter());
+        KeepPosition(circle->PCircleR);
+        KeepPosition(circle->PCircleR2);
+        if (circle->HasPCircleR3()) KeepPosition(circle->PCircleR3());
+        for (int32_t k = 1; k <= circle->StruPNum; ++k) KeepPosition(circle->StruP(k));
+    }
+    for (const auto& arc : doc.gArcs) {
+        arcs_.push_back({arc, *arc});
+        KeepPosition(arc->StoredCenter());
+        KeepPosition(arc->pBegin);
+        KeepPosition(arc->pEnd);
+        KeepPosition(arc->pMid());
+        for (int32_t k = 1; k <= arc->StruPNum; ++k) KeepPosition(arc->StruP(k));
+    }
+    for (const auto& region : doc.gRegions) {
+        regions_.push_back({region, *region});
+        for (int32_t k = 1; k <= region->PTNum(); ++k) KeepPosition(region->Points(k));
+        for (int32_t k = 1; k <= region->StruPNum; ++k) KeepPosition(region->StruP(k));
+    }
+    ForEachAnimation([&](const CAnimation& a) { steps_.push_back(a.Step); });
+}
+
+// As the records are written: players in order, each animation from the first.
+void StepZeroWriting::ApplyStepZero() {
+    ForEachAnimation([&](CAnimation& a) {
+        if (!MovesPoints(a)) return;
+        a.Step = 0;
+        a.Update(1);
+    });
+}

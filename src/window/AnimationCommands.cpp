@@ -1,0 +1,40 @@
+// The Animation menu's new player and dialog openers.
+#include "window/AnimationCommands.h"
+
+#include "animation/CAniControl.h"
+#include "animation/CAnimation.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+
+namespace {
+
+void Open(AnimationKind kind, const char* form) {
+    DocumentContainer& doc = Doc();
+    doc.gAniType = static_cast<int32_t>(kind);
+    doc.gEditMode = 0;
+    doc.Ui().ShowDialog(form, false);
+}
+
+}  // namespace
+
+namespace AnimationCommands {
+
+std::string NewPlayer() {
+    DocumentContainer& doc = Doc();
+    const std::string id = doc.TakeNextID("AC");
+    const auto mode = static_cast<int32_t>(RunMode::ReverseRepeat);
+    const auto player = doc.gAniCtrls.Add(id, PlayerStatus::Stopped, doc.gNotePosX, doc.gNotePosY, mode, 0, {}, id);
+    player->Steps = 40;
+    player->RunTimes = 4000;
+    player->CreateTimer();
+    DocumentIO::PushUndo();
+    doc.gNotePosY -= 5;
+    doc.Ui().RequestRedraw();
+    return id;
+}
+
+void Translation() { Open(AnimationKind::Translation, kTranslationForm); }
+void Rotation() { Open(AnimationKind::Rotation, kRotationForm); }
+void Scaling() { Open(AnimationKind::Scaling, kScalingForm); }
+
+}  // namespace AnimationCommands

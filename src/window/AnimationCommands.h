@@ -1,0 +1,23 @@
+// The Animation menu's commands: a new player, and the openers of the translation, rotation and
+// scaling animation dialogs (modeless, one at a time; opening records no undo snapshot, OK does).
+#pragma once
+
+#include <string>
+
+namespace AnimationCommands {
+
+inline constexpr const char* kTranslationForm = "TranslationAnimationDialog";
+inline constexpr const char* kRotationForm = "RotationAnimationDialog";
+inline constexpr const char* kScalingForm = "ScalingAnimationDialog";
+
+// "Animation Player": a stopped player at the note cursor, back and forth, 40 steps in 4 s, with its
+// timer; one undo snapshot; the cursor moves 5 percent down. Returns the player's ID.
+std::string NewPlayer();
+
+// "Translation Animation", "Rotating Animation", "Scaling Animation": set gAniType and show the
+// dialog for a new animation.
+void Translation();
+void Rotation();
+void Scaling();
+
+}  // namespace AnimationCommands

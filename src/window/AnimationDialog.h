@@ -1,0 +1,65 @@
+// What the translation, rotation and scaling animation dialogs share: the player box and its
+// "Create", the object list and its "Bind", the time window, OK on a new or an edited animation, and
+// Cancel.
+#pragma once
+
+#include "animation/CAnimation.h"
+
+#include <string>
+#include <vector>
+
+class AnimationDialog {
+public:
+    static constexpr const char* kNoPlayer = "Select from the canvas";
+
+    std::string Text4 = "0";         // "Time Control: From", a fraction 0..1
+    std::string Text5 = "1";         // "To"
+    std::string Text6 = kNoPlayer;   // "Player": the ID of the player that receives a new animation
+    std::vector<std::string> List1;  // "Objects": one ID per row
+
+    virtual ~AnimationDialog() = default;
+
+    // Takes the animation the edit protocol names, when it is of the dialog's kind, and shows its
+    // fields, its player and its objects; otherwise the dialog makes a new animation.
+    void Form_Load();
+    // "Create": a new player (AnimationCommands::NewPlayer), named in the player box.
+    void Command1_Click();
+    // "Bind": the IDs of the selected points, lines, circles and polygons, kind by kind.
+    void Command2_Click();
+    // "OK": true when the dialog closes. Fields that are no numbers, or a time window that is not
+    // 0 <= From < To <= 1, get "Illegal data exist."; a new animation without a player "The selected
+    // object is not exist."; then nothing changes and the dialog stays. Otherwise the animation is
+    // made on the player (or the edited one changed), its points collected and its step applied, as
+    // one undo snapshot; the edit protocol ends.
+    bool Command3_Click();
+    // "Cancel" and closing the window: ends the edit protocol; changes nothing.
+    void Command4_Click();
+
+    // Whether the dialog edits an existing animation.
+    bool Editing() const { return !editedID_.empty(); }
+
+protected:
+    explicit AnimationDialog(AnimationKind kind) : kind_(kind) {}
+
+    // Shows the kind's own fields of an animation being edited.
+    virtual void ShowOwn(const CAnimation& animation) = 0;
+    // Reads the kind's own fields; false when one is not a number.
+    virtual bool ReadOwn() = 0;
+    // Writes what ReadOwn read; `made` for a new animation, which also takes its start values.
+    virtual void WriteOwn(CAnimation& animation, bool made) const = 0;
+    // The text after the object IDs in the caption row.
+    virtual std::string Caption() const = 0;
+
+    // The text without leading and trailing blanks.
+    static std::string Trimmed(const std::string& text);
+
+private:
+    // The caption row: the object IDs joined by blanks, then the kind's caption text.
+    std::string Note() const;
+    void Make();
+    void Change(CAnimation& animation) const;
+
+    AnimationKind kind_;
+    float from_ = 0, to_ = 1;
+    std::string editedID_;  // empty for a new animation
+};

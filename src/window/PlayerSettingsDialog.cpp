@@ -1,0 +1,62 @@
+// The player settings dialog's logic.
+#include "window/PlayerSettingsDialog.h"
+
+#include "animation/CAniControl.h"
+#include "common/ShownNumber.h"
+#include "document/DialogFields.h"
+#include "document/DocumentContainer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+std::shared_ptr<CAniControl> EditedPlayer() {
+    const DocumentContainer& doc = Doc();
+    if (!DialogFields::EditsKind("AC") || !doc.gAniCtrls.Contains(doc.gEditID)) return nullptr;
+    return doc.gAniCtrls.Item(doc.gEditID);
+}
+
+}  // namespace
+
+void PlayerSettingsDialog::Form_Load() {
+    const auto player = EditedPlayer();
+    if (!player) return;
+    if (player->AniRunMode >= 1 && player->AniRunMode <= 4) RunMode = player->AniRunMode;
+    Text1 = ShownNumber::Format(player->RunTimes / 1000.0);
+    Text2 = std::to_string(player->Steps);
+}
+
+bool PlayerSettingsDialog::Command1_Click() {
+    DocumentContainer& doc = Doc();
+    if (!DialogFields::EditsKind("AC")) return true;
+    const auto player = EditedPlayer();
+    if (!player) {
+        DialogFields::ReportObjectGone();
+        return false;
+    }
+    float seconds = 0;
+    int32_t steps = 0;
+    if (!ShownNumber::ReadSingle(Text1, seconds) || !(seconds > 0) ||
+        !ShownNumber::ReadWhole(Text2, 1, std::numeric_limits<int32_t>::max(), steps))
+        return DialogFields::RefuseIllegalData();
+    const double ms = std::nearbyint(static_cast<double>(seconds) * 1000);
+    if (!(ms >= 1 && ms <= std::numeric_limits<int32_t>::max())) return DialogFields::RefuseIllegalData();
+    const auto runSteps = static_cast<int16_t>(std::min(steps, 1000));
+    DialogFields::AsOneChange([&] {
+        player->AniRunMode = RunMode;
+        player->RunTimes = static_cast<int32_t>(ms);
+        player->Steps = runSteps;
+        for (int32_t i = 1; i <= player->AniNum; ++i)
+            if (const auto a = player->anis(i)) a->Steps = runSteps;
+    });
+    doc.gEditMode = 0;
+    Ui().RequestRedraw();
+    return true;
+}
+
+void PlayerSettingsDialog::Command2_Click() {
+    Doc().gEditMode = 0;
+    Ui().RequestRedraw();
+}

@@ -1,0 +1,23 @@
+// The logic of "Animation Player Settings": a player's run mode, length of one run and steps.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class PlayerSettingsDialog {
+public:
+    int32_t RunMode = 3;          // the option chosen, as the player stores it (RunMode)
+    std::string Text1 = "4";      // seconds of one run
+    std::string Text2 = "40";     // steps of one run
+
+    // Shows the values of the player the edit protocol names, if the document holds it.
+    void Form_Load();
+    // Checks both boxes before anything changes: a time that is not a positive number or steps
+    // below 1 get "Illegal data exist." and the dialog stays; steps above 1000 become 1000. The
+    // player takes round(seconds × 1000) ms, and it and its animations the steps, as one change.
+    // Without the player: "The selected object is not exist." and the dialog stays. Returns whether
+    // the dialog closes.
+    bool Command1_Click();
+    // Leaves the edit protocol; changes nothing.
+    void Command2_Click();
+};

@@ -1,0 +1,28 @@
+// The logic of "Rotation Animation": turns its objects through an angle about a centre point or an
+// axis line over its part of the run.
+#pragma once
+
+#include "window/AnimationDialog.h"
+
+class RotationAnimationDialog : public AnimationDialog {
+public:
+    std::string Text1 = "360";  // "Angle" in degrees
+    std::string Text2;          // "Center": the ID of the centre point or axis line
+
+    RotationAnimationDialog() : AnimationDialog(AnimationKind::Rotation) {}
+
+    // The centre's "Bind": a blank and the ID of the last selected point, else of the last selected
+    // line; empty without either.
+    void Command5_Click();
+
+protected:
+    void ShowOwn(const CAnimation& animation) override;
+    bool ReadOwn() override;
+    // The angle is stored in radians (degrees / 360 × 6.2832), the centre trimmed.
+    void WriteOwn(CAnimation& animation, bool made) const override;
+    // " rotate about <centre>".
+    std::string Caption() const override;
+
+private:
+    float degrees_ = 0;
+};

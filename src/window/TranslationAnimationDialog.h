@@ -1,0 +1,23 @@
+// The logic of "Translation Animation": moves its objects by Dx, Dy, Dz over its part of the run.
+#pragma once
+
+#include "window/AnimationDialog.h"
+
+class TranslationAnimationDialog : public AnimationDialog {
+public:
+    std::string Text1 = "0";  // "Dx"
+    std::string Text2 = "3";  // "Dy"
+    std::string Text3 = "0";  // "Dz"
+
+    TranslationAnimationDialog() : AnimationDialog(AnimationKind::Translation) {}
+
+protected:
+    void ShowOwn(const CAnimation& animation) override;
+    bool ReadOwn() override;
+    void WriteOwn(CAnimation& animation, bool made) const override;
+    // " move x: <Dx> y: <Dy> z: <Dz>", the boxes as typed.
+    std::string Caption() const override;
+
+private:
+    float dx_ = 0, dy_ = 0, dz_ = 0;
+};

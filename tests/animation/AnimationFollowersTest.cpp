@@ -1,0 +1,191 @@
+// What follows an animation tick besides the moved points: intersection points hidden and shown
+// again as circles part and meet, generated polygon images, points on a moving host or moved off
+// their host, and a point translated and turned about a translated centre. Every tick is followed
+// by an undo push, as a click during a run makes one.
+#include "commands/CommandTestSupport.h"
+
+#include "animation/CAniControl.h"
+#include "animation/CAnimation.h"
+#include "commands/IntersectionCommand.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentWriter.h"
+#include "figures/PointKind.h"
+#include "transform/TranslateDialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace CommandTest;
+
+class AnimationFollowers : public ConstructionTest {
+protected:
+    std::shared_ptr<CAniControl> AddPlayer(RunMode mode, int16_t steps) {
+        player = Doc().gAniCtrls.Add("AC0100", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(mode), 0, {},
+                                     "AC0100");
+        player->Steps = steps;
+        player->RunTimes = 4000;
+        // Where Start puts a run; no timer runs here.
+        player->Step = mode == RunMode::Normal ? -1 : 0;
+        return player;
+    }
+    std::shared_ptr<CAnimation> Attach(AnimationKind kind, std::vector<std::string> objects, float to1,
+                                       float to2 = 0, const std::string& centre = {}) {
+        auto a = std::make_shared<CAnimation>();
+        a->ID = "AN0" + std::to_string(101 + player->AniNum);
+        a->ACID = player->ID;
+        a->AniType = static_cast<int32_t>(kind);
+        a->TimeTo = 1;
+        a->RangeFrom1 = kind == AnimationKind::Scaling ? 1.0f : 0.0f;
+        a->RangeTo1 = to1;
+        a->RangeTo2 = to2;
+        a->Para1 = centre;
+        a->Steps = player->Steps;
+        a->Para2 = std::move(objects);
+        a->Init();
+        player->AppendAnimation(a);
+        return a;
+    }
+    // One tick, then an undo push (the Debug build checks every record it writes).
+    void Tick() {
+        player->Step1();
+        DocumentIO::PushUndo();
+    }
+
+    std::shared_ptr<CAniControl> player;
+};
+
+TEST_F(AnimationFollowers, IntersectionPointsHideAsCirclesPartAndComeBackAsTheyMeet) {
+    // Radius 2 about A (0, 0) and about B (3, 0); the second circle moves 3 to the right and back.
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 2, 0);
+    AddCircle("CR0003", "PT0001", "PT0002");
+    AddPoint("PT0004", 3, 0);
+    AddPoint("PT0005", 5, 0);
+    AddCircle("CR0006", "PT0004", "PT0005");
+    SelectCircle("CR0003");
+    SelectCircle("CR0006");
+    IntersectionCommand::IntersectionPoint();
+    SelectNothing();
+    std::vector<std::shared_ptr<Position>> meets;
+    for (const auto& p : Doc().gPoints)
+        if (p->ptype == PointKind::Intersection) meets.push_back(p);
+    ASSERT_EQ(meets.size(), 2u);
+    AddPlayer(RunMode::ReverseRepeat, 2);
+    const auto a = Attach(AnimationKind::Translation, {"CR0006"}, 3);
+    const auto b = PointWithID("PT0004");
+    bool hidden = false, shownAgain = false;
+    for (int tick = 0; tick < 8; ++tick) {
+        SCOPED_TRACE(tick);
+        Tick();
+        // Forward, step k stands at k increments; back, step k moves to k - 1.
+        const int k = std::clamp<int>(a->Step - (player->RunDirect < 0 ? 1 : 0), 0, 2);
+        const float d = 3 + 1.5f * static_cast<float>(k);
+        ASSERT_NEAR(b->x, d, 1e-5);
+        if (d < 4) {
+            const float h = std::sqrt(4 - d * d / 4);
+            for (const auto& p : meets) {
+                EXPECT_FALSE(p->Hide);
+                EXPECT_NEAR(p->x, d / 2, 1e-4);
+                EXPECT_NEAR(std::fabs(p->y), h, 1e-4);
+            }
+            EXPECT_NEAR(meets[0]->y, -meets[1]->y, 1e-4);
+            shownAgain = hidden;
+        } else {
+            for (const auto& p : meets) EXPECT_TRUE(p->Hide);
+            hidden = true;
+        }
+    }
+    EXPECT_TRUE(shownAgain) << "the run went apart and back";
+}
+
+TEST_F(AnimationFollowers, GeneratedPolygonImagesFollowTheirSource) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 2, 0);
+    AddPoint("PT0003", 0, 2);
+    AddRegion("RG0004", {"PT0001", "PT0002", "PT0003"});
+    TranslateDialog translate;
+    translate.ChooseType(MoveType::Cartesian);
+    translate.Text1 = "0";
+    translate.Text2 = "5";
+    translate.Text3 = "0";
+    translate.List1 = {"RG0004"};
+    translate.Option1 = false;
+    translate.Option2 = true;
+    ASSERT_TRUE(translate.Command3_Click());
+    ASSERT_EQ(Doc().gRegions.count(), 2);
+    const auto source = Doc().gRegions.Item(1);
+    const auto image = Doc().gRegions.Item(2);
+    AddPlayer(RunMode::Normal, 4);
+    Attach(AnimationKind::Scaling, {"RG0004"}, 3);
+    for (int tick = 0; tick <= 4; ++tick) {
+        SCOPED_TRACE(tick);
+        Tick();
+        const float f = 1 + 0.5f * static_cast<float>(tick);
+        EXPECT_NEAR(PointWithID("PT0002")->x, 2 * f, 1e-5);
+        for (int32_t j = 1; j <= 3; ++j) {
+            const auto vertex = PointWithID(source->Points(j)->ID);
+            const auto imageVertex = PointWithID(image->Points(j)->ID);
+            EXPECT_NEAR(imageVertex->x, vertex->x, 1e-5);
+            EXPECT_NEAR(imageVertex->y, vertex->y + 5, 1e-5);
+            EXPECT_EQ(image->Points(j)->x, imageVertex->x) << "the polygon's own vertex";
+            EXPECT_EQ(image->Points(j)->y, imageVertex->y);
+        }
+    }
+}
+
+TEST_F(AnimationFollowers, PointsStayOnTheirHosts) {
+    // P on the segment AB at a quarter; Q on the segment CD at a quarter, moved off it by the run.
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 4, 0);
+    AddLine("LN0003", "PT0001", "PT0002");
+    const auto p = SelectTest::AddOnLine("PT0004", "LN0003", 0.25f);
+    AddPoint("PT0005", 0, -3);
+    AddPoint("PT0006", 8, -3);
+    AddLine("LN0007", "PT0005", "PT0006");
+    const auto q = SelectTest::AddOnLine("PT0008", "LN0007", 0.25f);
+    AddPlayer(RunMode::Normal, 4);
+    Attach(AnimationKind::Rotation, {"PT0002"}, 1.5708f, 0, "PT0001");  // B turns a right angle about A
+    Attach(AnimationKind::Translation, {"PT0008"}, 4, 2);               // Q pulled up and along
+    for (int tick = 0; tick <= 4; ++tick) {
+        SCOPED_TRACE(tick);
+        Tick();
+        const float angle = 1.5708f * static_cast<float>(tick) / 4;
+        EXPECT_NEAR(p->x, std::cos(angle), 1e-4);
+        EXPECT_NEAR(p->y, std::sin(angle), 1e-4);
+        EXPECT_NEAR(q->x, 2 + static_cast<float>(tick), 1e-4) << "the foot of the pulled point";
+        EXPECT_NEAR(q->y, -3, 1e-5);
+        const auto lying = Doc().gLines.Item("LN0007")->StruP(1);
+        EXPECT_EQ(lying->x, q->x);
+        EXPECT_EQ(lying->y, q->y);
+    }
+}
+
+TEST_F(AnimationFollowers, APointTranslatedAndTurnedAboutATranslatedCentreFollowsBoth) {
+    AddPoint("PT0001", 0, 0);  // O
+    AddPoint("PT0002", 2, 0);  // P
+    AddLine("LN0003", "PT0001", "PT0002");
+    const std::string atStart = DocumentIO::GetUndoVar();
+    AddPlayer(RunMode::Normal, 4);
+    Attach(AnimationKind::Translation, {"PT0001", "PT0002"}, 4);
+    Attach(AnimationKind::Rotation, {"PT0002"}, 1.5708f, 0, "PT0001");
+    const std::string withPlayer = DocumentIO::GetUndoVar();
+    const auto o = PointWithID("PT0001");
+    const auto p = PointWithID("PT0002");
+    for (int tick = 0; tick <= 4; ++tick) {
+        SCOPED_TRACE(tick);
+        Tick();
+        const float angle = 1.5708f * static_cast<float>(tick) / 4;
+        EXPECT_NEAR(o->x, static_cast<float>(tick), 1e-5);
+        EXPECT_NEAR(p->x, o->x + 2 * std::cos(angle), 1e-4);
+        EXPECT_NEAR(p->y, 2 * std::sin(angle), 1e-4);
+        EXPECT_EQ(Doc().gLines.Item("LN0003")->pEnd->x, p->x);
+        EXPECT_EQ(DocumentIO::GetUndoVar(), withPlayer) << "written as at step 0";
+    }
+    EXPECT_NE(withPlayer, atStart);
+}
+
+}  // namespace

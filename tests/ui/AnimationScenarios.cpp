@@ -1,0 +1,174 @@
+// Scenarios of the Animation menu: a player placed on the canvas, a translation animation made in its
+// dialog (the player clicked on the canvas, the object bound), played and paused with the panel's
+// button while the point and the knob move; the animation and the player edited by double clicks.
+#include "animation/CAniControl.h"
+#include "app/MainWindow.h"
+#include "document/DocumentContainer.h"
+#include "ui/FormInput.h"
+#include "ui/Scenario.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Steps;
+
+namespace {
+
+const QColor kRed{255, 0, 0};
+
+QDialog* Shown(const QString& title) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
+            return dialog;
+    return nullptr;
+}
+
+QDialog& Open(ScenarioWindow& user, const QString& item, const QString& title) {
+    user.Menu({"Animation", item});
+    QDialog* dialog = Shown(title);
+    if (!dialog) throw std::runtime_error("no dialog " + title.toStdString());
+    return *dialog;
+}
+
+// A canvas place in percent of the canvas, y up from the bottom as the overlay counts it.
+QPoint Overlay(ScenarioWindow& user, double x, double up) {
+    const QWidget* canvas = user.Window().findChild<QWidget*>("picDraw");
+    return QPoint(int(canvas->width() * x / 100), int(canvas->height() * (100 - up) / 100));
+}
+
+// The player made first stands at (5, 90): its button at x 5.5 to 6.6, its panel to 20, its knob
+// at 7.3 on the bar at 91.5, its first caption row from 87 to 89.
+QPoint Button(ScenarioWindow& user) { return Overlay(user, 6, 91.5); }
+QPoint Panel(ScenarioWindow& user) { return Overlay(user, 12, 92.5); }
+QPoint KnobAtStart(ScenarioWindow& user) { return Overlay(user, 7.3, 92.2); }
+QPoint CaptionRow(ScenarioWindow& user) { return Overlay(user, 10, 88); }
+
+// Menu > Animation Player, then a translation of D by (4, 0) on it, made in its dialog.
+std::shared_ptr<CAniControl> PlayerWithATranslation(ScenarioWindow& user) {
+    SelectTool(user);
+    user.Menu({"Animation", "Animation Player"});
+    if (Doc().gAniCtrls.count() != 1) throw std::runtime_error("no player");
+    const auto player = Doc().gAniCtrls.Item(1);
+    EXPECT_TRUE(user.Frame().Has(Overlay(user, 12, 90), kRed)) << "the panel's lower edge";
+    EXPECT_TRUE(user.Frame().Has(KnobAtStart(user), kRed, 1));
+    QDialog& dialog = Open(user, "Translation Animation", "Translation Animation");
+    user.Click(Panel(user));
+    EXPECT_EQ(FormTest::TextOf(dialog, "Text6").toStdString(), player->ID);
+    user.Click(user.At(1, -4));  // D
+    FormInput::Click(dialog, "Command2");
+    auto& list = FormTest::Find<QListWidget>(dialog, "List1");
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(list.item(0)->text(), "PT0005");
+    FormInput::Type(dialog, "Text1", "4");
+    FormInput::Type(dialog, "Text2", "0");
+    FormInput::Click(dialog, "Command3");
+    EXPECT_FALSE(Shown("Translation Animation"));
+    EXPECT_EQ(player->AniNum, 1);
+    return player;
+}
+
+void PlayAndPause(ScenarioWindow& user) {
+    const auto player = PlayerWithATranslation(user);
+    const auto d = Doc().gPoints.Item("PT0005");
+    const QPoint start = user.At(1, -4);
+    user.Click(Button(user));
+    EXPECT_EQ(player->Status, PlayerStatus::Playing);
+    // Back and forth over 40 steps of 100 ms: D is past x = 3 after 20 ticks at the soonest.
+    QTRY_VERIFY_WITH_TIMEOUT(d->x > 3, 30000);
+    EXPECT_FALSE(user.Frame().Has(KnobAtStart(user), kRed, 1)) << "the knob left the bar's start";
+    EXPECT_TRUE(user.Frame().Ink(user.At(d->x, -4)));
+    user.Click(Button(user));
+    EXPECT_EQ(player->Status, PlayerStatus::Stopped);
+    const float stopped = d->x;
+    QTest::qWait(400);
+    EXPECT_EQ(d->x, stopped) << "pause stops the ticks";
+    EXPECT_NE(d->x, 1.0f);
+    EXPECT_FALSE(user.Frame().Has(start, QColor(0, 0, 255), 1)) << "D left its place";
+}
+
+void EditByDoubleClicks(ScenarioWindow& user) {
+    const auto player = PlayerWithATranslation(user);
+    const auto animation = player->anis(1);
+    QTest::qWait(50);  // the closed dialog goes, as it does before a user's next click
+    user.DoubleClick(CaptionRow(user));
+    QDialog* dialog = Shown("Translation Animation");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(FormTest::TextOf(*dialog, "Text1"), "4");
+    FormInput::Type(*dialog, "Text1", "2");
+    FormInput::Click(*dialog, "Command3");
+    EXPECT_EQ(animation->RangeTo1, 2.0f);
+    EXPECT_EQ(animation->Note, "PT0005 move x: 2 y: 0 z: 0");
+    user.AnswerDialog("Animation Player Settings", [](QDialog& settings) {
+        EXPECT_EQ(FormTest::TextOf(settings, "Text2"), "40");
+        FormInput::Type(settings, "Text2", "10");
+        FormInput::Click(settings, "Command1");
+    });
+    user.DoubleClick(Panel(user));
+    EXPECT_EQ(player->Steps, 10);
+    EXPECT_EQ(animation->Steps, 10);
+}
+
+// Each toolbar button shows its dialog, Cancel closes it; a rotation about E and a scaling on a
+// player of its own made through the menu.
+void RotationAndScaling(ScenarioWindow& user) {
+    SelectTool(user);
+    user.Button("barAnimStart");
+    ASSERT_EQ(Doc().gAniCtrls.count(), 1);
+    const struct {
+        const char* button;
+        const char* title;
+    } buttons[] = {{"barAnimFirst", "Translation Animation"},
+                   {"barAnimPre", "Rotation Animation"},
+                   {"barAnimNext", "Scaling Animation"}};
+    for (const auto& row : buttons) {
+        user.Button(row.button);
+        QDialog* dialog = Shown(row.title);
+        ASSERT_NE(dialog, nullptr) << row.button;
+        FormInput::Click(*dialog, "Command4");
+        EXPECT_FALSE(Shown(row.title));
+    }
+    EXPECT_EQ(Doc().gEditMode, 0);
+
+    QDialog& rotation = Open(user, "Rotating Animation", "Rotation Animation");
+    EXPECT_EQ(FormTest::TextOf(rotation, "Text1"), "360");
+    user.Click(Panel(user));
+    user.Click(user.At(5, -4));  // E, the centre
+    FormInput::Click(rotation, "Command5");
+    EXPECT_EQ(FormTest::TextOf(rotation, "Text2"), " PT0006");
+    user.Click(user.At(3, -4));  // the segment DE
+    FormInput::Click(rotation, "Command2");
+    FormInput::Type(rotation, "Text1", "90");
+    FormInput::Click(rotation, "Command3");
+    EXPECT_FALSE(Shown("Rotation Animation"));
+    const auto player = Doc().gAniCtrls.Item(1);
+    ASSERT_EQ(player->AniNum, 1);
+    EXPECT_EQ(player->anis(1)->Para1, "PT0006");
+    EXPECT_EQ(player->anis(1)->RangeTo1, 1.5708f);
+
+    QDialog& scaling = Open(user, "Scaling Animation", "Scaling Animation");
+    FormInput::Click(scaling, "Command1");  // Create: a player of its own
+    ASSERT_EQ(Doc().gAniCtrls.count(), 2);
+    const auto second = Doc().gAniCtrls.Item(2);
+    EXPECT_EQ(FormTest::TextOf(scaling, "Text6").toStdString(), second->ID);
+    EXPECT_EQ(second->PosY, 85);
+    FormInput::Click(scaling, "Command3");
+    EXPECT_FALSE(Shown("Scaling Animation"));
+    ASSERT_EQ(second->AniNum, 1);
+    EXPECT_EQ(second->anis(1)->Note, " zoom in(out) 2");
+}
+
+}  // namespace
+
+std::vector<Scenario> AnimationScenarios() {
+    return {
+        {"PlayATranslationMadeInItsDialog", {"mnuAMPlayer", "mnuMove"}, PlayAndPause, ShapesDocument},
+        {"EditAnAnimationAndItsPlayerByDoubleClicks", {"mnuAMPlayer", "mnuMove"}, EditByDoubleClicks,
+         ShapesDocument},
+        {"RotationAndScalingDialogs",
+         {"barAnimStart", "barAnimFirst", "barAnimPre", "barAnimNext", "mnuAMRotate", "mnuAMZoom"},
+         RotationAndScaling, ShapesDocument},
+    };
+}
