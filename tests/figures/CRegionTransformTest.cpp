@@ -160,7 +160,7 @@ TEST_F(RegionTransforms, AnyFlagButOneAddsAFixedBlackImageThatRecordsHowItWasMad
             ExpectFields(*image, t.copied);
             EXPECT_EQ(image->ForeColor, 0);
             EXPECT_EQ(image->Alpha, 0.3f);
-            EXPECT_EQ(image->DrawMode, 0);
+            EXPECT_EQ(image->DrawMode, 1);  // shown in its own colour at once
             EXPECT_EQ(image->Label, "");
             EXPECT_EQ(image->StruPNum, 0);
             ASSERT_EQ(image->PTNum(), 3);
@@ -224,7 +224,7 @@ TEST_F(RegionTransforms, TheImageRecordHasAnEmptyFieldForEachVertex) {
     source_->Para1 = 2;
     source_->Zoom(2);
     EXPECT_EQ(Doc().gRegions.Item("RG0042")->Save(),
-              "RG0042 @@ 0 0.3 0 3    0 0 0 0 @RG0010@ @@ @@ @@ 2 0 0 0 3 @@ 1;;");
+              "RG0042 @@ 0 0.3 1 3    0 0 0 0 @RG0010@ @@ @@ @@ 2 0 0 0 3 @@ 1;;");  // drawn in its own colour
 }
 
 TEST_F(RegionTransforms, ARotationAboutAPointKeepsAPolygonAtItsHeight) {

@@ -347,6 +347,36 @@ TEST_F(TransformTest, CircleTurnedAboutALineKeepsItsAxisAndFollows) {
     expectShape(3, std::sqrt(5.0f));
 }
 
+// A circle in space stands on the normal line's ends and its centre: each has its role in the
+// image, which follows each of them.
+TEST_F(TransformTest, ImageOfACircleInSpaceTiesItsThreePoints) {
+    AddPoint("PT0001", 0, 0, 0, "S");
+    AddPoint("PT0002", 0, 0, 1, "E");
+    AddPoint("PT0003", 1, 1, 0, "M");
+    auto circle = Doc().gCircles.Add("CR0004", false, 2, 1, 0, 5, Position::FigurePoint("PT0001"),
+                                     Position::FigurePoint("PT0002"), Position::FigurePoint("PT0003"), 2, "CR0004");
+    for (int16_t role = 1; role <= 3; ++role) Link("PT000" + std::to_string(role), "CR0004", 3, role, 5);
+    Bump("CR0004");
+    Run(*Translate(MoveType::Cartesian, "0", "3"), {"CR0004"}, true);
+    const auto image = Doc().gCircles.Item("CR0005");
+    EXPECT_EQ(image->CType, 5);
+    const std::shared_ptr<Position> parts[] = {image->PCircleR, image->PCircleR2, image->PCircleR3()};
+    for (int16_t role = 1; role <= 3; ++role) {
+        SCOPED_TRACE(role);
+        const auto point = PointWithID(parts[role - 1]->ID);
+        EXPECT_EQ(point->LKID, "PT000" + std::to_string(role));
+        ExpectAt(*parts[role - 1], point->x, point->y, point->z);
+        ASSERT_EQ(point->LinkNum, 1);
+        EXPECT_EQ(point->LinkObjs(1)->Pos, role);
+    }
+    const auto m = PointWithID("PT0003");
+    m->SetCoordinates(2, 1, 0);
+    m->UpdateLinked(1, 0, 0, 0);
+    DependentRebuild::Run();
+    ExpectAt(*image->PCircleR3(), 2, 4, 0);
+    ExpectAt(*image->PCircleR2, 0, 3, 1);
+}
+
 TEST_F(TransformTest, ArcAndPolygonImagesTieEveryDefiningPoint) {
     AddPoint("PT0001", 0, 0, 0, "A");
     AddPoint("PT0002", 2, 0, 0, "B");
