@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::string Describe(const QWidget& widget) {
@@ -47,6 +49,7 @@ void DialogAnswers::Poll() {
     QWidget* open = QApplication::activePopupWidget();
     if (!open) open = QApplication::activeModalWidget();
     if (!open || !open->isVisible()) return;
+    if (std::find(answered_.begin(), answered_.end(), open) != answered_.end()) return;
     answering_ = true;
     const QPointer<QWidget> target(open);
     if (pending_.empty()) {
@@ -67,6 +70,8 @@ void DialogAnswers::Poll() {
             return;
         }
         SCOPED_TRACE(next.what);
+        answered_.push_back(target);
         next.answer(*target);
+        answered_.pop_back();
     }, Qt::QueuedConnection);
 }

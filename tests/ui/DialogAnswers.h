@@ -5,11 +5,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -35,4 +37,7 @@ private:
     std::deque<Pending> pending_;
     QTimer poll_;
     bool answering_ = false;  // an answer waits to run in the dialog's own event loop
+    // The dialogs whose answers are running (an answer may open another dialog and wait for its
+    // answer): while the user works one, it is no new dialog.
+    std::vector<QPointer<QWidget>> answered_;
 };
