@@ -1,14 +1,23 @@
-// Scenarios of the function curves: Draw > Curve through the dialog's widgets, a refused field, the
-// double click that edits, and Cancel.
+// Scenarios of the function curves: Draw > Curve through the dialog's widgets, a refused field,
+// Cancel, and the double click on the curve that edits it.
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The open dialog with that title; null when none shows.
+QDialog* Shown(const QString& title) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
+            return dialog;
+    return nullptr;
+}
 
 void CurveDialog(ScenarioWindow& user) {
     user.NewDocument();
@@ -42,6 +51,25 @@ void CurveDialog(ScenarioWindow& user) {
     EXPECT_EQ(Doc().gFunCurves.count(), 1);
     EXPECT_EQ(curve->Save(), text);
     EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1);
+
+    // A double click on the curve edits it in the modeless dialog: it shows the curve's fields, OK
+    // writes them.
+    const QPoint top = user.At(1.5708, 1);
+    const QPoint doubled = user.At(1.5708, 2);
+    EXPECT_FALSE(user.Frame().Ink(doubled));
+    user.DoubleClick(top);
+    EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 2) << "the press selected the curve, as a click does";
+    QDialog* form = Shown("2D Function Graph Properties");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(FormTest::Find<QLineEdit>(*form, "Text2").text(), "sin(x)");
+    FormInput::Type(*form, "Text2", "2*sin(x)");
+    FormInput::Click(*form, "Command1");
+    EXPECT_EQ(Shown("2D Function Graph Properties"), nullptr);
+    ASSERT_EQ(Doc().gFunCurves.count(), 1);
+    EXPECT_EQ(curve->ExpressY, "2*sin(x)");
+    EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 3);
+    EXPECT_TRUE(user.Frame().Ink(doubled));
+    EXPECT_FALSE(user.Frame().Ink(top));
 }
 
 }  // namespace
