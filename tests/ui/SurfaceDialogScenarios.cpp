@@ -80,13 +80,13 @@ void MakeSurface(ScenarioWindow& user) {
     EXPECT_EQ(graph->MinV, "1.0");
     EXPECT_TRUE(user.Frame().Ink(user.At(2.5, 2)));
 
-    // Cancel changes nothing.
+    // Cancel changes nothing; the toolbar button opens the same dialog.
     const std::string text = graph->Save();
     user.AnswerDialog(kTitle, [](QDialog& form) {
         FormInput::Type(form, "Text2", "1");
         FormInput::Click(form, "Command2");
     });
-    user.Menu({"Draw", "Surface..."});
+    user.Button("barGeomLengTai");
     EXPECT_EQ(Doc().gSurfaces.count(), 1);
     EXPECT_EQ(graph->Save(), text);
     EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1);
@@ -156,7 +156,7 @@ void EditByDoubleClick(ScenarioWindow& user) {
 
 std::vector<Scenario> SurfaceDialogScenarios() {
     return {
-        {"SurfaceDialogMakesAGraph", {"mnuDraw2Sur"}, MakeSurface},
+        {"SurfaceDialogMakesAGraph", {"mnuDraw2Sur", "barGeomLengTai"}, MakeSurface},
         {"SurfaceDialogEditsByDoubleClick", {}, EditByDoubleClick, GraphsDocument},
     };
 }
