@@ -120,7 +120,9 @@ TEST(FolderMap, EveryFolderOfTheSourceIsMapped) {
     const std::map<std::string, Allowed> map = ReadMap(kSource / "docs/ARCHITECTURE.md");
     ASSERT_FALSE(map.empty()) << "no folder map between the markers of docs/ARCHITECTURE.md";
     for (const auto& entry : fs::directory_iterator(kSource / "src"))
-        if (entry.is_directory()) EXPECT_TRUE(map.count(entry.path().filename().string())) << entry.path();
+        if (entry.is_directory()) {
+            EXPECT_TRUE(map.count(entry.path().filename().string())) << entry.path();
+        }
     for (const auto& [folder, allowed] : map) {
         EXPECT_TRUE(fs::is_directory(kSource / "src" / folder)) << folder;
         for (const std::string& other : allowed.folders) EXPECT_TRUE(map.count(other)) << folder << " names " << other;

@@ -179,7 +179,9 @@ void ModelShapes(ScenarioWindow& user) {
         EXPECT_NE(Doc().gPoints.Item(1)->ID, Doc().gPoints.Item(points + 1)->ID);
         for (long i = surfaces + 1; i <= Doc().gSurRots.count(); ++i)
             EXPECT_FALSE(Doc().gSurRots.Item(i)->Grid().grid.empty()) << kCaptions[k] << ": built on its own copy";
-        if (models[k].redraw) EXPECT_GT(user.Frame().InkIn(QRect(QPoint(0, 0), user.Window().Canvas()->size())), 0);
+        if (models[k].redraw) {
+            EXPECT_GT(user.Frame().InkIn(QRect(QPoint(0, 0), user.Window().Canvas()->size())), 0);
+        }
         user.Menu({"Edit", "Undo"});
         EXPECT_EQ(Doc().gPoints.count(), points) << kCaptions[k] << ": one undo step per merge";
     }

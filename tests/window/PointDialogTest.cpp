@@ -232,7 +232,9 @@ TEST_F(PointDialogTest, AFlexiblePointIsPlacedAsADragPlacesIt) {
         ASSERT_TRUE(dialog.Command1_Click());
         EXPECT_FLOAT_EQ(flexible->x, c.placed ? float(2 * 4 / std::sqrt(52.0)) : 9);
         EXPECT_FLOAT_EQ(flexible->z, 5);
-        if (c.withHelper) EXPECT_FLOAT_EQ(Doc().gPoints.Item("PT0005")->z, 7);
+        if (c.withHelper) {
+            EXPECT_FLOAT_EQ(Doc().gPoints.Item("PT0005")->z, 7);
+        }
         EXPECT_EQ(ui.messages.size(), c.placed ? 0u : 1u);
     }
 }
