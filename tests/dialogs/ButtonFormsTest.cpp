@@ -91,12 +91,13 @@ TEST_F(ButtonFormsTest, TheCommandListsAndTheMoveButton) {
     EXPECT_EQ(all.currentItem()->text(), "File-New");
     EXPECT_EQ(TextOf(form, "Text1"), "COMMAND");
     EXPECT_EQ(move.text(), ">>");
-    Click(form, "Command1");
-    Click(form, "Command1");  // now "<<": removes it again
+    // Clicked by its signal: mouse presses this close together may make a double click of them.
+    move.click();
+    move.click();  // now "<<": removes it again
     EXPECT_EQ(chosen.count(), 0);
     EXPECT_EQ(all.currentItem()->text(), "Animation-Add a Locus");
     EXPECT_EQ(move.text(), ">>");
-    Click(form, "Command1");
+    move.click();
     EXPECT_EQ(chosen.count(), 1);
     EXPECT_EQ(move.text(), "<<");
     Screenshot(form, "command-button");
