@@ -84,6 +84,9 @@ TEST_F(ButtonFormsTest, EditingAButtonGoneBeforeOkShowsTheMessageAndStaysOpen) {
 TEST_F(ButtonFormsTest, TheCommandListsAndTheMoveButton) {
     CommandButtonForm form;
     Show(form);
+    // Focus comes with the activation and may choose a list's row: it comes before the clicks.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     auto& all = Find<QListWidget>(form, "List1");
     auto& chosen = Find<QListWidget>(form, "List2");
     auto& move = Find<QAbstractButton>(form, "Command1");
@@ -91,9 +94,12 @@ TEST_F(ButtonFormsTest, TheCommandListsAndTheMoveButton) {
     EXPECT_EQ(all.currentItem()->text(), "File-New");
     EXPECT_EQ(TextOf(form, "Text1"), "COMMAND");
     EXPECT_EQ(move.text(), ">>");
-    // Clicked by its signal: mouse presses this close together may make a double click of them.
     move.click();
-    move.click();  // now "<<": removes it again
+    // The chosen row clicked, the move button removes it again.
+    ASSERT_EQ(chosen.count(), 1);
+    QTest::mouseClick(chosen.viewport(), Qt::LeftButton, {}, chosen.visualItemRect(chosen.item(0)).center());
+    EXPECT_EQ(move.text(), "<<");
+    move.click();
     EXPECT_EQ(chosen.count(), 0);
     EXPECT_EQ(all.currentItem()->text(), "Animation-Add a Locus");
     EXPECT_EQ(move.text(), ">>");
