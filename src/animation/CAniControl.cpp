@@ -7,6 +7,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/RecordFields.h"
 #include "graphs/CurveAnalyses.h"
+#include "tools/DependentRebuild.h"
 
 #include <QTimer>
 
@@ -124,9 +125,10 @@ void CAniControl::Step1() {
         default:
             break;
     }
-    // Curves and surfaces follow the moved points and the parameters.
+    // Curves and surfaces follow the moved points and the parameters, the intersecting lines all.
     CurveAnalyses::SampleAll();
     for (const auto& surface : Doc().gSurfaces) surface->GetPoints();
+    DependentRebuild::IntersectingLines();
 }
 
 void CAniControl::Tick() {

@@ -7,6 +7,7 @@
 #include "animation/CAniControl.h"
 #include "animation/CAnimation.h"
 #include "commands/IntersectionCommand.h"
+#include "derived/CInterLine.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentWriter.h"
 #include "figures/PointKind.h"
@@ -57,6 +58,30 @@ protected:
 
     std::shared_ptr<CAniControl> player;
 };
+
+// A flat triangle and an upright one through it cross in one segment, x from -0.5 to 0.5; the upright
+// one moves 0.5 to the right, and the segment, x from 0 to 1 then, follows the steps.
+TEST_F(AnimationFollowers, IntersectingLinesFollowTheSteps) {
+    AddPoint("PT0001", -2, -2, 0);
+    AddPoint("PT0002", 2, -2, 0);
+    AddPoint("PT0003", 0, 2, 0);
+    AddPoint("PT0004", -1, 0, -1);
+    AddPoint("PT0005", 1, 0, -1);
+    AddPoint("PT0006", 0, 0, 1);
+    AddRegion("RG0007", {"PT0001", "PT0002", "PT0003"});
+    AddRegion("RG0008", {"PT0004", "PT0005", "PT0006"});
+    const auto line = Doc().gInterLines.Add("IL0009", 0xFF0000, "RG0007", "RG0008", "IL0009");
+    line->InitLines();
+    ASSERT_EQ(line->LineNum(), 1);
+    AddPlayer(RunMode::Normal, 2);
+    Attach(AnimationKind::Translation, {"RG0008"}, 0.5f);
+    for (int tick = 0; tick < 3; ++tick) Tick();
+    EXPECT_NEAR(PointWithID("PT0006")->x, 0.5, 1e-5) << "the run reached its end";
+    ASSERT_EQ(line->LineNum(), 1);
+    const CLine& s = line->Lines(1);
+    EXPECT_NEAR(std::min(s.pBegin->x, s.pEnd->x), 0, 1e-5);
+    EXPECT_NEAR(std::max(s.pBegin->x, s.pEnd->x), 1, 1e-5);
+}
 
 TEST_F(AnimationFollowers, IntersectionPointsHideAsCirclesPartAndComeBackAsTheyMeet) {
     // Radius 2 about A (0, 0) and about B (3, 0); the second circle moves 3 to the right and back.
