@@ -5,6 +5,7 @@
 #include "document/DocumentHistory.h"
 #include "document/DocumentLookup.h"
 #include "window/SweptSurfaceChecks.h"
+#include "window/SweptSurfaceCommit.h"
 
 void ExtrusionSurfaceDialog::Form_Load() {
     DocumentContainer& doc = Doc();
@@ -76,20 +77,7 @@ bool ExtrusionSurfaceDialog::Command3_Click() {
     made->DY = dy;
     made->DZ = dz;
     if (!made->GetPoints()) return false;
-    bool changed = true;
-    if (edited) {
-        changed = made->Save() != edited->Save();
-        *edited = *made;
-        doc.changed.Mark(edited);
-        if (const auto copy = DocumentQueries::ElementWithID(doc.gSelStretchs, editedID_); copy && copy != edited)
-            *copy = *made;
-    } else {
-        made->ID = doc.TakeNextID("SS");
-        static_cast<KeyedCollection<CStretch>&>(doc.gStretchs).Add(made, made->ID);
-    }
-    doc.gEditMode = 0;
-    if (changed) DocumentIO::PushUndo();
-    doc.Ui().RequestRedraw();
+    SweptSurfaceCommit::Commit(made, edited, editedID_, doc.gStretchs, doc.gSelStretchs, "SS");
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "document/DocumentHistory.h"
 #include "document/DocumentLookup.h"
 #include "window/SweptSurfaceChecks.h"
+#include "window/SweptSurfaceCommit.h"
 
 void RotationSurfaceDialog::Form_Load() {
     DocumentContainer& doc = Doc();
@@ -89,19 +90,6 @@ bool RotationSurfaceDialog::Command3_Click() {
     made->RotObjID = object;
     made->RotAngle = angle;
     if (!made->GetPoints()) return false;
-    bool changed = true;
-    if (edited) {
-        changed = made->Save() != edited->Save();
-        *edited = *made;
-        doc.changed.Mark(edited);
-        if (const auto copy = DocumentQueries::ElementWithID(doc.gSelSurRots, editedID_); copy && copy != edited)
-            *copy = *made;
-    } else {
-        made->ID = doc.TakeNextID("SR");
-        static_cast<KeyedCollection<CSurRot>&>(doc.gSurRots).Add(made, made->ID);
-    }
-    doc.gEditMode = 0;
-    if (changed) DocumentIO::PushUndo();
-    doc.Ui().RequestRedraw();
+    SweptSurfaceCommit::Commit(made, edited, editedID_, doc.gSurRots, doc.gSelSurRots, "SR");
     return true;
 }
