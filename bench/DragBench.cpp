@@ -64,14 +64,13 @@ template <class AfterMove>
 void RunDrag(benchmark::State& state, AfterMove&& afterMove) {
     MakeDocument(int(state.range(0)));
     SelectState select;
-    ToolSettings settings;
     Cursor press(0, 0);
-    CSelect(select, settings).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
+    CSelect(select).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
     int step = 0;
     for (auto _ : state) {
         const float a = 0.1f * float(step++ % 63);
         Cursor move(std::cos(a), std::sin(a));
-        CSelect(select, settings).MouseMove(move.posP0, move.posP, 400, 300, move.far, move.near);
+        CSelect(select).MouseMove(move.posP0, move.posP, 400, 300, move.far, move.near);
         afterMove();
     }
     state.SetLabel(std::to_string(state.range(0)) + " dependants");
