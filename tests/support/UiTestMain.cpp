@@ -14,7 +14,9 @@ class ResetContainer : public testing::EmptyTestEventListener {
 }  // namespace
 
 // The GL driver is unloaded before the leak check runs, so its own allocations cannot be told from ours.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+// Freed memory stays with the process: windows allocate and free frame-sized buffers on every paint,
+// and handing them back to the system each time costs more than the tests themselves.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0:allocator_release_to_os_interval_ms=-1"; }
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

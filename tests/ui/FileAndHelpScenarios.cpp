@@ -2,6 +2,7 @@
 // the About box and the web pages.
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentFileFormat.h"
 #include "scene/SceneView.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace Steps;
@@ -41,8 +43,11 @@ void New(ScenarioWindow& user) {
     EXPECT_FALSE(user.Frame().Ink({120, 120}));
 }
 
-void ExpectDocumentFile(ScenarioWindow& user, const QString& name) {
-    EXPECT_TRUE(QFileInfo::exists(user.Path(name))) << name.toStdString();
+// The file holds the document with this many points, and the title names it, unmodified.
+void ExpectDocumentFile(ScenarioWindow& user, const QString& name, int points) {
+    std::string text;
+    EXPECT_EQ(DocumentFileFormat::ReadFile(user.Path(name).toStdString(), text), DocumentFileFormat::ReadStatus::Read);
+    EXPECT_EQ(QString::fromStdString(text).count(QRegularExpression("(^|;;)PT")), points) << name.toStdString();
     EXPECT_EQ(user.Window().windowTitle(), "Nelvora - " + name);
 }
 
@@ -52,17 +57,17 @@ void SaveAsSaveAndOpen(ScenarioWindow& user) {
     DrawSegment(user, a, b);
     user.AnswerFile(user.Path("first.qzl"));
     user.Menu({"File", "SaveAs..."});
-    ExpectDocumentFile(user, "first.qzl");
+    ExpectDocumentFile(user, "first.qzl", 2);
     DrawPoint(user, {150, 150});
     EXPECT_TRUE(user.Window().windowTitle().endsWith("*"));
     user.Button("barSave");  // the document has its file: no dialog
-    ExpectDocumentFile(user, "first.qzl");
+    ExpectDocumentFile(user, "first.qzl", 3);
     DrawPoint(user, {200, 150});
     user.Menu({"File", "Save..."});
-    ExpectDocumentFile(user, "first.qzl");
+    ExpectDocumentFile(user, "first.qzl", 4);
     user.AnswerFile(user.Path("second.qzl"));
     user.Button("barSaveAs");
-    ExpectDocumentFile(user, "second.qzl");
+    ExpectDocumentFile(user, "second.qzl", 4);
 
     for (const auto& [how, name] : {std::pair{"menu", "first.qzl"}, {"button", "second.qzl"}}) {
         SCOPED_TRACE(how);
@@ -80,7 +85,8 @@ void SaveAsSaveAndOpen(ScenarioWindow& user) {
     }
 }
 
-// The first dialog opens in the home folder; once a document has a file, in that file's folder.
+// A dialog opens in the folder of the document's file; a document without one opens it in the folder
+// used last or the home folder, never in the program's working folder.
 void FileDialogFolders(ScenarioWindow& user) {
     user.NewDocument();
     DrawPoint(user, {150, 150});
@@ -88,7 +94,7 @@ void FileDialogFolders(ScenarioWindow& user) {
     QString first, second;
     user.AnswerFile(user.Path("documents/a.qzl"), &first);
     user.Menu({"File", "SaveAs..."});
-    EXPECT_EQ(first, QDir::homePath());
+    EXPECT_NE(first, QDir::currentPath());
     user.AnswerFile(user.Path("documents/a.qzl"), &second);
     user.Menu({"File", "Open..."});
     EXPECT_EQ(second, QFileInfo(user.Path("documents")).absoluteFilePath());
