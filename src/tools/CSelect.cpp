@@ -114,7 +114,8 @@ void PressPlayer(SelectState& state, CAniControl& player, float px, float py) {
     player.JDPicked = PlayerWidget::PickJD(player, px, py);
     if (!player.JDPicked) return;
     player.Selected = false;
-    state.knobPlayer = player.ID;
+    // A hidden player's knob is not there to be dragged.
+    if (!player.Hide) state.knobPlayer = player.ID;
 }
 
 }  // namespace

@@ -98,6 +98,15 @@ TEST_F(PlayerPress, AKnobDragSetsTheStepAndMovesTheBoundObjects) {
     EXPECT_EQ(Doc().gSelPoints.count(), 1) << "the press on the knob keeps the selection";
 }
 
+TEST_F(PlayerPress, AHiddenPlayersKnobIsNotDragged) {
+    player->Hide = true;
+    Press(12.3f, 48.5f);
+    MoveTo(18.3f, 48.5f);
+    EXPECT_EQ(player->Step, 0);
+    Release(18.3f, 48.5f);
+    EXPECT_TRUE(state.WantsBoxSelection()) << "a press on nothing shown draws a band";
+}
+
 TEST_F(PlayerPress, APanelDragMovesThePlayerAndItsCaptionRows) {
     Press(20, 48.5f);
     EXPECT_TRUE(player->Selected);
