@@ -85,6 +85,12 @@ float KnobX(const CAniControl& player) {
     return 2.3f + static_cast<float>(player.Step) * k;
 }
 
+int32_t StepAt(const CAniControl& player, float x) {
+    const int32_t steps = std::max<int16_t>(player.Steps, 1);
+    const double step = std::nearbyint((double(x) - player.PosX - 2.3) * steps / 12);
+    return static_cast<int32_t>(std::clamp(step, 0.0, double(steps)));
+}
+
 float RowY(const CAniControl& player, int i) { return player.PosY - kRowSpacing * static_cast<float>(i); }
 
 bool PickStart(const CAniControl& p, float x, float y) {

@@ -3,6 +3,8 @@
 // of the canvas; the hit tests take y from the top, as the mouse handlers give it.
 #pragma once
 
+#include <cstdint>
+
 class CAniControl;
 class CAnimation;
 
@@ -14,6 +16,8 @@ inline constexpr float kRowSpacing = 3;            // caption row i stands 3 × 
 
 // The knob centre's x: 2.3 + Step × 12 / Steps from the panel's left edge, Steps below 1 counting as 1.
 float KnobX(const CAniControl& player);
+// The step whose knob centre lies nearest to x, in 0..Steps (Steps below 1 counting as 1).
+int32_t StepAt(const CAniControl& player, float x);
 // The lower edge of animation i's caption row.
 float RowY(const CAniControl& player, int i);
 

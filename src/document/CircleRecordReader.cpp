@@ -4,6 +4,7 @@
 #include "document/RecordReaders.h"
 
 #include "document/DocumentContainer.h"
+#include "figures/RotatedCircleImage.h"
 
 #include <string>
 
@@ -37,6 +38,9 @@ void ReadCircle(FieldCursor& fields, const ReadContext& context) {
     for (const LyingPointEntry& entry : lying) circle->AddStruP(entry.point, entry.parameters[0]);
     circle->CLabel = label;
     common.SetOn(*circle);
+    // A circle turned about a line into space keeps no points for its axis start and computed
+    // centres: they are made again from its source, read before it.
+    RotatedCircleImage::Follow(*circle);
 }
 
 }  // namespace RecordReaders

@@ -1,6 +1,7 @@
 // The selection tool's press, release and drag.
 #include "tools/CSelect.h"
 
+#include "animation/PlayerSeek.h"
 #include "animation/PlayerWidget.h"
 #include "annotations/ButtonClick.h"
 #include "annotations/OverlayBox.h"
@@ -78,6 +79,7 @@ void CSelect::LButtonDown(Position&, Position& posP, float x, float y, const Pos
     s.gLastMouseY = y;
     s.reported = false;
     s.pressedButtons.clear();
+    s.knobPlayer.clear();
     s.gDragStart.SetCoordinates(posP.x, posP.y, 0);
     s.workPlaneZ = 0;
 
@@ -85,7 +87,7 @@ void CSelect::LButtonDown(Position&, Position& posP, float x, float y, const Pos
     CanvasPercent(x, y, px, py);
     MarkOverlay(px, py);
     if (s.viewDragArmed) return;
-    if (!Pick(posP, pPos1, pPos2, px, py)) {
+    if (!Pick(posP, pPos1, pPos2, px, py) && s.knobPlayer.empty()) {
         DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
         Doc().sceneView->gShowPointCoord = false;
     }
@@ -110,7 +112,10 @@ void PressPlayer(SelectState& state, CAniControl& player, float px, float py) {
         player.Selected = true;
     }
     player.JDPicked = PlayerWidget::PickJD(player, px, py);
-    if (player.JDPicked) player.Selected = false;
+    if (!player.JDPicked) return;
+    player.Selected = false;
+    // A hidden player's knob is not there to be dragged.
+    if (!player.Hide) state.knobPlayer = player.ID;
 }
 
 }  // namespace
@@ -232,6 +237,8 @@ void CSelect::ReleaseButtons(float px, float py) {
 void CSelect::MouseMove(Position&, Position& posP, float x, float y, const Position& pPos1, const Position& pPos2) {
     if (!state_.gMouseDown) {
         Hover(posP, pPos1, pPos2);
+    } else if (!state_.knobPlayer.empty()) {
+        SeekKnob(x);
     } else if (!state_.gMoved) {
         if (state_.viewDragArmed) return;
         SceneView& view = *Doc().sceneView;
@@ -277,6 +284,15 @@ void CSelect::Drag(const Position& posP, float x, float y, const Position& pPos1
     if (!ToolSupport::IsFlat())
         if (const auto p = DocumentQueries::ElementWithID(Doc().gPoints, state_.gCoordPointID))
             Doc().sceneView->gCoordPoint->CopyCoordinatesFrom(*p);
+}
+
+// The held knob follows the cursor along its bar: the player goes to the step under it.
+void CSelect::SeekKnob(float x) {
+    const auto player = DocumentQueries::ElementWithID(Doc().gAniCtrls, state_.knobPlayer);
+    if (!player) return;
+    float px = 0, py = 0;
+    CanvasPercent(x, 0, px, py);
+    PlayerSeek::Seek(*player, PlayerWidget::StepAt(*player, px));
 }
 
 // Every selected text, note and player moves by the cursor's step in canvas percent.

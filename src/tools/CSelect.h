@@ -35,6 +35,7 @@ private:
     bool Displacement(const Position& posP, const Position& pPos1, const Position& pPos2, float& dx,
                       float& dy) const;
     void DragOverlay(float x, float y);
+    void SeekKnob(float x);
     void ReleaseButtons(float px, float py);
 
     SelectState& state_;

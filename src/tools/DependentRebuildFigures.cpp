@@ -7,6 +7,7 @@
 #include "document/DocumentLookup.h"
 #include "figures/ArcKind.h"
 #include "figures/CircleKind.h"
+#include "figures/RotatedCircleImage.h"
 
 namespace {
 
@@ -52,11 +53,9 @@ void DependentRebuild::ImageLine(CLine& line) {
 }
 
 void DependentRebuild::TransformedCircles() {
-    constexpr int32_t kRotation = 2;
     for (const auto& circle : Doc().gCircles) {
         if (circle->CType == CircleKind::Image) TransformedCircle(*circle);
-        const bool aboutLine = circle->TransType == kRotation && circle->LKID2.substr(0, 2) == "LN";
-        if (circle->CType == CircleKind::Spatial && aboutLine) RotatedCircle(*circle);
+        if (RotatedCircleImage::Is(*circle)) RotatedCircle(*circle);
     }
 }
 
@@ -77,26 +76,13 @@ void DependentRebuild::TransformedCircle(CCircle& copy) {
     copy.PCircleR->CopyCoordinatesFrom(*image->PCircleR);
 }
 
-// A flat circle turned into space about a line follows its source and the axis: its axis start (a
-// hidden point of its own), both centres and its radius are made again from the source. A circle in
-// space turned so follows its three points by their link records alone.
+// A flat circle turned into space about a line follows its source and the axis: its axis start,
+// both centres and its radius are made again from the source. A document written before the axis
+// start stood for no point keeps a hidden point for it, carried along. A circle in space turned so
+// follows its three points by their link records alone.
 void DependentRebuild::RotatedCircle(CCircle& copy) {
-    const auto source = ElementWithID(Doc().gCircles, copy.LKID);
-    if (!source || source->CType == CircleKind::Spatial) return;
-    if (!copy.PCircleR || !copy.StoredPCenter() || !copy.HasPCircleR3()) return;
-    std::shared_ptr<CCircle> image;
-    try {
-        image = source->RotL3D0(copy.LKID2, copy.Para1);
-    } catch (const VbError&) {
-        return;
-    }
-    if (!image || !image->PCircleR || !image->StoredPCenter() || !image->HasPCircleR3()) return;
-    Doc().changed.Mark(&copy);
-    CarryTo(DocumentPoint(copy.PCircleR), *image->PCircleR);
-    copy.PCircleR->CopyCoordinatesFrom(*image->PCircleR);
-    copy.StoredPCenter()->CopyCoordinatesFrom(*image->StoredPCenter());
-    copy.PCircleR3()->CopyCoordinatesFrom(*image->PCircleR3());
-    copy.SetR(image->R());
+    if (!RotatedCircleImage::Follow(copy)) return;
+    CarryTo(DocumentPoint(copy.PCircleR), *copy.PCircleR);
 }
 
 void DependentRebuild::Arcs() {

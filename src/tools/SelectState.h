@@ -21,6 +21,7 @@ struct SelectState {
     float workPlaneZ = 0;                                  // height of the plane 3D drags run on
     bool reported = false;                                 // this drag has shown its one message
     std::vector<std::string> pressedButtons;               // canvas buttons this press pushed down
+    std::string knobPlayer;                                // the player whose knob this press holds
 
     // Runs a command button's commands by name; set by the main window (its DoCommand).
     std::function<void(const std::string&)> runCommand;
@@ -30,6 +31,7 @@ struct SelectState {
     // (Doc().sceneView->gBoxX1 ... gBoxY2), which the display reads.
     bool viewDragArmed = false;
 
-    // Whether the release of the gesture ends in a box selection: only when the press grabbed nothing.
-    bool WantsBoxSelection() const { return !gMoved; }
+    // Whether the release of the gesture ends in a box selection: only when the press grabbed nothing
+    // (a player's knob included).
+    bool WantsBoxSelection() const { return !gMoved && knobPlayer.empty(); }
 };

@@ -145,8 +145,8 @@ void TransformProcedure::ListCircle(CCircle& circle) {
 
 // A flat circle turned about a line becomes a circle in space, whose axis runs from a point below
 // its centre to the centre: its centre's image stands for both centres, its circle point's image
-// for nothing on it (the image is still made, shared as every image point), and the axis start is
-// a hidden point of its own, re-placed with the rest by the rebuild of rotated circles.
+// for nothing on it (the image is still made, shared as every image point), and the axis start for
+// no point; the rebuild of rotated circles and the circle reader make them again from the source.
 void TransformProcedure::TurnedIntoSpace(CCircle& circle, CCircle& image, const CLinkObj& link) {
     const auto circlePoint = DocumentPoint(circle.PCircleR);
     const bool flat = !CircleKind::HasThreeDefiningPoints(circle.CType);
@@ -161,17 +161,9 @@ void TransformProcedure::TurnedIntoSpace(CCircle& circle, CCircle& image, const 
             images_.push_back(imagePoint->ID);
         }
     }
-    const std::string axisID = Doc().TakeNextID("PT");
-    const auto axis = Doc().gPoints.Add(axisID, image.PCircleR->x, image.PCircleR->y, image.PCircleR->z,
-                                        PointKind::Auxiliary, "", "", 0, axisID);
-    axis->Hide = true;
-    image.PCircleR->ID = axisID;
-    image.PCircleR->ptype = PointKind::Auxiliary;
-    CLinkObj axisTie = link;
-    axisTie.ID = image.ID;
-    axisTie.Pos = 1;
-    axisTie.CType = CircleKind::Spatial;
-    axis->AddLinkObj(std::make_shared<CLinkObj>(std::move(axisTie)));
+    // The axis start stands for no document point: the image is made again from its source, the
+    // axis and the angle, which its record keeps.
+    image.PCircleR->ID.clear();
 }
 
 template <class Figure>

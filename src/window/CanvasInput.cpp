@@ -116,7 +116,8 @@ void CanvasInput::Release(int button, float x, float y) {
     tools_.selectState.viewDragArmed = false;
     if (InSelectionMode()) {
         // Only a band drawn from empty canvas with the left button selects.
-        if (endsSelectionPress && !hit) Guarded([&] { BoxPass(x, y, points.pPos1, points.pPos2); });
+        if (endsSelectionPress && !hit && tools_.selectState.WantsBoxSelection())
+            Guarded([&] { BoxPass(x, y, points.pPos1, points.pPos2); });
         Doc().sceneView->gBoxSel = false;
     }
     Redraw();

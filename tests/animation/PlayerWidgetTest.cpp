@@ -32,6 +32,24 @@ TEST(PlayerWidget, TheKnobStandsAtTheStepAlongTheBar) {
     }
 }
 
+// A held knob goes to the step whose place is nearest the cursor, never off the bar.
+TEST(PlayerWidget, TheStepUnderTheCursorIsTheNearestOnTheBar) {
+    const struct {
+        float x;
+        int16_t steps;
+        int32_t step;
+    } rows[] = {
+        {18.3f, 40, 20}, {18.4f, 40, 20}, {18.5f, 40, 21},  // 0.3 per step: nearer 20, then 21
+        {12.3f, 40, 0},  {5.0f, 40, 0},                      // the bar's start, and left of the panel
+        {24.3f, 40, 40}, {60.0f, 40, 40},                    // the bar's end, and far right of it
+        {15.3f, 4, 1},   {18.3f, 0, 0},   {24.3f, 0, 1},     // 3 per step; no steps count as one
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.x);
+        EXPECT_EQ(PlayerWidget::StepAt(Player(7, row.steps), row.x), row.step);
+    }
+}
+
 TEST(PlayerWidget, HitTestsTellTheButtonTheKnobAndThePanelApart) {
     const CAniControl p = Player(20);  // knob centre at (18.3, 51.5); y below from the top: 48.5
     const struct {

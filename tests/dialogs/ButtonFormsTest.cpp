@@ -113,6 +113,30 @@ TEST_F(ButtonFormsTest, TheCommandListsAndTheMoveButton) {
     EXPECT_EQ(Snapshots(), 1u);
 }
 
+// Only the user's clicks turn the move button: a list taking the focus gets a current row, which
+// must leave the direction as it was.
+TEST_F(ButtonFormsTest, TheMoveButtonFollowsClicksNotTheFocus) {
+    CommandButtonForm form;
+    Show(form);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto& all = Find<QListWidget>(form, "List1");
+    auto& chosen = Find<QListWidget>(form, "List2");
+    auto& move = Find<QAbstractButton>(form, "Command1");
+    move.click();  // "File-New" chosen: the move turns to removing it
+    ASSERT_EQ(move.text(), "<<");
+    QTest::mouseClick(all.viewport(), Qt::LeftButton, {}, all.visualItemRect(all.item(1)).center());
+    ASSERT_EQ(move.text(), ">>");
+    chosen.setCurrentRow(-1);             // a list without a current row
+    chosen.setFocus(Qt::TabFocusReason);  // takes its first row with the focus
+    QApplication::processEvents();
+    ASSERT_EQ(chosen.currentRow(), 0);
+    EXPECT_EQ(move.text(), ">>");
+    move.click();
+    EXPECT_EQ(chosen.count(), 2) << "the move still adds";
+    Click(form, "Command3");
+}
+
 TEST_F(ButtonFormsTest, TheScrollButtonWindowListsWhatSelectAdds) {
     QPointer<ScrollButtonForm> form = new ScrollButtonForm;
     Show(*form);

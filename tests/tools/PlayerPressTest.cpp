@@ -4,6 +4,7 @@
 
 #include "animation/CAniControl.h"
 #include "animation/CAnimation.h"
+#include "figures/PointKind.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,54 @@ TEST_F(PlayerPress, TheKnobHoldsThePlayerInPlace) {
     MoveTo(20, 30);
     EXPECT_EQ(player->PosX, 10);
     EXPECT_EQ(player->PosY, 50);
+}
+
+// A drag of the knob along the bar walks the player to the step under the cursor: the bound point
+// moves and the segment built on it follows; the player stays, the selection is kept, and the
+// release selects nothing by a band.
+TEST_F(PlayerPress, AKnobDragSetsTheStepAndMovesTheBoundObjects) {
+    AddPoint("PT0003", 1, 1);
+    AddPoint("PT0004", 1, 5);
+    AddLine("LN0005", "PT0003", "PT0004");
+    const auto a = player->anis(1);
+    a->Para2 = {"PT0003"};
+    a->RangeTo1 = 4;  // 4 to the right over the whole run of 40 steps
+    a->TimeFrom = 0;
+    a->TimeTo = 1;
+    a->Steps = 40;
+    a->Init();
+    Doc().gSelPoints.Add("PT0004", 1, 5, 0, PointKind::Free, "", "", 0, "PT0004");
+    const auto point = PointWithID("PT0003");
+    const auto& segmentStart = *Doc().gLines.Item("LN0005")->pBegin;
+    // The knob stands at x = 12.3 + 0.3 x step on the bar's line, 48.5 from the top.
+    Press(12.3f, 48.5f);
+    const struct {
+        float x, y;
+        int32_t step;
+        float pointX;
+    } moves[] = {{18.3f, 48.5f, 20, 3}, {13.8f, 30, 5, 1.5f}, {40, 48.5f, 40, 5}, {0, 60, 0, 1}, {15.3f, 48.5f, 10, 2}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.x);
+        MoveTo(move.x, move.y);
+        EXPECT_EQ(player->Step, move.step);
+        EXPECT_NEAR(point->x, move.pointX, 1e-4);
+        EXPECT_NEAR(segmentStart.x, move.pointX, 1e-4);
+    }
+    Release(15.3f, 48.5f);
+    EXPECT_FALSE(state.WantsBoxSelection());
+    EXPECT_FALSE(state.gMoved) << "nothing to record for undo";
+    EXPECT_EQ(player->PosX, 10);
+    EXPECT_EQ(player->PosY, 50);
+    EXPECT_EQ(Doc().gSelPoints.count(), 1) << "the press on the knob keeps the selection";
+}
+
+TEST_F(PlayerPress, AHiddenPlayersKnobIsNotDragged) {
+    player->Hide = true;
+    Press(12.3f, 48.5f);
+    MoveTo(18.3f, 48.5f);
+    EXPECT_EQ(player->Step, 0);
+    Release(18.3f, 48.5f);
+    EXPECT_TRUE(state.WantsBoxSelection()) << "a press on nothing shown draws a band";
 }
 
 TEST_F(PlayerPress, APanelDragMovesThePlayerAndItsCaptionRows) {

@@ -2,9 +2,11 @@
 // stored, new IDs in order, image labels, link records and records, in place and as images.
 #include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentFileFormat.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
+#include "figures/CircleKind.h"
 #include "figures/DrawMode.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/DependentRebuild.h"
@@ -14,6 +16,7 @@
 #include "transform/ScaleDialog.h"
 #include "transform/TranslateDialog.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -299,8 +302,9 @@ TEST_F(TransformTest, ScaledCircleHasTheFactorTimesItsRadius) {
 }
 
 // A flat circle turned about a line is a circle in space whose axis runs from a point below its
-// centre: that point is a hidden point of its own, not the image of the source's circle point, so
-// the image keeps its plane when read again and follows its source.
+// centre: that point stands for no document point (the image is made again from its source when
+// read), so the run takes the IDs it would take without it; the image keeps its plane when read
+// again and follows its source.
 TEST_F(TransformTest, CircleTurnedAboutALineKeepsItsAxisAndFollows) {
     AddPoint("PT0001", 0, 0, 0, "O");
     AddPoint("PT0002", 1, 0, 0, "X");
@@ -315,20 +319,16 @@ TEST_F(TransformTest, CircleTurnedAboutALineKeepsItsAxisAndFollows) {
         ExpectAt(*image()->StoredPCenter(), 0, 0, cz, 1e-3f);
         ExpectAt(*image()->PCircleR3(), 0, 0, cz, 1e-3f);
         ExpectAt(*image()->PCircleR, 0, 1, cz, 1e-3f);
-        ExpectAt(*PointWithID("PT0010"), 0, 1, cz, 1e-3f);
         EXPECT_NEAR(image()->R(), r, 1e-3f);
     };
     // The centre's image stands for both centres, the circle point's image for nothing on the circle.
     EXPECT_EQ(image()->StoredPCenter()->ID, "PT0008");
     EXPECT_EQ(image()->PCircleR3()->ID, "PT0008");
-    EXPECT_EQ(image()->PCircleR->ID, "PT0010");
+    EXPECT_EQ(image()->PCircleR->ID, "");
     ExpectAt(*PointWithID("PT0009"), 1, 0, 2, 1e-3f);
     EXPECT_EQ(PointWithID("PT0009")->LinkNum, 0);
-    const auto axis = PointWithID("PT0010");
-    EXPECT_EQ(std::make_tuple(axis->ptype, axis->Hide, axis->PLabel), std::make_tuple(2, true, std::string()));
-    ASSERT_EQ(axis->LinkNum, 1);
-    EXPECT_EQ(std::make_tuple(axis->LinkObjs(1)->ID, axis->LinkObjs(1)->Pos, axis->LinkObjs(1)->CType),
-              std::make_tuple(std::string("CR0007"), int16_t(1), 5));
+    EXPECT_EQ(Doc().gPoints.count(), 6) << "no point beyond the two images";
+    EXPECT_EQ(Doc().NextID("PT"), "PT0010");
     expectShape(2, 1);
     const std::string text = DocumentIO::GetUndoVar();
     ASSERT_TRUE(DocumentIO::OpenUnRe(text));
@@ -345,6 +345,69 @@ TEST_F(TransformTest, CircleTurnedAboutALineKeepsItsAxisAndFollows) {
     m->UpdateLinked(0, 1, 0, 0);
     DependentRebuild::Run();
     expectShape(3, std::sqrt(5.0f));
+}
+
+// The circle inscribed in a triangle has a computed centre, no document point: its image turned
+// about a line keeps its axis, centres and radius through every way the document is read again, and
+// still follows the triangle afterwards.
+TEST_F(TransformTest, InscribedCircleTurnedAboutALineKeepsItsCentresWhenReadAgain) {
+    AddPoint("PT0001", 0, 0, 0, "O");
+    AddPoint("PT0002", 1, 0, 0, "X");
+    AddLine("LN0003", "PT0001", "PT0002");
+    AddPoint("PT0004", 0, 2, 0, "A");
+    AddPoint("PT0005", 4, 2, 0, "B");
+    AddPoint("PT0006", 0, 6, 0, "C");
+    Doc().gCircles.Add("CR0007", false, 2, 1, 0, CircleKind::Inscribed, Position::FigurePoint("PT0004"),
+                       Position::FigurePoint("PT0005"), Position::FigurePoint("PT0006"), 0, "CR0007");
+    for (int16_t role = 1; role <= 3; ++role)
+        Link("PT000" + std::to_string(role + 3), "CR0007", 3, role, CircleKind::Inscribed);
+    Bump("CR0007");
+    DocumentIO::ResetUndo();
+    Run(*Rotate("90", "LN0003"), {"CR0007"}, true);
+    // The incircle of the right triangle with legs 4: radius 4 - 2 sqrt 2, centre (r, 2 + r, 0),
+    // turned to (r, 0, 2 + r) with its axis start one unit from the centre.
+    const float r = 4 - 2 * std::sqrt(2.0f);
+    const auto expectShape = [](float x, float y, float z, float radius) {
+        ASSERT_TRUE(Doc().gCircles.Contains("CR0008"));
+        const auto image = Doc().gCircles.Item("CR0008");
+        EXPECT_EQ(image->CType, CircleKind::Spatial);
+        ExpectAt(*image->StoredPCenter(), x, 0, z, 1e-4f);
+        ExpectAt(*image->PCircleR2, x, 0, z, 1e-4f);
+        ExpectAt(*image->PCircleR3(), x, 0, z, 1e-4f);
+        ExpectAt(*image->PCircleR, x, y, z, 1e-4f);
+        EXPECT_NEAR(image->R(), radius, 1e-4f);
+    };
+    expectShape(r, 1, 2 + r, r);
+    const std::string text = DocumentIO::GetUndoVar();
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("turned.qzl").toStdString();
+    const struct {
+        const char* way;
+        std::function<bool()> readAgain;
+    } ways[] = {
+        {"undo and redo",
+         [] { return DocumentIO::Undo() && !Doc().gCircles.Contains("CR0008") && DocumentIO::Redo(); }},
+        {"snapshot", [&] { return DocumentIO::OpenUnRe(text); }},
+        {"file",
+         [&] {
+             std::string reason;
+             return DocumentFileFormat::WriteFile(path, text, reason) &&
+                    DocumentIO::OpenFile(path) == DocumentIO::OpenResult::Opened;
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        ASSERT_TRUE(way.readAgain());
+        expectShape(r, 1, 2 + r, r);
+        EXPECT_EQ(DocumentIO::GetUndoVar(), text);
+    }
+    // B moves to (6, 2): the legs are 6 and 4, r = (6 + 4 - sqrt 52) / 2, centre (r, 2 + r).
+    const auto b = PointWithID("PT0005");
+    b->SetCoordinates(6, 2, 0);
+    b->UpdateLinked(2, 0, 0, 0);
+    DependentRebuild::Run();
+    const float r2 = (10 - std::sqrt(52.0f)) / 2;
+    expectShape(r2, 1, 2 + r2, r2);
 }
 
 // A circle in space stands on the normal line's ends and its centre: each has its role in the

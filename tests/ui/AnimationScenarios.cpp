@@ -6,6 +6,7 @@
 #include "document/DocumentContainer.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
+#include "window/AnimationDialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -111,6 +112,74 @@ void EditByDoubleClicks(ScenarioWindow& user) {
     EXPECT_EQ(animation->Steps, 10);
 }
 
+int ShownCount(const QString& title) {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
+            ++count;
+    return count;
+}
+
+// The knob dragged along the bar sets the step: D stands where step 20 puts it, then back at the
+// start; the player stays where it is and keeps still.
+void DragTheKnob(ScenarioWindow& user) {
+    const auto player = PlayerWithATranslation(user);
+    const auto d = Doc().gPoints.Item("PT0005");
+    // Step 20 of 40 puts the knob at 5 + 2.3 + 6 = 13.3; a little right of it stays nearest 20.
+    user.Drag(Overlay(user, 7.3, 91.5), Overlay(user, 13.35, 91.5));
+    EXPECT_EQ(player->Step, 20);
+    EXPECT_NEAR(d->x, 3, 1e-4);
+    EXPECT_EQ(player->PosX, 5);
+    EXPECT_EQ(player->PosY, 90);
+    EXPECT_EQ(player->Status, PlayerStatus::Stopped);
+    EXPECT_FALSE(player->Running());
+    EXPECT_TRUE(user.Frame().Has(Overlay(user, 13.3, 92.2), kRed, 1)) << "the knob at step 20";
+    EXPECT_FALSE(user.Frame().Has(KnobAtStart(user), kRed, 1)) << "the knob left the bar's start";
+    EXPECT_TRUE(user.Frame().Ink(user.At(3, -4))) << "D drawn where it stands";
+    user.Drag(Overlay(user, 13.3, 91.5), Overlay(user, 7.3, 91.5));
+    EXPECT_EQ(player->Step, 0);
+    EXPECT_NEAR(d->x, 1, 1e-4);
+    EXPECT_TRUE(user.Frame().Has(KnobAtStart(user), kRed, 1));
+}
+
+// A double click on a caption row shows an open dialog of the animation's kind as it is, still
+// making a new animation; with a dialog of another kind open, it opens its own for editing and
+// leaves the other as it was.
+void DoubleClickWithADialogOpen(ScenarioWindow& user) {
+    const auto player = PlayerWithATranslation(user);
+    const auto first = player->anis(1);
+    QTest::qWait(50);  // the closed dialog goes
+    QDialog& open = Open(user, "Translation Animation", "Translation Animation");
+    FormInput::Type(open, "Text1", "7");
+    user.DoubleClick(CaptionRow(user));
+    EXPECT_EQ(ShownCount("Translation Animation"), 1);
+    EXPECT_EQ(Shown("Translation Animation"), &open);
+    EXPECT_EQ(FormTest::TextOf(open, "Text1"), "7");
+    EXPECT_EQ(FormTest::TextOf(open, "Text6").toStdString(), AnimationDialog::kNoPlayer);
+    user.Click(Panel(user));
+    FormInput::Click(open, "Command3");
+    EXPECT_FALSE(Shown("Translation Animation"));
+    ASSERT_EQ(player->AniNum, 2);
+    EXPECT_EQ(first->RangeTo1, 4.0f) << "the double-clicked animation is left as it was";
+    EXPECT_EQ(player->anis(2)->RangeTo1, 7.0f);
+    QTest::qWait(50);
+
+    QDialog& rotation = Open(user, "Rotating Animation", "Rotation Animation");
+    FormInput::Type(rotation, "Text1", "45");
+    user.DoubleClick(CaptionRow(user));
+    QDialog* edit = Shown("Translation Animation");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(FormTest::TextOf(*edit, "Text1"), "4");
+    EXPECT_EQ(Shown("Rotation Animation"), &rotation);
+    EXPECT_EQ(FormTest::TextOf(rotation, "Text1"), "45");
+    FormInput::Type(*edit, "Text1", "5");
+    FormInput::Click(*edit, "Command3");
+    EXPECT_EQ(first->RangeTo1, 5.0f);
+    EXPECT_EQ(player->AniNum, 2);
+    FormInput::Click(rotation, "Command4");
+    EXPECT_FALSE(Shown("Rotation Animation"));
+}
+
 // Each toolbar button shows its dialog, Cancel closes it; a rotation about E and a scaling on a
 // player of its own made through the menu.
 void RotationAndScaling(ScenarioWindow& user) {
@@ -167,6 +236,9 @@ std::vector<Scenario> AnimationScenarios() {
         {"PlayATranslationMadeInItsDialog", {"mnuAMPlayer", "mnuMove"}, PlayAndPause, ShapesDocument},
         {"EditAnAnimationAndItsPlayerByDoubleClicks", {"mnuAMPlayer", "mnuMove"}, EditByDoubleClicks,
          ShapesDocument},
+        {"DragThePlayersKnob", {"mnuAMPlayer", "mnuMove"}, DragTheKnob, ShapesDocument},
+        {"DoubleClickACaptionRowWithADialogOpen", {"mnuAMPlayer", "mnuMove", "mnuAMRotate"},
+         DoubleClickWithADialogOpen, ShapesDocument},
         {"RotationAndScalingDialogs",
          {"barAnimStart", "barAnimFirst", "barAnimPre", "barAnimNext", "mnuAMRotate", "mnuAMZoom"},
          RotationAndScaling, ShapesDocument},

@@ -308,6 +308,45 @@ TEST_F(EditedAnimations, PlayerSettingsUndoAsOneChange) {
     EXPECT_EQ(DocumentIO::GetUndoVar(), after);
 }
 
+// The play button and the ticks push nothing; a push after them (here a new animation's OK) holds
+// every record as the document writes it, so Undo brings back the document before the OK at step 0
+// and stopped, and Redo the one after it.
+TEST_F(EditedAnimations, UndoAfterPlayingAndAnOkRestoresTheDocumentBeforeTheOk) {
+    Doc().canvas.logicalWidth = 100;
+    Doc().canvas.logicalHeight = 100;
+    const auto played = Player(player);
+    const std::string before = DocumentIO::GetUndoVar();
+    const size_t snapshots = Snapshots();
+    // The player stands at (5, 90): its button from x 5.5 to 6.6, 7 to 10 from the top.
+    Press(6, 8.5f);
+    Release(6, 8.5f);
+    ASSERT_EQ(played->Status, PlayerStatus::Playing);
+    for (int i = 0; i < 15; ++i) played->Step1();
+    const auto b = PointWithID("PT0002");
+    ASSERT_NE(b->x, 4.0f) << "the ticks moved B";
+    EXPECT_EQ(Snapshots(), snapshots);
+    SelectPoints({"PT0003"});
+    TranslationAnimationDialog dialog;
+    dialog.Command2_Click();
+    dialog.Text6 = player;
+    dialog.Text1 = "1";
+    ASSERT_TRUE(dialog.Command3_Click());
+    EXPECT_EQ(Snapshots(), snapshots + 1);
+    Press(6, 8.5f);  // pause
+    Release(6, 8.5f);
+    ASSERT_EQ(played->Status, PlayerStatus::Stopped);
+    const std::string after = DocumentIO::GetUndoVar();
+    ASSERT_TRUE(DocumentIO::Undo());
+    EXPECT_EQ(DocumentIO::GetUndoVar(), before);
+    EXPECT_EQ(Player(player)->AniNum, 3);
+    EXPECT_EQ(Player(player)->Status, PlayerStatus::Stopped);
+    EXPECT_FALSE(Player(player)->Running());
+    EXPECT_EQ(PointWithID("PT0002")->x, 4.0f) << "B at its start";
+    ASSERT_TRUE(DocumentIO::Redo());
+    EXPECT_EQ(DocumentIO::GetUndoVar(), after);
+    EXPECT_EQ(Player(player)->AniNum, 4);
+}
+
 TEST_F(EditedAnimations, CancelEndsTheEditSoTheMenuMakesANewAnimation) {
     ScalingAnimationDialog dialog;
     EditOn(dialog, "AN0010");

@@ -41,17 +41,9 @@ CommandButtonForm::CommandButtonForm(QWidget* parent) : QDialog(parent) {
     grid->addLayout(buttons, 3, 0, 1, 3);
     Show();
 
-    connect(all_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (showing_ || row < 0) return;
-        logic_.List1_Click(row);
-        Show();
-    });
-    connect(chosen_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (showing_ || row < 0) return;
-        logic_.List2_Click(row);
-        Show();
-    });
-    // A click on the row already chosen still says which list was clicked last.
+    // The move button's direction follows the user's clicks only: a list's current row also changes
+    // when it takes the focus or the window is activated, which must not turn it. A click on the row
+    // already chosen still says which list was clicked last.
     connect(all_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         logic_.List1_Click(all_->row(item));
         Show();
@@ -69,13 +61,11 @@ CommandButtonForm::CommandButtonForm(QWidget* parent) : QDialog(parent) {
 }
 
 void CommandButtonForm::Show() {
-    showing_ = true;
     chosen_->clear();
     for (const std::string& name : logic_.List2) chosen_->addItem(QString::fromStdString(name));
     chosen_->setCurrentRow(logic_.list2Index);
     all_->setCurrentRow(logic_.list1Index);
     move_->setText(QString::fromStdString(logic_.Command1));
-    showing_ = false;
 }
 
 void CommandButtonForm::Ok() {

@@ -27,5 +27,4 @@ private:
     QListWidget* all_;
     QListWidget* chosen_;
     QPushButton* move_;
-    bool showing_ = false;
 };

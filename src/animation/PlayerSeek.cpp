@@ -1,0 +1,60 @@
+// Walking a player to a step chosen by hand.
+#include "animation/PlayerSeek.h"
+
+#include "animation/CAniControl.h"
+#include "document/DocumentContainer.h"
+#include "graphs/CurveAnalyses.h"
+#include "tools/DependentRebuild.h"
+
+#include <algorithm>
+
+namespace {
+
+// Every animation, the last first, at the step in the direction given.
+void ApplyAll(CAniControl& player, int32_t step, int16_t direction) {
+    player.RunDirect = direction;
+    for (int32_t i = player.AniNum; i >= 1; --i) {
+        const auto animation = player.anis(i);
+        if (!animation) continue;
+        animation->Step = static_cast<int16_t>(step);
+        animation->Update(direction);
+    }
+}
+
+// The animations' steps without applying them: a step back leaves them one below the step applied.
+void SetSteps(CAniControl& player, int32_t step) {
+    for (int32_t i = 1; i <= player.AniNum; ++i)
+        if (const auto animation = player.anis(i)) animation->Step = static_cast<int16_t>(step);
+}
+
+}  // namespace
+
+namespace PlayerSeek {
+
+void Seek(CAniControl& player, int32_t step) {
+    const int32_t steps = std::max<int16_t>(player.Steps, 1);
+    const int32_t target = std::clamp(step, 0, steps);
+    if (player.Step == target) return;
+    Doc().changed.Mark(&player);
+    // Step 0 puts every collected point back where it started.
+    if (player.Step < 0 || player.Step > steps) {
+        ApplyAll(player, 0, -1);
+        player.Step = 0;
+    }
+    while (player.Step < target) {
+        ++player.Step;
+        ApplyAll(player, player.Step, 1);
+    }
+    // A step back applied at k takes the points from step k to step k - 1.
+    while (player.Step > target) {
+        ApplyAll(player, player.Step, -1);
+        --player.Step;
+        SetSteps(player, player.Step);
+    }
+    // As after a tick: curves and surfaces follow the moved points, the intersecting lines all.
+    CurveAnalyses::SampleAll();
+    for (const auto& surface : Doc().gSurfaces) surface->GetPoints();
+    DependentRebuild::IntersectingLines();
+}
+
+}  // namespace PlayerSeek
