@@ -65,4 +65,12 @@ public:
     // collected points of a translation, rotation or scaling and carries each move into what is built
     // on the point. An empty step window changes nothing.
     void Update(int16_t runDirect);
+
+    // A parameter at Step: the minimum up to the window's start, the maximum from its end, evenly
+    // between; no division for an empty window.
+    float ParameterValue() const;
+    // "<name> = <value>" with RangeFrom2 decimals; with none, the value rounded and a point.
+    std::string ParameterCaption(float value) const;
+    // Sets a parameter's value (RangeTo2) and caption for Step; touches no object.
+    void UpdateParameter();
 };

@@ -67,6 +67,7 @@ void CAnimation::Init() {
 
 void CAnimation::Update(int16_t runDirect) {
     const AnimationKind kind = Kind();
+    if (kind == AnimationKind::Parameter) return UpdateParameter();
     if (kind != AnimationKind::Translation && kind != AnimationKind::Rotation && kind != AnimationKind::Scaling) return;
     const int16_t start = StartStep(), end = EndStep();
     if (end == start) return;
