@@ -1,4 +1,5 @@
-// The animation's step: collecting its points and moving them by translation, rotation or scaling.
+// The animation's step: collecting its points and moving them by translation, rotation or scaling;
+// parameters step in CAnimationParameter.cpp.
 #include "animation/CAnimation.h"
 
 #include "animation/AnimationSweep.h"
