@@ -1,11 +1,12 @@
 // Parameters stepped: their value and caption per step and per number of decimals, the step window
-// (also an empty one), and a curve, a computed note and a curve's range following a parameter across
-// the player's ticks.
+// (also an empty one), and a curve with its range, a 3D graph and a computed note following a
+// parameter across the player's ticks.
 #include "animation/CAniControl.h"
 #include "animation/CAnimation.h"
 #include "annotations/NoteKind.h"
 #include "annotations/NoteValues.h"
 #include "document/DocumentContainer.h"
+#include "graphs/CSurface.h"
 #include "graphs/CurveTestSupport.h"
 #include "support/RecordingUserInterface.h"
 
@@ -108,7 +109,7 @@ protected:
     RecordingUserInterface ui_;
 };
 
-TEST_F(ParameterFollowers, CurvesAndComputedNotesFollowTheParameterAcrossTicks) {
+TEST_F(ParameterFollowers, GraphsAndComputedNotesFollowTheParameterAcrossTicks) {
     DocumentContainer& doc = Doc();
     auto player = doc.gAniCtrls.Add("AC0001", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(RunMode::Normal), 0,
                                     {}, "AC0001");
@@ -126,6 +127,11 @@ TEST_F(ParameterFollowers, CurvesAndComputedNotesFollowTheParameterAcrossTicks) 
     const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "k*x", "0", "k", 2));
     doc.gNotes.Add("NT0004", 5, 70, 2, "VAR01", kComputedNote, "k * 10", "", "", "NT0004");
     const auto note = doc.gNotes.Item("NT0004");
+    // The space curve (u, 0, k) for u over 0..1 in one step.
+    CSurface space = CSurface::Init({"SF0005", "", 1, 3, "u", "0", "k", 1, 1, "0", "1", "0", "1"});
+    space.FunForm = 3;
+    const auto surface = doc.gSurfaces.Add(space, "SF0005");
+    surface->GetPoints();
 
     const float expected[] = {1.5f, 2, 2.5f, 3};
     for (int tick = 1; tick <= 4; ++tick) {
@@ -137,6 +143,8 @@ TEST_F(ParameterFollowers, CurvesAndComputedNotesFollowTheParameterAcrossTicks) 
         ASSERT_EQ(samples.curve.size(), 3u);
         EXPECT_FLOAT_EQ(samples.curve[2].x, value) << "the range's end is k";
         EXPECT_FLOAT_EQ(samples.curve[2].y, value * value);
+        ASSERT_EQ(surface->Samples().curve.size(), 2u);
+        EXPECT_FLOAT_EQ(surface->Samples().curve[1].z, value);
         NoteValues::UpdateAll();
         EXPECT_FLOAT_EQ(note->Value, value * 10);
     }
