@@ -27,12 +27,14 @@ int16_t CAnimation::EndStep() const { return FloorOfProduct(Steps, TimeTo); }
 std::string CAnimation::Save() const {
     using NumberText::FormatSingle;
     using namespace RecordFields;
-    // At step 0 a parameter stands at its minimum.
-    const float value = Kind() == AnimationKind::Parameter ? RangeFrom1 : RangeTo2;
+    // At step 0 a parameter stands at its minimum, its caption showing it.
+    const bool parameter = Kind() == AnimationKind::Parameter;
+    const float value = parameter ? RangeFrom1 : RangeTo2;
+    const std::string note = parameter ? ParameterCaption(RangeFrom1) : Note;
     std::string record = ID + ' ' + ACID + ' ' + std::to_string(Doc().gAniType) + ' ' + std::to_string(AniType) + ' ' +
                          FormatSingle(TimeFrom) + ' ' + FormatSingle(TimeTo) + ' ' + FormatSingle(RangeFrom1) + ' ' +
                          FormatSingle(RangeTo1) + ' ' + FormatSingle(PosX) + ' ' + FormatSingle(PosY) + ' ' +
-                         Wrapped(Note) + ' ' + FormatSingle(RangeFrom2) + ' ' + FormatSingle(value) + ' ' +
+                         Wrapped(note) + ' ' + FormatSingle(RangeFrom2) + ' ' + FormatSingle(value) + ' ' +
                          FormatSingle(RangeFrom3) + ' ' + FormatSingle(RangeTo3) + ' ' + std::to_string(Steps) +
                          " 0 " + FormatSingle(Para0) + ' ' + Wrapped(Para1) + ' ' + std::to_string(Para2.size()) + ' ';
     for (const std::string& id : Para2) record += id + ' ';

@@ -63,6 +63,14 @@ public:
     void Init();
     // Applies the animation at Step; runDirect is its player's (1 forward, -1 backward). Moves the
     // collected points of a translation, rotation or scaling and carries each move into what is built
-    // on the point. An empty step window changes nothing.
+    // on the point. An empty step window changes nothing. A parameter takes its value and caption.
     void Update(int16_t runDirect);
+
+    // A parameter at Step: the minimum up to the window's start, the maximum from its end, evenly
+    // between; no division for an empty window.
+    float ParameterValue() const;
+    // "<name> = <value>" with RangeFrom2 decimals; with none, the value rounded and a point.
+    std::string ParameterCaption(float value) const;
+    // Sets a parameter's value (RangeTo2) and caption for Step; touches no object.
+    void UpdateParameter();
 };

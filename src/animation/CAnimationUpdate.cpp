@@ -1,4 +1,5 @@
-// The animation's step: collecting its points and moving them by translation, rotation or scaling.
+// The animation's step: collecting its points and moving them by translation, rotation or scaling;
+// parameters step in CAnimationParameter.cpp.
 #include "animation/CAnimation.h"
 
 #include "animation/AnimationSweep.h"
@@ -67,6 +68,7 @@ void CAnimation::Init() {
 
 void CAnimation::Update(int16_t runDirect) {
     const AnimationKind kind = Kind();
+    if (kind == AnimationKind::Parameter) return UpdateParameter();
     if (kind != AnimationKind::Translation && kind != AnimationKind::Rotation && kind != AnimationKind::Scaling) return;
     const int16_t start = StartStep(), end = EndStep();
     if (end == start) return;

@@ -14,7 +14,8 @@
 // While one is alive, every translation, rotation and scaling stands at step 0 with what is built on
 // its points recomputed; when it goes, every point, line, circle, arc and polygon is put back exactly
 // as it was, and every animation at its step. Nothing is done when no animation stands off step 0.
-// Write records inside its lifetime; never push, draw or tick there.
+// Write records inside its lifetime; never push, draw or tick there. A parameter needs none of
+// this: its record writes its minimum and the caption showing it by itself.
 class StepZeroWriting {
 public:
     StepZeroWriting();

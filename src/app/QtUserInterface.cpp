@@ -32,6 +32,7 @@
 #include "document/DocumentContainer.h"
 #include "window/AnimationCommands.h"
 #include "window/ui/AnimationForm.h"
+#include "window/ui/ParameterForm.h"
 #include "window/ui/ArcPropertiesForm.h"
 #include "window/ui/CirclePropertiesForm.h"
 #include "window/ui/LinePropertiesForm.h"
@@ -140,6 +141,7 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent, FrameGenerat
     if (name == AnimationCommands::kTranslationForm) return new AnimationForm(AnimationKind::Translation, parent);
     if (name == AnimationCommands::kRotationForm) return new AnimationForm(AnimationKind::Rotation, parent);
     if (name == AnimationCommands::kScalingForm) return new AnimationForm(AnimationKind::Scaling, parent);
+    if (name == AnimationCommands::kParameterForm) return new ParameterForm(parent);
     QDialog* form = nullptr;
     if (name == "FunctionCurveDialog") form = new FunctionCurveForm(parent);
     if (name == "FunctionSurfaceDialog") form = new FunctionSurfaceForm(parent);
@@ -229,11 +231,13 @@ void QtUserInterface::PlayerPicked(const std::string& id) {
     case AnimationKind::Translation: name = AnimationCommands::kTranslationForm; break;
     case AnimationKind::Rotation: name = AnimationCommands::kRotationForm; break;
     case AnimationKind::Scaling: name = AnimationCommands::kScalingForm; break;
+    case AnimationKind::Parameter: name = AnimationCommands::kParameterForm; break;
     default: return;
     }
     const auto open = modeless_.find(name);
     if (open == modeless_.end() || !open->second) return;
     if (auto* form = dynamic_cast<AnimationForm*>(open->second.data())) form->PlayerPicked(id);
+    if (auto* form = dynamic_cast<ParameterForm*>(open->second.data())) form->PlayerPicked(id);
 }
 
 bool QtUserInterface::ChooseColor(int32_t& colour) {

@@ -36,5 +36,6 @@ std::string NewPlayer() {
 void Translation() { Open(AnimationKind::Translation, kTranslationForm); }
 void Rotation() { Open(AnimationKind::Rotation, kRotationForm); }
 void Scaling() { Open(AnimationKind::Scaling, kScalingForm); }
+void Parameter() { Open(AnimationKind::Parameter, kParameterForm); }
 
 }  // namespace AnimationCommands

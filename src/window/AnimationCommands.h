@@ -9,6 +9,7 @@ namespace AnimationCommands {
 inline constexpr const char* kTranslationForm = "TranslationAnimationDialog";
 inline constexpr const char* kRotationForm = "RotationAnimationDialog";
 inline constexpr const char* kScalingForm = "ScalingAnimationDialog";
+inline constexpr const char* kParameterForm = "ParameterDialog";
 
 // "Animation Player": a stopped player at the note cursor, back and forth, 40 steps in 4 s, with its
 // timer; one undo snapshot; the cursor moves 5 percent down. Returns the player's ID.
@@ -19,5 +20,7 @@ std::string NewPlayer();
 void Translation();
 void Rotation();
 void Scaling();
+// "Parameter..." of the Measurement menu: the same for a new parameter.
+void Parameter();
 
 }  // namespace AnimationCommands

@@ -1,4 +1,4 @@
-// The common frame of the translation, rotation and scaling animation dialogs.
+// The common frame of the animation dialogs.
 #include "window/AnimationDialog.h"
 
 #include "animation/CAniControl.h"
@@ -49,6 +49,7 @@ bool AnimationDialog::Command3_Click() {
     if (!ShownNumber::ReadSingle(Text4, from_) || !ShownNumber::ReadSingle(Text5, to_) || !ReadOwn() ||
         !(0 <= from_ && from_ < to_ && to_ <= 1))
         return DialogFields::RefuseIllegalData();
+    if (!CheckOwn()) return false;
     if (Editing()) {
         const auto animation = DocumentQueries::AnimationWithID(editedID_);
         if (!animation) {
@@ -102,6 +103,7 @@ void AnimationDialog::Make() {
     animation->Step = static_cast<int16_t>(player->Step);
     animation->Steps = player->Steps;
     player->AppendAnimation(animation);
+    if (!StepsWhenMade()) return;
     animation->Init();
     animation->Update(player->RunDirect);
 }

@@ -1,4 +1,4 @@
-// What the translation, rotation and scaling animation dialogs share: the player box and its
+// What the animation dialogs share: the player box and its
 // "Create", the object list and its "Bind", the time window, OK on a new or an edited animation, and
 // Cancel.
 #pragma once
@@ -49,6 +49,10 @@ protected:
     virtual void WriteOwn(CAnimation& animation, bool made) const = 0;
     // The text after the object IDs in the caption row.
     virtual std::string Caption() const = 0;
+    // Checks what ReadOwn read; false, after the kind's own message, keeps the dialog open.
+    virtual bool CheckOwn() const { return true; }
+    // Whether a new animation collects its points and takes its player's step at once.
+    virtual bool StepsWhenMade() const { return true; }
 
     // The text without leading and trailing blanks.
     static std::string Trimmed(const std::string& text);

@@ -1,0 +1,66 @@
+// The parameter dialog's own fields and checks.
+#include "window/ParameterDialog.h"
+
+#include "common/AppTitle.h"
+#include "common/ShownNumber.h"
+#include "common/UserInterface.h"
+#include "document/DocumentContainer.h"
+#include "expr/LatinCase.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+bool IsNameStartChar(char c) {
+    const char upper = LatinCase::Upper(c);
+    return (upper >= 'A' && upper <= 'Z') || c == '_';
+}
+
+bool IsNameChar(char c) { return IsNameStartChar(c) || (c >= '0' && c <= '9'); }
+
+bool Refuse(const char* message) {
+    Ui().MsgBox(message, UserInterface::OkOnly, AppTitle::kText);
+    return false;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ParameterDialog::Decimals() {
+    static const std::vector<std::string> rows = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
+    return rows;
+}
+
+void ParameterDialog::ShowOwn(const CAnimation& animation) {
+    Text1 = animation.Para1;
+    Text2 = ShownNumber::Format(animation.RangeFrom1);
+    Text3 = ShownNumber::Format(animation.RangeTo1);
+    Combo1 = ShownNumber::Format(animation.RangeFrom2);
+}
+
+bool ParameterDialog::ReadOwn() {
+    return ShownNumber::ReadSingle(Combo1, decimals_) && ShownNumber::ReadSingle(Text2, min_) &&
+           ShownNumber::ReadSingle(Text3, max_);
+}
+
+void ParameterDialog::WriteOwn(CAnimation& animation, bool made) const {
+    animation.Para1 = Trimmed(Text1);
+    animation.RangeFrom1 = min_;
+    animation.RangeTo1 = max_;
+    animation.RangeFrom2 = decimals_;
+    animation.RangeTo2 = min_;
+    int32_t& counter = Doc().gVarNum;
+    if (made && counter < std::numeric_limits<int32_t>::max()) ++counter;
+}
+
+std::string ParameterDialog::Caption() const { return Trimmed(Text1) + " = " + ShownNumber::Format(min_); }
+
+bool ParameterDialog::CheckOwn() const {
+    const std::string name = Trimmed(Text1);
+    if (name.empty()) return Refuse(kNoName);
+    if (!IsNameStartChar(name.front())) return Refuse(kBadFirstCharacter);
+    if (!std::all_of(name.begin(), name.end(), IsNameChar)) return Refuse(kBadCharacter);
+    if (!(max_ > min_)) return Refuse(kMinimumNotBelow);
+    return true;
+}

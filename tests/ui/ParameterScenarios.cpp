@@ -1,0 +1,105 @@
+// Scenarios of the parameters: the toolbar button and the Measurement menu open the Parameter dialog,
+// a refused name keeps it open with its message, a parameter made on a player clicked on the canvas
+// shows its caption row, is edited by a double click on that row and runs with its player.
+#include "animation/CAniControl.h"
+#include "app/MainWindow.h"
+#include "document/DocumentContainer.h"
+#include "ui/FormInput.h"
+#include "ui/Scenario.h"
+#include "window/ParameterDialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace Steps;
+
+namespace {
+
+QDialog* Shown(const QString& title) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
+            return dialog;
+    return nullptr;
+}
+
+// A canvas place in percent of the canvas, y up from the bottom as the overlay counts it.
+QPoint Overlay(ScenarioWindow& user, double x, double up) {
+    const QWidget* canvas = user.Window().findChild<QWidget*>("picDraw");
+    return QPoint(int(canvas->width() * x / 100), int(canvas->height() * (100 - up) / 100));
+}
+
+// The player made first stands at (5, 90): its button near x 6, its panel to x 20, its first caption
+// row from 87 to 89.
+QPoint PlayButton(ScenarioWindow& user) { return Overlay(user, 6, 91.5); }
+QPoint Panel(ScenarioWindow& user) { return Overlay(user, 12, 92.5); }
+QPoint CaptionRow(ScenarioWindow& user) { return Overlay(user, 10, 88); }
+QRect CaptionArea(ScenarioWindow& user) { return QRect(Overlay(user, 5, 89), Overlay(user, 20, 87)); }
+
+void MakeEditAndRunAParameter(ScenarioWindow& user) {
+    SelectTool(user);
+    user.Menu({"Animation", "Animation Player"});
+    ASSERT_EQ(Doc().gAniCtrls.count(), 1);
+    const auto player = Doc().gAniCtrls.Item(1);
+    const int bare = user.Frame().InkIn(CaptionArea(user));
+
+    user.Button("barAnimPause");  // "Add a parameter"
+    QDialog* dialog = Shown("Parameter");
+    ASSERT_NE(dialog, nullptr);
+    FormInput::Click(*dialog, "Command4");
+    EXPECT_FALSE(Shown("Parameter"));
+    QTest::qWait(50);  // the closed dialog goes, as it does before a user's next click
+
+    user.Menu({"Measurement", "Parameter..."});
+    dialog = Shown("Parameter");
+    ASSERT_NE(dialog, nullptr);
+    user.Click(Panel(user));
+    EXPECT_EQ(FormTest::TextOf(*dialog, "Text6").toStdString(), player->ID);
+    FormInput::Type(*dialog, "Text1", "1k");
+    user.AnswerMessage(ParameterDialog::kBadFirstCharacter, QMessageBox::Ok);
+    FormInput::Click(*dialog, "Command3");
+    EXPECT_TRUE(dialog->isVisible()) << "a refused name keeps the dialog";
+    EXPECT_EQ(player->AniNum, 0);
+    FormInput::Type(*dialog, "Text1", "k");
+    FormInput::Type(*dialog, "Text3", "4");
+    FormInput::Choose(*dialog, "Combo1", "0");
+    FormInput::Click(*dialog, "Command3");
+    EXPECT_FALSE(Shown("Parameter"));
+    ASSERT_EQ(player->AniNum, 1);
+    const auto k = player->anis(1);
+    EXPECT_EQ(k->Note, "k = 0");
+    EXPECT_EQ(k->RangeFrom2, 0.0f);
+    EXPECT_GT(user.Frame().InkIn(CaptionArea(user)), bare) << "the caption row is drawn";
+
+    QTest::qWait(50);  // the closed dialog goes, as it does before a user's next click
+    user.DoubleClick(CaptionRow(user));
+    dialog = Shown("Parameter");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(FormTest::TextOf(*dialog, "Text1"), "k");
+    EXPECT_EQ(FormTest::TextOf(*dialog, "Text3"), "4");
+    FormInput::Type(*dialog, "Text3", "8");
+    FormInput::Click(*dialog, "Command3");
+    EXPECT_FALSE(Shown("Parameter"));
+    EXPECT_EQ(k->RangeTo1, 8.0f);
+    EXPECT_EQ(k->Note, "k = 0.") << "the caption as a step writes it";
+
+    user.Click(PlayButton(user));
+    EXPECT_EQ(player->Status, PlayerStatus::Playing);
+    QTRY_VERIFY_WITH_TIMEOUT(k->RangeTo2 >= 1, 30000);
+    user.Click(PlayButton(user));
+    EXPECT_EQ(player->Status, PlayerStatus::Stopped);
+    EXPECT_EQ(k->Note, "k = " + std::to_string(static_cast<int>(std::lround(k->RangeTo2))) + ".");
+}
+
+}  // namespace
+
+std::vector<Scenario> ParameterScenarios() {
+    return {
+        {"MakeEditAndRunAParameter", {"mnuAMPlayer", "barAnimPause", "mnuMVar"}, MakeEditAndRunAParameter,
+         ShapesDocument},
+    };
+}

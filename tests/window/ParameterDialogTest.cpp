@@ -1,0 +1,239 @@
+// The Parameter dialog: its opener, a new parameter made on a player as one change, the checks of
+// the name and the range in their order (also when editing), editing that puts the value back to
+// the player's step, and undo and redo of both.
+#include "commands/CommandTestSupport.h"
+
+#include "animation/CAniControl.h"
+#include "animation/CAnimation.h"
+#include "common/AppTitle.h"
+#include "document/DialogFields.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentLookup.h"
+#include "document/DocumentVariables.h"
+#include "window/AnimationCommands.h"
+#include "window/ParameterDialog.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace CommandTest;
+
+class ParameterDialogTest : public ConstructionTest {
+protected:
+    // One point and a player AC0002 standing at step 20 of 40; no snapshot yet.
+    void SetUp() override {
+        AddPoint("PT0001", 0, 0);
+        player_ = AnimationCommands::NewPlayer();
+        Doc().gAniCtrls.Item(player_)->Step = 20;
+        DocumentIO::ResetUndo();
+    }
+
+    // A dialog for a new parameter on the player with these fields.
+    ParameterDialog Filled(const std::string& name, const std::string& min = "0", const std::string& max = "1") const {
+        ParameterDialog dialog;
+        dialog.Form_Load();
+        dialog.Text6 = player_;
+        dialog.Text1 = name;
+        dialog.Text2 = min;
+        dialog.Text3 = max;
+        return dialog;
+    }
+
+    // OK refused with this message: the dialog stays, no counter moves, nothing changes.
+    void ExpectRefusedWith(ParameterDialog& dialog, const std::string& message) {
+        const int32_t vars = Doc().gVarNum;
+        ExpectRefused([&] { EXPECT_FALSE(dialog.Command3_Click()); }, message);
+        EXPECT_EQ(Doc().gVarNum, vars);
+    }
+
+    std::shared_ptr<CAniControl> Player() const { return Doc().gAniCtrls.Item(player_); }
+
+    std::string player_;
+};
+
+TEST_F(ParameterDialogTest, TheMenuOpensTheDialogForANewParameterWithoutASnapshot) {
+    Doc().gEditMode = 1;
+    AnimationCommands::Parameter();
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(ui.dialogs[0].name, "ParameterDialog");
+    EXPECT_FALSE(ui.dialogs[0].modal);
+    EXPECT_EQ(ui.dialogs[0].editMode, 0);
+    EXPECT_EQ(Doc().gAniType, static_cast<int32_t>(AnimationKind::Parameter));
+    EXPECT_EQ(Snapshots(), 0u);
+    ParameterDialog dialog;
+    dialog.Form_Load();
+    EXPECT_EQ(dialog.Combo1, "2");
+    EXPECT_EQ(dialog.Text2, "0");
+    EXPECT_EQ(dialog.Text3, "1");
+    EXPECT_EQ(dialog.Text6, AnimationDialog::kNoPlayer);
+    EXPECT_EQ(ParameterDialog::Decimals(),
+              (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
+}
+
+TEST_F(ParameterDialogTest, OkMakesTheParameterAtItsMinimumAsOneChange) {
+    ParameterDialog dialog = Filled("  Speed_2 ", "0.25", "3");
+    dialog.Combo1 = "12";
+    const int32_t vars = Doc().gVarNum;
+    const std::string before = DocumentIO::GetUndoVar();
+    ExpectMade([&] { EXPECT_TRUE(dialog.Command3_Click()); });
+    ASSERT_EQ(Player()->AniNum, 1);
+    const auto a = Player()->anis(1);
+    EXPECT_EQ(a->ID, "AN0003");
+    EXPECT_EQ(a->AniType, 20);
+    EXPECT_EQ(a->ACID, player_);
+    EXPECT_EQ(a->Para1, "Speed_2");
+    EXPECT_EQ(a->RangeFrom1, 0.25f);
+    EXPECT_EQ(a->RangeTo1, 3.0f);
+    EXPECT_EQ(a->RangeFrom2, 12.0f) << "more decimals than the list offers";
+    EXPECT_EQ(a->RangeTo2, 0.25f) << "the minimum until the player's next step, though it stands at 20";
+    EXPECT_EQ(a->Note, "Speed_2 = 0.25");
+    EXPECT_TRUE(a->Para2.empty());
+    EXPECT_TRUE(a->Points.empty());
+    EXPECT_EQ(a->Step, 20);
+    EXPECT_EQ(a->PosY, Player()->PosY - 3);
+    EXPECT_EQ(Doc().gVarNum, vars + 1);
+    EXPECT_EQ(Doc().gEditMode, 0);
+    VariableTable table;
+    DocumentQueries::GetVariables(table);
+    ASSERT_EQ(table.count(), 1);
+    EXPECT_EQ(table.names[0], "Speed_2");
+    EXPECT_EQ(table.values[0], 0.25f);
+
+    const std::string after = DocumentIO::GetUndoVar();
+    ASSERT_TRUE(DocumentIO::Undo());
+    EXPECT_EQ(DocumentIO::GetUndoVar(), before);
+    EXPECT_EQ(Doc().gAniCtrls.Item(player_)->AniNum, 0);
+    ASSERT_TRUE(DocumentIO::Redo());
+    EXPECT_EQ(DocumentIO::GetUndoVar(), after);
+    ASSERT_EQ(Doc().gAniCtrls.Item(player_)->AniNum, 1);
+    EXPECT_EQ(Doc().gAniCtrls.Item(player_)->anis(1)->Para1, "Speed_2");
+}
+
+TEST_F(ParameterDialogTest, NamesAndRangesAreCheckedInOrder) {
+    const std::string noName = ParameterDialog::kNoName, first = ParameterDialog::kBadFirstCharacter,
+                      character = ParameterDialog::kBadCharacter, range = ParameterDialog::kMinimumNotBelow;
+    struct Case {
+        const char *name, *min, *max;
+        std::string message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"T", "0", "1", ""},        {"t", "0", "1", ""},          {"T1", "0", "1", ""},
+        {"_x", "0", "1", ""},       {"Speed_2", "-1", "1", ""},   {"", "0", "1", noName},
+        {"   ", "0", "1", noName},  {"1T", "0", "1", first},      {"1T", "1", "0", first},
+        {"A-B", "0", "1", character}, {"A B", "0", "1", character}, {"T\xC3\xA4", "0", "1", character},
+        {"T", "1", "1", range},     {"T", "2", "1", range},       {"T", "zero", "1", DialogFields::kIllegalData},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.name + "' " + c.min + ".." + c.max);
+        ParameterDialog dialog = Filled(c.name, c.min, c.max);
+        if (c.message.empty()) {
+            ExpectMade([&] { EXPECT_TRUE(dialog.Command3_Click()); });
+        } else {
+            if (c.message == DialogFields::kIllegalData) {
+                ui.messages.clear();
+                EXPECT_FALSE(dialog.Command3_Click());
+                ASSERT_EQ(ui.messages.size(), 1u);
+                EXPECT_EQ(ui.messages[0].prompt, c.message);
+            } else {
+                ExpectRefusedWith(dialog, c.message);
+            }
+            EXPECT_EQ(dialog.Text1, c.name) << "the fields stay as typed";
+        }
+        ui.messages.clear();
+    }
+    EXPECT_EQ(Player()->AniNum, 5);
+    EXPECT_EQ(Player()->anis(1)->Para1, "T");
+    EXPECT_EQ(Player()->anis(4)->Para1, "_x");
+}
+
+TEST_F(ParameterDialogTest, TwoParametersOfOneNameBothEnterTheVariableTable) {
+    for (const char* max : {"1", "5"}) {
+        ParameterDialog dialog = Filled("k", "0.5", max);
+        ASSERT_TRUE(dialog.Command3_Click());
+    }
+    EXPECT_EQ(Player()->AniNum, 2);
+    VariableTable table;
+    DocumentQueries::GetVariables(table);
+    EXPECT_EQ(table.names, (std::vector<std::string>{"k", "k"}));
+}
+
+class EditedParameter : public ParameterDialogTest {
+protected:
+    // The parameter a from 0 to 1 over the whole run, run to step 28 (0.7), its player then at 10.
+    void SetUp() override {
+        ParameterDialogTest::SetUp();
+        ParameterDialog dialog = Filled("a");
+        dialog.Combo1 = "1";
+        ASSERT_TRUE(dialog.Command3_Click());
+        const auto a = Player()->anis(1);
+        a->Step = 28;
+        a->Update(1);
+        ASSERT_EQ(a->Note, "a = 0.7");
+        a->Step = 10;
+        DocumentIO::ResetUndo();
+    }
+    static void EditOn(ParameterDialog& dialog, const std::string& id) {
+        Doc().gEditMode = 1;
+        Doc().gEditID = id;
+        dialog.Form_Load();
+    }
+};
+
+TEST_F(EditedParameter, EditingShowsTheFieldsAndTakesTheValueOfThePlayersStep) {
+    ParameterDialog dialog;
+    EditOn(dialog, "AN0003");
+    ASSERT_TRUE(dialog.Editing());
+    EXPECT_EQ(dialog.Text1, "a");
+    EXPECT_EQ(dialog.Combo1, "1");
+    EXPECT_EQ(dialog.Text2, "0");
+    EXPECT_EQ(dialog.Text3, "1");
+    EXPECT_EQ(dialog.Text6, player_);
+    dialog.Text1 = " b ";
+    dialog.Text3 = "4";
+    dialog.Combo1 = "0";
+    const int32_t ids = Doc().gIDNum, vars = Doc().gVarNum;
+    const std::string before = DocumentIO::GetUndoVar();
+    ExpectMade([&] { EXPECT_TRUE(dialog.Command3_Click()); });
+    const auto a = Player()->anis(1);
+    EXPECT_EQ(a->Para1, "b");
+    EXPECT_EQ(a->RangeTo1, 4.0f);
+    EXPECT_EQ(a->RangeTo2, 1.0f) << "step 10 of 40 from 0 to 4";
+    EXPECT_EQ(a->Note, "b = 1.");
+    EXPECT_EQ(Player()->AniNum, 1);
+    EXPECT_EQ(Doc().gIDNum, ids);
+    EXPECT_EQ(Doc().gVarNum, vars) << "only a new parameter counts";
+    EXPECT_EQ(Doc().gEditMode, 0);
+    const std::string after = DocumentIO::GetUndoVar();
+    ASSERT_TRUE(DocumentIO::Undo());
+    EXPECT_EQ(DocumentIO::GetUndoVar(), before);
+    EXPECT_EQ(Doc().gAniCtrls.Item(player_)->anis(1)->Para1, "a");
+    ASSERT_TRUE(DocumentIO::Redo());
+    EXPECT_EQ(DocumentIO::GetUndoVar(), after);
+}
+
+TEST_F(EditedParameter, EditingIsCheckedAsMakingIs) {
+    const struct {
+        const char *name, *min, *max, *message;
+    } cases[] = {
+        {"", "0", "1", ParameterDialog::kNoName},
+        {"9a", "0", "1", ParameterDialog::kBadFirstCharacter},
+        {"a.b", "0", "1", ParameterDialog::kBadCharacter},
+        {"a", "1", "1", ParameterDialog::kMinimumNotBelow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ParameterDialog dialog;
+        EditOn(dialog, "AN0003");
+        dialog.Text1 = c.name;
+        dialog.Text2 = c.min;
+        dialog.Text3 = c.max;
+        ExpectRefused([&] { EXPECT_FALSE(dialog.Command3_Click()); }, c.message);
+        EXPECT_EQ(Player()->anis(1)->Para1, "a");
+        EXPECT_EQ(Player()->anis(1)->Note, "a = 0.7");
+        EXPECT_TRUE(dialog.Editing()) << "the dialog stays on the parameter";
+    }
+}
+
+}  // namespace
