@@ -36,5 +36,7 @@ std::string NewPlayer() {
 void Translation() { Open(AnimationKind::Translation, kTranslationForm); }
 void Rotation() { Open(AnimationKind::Rotation, kRotationForm); }
 void Scaling() { Open(AnimationKind::Scaling, kScalingForm); }
+void DynamicPoint() { Open(AnimationKind::PointOnPath, kDynamicPointForm); }
+void Coloring() { Open(AnimationKind::Colouring, kColoringForm); }
 
 }  // namespace AnimationCommands

@@ -1,5 +1,5 @@
-// The Animation menu's commands: a new player, and the openers of the translation, rotation and
-// scaling animation dialogs (modeless, one at a time; opening records no undo snapshot, OK does).
+// The Animation menu's commands: a new player, and the openers of the animation dialogs (modeless,
+// one at a time; opening records no undo snapshot, OK does).
 #pragma once
 
 #include <string>
@@ -9,6 +9,8 @@ namespace AnimationCommands {
 inline constexpr const char* kTranslationForm = "TranslationAnimationDialog";
 inline constexpr const char* kRotationForm = "RotationAnimationDialog";
 inline constexpr const char* kScalingForm = "ScalingAnimationDialog";
+inline constexpr const char* kDynamicPointForm = "DynamicPointDialog";
+inline constexpr const char* kColoringForm = "ColoringDialog";
 
 // "Animation Player": a stopped player at the note cursor, back and forth, 40 steps in 4 s, with its
 // timer; one undo snapshot; the cursor moves 5 percent down. Returns the player's ID.
@@ -19,5 +21,8 @@ std::string NewPlayer();
 void Translation();
 void Rotation();
 void Scaling();
+// "Dynamic Point Animation", "Coloring Animation": the same for their dialogs.
+void DynamicPoint();
+void Coloring();
 
 }  // namespace AnimationCommands
