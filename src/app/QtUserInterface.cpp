@@ -32,6 +32,8 @@
 #include "document/DocumentContainer.h"
 #include "window/AnimationCommands.h"
 #include "window/ui/AnimationForm.h"
+#include "window/ui/ColoringForm.h"
+#include "window/ui/DynamicPointForm.h"
 #include "window/ui/ArcPropertiesForm.h"
 #include "window/ui/CirclePropertiesForm.h"
 #include "window/ui/LinePropertiesForm.h"
@@ -140,6 +142,8 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent, FrameGenerat
     if (name == AnimationCommands::kTranslationForm) return new AnimationForm(AnimationKind::Translation, parent);
     if (name == AnimationCommands::kRotationForm) return new AnimationForm(AnimationKind::Rotation, parent);
     if (name == AnimationCommands::kScalingForm) return new AnimationForm(AnimationKind::Scaling, parent);
+    if (name == AnimationCommands::kDynamicPointForm) return new DynamicPointForm(parent);
+    if (name == AnimationCommands::kColoringForm) return new ColoringForm(parent);
     QDialog* form = nullptr;
     if (name == "FunctionCurveDialog") form = new FunctionCurveForm(parent);
     if (name == "FunctionSurfaceDialog") form = new FunctionSurfaceForm(parent);
@@ -229,6 +233,8 @@ void QtUserInterface::PlayerPicked(const std::string& id) {
     case AnimationKind::Translation: name = AnimationCommands::kTranslationForm; break;
     case AnimationKind::Rotation: name = AnimationCommands::kRotationForm; break;
     case AnimationKind::Scaling: name = AnimationCommands::kScalingForm; break;
+    case AnimationKind::PointOnPath: name = AnimationCommands::kDynamicPointForm; break;
+    case AnimationKind::Colouring: name = AnimationCommands::kColoringForm; break;
     default: return;
     }
     const auto open = modeless_.find(name);

@@ -32,8 +32,6 @@ constexpr std::array kNotBuilt = {
     NotBuilt{"mnuTriCentroid", kConstructions},
     NotBuilt{"mnuDrawCentroid", kConstructions},
     NotBuilt{"mnuMVar", kMeasurements},
-    NotBuilt{"mnuAMPath", kAnimations},
-    NotBuilt{"mnuAMColor", kAnimations},
     NotBuilt{"mnuLocus", kAnimations},
     // Not parts to come: these do nothing by design.
     NotBuilt{"mnuDrawCircleR", kNoCommand},
