@@ -1,5 +1,6 @@
-// The "Translation Animation", "Rotation Animation" and "Scaling Animation" forms: a modeless tool
-// window over the dialog's logic that goes away when closed.
+// The "Translation Animation", "Rotation Animation" and "Scaling Animation" forms, and the frame the
+// other animation forms build on: a modeless tool window over the dialog's logic that goes away when
+// closed.
 #pragma once
 
 #include "window/AnimationDialog.h"
