@@ -42,6 +42,7 @@ public:
     std::string Note;  // the caption row's text
     float PosX = 0, PosY = 0;
     std::vector<CollectedPoint> Points;  // the collected points
+    CollectedPoint Start;  // a point on a path: the moving point where Init found it (not written)
 
     AnimationKind Kind() const { return static_cast<AnimationKind>(AniType); }
 
@@ -59,11 +60,12 @@ public:
 
     // Collects the document points the animation moves (each once) with their present coordinates
     // as the initial ones: the points named, the defining points of the lines, circles and polygons
-    // named. A point-on-path animation keeps what it has.
+    // named. A point on a path takes only its moving point's place into Start.
     void Init();
     // Applies the animation at Step; runDirect is its player's (1 forward, -1 backward). Moves the
     // collected points of a translation, rotation or scaling and carries each move into what is built
-    // on the point. An empty step window changes nothing. A parameter takes its value and caption.
+    // on the point. An empty step window changes nothing. A point on a path and a colouring depend on
+    // Step alone; a parameter takes its value and caption.
     void Update(int16_t runDirect);
 
     // A parameter at Step: the minimum up to the window's start, the maximum from its end, evenly
@@ -73,4 +75,10 @@ public:
     std::string ParameterCaption(float value) const;
     // Sets a parameter's value (RangeTo2) and caption for Step; touches no object.
     void UpdateParameter();
+
+    void InitPath();    // Init of a point on a path: Start becomes where its moving point stands
+    void UpdatePath();  // places the moving point at Step on its line, circle or curve
+    void UpdateColour();  // colours the named points, lines, circles and polygons for Step
+    bool PathOrColourOffStepZero() const;  // whether writing must first put this one at step 0
+    void PathOrColourAtStepZero();  // the moving point from Start, or the colours, at step 0
 };

@@ -54,7 +54,7 @@ Position At(float x, float y, float z) {
 }  // namespace
 
 void CAnimation::Init() {
-    if (Kind() == AnimationKind::PointOnPath) return;
+    if (Kind() == AnimationKind::PointOnPath) return InitPath();
     Points.clear();
     std::unordered_set<std::string> taken;
     for (const std::string& object : Para2) {
@@ -69,6 +69,8 @@ void CAnimation::Init() {
 void CAnimation::Update(int16_t runDirect) {
     const AnimationKind kind = Kind();
     if (kind == AnimationKind::Parameter) return UpdateParameter();
+    if (kind == AnimationKind::PointOnPath) return UpdatePath();
+    if (kind == AnimationKind::Colouring) return UpdateColour();
     if (kind != AnimationKind::Translation && kind != AnimationKind::Rotation && kind != AnimationKind::Scaling) return;
     const int16_t start = StartStep(), end = EndStep();
     if (end == start) return;

@@ -26,6 +26,7 @@ void ForEachAnimation(Visit&& visit) {
 bool StepZeroWriting::Needed() {
     bool needed = false;
     ForEachAnimation([&](const CAnimation& a) {
+        if (a.PathOrColourOffStepZero()) needed = true;
         if (needed || !MovesPoints(a)) return;
         if (a.Step != 0) needed = true;
         for (const CAnimation::CollectedPoint& c : a.Points) {
@@ -54,6 +55,8 @@ StepZeroWriting::~StepZeroWriting() {
     size_t index = 0;
     ForEachAnimation([&](CAnimation& a) {
         a.Step = steps_.at(index++);
+        if (const auto p = a.Kind() == AnimationKind::PointOnPath ? DocumentQueries::ElementWithID(doc.gPoints, a.Para1) : nullptr)
+            DerivedSurfaceDependents::Rebuild(*p);
         if (!MovesPoints(a)) return;
         for (const CAnimation::CollectedPoint& c : a.Points)
             if (const auto p = DocumentQueries::ElementWithID(doc.gPoints, c.ID)) DerivedSurfaceDependents::Rebuild(*p);
@@ -106,6 +109,7 @@ void StepZeroWriting::KeepEverything() {
 // As the records are written: players in order, each animation from the first.
 void StepZeroWriting::ApplyStepZero() {
     ForEachAnimation([&](CAnimation& a) {
+        a.PathOrColourAtStepZero();
         if (!MovesPoints(a)) return;
         a.Step = 0;
         a.Update(1);

@@ -12,7 +12,8 @@
 #include <vector>
 
 // While one is alive, every translation, rotation and scaling stands at step 0 with what is built on
-// its points recomputed; when it goes, every point, line, circle, arc and polygon is put back exactly
+// its points recomputed, a point on a path where it started (then placed for step 0) and coloured
+// objects in their start colour; when it goes, every point, line, circle, arc and polygon is put back exactly
 // as it was, and every animation at its step. Nothing is done when no animation stands off step 0.
 // Write records inside its lifetime; never push, draw or tick there. A parameter needs none of
 // this: its record writes its minimum and the caption showing it by itself.
@@ -24,7 +25,7 @@ public:
     StepZeroWriting& operator=(const StepZeroWriting&) = delete;
 
     // Whether some translation, rotation or scaling has a collected point away from its start or a
-    // step other than 0.
+    // step other than 0, or a point on a path or a colouring stands off its step 0.
     static bool Needed();
 
 private:

@@ -371,6 +371,8 @@ void MainWindow::BindViewCommands() {
     dispatcher_.Bind("mnuAMRotate", [] { AnimationCommands::Rotation(); });
     dispatcher_.Bind("mnuAMZoom", [] { AnimationCommands::Scaling(); });
     dispatcher_.Bind("mnuMVar", [] { AnimationCommands::Parameter(); });
+    dispatcher_.Bind("mnuAMPath", [] { AnimationCommands::DynamicPoint(); });
+    dispatcher_.Bind("mnuAMColor", [] { AnimationCommands::Coloring(); });
     dispatcher_.Bind("mnuTMoving", [] { TransformMenu::Translation(); });
     dispatcher_.Bind("mnuMirrorP", [] { TransformMenu::Reflection(); });
     dispatcher_.Bind("mnuTRotate", [] { TransformMenu::Rotation(); });

@@ -32,6 +32,8 @@
 #include "document/DocumentContainer.h"
 #include "window/AnimationCommands.h"
 #include "window/ui/AnimationForm.h"
+#include "window/ui/ColoringForm.h"
+#include "window/ui/DynamicPointForm.h"
 #include "window/ui/ParameterForm.h"
 #include "window/ui/ArcPropertiesForm.h"
 #include "window/ui/CirclePropertiesForm.h"
@@ -142,6 +144,8 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent, FrameGenerat
     if (name == AnimationCommands::kRotationForm) return new AnimationForm(AnimationKind::Rotation, parent);
     if (name == AnimationCommands::kScalingForm) return new AnimationForm(AnimationKind::Scaling, parent);
     if (name == AnimationCommands::kParameterForm) return new ParameterForm(parent);
+    if (name == AnimationCommands::kDynamicPointForm) return new DynamicPointForm(parent);
+    if (name == AnimationCommands::kColoringForm) return new ColoringForm(parent);
     QDialog* form = nullptr;
     if (name == "FunctionCurveDialog") form = new FunctionCurveForm(parent);
     if (name == "FunctionSurfaceDialog") form = new FunctionSurfaceForm(parent);
@@ -232,6 +236,8 @@ void QtUserInterface::PlayerPicked(const std::string& id) {
     case AnimationKind::Rotation: name = AnimationCommands::kRotationForm; break;
     case AnimationKind::Scaling: name = AnimationCommands::kScalingForm; break;
     case AnimationKind::Parameter: name = AnimationCommands::kParameterForm; break;
+    case AnimationKind::PointOnPath: name = AnimationCommands::kDynamicPointForm; break;
+    case AnimationKind::Colouring: name = AnimationCommands::kColoringForm; break;
     default: return;
     }
     const auto open = modeless_.find(name);

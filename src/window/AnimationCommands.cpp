@@ -37,5 +37,7 @@ void Translation() { Open(AnimationKind::Translation, kTranslationForm); }
 void Rotation() { Open(AnimationKind::Rotation, kRotationForm); }
 void Scaling() { Open(AnimationKind::Scaling, kScalingForm); }
 void Parameter() { Open(AnimationKind::Parameter, kParameterForm); }
+void DynamicPoint() { Open(AnimationKind::PointOnPath, kDynamicPointForm); }
+void Coloring() { Open(AnimationKind::Colouring, kColoringForm); }
 
 }  // namespace AnimationCommands

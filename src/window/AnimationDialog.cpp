@@ -26,11 +26,11 @@ void AnimationDialog::Form_Load() {
     const auto animation = DocumentQueries::AnimationWithID(Doc().gEditID);
     if (!animation || animation->Kind() != kind_) return;
     editedID_ = animation->ID;
+    List1 = animation->Para2;
     ShowOwn(*animation);
     Text4 = ShownNumber::Format(animation->TimeFrom);
     Text5 = ShownNumber::Format(animation->TimeTo);
     Text6 = animation->ACID;
-    List1 = animation->Para2;
 }
 
 void AnimationDialog::Command1_Click() { Text6 = AnimationCommands::NewPlayer(); }
@@ -92,7 +92,6 @@ void AnimationDialog::Make() {
     auto animation = std::make_shared<CAnimation>();
     animation->ID = Doc().TakeNextID("AN");
     animation->AniType = static_cast<int32_t>(kind_);
-    WriteOwn(*animation, true);
     animation->TimeFrom = from_;
     animation->TimeTo = to_;
     animation->Para2 = List1;
@@ -102,6 +101,7 @@ void AnimationDialog::Make() {
     animation->Note = Note();
     animation->Step = static_cast<int16_t>(player->Step);
     animation->Steps = player->Steps;
+    WriteOwn(*animation, true);
     player->AppendAnimation(animation);
     if (!StepsWhenMade()) return;
     animation->Init();
@@ -109,11 +109,11 @@ void AnimationDialog::Make() {
 }
 
 void AnimationDialog::Change(CAnimation& animation) const {
-    WriteOwn(animation, false);
     animation.TimeFrom = from_;
     animation.TimeTo = to_;
     animation.Para2 = List1;
     animation.Note = Note();
+    WriteOwn(animation, false);
     animation.Init();
     const auto player = OwnerOf(animation);
     animation.Update(player ? player->RunDirect : 1);

@@ -41,11 +41,12 @@ public:
 protected:
     explicit AnimationDialog(AnimationKind kind) : kind_(kind) {}
 
-    // Shows the kind's own fields of an animation being edited.
+    // Shows the kind's own fields of an animation being edited (after its objects went into List1).
     virtual void ShowOwn(const CAnimation& animation) = 0;
     // Reads the kind's own fields; false when one is not a number.
     virtual bool ReadOwn() = 0;
-    // Writes what ReadOwn read; `made` for a new animation, which also takes its start values.
+    // Writes what ReadOwn read; `made` for a new animation, which also takes its start values. Runs
+    // after the frame wrote its fields, objects and caption, so a kind may replace them.
     virtual void WriteOwn(CAnimation& animation, bool made) const = 0;
     // The text after the object IDs in the caption row.
     virtual std::string Caption() const = 0;

@@ -1,14 +1,17 @@
 // Scenarios of the Animation menu: a player placed on the canvas, a translation animation made in its
 // dialog (the player clicked on the canvas, the object bound), played and paused with the panel's
-// button while the point and the knob move; the animation and the player edited by double clicks.
+// button while the point and the knob move; the animation and the player edited by double clicks; a
+// point run along a segment and a segment's colour blended, each made in its dialog.
 #include "animation/CAniControl.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
+#include "document/SelectAll.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
 #include "window/AnimationDialog.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
 #include <QListWidget>
 #include <QTest>
@@ -229,6 +232,95 @@ void RotationAndScaling(ScenarioWindow& user) {
     EXPECT_EQ(second->anis(1)->Note, " zoom in(out) 2");
 }
 
+// A free point K runs along the segment DE by a dynamic point animation made in its dialog; the
+// animation is opened again by a double click on its caption row.
+void DynamicPointAlongASegment(ScenarioWindow& user) {
+    DrawPoint(user, user.At(3, -1));
+    const auto k = Doc().gPoints.Item(Doc().gPoints.count());
+    SelectTool(user);
+    user.Menu({"Animation", "Animation Player"});
+    const auto player = Doc().gAniCtrls.Item(1);
+    user.Button("barAnimLast");
+    ASSERT_NE(Shown("Dynamic Point Animation"), nullptr);
+    FormInput::Click(*Shown("Dynamic Point Animation"), "Command4");
+    QTest::qWait(50);  // the closed dialog goes, as it does before a user's next click
+    QDialog* dialog = &Open(user, "Dynamic Point Animation", "Dynamic Point Animation");
+    user.Click(Panel(user));
+    EXPECT_EQ(FormTest::TextOf(*dialog, "Text6").toStdString(), player->ID);
+    user.Click(user.At(3, -4));  // the segment DE
+    FormInput::Click(*dialog, "Command5");
+    EXPECT_EQ(FormTest::TextOf(*dialog, "Text2"), " LN0007");
+    user.Click(user.At(3, -1));  // K
+    FormInput::Click(*dialog, "Command2");
+    EXPECT_EQ(FormTest::TextOf(*dialog, "Text1").toStdString(), " " + k->ID);
+    FormInput::Click(*dialog, "Command3");
+    EXPECT_FALSE(Shown("Dynamic Point Animation"));
+    ASSERT_EQ(player->AniNum, 1);
+    EXPECT_EQ(player->anis(1)->Note, k->ID + " traces LN0007");
+
+    user.Click(Button(user));
+    QTRY_VERIFY_WITH_TIMEOUT(k->y == -4 && k->x > 2, 30000);
+    user.Click(Button(user));
+    EXPECT_EQ(player->Status, PlayerStatus::Stopped);
+    EXPECT_GE(k->x, 1);
+    EXPECT_LE(k->x, 5);
+    EXPECT_TRUE(user.Frame().Ink(user.At(k->x, -4.3)) || user.Frame().Ink(user.At(k->x, -3.7)) ||
+                user.Frame().Ink(user.At(k->x, -4)))
+        << "K drawn on the segment";
+
+    QTest::qWait(50);
+    user.DoubleClick(CaptionRow(user));
+    QDialog* edit = Shown("Dynamic Point Animation");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(FormTest::TextOf(*edit, "Text1").toStdString(), k->ID);
+    EXPECT_EQ(FormTest::TextOf(*edit, "Text2"), "LN0007");
+    FormInput::Click(*edit, "Command4");
+    EXPECT_FALSE(Shown("Dynamic Point Animation"));
+}
+
+// A colouring of the segment DE from green (chosen in the colour dialog) to blue (its dialog
+// cancelled), made on a player of its own from the menu; played, the segment turns blue.
+void ColouringASegment(ScenarioWindow& user) {
+    SelectTool(user);
+    user.Button("barAnimNormal");
+    ASSERT_NE(Shown("Coloring Animation"), nullptr);
+    FormInput::Click(*Shown("Coloring Animation"), "Command4");
+    QTest::qWait(50);
+    QDialog& dialog = Open(user, "Coloring Animation", "Coloring Animation");
+    FormInput::Click(dialog, "Command1");  // Create
+    ASSERT_EQ(Doc().gAniCtrls.count(), 1);
+    const auto player = Doc().gAniCtrls.Item(1);
+    user.AnswerDialog("Select Color", [](QDialog& colours) {
+        auto* chooser = qobject_cast<QColorDialog*>(&colours);
+        ASSERT_NE(chooser, nullptr);
+        chooser->setCurrentColor(QColor(0, 255, 0));
+        chooser->accept();
+    });
+    FormInput::Click(dialog, "Picture1");
+    user.AnswerDialog("Select Color", [](QDialog& colours) { colours.reject(); });
+    FormInput::Click(dialog, "Picture2");
+    user.Click(user.At(3, -4));  // the segment DE
+    FormInput::Click(dialog, "Command2");
+    FormInput::Click(dialog, "Command3");
+    EXPECT_FALSE(Shown("Coloring Animation"));
+    ASSERT_EQ(player->AniNum, 1);
+    const auto a = player->anis(1);
+    EXPECT_EQ(a->RangeFrom1, static_cast<float>(0x00FF00));
+    EXPECT_EQ(a->RangeTo1, 16711680.0f) << "a cancelled colour dialog keeps the swatch";
+    const auto segment = Doc().gLines.Item("LN0007");
+    EXPECT_EQ(segment->ForeColor, 0x00FF00);
+    DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
+    user.Hover(EmptyPlace(user));
+    EXPECT_TRUE(user.Frame().Has(user.At(3, -4), QColor(0, 255, 0), 1)) << "DE drawn green";
+    user.Click(Button(user));
+    // Near the end of the run, green has almost gone: at most 40 of 255 from step 34 of 40 on.
+    QTRY_VERIFY_WITH_TIMEOUT(((segment->ForeColor >> 8) & 0xFF) < 40, 30000);
+    user.Click(Button(user));
+    EXPECT_EQ(player->Status, PlayerStatus::Stopped);
+    EXPECT_FALSE(user.Frame().Has(user.At(3, -4), QColor(0, 255, 0), 1)) << "DE no longer green";
+    EXPECT_TRUE(user.Frame().Has(user.At(3, -4), QColor(0, 0, 255), 1)) << "DE drawn blue";
+}
+
 }  // namespace
 
 std::vector<Scenario> AnimationScenarios() {
@@ -242,5 +334,8 @@ std::vector<Scenario> AnimationScenarios() {
         {"RotationAndScalingDialogs",
          {"barAnimStart", "barAnimFirst", "barAnimPre", "barAnimNext", "mnuAMRotate", "mnuAMZoom"},
          RotationAndScaling, ShapesDocument},
+        {"DynamicPointAlongASegment", {"barAnimLast", "mnuAMPath", "mnuAMPlayer"}, DynamicPointAlongASegment,
+         ShapesDocument},
+        {"ColouringASegment", {"barAnimNormal", "mnuAMColor"}, ColouringASegment, ShapesDocument},
     };
 }

@@ -30,8 +30,6 @@ constexpr const char* kNoCommand = "has no command behind it";
 constexpr std::array kNotBuilt = {
     NotBuilt{"mnuTriCentroid", kConstructions},
     NotBuilt{"mnuDrawCentroid", kConstructions},
-    NotBuilt{"mnuAMPath", kAnimations},
-    NotBuilt{"mnuAMColor", kAnimations},
     NotBuilt{"mnuLocus", kAnimations},
     // Not parts to come: these do nothing by design.
     NotBuilt{"mnuDrawCircleR", kNoCommand},

@@ -78,6 +78,23 @@ AnimationForm::AnimationForm(AnimationKind kind, QWidget* parent) : QDialog(pare
     ShowList();
 }
 
+AnimationForm::AnimationForm(std::unique_ptr<AnimationDialog> logic, const char* caption, QWidget* parent)
+    : QDialog(parent, Qt::Tool), logic_(std::move(logic)) {
+    setWindowTitle(QString::fromUtf8(caption));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+}
+
+QPushButton* AnimationForm::NamedButton(QWidget* parent, const char* name, const char* caption) {
+    return Button(parent, name, caption);
+}
+
+QLabel* AnimationForm::NamedLabel(QWidget* parent, const char* name, const char* caption) {
+    return Label(parent, name, caption);
+}
+
+bool AnimationForm::Guarded(const std::function<bool()>& work) { return ::Guarded(work); }
+
 void AnimationForm::TranslationRows(QVBoxLayout* layout) {
     auto logic = std::make_unique<TranslationAnimationDialog>();
     logic->Form_Load();
@@ -200,6 +217,7 @@ void AnimationForm::OkCancelRow(QVBoxLayout* layout) {
 }
 
 void AnimationForm::ShowList() {
+    if (!list_) return;
     list_->clear();
     for (const std::string& id : logic_->List1) list_->addItem(QString::fromStdString(id));
     if (list_->count() > 0) list_->setCurrentRow(0);
@@ -212,7 +230,7 @@ void AnimationForm::PlayerPicked(const std::string& id) {
 
 void AnimationForm::Ok() {
     const bool closes = Guarded([this] {
-        readOwn_();
+        if (readOwn_) readOwn_();
         logic_->Text4 = FormParts::Std(from_->text());
         logic_->Text5 = FormParts::Std(to_->text());
         logic_->Text6 = FormParts::Std(player_->text());

@@ -1,5 +1,6 @@
-// The "Translation Animation", "Rotation Animation" and "Scaling Animation" forms: a modeless tool
-// window over the dialog's logic that goes away when closed.
+// The "Translation Animation", "Rotation Animation" and "Scaling Animation" forms, and the frame the
+// other animation forms build on: a modeless tool window over the dialog's logic that goes away when
+// closed.
 #pragma once
 
 #include "window/AnimationDialog.h"
@@ -10,8 +11,10 @@
 #include <memory>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QVBoxLayout;
 
 class AnimationForm : public QDialog {
@@ -24,6 +27,23 @@ public:
     // Cancel and the window's close button end the edit.
     void reject() override;
 
+protected:
+    // The window of another kind's form, over its logic (loaded already); the form adds its rows.
+    AnimationForm(std::unique_ptr<AnimationDialog> logic, const char* caption, QWidget* parent);
+
+    AnimationDialog& Logic() { return *logic_; }
+    void TimeRow(QVBoxLayout* layout);
+    void PlayerRow(QVBoxLayout* layout);
+    void ObjectsRow(QVBoxLayout* layout);
+    void OkCancelRow(QVBoxLayout* layout);
+    void ShowList();  // the object list from the logic
+    static QPushButton* NamedButton(QWidget* parent, const char* name, const char* caption);
+    static QLabel* NamedLabel(QWidget* parent, const char* name, const char* caption);
+    // Runs a button's work; an error it raises is shown and the form stays as it is.
+    static bool Guarded(const std::function<bool()>& work);
+
+    std::function<void()> readOwn_;  // copies the kind's own boxes into the logic
+
 private:
     // The kind's own rows, above the time row; sets readOwn_.
     void TranslationRows(QVBoxLayout* layout);
@@ -31,15 +51,9 @@ private:
     void ScalingRows(QVBoxLayout* layout);
     // The rotation's centre row, between the player and the objects.
     void CentreRow(QVBoxLayout* layout);
-    void TimeRow(QVBoxLayout* layout);
-    void PlayerRow(QVBoxLayout* layout);
-    void ObjectsRow(QVBoxLayout* layout);
-    void OkCancelRow(QVBoxLayout* layout);
-    void ShowList();
     void Ok();
 
     std::unique_ptr<AnimationDialog> logic_;
-    std::function<void()> readOwn_;  // copies the kind's own boxes into the logic
     QLineEdit* from_ = nullptr;
     QLineEdit* to_ = nullptr;
     QLineEdit* player_ = nullptr;

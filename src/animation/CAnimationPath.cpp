@@ -1,0 +1,126 @@
+// The animation's step for a point running along a path and for colouring, and how both stand at
+// step 0 for writing.
+#include "animation/CAnimation.h"
+
+#include "animation/AnimationSweep.h"
+#include "animation/ColourBlend.h"
+#include "animation/PathSteps.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
+#include "figures/Position.h"
+#include "graphs/CFunCurve.h"
+
+
+namespace {
+
+// The path's ID, the first object named.
+std::string PathOf(const CAnimation& a) { return a.Para2.empty() ? std::string() : a.Para2.front(); }
+
+bool Tagged(const std::string& id, const char* tag) { return id.rfind(tag, 0) == 0; }
+
+// Where the path places its point at the step, if it does; null when there is no such path.
+std::optional<std::optional<Position>> PlaceOn(const std::string& path, int16_t start, int16_t end, int16_t step) {
+    const DocumentContainer& doc = Doc();
+    if (Tagged(path, "LN")) {
+        const auto line = DocumentQueries::ElementWithID(doc.gLines, path);
+        if (!line || !line->pBegin || !line->pEnd) return std::nullopt;
+        return PathSteps::OnLine(*line->pBegin, *line->pEnd, start, end, step);
+    }
+    if (Tagged(path, "CR")) {
+        const auto circle = DocumentQueries::ElementWithID(doc.gCircles, path);
+        const auto centre = circle ? circle->PCenter() : nullptr;
+        if (!centre || !circle->PCircleR) return std::nullopt;
+        return PathSteps::OnCircle(*centre, *circle->PCircleR, circle->R(), start, end, step);
+    }
+    if (Tagged(path, "C2")) {
+        const auto curve = DocumentQueries::ElementWithID(doc.gFunCurves, path);
+        if (!curve) return std::nullopt;
+        if (!(start <= step && step <= end)) return std::optional<Position>();
+        std::vector<std::array<float, 3>> samples;
+        curve->GetPathAniPoints(start, end, samples);
+        return PathSteps::OnCurve(samples, start, end, step);
+    }
+    return std::nullopt;
+}
+
+// Moves the point for the step and sets what is linked to it where it stands; false, with nothing
+// changed, when the point or its path is missing.
+bool MovePathPoint(const CAnimation& a) {
+    DocumentContainer& doc = Doc();
+    const auto point = DocumentQueries::ElementWithID(doc.gPoints, a.Para1);
+    if (!point) return false;
+    const int16_t start = a.StartStep(), end = a.EndStep();
+    const auto place = PlaceOn(PathOf(a), start, end, a.Step);
+    if (!place) return false;
+    if (*place) {
+        point->CopyCoordinatesFrom(**place);
+        doc.changed.Mark(point);
+    }
+    // A point on an object stays where the path put it.
+    if (start <= a.Step && a.Step <= end) point->UpdateLinked2(point->x, point->y, point->z, 0, 0, 0);
+    return true;
+}
+
+int32_t ColourAt(const CAnimation& a, int16_t step) {
+    return ColourBlend::At(ColourBlend::FromSingle(a.RangeFrom1), ColourBlend::FromSingle(a.RangeTo1), a.StartStep(), a.EndStep(), step);
+}
+
+// Calls visit(object) for each point, line, circle and polygon the animation names.
+template <class Visit>
+void ForEachColoured(const CAnimation& a, Visit&& visit) {
+    const DocumentContainer& doc = Doc();
+    for (const std::string& id : a.Para2) {
+        if (Tagged(id, "PT")) {
+            if (const auto p = DocumentQueries::ElementWithID(doc.gPoints, id)) visit(p);
+        } else if (Tagged(id, "LN")) {
+            if (const auto line = DocumentQueries::ElementWithID(doc.gLines, id)) visit(line);
+        } else if (Tagged(id, "CR")) {
+            if (const auto circle = DocumentQueries::ElementWithID(doc.gCircles, id)) visit(circle);
+        } else if (Tagged(id, "RG")) {
+            if (const auto region = DocumentQueries::ElementWithID(doc.gRegions, id)) visit(region);
+        }
+    }
+}
+
+}  // namespace
+
+void CAnimation::InitPath() {
+    if (const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1))
+        Start = {point->ID, point->x, point->y, point->z};
+}
+
+void CAnimation::UpdatePath() {
+    if (MovePathPoint(*this)) AnimationSweep::Run(*this);
+}
+
+void CAnimation::UpdateColour() {
+    const int32_t colour = ColourAt(*this, Step);
+    ForEachColoured(*this, [&](const auto& object) { Doc().changed.Set(object, object->ForeColor, colour); });
+}
+
+bool CAnimation::PathOrColourOffStepZero() const {
+    const AnimationKind kind = Kind();
+    if (kind != AnimationKind::PointOnPath && kind != AnimationKind::Colouring) return false;
+    if (Step != 0) return true;
+    bool off = false;
+    if (kind == AnimationKind::Colouring) {
+        const int32_t colour = ColourAt(*this, 0);
+        ForEachColoured(*this, [&](const auto& object) { off = off || object->ForeColor != colour; });
+        return off;
+    }
+    const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1);
+    return point && Start.ID == point->ID && (point->x != Start.InitX || point->y != Start.InitY || point->z != Start.InitZ);
+}
+
+void CAnimation::PathOrColourAtStepZero() {
+    const AnimationKind kind = Kind();
+    if (kind != AnimationKind::PointOnPath && kind != AnimationKind::Colouring) return;
+    const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1);
+    if (kind == AnimationKind::PointOnPath && point && Start.ID == point->ID) {
+        point->SetCoordinates(Start.InitX, Start.InitY, Start.InitZ);
+        Doc().changed.Mark(point);
+        point->UpdateLinked2(Start.InitX, Start.InitY, Start.InitZ, 0, 0, 0);
+    }
+    Step = 0;
+    Update(1);
+}

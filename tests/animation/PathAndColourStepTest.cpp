@@ -1,0 +1,387 @@
+// A point running along a line, around a circle or along a function curve, and colours blending: the
+// places and colours per step in closed form, what follows the point, steps that have nothing to do,
+// the document written as at step 0 mid-run, and the AN records read back.
+#include "commands/CommandTestSupport.h"
+
+#include "animation/CAniControl.h"
+#include "animation/CAnimation.h"
+#include "animation/ColourBlend.h"
+#include "animation/PathSteps.h"
+#include "commands/PointConstructions.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentLookup.h"
+#include "document/DocumentWriter.h"
+#include "graphs/CurveTestSupport.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace CommandTest;
+
+Position At(float x, float y, float z) {
+    Position p;
+    p.SetCoordinates(x, y, z);
+    return p;
+}
+
+TEST(PathSteps, LineLeavesItsBeginAtOnceAndReachesItsEndOneStepBeforeTheWindowCloses) {
+    const Position begin = At(0, 0, 0), end = At(9, 0, 0);
+    const struct {
+        int16_t start, end, step;
+        std::optional<float> x;
+    } rows[] = {
+        {0, 10, 0, std::nullopt}, {0, 10, 1, 1.0f},  {0, 10, 5, 5.0f},          {0, 10, 9, 9.0f},
+        {0, 10, 10, std::nullopt}, {0, 10, -3, std::nullopt}, {4, 7, 5, 4.5f}, {4, 7, 6, 9.0f},
+        // A window of one step, or none, has no step strictly inside: nothing is placed.
+        {5, 6, 5, std::nullopt}, {5, 6, 6, std::nullopt}, {5, 5, 5, std::nullopt}, {6, 5, 5, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.start) + ".." + std::to_string(row.end) + " at " + std::to_string(row.step));
+        const auto p = PathSteps::OnLine(begin, end, row.start, row.end, row.step);
+        ASSERT_EQ(p.has_value(), row.x.has_value());
+        if (p) {
+            EXPECT_EQ(p->x, *row.x);
+            EXPECT_EQ(p->y, 0.0f);
+        }
+    }
+    // In space, every coordinate by the same fraction.
+    const auto p = PathSteps::OnLine(At(1, 2, 3), At(5, -2, 7), 0, 5, 2);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->x, 3.0f);
+    EXPECT_EQ(p->y, 0.0f);
+    EXPECT_EQ(p->z, 5.0f);
+}
+
+TEST(PathSteps, CircleTurnsOnceFromItsFirstPointInTheFlat) {
+    // Centre (1, 2), first point to the upper right at (4, 5) with z 4; eight angle steps in the window
+    // 0..9.
+    const Position centre = At(1, 2, 0), first = At(4, 5, 4);
+    const double a0 = std::atan(1.0);
+    for (int16_t step = 1; step <= 8; ++step) {
+        SCOPED_TRACE(step);
+        const auto p = PathSteps::OnCircle(centre, first, 3, 0, 9, step);
+        ASSERT_TRUE(p);
+        const double theta = a0 + step * (6.2832 / 8);
+        EXPECT_NEAR(p->x, 1 + 3 * std::cos(theta), 1e-4);
+        EXPECT_NEAR(p->y, 2 + 3 * std::sin(theta), 1e-4);
+        EXPECT_EQ(p->z, 0.0f);
+    }
+    const auto last = PathSteps::OnCircle(centre, first, 3, 0, 9, 8);
+    EXPECT_NEAR(last->x, 1 + 3 / std::sqrt(2.0), 1e-4) << "back on the first point's direction";
+    EXPECT_NEAR(last->y, 2 + 3 / std::sqrt(2.0), 1e-4);
+    for (const auto [start, end, step] : {std::array<int16_t, 3>{0, 9, 0}, {0, 9, 9}, {3, 4, 3}, {3, 4, 4}, {3, 3, 3}})
+        EXPECT_FALSE(PathSteps::OnCircle(centre, first, 3, start, end, step)) << start << ".." << end << " at " << step;
+}
+
+TEST(PathSteps, CurveTakesTheSampleOfTheStepInsideTheWindowBothEndsIncluded) {
+    const std::vector<std::array<float, 3>> samples = {{0, 0, 5}, {1, 1, 5}, {2, 0.12345f, 5}, {3, 9, 5}};
+    const struct {
+        int16_t step;
+        std::optional<float> x;
+    } rows[] = {{1, std::nullopt}, {2, 0.0f}, {3, 1.0f}, {4, std::nullopt} /* undefined */, {5, 3.0f},
+                {6, std::nullopt}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.step);
+        const auto p = PathSteps::OnCurve(samples, 2, 5, row.step);
+        ASSERT_EQ(p.has_value(), row.x.has_value());
+        if (p) {
+            EXPECT_EQ(p->x, *row.x);
+            EXPECT_EQ(p->z, 0.0f);
+        }
+    }
+    EXPECT_FALSE(PathSteps::OnCurve(samples, 0, 10, 7)) << "past the samples";
+}
+
+TEST(ColourBlend, StartAndEndColoursOutsideTheWindowAndComponentsRoundedHalfToEvenInside) {
+    constexpr int32_t red = 0x0000FF, blue = 0xFF0000;
+    const struct {
+        int32_t from, to;
+        int16_t start, end, step;
+        int32_t colour;
+    } rows[] = {
+        {red, blue, 0, 10, -1, red},
+        {red, blue, 0, 10, 0, red},
+        {red, blue, 0, 10, 1, 0x1A00E6},  // 229.5 → 230 and 25.5 → 26: away from the odd neighbour
+        {red, blue, 0, 10, 5, 0x800080},  // 127.5 → 128 both
+        {red, blue, 0, 10, 10, blue},
+        {red, blue, 0, 10, 11, blue},
+        {red, blue, 4, 4, 4, red},  // an empty window divides by nothing
+        {0x000000, 0x000001, 0, 2, 1, 0x000000},  // red 0.5 → 0
+        {0x000000, 0x000300, 0, 6, 5, 0x000200},  // green 2.5 → 2
+        {0x000000, 0x030000, 0, 6, 5, 0x020000},  // blue 2.5 → 2
+        {0x808080, 0x808080, 0, 7, 3, 0x808080},
+        {0xFFFFFF, 0x000000, 0, 255, 1, 0xFEFEFE},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.from) + " to " + std::to_string(row.to) + " at " + std::to_string(row.step));
+        EXPECT_EQ(ColourBlend::At(row.from, row.to, row.start, row.end, row.step), row.colour);
+    }
+    EXPECT_EQ(ColourBlend::FromSingle(16777215.0f), 16777215);
+    EXPECT_EQ(ColourBlend::FromSingle(2.5f), 2);
+    EXPECT_EQ(ColourBlend::FromSingle(NAN), 0);
+    EXPECT_EQ(ColourBlend::FromSingle(1e30f), 0);
+}
+
+// A player of 10 steps, one run; the animations are attached by the tests.
+class PathAndColourSteps : public ConstructionTest {
+protected:
+    void SetUp() override {
+        player = Doc().gAniCtrls.Add("AC0100", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(RunMode::Normal), 0,
+                                     {}, "AC0100");
+        player->Steps = 10;
+        player->RunTimes = 4000;
+        player->Step = -1;  // where Start puts a run forward; no timer runs here
+    }
+
+    std::shared_ptr<CAnimation> Attach(AnimationKind kind, const std::string& para1, std::vector<std::string> objects,
+                                       float from = 0, float to = 1) {
+        auto a = std::make_shared<CAnimation>();
+        a->ID = "AN0" + std::to_string(101 + player->AniNum);
+        a->ACID = player->ID;
+        a->AniType = static_cast<int32_t>(kind);
+        a->TimeFrom = from;
+        a->TimeTo = to;
+        a->Para1 = para1;
+        a->Para2 = std::move(objects);
+        a->Steps = player->Steps;
+        player->AppendAnimation(a);
+        a->Init();
+        return a;
+    }
+    // One tick, then an undo push (the Debug build checks every record it writes).
+    void Tick() {
+        player->Step1();
+        DocumentIO::PushUndo();
+    }
+    // The records of the points, lines, circles and polygons, as they stand.
+    static std::string Figures() {
+        const DocumentContainer& doc = Doc();
+        std::string records;
+        for (const auto& p : doc.gPoints) records += p->Save();
+        for (const auto& line : doc.gLines) records += line->Save();
+        for (const auto& circle : doc.gCircles) records += circle->Save();
+        for (const auto& region : doc.gRegions) records += region->Save();
+        return records;
+    }
+    // Every object's own record, as it stands.
+    static std::string Records() {
+        std::string records;
+        DocumentIO::ForEachWrittenCollection(Doc(), [&](const auto& collection) {
+            for (const auto& object : collection) records += object->Save();
+        });
+        return records;
+    }
+
+    std::shared_ptr<CAniControl> player;
+};
+
+// P runs along the segment AB from (0, 0) to (9, 0); the middle M of P and C (0, 4) and the segment
+// PC built on P follow it at every step.
+TEST_F(PathAndColourSteps, APointOnASegmentCarriesTheMiddleAndTheSegmentBuiltOnIt) {
+    AddPoint("PT0001", 0, 0, 0, "A");
+    AddPoint("PT0002", 9, 0, 0, "B");
+    AddLine("LN0003", "PT0001", "PT0002");
+    const auto p = AddPoint("PT0004", -3, 2, 0, "P");
+    AddPoint("PT0005", 0, 4, 0, "C");
+    const auto pc = AddLine("LN0006", "PT0004", "PT0005");
+    SelectPoints({"PT0004", "PT0005"});
+    PointConstructions::MiddlePoint();
+    SelectNothing();
+    const auto m = PointWithID("PT0007");
+    ASSERT_TRUE(m);
+    const auto a = Attach(AnimationKind::PointOnPath, "PT0004", {"LN0003"});
+    EXPECT_EQ(a->Start.ID, "PT0004");
+    EXPECT_EQ(a->Start.InitX, -3.0f);
+    EXPECT_TRUE(a->Points.empty()) << "a point on a path collects nothing";
+    for (int tick = 0; tick <= 10; ++tick) {
+        SCOPED_TRACE(tick);
+        Tick();
+        const float x = tick == 0 ? -3.0f : tick == 10 ? 9.0f : static_cast<float>(tick);
+        EXPECT_EQ(p->x, x);
+        EXPECT_EQ(p->y, tick == 0 ? 2.0f : 0.0f);
+        EXPECT_EQ(pc->pBegin->x, p->x);
+        EXPECT_EQ(pc->pBegin->y, p->y);
+        EXPECT_NEAR(m->x, p->x / 2, 1e-5);
+        EXPECT_NEAR(m->y, (p->y + 4) / 2, 1e-5);
+    }
+}
+
+TEST_F(PathAndColourSteps, APointAroundACircleStandsOnItEveryStepAndEndsWhereItBegan) {
+    AddPoint("PT0001", 1, 1, 0);
+    AddPoint("PT0002", 3, 1, 0);
+    AddCircle("CR0003", "PT0001", "PT0002");
+    const auto p = AddPoint("PT0004", 0, 0, 2);
+    player->Steps = 9;
+    Attach(AnimationKind::PointOnPath, "PT0004", {"CR0003"});
+    for (int tick = 0; tick <= 8; ++tick) {
+        SCOPED_TRACE(tick);
+        Tick();
+        if (tick == 0) continue;
+        EXPECT_NEAR(std::hypot(p->x - 1, p->y - 1), 2, 1e-5);
+        EXPECT_NEAR(std::atan2(p->y - 1, p->x - 1), std::remainder(tick * 6.2832 / 8, 2 * M_PI), 1e-4);
+        EXPECT_EQ(p->z, 0.0f);
+    }
+    EXPECT_NEAR(p->x, 3, 1e-4);
+}
+
+// A window of 300 steps along y = x² over 0..3: no table caps the steps.
+TEST_F(PathAndColourSteps, APointAlongACurveTakesOneSamplePerStepHoweverLongTheWindow) {
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x^2", "0", "3", 50));
+    const auto p = AddPoint("PT0002", 5, 5, 1);
+    player->Steps = 300;
+    Attach(AnimationKind::PointOnPath, "PT0002", {curve->ID});
+    const struct {
+        int16_t step;
+        float x;
+    } rows[] = {{0, 0}, {1, 0.01f}, {150, 1.5f}, {299, 2.99f}, {300, 3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.step);
+        player->Step = row.step - 1;
+        player->Step1();
+        EXPECT_NEAR(p->x, row.x, 1e-5);
+        EXPECT_NEAR(p->y, row.x * row.x, 1e-4);
+        EXPECT_EQ(p->z, 0.0f);
+    }
+    EXPECT_EQ(curve->StepU, 50) << "the curve keeps its own sampling";
+}
+
+TEST_F(PathAndColourSteps, AMissingPointOrPathSkipsTheStep) {
+    AddPoint("PT0001", 0, 0, 0);
+    AddPoint("PT0002", 9, 0, 0);
+    AddLine("LN0003", "PT0001", "PT0002");
+    AddPoint("PT0004", -3, 2, 0);
+    AddArc("AR0005", "PT0001", "PT0002", "PT0004");
+    const struct {
+        const char* point;
+        std::vector<std::string> path;
+    } rows[] = {
+        {"PT0004", {"LN0099"}}, {"PT0004", {"CR0099"}}, {"PT0004", {"C20099"}}, {"PT0004", {"AR0005"}},
+        {"PT0004", {""}},       {"PT0004", {}},         {"PT0099", {"LN0003"}}, {"", {"LN0003"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.point) + " on " + (row.path.empty() ? "nothing" : row.path[0]));
+        const auto a = Attach(AnimationKind::PointOnPath, row.point, row.path);
+        const std::string before = Figures();
+        for (int tick = 0; tick < 3; ++tick) Tick();
+        EXPECT_EQ(Figures(), before);
+        player->Step = -1;
+        player->SetAnis(player->AniNum, nullptr);
+        player->AniNum -= 1;
+    }
+}
+
+// Steps 10 and the window 0.5..0.6: steps 5 to 6, with no step strictly inside. P on the segment and
+// Q on the circle stay, and so do the segments built on them.
+TEST_F(PathAndColourSteps, AWindowOfOneStepLeavesThePointWhereItIs) {
+    AddPoint("PT0001", 0, 0, 0);
+    AddPoint("PT0002", 9, 0, 0);
+    AddLine("LN0003", "PT0001", "PT0002");
+    AddCircle("CR0004", "PT0001", "PT0002");
+    const auto p = AddPoint("PT0005", -3, 2, 0);
+    const auto q = AddPoint("PT0006", 0, 7, 0);
+    const auto pq = AddLine("LN0007", "PT0005", "PT0006");
+    Attach(AnimationKind::PointOnPath, "PT0005", {"LN0003"}, 0.5f, 0.6f);
+    Attach(AnimationKind::PointOnPath, "PT0006", {"CR0004"}, 0.5f, 0.6f);
+    for (int tick = 0; tick <= 11; ++tick) {
+        SCOPED_TRACE(tick);
+        Tick();
+        EXPECT_EQ(p->x, -3.0f);
+        EXPECT_EQ(p->y, 2.0f);
+        EXPECT_EQ(q->x, 0.0f);
+        EXPECT_EQ(q->y, 7.0f);
+        EXPECT_EQ(pq->pBegin->x, -3.0f);
+        EXPECT_EQ(pq->pEnd->y, 7.0f);
+    }
+}
+
+// Red to blue over the window 0..10 on a point, a segment, a circle and a polygon; an arc and a
+// curve named with them keep their colour.
+TEST_F(PathAndColourSteps, ColouringBlendsEveryNamedPointLineCircleAndPolygon) {
+    const auto a = AddPoint("PT0001", 0, 0, 0);
+    AddPoint("PT0002", 4, 0, 0);
+    AddPoint("PT0003", 0, 3, 0);
+    const auto line = AddLine("LN0004", "PT0001", "PT0002");
+    const auto circle = AddCircle("CR0005", "PT0003", "PT0001");
+    const auto region = AddRegion("RG0006", {"PT0001", "PT0002", "PT0003"});
+    const auto arc = AddArc("AR0007", "PT0001", "PT0002", "PT0003");
+    arc->GEColor = 0x00FF00;
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x", "0", "1", 10));
+    const int32_t curveColour = curve->LineColor;
+    auto colouring = Attach(AnimationKind::Colouring, "", {"PT0001", "LN0004", "CR0005", "RG0006", "AR0007", curve->ID});
+    colouring->RangeFrom1 = 0x0000FF;
+    colouring->RangeTo1 = 0xFF0000;
+    for (int tick = 0; tick <= 11; ++tick) {
+        SCOPED_TRACE(tick);
+        Tick();
+        const int32_t expected = ColourBlend::At(0x0000FF, 0xFF0000, 0, 10, static_cast<int16_t>(player->Step));
+        EXPECT_EQ(a->ForeColor, expected);
+        EXPECT_EQ(line->ForeColor, expected);
+        EXPECT_EQ(circle->ForeColor, expected);
+        EXPECT_EQ(region->ForeColor, expected);
+    }
+    EXPECT_EQ(a->ForeColor, 0xFF0000);
+    EXPECT_EQ(arc->GEColor, 0x00FF00);
+    EXPECT_EQ(curve->LineColor, curveColour);
+}
+
+// Mid-run the written text is the text at step 0 (P where it began, the segment on it, the colours
+// at their start), and the open document stays where the run left it.
+TEST_F(PathAndColourSteps, WritingMidRunGivesTheStepZeroTextAndChangesNothing) {
+    AddPoint("PT0001", 0, 0, 0);
+    AddPoint("PT0002", 9, 0, 0);
+    AddLine("LN0003", "PT0001", "PT0002");
+    const auto p = AddPoint("PT0004", -3, 2, 0);
+    AddPoint("PT0005", 0, 4, 0);
+    AddLine("LN0006", "PT0004", "PT0005");
+    Attach(AnimationKind::PointOnPath, "PT0004", {"LN0003"});
+    auto colouring = Attach(AnimationKind::Colouring, "", {"LN0006", "PT0005"});
+    colouring->RangeFrom1 = 0x00FF00;
+    colouring->RangeTo1 = 0x0000FF;
+    colouring->Update(1);
+    const std::string atStart = DocumentIO::GetUndoVar();
+    EXPECT_NE(atStart.find("PT0004"), std::string::npos);
+    for (int tick = 0; tick < 5; ++tick) Tick();
+    ASSERT_EQ(p->x, 4.0f);
+    const std::string midRun = Records();
+    EXPECT_EQ(DocumentIO::GetUndoVar(), atStart);
+    EXPECT_EQ(Records(), midRun);
+    EXPECT_EQ(player->anis(1)->Step, 4);
+    Tick();
+    EXPECT_EQ(p->x, 5.0f) << "the run goes on from where it stood";
+    EXPECT_EQ(Doc().gLines.Item("LN0006")->ForeColor, ColourBlend::At(0x00FF00, 0x0000FF, 0, 10, 5));
+}
+
+// Both kinds and white as a colour come back from their records, and read back they write the same.
+TEST_F(PathAndColourSteps, RecordsOfBothKindsReadBackExactly) {
+    AddPoint("PT0001", 0, 0, 0);
+    AddPoint("PT0002", 9, 0, 0);
+    AddLine("LN0003", "PT0001", "PT0002");
+    AddPoint("PT0004", -3, 2, 0);
+    Attach(AnimationKind::PointOnPath, "PT0004", {"LN0003"}, 0.25f, 0.75f);
+    auto colouring = Attach(AnimationKind::Colouring, "", {"LN0003", "PT0004"});
+    colouring->RangeFrom1 = 16777215;
+    colouring->RangeTo1 = 0;
+    colouring->Note = "LN0003 PT0004 color animation";
+    for (int tick = 0; tick < 4; ++tick) Tick();
+    const std::string text = DocumentIO::GetUndoVar();
+    Reopen();
+    EXPECT_EQ(DocumentIO::GetUndoVar(), text);
+    const auto read = Doc().gAniCtrls.Item("AC0100");
+    ASSERT_EQ(read->AniNum, 2);
+    const auto path = read->anis(1), colours = read->anis(2);
+    EXPECT_EQ(path->Kind(), AnimationKind::PointOnPath);
+    EXPECT_EQ(path->Para1, "PT0004");
+    EXPECT_EQ(path->Para2, std::vector<std::string>{"LN0003"});
+    EXPECT_EQ(path->TimeFrom, 0.25f);
+    EXPECT_EQ(path->Start.InitX, -3.0f) << "the point read where it began";
+    EXPECT_EQ(colours->Kind(), AnimationKind::Colouring);
+    EXPECT_EQ(colours->RangeFrom1, 16777215.0f);
+    EXPECT_EQ(colours->Note, "LN0003 PT0004 color animation");
+    EXPECT_EQ(Doc().gLines.Item("LN0003")->ForeColor, 16777215);
+}
+
+}  // namespace
