@@ -65,4 +65,7 @@ public:
     // collected points of a translation, rotation or scaling and carries each move into what is built
     // on the point. An empty step window changes nothing.
     void Update(int16_t runDirect);
+    // Records Step into every locus of this animation's player still recording: its PTNum, and the
+    // traced point's place in the slot of Step when the point exists and 0 <= Step <= Steps.
+    void RecordLoci() const;
 };

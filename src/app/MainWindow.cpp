@@ -370,6 +370,7 @@ void MainWindow::BindViewCommands() {
     dispatcher_.Bind("mnuMove", [] { AnimationCommands::Translation(); });
     dispatcher_.Bind("mnuAMRotate", [] { AnimationCommands::Rotation(); });
     dispatcher_.Bind("mnuAMZoom", [] { AnimationCommands::Scaling(); });
+    dispatcher_.Bind("mnuLocus", [] { AnimationCommands::Locus(); });
     dispatcher_.Bind("mnuTMoving", [] { TransformMenu::Translation(); });
     dispatcher_.Bind("mnuMirrorP", [] { TransformMenu::Reflection(); });
     dispatcher_.Bind("mnuTRotate", [] { TransformMenu::Rotation(); });

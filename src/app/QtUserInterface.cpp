@@ -32,6 +32,7 @@
 #include "document/DocumentContainer.h"
 #include "window/AnimationCommands.h"
 #include "window/ui/AnimationForm.h"
+#include "window/ui/LocusForm.h"
 #include "window/ui/ArcPropertiesForm.h"
 #include "window/ui/CirclePropertiesForm.h"
 #include "window/ui/LinePropertiesForm.h"
@@ -140,6 +141,7 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent, FrameGenerat
     if (name == AnimationCommands::kTranslationForm) return new AnimationForm(AnimationKind::Translation, parent);
     if (name == AnimationCommands::kRotationForm) return new AnimationForm(AnimationKind::Rotation, parent);
     if (name == AnimationCommands::kScalingForm) return new AnimationForm(AnimationKind::Scaling, parent);
+    if (name == AnimationCommands::kLocusForm) return new LocusForm(parent);
     QDialog* form = nullptr;
     if (name == "FunctionCurveDialog") form = new FunctionCurveForm(parent);
     if (name == "FunctionSurfaceDialog") form = new FunctionSurfaceForm(parent);
@@ -224,6 +226,12 @@ void QtUserInterface::DeleteModeless() {
 }
 
 void QtUserInterface::PlayerPicked(const std::string& id) {
+    if (Doc().gAniType == LocusDialog::kAniType) {
+        const auto open = modeless_.find(AnimationCommands::kLocusForm);
+        if (open != modeless_.end() && open->second)
+            if (auto* form = dynamic_cast<LocusForm*>(open->second.data())) form->PlayerPicked(id);
+        return;
+    }
     const char* name = nullptr;
     switch (static_cast<AnimationKind>(Doc().gAniType)) {
     case AnimationKind::Translation: name = AnimationCommands::kTranslationForm; break;

@@ -5,6 +5,7 @@
 #include "animation/CAnimation.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
+#include "window/LocusDialog.h"
 
 namespace {
 
@@ -36,5 +37,10 @@ std::string NewPlayer() {
 void Translation() { Open(AnimationKind::Translation, kTranslationForm); }
 void Rotation() { Open(AnimationKind::Rotation, kRotationForm); }
 void Scaling() { Open(AnimationKind::Scaling, kScalingForm); }
+
+void Locus() {
+    Doc().gAniType = LocusDialog::kAniType;
+    Doc().Ui().ShowDialog(kLocusForm, false);
+}
 
 }  // namespace AnimationCommands

@@ -9,6 +9,7 @@ namespace AnimationCommands {
 inline constexpr const char* kTranslationForm = "TranslationAnimationDialog";
 inline constexpr const char* kRotationForm = "RotationAnimationDialog";
 inline constexpr const char* kScalingForm = "ScalingAnimationDialog";
+inline constexpr const char* kLocusForm = "LocusDialog";
 
 // "Animation Player": a stopped player at the note cursor, back and forth, 40 steps in 4 s, with its
 // timer; one undo snapshot; the cursor moves 5 percent down. Returns the player's ID.
@@ -19,5 +20,7 @@ std::string NewPlayer();
 void Translation();
 void Rotation();
 void Scaling();
+// "Add a Locus": sets gAniType to the locus dialog's kind and shows it; an edit in progress stays.
+void Locus();
 
 }  // namespace AnimationCommands
