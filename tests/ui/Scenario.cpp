@@ -15,7 +15,7 @@ std::vector<Scenario> AllScenarios() {
     for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, MeasurementScenarios,
                       ButtonScenarios, ConstructionScenarios, TransformScenarios, CurveScenarios, GraphScenarios,
                       SurfaceDialogScenarios, DerivedSurfaceScenarios, SweptSurfaceScenarios, VideoScenarios,
-                      AnimationScenarios})
+                      AnimationScenarios, LocusScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
@@ -34,7 +34,6 @@ constexpr std::array kNotBuilt = {
     NotBuilt{"mnuMVar", kMeasurements},
     NotBuilt{"mnuAMPath", kAnimations},
     NotBuilt{"mnuAMColor", kAnimations},
-    NotBuilt{"mnuLocus", kAnimations},
     // Not parts to come: these do nothing by design.
     NotBuilt{"mnuDrawCircleR", kNoCommand},
     NotBuilt{"barCircle2", kNoCommand},
