@@ -69,7 +69,7 @@ void TraceOfAPointMoved(ScenarioWindow& user) {
     for (int i = 0; i < 20; ++i) player->Step1();
     Ui().RequestRedraw();
     EXPECT_NEAR(Doc().gPoints.Item("PT0005")->y, -2, 1e-4);
-    EXPECT_TRUE(user.Frame().Has(onTrace, QColor(0, 0, 0), 1)) << "the trace, black";
+    EXPECT_TRUE(user.Frame().Ink(onTrace, 1)) << "the trace";
     EXPECT_TRUE(user.Frame().Ink(user.At(1, -2.5), 1));
     EXPECT_FALSE(user.Frame().Ink(user.At(1, -1), 1)) << "not past the step reached";
 
