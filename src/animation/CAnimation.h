@@ -81,4 +81,7 @@ public:
     void UpdateColour();  // colours the named points, lines, circles and polygons for Step
     bool PathOrColourOffStepZero() const;  // whether writing must first put this one at step 0
     void PathOrColourAtStepZero();  // the moving point from Start, or the colours, at step 0
+    // Records Step into every locus of this animation's player still recording: its PTNum, and the
+    // traced point's place in the slot of Step when the point exists and 0 <= Step <= Steps.
+    void RecordLoci() const;
 };

@@ -91,6 +91,7 @@ void CAnimation::InitPath() {
 
 void CAnimation::UpdatePath() {
     if (MovePathPoint(*this)) AnimationSweep::Run(*this);
+    RecordLoci();
 }
 
 void CAnimation::UpdateColour() {

@@ -129,5 +129,7 @@ void CAnimation::Update(int16_t runDirect) {
         if (point->ptype == PointKind::OnObject && PointDrag::MovePointOnHost(*point)) continue;
         point->UpdateLinked2(old.x, old.y, old.z, next.x - old.x, next.y - old.y, next.z - old.z);
     }
-    if (!Points.empty()) AnimationSweep::Run(*this);
+    if (Points.empty()) return;
+    AnimationSweep::Run(*this);
+    RecordLoci();
 }

@@ -1,26 +1,60 @@
-// The locus; the class holds only what the document queries read so far.
+// The locus: the trace of one document point, one slot per step of its player's run, its LO record
+// and its drawing.
 #pragma once
 
 #include "figures/Position.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+class VertexPieces;
+
 class CLocus {
 public:
-    std::string ID;  // "LO" and four digits
+    std::string ID;    // "LO" and four digits
+    std::string ACID;  // the player whose steps record the trace
     bool Hide = false;
+    bool Selected = false;
+    bool Created = false;  // true freezes the trace
     int32_t DrawMode = 0;
     int32_t ForeColor = 0, ForeColor2 = 0;
     int32_t FillStyle = 0;
     std::string ColorName;
-    std::string LKID, LKID2;
-    // Trace points 1 to PTNum, shared with the selection copy; entry 0 unused.
-    int32_t PTNum = 0;
+    std::string LKID;   // the traced point
+    std::string LKID2;  // the player named when the locus was made
+    int32_t PTNum = 0;  // the step last recorded
+    // The trace: slot k holds the point at step k; a slot never recorded is null. The selection copy
+    // shares the slots.
     std::vector<std::shared_ptr<Position>> Points;
 
-    // Draws nothing yet.
+    // Slot k as a point: at the origin when never recorded (or k < 0).
+    Position Slot(int32_t k) const;
+    // Whether slot k counts as recorded: a point away from the origin.
+    bool Recorded(int32_t k) const;
+    // Stores the coordinates in slot k (k >= 0), in the slot's point when it has one.
+    void Record(int32_t k, float x, float y, float z);
+
+    // The steps of the player named by ACID; -1 when there is no such player.
+    int32_t PlayerSteps() const;
+
+    // The LO record: ID, ACID, colours, fill, colour name, draw mode, N and the slots 1 to N, flags
+    // and links, ending with ";;". N is the player's steps, or PTNum for a locus without a player.
+    std::string Save() const;
+
+    // What the trace is drawn from: nothing when hidden or without a player; else the segment from
+    // each recorded slot k to slot k + 1 for k = 0 to the player's steps − 1, the last one closing on
+    // slot 0 when slot 0 is recorded. Drawing changes no slot.
+    struct Drawing {
+        bool shown = false;
+        int32_t colour = 0;  // resolved by draw mode
+        std::vector<std::array<float, 6>> segments;
+        bool operator==(const Drawing&) const = default;
+    };
+    Drawing DrawingNow() const;
+    // Each segment as a thin smoothed line in the drawing's colour.
+    static void Emit(const Drawing& drawing, VertexPieces& out);
     void Draw() const;
 };

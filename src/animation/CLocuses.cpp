@@ -9,7 +9,11 @@ std::shared_ptr<CLocus> CLocuses::Add(const std::string& ID, int32_t ForeColor, 
     element->ID = ID;
     element->ForeColor = ForeColor;
     element->PTNum = PTNum;
-    element->Points = Points;
+    // Slots 1 to PTNum are the given points themselves; entry 0 is not taken.
+    for (int32_t k = 1; k <= PTNum && size_t(k) < Points.size(); ++k) {
+        if (element->Points.size() <= size_t(k)) element->Points.resize(size_t(k) + 1);
+        element->Points[size_t(k)] = Points[size_t(k)];
+    }
     element->LKID = LKID;
     element->LKID2 = LKID2;
     element->ForeColor2 = ForeColor2;

@@ -12,7 +12,8 @@
 
 class CLocuses : public KeyedCollection<CLocus> {
 public:
-    // Makes a new locus with these fields, adds it under key (no key when empty) and returns it.
+    // Makes a new locus with these fields, its slots 1 to PTNum the points of the same entries (shared,
+    // not copied; entry 0 is not taken), adds it under key (no key when empty) and returns it.
     std::shared_ptr<CLocus> Add(const std::string& ID, int32_t ForeColor, int32_t PTNum,
                                 const std::vector<std::shared_ptr<Position>>& Points, const std::string& LKID,
                                 const std::string& LKID2, int32_t ForeColor2, int32_t FillStyle,

@@ -52,6 +52,11 @@ StepZeroWriting::~StepZeroWriting() {
     for (auto& kept : arcs_) *kept.object = kept.value;
     for (auto& kept : regions_) *kept.object = kept.value;
     for (auto& kept : positions_) *kept.object = kept.value;
+    for (auto& kept : loci_) {
+        kept.object->PTNum = kept.ptNum;
+        if (kept.slot0) kept.object->Record(0, kept.slot0->x, kept.slot0->y, kept.slot0->z);
+        else if (!kept.object->Points.empty()) kept.object->Points[0] = nullptr;
+    }
     size_t index = 0;
     ForEachAnimation([&](CAnimation& a) {
         a.Step = steps_.at(index++);
@@ -102,6 +107,10 @@ void StepZeroWriting::KeepEverything() {
         regions_.push_back({region, *region});
         for (int32_t k = 1; k <= region->PTNum(); ++k) KeepPosition(region->Points(k));
         for (int32_t k = 1; k <= region->StruPNum; ++k) KeepPosition(region->StruP(k));
+    }
+    for (const auto& locus : doc.gLocuses) {
+        const bool held = !locus->Points.empty() && locus->Points[0];
+        loci_.push_back({locus, locus->PTNum, held ? std::make_shared<Position>(*locus->Points[0]) : nullptr});
     }
     ForEachAnimation([&](const CAnimation& a) { steps_.push_back(a.Step); });
 }

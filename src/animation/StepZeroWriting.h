@@ -1,6 +1,7 @@
 // Writing the document as it reads at its animations' step 0 without moving it.
 #pragma once
 
+#include "animation/CLocus.h"
 #include "figures/CArc.h"
 #include "figures/CCircle.h"
 #include "figures/CLine.h"
@@ -38,6 +39,12 @@ private:
         std::shared_ptr<Position> object;
         Position value;
     };
+    // What step 0 records into a locus: its last step and slot 0.
+    struct KeptLocus {
+        std::shared_ptr<CLocus> object;
+        int32_t ptNum;
+        std::shared_ptr<Position> slot0;  // a copy; null when the slot was empty
+    };
 
     void KeepEverything();
     void KeepPosition(const std::shared_ptr<Position>& p);
@@ -49,5 +56,6 @@ private:
     std::vector<Kept<CCircle>> circles_;
     std::vector<Kept<CArc>> arcs_;
     std::vector<Kept<CRegion>> regions_;
+    std::vector<KeptLocus> loci_;
     std::vector<int16_t> steps_;  // every animation's step, in the order of the players
 };

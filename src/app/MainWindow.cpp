@@ -373,6 +373,7 @@ void MainWindow::BindViewCommands() {
     dispatcher_.Bind("mnuMVar", [] { AnimationCommands::Parameter(); });
     dispatcher_.Bind("mnuAMPath", [] { AnimationCommands::DynamicPoint(); });
     dispatcher_.Bind("mnuAMColor", [] { AnimationCommands::Coloring(); });
+    dispatcher_.Bind("mnuLocus", [] { AnimationCommands::Locus(); });
     dispatcher_.Bind("mnuTMoving", [] { TransformMenu::Translation(); });
     dispatcher_.Bind("mnuMirrorP", [] { TransformMenu::Reflection(); });
     dispatcher_.Bind("mnuTRotate", [] { TransformMenu::Rotation(); });

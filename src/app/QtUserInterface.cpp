@@ -34,6 +34,7 @@
 #include "window/ui/AnimationForm.h"
 #include "window/ui/ColoringForm.h"
 #include "window/ui/DynamicPointForm.h"
+#include "window/ui/LocusForm.h"
 #include "window/ui/ParameterForm.h"
 #include "window/ui/ArcPropertiesForm.h"
 #include "window/ui/CirclePropertiesForm.h"
@@ -146,6 +147,7 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent, FrameGenerat
     if (name == AnimationCommands::kParameterForm) return new ParameterForm(parent);
     if (name == AnimationCommands::kDynamicPointForm) return new DynamicPointForm(parent);
     if (name == AnimationCommands::kColoringForm) return new ColoringForm(parent);
+    if (name == AnimationCommands::kLocusForm) return new LocusForm(parent);
     QDialog* form = nullptr;
     if (name == "FunctionCurveDialog") form = new FunctionCurveForm(parent);
     if (name == "FunctionSurfaceDialog") form = new FunctionSurfaceForm(parent);
@@ -230,6 +232,12 @@ void QtUserInterface::DeleteModeless() {
 }
 
 void QtUserInterface::PlayerPicked(const std::string& id) {
+    if (Doc().gAniType == LocusDialog::kAniType) {
+        const auto open = modeless_.find(AnimationCommands::kLocusForm);
+        if (open != modeless_.end() && open->second)
+            if (auto* form = dynamic_cast<LocusForm*>(open->second.data())) form->PlayerPicked(id);
+        return;
+    }
     const char* name = nullptr;
     switch (static_cast<AnimationKind>(Doc().gAniType)) {
     case AnimationKind::Translation: name = AnimationCommands::kTranslationForm; break;

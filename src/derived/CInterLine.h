@@ -36,6 +36,9 @@ public:
     // in the order first surface's triangle outer, second's inner. A surface that is gone leaves none.
     void InitLines();
 
+    // The IL record: ID, colour, draw mode, selected and hidden flags, the two surfaces; ends with ";;".
+    std::string Save() const;
+
     void SetDrawMode(int32_t eDrawMode) { DrawMode = eDrawMode; }
     // Whether the pick ray passes near one of the segments, as a line is picked.
     bool Pick(const Position& posP, const Position& posB, const Position& posE) const;

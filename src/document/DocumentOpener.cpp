@@ -100,6 +100,7 @@ void ReadPointsPass(const Records& records, const ReadContext& context, int32_t&
 
 struct Counts {
     long points, lines, circles, arcs, regions, surfaces, texts, curves, notes, fans, ribbons, spheres, surRots, stretchs, players;
+    long interLines = 0, loci = 0;
 };
 
 Counts CountsNow() {
@@ -107,7 +108,8 @@ Counts CountsNow() {
     return {doc.gPoints.count(), doc.gLines.count(), doc.gCircles.count(),
             doc.gArcs.count(),   doc.gRegions.count(), doc.gSurfaces.count(), doc.gTexts.count(),
             doc.gFunCurves.count(), doc.gNotes.count(), doc.gFans.count(), doc.gRibbons.count(), doc.gSpheres.count(),
-            doc.gSurRots.count(), doc.gStretchs.count(), doc.gAniCtrls.count()};
+            doc.gSurRots.count(), doc.gStretchs.count(), doc.gAniCtrls.count(),
+            doc.gInterLines.count(), doc.gLocuses.count()};
 }
 
 
@@ -148,6 +150,8 @@ void SelectRead(const Counts& before) {
     SelectFrom(doc.gSpheres, before.spheres, doc.gSelSpheres);
     SelectFrom(doc.gSurRots, before.surRots, doc.gSelSurRots);
     SelectFrom(doc.gStretchs, before.stretchs, doc.gSelStretchs);
+    SelectFrom(doc.gInterLines, before.interLines, doc.gSelInterLines);
+    SelectFrom(doc.gLocuses, before.loci, doc.gSelLocuses);
     // A selected player's copy holds its animations as they were read.
     for (long i = before.players + 1; i <= doc.gAniCtrls.count(); ++i) {
         const auto player = doc.gAniCtrls.Item(i);
@@ -170,6 +174,8 @@ void BuildSwept(const Counts& before) {
     DocumentContainer& doc = Doc();
     for (long i = before.surRots + 1; i <= doc.gSurRots.count(); ++i) doc.gSurRots.Item(i)->GetPoints();
     for (long i = before.stretchs + 1; i <= doc.gStretchs.count(); ++i) doc.gStretchs.Item(i)->GetPoints();
+    // Intersecting lines are read empty and cut once every surface they cross is built.
+    for (long i = before.interLines + 1; i <= doc.gInterLines.count(); ++i) doc.gInterLines.Item(i)->InitLines();
 }
 
 // Clears the document and reads the text into it; false when a record could not be read. Only a

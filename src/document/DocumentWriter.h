@@ -37,6 +37,8 @@ void ForEachWrittenCollection(Document& doc, Visit&& visit) {
     visit(doc.gNotes);
     visit(doc.gButtons);
     visit(doc.gAniCtrls);
+    visit(doc.gInterLines);
+    visit(doc.gLocuses);
 }
 
 }  // namespace DocumentIO

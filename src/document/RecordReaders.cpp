@@ -25,6 +25,8 @@ constexpr std::array kKinds{
     Kind{"NT", ReadNote, MainPass | NotesPass},
     Kind{"BT", ReadButton, MainPass},
     Kind{"AC", ReadAniCtrl, MainPass | PlayersPass},
+    Kind{"IL", ReadInterLine, MainPass},
+    Kind{"LO", ReadLocus, MainPass},
 };
 
 }  // namespace

@@ -48,5 +48,8 @@ void ReadSphere(FieldCursor& fields, const ReadContext& context);
 // The swept surfaces are built by the opener once every record is read (their parents may come later).
 void ReadSurRot(FieldCursor& fields, const ReadContext& context);
 void ReadStretch(FieldCursor& fields, const ReadContext& context);
+// Intersecting lines are read empty; the opener rebuilds them once every surface is read.
+void ReadInterLine(FieldCursor& fields, const ReadContext& context);
+void ReadLocus(FieldCursor& fields, const ReadContext& context);
 
 }  // namespace RecordReaders

@@ -35,6 +35,8 @@ class CRibbon;
 class CRibbons;
 class CSphere;
 class CSpheres;
+class CLocus;
+class CLocuses;
 
 namespace DocumentQueries {
 
@@ -57,6 +59,7 @@ void Select(CInterLines& selection, const CInterLine& l);
 void Select(CFans& selection, const CFan& f);
 void Select(CRibbons& selection, const CRibbon& r);
 void Select(CSpheres& selection, const CSphere& s);
+void Select(CLocuses& selection, const CLocus& l);
 
 // Codes of SelectAllOfType.
 enum SelectCode : int32_t {

@@ -19,7 +19,7 @@ public:
     void ForgetObjects();
 
 private:
-    static constexpr size_t kCollections = 16;
+    static constexpr size_t kCollections = 18;
 
     SnapshotText::Chunk header_;
     std::array<RecordBlocks, kCollections> collections_;

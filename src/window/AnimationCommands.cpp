@@ -5,6 +5,7 @@
 #include "animation/CAnimation.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
+#include "window/LocusDialog.h"
 
 namespace {
 
@@ -39,5 +40,10 @@ void Scaling() { Open(AnimationKind::Scaling, kScalingForm); }
 void Parameter() { Open(AnimationKind::Parameter, kParameterForm); }
 void DynamicPoint() { Open(AnimationKind::PointOnPath, kDynamicPointForm); }
 void Coloring() { Open(AnimationKind::Colouring, kColoringForm); }
+
+void Locus() {
+    Doc().gAniType = LocusDialog::kAniType;
+    Doc().Ui().ShowDialog(kLocusForm, false);
+}
 
 }  // namespace AnimationCommands

@@ -12,6 +12,7 @@ inline constexpr const char* kScalingForm = "ScalingAnimationDialog";
 inline constexpr const char* kParameterForm = "ParameterDialog";
 inline constexpr const char* kDynamicPointForm = "DynamicPointDialog";
 inline constexpr const char* kColoringForm = "ColoringDialog";
+inline constexpr const char* kLocusForm = "LocusDialog";
 
 // "Animation Player": a stopped player at the note cursor, back and forth, 40 steps in 4 s, with its
 // timer; one undo snapshot; the cursor moves 5 percent down. Returns the player's ID.
@@ -27,5 +28,7 @@ void Parameter();
 // "Dynamic Point Animation", "Coloring Animation": the same for their dialogs.
 void DynamicPoint();
 void Coloring();
+// "Add a Locus": sets gAniType to the locus dialog's kind and shows it; an edit in progress stays.
+void Locus();
 
 }  // namespace AnimationCommands

@@ -52,7 +52,7 @@ using Records = std::vector<std::string_view>;
 std::string_view IDOf(std::string_view record) { return record.substr(0, record.find(' ')); }
 
 bool IsPastedKind(std::string_view tag) {
-    return tag == "PT" || tag == "LN" || tag == "CR" || tag == "AR" || tag == "RG";
+    return tag == "PT" || tag == "LN" || tag == "CR" || tag == "AR" || tag == "RG" || tag == "IL" || tag == "LO";
 }
 
 // The records Paste reads, points first; empty when the text holds none or repeats an ID.
@@ -78,12 +78,13 @@ void TakeOffSelection(Collection& collection, long before) {
 }
 
 struct Counts {
-    long points, lines, circles, arcs, regions;
+    long points, lines, circles, arcs, regions, interLines, loci;
 };
 
 Counts CountsNow() {
     const DocumentContainer& doc = Doc();
-    return {doc.gPoints.count(), doc.gLines.count(), doc.gCircles.count(), doc.gArcs.count(), doc.gRegions.count()};
+    return {doc.gPoints.count(),  doc.gLines.count(),       doc.gCircles.count(), doc.gArcs.count(),
+            doc.gRegions.count(), doc.gInterLines.count(), doc.gLocuses.count()};
 }
 
 // Reads the records in paste mode; raises at the first record that cannot be read.
@@ -107,6 +108,8 @@ void RemoveAfter(Collection& collection, long count) {
 // After a failed read the objects read so far go again; the counters return.
 void TakeBack(const Counts& counts, int32_t idNum, const std::string& lastLabel) {
     DocumentContainer& doc = Doc();
+    RemoveAfter(doc.gLocuses, counts.loci);
+    RemoveAfter(doc.gInterLines, counts.interLines);
     RemoveAfter(doc.gRegions, counts.regions);
     RemoveAfter(doc.gArcs, counts.arcs);
     RemoveAfter(doc.gCircles, counts.circles);
@@ -146,6 +149,9 @@ std::string CopyText() {
         writer.Figure(doc.gRegions, r->ID, [&](const CRegion& region) {
             for (int32_t i = 1; i <= region.PTNum(); ++i) writer.PointOf(region.Points(i));
         });
+    // Intersecting lines and loci name their surfaces, player and point, which a paste keeps.
+    for (const auto& l : doc.gSelInterLines) writer.Figure(doc.gInterLines, l->ID, [](const CInterLine&) {});
+    for (const auto& l : doc.gSelLocuses) writer.Figure(doc.gLocuses, l->ID, [](const CLocus&) {});
     return writer.Text();
 }
 
@@ -188,6 +194,9 @@ bool Paste(std::string_view text) {
     TakeOffSelection(doc.gCircles, counts.circles);
     TakeOffSelection(doc.gArcs, counts.arcs);
     TakeOffSelection(doc.gRegions, counts.regions);
+    TakeOffSelection(doc.gInterLines, counts.interLines);
+    TakeOffSelection(doc.gLocuses, counts.loci);
+    for (long i = counts.interLines + 1; i <= doc.gInterLines.count(); ++i) doc.gInterLines.Item(i)->InitLines();
     doc.gIDNum = highest;
     DocumentIO::PushUndo();
     doc.Ui().RequestRedraw();

@@ -194,6 +194,17 @@ inline void BuildSample(float z = 0) {
                      "BT0044")->Hide = true;
     doc.gButtons.Add("BT0045", 3, 40, 76, false, {}, "", 2, labels[6] + "\\Tutorials\\T0.qzl", "BT0045");
     doc.gIDNum = std::max(doc.gIDNum, 45);
+    const std::string interID = doc.TakeNextID("IL");
+    doc.gInterLines.Add(interID, 255, "RG0036", ribbonID, interID)->InitLines();
+    // A locus whose player the sample does not hold: its record carries its recorded steps.
+    const std::string locusID = doc.TakeNextID("LO");
+    std::vector<std::shared_ptr<Position>> trace{nullptr, std::make_shared<Position>(), std::make_shared<Position>()};
+    trace[1]->SetCoordinates(1.5f, -2, 0.25f);
+    trace[2]->SetCoordinates(-3, 1.0f / 3, 0);
+    auto locus = doc.gLocuses.Add(locusID, 16777215, 2, trace, "PT0001", "AC0099", 65280, 3, labels[5], locusID);
+    locus->ACID = "AC0099";
+    locus->DrawMode = 1;
+    locus->Created = true;
 }
 
 // Whatever a text left in the document is itself a complete document: writing what was read and

@@ -15,7 +15,7 @@ std::vector<Scenario> AllScenarios() {
     for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, MeasurementScenarios,
                       ButtonScenarios, ConstructionScenarios, TransformScenarios, CurveScenarios, GraphScenarios,
                       SurfaceDialogScenarios, DerivedSurfaceScenarios, SweptSurfaceScenarios, VideoScenarios,
-                      AnimationScenarios, ParameterScenarios})
+                      AnimationScenarios, ParameterScenarios, LocusScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }
@@ -23,14 +23,11 @@ std::vector<Scenario> AllScenarios() {
 namespace {
 
 constexpr const char* kConstructions = "the Draw menu's constructions are not built yet";
-constexpr const char* kCurves = "function curves, surfaces and derived surfaces are not built yet";
-constexpr const char* kAnimations = "animations, players and loci are not built yet";
 constexpr const char* kNoCommand = "has no command behind it";
 
 constexpr std::array kNotBuilt = {
     NotBuilt{"mnuTriCentroid", kConstructions},
     NotBuilt{"mnuDrawCentroid", kConstructions},
-    NotBuilt{"mnuLocus", kAnimations},
     // Not parts to come: these do nothing by design.
     NotBuilt{"mnuDrawCircleR", kNoCommand},
     NotBuilt{"barCircle2", kNoCommand},

@@ -41,6 +41,7 @@ std::vector<Scenario> SweptSurfaceScenarios();
 std::vector<Scenario> VideoScenarios();
 std::vector<Scenario> AnimationScenarios();
 std::vector<Scenario> ParameterScenarios();
+std::vector<Scenario> LocusScenarios();
 std::vector<Scenario> AllScenarios();
 
 // A menu item that runs nothing yet; a toolbar button or drop-down entry running it is idle too.

@@ -1,0 +1,16 @@
+// The animation's recording of the loci of its player.
+#include "animation/CAnimation.h"
+
+#include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
+
+void CAnimation::RecordLoci() const {
+    DocumentContainer& doc = Doc();
+    for (const auto& locus : doc.gLocuses) {
+        if (locus->ACID != ACID || locus->Created) continue;
+        locus->PTNum = Step;
+        const auto point = DocumentQueries::ElementWithID(doc.gPoints, locus->LKID);
+        if (point && 0 <= Step && Step <= Steps) locus->Record(Step, point->x, point->y, point->z);
+        doc.changed.Mark(locus);
+    }
+}

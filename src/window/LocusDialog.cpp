@@ -1,0 +1,62 @@
+// The Locus dialog: its lists and the loci its OK makes.
+#include "window/LocusDialog.h"
+
+#include "animation/CAniControl.h"
+#include "common/ShownNumber.h"
+#include "document/DialogFields.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
+#include "window/AnimationCommands.h"
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A new locus of the point, recorded by the player; older loci of the point stop recording.
+void MakeLocus(const std::string& point, const std::string& player) {
+    DocumentContainer& doc = Doc();
+    const std::string id = doc.TakeNextID("LO");
+    const auto locus = doc.gLocuses.Add(id, 0, 0, {}, point, player, 0, 0, "", id);
+    locus->ACID = player;
+    for (const auto& other : doc.gLocuses)
+        if (other->ID != id && other->LKID == point) other->Created = true;
+}
+
+}  // namespace
+
+void LocusDialog::Form_Load() {
+    const DocumentContainer& doc = Doc();
+    if (doc.gEditMode == 0) return;
+    const auto animation = DocumentQueries::AnimationWithID(doc.gEditID);
+    if (!animation) return;
+    Text4 = ShownNumber::Format(animation->TimeFrom);
+    Text5 = ShownNumber::Format(animation->TimeTo);
+    Text6 = animation->ACID;
+    List1.insert(List1.end(), animation->Para2.begin(), animation->Para2.end());
+}
+
+void LocusDialog::Command1_Click() { Text6 = AnimationCommands::NewPlayer(); }
+
+void LocusDialog::Command2_Click() {
+    List1.clear();
+    for (const auto& point : Doc().gSelPoints) List1.push_back(point->ID);
+}
+
+bool LocusDialog::Command3_Click() {
+    const std::string player = Trimmed(Text6);
+    if (!Doc().gAniCtrls.Contains(player)) {
+        Ui().MsgBox("The selected object is not exist.", UserInterface::OkOnly, "");
+        return false;
+    }
+    if (List1.empty()) return true;
+    DialogFields::AsOneChange([&] {
+        for (const std::string& row : List1) MakeLocus(Trimmed(row), player);
+    });
+    return true;
+}
+
+void LocusDialog::Command4_Click() { Doc().gEditMode = 0; }

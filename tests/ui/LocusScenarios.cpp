@@ -1,0 +1,100 @@
+// Scenarios of loci: a locus of D made in the Locus dialog through its widgets (the player clicked on
+// the canvas, D bound), the player's ticks drawing D's trace, and Undo and Redo of the locus.
+#include "animation/CAniControl.h"
+#include "app/MainWindow.h"
+#include "document/DocumentContainer.h"
+#include "ui/FormInput.h"
+#include "ui/Scenario.h"
+#include "window/TranslationAnimationDialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
+using namespace Steps;
+
+namespace {
+
+QDialog* Shown(const QString& title) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
+            return dialog;
+    return nullptr;
+}
+
+// The player's panel: the player made first stands at (5, 90) of the overlay.
+QPoint Panel(ScenarioWindow& user) {
+    const QWidget* canvas = user.Window().findChild<QWidget*>("picDraw");
+    return QPoint(int(canvas->width() * 12 / 100), int(canvas->height() * (100 - 92.5) / 100));
+}
+
+// D (1, -4) moves up by 4 over the player's 40 steps; its locus is made in the dialog, and 20 ticks
+// later its trace runs from (1, -3.9) to (1, -2).
+void TraceOfAPointMoved(ScenarioWindow& user) {
+    SelectTool(user);
+    user.Menu({"Animation", "Animation Player"});
+    ASSERT_EQ(Doc().gAniCtrls.count(), 1);
+    const auto player = Doc().gAniCtrls.Item(1);
+    TranslationAnimationDialog translation;
+    translation.Text6 = player->ID;
+    translation.List1 = {"PT0005"};
+    translation.Text1 = "0";
+    translation.Text2 = "4";
+    ASSERT_TRUE(translation.Command3_Click());
+
+    user.Button("barAnimRev");
+    QDialog* dialog = Shown("Locus");
+    ASSERT_NE(dialog, nullptr);
+    user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
+    FormInput::Click(*dialog, "Command3");  // no player named yet: refused, the dialog stays
+    EXPECT_EQ(Doc().gLocuses.count(), 0);
+    ASSERT_TRUE(Shown("Locus"));
+    user.Click(Panel(user));
+    EXPECT_EQ(FormTest::TextOf(*dialog, "Text6").toStdString(), player->ID);
+    user.Click(user.At(1, -4));  // D
+    FormInput::Click(*dialog, "Command2");
+    auto& list = FormTest::Find<QListWidget>(*dialog, "List1");
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.item(0)->text(), "PT0005");
+    FormInput::Click(*dialog, "Command3");
+    EXPECT_FALSE(Shown("Locus"));
+    ASSERT_EQ(Doc().gLocuses.count(), 1);
+    EXPECT_EQ(Doc().gLocuses.Item(1)->LKID, "PT0005");
+
+    user.Click(EmptyPlace(user));  // nothing selected
+    const QPoint onTrace = user.At(1, -3);
+    EXPECT_FALSE(user.Frame().Ink(onTrace, 1)) << "a new locus draws nothing";
+    for (int i = 0; i < 20; ++i) player->Step1();
+    Ui().RequestRedraw();
+    EXPECT_NEAR(Doc().gPoints.Item("PT0005")->y, -2, 1e-4);
+    EXPECT_TRUE(user.Frame().Ink(onTrace, 1)) << "the trace";
+    EXPECT_TRUE(user.Frame().Ink(user.At(1, -2.5), 1));
+    EXPECT_FALSE(user.Frame().Ink(user.At(1, -1), 1)) << "not past the step reached";
+
+    user.Menu({"Edit", "Undo"});
+    EXPECT_EQ(Doc().gLocuses.count(), 0);
+    user.Menu({"Edit", "Redo"});
+    ASSERT_EQ(Doc().gLocuses.count(), 1);
+    EXPECT_EQ(Doc().gLocuses.Item(1)->ACID, player->ID);
+}
+
+}  // namespace
+
+std::vector<Scenario> LocusScenarios() {
+    return {
+        {"TraceOfAPointMadeInTheLocusDialog", {"mnuAMPlayer", "barAnimRev"}, TraceOfAPointMoved, ShapesDocument},
+        {"LocusDialogFromTheMenuCancelled", {"mnuLocus"},
+         [](ScenarioWindow& user) {
+             user.Menu({"Animation", "Add a Locus"});
+             QDialog* dialog = Shown("Locus");
+             ASSERT_NE(dialog, nullptr);
+             EXPECT_EQ(FormTest::TextOf(*dialog, "Text6"), "Select from the canvas");
+             FormInput::Click(*dialog, "Command4");
+             EXPECT_FALSE(Shown("Locus"));
+             EXPECT_EQ(Doc().gLocuses.count(), 0);
+         },
+         ShapesDocument},
+    };
+}

@@ -1,0 +1,185 @@
+// The Locus dialog: its opener, Bind, Create, OK making one locus per point and freezing older loci of
+// the same points, what OK refuses, Cancel, and undo and redo of the loci made.
+#include "commands/CommandTestSupport.h"
+
+#include "animation/CAniControl.h"
+#include "animation/CAnimation.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentWriter.h"
+#include "window/AnimationCommands.h"
+#include "window/LocusDialog.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace CommandTest;
+
+class LocusDialogTest : public ConstructionTest {
+protected:
+    // A (0, 0), B (4, 0), C (0, 3), the segment AB (LN0004) and the player AC0005; no snapshot yet.
+    void SetUp() override {
+        AddPoint("PT0001", 0, 0);
+        AddPoint("PT0002", 4, 0);
+        AddPoint("PT0003", 0, 3);
+        AddLine("LN0004", "PT0001", "PT0002");
+        auto player = Doc().gAniCtrls.Add("AC0005", PlayerStatus::Stopped, 5, 90, 1, 0, {}, "AC0005");
+        player->Steps = 4;
+        player->RunTimes = 400;
+        Doc().gIDNum = 5;
+        DocumentIO::ResetUndo();
+    }
+
+    static std::vector<std::string> IDs() {
+        std::vector<std::string> ids;
+        for (const auto& locus : Doc().gLocuses) ids.push_back(locus->ID);
+        return ids;
+    }
+};
+
+TEST_F(LocusDialogTest, TheOpenerShowsTheDialogWithoutASnapshotAndKeepsAnEdit) {
+    Doc().gEditMode = 1;
+    ui.dialogs.clear();
+    AnimationCommands::Locus();
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(ui.dialogs[0].name, "LocusDialog");
+    EXPECT_FALSE(ui.dialogs[0].modal);
+    EXPECT_EQ(Doc().gAniType, 21);
+    EXPECT_EQ(Doc().gEditMode, 1);
+    EXPECT_EQ(Snapshots(), 0u);
+}
+
+TEST_F(LocusDialogTest, BindListsTheSelectedPointsOnlyAndReplacesTheList) {
+    SelectLine("LN0004");
+    SelectPoints({"PT0003", "PT0001"});
+    LocusDialog dialog;
+    dialog.List1 = {"PT0002"};
+    dialog.Command2_Click();
+    EXPECT_EQ(dialog.List1, (std::vector<std::string>{"PT0003", "PT0001"}));
+    Doc().gSelPoints.Clear();
+    dialog.Command2_Click();
+    EXPECT_TRUE(dialog.List1.empty());
+}
+
+TEST_F(LocusDialogTest, OkMakesOneLocusPerPointOnThePlayerWithOneSnapshot) {
+    LocusDialog dialog;
+    dialog.Text6 = " AC0005 ";
+    dialog.List1 = {"PT0001", " PT0003"};
+    dialog.Text4 = "x";  // the time boxes are shown only
+    ASSERT_TRUE(dialog.Command3_Click());
+    EXPECT_EQ(IDs(), (std::vector<std::string>{"LO0006", "LO0007"}));
+    const struct {
+        const char* id;
+        const char* point;
+    } rows[] = {{"LO0006", "PT0001"}, {"LO0007", "PT0003"}};
+    for (const auto& row : rows) {
+        const auto locus = Doc().gLocuses.Item(row.id);
+        EXPECT_EQ(locus->LKID, row.point);
+        EXPECT_EQ(locus->ACID, "AC0005");
+        EXPECT_EQ(locus->LKID2, "AC0005");
+        EXPECT_EQ(locus->ForeColor, 0);
+        EXPECT_EQ(locus->DrawMode, 0);
+        EXPECT_EQ(locus->PTNum, 0);
+        EXPECT_FALSE(locus->Created);
+    }
+    EXPECT_EQ(Snapshots(), 1u);
+}
+
+TEST_F(LocusDialogTest, ASecondLocusOfAPointFreezesTheFirstOnly) {
+    LocusDialog first;
+    first.Text6 = "AC0005";
+    first.List1 = {"PT0001", "PT0002"};
+    ASSERT_TRUE(first.Command3_Click());
+    Doc().gLocuses.Item("LO0006")->Record(1, 5, 5, 0);
+    LocusDialog second;
+    second.Text6 = "AC0005";
+    second.List1 = {"PT0001"};
+    ASSERT_TRUE(second.Command3_Click());
+    EXPECT_TRUE(Doc().gLocuses.Item("LO0006")->Created);
+    EXPECT_TRUE(Doc().gLocuses.Item("LO0006")->Recorded(1)) << "a frozen locus keeps its trace";
+    EXPECT_FALSE(Doc().gLocuses.Item("LO0007")->Created) << "another point's locus";
+    EXPECT_FALSE(Doc().gLocuses.Item("LO0008")->Created);
+}
+
+// A locus needs a player: without one the dialog says so, stays open and makes nothing.
+TEST_F(LocusDialogTest, OkRefusesAPlayerBoxNamingNoPlayer) {
+    for (const char* box : {LocusDialog::kNoPlayer, "AC0099", ""}) {
+        SCOPED_TRACE(box);
+        LocusDialog dialog;
+        dialog.Text6 = box;
+        dialog.List1 = {"PT0001"};
+        ui.messages.clear();
+        EXPECT_FALSE(dialog.Command3_Click());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt, "The selected object is not exist.");
+        EXPECT_EQ(Doc().gLocuses.count(), 0);
+        EXPECT_EQ(Doc().gIDNum, 5);
+    }
+    EXPECT_EQ(Snapshots(), 0u);
+}
+
+TEST_F(LocusDialogTest, AnEmptyListClosesWithoutALocusOrASnapshot) {
+    LocusDialog dialog;
+    dialog.Text6 = "AC0005";
+    EXPECT_TRUE(dialog.Command3_Click());
+    EXPECT_EQ(Doc().gLocuses.count(), 0);
+    EXPECT_EQ(Doc().gIDNum, 5);
+    EXPECT_EQ(Snapshots(), 0u);
+}
+
+TEST_F(LocusDialogTest, CreateNamesANewPlayer) {
+    LocusDialog dialog;
+    dialog.Command1_Click();
+    EXPECT_EQ(dialog.Text6, "AC0006");
+    EXPECT_TRUE(Doc().gAniCtrls.Contains("AC0006"));
+    EXPECT_EQ(Snapshots(), 1u);
+}
+
+// Opened while an animation is edited: its window, player and objects, the objects after the rows
+// the list had.
+TEST_F(LocusDialogTest, FormLoadTakesTheEditedAnimation) {
+    auto a = std::make_shared<CAnimation>();
+    a->ID = "AN0009";
+    a->ACID = "AC0005";
+    a->AniType = 1;
+    a->TimeFrom = 0.25f;
+    a->TimeTo = 0.5f;
+    a->Para2 = {"PT0002", "LN0004"};
+    Doc().gAniCtrls.Item("AC0005")->AppendAnimation(a);
+    LocusDialog dialog;
+    dialog.List1 = {"PT0001"};
+    Doc().gEditID = "AN0009";
+    dialog.Form_Load();
+    EXPECT_EQ(dialog.Text6, LocusDialog::kNoPlayer) << "no edit under way";
+    EXPECT_EQ(dialog.List1, (std::vector<std::string>{"PT0001"}));
+    Doc().gEditMode = 1;
+    dialog.Form_Load();
+    EXPECT_EQ(dialog.Text4, "0.25");
+    EXPECT_EQ(dialog.Text5, "0.5");
+    EXPECT_EQ(dialog.Text6, "AC0005");
+    EXPECT_EQ(dialog.List1, (std::vector<std::string>{"PT0001", "PT0002", "LN0004"}));
+    dialog.Command4_Click();
+    EXPECT_EQ(Doc().gEditMode, 0);
+}
+
+// Undo takes the loci OK made away, Redo brings them back; a run recorded since comes back too.
+TEST_F(LocusDialogTest, UndoAndRedoOfTheLociMade) {
+    DocumentIO::PushUndo();
+    const std::string before = DocumentIO::GetUndoVar();
+    LocusDialog dialog;
+    dialog.Text6 = "AC0005";
+    dialog.List1 = {"PT0002"};
+    ASSERT_TRUE(dialog.Command3_Click());
+    const std::string after = DocumentIO::GetUndoVar();
+    ASSERT_NE(after.find("LO0006"), std::string::npos);
+    ASSERT_TRUE(DocumentIO::Undo());
+    EXPECT_EQ(Doc().gLocuses.count(), 0);
+    EXPECT_EQ(DocumentIO::GetUndoVar(), before);
+    ASSERT_TRUE(DocumentIO::Redo());
+    ASSERT_EQ(Doc().gLocuses.count(), 1);
+    EXPECT_EQ(Doc().gLocuses.Item(1)->ACID, "AC0005");
+    EXPECT_EQ(DocumentIO::GetUndoVar(), after);
+}
+
+}  // namespace
