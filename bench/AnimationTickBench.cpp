@@ -5,59 +5,28 @@
 // renderer's floor ("floor_ms") and the machine's load. Aim: under 16 ms with 1,000 dependants.
 // Run with a display: xvfb-run -a build/release/bench/nelvora_bench --benchmark_filter=AnimationTick
 #include "BenchGlCanvas.h"
+#include "DependantsDocument.h"
 #include "animation/CAniControl.h"
 #include "animation/CAnimation.h"
 #include "document/DocumentContainer.h"
-#include "figures/DrawMode.h"
-#include "figures/LineShape.h"
-#include "figures/PointKind.h"
 #include "graphs/CFunCurve.h"
 #include "graphs/CSurface.h"
 #include "scene/SceneDisplay.h"
-#include "scene/SceneView.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
-
-void Link(Position& point, const std::string& lineID, int16_t pos) {
-    auto link = std::make_shared<CLinkObj>();
-    link->ID = lineID;
-    link->GEType = 2;
-    link->Pos = pos;
-    point.AddLinkObj(link);
-}
 
 // The free point A at the origin with n dependants, a curve, a surface, and a player of 40 steps back
 // and forth translating A by (3, 2).
 std::shared_ptr<CAniControl> MakeDocument(int dependants) {
     DocumentContainer& d = Doc();
-    d.Reset();
-    d.sceneView->NewDocument2D();
-    std::mt19937 random(11);
-    std::uniform_real_distribution<float> coordinate(-5, 5);
-    const std::string a = d.TakeNextID("PT");
-    d.gPoints.Add(a, 0, 0, 0, PointKind::Free, "", "", 0, a)->SetDrawMode(DrawMode::Own);
-    for (int i = 0; i < dependants / 2; ++i) {
-        const std::string b = d.TakeNextID("PT");
-        d.gPoints.Add(b, coordinate(random), coordinate(random), 0, PointKind::Free, "", "", 0, b)
-            ->SetDrawMode(DrawMode::Own);
-        const std::string m = d.TakeNextID("PT");
-        auto middle = d.gPoints.Add(m, 0, 0, 0, PointKind::Middle, a, b, 1, m);
-        middle->Para1 = 2;
-        middle->SetDrawMode(DrawMode::Constructed);
-        const std::string l = d.TakeNextID("LN");
-        d.gLines.Add(l, LineShape::Segment, 1, 1, 0, Position::FigurePoint(a), Position::FigurePoint(b), 0, "", "", l)
-            ->SetDrawMode(DrawMode::Own);
-        Link(*d.gPoints.Item(a), l, 1);
-        Link(*d.gPoints.Item(b), l, 2);
-    }
+    const std::string a = DependantsDocument::Make(dependants);
     auto curve = CFunCurve::Init(0, "Untitled", 0, static_cast<int32_t>(CurveCoords::Cartesian), "x", "sin(x)", "",
                                  200, 1, "-6", "6", -6, 6, 0xFF0000, 2);
     curve->FunForm = static_cast<int32_t>(CurveForm::Explicit);

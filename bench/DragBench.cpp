@@ -5,11 +5,9 @@
 // them middle points between A and free points, half segments from A to those free points.
 // Run with a display: xvfb-run -a build/release/bench/nelvora_bench --benchmark_filter=Drag
 #include "BenchGlCanvas.h"
-#include "document/DocumentContainer.h"
-#include "figures/DrawMode.h"
-#include "figures/PointKind.h"
+#include "DependantsDocument.h"
+#include "figures/Position.h"
 #include "scene/SceneDisplay.h"
-#include "scene/SceneView.h"
 #include "tools/CSelect.h"
 
 #include <GL/gl.h>
@@ -18,41 +16,9 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
-
-void Link(Position& point, const std::string& lineID, int16_t pos) {
-    auto link = std::make_shared<CLinkObj>();
-    link->ID = lineID;
-    link->GEType = 2;
-    link->Pos = pos;
-    point.AddLinkObj(link);
-}
-
-// The free point A at the origin and n dependent objects built on it.
-void MakeDocument(int dependants) {
-    DocumentContainer& d = Doc();
-    d.Reset();
-    d.sceneView->NewDocument2D();
-    std::mt19937 random(11);
-    std::uniform_real_distribution<float> coordinate(-5, 5);
-    const std::string a = d.TakeNextID("PT");
-    d.gPoints.Add(a, 0, 0, 0, PointKind::Free, "", "", 0, a)->SetDrawMode(DrawMode::Own);
-    for (int i = 0; i < dependants / 2; ++i) {
-        const std::string b = d.TakeNextID("PT");
-        d.gPoints.Add(b, coordinate(random), coordinate(random), 0, PointKind::Free, "", "", 0, b)->SetDrawMode(DrawMode::Own);
-        const std::string m = d.TakeNextID("PT");
-        auto middle = d.gPoints.Add(m, 0, 0, 0, PointKind::Middle, a, b, 1, m);
-        middle->Para1 = 2;
-        middle->SetDrawMode(DrawMode::Constructed);
-        const std::string l = d.TakeNextID("LN");
-        d.gLines.Add(l, 1, 1, 1, 0, Position::FigurePoint(a), Position::FigurePoint(b), 0, "", "", l)->SetDrawMode(DrawMode::Own);
-        Link(*d.gPoints.Item(a), l, 1);
-        Link(*d.gPoints.Item(b), l, 2);
-    }
-}
 
 struct Cursor {
     Position posP0, posP, far, near;
@@ -67,7 +33,7 @@ struct Cursor {
 // The press on A; each step moves the cursor on a small circle about it.
 template <class AfterMove>
 void RunDrag(benchmark::State& state, AfterMove&& afterMove) {
-    MakeDocument(int(state.range(0)));
+    DependantsDocument::Make(int(state.range(0)));
     SelectState select;
     Cursor press(0, 0);
     CSelect(select).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
@@ -105,14 +71,14 @@ void DragStepMoveOnly(benchmark::State& state) {
 void DragStepRebuildOnly(benchmark::State& state) {
     BenchGlCanvas* canvas = BenchGlCanvas::For(state);
     if (!canvas) return;
-    MakeDocument(int(state.range(0)));
+    DependantsDocument::Make(int(state.range(0)));
     canvas->TimeRebuild(state);
 }
 
 void DragStepDisplayOnly(benchmark::State& state) {
     BenchGlCanvas* canvas = BenchGlCanvas::For(state);
     if (!canvas) return;
-    MakeDocument(int(state.range(0)));
+    DependantsDocument::Make(int(state.range(0)));
     canvas->TimeDisplay(state);
 }
 

@@ -66,20 +66,12 @@ bool CFan::Pick(const Position& posP, const Position& posB, const Position& posE
 }
 
 BoundingBox CFan::GetBox() const {
-    BoundingBox box;
-    if (pointsNum_ < 1) return box;
+    if (pointsNum_ < 1) return {};
     const Position& first = OutlinePoint(1);
-    box.MinX = box.MaxX = first.x;
-    box.MinY = box.MaxY = first.y;
-    box.MinZ = box.MaxZ = first.z;
+    BoundingBox box = BoundingBox::At(first.x, first.y, first.z);
     for (int32_t i = 2; i <= pointsNum_; ++i) {
         const Position& p = OutlinePoint(i);
-        box.MinX = std::min(box.MinX, p.x);
-        box.MaxX = std::max(box.MaxX, p.x);
-        box.MinY = std::min(box.MinY, p.y);
-        box.MaxY = std::max(box.MaxY, p.y);
-        box.MinZ = std::min(box.MinZ, p.z);
-        box.MaxZ = std::max(box.MaxZ, p.z);
+        box.Widen(p.x, p.y, p.z);
     }
     return box;
 }

@@ -1,25 +1,13 @@
 // The extruded surface: its record and its rebuild.
 #include "derived/CStretch.h"
 
-#include "common/NumberText.h"
 #include "derived/SweepExpressions.h"
 #include "derived/SweepProfile.h"
 #include "figures/RecordFields.h"
 
 std::string CStretch::Save() const {
-    using RecordFields::Flag;
     using RecordFields::Wrapped;
-    const auto n = [](int32_t value) { return std::to_string(value) + ' '; };
-    std::string r;
-    r.reserve(160);
-    r += ID + ' ' + Wrapped(NameS) + ' ';
-    r += n(FillStyle) + n(FirstColor) + n(SecondColor) + n(LineColor) + n(LineWidth) + n(Material) + n(Show) +
-         n(Smoothness) + n(DrawMode);
-    r += Wrapped(ColorName) + ' ' + n(StepU) + n(StepV);
-    r += Wrapped(ObjID) + ' ' + Wrapped(DX) + ' ' + Wrapped(DY) + ' ' + Wrapped(DZ) + ' ';
-    r += Flag(ShowTex) + ' ' + n(TexMode) + Flag(ShowTrans) + ' ' + NumberText::FormatSingle(TransAlpha) + ' ';
-    r += Wrapped(TexName) + ' ' + Flag(Selected) + ' ' + Flag(Hide) + ";;";
-    return r;
+    return SaveHead() + Wrapped(ObjID) + ' ' + Wrapped(DX) + ' ' + Wrapped(DY) + ' ' + Wrapped(DZ) + ' ' + SaveTail();
 }
 
 bool CStretch::GetPoints() {

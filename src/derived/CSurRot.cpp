@@ -1,7 +1,6 @@
 // The surface of rotation: its record and its rebuild.
 #include "derived/CSurRot.h"
 
-#include "common/NumberText.h"
 #include "derived/SweepExpressions.h"
 #include "derived/SweepProfile.h"
 #include "document/DocumentContainer.h"
@@ -11,19 +10,8 @@
 #include <cmath>
 
 std::string CSurRot::Save() const {
-    using RecordFields::Flag;
     using RecordFields::Wrapped;
-    const auto n = [](int32_t value) { return std::to_string(value) + ' '; };
-    std::string r;
-    r.reserve(160);
-    r += ID + ' ' + Wrapped(NameS) + ' ';
-    r += n(FillStyle) + n(FirstColor) + n(SecondColor) + n(LineColor) + n(LineWidth) + n(Material) + n(Show) +
-         n(Smoothness) + n(DrawMode);
-    r += Wrapped(ColorName) + ' ' + n(StepU) + n(StepV);
-    r += Wrapped(RotCenterID) + ' ' + Wrapped(RotObjID) + ' ' + Wrapped(RotAngle) + ' ';
-    r += Flag(ShowTex) + ' ' + n(TexMode) + Flag(ShowTrans) + ' ' + NumberText::FormatSingle(TransAlpha) + ' ';
-    r += Wrapped(TexName) + ' ' + Flag(Selected) + ' ' + Flag(Hide) + ";;";
-    return r;
+    return SaveHead() + Wrapped(RotCenterID) + ' ' + Wrapped(RotObjID) + ' ' + Wrapped(RotAngle) + ' ' + SaveTail();
 }
 
 namespace {

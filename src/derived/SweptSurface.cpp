@@ -1,12 +1,32 @@
 // The grid of a swept surface: its rebuild's start, its box and its hit test.
 #include "derived/SweptSurface.h"
 
+#include "common/NumberText.h"
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "figures/CLine.h"
 #include "figures/CRegion.h"
+#include "figures/RecordFields.h"
 
-#include <algorithm>
+std::string SweptSurface::SaveHead() const {
+    using RecordFields::Wrapped;
+    const auto n = [](int32_t value) { return std::to_string(value) + ' '; };
+    std::string r;
+    r.reserve(160);
+    r += ID + ' ' + Wrapped(NameS) + ' ';
+    r += n(FillStyle) + n(FirstColor) + n(SecondColor) + n(LineColor) + n(LineWidth) + n(Material) + n(Show) +
+         n(Smoothness) + n(DrawMode);
+    r += Wrapped(ColorName) + ' ' + n(StepU) + n(StepV);
+    return r;
+}
+
+std::string SweptSurface::SaveTail() const {
+    using RecordFields::Flag;
+    using RecordFields::Wrapped;
+    return Flag(ShowTex) + ' ' + std::to_string(TexMode) + ' ' + Flag(ShowTrans) + ' ' +
+           NumberText::FormatSingle(TransAlpha) + ' ' + Wrapped(TexName) + ' ' + Flag(Selected) + ' ' + Flag(Hide) +
+           ";;";
+}
 
 void SweptSurface::ClearGrid() {
     // A number no grid had before, so that a drawing made from an earlier grid is never taken for it.
@@ -22,14 +42,7 @@ void SweptSurface::SetSteps(int32_t stepU, int32_t stepV) {
 
 BoundingBox SweptSurface::GetBox() const {
     BoundingBox box{9999999, -9999999, 9999999, -9999999, 9999999, -9999999};
-    for (const SurfaceSamples::Point& p : samples_.grid) {
-        box.MinX = std::min(box.MinX, p.x);
-        box.MaxX = std::max(box.MaxX, p.x);
-        box.MinY = std::min(box.MinY, p.y);
-        box.MaxY = std::max(box.MaxY, p.y);
-        box.MinZ = std::min(box.MinZ, p.z);
-        box.MaxZ = std::max(box.MaxZ, p.z);
-    }
+    for (const SurfaceSamples::Point& p : samples_.grid) box.Widen(p.x, p.y, p.z);
     return box;
 }
 

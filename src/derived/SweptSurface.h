@@ -83,6 +83,9 @@ public:
     std::shared_ptr<const SurfaceMesh> Mesh() const;
 
 protected:
+    // The record's fields before the block of the parents and the sweep, and after it up to ";;".
+    std::string SaveHead() const;
+    std::string SaveTail() const;
     bool ParentIsPoint() const { return ParentID().compare(0, 2, "PT") == 0; }
     // An empty grid with a new generation: where every rebuild starts.
     void ClearGrid();

@@ -4,8 +4,6 @@
 #include "document/DocumentContainer.h"
 #include "scene/SceneView.h"
 
-#include <algorithm>
-
 BoundingBox SceneContents::GetBox(int32_t step) const {
     BoundingBox box{9999999, -9999999, 9999999, -9999999, 9999999, -9999999};
     auto& view = *Doc().sceneView;
@@ -13,13 +11,7 @@ BoundingBox SceneContents::GetBox(int32_t step) const {
     const long count = Graphs.count();
     for (long i = 1; i <= count; ++i) {
         const auto graph = Graphs.Item(i);
-        const BoundingBox b = graph->Animation() ? graph->GetBox(step) : graph->GetBox();
-        box.MinX = std::min(box.MinX, b.MinX);
-        box.MaxX = std::max(box.MaxX, b.MaxX);
-        box.MinY = std::min(box.MinY, b.MinY);
-        box.MaxY = std::max(box.MaxY, b.MaxY);
-        box.MinZ = std::min(box.MinZ, b.MinZ);
-        box.MaxZ = std::max(box.MaxZ, b.MaxZ);
+        box.Widen(graph->Animation() ? graph->GetBox(step) : graph->GetBox());
     }
     return box;
 }

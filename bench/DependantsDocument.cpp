@@ -1,0 +1,48 @@
+// The benchmark document of a free point with dependent objects.
+#include "DependantsDocument.h"
+
+#include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
+#include "figures/LineShape.h"
+#include "figures/PointKind.h"
+#include "scene/SceneView.h"
+
+#include <memory>
+#include <random>
+
+namespace {
+
+void Link(Position& point, const std::string& lineID, int16_t pos) {
+    auto link = std::make_shared<CLinkObj>();
+    link->ID = lineID;
+    link->GEType = 2;
+    link->Pos = pos;
+    point.AddLinkObj(link);
+}
+
+}  // namespace
+
+std::string DependantsDocument::Make(int dependants) {
+    DocumentContainer& d = Doc();
+    d.Reset();
+    d.sceneView->NewDocument2D();
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> coordinate(-5, 5);
+    const std::string a = d.TakeNextID("PT");
+    d.gPoints.Add(a, 0, 0, 0, PointKind::Free, "", "", 0, a)->SetDrawMode(DrawMode::Own);
+    for (int i = 0; i < dependants / 2; ++i) {
+        const std::string b = d.TakeNextID("PT");
+        d.gPoints.Add(b, coordinate(random), coordinate(random), 0, PointKind::Free, "", "", 0, b)
+            ->SetDrawMode(DrawMode::Own);
+        const std::string m = d.TakeNextID("PT");
+        auto middle = d.gPoints.Add(m, 0, 0, 0, PointKind::Middle, a, b, 1, m);
+        middle->Para1 = 2;
+        middle->SetDrawMode(DrawMode::Constructed);
+        const std::string l = d.TakeNextID("LN");
+        d.gLines.Add(l, LineShape::Segment, 1, 1, 0, Position::FigurePoint(a), Position::FigurePoint(b), 0, "", "", l)
+            ->SetDrawMode(DrawMode::Own);
+        Link(*d.gPoints.Item(a), l, 1);
+        Link(*d.gPoints.Item(b), l, 2);
+    }
+    return a;
+}
