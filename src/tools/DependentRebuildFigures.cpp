@@ -92,16 +92,22 @@ void DependentRebuild::Arcs() {
     }
 }
 
-// An arc on a circle takes its ends from its two points and its centre from the circle.
+// An arc on a circle takes its ends from its two points and its centre from the circle. Read back
+// from a text it holds the document's points themselves, so its centre may be a document point
+// other than the circle's (a pasted copy): what it copies into them is marked too.
 void DependentRebuild::ArcOnCircle(CArc& arc) {
     DocumentContainer& d = Doc();
     const auto begin = ElementWithID(d.gPoints, arc.LKID), end = ElementWithID(d.gPoints, arc.LKID2);
     const auto circle = ElementWithID(d.gCircles, arc.LKID3);
-    Doc().changed.Mark(&arc);
-    if (begin && arc.pBegin) arc.pBegin->CopyCoordinatesFrom(*begin);
-    if (end && arc.pEnd) arc.pEnd->CopyCoordinatesFrom(*end);
+    d.changed.Mark(&arc);
+    const auto copy = [&d](const std::shared_ptr<Position>& own, const Position& from) {
+        d.changed.Mark(own);
+        own->CopyCoordinatesFrom(from);
+    };
+    if (begin && arc.pBegin) copy(arc.pBegin, *begin);
+    if (end && arc.pEnd) copy(arc.pEnd, *end);
     if (circle && arc.StoredCenter())
-        if (const auto centre = circle->PCenter()) arc.StoredCenter()->CopyCoordinatesFrom(*centre);
+        if (const auto centre = circle->PCenter()) copy(arc.StoredCenter(), *centre);
 }
 
 void DependentRebuild::TransformedArc(CArc& copy) {

@@ -422,4 +422,36 @@ TEST_P(UndoSnapshots, EveryPushedSnapshotIsTheWholeText) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, UndoSnapshots, testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
+// An arc on a circle pasted without its circle stays on that circle, and, read back from the text,
+// holds the document's points themselves: its pasted centre is a point of the document that
+// follows the circle's centre.
+class PastedArcOnCircle : public SelectFixture {};
+
+TEST_F(PastedArcOnCircle, ADragOfTheCircleWritesThePastedCentreAgain) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 2, 0);
+    AddCircle("CR0003", "PT0001", "PT0002");
+    AddPoint("PT0004", 0, 2);
+    AddPoint("PT0005", -2, 0);
+    const auto arc = AddArc("AR0006", "PT0001", "PT0004", "PT0005");
+    arc->AType = ArcKind::OnCircle;
+    arc->LKID = "PT0004";
+    arc->LKID2 = "PT0005";
+    arc->LKID3 = "CR0003";
+    DocumentIO::ResetUndo();
+    DocumentQueries::SelectAllOfType(DocumentQueries::kSelectArcs);
+    ASSERT_TRUE(EditCommands::Paste(EditCommands::CopyText()));
+    const auto pasted = Doc().gArcs.Item(2);
+    ASSERT_EQ(pasted->LKID3, "CR0003");
+    const auto centre = PointWithID(pasted->StoredCenter()->ID);
+    ASSERT_EQ(centre, pasted->StoredCenter());
+    ASSERT_NE(centre->ID, "PT0001");
+
+    Drag(0, 0, {{1, -1}});
+
+    ExpectAt(*PointWithID("PT0001"), 1, -1);
+    ExpectAt(*centre, 1, -1);
+    EXPECT_EQ(DocumentIO::GetUndoSnapshot().Text(), DocumentIO::GetUndoVar());
+}
+
 }  // namespace
