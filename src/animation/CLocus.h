@@ -2,6 +2,7 @@
 // and its drawing.
 #pragma once
 
+#include "common/BoundingBox.h"
 #include "figures/Position.h"
 
 #include <array>
@@ -57,4 +58,20 @@ public:
     // Each segment as a thin smoothed line in the drawing's colour.
     static void Emit(const Drawing& drawing, VertexPieces& out);
     void Draw() const;
+
+    void SetDrawMode(int32_t mode) { DrawMode = mode; }
+    // The extent of slots 1 to PTNum (slot 1 alone when PTNum is below 2). A locus whose player is
+    // gone, which draws nothing, has an empty box (not IsValid).
+    void GetBox(BoundingBox& box) const;
+    // Whether the pick ray passes near one of the segments from slot k to k + 1, k = 1 to the
+    // player's steps − 1, the last one ending where the drawing ends it; the segment from slot 0 is
+    // not tested. False for a locus whose player is gone.
+    bool Pick(const Position& posP, const Position& posB, const Position& posE) const;
+    // Whether the band catches a segment from slot k to k + 1, k = 1 to PTNum − 1, or the closing
+    // one from slot PTNum to slot 1. False for a locus whose player is gone.
+    bool BoxSel(float x1, float y1, float x2, float y2) const;
+
+private:
+    // Where the drawn segment from slot k ends when the player takes the given steps.
+    Position SegmentEnd(int32_t k, int32_t steps) const;
 };

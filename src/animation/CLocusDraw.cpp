@@ -21,6 +21,11 @@ int32_t ColourOf(int32_t drawMode, int32_t own) {
 
 }  // namespace
 
+// The last segment closes on slot 0 once slot 0 is recorded, as if slot 0 stood in slot `steps`.
+Position CLocus::SegmentEnd(int32_t k, int32_t steps) const {
+    return Slot(k + 1 == steps && Recorded(0) ? 0 : k + 1);
+}
+
 CLocus::Drawing CLocus::DrawingNow() const {
     Drawing drawing;
     const int32_t steps = PlayerSteps();
@@ -28,11 +33,10 @@ CLocus::Drawing CLocus::DrawingNow() const {
     if (Hide || steps < 0) return drawing;
     drawing.shown = true;
     drawing.colour = ColourOf(DrawMode, ForeColor);
-    const bool closes = Recorded(0);
     for (int32_t k = 0; k < steps; ++k) {
         if (!Recorded(k)) continue;
         const Position from = Slot(k);
-        const Position to = Slot(k + 1 == steps && closes ? 0 : k + 1);
+        const Position to = SegmentEnd(k, steps);
         drawing.segments.push_back({from.x, from.y, from.z, to.x, to.y, to.z});
     }
     return drawing;

@@ -170,6 +170,7 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
     if (PickKind(d.gLines, d.gSelLines, false, moved, lineHit, select) || moved) return true;
     if (PickKind(d.gArcs, d.gSelArcs, false, moved, ray, select) || moved) return true;
     if (PickKind(d.gCircles, d.gSelCircles, false, moved, ray, select) || moved) return true;
+    if (PickKind(d.gLocuses, d.gSelLocuses, false, moved, ray, select) || moved) return true;
     if (PickKind(d.gInterLines, d.gSelInterLines, false, moved, ray, select) || moved) return true;
     if (PickKind(d.gRegions, d.gSelRegions, true, moved, ray, select) || moved) return true;
     if (PickKind(d.gFunCurves, d.gSelFunCurves, false, moved, ray, select) || moved) return true;

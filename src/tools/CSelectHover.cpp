@@ -45,6 +45,7 @@ void CSelect::Hover(const Position& posP, const Position& pPos1, const Position&
     if (Scan(d.gCircles, posP, pPos1, pPos2)) return;
     if (Scan(d.gFunCurves, posP, pPos1, pPos2)) return;
     if (Scan(d.gInterLines, posP, pPos1, pPos2)) return;
+    if (Scan(d.gLocuses, posP, pPos1, pPos2)) return;
     if (Scan(d.gRegions, posP, pPos1, pPos2)) return;
     if (Scan(d.gSurfaces, posP, pPos1, pPos2)) return;
     if (Scan(d.gFans, posP, pPos1, pPos2)) return;

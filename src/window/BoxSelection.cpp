@@ -2,6 +2,7 @@
 #include "window/BoxSelection.h"
 
 #include "document/DocumentContainer.h"
+#include "document/SelectAll.h"
 #include "figures/DrawMode.h"
 
 namespace BoxSelection {
@@ -35,6 +36,8 @@ void AddCopy(CArcs& selection, const CArc& a) {
     selection.Add(a.ID, a.AT, a.GELineWidth(), a.GELineStyle, a.GEColor, a.AType, a.pBegin, a.StoredCenter(), a.pEnd,
                   a.pMid(), a.ID);
 }
+// The copy shares the trace's slots.
+void AddCopy(CLocuses& selection, const CLocus& l) { DocumentQueries::Select(selection, l); }
 void AddCopy(CSurfaces& selection, const CSurface& s) { selection.Add(s, s.ID); }
 void AddCopy(CRegions& selection, const CRegion& r) {
     selection.Add(r.ID, r.ForeColor, r.Alpha, r.PTNum(), r.Vertices(), r.ID);
@@ -65,6 +68,7 @@ void Select(float x1, float y1, float x2, float y2, const Position& rayFar, cons
         return EndPicked(a.pBegin, rayFar, rayNear) || EndPicked(a.pEnd, rayFar, rayNear);
     });
     Pass(doc.gRegions, doc.gSelRegions, box, none);
+    Pass(doc.gLocuses, doc.gSelLocuses, box, none);
     Pass(doc.gSurfaces, doc.gSelSurfaces, box, none);
 }
 

@@ -1,6 +1,7 @@
-// The rubber band's selection: every visible point, line, circle, arc and polygon whose drawing lies
-// in a window rectangle joins the selection (drawn as selected); the band only adds. A line or arc
-// with an end point on the release's pick ray is left out, so the point is what a click takes.
+// The rubber band's selection: every visible point, line, circle, arc, polygon, surface and locus
+// whose drawing lies in a window rectangle joins the selection (drawn as selected); the band only
+// adds. A line or arc with an end point on the release's pick ray is left out, so the point is what
+// a click takes.
 #pragma once
 
 #include "figures/Position.h"

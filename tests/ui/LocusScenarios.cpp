@@ -1,8 +1,10 @@
 // Scenarios of loci: a locus of D made in the Locus dialog through its widgets (the player clicked on
-// the canvas, D bound), the player's ticks drawing D's trace, and Undo and Redo of the locus.
+// the canvas, D bound), the player's ticks drawing D's trace, Undo and Redo of the locus, and its
+// trace clicked on the canvas and deleted.
 #include "animation/CAniControl.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
 #include "window/TranslationAnimationDialog.h"
@@ -78,6 +80,24 @@ void TraceOfAPointMoved(ScenarioWindow& user) {
     user.Menu({"Edit", "Redo"});
     ASSERT_EQ(Doc().gLocuses.count(), 1);
     EXPECT_EQ(Doc().gLocuses.Item(1)->ACID, player->ID);
+
+    // The redone locus records the next run; a click on its trace selects it, Delete takes it.
+    const auto runAgain = Doc().gAniCtrls.Item(1);
+    for (int i = 0; i < 20; ++i) runAgain->Step1();
+    Ui().RequestRedraw();
+    ASSERT_TRUE(user.Frame().Ink(onTrace, 1));
+    user.Click(EmptyPlace(user));  // nothing selected
+    user.Click(onTrace);
+    const std::string id = Doc().gLocuses.Item(1)->ID;
+    EXPECT_TRUE(Doc().gSelLocuses.Contains(id));
+    EXPECT_EQ(Doc().gLocuses.Item(1)->DrawMode, DrawMode::Selected);
+    EXPECT_EQ(Doc().gSelPoints.count(), 0);
+    user.Menu({"Edit", "Delete"});
+    EXPECT_EQ(Doc().gLocuses.count(), 0);
+    EXPECT_EQ(Doc().gSelLocuses.count(), 0);
+    EXPECT_FALSE(user.Frame().Ink(onTrace, 1)) << "the trace went with the locus";
+    user.Menu({"Edit", "Undo"});
+    EXPECT_TRUE(Doc().gLocuses.Contains(id));
 }
 
 }  // namespace

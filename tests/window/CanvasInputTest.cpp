@@ -1,4 +1,5 @@
 // Canvas events with known matrices: the points the tools get, view drags, the release and the band.
+#include "animation/CAniControl.h"
 #include "document/DocumentContainer.h"
 #include "document/ToolMode.h"
 #include "figures/DrawMode.h"
@@ -233,4 +234,30 @@ TEST_F(CanvasInputTest, TheBandLeavesOutALineWhoseEndIsUnderTheRelease) {
     input.Release(CanvasInput::Left, 550, 450);
     EXPECT_TRUE(Doc().gSelLines.Contains("LN0003"));
     EXPECT_EQ(Doc().gSelLines.Item("LN0003")->pBegin, Doc().gLines.Item("LN0003")->pBegin);
+}
+
+// The band takes a visible locus whose trace crosses it, as a copy sharing the trace; a locus whose
+// player is gone, which draws nothing, is not taken.
+TEST_F(CanvasInputTest, TheBandSelectsALocusCrossingIt) {
+    Doc().gAniCtrls.Add("AC0001", PlayerStatus::Stopped, 5, 80, 1, 0, {}, "AC0001")->Steps = 3;
+    const auto addLocus = [](const std::string& id, const std::string& player) {
+        auto locus = Doc().gLocuses.Add(id, 0, 0, {}, "PT0009", player, 0, 0, "", id);
+        locus->ACID = player;
+        locus->Record(1, -100, -100, 0);  // turned to (100, -100): canvas (500, 400)
+        locus->Record(2, -100, 100, 0);   // canvas (300, 400)
+        locus->PTNum = 2;
+        return locus;
+    };
+    const auto shown = addLocus("LO0002", "AC0001");
+    const auto orphan = addLocus("LO0003", "AC0404");
+    const auto hidden = addLocus("LO0004", "AC0001");
+    hidden->Hide = true;
+    input.Press(CanvasInput::Left, 380, 350);
+    input.Release(CanvasInput::Left, 420, 450);
+    EXPECT_TRUE(Doc().gSelLocuses.Contains("LO0002"));
+    EXPECT_FALSE(Doc().gSelLocuses.Contains("LO0003"));
+    EXPECT_FALSE(Doc().gSelLocuses.Contains("LO0004"));
+    EXPECT_EQ(shown->DrawMode, DrawMode::Selected);
+    ASSERT_TRUE(Doc().gSelLocuses.Contains("LO0002"));
+    EXPECT_EQ(Doc().gSelLocuses.Item("LO0002")->Points[2], shown->Points[2]);
 }
