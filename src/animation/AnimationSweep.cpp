@@ -2,6 +2,9 @@
 #include "animation/AnimationSweep.h"
 
 #include "animation/CAnimation.h"
+#include "document/DocumentContainer.h"
+#include "graphs/CurveAnalyses.h"
+#include "tools/ChangeRebuild.h"
 #include "tools/DependentRebuild.h"
 
 #include <algorithm>
@@ -22,4 +25,13 @@ void AnimationSweep::Run(const CAnimation& animation) {
     if (!animation.Para1.empty()) moved.insert(animation.Para1);
     for (const CAnimation::CollectedPoint& p : animation.Points) moved.insert(p.ID);
     DependentRebuild::LyingPointsOf([&](const std::string& id) { return moved.contains(id); });
+}
+
+void AnimationSweep::AfterSteps() {
+    CurveAnalyses::SampleAll();
+    for (const auto& surface : Doc().gSurfaces) surface->GetPoints();
+    // Points on curves follow the curves sampled again, and everything built on them with them.
+    for (const auto& curve : Doc().gFunCurves)
+        if (!curve->StruP.empty()) return ChangeRebuild::Run();
+    ChangeRebuild::DerivedSurfaces();
 }

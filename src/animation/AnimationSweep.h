@@ -10,4 +10,7 @@ public:
     // then the points lying on every figure that is bound to the animation, turns about its centre
     // or is defined by one of its collected points. Shows nothing, pushes nothing, draws nothing.
     static void Run(const CAnimation& animation);
+    // After a player's steps: curves and surfaces sampled again (parameters may have moved), then
+    // every surface built on other objects and every intersecting line. Leaves the document settled.
+    static void AfterSteps();
 };

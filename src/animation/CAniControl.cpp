@@ -1,13 +1,12 @@
 // The animation player: its record, drawing and its timer.
 #include "animation/CAniControl.h"
 
+#include "animation/AnimationSweep.h"
 #include "animation/PlayerWidget.h"
 
 #include "common/NumberText.h"
 #include "document/DocumentContainer.h"
 #include "figures/RecordFields.h"
-#include "graphs/CurveAnalyses.h"
-#include "tools/DependentRebuild.h"
 
 #include <QTimer>
 
@@ -125,10 +124,7 @@ void CAniControl::Step1() {
         default:
             break;
     }
-    // Curves and surfaces follow the moved points and the parameters, the intersecting lines all.
-    CurveAnalyses::SampleAll();
-    for (const auto& surface : Doc().gSurfaces) surface->GetPoints();
-    DependentRebuild::IntersectingLines();
+    AnimationSweep::AfterSteps();
 }
 
 void CAniControl::Tick() {

@@ -6,6 +6,7 @@
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/CircleKind.h"
 #include "figures/PointKind.h"
 #include "figures/Position.h"
 #include "tools/PointDrag.h"
@@ -14,24 +15,39 @@
 
 namespace {
 
-// The document points a figure is defined by, by their IDs, in the figure's order.
-std::vector<std::string> DefiningPointsOf(const std::string& id) {
+// A point an animation may move itself: a free point, or one lying on exactly one object. The
+// others follow what they are built on.
+bool Movable(const std::string& id) {
+    const auto p = DocumentQueries::ElementWithID(Doc().gPoints, id);
+    return p && (p->ptype == PointKind::Free || (p->ptype == PointKind::OnObject && p->ParentNum == 1));
+}
+
+// The document points an animation moves for an object, by their IDs, in the object's order: a
+// point, a line's ends, a circle's centre and circle point with the points lying on it, the three
+// points of a circle through or inscribed in them, a polygon's vertices; of the defining points only
+// the movable ones.
+std::vector<std::string> MovedPointsOf(const std::string& id) {
     const DocumentContainer& doc = Doc();
     std::vector<std::string> ids;
     const auto add = [&](const std::shared_ptr<Position>& p) {
-        if (p && !p->ID.empty()) ids.push_back(p->ID);
+        if (p && !p->ID.empty() && Movable(p->ID)) ids.push_back(p->ID);
     };
     const std::string tag = id.substr(0, 2);
     if (tag == "PT") {
-        ids.push_back(id);
+        if (Movable(id)) ids.push_back(id);
     } else if (tag == "LN") {
         if (const auto line = DocumentQueries::ElementWithID(doc.gLines, id)) {
             add(line->pBegin);
             add(line->pEnd);
         }
     } else if (tag == "CR") {
-        if (const auto circle = DocumentQueries::ElementWithID(doc.gCircles, id)) {
+        const auto circle = DocumentQueries::ElementWithID(doc.gCircles, id);
+        if (circle && circle->CType == CircleKind::CentreAndPoint) {
             add(circle->StoredPCenter());
+            add(circle->PCircleR);
+            for (int32_t i = 1; i <= circle->StruPNum; ++i)
+                if (const auto lying = circle->StruP(i); lying && !lying->ID.empty()) ids.push_back(lying->ID);
+        } else if (circle && (circle->CType == CircleKind::ThreePoints || circle->CType == CircleKind::Inscribed)) {
             add(circle->PCircleR);
             add(circle->PCircleR2);
             if (circle->HasPCircleR3()) add(circle->PCircleR3());
@@ -58,7 +74,7 @@ void CAnimation::Init() {
     Points.clear();
     std::unordered_set<std::string> taken;
     for (const std::string& object : Para2) {
-        for (const std::string& id : DefiningPointsOf(object)) {
+        for (const std::string& id : MovedPointsOf(object)) {
             const auto point = DocumentQueries::ElementWithID(Doc().gPoints, id);
             if (!point || !taken.insert(id).second) continue;
             Points.push_back({id, point->x, point->y, point->z});

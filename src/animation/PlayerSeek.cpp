@@ -1,10 +1,9 @@
 // Walking a player to a step chosen by hand.
 #include "animation/PlayerSeek.h"
 
+#include "animation/AnimationSweep.h"
 #include "animation/CAniControl.h"
 #include "document/DocumentContainer.h"
-#include "graphs/CurveAnalyses.h"
-#include "tools/DependentRebuild.h"
 
 #include <algorithm>
 
@@ -51,10 +50,7 @@ void Seek(CAniControl& player, int32_t step) {
         --player.Step;
         SetSteps(player, player.Step);
     }
-    // As after a tick: curves and surfaces follow the moved points, the intersecting lines all.
-    CurveAnalyses::SampleAll();
-    for (const auto& surface : Doc().gSurfaces) surface->GetPoints();
-    DependentRebuild::IntersectingLines();
+    AnimationSweep::AfterSteps();
 }
 
 }  // namespace PlayerSeek

@@ -4,14 +4,12 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/SelectionByID.h"
-#include "tools/DependentRebuild.h"
 
 namespace ShowAllCommand {
 
 void Run() {
+    // The push derives the intersection points again: they hide where their solution is missing.
     DocumentQueries::ShowAll();
-    // The intersection points hide again where their solution is missing.
-    DependentRebuild::IntersectionPoints();
     DocumentIO::PushUndo();
     Ui().RequestRedraw();
 }

@@ -1,9 +1,11 @@
 // Pushing, undoing and redoing snapshots of the document text.
 #include "document/DocumentHistory.h"
 
+#include "animation/LocusStart.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
+#include "tools/ChangeRebuild.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +59,9 @@ void CheckAgainstWholeText(const SnapshotText& snapshot) {
 }  // namespace
 
 void PushUndo() {
+    // What is built on the changed objects is derived again before it is written.
+    ChangeRebuild::Run();
+    LocusStart::FromStepZero();
     SnapshotText snapshot = GetUndoSnapshot();
 #ifndef NDEBUG
     CheckAgainstWholeText(snapshot);

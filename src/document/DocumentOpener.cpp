@@ -1,6 +1,7 @@
 // The three openers and the passes they read document text in.
 #include "document/DocumentOpener.h"
 
+#include "animation/LocusStart.h"
 #include "common/VbError.h"
 #include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
@@ -206,6 +207,7 @@ bool ReadReplacing(std::string_view text, Source source) {
     CurveAnalyses::SampleAll();
     SampleGraphs(0);
     BuildSwept(Counts{});
+    LocusStart::FromStepZero();
     SelectRead(Counts{});
     return complete;
 }
@@ -266,6 +268,7 @@ bool ReadMerged(std::string_view text) {
     RelabelMerged(before.points, std::move(labels));
     SampleGraphs(before.surfaces);
     BuildSwept(before);
+    LocusStart::FromStepZero(before.loci);
     SelectRead(before);
     return complete;
 }

@@ -6,8 +6,8 @@
 #include "expr/PostfixProgram.h"
 #include "common/VbError.h"
 #include "figures/CLine.h"
+#include "graphs/CurveFoot.h"
 #include "graphs/CurveSampler.h"
-#include "kernel/NearestPoints.h"
 #include "kernel/PlaneIntersections.h"
 
 #include <algorithm>
@@ -93,13 +93,10 @@ bool CFunCurve::BoxSel(float x1, float y1, float x2, float y2) const {
 }
 
 void CFunCurve::UpdateStru() {
-    int32_t last = 0;
-    std::vector<std::shared_ptr<Position>> points;
-    Points(last, points);
     DocumentContainer& doc = Doc();
     for (const auto& lying : StruP) {
         if (!lying) continue;
-        const auto nearest = Geometry::NearestOnPolyline(*lying, last, points);
+        const auto nearest = CurveFoot::Nearest(*this, *lying);
         if (!nearest) continue;
         lying->CopyCoordinatesFrom(*nearest);
         if (lying->ID.empty() || !doc.gPoints.Contains(lying->ID)) continue;

@@ -5,6 +5,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "figures/LineKind.h"
+#include "graphs/CurveFoot.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 
@@ -39,13 +40,17 @@ void Replace(Figure& figure) {
     for (int32_t i = 1; i <= n; ++i)
         if (figure.StruP(i)) before[static_cast<size_t>(i)] = *figure.StruP(i);
     figure.UpdateStru();
-    Doc().changed.Mark(&figure);
+    if (figure.StruPNum != n) Doc().changed.Mark(&figure);
     for (int32_t i = 1; i <= figure.StruPNum && i <= n; ++i) {
         const auto lying = figure.StruP(i);
         if (!lying) continue;
-        const auto p = ElementWithID(Doc().gPoints, lying->ID);
-        if (!p) continue;
         const Position& old = before[static_cast<size_t>(i)];
+        const auto p = ElementWithID(Doc().gPoints, lying->ID);
+        const bool moved = !SameBits(lying->x, old.x) || !SameBits(lying->y, old.y) || !SameBits(lying->z, old.z);
+        if (moved) Doc().changed.Mark(&figure);
+        // A lying point in place leaves what is built on it in place.
+        if (!p || (!moved && SameBits(p->x, lying->x) && SameBits(p->y, lying->y) && SameBits(p->z, lying->z)))
+            continue;
         Doc().changed.Mark(p);
         p->CopyCoordinatesFrom(*lying);
         p->UpdateLinked(lying->x - old.x, lying->y - old.y, lying->z - old.z, 0);
@@ -114,6 +119,17 @@ void DependentRebuild::LyingPointsOf(const std::function<bool(const std::string&
         for (int32_t k = 1; !any && k <= region->PTNum(); ++k) any = passes(region->Points(k));
         if (any) Replace(*region);
     }
+}
+
+void DependentRebuild::CurveLyingPoints() {
+    for (const auto& curve : Doc().gFunCurves)
+        for (const auto& lying : curve->StruP) {
+            const auto p = lying ? ElementWithID(Doc().gPoints, lying->ID) : nullptr;
+            const auto foot = p ? CurveFoot::Nearest(*curve, *p) : nullptr;
+            if (!foot) continue;
+            if (lying != p) lying->CopyCoordinatesFrom(*foot);
+            Carry(*p, foot->x, foot->y, foot->z);
+        }
 }
 
 void DependentRebuild::PerpendicularAndImageLines() {

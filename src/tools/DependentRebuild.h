@@ -25,6 +25,8 @@ public:
     // Re-places the lying points of every line, circle, arc and polygon whose own ID or one of whose
     // defining points' IDs passes `moved`, whatever is selected.
     static void LyingPointsOf(const std::function<bool(const std::string&)>& moved);
+    // Puts every point lying on a function curve at its nearest place of the curve's samples.
+    static void CurveLyingPoints();
     static void PerpendicularAndImageLines();
     static void ParallelLines();
     static void ConstructedPoints();
@@ -32,7 +34,9 @@ public:
     static void Arcs();
     static void TransformedRegions();
     static void BisectorLines();
-    static void IntersectionPoints();
+    // With showReturned false a point whose solution exists again stays hidden: a point the user
+    // hid is hidden still.
+    static void IntersectionPoints(bool showReturned = true);
     static void TangentPoints();
     // Rebuilds the segments of every intersecting line, whether its surfaces moved or not.
     static void IntersectingLines();
@@ -49,5 +53,5 @@ private:
     static void ArcOnCircle(CArc& arc);
     static void TransformedArc(CArc& copy);
     static void TransformedRegion(CRegion& copy);
-    static void IntersectionPoint(Position& p);
+    static void IntersectionPoint(Position& p, bool showReturned);
 };

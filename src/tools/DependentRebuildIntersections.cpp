@@ -156,19 +156,20 @@ std::optional<Position> ArcWith(Position& p, const CArc& arc, const std::string&
 
 }  // namespace
 
-void DependentRebuild::IntersectionPoints() {
+void DependentRebuild::IntersectionPoints(bool showReturned) {
     const auto& points = Doc().gPoints;
     const long n = points.count();
     for (long i = 1; i <= n; ++i) {
         const auto p = points.Item(i);
-        if (p->ptype == PointKind::Intersection) IntersectionPoint(*p);
+        if (p->ptype == PointKind::Intersection) IntersectionPoint(*p, showReturned);
     }
 }
 
 // The point may be hidden or shown again, so it is marked changed.
-void DependentRebuild::IntersectionPoint(Position& p) {
+void DependentRebuild::IntersectionPoint(Position& p, bool showReturned) {
     DocumentContainer& d = Doc();
     d.changed.Mark(&p);
+    const bool hidden = p.Hide;
     const std::string tag = p.LKID.substr(0, 2);
     std::optional<Position> place;
     if (tag == "LN") {
@@ -181,6 +182,7 @@ void DependentRebuild::IntersectionPoint(Position& p) {
         const auto arc = ElementWithID(d.gArcs, p.LKID);
         if (arc) place = ArcWith(p, *arc, p.LKID2);
     }
+    if (!showReturned && hidden) p.Hide = true;
     if (place) Carry(p, place->x, place->y, place->z);
 }
 

@@ -5,6 +5,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "figures/ArcKind.h"
+#include "graphs/CurveFoot.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 #include "tools/ToolSupport.h"
@@ -59,6 +60,9 @@ std::optional<HostHit> HostHit::Find(const Position& cursor, const Position& pPo
                 if (region->Points(k) && region->Points(k)->Pick(cursor, pPos1, pPos2)) return std::nullopt;
         return OnRegion(region, cursor);
     }
+    for (const auto& curve : doc.gFunCurves)
+        if (curve->ID != skipID && !curve->Hide && curve->Pick(cursor, pPos1, pPos2))
+            if (auto hit = OnCurve(curve, cursor)) return hit;
     return std::nullopt;
 }
 
@@ -115,6 +119,16 @@ std::optional<HostHit> HostHit::OnRegion(const std::shared_ptr<CRegion>& region,
     return hit;
 }
 
+// A curve has no defining points: the new point goes to the nearest place of its samples.
+std::optional<HostHit> HostHit::OnCurve(const std::shared_ptr<CFunCurve>& curve, const Position& cursor) {
+    HostHit hit;
+    hit.foot_ = CurveFoot::Nearest(*curve, cursor);
+    if (!hit.foot_) return std::nullopt;
+    hit.hostID_ = curve->ID;
+    hit.curve_ = curve;
+    return hit;
+}
+
 void HostHit::AddParent(const std::shared_ptr<Position>& figurePoint) {
     if (!figurePoint) return;
     auto document = DocumentPoint(figurePoint->ID);
@@ -137,6 +151,12 @@ void HostHit::Record(const std::string& pointID) {
         region_->SetStruZScale(n, parameters_[2]);
         region_->StruPNum = n;
     }
+    // A curve holds the document's point itself, as a curve read back does.
+    if (curve_)
+        if (const auto point = DocumentPoint(pointID)) {
+            point->CopyCoordinatesFrom(*foot_);
+            curve_->StruP.push_back(point);
+        }
     MarkChanged();
     for (const auto& parent : parents_) parent->AddChild(pointID);
 }
@@ -146,6 +166,8 @@ void HostHit::Unrecord(const std::string& pointID) {
     if (circle_) DropLastLying(*circle_, pointID);
     if (arc_) DropLastLying(*arc_, pointID);
     if (region_) DropLastLying(*region_, pointID);
+    if (curve_ && !curve_->StruP.empty() && curve_->StruP.back() && curve_->StruP.back()->ID == pointID)
+        curve_->StruP.pop_back();
     for (const auto& parent : parents_) {
         if (parent->ChildNum < 1 || parent->Child(parent->ChildNum) != pointID) continue;
         parent->SetChild(parent->ChildNum, {});
@@ -160,5 +182,6 @@ void HostHit::MarkChanged() const {
     if (circle_) changed.Mark(circle_);
     if (arc_) changed.Mark(arc_);
     if (region_) changed.Mark(region_);
+    if (curve_) changed.Mark(curve_);
     for (const auto& parent : parents_) changed.Mark(parent);
 }

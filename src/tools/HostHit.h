@@ -1,4 +1,4 @@
-// A figure under the cursor that can carry points (a line, circle, arc or polygon), the foot of the
+// A figure under the cursor that can carry points (a line, circle, arc, polygon or function curve), the foot of the
 // cursor on it and what records a new point lying there: the figure's lying point with its
 // parameter, and a child entry on each document point that defines the figure.
 #pragma once
@@ -8,6 +8,7 @@
 #include "figures/CLine.h"
 #include "figures/CRegion.h"
 #include "figures/Position.h"
+#include "graphs/CFunCurve.h"
 
 #include <array>
 #include <memory>
@@ -17,8 +18,8 @@
 
 class HostHit {
 public:
-    // The first figure whose Pick takes the cursor and the pick ray, trying lines, circles, arcs and
-    // polygons in that order, each collection in its order; the figure skipID never. With
+    // The first figure whose Pick takes the cursor and the pick ray, trying lines, circles, arcs,
+    // polygons and shown function curves in that order, each collection in its order; the figure skipID never. With
     // vertexIsNoHost a polygon hit first while the ray also picks one of its vertices gives no host.
     // Nothing changes in the document.
     static std::optional<HostHit> Find(const Position& cursor, const Position& pPos1, const Position& pPos2,
@@ -41,6 +42,7 @@ private:
     static std::optional<HostHit> OnCircle(const std::shared_ptr<CCircle>& circle, const Position& cursor);
     static std::optional<HostHit> OnArc(const std::shared_ptr<CArc>& arc, const Position& cursor);
     static std::optional<HostHit> OnRegion(const std::shared_ptr<CRegion>& region, const Position& cursor);
+    static std::optional<HostHit> OnCurve(const std::shared_ptr<CFunCurve>& curve, const Position& cursor);
 
     // Adds the document point standing for the figure point, once, when there is one.
     void AddParent(const std::shared_ptr<Position>& figurePoint);
@@ -52,6 +54,7 @@ private:
     std::shared_ptr<CCircle> circle_;
     std::shared_ptr<CArc> arc_;
     std::shared_ptr<CRegion> region_;
+    std::shared_ptr<CFunCurve> curve_;
     std::shared_ptr<Position> foot_;
     std::array<float, 3> parameters_{};
     std::vector<std::shared_ptr<Position>> parents_;  // document points that list the new point as a child

@@ -5,6 +5,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "figures/ArcKind.h"
+#include "graphs/CurveFoot.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 
@@ -97,6 +98,17 @@ bool OnRegion(CRegion& region, Position& p) {
     return true;
 }
 
+// The point takes the nearest place of the curve's samples; the curve records only its ID.
+bool OnCurve(const CFunCurve& curve, Position& p) {
+    const auto foot = CurveFoot::Nearest(curve, p);
+    if (!foot) return false;
+    p.CopyCoordinatesFrom(*foot);
+    p.StruUpdateLinked(p.x, p.y, p.z);
+    for (const auto& lying : curve.StruP)
+        if (lying && lying->ID == p.ID && lying.get() != &p) lying->CopyCoordinatesFrom(p);
+    return true;
+}
+
 }  // namespace
 
 // The host records the point's parameter, so it is marked changed.
@@ -124,6 +136,9 @@ bool PointDrag::MovePointOnHost(Position& p) {
         const auto region = marked(ElementWithID(d.gRegions, host));
         return region && OnRegion(*region, p);
     }
-    // Function curves keep no lying points yet: the point stays where it was.
+    if (tag == "C2") {
+        const auto curve = ElementWithID(d.gFunCurves, host);
+        return curve && OnCurve(*curve, p);
+    }
     return false;
 }

@@ -5,9 +5,13 @@
 #include "animation/CAnimation.h"
 #include "animation/CLocus.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "document/SelectAll.h"
 #include "document/DocumentWriter.h"
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
+#include "window/ClipboardRecords.h"
+#include "window/VisibilityCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -212,3 +216,30 @@ TEST_F(LocusRecording, TheColourFollowsTheDrawMode) {
 }
 
 }  // namespace
+
+// A run from the start records slot 0, which no record holds: the trace comes back whole from an
+// undo, a redo and a paste.
+TEST_F(LocusRecording, UndoRedoAndPasteDrawTheTraceDrawnBefore) {
+    AddPoint("PT0001", 1, 2);
+    const auto player = AddPlayer("AC0010", RunMode::Normal, 4);
+    Translate(*player, "PT0001", 4);
+    AddLocus("LO0020", "AC0010", "PT0001");
+    DocumentIO::ResetUndo();
+    player->Start();
+    for (int i = 0; i < 5; ++i) player->Step1();
+    player->Pause();
+    DocumentIO::PushUndo();
+    const auto drawn = Doc().gLocuses.Item("LO0020")->DrawingNow().segments;
+    ASSERT_EQ(drawn.size(), 4u) << "closed on slot 0";
+    VisibilityCommands::ToggleAllLabels();
+
+    ASSERT_TRUE(DocumentIO::Undo());
+    EXPECT_EQ(Doc().gLocuses.Item("LO0020")->DrawingNow().segments, drawn) << "undo";
+    ASSERT_TRUE(DocumentIO::Undo());
+    ASSERT_TRUE(DocumentIO::Redo());
+    EXPECT_EQ(Doc().gLocuses.Item("LO0020")->DrawingNow().segments, drawn) << "redo";
+    DocumentQueries::Select(Doc().gSelLocuses, *Doc().gLocuses.Item("LO0020"));
+    ASSERT_TRUE(EditCommands::Paste(EditCommands::CopyText()));
+    ASSERT_EQ(Doc().gLocuses.count(), 2);
+    EXPECT_EQ(Doc().gLocuses.Item(2)->DrawingNow().segments, drawn) << "paste";
+}

@@ -6,7 +6,9 @@
 #include "document/DocumentLookup.h"
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
+#include "graphs/CurveTestSupport.h"
 #include "tools/CCreatePoint.h"
+#include "tools/CSelect.h"
 
 #include <gtest/gtest.h>
 
@@ -228,3 +230,34 @@ TEST_F(PointTool, MovesLeaveTheNewestPointAloneAndARightPressChangesNothing) {
 }
 
 }  // namespace
+
+// The curve y = x/2 on -4..4: a press beside it puts a point on it, which the curve names, and a
+// drag of that point keeps it there.
+class PointOnCurve : public PointTool {
+protected:
+    void SetUp() override {
+        curve_ = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2", "-4", "4", 40));
+    }
+    std::shared_ptr<CFunCurve> curve_;
+};
+
+TEST_F(PointOnCurve, APressOnACurvePutsAPointOnIt) {
+    Press(tool, 2, 1.05f);
+    ASSERT_EQ(Doc().gPoints.count(), 1);
+    const auto point = Newest();
+    EXPECT_EQ(point->ptype, PointKind::OnObject);
+    EXPECT_EQ(point->Parent(1), curve_->ID);
+    EXPECT_NEAR(point->x, 2.02f, 0.02f);
+    EXPECT_NEAR(point->y, point->x / 2, 1e-4f);
+    ASSERT_EQ(curve_->StruPNum(), 1);
+    EXPECT_EQ(curve_->StruP[0]->ID, point->ID);
+    EXPECT_NE(Doc().undo.Current().Text().find(curve_->ID), std::string::npos);
+
+    SelectState select;
+    CSelect grab(select);
+    Press(grab, point->x, point->y);
+    CSelect drag(select);
+    Move(drag, point->x + 1, point->y + 2);
+    EXPECT_NEAR(point->y, point->x / 2, 1e-4f) << "dragged along the curve";
+    EXPECT_GT(point->x, 2.5f);
+}

@@ -1,0 +1,38 @@
+// Slot 0 of the loci taken at step 0.
+#include "animation/LocusStart.h"
+
+#include "animation/StepZeroWriting.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool Traces(const CLocus& locus) {
+    for (int32_t k = 1; k < static_cast<int32_t>(locus.Points.size()); ++k)
+        if (locus.Recorded(k)) return true;
+    return false;
+}
+
+}  // namespace
+
+void LocusStart::FromStepZero(long after) {
+    const DocumentContainer& doc = Doc();
+    std::vector<std::shared_ptr<CLocus>> waiting;
+    for (long i = after + 1; i <= doc.gLocuses.count(); ++i) {
+        const auto locus = doc.gLocuses.Item(i);
+        if (!locus->Created && !locus->Recorded(0) && Traces(*locus)) waiting.push_back(locus);
+    }
+    if (waiting.empty()) return;
+    std::vector<std::pair<std::shared_ptr<CLocus>, Position>> starts;
+    {
+        const StepZeroWriting atStepZero;
+        for (const auto& locus : waiting)
+            if (const auto point = DocumentQueries::ElementWithID(doc.gPoints, locus->LKID))
+                starts.emplace_back(locus, *point);
+    }
+    for (const auto& [locus, start] : starts) locus->Record(0, start.x, start.y, start.z);
+}

@@ -1,0 +1,12 @@
+// Slot 0 of a locus, which its record does not hold: where the traced point stands at step 0. The
+// document text stands at step 0, so a locus written with a trace and read back takes slot 0 from
+// its point, and so does one whose trace is written to a snapshot, so that undo, redo and paste draw
+// what was drawn before.
+#pragma once
+
+class LocusStart {
+public:
+    // Records slot 0 of every locus from index after + 1 on that traces (a slot after 0 recorded),
+    // is not frozen and has no slot 0 yet, at its point's place at step 0.
+    static void FromStepZero(long after = 0);
+};

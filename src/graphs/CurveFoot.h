@@ -1,0 +1,15 @@
+// Where a point comes to lie on a function curve: the nearest place of the curve sampled at 50 steps.
+#pragma once
+
+#include "figures/Position.h"
+
+#include <memory>
+
+class CFunCurve;
+
+namespace CurveFoot {
+
+// The nearest place to p of the curve's 50-step samples, a new point; null when none is near.
+std::shared_ptr<Position> Nearest(const CFunCurve& curve, const Position& p);
+
+}  // namespace CurveFoot

@@ -1,0 +1,30 @@
+// The whole rebuild after a change: the drag's passes over every figure, then the derived surfaces.
+#include "tools/ChangeRebuild.h"
+
+#include "document/DocumentContainer.h"
+#include "tools/DependentRebuild.h"
+
+void ChangeRebuild::Run() {
+    DependentRebuild::CurveLyingPoints();
+    DependentRebuild::LyingPointsOf([](const std::string&) { return true; });
+    DependentRebuild::PerpendicularAndImageLines();
+    DependentRebuild::ParallelLines();
+    DependentRebuild::ConstructedPoints();
+    DependentRebuild::TransformedCircles();
+    DependentRebuild::Arcs();
+    DependentRebuild::TransformedRegions();
+    DependentRebuild::BisectorLines();
+    DependentRebuild::IntersectionPoints(false);
+    DependentRebuild::TangentPoints();
+    DerivedSurfaces();
+}
+
+void ChangeRebuild::DerivedSurfaces() {
+    const DocumentContainer& d = Doc();
+    for (const auto& fan : d.gFans) fan->InitPos();
+    for (const auto& ribbon : d.gRibbons) ribbon->InitPos();
+    for (const auto& sphere : d.gSpheres) sphere->InitPos();
+    for (const auto& surface : d.gSurRots) surface->GetPoints();
+    for (const auto& surface : d.gStretchs) surface->GetPoints();
+    DependentRebuild::IntersectingLines();
+}

@@ -1,0 +1,13 @@
+// Deriving again everything built on other objects after a change of the document, in dependency
+// order: points lying on curves and figures, constructions, images, intersection and tangent
+// points, then sectors, ribbons, spheres, swept surfaces and intersecting lines. Every push of an
+// undo snapshot runs it before writing, so no command calls a rebuild of its own.
+#pragma once
+
+class ChangeRebuild {
+public:
+    static void Run();
+    // The surfaces built on other objects, in order: sectors, ribbons, spheres, swept surfaces,
+    // intersecting lines.
+    static void DerivedSurfaces();
+};

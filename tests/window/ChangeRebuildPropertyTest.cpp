@@ -1,0 +1,248 @@
+// After every step of a seeded random sequence (drags, tools, dialogs, constructions, deletes,
+// pastes, transformations, visibility commands, ticks, undo and redo), what the scene draws of the
+// open document is what it draws of the document's own text read back and derived again from
+// scratch: so no change leaves anything built on what it changed behind. Draw modes aside (only
+// places compared) and players taken back to step 0 first, since the text stands there.
+#include "window/EditingSequence.h"
+
+#include "animation/CAniControl.h"
+#include "animation/CAnimation.h"
+#include "animation/PlayerSeek.h"
+#include "animation/StepZeroWriting.h"
+#include "commands/IntersectionCommand.h"
+#include "commands/PointConstructions.h"
+#include "commands/ShowAllCommand.h"
+#include "derived/SweptTestSupport.h"
+#include "document/DocumentDrawing.h"
+#include "document/DocumentOpener.h"
+#include "graphs/CurveTestSupport.h"
+#include "scene/VertexPieces.h"
+#include "tools/ChangeRebuild.h"
+#include "transform/TranslateDialog.h"
+#include "window/FunctionCurveDialog.h"
+#include "window/VisibilityCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using namespace EditingTest;
+
+// Every vertex place the scene emits, by object ID, in the scene's order.
+using ScenePlaces = std::map<std::string, std::vector<float>>;
+
+ScenePlaces PlacesDrawn() {
+    ScenePlaces places;
+    DocumentQueries::WalkSceneRuns(
+        [&](auto& collection) {
+            using T = typename std::remove_cvref_t<decltype(collection)>::Ptr::element_type;
+            if constexpr (requires { typename T::Drawing; }) {
+                for (const auto& object : collection) {
+                    VertexPieces pieces;
+                    object->Emit(object->DrawingNow(), pieces);
+                    std::vector<float>& out = places[object->ID];
+                    for (const VertexPieces::Piece& piece : pieces.Pieces())
+                        for (const auto& v : piece.vertices) out.insert(out.end(), {v.x, v.y, v.z});
+                }
+            }
+        },
+        [](Position&) {});
+    return places;
+}
+
+// The first object whose places differ, with the first differing coordinate; empty when none does.
+std::string FirstDifference(const ScenePlaces& open, const ScenePlaces& read) {
+    for (const auto& [id, coordinates] : read) {
+        const auto it = open.find(id);
+        if (it == open.end()) return id + " drawn only when read back";
+        if (it->second.size() != coordinates.size())
+            return id + ": " + std::to_string(it->second.size() / 3) + " vertices, read back " +
+                   std::to_string(coordinates.size() / 3);
+        for (size_t i = 0; i < coordinates.size(); ++i) {
+            const float a = it->second[i], b = coordinates[i];
+            const bool same = (std::isnan(a) && std::isnan(b)) || std::fabs(a - b) <= 1e-4f * (1 + std::fabs(b));
+            if (!same) {
+                std::ostringstream text;
+                text << id << " vertex " << i / 3 << " coordinate " << i % 3 << ": " << a << ", read back " << b;
+                return text.str();
+            }
+        }
+    }
+    for (const auto& [id, coordinates] : open)
+        if (!read.contains(id)) return id + " drawn only before reading back";
+    return {};
+}
+
+class RebuildProperty : public EditingSequence {
+protected:
+    void SetUp() override {
+        EditingSequence::SetUp();
+        AddBuiltOnOthers();
+        DocumentIO::ResetUndo();
+    }
+
+    // A curve y = x/2 with a point on it, swept about the segment AB and along z, a sector from A
+    // on it, an intersecting line of the sector and the triangle ABC, a player moving D with a locus
+    // of the middle of D and E, and a parameter k whose player turns a surface of rotation by k.
+    static void AddBuiltOnOthers() {
+        DocumentContainer& d = Doc();
+        const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2", "-2", "2", 20));
+        const std::string onCurve = d.TakeNextID("PT");
+        const auto point = d.gPoints.Add(onCurve, 1, 0.5f, 0, PointKind::OnObject, "", "", 0, onCurve);
+        point->AddParent(curve->ID);
+        curve->StruP.push_back(point);
+        derivedtest::Rotation(d.TakeNextID("SR"), "LN0006", curve->ID, "pi", 8)->GetPoints();
+        derivedtest::Extrusion(d.TakeNextID("SS"), curve->ID, "0", "0", "1")->GetPoints();
+        const std::string fan = d.TakeNextID("FA");
+        d.gFans.Add(fan, 255, 0.3f, "PT0003", curve->ID, fan)->InitPos();
+        const std::string line = d.TakeNextID("IL");
+        d.gInterLines.Add(line, 255, fan, "RG0018", line)->InitLines();
+
+        const std::string mover = d.TakeNextID("AC");
+        const auto player = d.gAniCtrls.Add(mover, PlayerStatus::Stopped, 5, 90,
+                                            static_cast<int32_t>(RunMode::ReverseRepeat), 0, {}, mover);
+        player->Steps = 6;
+        player->RunTimes = 600;
+        auto move = std::make_shared<CAnimation>();
+        move->ID = d.TakeNextID("AN");
+        move->ACID = mover;
+        move->AniType = static_cast<int32_t>(AnimationKind::Translation);
+        move->TimeTo = 1;
+        move->RangeTo1 = 3;
+        move->RangeTo2 = -1;
+        move->Steps = 6;
+        move->Para2 = {"PT0004"};
+        move->Init();
+        player->AppendAnimation(move);
+        const std::string locus = d.TakeNextID("LO");
+        d.gLocuses.Add(locus, 0, 0, {}, "PT0015", mover, 0, 0, "", locus)->ACID = mover;
+
+        const std::string stepper = d.TakeNextID("AC");
+        const auto parameters = d.gAniCtrls.Add(stepper, PlayerStatus::Stopped, 5, 80,
+                                                static_cast<int32_t>(RunMode::NormalRepeat), 0, {}, stepper);
+        parameters->Steps = 4;
+        parameters->RunTimes = 400;
+        auto k = std::make_shared<CAnimation>();
+        k->ID = d.TakeNextID("AN");
+        k->ACID = stepper;
+        k->AniType = static_cast<int32_t>(AnimationKind::Parameter);
+        k->Para1 = "k";
+        k->RangeFrom1 = 1;
+        k->RangeTo1 = 3;
+        k->RangeTo2 = 1;
+        k->TimeTo = 1;
+        k->Steps = 4;
+        parameters->AppendAnimation(k);
+        derivedtest::Rotation(d.TakeNextID("SR"), "LN0006", "LN0007", "k", 6)->GetPoints();
+        for (const auto& p : {player, parameters}) p->CreateTimer();
+    }
+
+    template <class Collection>
+    void SelectSome(const Collection& collection, Collection& selection, int count) {
+        for (int i = 0; i < count; ++i)
+            if (const auto object = Any(collection)) DocumentQueries::Select(selection, *object);
+    }
+
+    void Construction() {
+        DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
+        switch (Below(3)) {
+            case 0:
+                SelectSome(Doc().gPoints, Doc().gSelPoints, 2);
+                PointConstructions::MiddlePoint();
+                break;
+            case 1:
+                SelectSome(Doc().gPoints, Doc().gSelPoints, 3);
+                PointConstructions::TriangleCentrePoint(PointConstructions::TriangleCentre::Circumcentre);
+                break;
+            default:
+                SelectSome(Doc().gLines, Doc().gSelLines, 1);
+                SelectSome(Doc().gCircles, Doc().gSelCircles, 1);
+                IntersectionCommand::IntersectionPoint();
+                break;
+        }
+    }
+
+    // A curve's expression edited in its dialog.
+    void CurveDialog() {
+        if (!Edit(Doc().gFunCurves)) return;
+        FunctionCurveDialog dialog;
+        dialog.Form_Load();
+        dialog.Text2 = Chance(0.5) ? "x" : "x/2 + " + std::to_string(int(Below(3)));
+        dialog.Command1_Click();
+    }
+
+    // Points, lines and circles translated in place or given images.
+    void Transform() {
+        TranslateDialog dialog;
+        for (int i = 0, n = int(Below(3)) + 1; i < n; ++i) {
+            if (Chance(0.5)) {
+                if (const auto p = Any(Doc().gPoints)) dialog.List1.push_back(p->ID);
+            } else if (const auto l = Any(Doc().gLines)) {
+                dialog.List1.push_back(l->ID);
+            }
+        }
+        dialog.Option1 = Chance(0.7);
+        dialog.Option2 = !dialog.Option1;
+        dialog.Text1 = std::to_string(int(Below(5)) - 2);
+        dialog.Text2 = std::to_string(int(Below(5)) - 2);
+        dialog.Text3 = "0";
+        dialog.Command3_Click();
+    }
+
+    // A few ticks of one player.
+    void Ticks() {
+        const auto player = Any(Doc().gAniCtrls);
+        if (!player) return;
+        for (int i = 0, n = int(Below(5)) + 1; i < n; ++i) player->Step1();
+    }
+
+    std::vector<Action> AllActions() {
+        std::vector<Action> actions = Actions();
+        actions.push_back({"construction", 4, [this] { Construction(); }});
+        actions.push_back({"curve dialog", 2, [this] { CurveDialog(); }});
+        actions.push_back({"transform", 4, [this] { Transform(); }});
+        actions.push_back({"toggle points", 2, [] { VisibilityCommands::ToggleAllPoints(); }});
+        actions.push_back({"toggle labels", 1, [] { VisibilityCommands::ToggleAllLabels(); }});
+        actions.push_back({"show all command", 1, [] { ShowAllCommand::Run(); }});
+        actions.push_back({"ticks", 5, [this] { Ticks(); }});
+        return actions;
+    }
+};
+
+// The players back at step 0, as the text stands.
+void ResetPlayers() {
+    for (const auto& player : Doc().gAniCtrls) {
+        player->Pause();
+        if (player->Step != 0) PlayerSeek::Seek(*player, 0);
+    }
+}
+
+TEST_P(RebuildProperty, TheSceneIsTheSceneOfItsOwnTextReadBack) {
+    const std::vector<Action> actions = AllActions();
+    std::string done;
+    for (int step = 0; step < 120; ++step) {
+        const Action& action = Choose(actions);
+        done += std::string(action.name) + "; ";
+        try {
+            action.run();
+        } catch (const VbError&) {
+            // Refused as the program refuses it.
+        }
+        ResetPlayers();
+        const ScenePlaces open = PlacesDrawn();
+        const std::string text = DocumentIO::GetUndoVar();
+        ASSERT_TRUE(DocumentIO::OpenUnRe(text));
+        Doc().snapshotWriter.ForgetObjects();
+        ChangeRebuild::Run();
+        const std::string difference = FirstDifference(open, PlacesDrawn());
+        ASSERT_EQ(difference, "") << done;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RebuildProperty, testing::Values(11u, 12u, 13u));
+
+}  // namespace

@@ -1,0 +1,216 @@
+// What is built on an object follows it whatever changed it: surfaces and sectors on a curve edited
+// in its dialog, a surface turned by a running parameter, an intersecting line whose surface went or
+// moved, constructions on figures transformed in place, and intersection placeholders through
+// Show/Hide All Points.
+#include "animation/CAniControl.h"
+#include "animation/CAnimation.h"
+#include "commands/CommandTestSupport.h"
+#include "commands/IntersectionCommand.h"
+#include "commands/PointConstructions.h"
+#include "derived/SweptTestSupport.h"
+#include "document/DocumentHistory.h"
+#include "graphs/CurveTestSupport.h"
+#include "transform/TranslateDialog.h"
+#include "window/DeleteCommands.h"
+#include "window/FunctionCurveDialog.h"
+#include "window/VisibilityCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+using namespace CommandTest;
+
+std::array<float, 3> At(const SurfaceSamples::Point& p) { return {p.x, p.y, p.z}; }
+std::array<float, 3> At(const Position& p) { return {p.x, p.y, p.z}; }
+
+void ExpectNear(const std::array<float, 3>& got, const std::array<float, 3>& expected, const char* what) {
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(got[i], expected[i], 1e-4f) << what << " coordinate " << i;
+}
+
+class ChangeRebuild : public ConstructionTest {
+protected:
+    void SetUp() override { Doc().Reset(); }
+    void TearDown() override { Doc().Reset(); }
+
+    // The translation of the objects in place by (dx, dy), as the dialog's OK runs it.
+    static void TranslateItself(std::vector<std::string> objects, float dx, float dy) {
+        TranslateDialog dialog;
+        dialog.List1 = std::move(objects);
+        dialog.Option1 = true;
+        dialog.Option2 = false;
+        dialog.Text1 = std::to_string(dx);
+        dialog.Text2 = std::to_string(dy);
+        dialog.Text3 = "0";
+        ASSERT_TRUE(dialog.Command3_Click());
+    }
+};
+
+// The curve y = x/2 over 0..2 turned about the z axis, moved along z and seen from the origin as a
+// sector: their last profile point is the curve's end, (2, 1, 0), until the dialog makes it y = x.
+TEST_F(ChangeRebuild, SurfacesAndSectorsOnACurveFollowItsDialog) {
+    derivedtest::BuildParents();
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2", "0", "2", 4));
+    const auto turned = derivedtest::Rotation(Doc().TakeNextID("SR"), "LN0006", curve->ID, "pi", 4);
+    const auto moved = derivedtest::Extrusion(Doc().TakeNextID("SS"), curve->ID, "0", "0", "1");
+    ASSERT_TRUE(turned->GetPoints());
+    ASSERT_TRUE(moved->GetPoints());
+    const std::string fanID = Doc().TakeNextID("FA");
+    const auto fan = Doc().gFans.Add(fanID, 255, 0.3f, "PT0003", curve->ID, fanID);
+    fan->InitPos();
+    DocumentIO::ResetUndo();
+    const auto lastOf = [](const SweptSurface& s) { return At(s.Grid().Vertex(s.Grid().stepU, 0)); };
+    ExpectNear(lastOf(*turned), {2, 1, 0}, "surface of rotation before");
+    ASSERT_FALSE(fan->Profile().empty());
+    ExpectNear(At(fan->Profile().back()), {2, 1, 0}, "sector before");
+
+    Doc().gEditMode = 1;
+    Doc().gEditID = curve->ID;
+    FunctionCurveDialog dialog;
+    dialog.Form_Load();
+    dialog.Text2 = "x";
+    ASSERT_TRUE(dialog.Command1_Click());
+
+    ExpectNear(lastOf(*Doc().gSurRots.Item(turned->ID)), {2, 2, 0}, "surface of rotation");
+    ExpectNear(lastOf(*Doc().gStretchs.Item(moved->ID)), {2, 2, 0}, "extruded surface");
+    ExpectNear(At(Doc().gFans.Item(fanID)->Profile().back()), {2, 2, 0}, "sector");
+}
+
+// A segment turned about the z axis by the angle k, a parameter that a player takes from 1 to 3.
+TEST_F(ChangeRebuild, ASurfaceTurnedByAParameterFollowsItsPlayer) {
+    derivedtest::BuildParents();
+    const auto player = Doc().gAniCtrls.Add("AC0020", PlayerStatus::Stopped, 5, 80,
+                                            static_cast<int32_t>(RunMode::Normal), 0, {}, "AC0020");
+    player->Steps = 4;
+    player->RunTimes = 400;
+    auto k = std::make_shared<CAnimation>();
+    k->ID = "AN0021";
+    k->ACID = player->ID;
+    k->AniType = static_cast<int32_t>(AnimationKind::Parameter);
+    k->Para1 = "k";
+    k->RangeFrom1 = 1;
+    k->RangeTo1 = 3;
+    k->RangeTo2 = 1;
+    k->TimeTo = 1;
+    k->Steps = 4;
+    player->AppendAnimation(k);
+    Doc().gIDNum = 21;
+    const auto turned = derivedtest::Rotation(Doc().TakeNextID("SR"), "LN0006", "LN0005", "k", 4);
+    ASSERT_TRUE(turned->GetPoints());
+
+    for (int tick = 1; tick <= 4; ++tick) {
+        SCOPED_TRACE(tick);
+        player->Step1();
+        CSurRot fresh = *turned;
+        ASSERT_TRUE(fresh.GetPoints());
+        const int32_t u = turned->Grid().stepU, v = turned->Grid().stepV;
+        ExpectNear(At(turned->Grid().Vertex(u, v)), At(fresh.Grid().Vertex(u, v)), "last node");
+    }
+}
+
+// The triangle RG0008 in the plane y = 0 and a triangle across it in the plane x = 1.5.
+class CrossingTriangles : public ChangeRebuild {
+protected:
+    void SetUp() override {
+        ChangeRebuild::SetUp();
+        derivedtest::BuildParents();
+        AddPoint("PT0010", 1.5f, -1, 0.5f);
+        AddPoint("PT0011", 1.5f, 1, 0.5f);
+        AddPoint("PT0012", 1.5f, 0, 1.5f);
+        AddRegion("RG0013", {"PT0010", "PT0011", "PT0012"});
+        line_ = Doc().gInterLines.Add("IL0014", 255, "RG0008", "RG0013", "IL0014");
+        line_->InitLines();
+        DocumentIO::ResetUndo();
+        ASSERT_GT(line_->LineNum(), 0);
+    }
+    std::shared_ptr<CInterLine> line_;
+};
+
+TEST_F(CrossingTriangles, AnIntersectingLineHoldsNoSegmentOnceASurfaceIsDeleted) {
+    SelectRegion("RG0013");
+    EditCommands::Delete();
+    ASSERT_TRUE(Doc().gInterLines.Contains("IL0014"));
+    EXPECT_EQ(Doc().gInterLines.Item("IL0014")->LineNum(), 0);
+}
+
+TEST_F(CrossingTriangles, AnIntersectingLineFollowsASurfaceTransformedInPlace) {
+    TranslateItself({"RG0013"}, 0.25f, 0);
+    CInterLine fresh = *line_;
+    fresh.InitLines();
+    ASSERT_EQ(line_->LineNum(), fresh.LineNum());
+    for (int32_t i = 1; i <= fresh.LineNum(); ++i) {
+        ExpectNear(At(*line_->Lines(i).pBegin), At(*fresh.Lines(i).pBegin), "segment begin");
+        EXPECT_NEAR(line_->Lines(i).pBegin->x, 1.75f, 1e-4f);
+    }
+}
+
+// A middle point, a crossing and a circumcentre made by their commands, then their parents moved
+// by a translation in place.
+TEST_F(ChangeRebuild, ConstructionsFollowATransformationInPlace) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 4, 0);
+    AddPoint("PT0003", 0, 4);
+    AddPoint("PT0004", 4, 4);
+    AddLine("LN0005", "PT0001", "PT0004");
+    AddLine("LN0006", "PT0002", "PT0003");
+    DocumentIO::ResetUndo();
+    SelectPoints({"PT0001", "PT0002"});
+    PointConstructions::MiddlePoint();
+    const auto middle = PointAt(Doc().gPoints.count());
+    SelectNothing();
+    SelectLine("LN0005");
+    SelectLine("LN0006");
+    IntersectionCommand::IntersectionPoint();
+    const auto crossing = PointAt(Doc().gPoints.count());
+    SelectNothing();
+    SelectPoints({"PT0001", "PT0002", "PT0003"});
+    PointConstructions::TriangleCentrePoint(PointConstructions::TriangleCentre::Circumcentre);
+    const auto centre = PointAt(Doc().gPoints.count());
+    SelectNothing();
+    ExpectNear(At(*middle), {2, 0, 0}, "middle point before");
+    ExpectNear(At(*crossing), {2, 2, 0}, "crossing before");
+    ExpectNear(At(*centre), {2, 2, 0}, "circumcentre before");
+
+    TranslateItself({"LN0005", "LN0006"}, 1, 2);
+
+    ExpectNear(At(*middle), {3, 2, 0}, "middle point");
+    ExpectNear(At(*crossing), {3, 4, 0}, "crossing");
+    ExpectNear(At(*centre), {3, 4, 0}, "circumcentre");
+}
+
+// The segment from (-3, 0) to (1, 0) leaves the circle of radius 2 about the origin once: the second
+// crossing is a hidden placeholder at the origin.
+TEST_F(ChangeRebuild, ShowHideAllPointsKeepsAPlaceholderHidden) {
+    AddPoint("PT0001", -3, 0);
+    AddPoint("PT0002", 1, 0);
+    AddPoint("PT0003", 0, 0);
+    AddPoint("PT0004", 2, 0);
+    AddLine("LN0005", "PT0001", "PT0002");
+    AddCircle("CR0006", "PT0003", "PT0004");
+    DocumentIO::ResetUndo();
+    SelectLine("LN0005");
+    SelectCircle("CR0006");
+    IntersectionCommand::IntersectionPoint();
+    SelectNothing();
+    std::shared_ptr<Position> placeholder;
+    for (const auto& p : Doc().gPoints)
+        if (p->ptype == PointKind::Intersection && p->Hide) placeholder = p;
+    ASSERT_TRUE(placeholder);
+
+    std::shared_ptr<Position> crossing;
+    for (const auto& p : Doc().gPoints)
+        if (p->ptype == PointKind::Intersection && !p->Hide) crossing = p;
+    ASSERT_TRUE(crossing);
+
+    VisibilityCommands::ToggleAllPoints();
+    EXPECT_TRUE(placeholder->Hide) << "hidden with the others";
+    EXPECT_TRUE(crossing->Hide) << "the crossing hidden with the others";
+    VisibilityCommands::ToggleAllPoints();
+    EXPECT_TRUE(placeholder->Hide) << "hidden while the others show";
+    EXPECT_FALSE(crossing->Hide);
+    EXPECT_FALSE(Doc().gPoints.Item("PT0001")->Hide);
+}
+
+}  // namespace
