@@ -12,15 +12,7 @@
 #include <unordered_set>
 
 void AnimationSweep::Run(const CAnimation& animation) {
-    DependentRebuild::PerpendicularAndImageLines();
-    DependentRebuild::ParallelLines();
-    DependentRebuild::ConstructedPoints();
-    DependentRebuild::TransformedCircles();
-    DependentRebuild::Arcs();
-    DependentRebuild::TransformedRegions();
-    DependentRebuild::BisectorLines();
-    DependentRebuild::IntersectionPoints();
-    DependentRebuild::TangentPoints();
+    DependentRebuild::Constructions();
     std::unordered_set<std::string> moved(animation.Para2.begin(), animation.Para2.end());
     if (!animation.Para1.empty()) moved.insert(animation.Para1);
     for (const CAnimation::CollectedPoint& p : animation.Points) moved.insert(p.ID);

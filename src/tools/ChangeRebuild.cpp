@@ -7,15 +7,7 @@
 void ChangeRebuild::Run() {
     DependentRebuild::CurveLyingPoints();
     DependentRebuild::LyingPointsOf([](const std::string&) { return true; });
-    DependentRebuild::PerpendicularAndImageLines();
-    DependentRebuild::ParallelLines();
-    DependentRebuild::ConstructedPoints();
-    DependentRebuild::TransformedCircles();
-    DependentRebuild::Arcs();
-    DependentRebuild::TransformedRegions();
-    DependentRebuild::BisectorLines();
-    DependentRebuild::IntersectionPoints(false);
-    DependentRebuild::TangentPoints();
+    DependentRebuild::Constructions(false);
     DerivedSurfaces();
 }
 

@@ -61,6 +61,11 @@ void Replace(Figure& figure) {
 
 void DependentRebuild::Run() {
     LyingPoints();
+    Constructions();
+    IntersectingLines();
+}
+
+void DependentRebuild::Constructions(bool showReturned) {
     PerpendicularAndImageLines();
     ParallelLines();
     ConstructedPoints();
@@ -68,9 +73,8 @@ void DependentRebuild::Run() {
     Arcs();
     TransformedRegions();
     BisectorLines();
-    IntersectionPoints();
+    IntersectionPoints(showReturned);
     TangentPoints();
-    IntersectingLines();
 }
 
 void DependentRebuild::IntersectingLines() {

@@ -20,6 +20,10 @@ class DependentRebuild {
 public:
     // Runs every pass once, in order.
     static void Run();
+    // The passes after the lying points, in order: perpendicular, image and parallel lines,
+    // constructed points, transformed circles, arcs and polygons, bisectors, intersection and
+    // tangent points.
+    static void Constructions(bool showReturned = true);
 
     static void LyingPoints();
     // Re-places the lying points of every line, circle, arc and polygon whose own ID or one of whose

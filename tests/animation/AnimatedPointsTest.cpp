@@ -2,8 +2,7 @@
 // circle point and lying points; never a constructed point), and a moved point on a curve put back
 // onto it.
 #include "commands/CommandTestSupport.h"
-#include "animation/CAniControl.h"
-#include "animation/CAnimation.h"
+#include "animation/PlayerTestSupport.h"
 #include "commands/PointConstructions.h"
 #include "graphs/CurveTestSupport.h"
 
@@ -69,21 +68,8 @@ TEST_F(AnimatedPoints, APointOnACurveStaysOnItAtEveryStep) {
     point->AddParent(curve->ID);
     curve->StruP.push_back(point);
     Bump("PT0010");
-    const auto player = Doc().gAniCtrls.Add("AC0020", PlayerStatus::Stopped, 5, 80,
-                                            static_cast<int32_t>(RunMode::Normal), 0, {}, "AC0020");
-    player->Steps = 3;
-    player->RunTimes = 300;
-    auto a = std::make_shared<CAnimation>();
-    a->ID = "AN0021";
-    a->ACID = player->ID;
-    a->AniType = static_cast<int32_t>(AnimationKind::Translation);
-    a->TimeTo = 1;
-    a->RangeTo1 = 3;
-    a->RangeTo2 = 3;
-    a->Steps = 3;
-    a->Para2 = {"PT0010"};
-    a->Init();
-    player->AppendAnimation(a);
+    const auto player = PlayerTest::AddPlayer("AC0020", RunMode::Normal, 3);
+    PlayerTest::AddTranslation(*player, "AN0021", {"PT0010"}, 3, 3);
     for (int tick = 1; tick <= 3; ++tick) {
         player->Step1();
         EXPECT_NEAR(point->y, point->x / 2, 1e-4f) << "tick " << tick;

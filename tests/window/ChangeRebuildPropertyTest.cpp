@@ -5,8 +5,7 @@
 // places compared) and players taken back to step 0 first, since the text stands there.
 #include "window/EditingSequence.h"
 
-#include "animation/CAniControl.h"
-#include "animation/CAnimation.h"
+#include "animation/PlayerTestSupport.h"
 #include "animation/PlayerSeek.h"
 #include "animation/StepZeroWriting.h"
 #include "commands/IntersectionCommand.h"
@@ -102,41 +101,13 @@ protected:
         const std::string line = d.TakeNextID("IL");
         d.gInterLines.Add(line, 255, fan, "RG0018", line)->InitLines();
 
-        const std::string mover = d.TakeNextID("AC");
-        const auto player = d.gAniCtrls.Add(mover, PlayerStatus::Stopped, 5, 90,
-                                            static_cast<int32_t>(RunMode::ReverseRepeat), 0, {}, mover);
-        player->Steps = 6;
-        player->RunTimes = 600;
-        auto move = std::make_shared<CAnimation>();
-        move->ID = d.TakeNextID("AN");
-        move->ACID = mover;
-        move->AniType = static_cast<int32_t>(AnimationKind::Translation);
-        move->TimeTo = 1;
-        move->RangeTo1 = 3;
-        move->RangeTo2 = -1;
-        move->Steps = 6;
-        move->Para2 = {"PT0004"};
-        move->Init();
-        player->AppendAnimation(move);
+        const auto player = PlayerTest::AddPlayer(d.TakeNextID("AC"), RunMode::ReverseRepeat, 6);
+        PlayerTest::AddTranslation(*player, d.TakeNextID("AN"), {"PT0004"}, 3, -1);
         const std::string locus = d.TakeNextID("LO");
-        d.gLocuses.Add(locus, 0, 0, {}, "PT0015", mover, 0, 0, "", locus)->ACID = mover;
+        d.gLocuses.Add(locus, 0, 0, {}, "PT0015", player->ID, 0, 0, "", locus)->ACID = player->ID;
 
-        const std::string stepper = d.TakeNextID("AC");
-        const auto parameters = d.gAniCtrls.Add(stepper, PlayerStatus::Stopped, 5, 80,
-                                                static_cast<int32_t>(RunMode::NormalRepeat), 0, {}, stepper);
-        parameters->Steps = 4;
-        parameters->RunTimes = 400;
-        auto k = std::make_shared<CAnimation>();
-        k->ID = d.TakeNextID("AN");
-        k->ACID = stepper;
-        k->AniType = static_cast<int32_t>(AnimationKind::Parameter);
-        k->Para1 = "k";
-        k->RangeFrom1 = 1;
-        k->RangeTo1 = 3;
-        k->RangeTo2 = 1;
-        k->TimeTo = 1;
-        k->Steps = 4;
-        parameters->AppendAnimation(k);
+        const auto parameters = PlayerTest::AddPlayer(d.TakeNextID("AC"), RunMode::NormalRepeat, 4);
+        PlayerTest::AddParameter(*parameters, d.TakeNextID("AN"), "k", 1, 3);
         derivedtest::Rotation(d.TakeNextID("SR"), "LN0006", "LN0007", "k", 6)->GetPoints();
         for (const auto& p : {player, parameters}) p->CreateTimer();
     }

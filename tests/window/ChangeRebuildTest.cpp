@@ -2,8 +2,7 @@
 // in its dialog, a surface turned by a running parameter, an intersecting line whose surface went or
 // moved, constructions on figures transformed in place, and intersection placeholders through
 // Show/Hide All Points.
-#include "animation/CAniControl.h"
-#include "animation/CAnimation.h"
+#include "animation/PlayerTestSupport.h"
 #include "commands/CommandTestSupport.h"
 #include "commands/IntersectionCommand.h"
 #include "commands/PointConstructions.h"
@@ -81,21 +80,8 @@ TEST_F(ChangeRebuild, SurfacesAndSectorsOnACurveFollowItsDialog) {
 // A segment turned about the z axis by the angle k, a parameter that a player takes from 1 to 3.
 TEST_F(ChangeRebuild, ASurfaceTurnedByAParameterFollowsItsPlayer) {
     derivedtest::BuildParents();
-    const auto player = Doc().gAniCtrls.Add("AC0020", PlayerStatus::Stopped, 5, 80,
-                                            static_cast<int32_t>(RunMode::Normal), 0, {}, "AC0020");
-    player->Steps = 4;
-    player->RunTimes = 400;
-    auto k = std::make_shared<CAnimation>();
-    k->ID = "AN0021";
-    k->ACID = player->ID;
-    k->AniType = static_cast<int32_t>(AnimationKind::Parameter);
-    k->Para1 = "k";
-    k->RangeFrom1 = 1;
-    k->RangeTo1 = 3;
-    k->RangeTo2 = 1;
-    k->TimeTo = 1;
-    k->Steps = 4;
-    player->AppendAnimation(k);
+    const auto player = PlayerTest::AddPlayer("AC0020", RunMode::Normal, 4);
+    PlayerTest::AddParameter(*player, "AN0021", "k", 1, 3);
     Doc().gIDNum = 21;
     const auto turned = derivedtest::Rotation(Doc().TakeNextID("SR"), "LN0006", "LN0005", "k", 4);
     ASSERT_TRUE(turned->GetPoints());
