@@ -1,7 +1,9 @@
 // The sweep after an animation step, through the passes the drag's rebuild runs.
 #include "animation/AnimationSweep.h"
 
+#include "animation/CAniControl.h"
 #include "animation/CAnimation.h"
+#include "animation/LocusStart.h"
 #include "document/DocumentContainer.h"
 #include "graphs/CurveAnalyses.h"
 #include "tools/ChangeRebuild.h"
@@ -20,10 +22,22 @@ void AnimationSweep::Run(const CAnimation& animation) {
 }
 
 void AnimationSweep::AfterSteps() {
+    LocusStart::FromStepZero(0, true);
     CurveAnalyses::SampleAll();
     for (const auto& surface : Doc().gSurfaces) surface->GetPoints();
     // Points on curves follow the curves sampled again, and everything built on them with them.
     for (const auto& curve : Doc().gFunCurves)
         if (!curve->StruP.empty()) return ChangeRebuild::Run();
     ChangeRebuild::DerivedSurfaces();
+}
+
+void AnimationSweep::CollectAtStepZero() {
+    for (const auto& player : Doc().gAniCtrls)
+        for (int32_t i = 1; i <= player->AniNum; ++i) {
+            const auto a = player->anis(i);
+            if (!a || a->Step != 0) continue;
+            const AnimationKind kind = a->Kind();
+            if (kind == AnimationKind::Translation || kind == AnimationKind::Rotation || kind == AnimationKind::Scaling)
+                a->Init();
+        }
 }

@@ -19,12 +19,12 @@ bool Traces(const CLocus& locus) {
 
 }  // namespace
 
-void LocusStart::FromStepZero(long after) {
+void LocusStart::FromStepZero(long after, bool onlyMissing) {
     const DocumentContainer& doc = Doc();
     std::vector<std::shared_ptr<CLocus>> waiting;
     for (long i = after + 1; i <= doc.gLocuses.count(); ++i) {
         const auto locus = doc.gLocuses.Item(i);
-        if (!locus->Created && !locus->Recorded(0) && Traces(*locus)) waiting.push_back(locus);
+        if (!locus->Created && !(onlyMissing && locus->Recorded(0)) && Traces(*locus)) waiting.push_back(locus);
     }
     if (waiting.empty()) return;
     std::vector<std::pair<std::shared_ptr<CLocus>, Position>> starts;

@@ -6,6 +6,7 @@
 #include "document/DocumentHistory.h"
 #include "document/DocumentLookup.h"
 #include "document/DocumentWriter.h"
+#include "tools/ChangeRebuild.h"
 
 namespace DialogFields {
 
@@ -67,7 +68,8 @@ bool ReadWidth(const std::string& text, int16_t& value) {
 void AsOneChange(const std::function<void()>& change) {
     const std::string before = DocumentIO::GetUndoVar();
     change();
-    if (DocumentIO::GetUndoVar() == before) return;
+    // A text written at step 0 may hide a change of what a player moves: the rebuild runs anyway.
+    if (DocumentIO::GetUndoVar() == before) return ChangeRebuild::Run();
     Doc().changed.MarkAll();
     DocumentIO::PushUndo();
 }

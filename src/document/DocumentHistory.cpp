@@ -1,6 +1,7 @@
 // Pushing, undoing and redoing snapshots of the document text.
 #include "document/DocumentHistory.h"
 
+#include "animation/AnimationSweep.h"
 #include "animation/LocusStart.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
@@ -61,6 +62,7 @@ void CheckAgainstWholeText(const SnapshotText& snapshot) {
 void PushUndo() {
     // What is built on the changed objects is derived again before it is written.
     ChangeRebuild::Run();
+    AnimationSweep::CollectAtStepZero();
     LocusStart::FromStepZero();
     SnapshotText snapshot = GetUndoSnapshot();
 #ifndef NDEBUG

@@ -5,6 +5,7 @@
 #include "tools/DependentRebuild.h"
 
 void ChangeRebuild::Run() {
+    DependentRebuild::FigurePoints();
     DependentRebuild::CurveLyingPoints();
     DependentRebuild::LyingPointsOf([](const std::string&) { return true; });
     DependentRebuild::Constructions(false);

@@ -45,15 +45,12 @@ void Replace(Figure& figure) {
         const auto lying = figure.StruP(i);
         if (!lying) continue;
         const Position& old = before[static_cast<size_t>(i)];
-        const auto p = ElementWithID(Doc().gPoints, lying->ID);
-        const bool moved = !SameBits(lying->x, old.x) || !SameBits(lying->y, old.y) || !SameBits(lying->z, old.z);
-        if (moved) Doc().changed.Mark(&figure);
-        // A lying point in place leaves what is built on it in place.
-        if (!p || (!moved && SameBits(p->x, lying->x) && SameBits(p->y, lying->y) && SameBits(p->z, lying->z)))
-            continue;
-        Doc().changed.Mark(p);
-        p->CopyCoordinatesFrom(*lying);
-        p->UpdateLinked(lying->x - old.x, lying->y - old.y, lying->z - old.z, 0);
+        if (!SameBits(lying->x, old.x) || !SameBits(lying->y, old.y) || !SameBits(lying->z, old.z))
+            Doc().changed.Mark(&figure);
+        // The document point goes where the lying point is, and what is built on it with it.
+        if (const auto p = ElementWithID(Doc().gPoints, lying->ID))
+            if (!SameBits(p->x, lying->x) || !SameBits(p->y, lying->y) || !SameBits(p->z, lying->z))
+                DependentRebuild::Carry(*p, lying->x, lying->y, lying->z);
     }
 }
 
@@ -123,6 +120,42 @@ void DependentRebuild::LyingPointsOf(const std::function<bool(const std::string&
         for (int32_t k = 1; !any && k <= region->PTNum(); ++k) any = passes(region->Points(k));
         if (any) Replace(*region);
     }
+}
+
+namespace {
+
+// The figure's own point takes the place of the document point it stands for.
+template <class Figure>
+void Follow(Figure& figure, const std::shared_ptr<Position>& own) {
+    if (!own || own->ID.empty()) return;
+    const auto p = ElementWithID(Doc().gPoints, own->ID);
+    if (!p || p == own || (SameBits(p->x, own->x) && SameBits(p->y, own->y) && SameBits(p->z, own->z))) return;
+    own->CopyCoordinatesFrom(*p);
+    Doc().changed.Mark(&figure);
+}
+
+}  // namespace
+
+void DependentRebuild::FigurePoints() {
+    const DocumentContainer& d = Doc();
+    for (const auto& line : d.gLines) {
+        Follow(*line, line->pBegin);
+        Follow(*line, line->pEnd);
+    }
+    for (const auto& circle : d.gCircles) {
+        Follow(*circle, circle->StoredPCenter());
+        Follow(*circle, circle->PCircleR);
+        Follow(*circle, circle->PCircleR2);
+        if (circle->HasPCircleR3()) Follow(*circle, circle->PCircleR3());
+    }
+    for (const auto& arc : d.gArcs) {
+        Follow(*arc, arc->StoredCenter());
+        Follow(*arc, arc->pBegin);
+        Follow(*arc, arc->pEnd);
+        Follow(*arc, arc->pMid());
+    }
+    for (const auto& region : d.gRegions)
+        for (int32_t k = 1; k <= region->PTNum(); ++k) Follow(*region, region->Points(k));
 }
 
 void DependentRebuild::CurveLyingPoints() {

@@ -29,6 +29,9 @@ public:
     // Re-places the lying points of every line, circle, arc and polygon whose own ID or one of whose
     // defining points' IDs passes `moved`, whatever is selected.
     static void LyingPointsOf(const std::function<bool(const std::string&)>& moved);
+    // Gives every line, circle, arc and polygon's own points the places of the document points they
+    // stand for.
+    static void FigurePoints();
     // Puts every point lying on a function curve at its nearest place of the curve's samples.
     static void CurveLyingPoints();
     static void PerpendicularAndImageLines();

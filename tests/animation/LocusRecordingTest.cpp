@@ -85,8 +85,9 @@ TEST_F(LocusRecording, AStepRecordsOnlyTheLociOfItsPlayerStillRecording) {
     for (int i = 0; i < 4; ++i) player->Step1();
 
     EXPECT_EQ(traced->PTNum, 4);
-    // Step 0 is not among the run's steps from a stopped player: slot 0 stays empty.
-    EXPECT_EQ(SlotsOf(*traced, 4), (Slots{{0, 0, 0}, {2, 2, 0}, {3, 2, 0}, {4, 2, 0}, {5, 2, 0}}));
+    // Step 0 is not among the run's steps from a stopped player: slot 0 is where the point stands at
+    // step 0, as a reading of the document's text gives it.
+    EXPECT_EQ(SlotsOf(*traced, 4), (Slots{{1, 2, 0}, {2, 2, 0}, {3, 2, 0}, {4, 2, 0}, {5, 2, 0}}));
     EXPECT_EQ(SlotsOf(*frozen, 2), (Slots{{0, 0, 0}, {7, 7, 7}, {0, 0, 0}})) << "a frozen trace stays";
     EXPECT_EQ(frozen->PTNum, 0);
     EXPECT_EQ(other->PTNum, 0) << "another player's locus is never written";

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,14 @@ using namespace CommandTest;
 
 std::array<float, 3> At(const SurfaceSamples::Point& p) { return {p.x, p.y, p.z}; }
 std::array<float, 3> At(const Position& p) { return {p.x, p.y, p.z}; }
+
+// Whether the outline passes through the place.
+bool PassesThrough(const std::vector<Position>& outline, const std::array<float, 3>& place) {
+    for (const Position& p : outline)
+        if (std::fabs(p.x - place[0]) < 1e-4f && std::fabs(p.y - place[1]) < 1e-4f && std::fabs(p.z - place[2]) < 1e-4f)
+            return true;
+    return false;
+}
 
 void ExpectNear(const std::array<float, 3>& got, const std::array<float, 3>& expected, const char* what) {
     for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(got[i], expected[i], 1e-4f) << what << " coordinate " << i;
@@ -62,8 +72,7 @@ TEST_F(ChangeRebuild, SurfacesAndSectorsOnACurveFollowItsDialog) {
     DocumentIO::ResetUndo();
     const auto lastOf = [](const SweptSurface& s) { return At(s.Grid().Vertex(s.Grid().stepU, 0)); };
     ExpectNear(lastOf(*turned), {2, 1, 0}, "surface of rotation before");
-    ASSERT_FALSE(fan->Profile().empty());
-    ExpectNear(At(fan->Profile().back()), {2, 1, 0}, "sector before");
+    EXPECT_TRUE(PassesThrough(fan->Profile(), {2, 1, 0})) << "sector before";
 
     Doc().gEditMode = 1;
     Doc().gEditID = curve->ID;
@@ -74,7 +83,8 @@ TEST_F(ChangeRebuild, SurfacesAndSectorsOnACurveFollowItsDialog) {
 
     ExpectNear(lastOf(*Doc().gSurRots.Item(turned->ID)), {2, 2, 0}, "surface of rotation");
     ExpectNear(lastOf(*Doc().gStretchs.Item(moved->ID)), {2, 2, 0}, "extruded surface");
-    ExpectNear(At(Doc().gFans.Item(fanID)->Profile().back()), {2, 2, 0}, "sector");
+    EXPECT_TRUE(PassesThrough(Doc().gFans.Item(fanID)->Profile(), {2, 2, 0})) << "sector";
+    EXPECT_FALSE(PassesThrough(Doc().gFans.Item(fanID)->Profile(), {2, 1, 0})) << "sector";
 }
 
 // A segment turned about the z axis by the angle k, a parameter that a player takes from 1 to 3.

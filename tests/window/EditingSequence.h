@@ -54,6 +54,18 @@ private:
 // A document with one of each construction a drag re-derives: points on a line and on a circle, a
 // crossing, a triangle centre, a middle point, an image point and an image line, a follower, a
 // polygon, arcs (one on a circle) and texts.
+// The link records of an arc of kind 1 on its centre, begin and end points.
+inline void LinkArc(const std::string& arc, const char* centre, const char* begin, const char* end) {
+    for (const auto& [id, pos] : {std::pair{centre, 2}, std::pair{begin, 1}, std::pair{end, 3}}) {
+        auto link = std::make_shared<CLinkObj>();
+        link->ID = arc;
+        link->GEType = 5;
+        link->Pos = int16_t(pos);
+        link->AType = ArcKind::CentreAndEnds;
+        PointWithID(id)->AddLinkObj(link);
+    }
+}
+
 inline void BuildDocument() {
     AddPoint("PT0001", 0, 0, 0, "A");
     AddPoint("PT0002", 6, 0, 0, "B");
@@ -90,6 +102,7 @@ inline void BuildDocument() {
     copy->Para1 = 2;
     copy->LKID = "LN0006";
     AddArc("AR0022", "PT0001", "PT0002", "PT0003");
+    LinkArc("AR0022", "PT0001", "PT0002", "PT0003");
     AddPoint("PT0023", -3, 0, 0, "I");
     AddPoint("PT0024", 0, 3, 0, "J");
     const auto onCircle = AddArc("AR0025", "PT0001", "PT0023", "PT0024");
@@ -103,14 +116,7 @@ inline void BuildDocument() {
     // An arc about D from E to F carrying the first of three division points, which a move of its
     // ends spaces again.
     AddArc("AR0028", "PT0004", "PT0005", "PT0017");
-    for (const auto& [id, pos] : {std::pair{"PT0004", 2}, std::pair{"PT0005", 1}, std::pair{"PT0017", 3}}) {
-        auto link = std::make_shared<CLinkObj>();
-        link->ID = "AR0028";
-        link->GEType = 5;
-        link->Pos = int16_t(pos);
-        link->AType = ArcKind::CentreAndEnds;
-        PointWithID(id)->AddLinkObj(link);
-    }
+    LinkArc("AR0028", "PT0004", "PT0005", "PT0017");
     // Where the segment AB leaves the circle about A through C: hidden while AB is shorter.
     const auto exit = AddConstructed("PT0030", 4, "LN0006", "CR0009");
     exit->Pos = 1;
