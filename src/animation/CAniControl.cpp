@@ -25,10 +25,11 @@ std::string CAniControl::Save() const {
             ++written;
         }
     }
-    // Its animations are written at step 0, so the player is too.
-    return ID + ' ' + FormatSingle(PosX) + ' ' + FormatSingle(PosY) + ' ' + std::to_string(Status) + " 0 " +
-           std::to_string(Steps) + ' ' + std::to_string(RunTimes) + ' ' + std::to_string(AniRunMode) + ' ' +
-           std::to_string(written) + ' ' + animations + Flag(Selected) + ' ' + Flag(Hide) + ";;";
+    // The player's own step is written as it stands; readers pass over it.
+    return ID + ' ' + FormatSingle(PosX) + ' ' + FormatSingle(PosY) + ' ' + std::to_string(Status) + ' ' +
+           std::to_string(Step) + ' ' + std::to_string(Steps) + ' ' + std::to_string(RunTimes) + ' ' +
+           std::to_string(AniRunMode) + ' ' + std::to_string(written) + ' ' + animations + Flag(Selected) + ' ' +
+           Flag(Hide) + ";;";
 }
 
 void CAniControl::Draw(int32_t) const { PlayerWidget::Draw(*this); }

@@ -26,6 +26,18 @@ void SetSteps(CAniControl& player, int32_t step) {
         if (const auto animation = player.anis(i)) animation->Step = static_cast<int16_t>(step);
 }
 
+// Parameters, points on paths and colourings depend on the step alone: after a step back they are
+// applied at the step reached, which the back steps left them one above.
+void ApplyStepOnly(CAniControl& player) {
+    for (int32_t i = player.AniNum; i >= 1; --i) {
+        const auto animation = player.anis(i);
+        if (!animation) continue;
+        const AnimationKind kind = animation->Kind();
+        if (kind == AnimationKind::Parameter || kind == AnimationKind::PointOnPath || kind == AnimationKind::Colouring)
+            animation->Update(-1);
+    }
+}
+
 }  // namespace
 
 namespace PlayerSeek {
@@ -45,11 +57,14 @@ void Seek(CAniControl& player, int32_t step) {
         ApplyAll(player, player.Step, 1);
     }
     // A step back applied at k takes the points from step k to step k - 1.
+    const bool back = player.Step > target;
     while (player.Step > target) {
         ApplyAll(player, player.Step, -1);
         --player.Step;
         SetSteps(player, player.Step);
     }
+    if (back) ApplyStepOnly(player);
+    // As after a tick: curves, graphs and what is built on the moved points follow.
     AnimationSweep::AfterSteps();
 }
 

@@ -28,11 +28,11 @@ void ForEachWrittenCollection(Document& doc, Visit&& visit) {
     visit(doc.gRegions);
     visit(doc.gFunCurves);
     visit(doc.gSurfaces);
+    visit(doc.gSurRots);
+    visit(doc.gStretchs);
     visit(doc.gFans);
     visit(doc.gRibbons);
     visit(doc.gSpheres);
-    visit(doc.gSurRots);
-    visit(doc.gStretchs);
     visit(doc.gTexts);
     visit(doc.gNotes);
     visit(doc.gButtons);

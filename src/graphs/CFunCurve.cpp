@@ -125,11 +125,7 @@ BoundingBox CFunCurve::GetBox(int32_t) {
     const auto in = [](const auto& list, int32_t v) { return std::find(list.begin(), list.end(), v) != list.end(); };
     if (!in(kBoxed, GraphType)) return box;
     if (Form() == CurveForm::Implicit || Form() == CurveForm::Inequality) {
-        // The ranges: the polar ones as the disc of the largest radius.
-        if (IsPolar()) {
-            const float r = std::max(std::fabs(MinV), std::fabs(MaxV));
-            return {-r, r, -r, r, 0, 0};
-        }
+        if (IsPolar()) return DrawnPolarBox();
         return {MinUValue(), MaxUValue(), MinV, MaxV, 0, 0};
     }
     if (in(kSampled, GraphType)) widen(samples_.curve, true);
@@ -140,5 +136,22 @@ BoundingBox CFunCurve::GetBox(int32_t) {
     }
     if (ShowJO) widen(samples_.jo, false);
     if (ShowDev) widen(samples_.dev, false);
+    return box;
+}
+
+BoundingBox CFunCurve::DrawnPolarBox() const {
+    BoundingBox box = BoundingBox::At(0, 0, 0);
+    const auto widen = [&box](float x, float y) { box.Widen(x, y, 0); };
+    const Drawing d = DrawingNow();
+    if (!d.shown) return box;
+    if (Form() == CurveForm::Implicit) {
+        if (const auto segments = ImplicitOutline(d))
+            for (const ContourTracer::Segment& s : *segments) {
+                widen(s.x0, s.y0);
+                widen(s.x1, s.y1);
+            }
+    } else if (const auto nodes = InequalityNodes(d)) {
+        for (const auto& [x, y] : *nodes) widen(x, y);
+    }
     return box;
 }

@@ -3,11 +3,14 @@
 
 #include "common/BoundingBox.h"
 #include "figures/Position.h"
+#include "graphs/ContourTracer.h"
 #include "graphs/CurveAnalysis.h"
 #include "graphs/CurveSamples.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,9 @@ enum class CurveCoords : int32_t { Cartesian = 1, Polar = 2 };
 
 class CFunCurve {
 public:
+    // The steps each way of the grid an implicit curve is traced on.
+    static constexpr int32_t kImplicitSteps = 90;
+
     // Definition.
     std::string NameS;
     std::string ID;  // "C2" and four digits
@@ -105,7 +111,8 @@ public:
     bool GetPoints();
     // The text of the last sampling's failure, empty when it succeeded.
     const std::string& Problem() const { return problem_; }
-    // The extent of the samples, the ranges of an implicit or inequality curve, the derived rows.
+    // The extent of the samples, the ranges of an implicit or inequality curve, the derived rows. A
+    // polar implicit or inequality curve's box is that of the points it draws, with the origin.
     BoundingBox GetBox(int32_t lngAnimStep = 0);
     const CurveSamples& Samples() const { return samples_; }
     float MinUValue() const { return samples_.minU; }
@@ -167,6 +174,9 @@ public:
     void Emit(const Drawing& drawing, VertexPieces& out) const;
     // Emits and draws into the current GL context on its own.
     void Draw() const;
+    // Once a shown implicit curve is drawn, its StepU and StepV are those of its grid: the step before
+    // the scene is built sets them. True when they changed.
+    bool TakeDrawnSteps();
 
 private:
     CurveSamples samples_;
@@ -179,5 +189,15 @@ private:
     void EmitExplicit(const Drawing& drawing, VertexPieces& out) const;
     void EmitImplicit(const Drawing& drawing, VertexPieces& out) const;
     void EmitInequality(const Drawing& drawing, VertexPieces& out) const;
+    // The segments an implicit curve draws, in the plane; none when its text does not convert or its
+    // coordinates are neither.
+    std::optional<std::vector<ContourTracer::Segment>> ImplicitOutline(const Drawing& drawing) const;
+    // The nodes an inequality fills, in the plane; none as for ImplicitOutline, and for graph type 9.
+    std::optional<std::vector<std::array<float, 2>>> InequalityNodes(const Drawing& drawing) const;
+    // The box of what a polar implicit or inequality curve draws, stretched to hold the origin; the
+    // origin alone when it draws nothing.
+    BoundingBox DrawnPolarBox() const;
+    // The inequality's nodes per unit: fewer over a large range.
+    static float InequalityDensity(const Drawing& drawing);
     void EmitAnalysis(const Drawing& drawing, VertexPieces& out) const;
 };

@@ -10,12 +10,12 @@
 #include "scene/ColorHelpers.h"
 #include "scene/VertexPieces.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr float kMarker = PostfixProgram::kUndefinedMarker;
-constexpr int32_t kImplicitSteps = 90;
 constexpr int32_t kInflexionColour = 150 | (0 << 8) | (100 << 16);
 
 void UseColour(int32_t colour, VertexPieces& out) {
@@ -100,6 +100,13 @@ void CFunCurve::Emit(const Drawing& drawing, VertexPieces& out) const {
     }
 }
 
+bool CFunCurve::TakeDrawnSteps() {
+    if (Hide || Form() != CurveForm::Implicit || !DrawsGraphType(GraphType)) return false;
+    if (StepU == kImplicitSteps && StepV == kImplicitSteps) return false;
+    StepU = StepV = kImplicitSteps;
+    return true;
+}
+
 void CFunCurve::Draw() const {
     VertexPieces pieces;
     Emit(DrawingNow(), pieces);
@@ -153,11 +160,13 @@ void CFunCurve::EmitAnalysis(const Drawing& d, VertexPieces& out) const {
         PointMarker(p[0], p[1], 0, d.guaiSize, {red, green, blue}).Emit2D(d.guaiSymbol, out);
 }
 
-void CFunCurve::EmitImplicit(const Drawing& d, VertexPieces& out) const {
+std::optional<std::vector<ContourTracer::Segment>> CFunCurve::ImplicitOutline(const Drawing& d) const {
     CurveVariables vars;
     Expression expression;
     PreparedExpression f;
-    if (!vars.Convert(expression, ExpressionText::InsertMultiplySigns(d.expression), f)) return;
+    const bool polar = d.coords == static_cast<int32_t>(CurveCoords::Polar);
+    if (!vars.Convert(expression, ExpressionText::InsertMultiplySigns(d.expression), f)) return std::nullopt;
+    if (d.coords != 1 && !polar) return std::nullopt;
     ContourTracer::Grid grid;
     grid.m = grid.n = kImplicitSteps + 1;
     grid.dx = (d.maxU - d.minU) / kImplicitSteps;
@@ -165,8 +174,6 @@ void CFunCurve::EmitImplicit(const Drawing& d, VertexPieces& out) const {
     grid.x0 = d.minU;
     grid.y0 = d.minV;
     grid.values.assign(size_t(grid.m) * size_t(grid.n), 0);
-    const bool polar = d.coords == static_cast<int32_t>(CurveCoords::Polar);
-    if (d.coords != 1 && !polar) return;
     if (d.graphType != 9) {
         for (int32_t i = 0; i <= kImplicitSteps; ++i) {
             vars.Set(polar ? CurveVariables::A : CurveVariables::X, grid.dx * float(i) + d.minU);
@@ -177,52 +184,69 @@ void CFunCurve::EmitImplicit(const Drawing& d, VertexPieces& out) const {
             }
         }
     }
+    std::vector<ContourTracer::Segment> segments = ContourTracer::ZeroLine(std::move(grid));
+    // The grid's angle and radius become the plane's x and y.
+    if (polar)
+        for (ContourTracer::Segment& s : segments)
+            s = {s.y0 * std::cos(s.x0), s.y0 * std::sin(s.x0), s.y1 * std::cos(s.x1), s.y1 * std::sin(s.x1)};
+    return segments;
+}
+
+void CFunCurve::EmitImplicit(const Drawing& d, VertexPieces& out) const {
+    const auto segments = ImplicitOutline(d);
+    if (!segments) return;
     out.Use(LineState(d.width, 1));
     UseColour(d.ownColour, out);
     const float z = Doc().view.gDimType == 3 ? 0.01f : 0;
-    for (const ContourTracer::Segment& s : ContourTracer::ZeroLine(std::move(grid))) {
-        if (polar) {
-            out.Add(s.y0 * std::cos(s.x0), s.y0 * std::sin(s.x0), z);
-            out.Add(s.y1 * std::cos(s.x1), s.y1 * std::sin(s.x1), z);
-        } else {
-            out.Add(s.x0, s.y0, z);
-            out.Add(s.x1, s.y1, z);
-        }
+    for (const ContourTracer::Segment& s : *segments) {
+        out.Add(s.x0, s.y0, z);
+        out.Add(s.x1, s.y1, z);
     }
 }
 
-void CFunCurve::EmitInequality(const Drawing& d, VertexPieces& out) const {
+std::optional<std::vector<std::array<float, 2>>> CFunCurve::InequalityNodes(const Drawing& d) const {
     const bool polar = d.coords == static_cast<int32_t>(CurveCoords::Polar);
-    if ((d.coords != 1 && !polar) || d.graphType == 9) return;
+    if ((d.coords != 1 && !polar) || d.graphType == 9) return std::nullopt;
     CurveVariables vars;
     Expression expression;
     PreparedExpression f;
-    if (!vars.Convert(expression, ExpressionText::InsertMultiplySigns(d.expression), f)) return;
-    const double area = (double(d.maxV) - d.minV) * (double(d.maxU) - d.minU);
-    const float density = area > 300 ? 3.0f : 20.0f;
-    // Each node where the expression is below 0 is a small square of its colour.
-    const float half = std::min(0.5f / density, 0.04f);
-    out.Use(DrawState::Faces(DrawState::Primitive::Quads));
-    UseColour(d.ownColour, out);
+    if (!vars.Convert(expression, ExpressionText::InsertMultiplySigns(d.expression), f)) return std::nullopt;
+    std::vector<std::array<float, 2>> nodes;
+    const float density = InequalityDensity(d);
     const float uEnd = d.maxU * density, vEnd = d.maxV * density;
     const float uStart = d.minU * density, vStart = d.minV * density;
-    if (!(uEnd - uStart < 1e7f) || !(vEnd - vStart < 1e7f)) return;
+    if (!(uEnd - uStart < 1e7f) || !(vEnd - vStart < 1e7f)) return nodes;
     for (float u = uStart; u <= uEnd; u += 1.0f) {
         for (float v = vStart; v <= vEnd; v += 1.0f) {
             vars.Set(polar ? CurveVariables::A : CurveVariables::X, u / density);
             vars.Set(polar ? CurveVariables::R : CurveVariables::Y, v / density);
             const float value = vars.Evaluate(f);
             if (value == kMarker || !(value < 0)) continue;
-            float x = u / density, y = v / density;
-            if (polar) {
-                const float a = x, r = y;
-                x = r * std::cos(a);
-                y = r * std::sin(a);
-            }
-            out.Add(x - half, y - half, 0);
-            out.Add(x + half, y - half, 0);
-            out.Add(x + half, y + half, 0);
-            out.Add(x - half, y + half, 0);
+            const float x = u / density, y = v / density;
+            // The polar node's angle and radius become the plane's x and y.
+            if (polar) nodes.push_back({y * std::cos(x), y * std::sin(x)});
+            else nodes.push_back({x, y});
         }
+    }
+    return nodes;
+}
+
+float CFunCurve::InequalityDensity(const Drawing& d) {
+    const double area = (double(d.maxV) - d.minV) * (double(d.maxU) - d.minU);
+    return area > 300 ? 3.0f : 20.0f;
+}
+
+void CFunCurve::EmitInequality(const Drawing& d, VertexPieces& out) const {
+    const auto nodes = InequalityNodes(d);
+    if (!nodes) return;
+    // Each node where the expression is below 0 is a small square of its colour.
+    const float half = std::min(0.5f / InequalityDensity(d), 0.04f);
+    out.Use(DrawState::Faces(DrawState::Primitive::Quads));
+    UseColour(d.ownColour, out);
+    for (const auto& [x, y] : *nodes) {
+        out.Add(x - half, y - half, 0);
+        out.Add(x + half, y - half, 0);
+        out.Add(x + half, y + half, 0);
+        out.Add(x - half, y + half, 0);
     }
 }

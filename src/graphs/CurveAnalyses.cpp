@@ -123,6 +123,7 @@ void PlaceMarkers(CFunCurve& curve) {
 
 // Runs the curve's analysis when what it reads has changed, and brings its markers to the result.
 bool Publish(CFunCurve& curve, const CFunCurve::AnalysisInputs& shared) {
+    if (curve.TakeDrawnSteps()) Doc().changed.Mark(&curve);
     CFunCurve::AnalysisInputs inputs = shared;
     inputs.samples = curve.Samples().generation;
     inputs.record = curve.Save();

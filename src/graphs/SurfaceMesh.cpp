@@ -245,6 +245,7 @@ void ContourRun(const CSurface& g, const BoundingBox& box, float flat, SurfaceMe
 // chooses the colour), the level lines of z, and an arrow of the change of z per grid step at every
 // inner vertex.
 void FlatOverlays(const CSurface& g, const CellColours& colours, const SurfaceNormals& normals, SurfaceMesh& mesh) {
+    constexpr float kAboveFlat = 0.01f;
     const SurfaceSamples& samples = g.Samples();
     const int32_t su = samples.stepU, sv = samples.stepV;
     const float flat = colours.box.MinZ - 2;
@@ -269,7 +270,8 @@ void FlatOverlays(const CSurface& g, const CellColours& colours, const SurfaceNo
                 }
             }
     });
-    if (g.ShowContour) Overlay(mesh, [&] { ContourRun(g, colours.box, flat, mesh); });
+    // The level lines just above the colour map, so that it does not hide them.
+    if (g.ShowContour) Overlay(mesh, [&] { ContourRun(g, colours.box, flat + kAboveFlat, mesh); });
     if (g.ShowVector && su > 1 && sv > 1) Overlay(mesh, [&] {
         const float black[4] = {0, 0, 0, 1};
         NewRun(mesh, SurfaceMesh::Primitive::Lines);

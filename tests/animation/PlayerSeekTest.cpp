@@ -9,6 +9,8 @@
 #include "figures/LineShape.h"
 #include "figures/PointKind.h"
 #include "figures/Position.h"
+#include "graphs/CSurface.h"
+#include "graphs/CurveTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,41 @@ TEST_F(PlayerSeekTest, APlayerPastItsRunStartsOverFromStepZero) {
     // Ticks go on from the chosen step.
     player->Step1();
     ExpectAtStep(kKinds[0], 11);
+}
+
+// A drag of the knob that changes a parameter samples the curves and graphs built on it again, at
+// every step it reaches, forward and back.
+TEST_F(PlayerSeekTest, CurvesAndGraphsOnAParameterFollowTheChosenStep) {
+    auto k = std::make_shared<CAnimation>();
+    k->ID = "AN0006";
+    k->ACID = player->ID;
+    k->AniType = static_cast<int32_t>(AnimationKind::Parameter);
+    k->Para1 = "k";
+    k->RangeFrom1 = 0;
+    k->RangeTo1 = 4;
+    k->RangeFrom2 = 2;
+    k->RangeTo2 = 0;
+    k->TimeFrom = 0;
+    k->TimeTo = 1;
+    k->Steps = kSteps;
+    player->AppendAnimation(k);
+    Doc().gIDNum = 6;
+    // y = k·x on 0..1 in 2 steps, and the space curve (u, 0, k).
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "k*x", "0", "1", 2));
+    CSurface space = CSurface::Init({"SF0008", "", 1, 3, "u", "0", "k", 1, 1, "0", "1", "0", "1"});
+    space.FunForm = 3;
+    const auto surface = Doc().gSurfaces.Add(space, "SF0008");
+    surface->GetPoints();
+    for (const int step : {20, 30, 10, 0}) {
+        SCOPED_TRACE(step);
+        PlayerSeek::Seek(*player, step);
+        const float value = 4.0f * float(step) / kSteps;
+        EXPECT_FLOAT_EQ(k->RangeTo2, value);
+        ASSERT_EQ(curve->Samples().curve.size(), 3u);
+        EXPECT_FLOAT_EQ(curve->Samples().curve[2].y, value) << "the curve sampled at the new value";
+        ASSERT_EQ(surface->Samples().curve.size(), 2u);
+        EXPECT_FLOAT_EQ(surface->Samples().curve[1].z, value) << "the graph too";
+    }
 }
 
 }  // namespace

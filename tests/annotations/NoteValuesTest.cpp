@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -206,6 +209,112 @@ TEST_F(NoteValuesTest, MeasurementCommandsNameTheSelectionAndLowerTheCursor) {
     EXPECT_FLOAT_EQ(second->PosY, 85);
     EXPECT_FLOAT_EQ(Doc().gNotePosY, 80);
     EXPECT_EQ(Snapshots(), snapshots + 2);
+}
+
+// Selects the objects by ID, each in the set of its kind, in the order given.
+void SelectByID(const std::vector<const char*>& ids) {
+    DocumentContainer& d = Doc();
+    for (const std::string id : ids) {
+        const std::string tag = id.substr(0, 2);
+        if (tag == "PT") DocumentQueries::Select(d.gSelPoints, *d.gPoints.Item(id));
+        if (tag == "LN") DocumentQueries::Select(d.gSelLines, *d.gLines.Item(id));
+        if (tag == "RG") DocumentQueries::Select(d.gSelRegions, *d.gRegions.Item(id));
+        if (tag == "CR") DocumentQueries::Select(d.gSelCircles, *d.gCircles.Item(id));
+        if (tag == "AR") DocumentQueries::Select(d.gSelArcs, *d.gArcs.Item(id));
+    }
+}
+
+// Each single-object measurement reads its own kind of selection: without one it prompts (whatever
+// else is selected) and changes nothing; with one it names the first selected.
+TEST_F(NoteValuesTest, EachMeasurementPromptsForItsOwnKindOfObject) {
+    struct Case {
+        NoteKind kind;
+        const char* prompt;
+        const char* measured;  // the first of its kind selected below
+    };
+    const Case cases[] = {
+        {kLengthNote, "Please select at least 1 segment. ", "LN0009"},
+        {kSlopeNote, "Please select at least 1 segment. ", "LN0009"},
+        {kRadiusNote, "Please select at least 1 circle. ", "CR0014"},
+        {kCircumferenceNote, "Please select at least 1 circle. ", "CR0014"},
+        {kArcAngleNote, "Please select at least 1 arc. ", "AR0017"},
+        {kAreaNote, "Please select at least one circle. ", "CR0014"},
+        {kArcLengthNote, "Please select at least 1 arc. ", "AR0017"},
+        {kCoordinatesNote, "Please select 1 point first. ", "PT0003"},
+        {kCoordinateXNote, "Please select a point first. ", "PT0003"},
+        {kCoordinateYNote, "Please select a point first. ", "PT0003"},
+        {kCoordinateZNote, "Please select a point first. ", "PT0003"},
+    };
+    // One object of every kind; each case takes away the kind it measures.
+    const std::vector<const char*> all = {"PT0003", "PT0001", "LN0009", "LN0006", "RG0011", "CR0014", "AR0017"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prompt + std::to_string(c.kind));
+        const std::string measuredTag = std::string(c.measured).substr(0, 2);
+        DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
+        for (const char* id : all)
+            if (std::string(id).substr(0, 2) != measuredTag) SelectByID({id});
+        ui.messages.clear();
+        const long notes = Doc().gNotes.count();
+        const int32_t vars = Doc().gVarNum, ids = Doc().gIDNum;
+        const size_t snapshots = Snapshots();
+        EXPECT_FALSE(MeasurementCommands::SingleObject(c.kind));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt, c.prompt);
+        EXPECT_EQ(ui.messages[0].style, UserInterface::OkOnly);
+        EXPECT_EQ(std::make_tuple(Doc().gNotes.count(), Doc().gVarNum, Doc().gIDNum, Snapshots()),
+                  std::make_tuple(notes, vars, ids, snapshots));
+
+        for (const char* id : all) SelectByID({id});
+        ui.messages.clear();
+        ASSERT_TRUE(MeasurementCommands::SingleObject(c.kind));
+        EXPECT_TRUE(ui.messages.empty());
+        const auto note = Doc().gNotes.Item(Doc().gNotes.count());
+        EXPECT_EQ(note->NoteType, c.kind);
+        EXPECT_EQ(note->Para1, c.measured);
+        EXPECT_EQ(Snapshots(), snapshots + 1);
+    }
+}
+
+// Angle takes the first case that fits: three points, two lines, two polygons, a line and a polygon
+// (the line first); anything else gets its prompt.
+TEST_F(NoteValuesTest, AngleTakesTheFirstCaseThatFits) {
+    AddRegion("RG0030", {"PT0001", "PT0002", "PT0003"});
+    struct Case {
+        std::vector<const char*> selected;
+        const char* measured;  // Para1,Para2,Para3; empty for the prompt
+    };
+    const Case cases[] = {
+        {{"PT0001", "PT0002", "PT0003"}, "PT0001,PT0002,PT0003"},
+        {{"PT0002", "PT0001", "PT0003", "PT0010"}, "PT0002,PT0001,PT0003"},
+        {{"LN0006", "LN0009", "PT0001", "PT0002", "PT0003"}, "PT0001,PT0002,PT0003"},
+        {{"PT0001", "PT0002", "LN0009", "LN0006"}, "LN0009,LN0006,"},
+        {{"RG0011", "RG0030", "LN0006", "LN0009"}, "LN0006,LN0009,"},
+        {{"RG0030", "RG0011", "LN0006"}, "RG0030,RG0011,"},
+        {{"RG0011", "LN0006", "PT0001", "PT0002"}, "LN0006,RG0011,"},
+        {{"PT0001", "PT0002", "LN0006"}, ""},
+        {{"RG0011", "CR0014", "AR0017"}, ""},
+        {{"LN0006"}, ""},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.measured);
+        DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
+        SelectByID(c.selected);
+        ui.messages.clear();
+        const long notes = Doc().gNotes.count();
+        const bool made = MeasurementCommands::Angle();
+        EXPECT_EQ(made, std::string(c.measured) != "");
+        if (!made) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].prompt,
+                      "Please select 3 points, or 2 segments, or 2 polygons, or 1 polygon and 1 segment first.");
+            EXPECT_EQ(Doc().gNotes.count(), notes);
+            continue;
+        }
+        const auto note = Doc().gNotes.Item(Doc().gNotes.count());
+        EXPECT_EQ(note->NoteType, kAngleNote);
+        EXPECT_EQ(note->Para1 + "," + note->Para2 + "," + note->Para3, c.measured);
+    }
 }
 
 }  // namespace

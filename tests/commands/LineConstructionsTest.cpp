@@ -149,10 +149,18 @@ TEST_F(LineConstructionsTest, TangentRaysShareTheirStartWhichADragMovesOnce) {
     EXPECT_NEAR(std::hypot(t1->x - 10, t1->y), 2, 1e-4);
     EXPECT_EQ(LinkOf("PT0009", 2), std::make_tuple(std::string("LN0012"), int16_t(2), int16_t(1), 0, 0));
 
+    EXPECT_EQ(std::make_pair(t1->Pos, t2->Pos), std::make_pair(int16_t(1), int16_t(2))) << "each its own solution";
+
     Drag(10, 4, {{10, 5}, {10, 6}});
     EXPECT_FLOAT_EQ(ray1->pBegin->y, 6);  // moved by the drag, once
     EXPECT_NEAR(std::hypot(t1->x - 10, t1->y), 2, 1e-4);
     EXPECT_NEAR(t1->y, 2.0f / 3, 1e-4);  // the touching points moved with it
+    // Still two touching points, one on each side, each the end of its own ray.
+    EXPECT_NEAR(t1->x - 10, -(t2->x - 10), 1e-4);
+    EXPECT_GT(std::fabs(t1->x - t2->x), 3);
+    EXPECT_NEAR(t2->y, 2.0f / 3, 1e-4);
+    EXPECT_EQ(std::make_pair(ray1->pEnd->x, ray1->pEnd->y), std::make_pair(t1->x, t1->y));
+    EXPECT_EQ(std::make_pair(ray2->pEnd->x, ray2->pEnd->y), std::make_pair(t2->x, t2->y));
 }
 
 TEST_F(LineConstructionsTest, TangentRaysStillFollowAfterReopening) {
@@ -165,6 +173,8 @@ TEST_F(LineConstructionsTest, TangentRaysStillFollowAfterReopening) {
     EXPECT_FLOAT_EQ(Doc().gLines.Item("LN0010")->pBegin->y, 6);
     EXPECT_FLOAT_EQ(Doc().gLines.Item("LN0012")->pBegin->y, 6);
     EXPECT_NEAR(Doc().gPoints.Item("PT0013")->y, 2.0f / 3, 1e-4);
+    EXPECT_NEAR(Doc().gPoints.Item("PT0011")->x - 10, -(Doc().gPoints.Item("PT0013")->x - 10), 1e-4);
+    EXPECT_GT(std::fabs(Doc().gPoints.Item("PT0011")->x - Doc().gPoints.Item("PT0013")->x), 3);
 }
 
 TEST_F(LineConstructionsTest, BisectorHalvesTheAngleAtTheSecondPoint) {

@@ -6,6 +6,7 @@
 #include "derived/CRibbons.h"
 #include "expr/PostfixProgram.h"
 #include "graphs/CFunCurve.h"
+#include "graphs/CurveTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,19 @@ TEST_F(SweepTest, CentreSweepsLieInThePlaneAndTakeOnlyPointsLinesAndCurves) {
         EXPECT_FALSE(s->GetPoints()) << refused;
         EXPECT_TRUE(s->Grid().grid.empty());
     }
+
+    // The function curve y = x on 0..1, sampled in 30 steps, half turned about (2, 0).
+    auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x", "0", "1", 10);
+    curve->ID = "C20011";
+    Doc().gFunCurves.Add(*curve, curve->ID)->GetPoints();
+    s->RotObjID = "C20011";
+    ASSERT_TRUE(s->GetPoints());
+    EXPECT_EQ(s->StepU, 30);
+    ASSERT_EQ(s->Grid().grid.size(), size_t(31 * 31));
+    for (const Point& p : s->Grid().grid) EXPECT_EQ(p.z, 0);
+    EXPECT_NEAR(s->Grid().Vertex(0, 30).x, 4, 1e-5);
+    EXPECT_NEAR(s->Grid().Vertex(30, 30).x, 3, 1e-5);
+    EXPECT_NEAR(s->Grid().Vertex(30, 30).y, -1, 1e-5);
 }
 
 TEST_F(SweepTest, ExtrusionMovesTheProfileOnceAndSetsOneStep) {

@@ -61,6 +61,32 @@ TEST_F(SweptSurfaceRecordTest, ReadBackBeforeTheirParentsWithHardTexts) {
     EXPECT_EQ(DocumentIO::GetUndoVar().size(), text.size());
 }
 
+// The document writes surfaces of rotation and extrusions before the sectors and ribbons they may
+// sweep; such a text, and one in the older order, read back with every grid built.
+TEST_F(SweptSurfaceRecordTest, ASweptSectorReadsBackInEitherOrder) {
+    BuildParents();
+    auto fan = Doc().gFans.Add("FA0010", 255, 0.25f, "PT0002", "CR0007", "FA0010");
+    fan->InitPos();
+    auto r = Rotation("SR0011", "LN0006", "FA0010", "pi");
+    auto s = Extrusion("SS0012", "FA0010", "0", "0", "1");
+    ASSERT_TRUE(r->GetPoints());
+    ASSERT_TRUE(s->GetPoints());
+    const std::string text = DocumentIO::GetUndoVar();
+    ASSERT_LT(text.find(";;SS0012 "), text.find(";;FA0010 ")) << "the swept surfaces come first";
+    // The older order: sectors before the swept surfaces.
+    std::string older;
+    for (const bool sectors : {false, true})
+        for (const std::string_view record : FieldCursor::SplitRecords(text))
+            if ((record.substr(0, 2) == "SR" || record.substr(0, 2) == "SS") == sectors)
+                older += std::string(record) + ";;";
+    for (const std::string& written : {text, older}) {
+        ASSERT_TRUE(DocumentIO::OpenUnRe(written));
+        EXPECT_EQ(Doc().gSurRots.Item("SR0011")->Grid().grid.size(), r->Grid().grid.size());
+        EXPECT_EQ(Doc().gStretchs.Item("SS0012")->Grid().grid.size(), s->Grid().grid.size());
+        EXPECT_EQ(DocumentIO::GetUndoVar(), text) << "written back in the document's order";
+    }
+}
+
 TEST_F(SweptSurfaceRecordTest, MergeRenumbersTheSurfaceAndItsParentsButNotItsExpressions) {
     BuildParents();
     Rotation("SR0010", "LN0006", "LN0005", "pi")->GetPoints();

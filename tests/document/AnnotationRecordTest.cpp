@@ -4,6 +4,8 @@
 #include "document/ReadContext.h"
 #include "document/RecordReaders.h"
 
+#include "annotations/MeasurementCommands.h"
+#include "annotations/NoteKind.h"
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
@@ -97,6 +99,32 @@ TEST(AnnotationRecords, ReadingRaisesTheVariableCounterPastTheNamesRead) {
     Read(RecordReaders::ReadNote, "NT0004 1 5 90 2 VAR2x @@ @@ @@ 0 0");
     Read(RecordReaders::ReadNote, "NT0005 1 5 90 2 VAR99999999999999 @@ @@ @@ 0 0");
     EXPECT_EQ(Doc().gVarNum, 7);
+}
+
+// Whatever order the notes come in (the later pass reads computed notes last), the next measurement
+// is named after the highest "VARnn" read and repeats no name of the document.
+TEST(AnnotationRecords, NewMeasurementsFollowTheHighestNameReadInAnyOrder) {
+    struct Case {
+        const char* notes;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"NT0001 1 5 90 2 VAR05 @@ @@ @@ 0 0;;NT0002 1 5 85 2 VAR04 @@ @@ @@ 0 0;;", "VAR06"},
+        {"NT0001 1 5 90 2 VAR04 @@ @@ @@ 0 0;;NT0002 1 5 85 2 VAR05 @@ @@ @@ 0 0;;", "VAR06"},
+        {"NT0001 0 5 90 2 VAR02 @1@ @@ @@ 0 0;;NT0002 1 5 85 2 VAR11 @@ @@ @@ 0 0;;", "VAR12"},
+        {"NT0001 1 5 90 2 VAR11 @@ @@ @@ 0 0;;NT0002 0 5 85 2 VAR02 @1@ @@ @@ 0 0;;", "VAR12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notes);
+        Doc().Reset();
+        ASSERT_TRUE(DocumentIO::OpenUnRe(std::string("GL Ver3.00 1 1 0 0 0;;") + c.notes));
+        std::unordered_set<std::string> names;
+        for (const auto& note : Doc().gNotes) names.insert(note->VarName);
+        const auto made = MeasurementCommands::AddNote(kCoordinatesNote, "", "", "");
+        EXPECT_EQ(made->VarName, c.next);
+        EXPECT_FALSE(names.count(made->VarName));
+    }
+    Doc().Reset();
 }
 
 TEST(AnnotationRecords, RejectsABadRecordWhole) {

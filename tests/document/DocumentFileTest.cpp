@@ -209,7 +209,12 @@ TEST_F(FailedSave, ATargetThatCannotBeCommittedOrIsAFolder) {
 }
 
 TEST_F(FailedSave, AReadOnlyFolder) {
-    if (geteuid() == 0) GTEST_SKIP() << "run as root, which writes into a read-only folder";
+    // Root writes into a folder without write permission, but no one makes a file in /proc.
+    if (geteuid() == 0) {
+        ExpectRefused("/proc/doc.qzl");
+        EXPECT_FALSE(QFile::exists("/proc/doc.qzl"));
+        return;
+    }
     ASSERT_TRUE(QDir(dir_.path()).mkdir("locked"));
     const QString locked = QString::fromStdString(PathOf("locked"));
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));

@@ -3,8 +3,14 @@
 #include "document/DocumentOpener.h"
 #include "document/DocumentTestSupport.h"
 #include "document/DocumentWriter.h"
+#include "document/FieldCursor.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -63,17 +69,23 @@ TEST(DocumentWriter, WritingChangesNothing) {
 TEST(DocumentWriter, RecordsFollowTheCollectionsInOrder) {
     DocumentTest::BuildSample();
     const std::string text = GetUndoVar();
-    const size_t lastPoint = text.rfind(";;PT");
-    const size_t firstLine = text.find(";;LN");
-    const size_t firstCircle = text.find(";;CR");
-    const size_t firstArc = text.find(";;AR");
-    const size_t firstRegion = text.find(";;RG");
-    const size_t firstText = text.find(";;TT");
-    EXPECT_LT(lastPoint, firstLine);
-    EXPECT_LT(firstLine, firstCircle);
-    EXPECT_LT(firstCircle, firstArc);
-    EXPECT_LT(firstArc, firstRegion);
-    EXPECT_LT(firstRegion, firstText);
+    const std::vector<std::string> order = {"GL", "PT", "LN", "CR", "AR", "RG", "C2", "C3", "SF", "SR",
+                                            "SS", "FA", "RB", "SP", "TT", "NT", "BT", "AC", "IL", "LO"};
+    // The tags of the records, each kind once, in the order of the text; a piece of a label holding
+    // ";;" is no record.
+    std::vector<std::string> tags;
+    for (const std::string_view record : FieldCursor::SplitRecords(text)) {
+        const std::string tag(record.substr(0, 2));
+        const bool isRecord = std::find(order.begin(), order.end(), tag) != order.end() && record.size() > 2 &&
+                              (tag == "GL" || std::isdigit(static_cast<unsigned char>(record[2])));
+        if (isRecord && (tags.empty() || tags.back() != tag)) tags.push_back(tag);
+    }
+    std::vector<std::string> expected;
+    for (const std::string& tag : order)
+        if (std::find(tags.begin(), tags.end(), tag) != tags.end()) expected.push_back(tag);
+    EXPECT_EQ(tags, expected) << "every kind in one run, in the order of the collections";
+    for (const char* swept : {"SR", "SS", "FA", "RB", "SP"})
+        EXPECT_NE(std::find(tags.begin(), tags.end(), swept), tags.end()) << swept << " is in the sample";
     EXPECT_EQ(text.substr(text.size() - 2), ";;");
 }
 

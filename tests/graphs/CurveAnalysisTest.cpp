@@ -202,6 +202,42 @@ TEST_F(CurveAnalysisTest, AnAnalysisLeftOnForAParametricCurveIsSavedButReportsNo
     EXPECT_TRUE(ui_.messages.empty());
 }
 
+// Roots, extrema, inflexions and curvature circles are not offered for a polar curve: switched on,
+// each is stored but finds nothing, while on the Cartesian curve of the same expression it does.
+TEST_F(CurveAnalysisTest, APolarCurveReportsNoPointAnalysis) {
+    struct Case {
+        const char* name;
+        CurveAnalysis::Option option;
+        void (*on)(CFunCurve&);
+    };
+    const Case cases[] = {
+        {"roots", CurveAnalysis::Option::Root, [](CFunCurve& c) { c.ShowRoot = true; }},
+        {"maxima", CurveAnalysis::Option::Maximum, [](CFunCurve& c) { c.ShowMax = true; }},
+        {"minima", CurveAnalysis::Option::Minimum, [](CFunCurve& c) { c.ShowMin = true; }},
+        {"inflexions", CurveAnalysis::Option::Inflexion, [](CFunCurve& c) { c.ShowGuai = true; }},
+        {"curvature", CurveAnalysis::Option::Curvature, [](CFunCurve& c) {
+             c.ShowCurv = true;
+             c.CurvX = {1};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const CurveCoords coords : {CurveCoords::Cartesian, CurveCoords::Polar}) {
+            Doc().Reset();
+            const bool polar = coords == CurveCoords::Polar;
+            auto curve = CurveTest::Make(CurveForm::Explicit, polar ? "a" : "x", polar ? "sin(a)-0.5" : "sin(x)-0.5",
+                                         "-1", "7", 200, coords);
+            c.on(*curve);
+            curve = CurveTest::AddToDocument(*curve);
+            CurveAnalyses::Update();
+            EXPECT_EQ(CurveAnalysis::Applies(*curve, c.option), !polar);
+            const bool found = !Lines(*curve).empty() || !Markers().empty() || !curve->Analysis().strokes.empty() ||
+                               !curve->Analysis().inflexions.empty();
+            EXPECT_EQ(found, !polar) << (polar ? "polar" : "Cartesian");
+        }
+    }
+}
+
 TEST_F(CurveAnalysisTest, EveryVisibleCurveKeepsItsReportInDrawingOrder) {
     auto first = CurveTest::Make(CurveForm::Explicit, "x", "x", "0", "2", 4);
     first->ShowLen = true, first->LenTo = 1;

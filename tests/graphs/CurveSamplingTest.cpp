@@ -153,6 +153,40 @@ TEST_F(CurveSampling, BoxesOfTheForms) {
     EXPECT_FLOAT_EQ(box.MaxY, 6);
 }
 
+// A polar implicit or inequality curve's box is that of its own drawn points (holding the origin), not
+// the disc of its radius range nor another curve's.
+TEST_F(CurveSampling, PolarImplicitAndInequalityBoxesHoldWhatEachDraws) {
+    struct Case {
+        CurveForm form;
+        const char *f, *maxAngle;
+        BoundingBox expected;
+    };
+    const Case cases[] = {
+        {CurveForm::Implicit, "r-1", "pi", {-1, 1, 0, 1, 0, 0}},         // the upper half of the unit circle
+        {CurveForm::Inequality, "r-2", "pi/2", {0, 2, 0, 2, 0, 0}},      // a quarter of the disc of radius 2
+        {CurveForm::Implicit, "(r-2)*(r-2)+1", "pi", {0, 0, 0, 0, 0, 0}},  // nothing drawn: the origin
+    };
+    std::vector<std::shared_ptr<CFunCurve>> curves;
+    for (const Case& c : cases) {
+        auto curve = CurveTest::Make(c.form, "a", c.f, "0", c.maxAngle, 10, CurveCoords::Polar);
+        curve->MinV = 0;
+        curve->MaxV = 3;
+        ASSERT_TRUE(curve->GetPoints());
+        curves.push_back(curve);
+    }
+    for (size_t k = 0; k < curves.size(); ++k) {
+        SCOPED_TRACE(cases[k].f);
+        const BoundingBox box = curves[k]->GetBox();
+        const BoundingBox& e = cases[k].expected;
+        EXPECT_NEAR(box.MinX, e.MinX, 0.06);
+        EXPECT_NEAR(box.MaxX, e.MaxX, 0.06);
+        EXPECT_NEAR(box.MinY, e.MinY, 0.06);
+        EXPECT_NEAR(box.MaxY, e.MaxY, 0.06);
+        EXPECT_EQ(box.MinZ, 0);
+        EXPECT_EQ(box.MaxZ, 0);
+    }
+}
+
 TEST_F(CurveSampling, ServicesSampleApartAndLeaveTheCurvesRows) {
     auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x", "0", "3", 100);
     curve->GetPoints();

@@ -138,7 +138,7 @@ TEST_F(SurfaceOverlayTest, TheFlatColourMapCopiesTheGridBelowIt) {
 
 // z = x over -2..2 x -1..1 in 4 x 2 steps, four levels: -2, -1, 0, 1, 2. The lowest draws nothing;
 // the others are lines across the whole y range at their x (the highest just inside the edge, where
-// its nodes were raised), black, 1 wide, flat two below the lowest z.
+// its nodes were raised), black, 1 wide, flat 0.01 above the colour map two below the lowest z.
 TEST_F(SurfaceOverlayTest, ContourLinesLieFlatBelowTheSurfaceAtTheirLevels) {
     CSurface g = CSurface::Init({"SF0001", "", 2, 3, "x", "y", "x", 4, 2, "-2", "2", "-1", "1", 3, 0xFF, 0xFF00, 0, 3, 2});
     g.FunForm = 2;
@@ -154,7 +154,7 @@ TEST_F(SurfaceOverlayTest, ContourLinesLieFlatBelowTheSurfaceAtTheirLevels) {
     std::map<int, float> lowY, highY;  // by level, the y the line reaches
     for (size_t k = 0; k < lines.Count(); ++k) {
         const float x = lines.xyz[3 * k], y = lines.xyz[3 * k + 1];
-        EXPECT_FLOAT_EQ(lines.xyz[3 * k + 2], -4) << "two below z = -2";
+        EXPECT_FLOAT_EQ(lines.xyz[3 * k + 2], -4 + 0.01f) << "just above the plane two below z = -2";
         EXPECT_FLOAT_EQ(lines.rgba[4 * k], 0);
         const int level = int(std::lround(x));
         EXPECT_NEAR(x, float(level), 1e-4) << "on a level";
@@ -168,6 +168,17 @@ TEST_F(SurfaceOverlayTest, ContourLinesLieFlatBelowTheSurfaceAtTheirLevels) {
         EXPECT_FLOAT_EQ(lowY[level], -1);
         EXPECT_FLOAT_EQ(highY[level], 1);
     }
+
+    // With the colour map: the map in the plane, the lines above it.
+    g.ShowColormap = true;
+    g.FillStyle = 5;
+    g.ColorName = "Grey";
+    ASSERT_TRUE(g.GetPoints());
+    const SurfaceMesh both = SurfaceMesh::Build(g);
+    ASSERT_EQ(both.runs.size(), 3u) << "the surface, the map, the lines";
+    EXPECT_FLOAT_EQ(both.runs[1].xyz[2], -4);
+    EXPECT_FLOAT_EQ(both.runs[2].xyz[2], -4 + 0.01f);
+    g.ShowColormap = false;
 
     // No levels, or a plane with one value: nothing, and no hang.
     g.ContourLevel = 0;

@@ -6,6 +6,7 @@
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
+#include "document/SelectAll.h"
 #include "figures/CircleKind.h"
 #include "figures/DrawMode.h"
 #include "support/RecordingUserInterface.h"
@@ -474,6 +475,43 @@ TEST_F(TransformTest, ArcAndPolygonImagesTieEveryDefiningPoint) {
     EXPECT_EQ(centre->LinkObjs(2)->Pos, 2);
     EXPECT_EQ(centre->LinkObjs(2)->AType, 1);
     ExpectAt(*arc->pEnd, 1, 2, 0);
+}
+
+// "Select" lists the selection kind by kind, whatever order it was made in: points, lines, circles,
+// arcs, polygons; OK then makes an image of each, the arc and the circle among them.
+TEST_F(TransformTest, SelectListsEverySelectedKindAndOkImagesThem) {
+    AddPoint("PT0001", 0, 0, 0, "A");
+    AddPoint("PT0002", 2, 0, 0, "B");
+    AddPoint("PT0003", 2, 2, 0, "C");
+    AddPoint("PT0004", 0, 2, 0, "D");
+    AddLine("LN0005", "PT0001", "PT0002");
+    AddCircle("CR0006", "PT0001", "PT0003");
+    AddArc("AR0007", "PT0001", "PT0002", "PT0004");
+    AddRegion("RG0008", {"PT0001", "PT0002", "PT0003"});
+    DocumentContainer& doc = Doc();
+    DocumentQueries::Select(doc.gSelArcs, *doc.gArcs.Item("AR0007"));
+    DocumentQueries::Select(doc.gSelRegions, *doc.gRegions.Item("RG0008"));
+    DocumentQueries::Select(doc.gSelCircles, *doc.gCircles.Item("CR0006"));
+    DocumentQueries::Select(doc.gSelLines, *doc.gLines.Item("LN0005"));
+    DocumentQueries::Select(doc.gSelPoints, *doc.gPoints.Item("PT0004"));
+    auto dialog = Translate(MoveType::Cartesian, "5", "0", "0");
+    dialog->List1 = {"stale"};
+    dialog->Command2_Click();
+    EXPECT_EQ(dialog->List1, (std::vector<std::string>{"PT0004", "LN0005", "CR0006", "AR0007", "RG0008"}));
+    dialog->Option1 = false;
+    dialog->Option2 = true;
+    ASSERT_TRUE(dialog->Command3_Click());
+    ASSERT_EQ(doc.gCircles.count(), 2);
+    ASSERT_EQ(doc.gArcs.count(), 2);
+    EXPECT_EQ(doc.gLines.count(), 2);
+    EXPECT_EQ(doc.gRegions.count(), 2);
+    ExpectAt(*doc.gCircles.Item(2)->PCenter(), 5, 0, 0);
+    ExpectAt(*doc.gArcs.Item(2)->pEnd, 5, 2, 0);
+
+    // With nothing selected the list is emptied.
+    DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
+    dialog->Command2_Click();
+    EXPECT_TRUE(dialog->List1.empty());
 }
 
 TEST_F(TransformTest, ConstructedSourceAndImageOfImageKeepTheirOwnRecords) {

@@ -112,6 +112,43 @@ TEST_F(FunctionCurveDialogTest, OkMakesOneCurveAndOneSnapshotAndCancelChangesNot
     EXPECT_EQ(Snapshots(), 1u);
 }
 
+// An implicit curve is traced on a grid of 90 x 90 steps: once drawn, the curve, its record, its
+// snapshot and the dialog all show 90 for both counts. A hidden one and the other forms keep theirs.
+TEST_F(FunctionCurveDialogTest, AnImplicitCurveTakesTheStepsOfItsGridOnceDrawn) {
+    DocumentIO::ResetUndo();
+    FunctionCurveDialog made;
+    made.Form_Load();
+    made.Combo3Index = 2;
+    made.Text2 = "x^2+y^2-4";
+    made.Text6 = "30";
+    ASSERT_TRUE(made.Command1_Click());
+    const auto curve = Doc().gFunCurves.Item(1);
+    EXPECT_EQ(curve->StepU, 90);
+    EXPECT_EQ(curve->StepV, 90);
+    EXPECT_NE(DocumentIO::GetUndoVar().find("@x^2+y^2-4@ @@ 90 90 "), std::string::npos) << curve->Save();
+    Edit(curve->ID);
+    FunctionCurveDialog shown;
+    shown.Form_Load();
+    EXPECT_EQ(shown.Text6, "90");
+
+    struct Case {
+        CurveForm form;
+        bool hide;
+        int32_t steps;  // after the scene's step
+    };
+    for (const Case& c : {Case{CurveForm::Implicit, false, 90}, Case{CurveForm::Implicit, true, 25},
+                          Case{CurveForm::Inequality, false, 25}, Case{CurveForm::Explicit, false, 25}}) {
+        auto other = CurveTest::Make(c.form, "x", "x^2+y^2-1", "-2", "2", 25);
+        other->StepV = 25;
+        other->Hide = c.hide;
+        const auto added = CurveTest::AddToDocument(*other);
+        CurveAnalyses::Update();
+        SCOPED_TRACE(static_cast<int>(c.form));
+        EXPECT_EQ(added->StepU, c.steps);
+        EXPECT_EQ(added->StepV, c.steps);
+    }
+}
+
 TEST_F(FunctionCurveDialogTest, AFailedEditKeepsTheOldCurveWithAMessage) {
     const auto curve = MadeCurve();
     DocumentIO::ResetUndo();

@@ -12,6 +12,7 @@
 #include "document/DocumentVariables.h"
 #include "window/AnimationCommands.h"
 #include "window/ParameterDialog.h"
+#include "support/PlayerStepText.h"
 
 #include <string>
 #include <vector>
@@ -103,10 +104,10 @@ TEST_F(ParameterDialogTest, OkMakesTheParameterAtItsMinimumAsOneChange) {
 
     const std::string after = DocumentIO::GetUndoVar();
     ASSERT_TRUE(DocumentIO::Undo());
-    EXPECT_EQ(DocumentIO::GetUndoVar(), before);
+    EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(before)) << "a player read starts at step 0";
     EXPECT_EQ(Doc().gAniCtrls.Item(player_)->AniNum, 0);
     ASSERT_TRUE(DocumentIO::Redo());
-    EXPECT_EQ(DocumentIO::GetUndoVar(), after);
+    EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(after)) << "a player read starts at step 0";
     ASSERT_EQ(Doc().gAniCtrls.Item(player_)->AniNum, 1);
     EXPECT_EQ(Doc().gAniCtrls.Item(player_)->anis(1)->Para1, "Speed_2");
 }
@@ -207,10 +208,10 @@ TEST_F(EditedParameter, EditingShowsTheFieldsAndTakesTheValueOfThePlayersStep) {
     EXPECT_EQ(Doc().gEditMode, 0);
     const std::string after = DocumentIO::GetUndoVar();
     ASSERT_TRUE(DocumentIO::Undo());
-    EXPECT_EQ(DocumentIO::GetUndoVar(), before);
+    EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(before)) << "a player read starts at step 0";
     EXPECT_EQ(Doc().gAniCtrls.Item(player_)->anis(1)->Para1, "a");
     ASSERT_TRUE(DocumentIO::Redo());
-    EXPECT_EQ(DocumentIO::GetUndoVar(), after);
+    EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(after)) << "a player read starts at step 0";
 }
 
 TEST_F(EditedParameter, EditingIsCheckedAsMakingIs) {
