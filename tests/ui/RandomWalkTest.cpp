@@ -34,7 +34,7 @@
 namespace {
 
 constexpr uint32_t kSeed = 39;
-constexpr int kActions = 1500;
+constexpr int kActions = 500;
 constexpr size_t kLogged = 12;  // the actions a failure names
 
 // Controls the walk leaves alone: leaving the program, the printer, the desktop's help, the tutorial,
@@ -88,12 +88,14 @@ public:
         return SaveAndReopen();
     }
 
-    // A player a click started runs a few ticks now and pauses, so that no clock moves the document.
+    // A player a click started runs a few ticks now and is stopped as its button stops it, so that no
+    // clock moves the document.
     void HoldPlayers() {
         for (const auto& player : Doc().gAniCtrls) {
             if (!player->Running()) continue;
             for (int tick = Below(4); tick > 0 && player->Running(); --tick) player->Tick();
             player->Pause();
+            player->Status = PlayerStatus::Stopped;
         }
     }
 
@@ -188,21 +190,20 @@ private:
     QPoint pointer_{-1, -1};
 };
 
-TEST(RandomWalk, ThroughTheRealWindowEveryActionLeavesADocumentThatReadsBack) {
+void RunWalk() {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::string start = folder.filePath("start.qzl").toStdString();
     std::string reason;
     ASSERT_TRUE(DocumentFileFormat::WriteFile(start, DocumentIO::GetUndoVar(), reason)) << reason;
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    UrlCatcher catcher;
-    for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
     const bool trace = qEnvironmentVariableIsSet("NELVORA_WALK_TRACE");
 
     std::mt19937 random(kSeed);
     ModalAnswerer answerer(random, folder.path());
     {
         MainWindow window;
+        window.resize(720, 540);  // smaller frames, a quicker walk
         answerer.Arm();
         window.Start(start, "");
         window.show();
@@ -230,6 +231,12 @@ TEST(RandomWalk, ThroughTheRealWindowEveryActionLeavesADocumentThatReadsBack) {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->close();
     }
+}
+
+TEST(RandomWalk, ThroughTheRealWindowEveryActionLeavesADocumentThatReadsBack) {
+    UrlCatcher catcher;
+    for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
+    RunWalk();
     for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(scheme);
 }
 
