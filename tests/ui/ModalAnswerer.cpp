@@ -1,6 +1,8 @@
 // Answering whatever window opens, at random but in a fixed order.
 #include "ui/ModalAnswerer.h"
 
+#include "ui/DialogAnswers.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -69,11 +71,8 @@ int ModalAnswerer::Below(int count) {
 
 void ModalAnswerer::Poll() {
     if (answering_) return;
-    QWidget* open = QApplication::activePopupWidget();
-    if (!open) open = QApplication::activeModalWidget();
-    if (!open || !open->isVisible()) return;
-    for (const QPointer<QWidget>& answered : running_)
-        if (answered == open) return;
+    QWidget* open = WaitingWindow(running_);
+    if (!open) return;
     answering_ = true;
     const QPointer<QWidget> target(open);
     QMetaObject::invokeMethod(
