@@ -19,15 +19,14 @@ public:
     std::string Para1, Para2, Para3;
     float Value = 0;  // computed by the last computation; never written
 
-    // Left by the last computation, never written: the caption, and whether the note is drawn at all
-    // (a failed computed or angle note draws nothing, not even its frame).
+    // Left by the last computation, never written: the caption, which says "undefined" in place of
+    // the number when the computation gave none.
     std::string Caption;
-    bool Shows = true;
 
     // The "NT" record.
     std::string Save() const;
     // Draws Caption in black at (PosX, PosY) on the overlay and the frame when selected; nothing when
-    // hidden or when the last computation failed.
+    // hidden.
     void Draw() const;
     // Whether x percent from the left and y percent from the top lie strictly inside the 15 by 3
     // percent box at (PosX, PosY).

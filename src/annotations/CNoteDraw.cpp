@@ -12,7 +12,7 @@ constexpr int32_t kBlack = 0;
 }  // namespace
 
 void CNote::Draw() const {
-    if (Hide || !Shows) return;
+    if (Hide) return;
     if (!Caption.empty()) GlText::DrawGLText(PosX, PosY, kTextDepth, Caption, kBlack);
     if (Selected) OverlayBox::DrawFrame(PosX, PosY);
 }

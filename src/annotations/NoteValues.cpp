@@ -25,6 +25,8 @@ constexpr float kPi = 3.1416f;
 constexpr float kTwoPi = 6.2832f;
 constexpr const char* kInvalidExpression = "The expression is invalid.";
 constexpr const char* kNoAngle = "Please select objects first.";
+// What a note's caption shows in place of a number it did not get.
+constexpr const char* kUndefined = "undefined";
 
 std::string_view Tag(const std::string& id) { return std::string_view(id).substr(0, 2); }
 
@@ -266,7 +268,6 @@ std::string Evaluate(CNote& note, const Table& table) {
 
 // Shows a note's failure once: again only after the note computed well or failed otherwise.
 void Tell(CNote& note, const std::string& failure) {
-    note.Shows = failure.empty();
     if (failure.empty() || failure == note.compiled.message) {
         note.compiled.message = failure;
         return;
@@ -278,18 +279,21 @@ void Tell(CNote& note, const std::string& failure) {
 }  // namespace
 
 std::string Measure(CNote& note) {
-    note.Caption.clear();
+    const char* equals = note.NoteType >= kCoordinateXNote ? "= " : " = ";
     if (note.NoteType == kCoordinatesNote) {
         note.Caption = AllCoordinates(note);
+        if (note.Caption.empty()) note.Caption = note.VarName + equals + kUndefined;
         return {};
     }
     std::string failure;
     const Reading reading = Read(note, failure);
-    if (!failure.empty() || !reading.value) return failure;
+    if (!failure.empty() || !reading.value) {
+        note.Caption = (reading.caption.empty() ? note.VarName : reading.caption) + equals + kUndefined;
+        return failure;
+    }
     note.Value = *reading.value;
     const float shown = reading.showsValue ? note.Value : reading.shown;
-    note.Caption = reading.caption + (note.NoteType >= kCoordinateXNote ? "= " : " = ") +
-                   PatternText::Format(shown, note.Decim);
+    note.Caption = reading.caption + equals + PatternText::Format(shown, note.Decim);
     return {};
 }
 
@@ -303,8 +307,8 @@ void UpdateAll() {
         if (note->Hide) continue;
         std::string failure;
         if (note->NoteType == kComputedNote) {
-            note->Caption.clear();
             failure = Evaluate(*note, table);
+            if (!failure.empty()) note->Caption = note->Para3 + " = " + kUndefined;
         } else {
             failure = Measure(*note);
         }

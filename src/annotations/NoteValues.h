@@ -8,14 +8,16 @@ namespace NoteValues {
 
 // Computes every note of the document in collection order (a computed note sees the values of the
 // notes before it from this pass, of those after it from the last one). A hidden note keeps its value.
-// A failed note keeps its value and is not drawn; its message is shown once, and again only after it
-// changed or the note computed again in between. Callers run it after a change and before the scene
+// A note that gets no value keeps its last one and its caption says "undefined" in place of the
+// number, so it stays seen and can be picked; a failure's message is shown once, and again only after
+// it changed or the note computed again in between. Callers run it after a change and before the scene
 // is drawn; it changes nothing a record writes.
 void UpdateAll();
 
 // The value and caption of a measurement note (not a computed one) from the objects as they are now:
-// the caption is empty and the value kept when an object is missing or gives no finite value; an
-// angle over a pair it cannot measure shows nothing and returns its message.
+// when an object is missing or gives no finite value the value is kept and the caption says
+// "undefined" (after what the note measures, or its name when an object is missing); an angle over a
+// pair it cannot measure returns its message.
 std::string Measure(CNote& note);
 
 }  // namespace NoteValues

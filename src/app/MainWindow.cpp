@@ -508,7 +508,7 @@ void MainWindow::DoCommand(const std::string& name) {
     } catch (const std::exception&) {
         Ui().MsgBox("The command could not be completed.", UserInterface::Exclamation, "Error");
     }
-    SyncState();
+    Finished();
 }
 
 void MainWindow::Run(std::string_view item) {
@@ -517,6 +517,13 @@ void MainWindow::Run(std::string_view item) {
     } catch (const std::exception&) {
         Ui().MsgBox("The command could not be completed.", UserInterface::Exclamation, "Error");
     }
+    Finished();
+}
+
+// Whatever a command changed in the document or the view is shown at once, not at the next event
+// that happens to redraw.
+void MainWindow::Finished() {
+    canvas_->Redraw();
     SyncState();
 }
 

@@ -78,6 +78,8 @@ private:
     void PlayerPressed();
     // Title, check marks, display buttons and Undo/Redo from the document's state.
     void SyncState();
+    // After every command: the canvas redrawn, then SyncState.
+    void Finished();
     void ShowHint(int toolbar, QPoint inToolbar);
     void Print();
     void CopyAsBitmap();

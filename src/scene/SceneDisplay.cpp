@@ -106,15 +106,26 @@ void SceneDisplay::Resize(int logicalWidth, int logicalHeight, double devicePixe
     Doc().sceneView->gView.SetScreen(static_cast<int32_t>(std::lround(logicalWidth * devicePixelRatio)), height);
 }
 
-void SceneDisplay::DrawScene() { Build(false); }
-
-void SceneDisplay::RebuildScene() { Build(true); }
-
-void SceneDisplay::Build(bool rebuild) {
+void SceneDisplay::Prepare() {
     NoteValues::UpdateAll();
     // What the curves' analyses add to the document is added before the scene is read; notes
     // first, since curves may use their values.
     CurveAnalyses::Update();
+}
+
+void SceneDisplay::DrawScene() {
+    Prepare();
+    Build(false);
+}
+
+void SceneDisplay::RebuildScene() {
+    Prepare();
+    Build(true);
+}
+
+void SceneDisplay::DrawPrepared() { Build(false); }
+
+void SceneDisplay::Build(bool rebuild) {
     if (!Compile(rebuild)) return;
     TextureCache* textures = TextureCache::Find();
     if (textures && textures->UploadPending()) Compile(false);

@@ -24,14 +24,21 @@ public:
     // logical size for the overlay and the mouse.
     void Resize(int logicalWidth, int logicalHeight, double devicePixelRatio);
 
-    // Brings the scene in step with the document in the current context: both lists compiled
-    // again, and in the arrays only the objects whose drawing changed emitted again. An error of a
-    // drawing ends the list being compiled, drops the new lists and reaches the caller; the previous
-    // lists and arrays stay. Textures first wanted during the compilation are made after it and the
-    // lists are compiled once more.
+    // What the document computes for its drawing, before the scene is read: the notes' values and
+    // the curves' analyses. Calls no GL and may ask the user (a failing note tells its message), so
+    // it runs outside any paint; the canvas runs it in its Redraw.
+    static void Prepare();
+
+    // Prepare, then the scene brought in step with the document in the current context: both lists
+    // compiled again, and in the arrays only the objects whose drawing changed emitted again. An
+    // error of a drawing ends the list being compiled, drops the new lists and reaches the caller;
+    // the previous lists and arrays stay. Textures first wanted during the compilation are made after
+    // it and the lists are compiled once more.
     void DrawScene();
     // The same with every object emitted again.
     void RebuildScene();
+    // DrawScene without Prepare: what a paint runs, on what the last Prepare left.
+    void DrawPrepared();
 
     // One frame: light, shading, projection and camera, clear, the opening list, the arrays, the
     // closing list; then the frame's camera modelview, projection, viewport and world rotation go

@@ -104,7 +104,6 @@ TEST_F(NoteValuesTest, EveryKindGivesItsCaptionValueAndUnit) {
         EXPECT_EQ(note.Caption, c.caption);
         EXPECT_NEAR(note.Value, c.value, 2e-5f * std::max(1.f, std::fabs(c.value))) << c.caption;
         EXPECT_NEAR(Published(note.VarName), c.value, 2e-5f * std::max(1.f, std::fabs(c.value))) << c.caption;
-        EXPECT_TRUE(note.Shows);
     }
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -133,32 +132,36 @@ TEST_F(NoteValuesTest, NotesFollowTheirObjectsAndComputedNotesChain) {
     EXPECT_FLOAT_EQ(Published("S"), 11);
 }
 
-TEST_F(NoteValuesTest, DegenerateNotesShowNoNumberAndKeepTheirValue) {
+TEST_F(NoteValuesTest, DegenerateNotesSayUndefinedAndKeepTheirValue) {
     CNote& atVertex = Note(kAngleNote, "PT0001", "PT0012", "PT0002");  // A lies on the vertex O
     CNote& parallel = Note(kDistanceNote, "LN0006", "LN0006");
     CNote& deleted = Note(kDistanceNote, "PT0001", "PT0002");
     NoteValues::UpdateAll();
-    EXPECT_EQ(atVertex.Caption, "");
+    EXPECT_EQ(atVertex.Caption, "angle AOB = undefined");
     EXPECT_EQ(atVertex.Value, 0);
     EXPECT_EQ(parallel.Caption, "dis m(m) = 0.00");
     Doc().gPoints.Remove("PT0002");
     NoteValues::UpdateAll();
-    EXPECT_EQ(deleted.Caption, "");
+    EXPECT_EQ(deleted.Caption, deleted.VarName + " = undefined") << "its objects are gone: its name";
     EXPECT_FLOAT_EQ(deleted.Value, 5);
-    EXPECT_TRUE(deleted.Shows);  // the frame of a selected note still shows
+    CNote& coordinates = Note(kCoordinatesNote, "PT0002");
+    CNote& x = Note(kCoordinateXNote, "PT0002");
+    NoteValues::UpdateAll();
+    EXPECT_EQ(coordinates.Caption, coordinates.VarName + " = undefined");
+    EXPECT_EQ(x.Caption, x.VarName + "= undefined");
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(NoteValuesTest, AFailingNoteDrawsNothingAndTellsOncePerChange) {
+TEST_F(NoteValuesTest, AFailingNoteSaysUndefinedAndTellsOncePerChange) {
     CNote& angle = Note(kAngleNote, "PT0001", "LN0006");
     CNote& bad = Note(kComputedNote, "1 +", "", "Bad");
     CNote& zero = Note(kComputedNote, "1 / 0", "", "Zero");
     zero.Value = 7;
     NoteValues::UpdateAll();
     NoteValues::UpdateAll();
-    EXPECT_FALSE(angle.Shows);
-    EXPECT_FALSE(bad.Shows);
-    EXPECT_FALSE(zero.Shows);
+    EXPECT_EQ(angle.Caption, angle.VarName + " = undefined");
+    EXPECT_EQ(bad.Caption, "Bad = undefined");
+    EXPECT_EQ(zero.Caption, "Zero = undefined");
     EXPECT_FLOAT_EQ(zero.Value, 7);
     std::vector<std::string> prompts;
     for (const auto& m : ui.messages) prompts.push_back(m.prompt);

@@ -1,6 +1,6 @@
 // Notes and buttons on the canvas, from pixels: a note's caption at its overlay place (computed
-// before the frame), its frame when selected, nothing for a hidden or failed note; a button's handle,
-// body and caption where its record puts them.
+// before the frame), its frame when selected, nothing for a hidden note, "undefined" for a failed
+// one; a button's handle, body and caption where its record puts them.
 #include "scene/SceneFixture.h"
 
 #include "annotations/NoteKind.h"
@@ -47,8 +47,10 @@ TEST_F(OverlayObjects, NotesShowTheirCaptionWhereTheyStand) {
     Frame();
     EXPECT_EQ(shown.Caption, "dis AB = 5.00") << "computed before the frame was drawn";
     EXPECT_GT(InkIn(9, 79, 40, 86, kBlack), 10) << "the caption above its base line";
-    EXPECT_EQ(InkIn(0, 0, 100, 78, kBlack), 0) << "neither the hidden note nor the failed one";
-    EXPECT_EQ(InkIn(0, 0, 100, 100, kRed), 0) << "a failed note shows not even its frame";
+    EXPECT_EQ(InkIn(0, 30, 100, 78, kBlack), 0) << "not the hidden note";
+    EXPECT_EQ(failed.Caption, failed.VarName + " = undefined");
+    EXPECT_GT(InkIn(9, 19, 40, 26, kBlack), 10) << "a failed note stays seen";
+    EXPECT_GT(InkIn(9.5f, 19.5f, 25.5f, 20.5f, kRed), 20) << "and shows its frame when selected";
 
     shown.Selected = true;
     Frame();

@@ -43,7 +43,7 @@ void CircleThroughClickedPoints(ScenarioWindow& user) {
     const auto circle = Doc().gCircles.Item(1);
     EXPECT_EQ(circle->CType, 2);
     EXPECT_NEAR(circle->StoredR(), 2.5f, 0.05);  // the clicks land within a pixel
-    user.Hover(EmptyPlace(user));  // the next canvas event draws it
+    // Shown at once, with no canvas event after the command.
     EXPECT_TRUE(user.Frame().Ink(user.At(2.5, 0.5)));   // the circle's rightmost point
     EXPECT_FALSE(user.Frame().Ink(user.At(1, 1)));      // inside it, off the axes
     EXPECT_TRUE(user.Window().Action("mnuFUndo")->isEnabled());
@@ -63,7 +63,10 @@ void CircleThroughClickedPoints(ScenarioWindow& user) {
     user.Menu({"Draw", "Internally Tangent Circle"});
     user.Menu({"Draw", "Corner Mark"});
     EXPECT_EQ(Doc().gArcs.Item(Doc().gArcs.count())->AType, 3);
+    const QPoint inside = user.At(-1, 0.3);
+    EXPECT_FALSE(user.Frame().Ink(inside));
     user.Button("barGeomCircle");
+    EXPECT_TRUE(user.Frame().Ink(inside)) << "the new polygon shows with no canvas event";
     user.Menu({"Draw", "Polygon"});
     EXPECT_EQ(Doc().gRegions.count(), 2);
     for (const char* centre : {"Circumcenter", "Incenter", "Orthocenter", "Barycenter", "Fermat point"})

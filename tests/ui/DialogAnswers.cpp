@@ -44,13 +44,19 @@ void DialogAnswers::ExpectAllUsed() {
     pending_.clear();
 }
 
-void DialogAnswers::Poll() {
-    if (answering_) return;
+QWidget* WaitingWindow(const std::vector<QPointer<QWidget>>& running) {
     QWidget* open = QApplication::activePopupWidget();
     if (!open) open = QApplication::activeModalWidget();
-    if (!open || !open->isVisible()) return;
-    for (const QPointer<QWidget>& answered : running_)
-        if (answered == open) return;
+    if (!open || !open->isVisible()) return nullptr;
+    for (const QPointer<QWidget>& answered : running)
+        if (answered == open) return nullptr;
+    return open;
+}
+
+void DialogAnswers::Poll() {
+    if (answering_) return;
+    QWidget* open = WaitingWindow(running_);
+    if (!open) return;
     answering_ = true;
     const QPointer<QWidget> target(open);
     if (pending_.empty()) {

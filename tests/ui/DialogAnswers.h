@@ -15,6 +15,10 @@
 
 class QWidget;
 
+// The pop-up menu or modal window waiting for an answer: shown, and none of those whose answers are
+// running; null when there is none.
+QWidget* WaitingWindow(const std::vector<QPointer<QWidget>>& running);
+
 class DialogAnswers : public QObject {
 public:
     using Answer = std::function<void(QWidget&)>;

@@ -1,5 +1,6 @@
 // Scenarios of the Measurement menu: each command on its selection, the notes drawn where the overlay
-// cursor put them, and the Compute window making a note over them.
+// cursor put them, the Compute window making a note over them, and computed notes without a value
+// (made, left without the note they use, opened from a file) answered in real message boxes.
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
 #include "document/DocumentClearing.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -96,6 +98,125 @@ void ComputeWindow(ScenarioWindow& user) {
     EXPECT_TRUE(Doc().undo.CanUndo());
 }
 
+// The next message box is answered with OK, whatever it says; its text goes to shown.
+void AnswerOk(ScenarioWindow& user, QStringList& shown) {
+    user.Answers().Next("a message box", [&shown](QWidget& widget) {
+        auto* box = qobject_cast<QMessageBox*>(&widget);
+        ASSERT_NE(box, nullptr) << "not a message box: " << widget.windowTitle().toStdString();
+        shown.push_back(box->text());
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+}
+
+// Measurement > Compute..., the fields typed and OK pressed, the given number of messages answered.
+void Compute(ScenarioWindow& user, const QString& name, const QString& expression, const QString& caption,
+             int messages) {
+    user.Menu({"Measurement", "Compute..."});
+    QDialog* form = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "Compute") form = qobject_cast<QDialog*>(w);
+    ASSERT_NE(form, nullptr);
+    form->findChild<QLineEdit*>("Text1")->setText(name);
+    form->findChild<QLineEdit*>("Text2")->setText(caption);
+    form->findChild<QLineEdit*>("Text3")->setText(expression);
+    QStringList shown;
+    for (int i = 0; i < messages; ++i) AnswerOk(user, shown);
+    form->findChild<QPushButton*>("Command1")->click();
+    user.Answers().ExpectAllUsed();
+    if (messages > 0) {
+        ASSERT_EQ(shown.size(), messages);
+        EXPECT_EQ(shown.back(), "The expression is invalid.");
+    }
+}
+
+std::shared_ptr<CNote> LastNote() { return Doc().gNotes.Item(Doc().gNotes.count()); }
+
+// Where a click picks a note: the middle of its box.
+QPoint NoteHandle(ScenarioWindow& user, const CNote& note) {
+    const QWidget* canvas = user.Window().Canvas();
+    return {int((note.PosX + 7.5f) / 100 * canvas->width()), int((100 - note.PosY - 1.5f) / 100 * canvas->height())};
+}
+
+// The note is seen saying that it has no value.
+void ExpectUndefined(ScenarioWindow& user, const CNote& note, const std::string& caption) {
+    user.Frame();
+    EXPECT_EQ(note.Caption, caption + " = undefined");
+    EXPECT_GT(user.Frame().InkIn(NoteArea(user, note.PosX, note.PosY)), 10) << "the note stays seen";
+}
+
+// A click with the selection tool selects the note (and records a step of its own).
+void Pick(ScenarioWindow& user, const CNote& note) {
+    DocumentQueries::ClearSelection();
+    SelectTool(user);
+    user.Click(NoteHandle(user, note));
+    EXPECT_TRUE(Doc().gSelNotes.Contains(note.ID)) << "a click selects it";
+}
+
+// A computed note whose expression gives no value tells so, stays on the canvas saying "undefined",
+// and is picked and deleted; the redraw after the messages draws in the canvas's own context.
+void ComputedNoteWithoutValue(ScenarioWindow& user) {
+    const struct {
+        const char* expression;
+        int messages;  // a syntax error, then "The expression is invalid."
+    } cases[] = {{"foo+1", 2}, {"1/0", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        Compute(user, "bad", c.expression, "Bad", c.messages);
+        const auto note = LastNote();
+        ASSERT_EQ(note->Para1, c.expression);
+        ExpectUndefined(user, *note, "Bad");
+        Pick(user, *note);
+        user.Menu({"Edit", "Delete"});
+        EXPECT_FALSE(Doc().gNotes.Contains(note->ID));
+        EXPECT_TRUE(user.Window().isVisible());
+    }
+}
+
+// Deleting the note a computed note uses leaves the computed one without a value; Undo mends it.
+void DeletingTheNoteAComputedNoteUses(ScenarioWindow& user) {
+    SelectAll(user, "Select All Points");
+    user.Menu({"Measurement", "Distance"});
+    const auto distance = LastNote();
+    DocumentQueries::ClearSelection();
+    Compute(user, "twice", QString::fromStdString(distance->VarName) + " * 2", "Twice", 0);
+    const auto twice = LastNote();
+    user.Frame();
+    EXPECT_EQ(twice->Caption, "Twice = 8.00");
+
+    Pick(user, *distance);
+    QStringList shown;
+    AnswerOk(user, shown);
+    AnswerOk(user, shown);
+    user.Menu({"Edit", "Delete"});
+    user.Answers().ExpectAllUsed();
+    ASSERT_FALSE(Doc().gNotes.Contains(distance->ID));
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.back(), "The expression is invalid.");
+    ExpectUndefined(user, *twice, "Twice");
+
+    user.Menu({"Edit", "Undo"});
+    user.Frame();
+    EXPECT_EQ(Doc().gNotes.Item(twice->ID)->Caption, "Twice = 8.00");
+}
+
+// A saved document holding a computed note without a value opens again.
+void OpeningANoteWithoutValue(ScenarioWindow& user) {
+    Compute(user, "bad", "foo+1", "Bad", 2);
+    user.AnswerFile(user.Path("undefined.qzl"));
+    user.Menu({"File", "SaveAs..."});
+    user.NewDocument();
+    ASSERT_EQ(Doc().gNotes.count(), 0);
+    user.AnswerFile(user.Path("undefined.qzl"));
+    QStringList shown;
+    AnswerOk(user, shown);
+    AnswerOk(user, shown);
+    user.Menu({"File", "Open..."});
+    user.Answers().ExpectAllUsed();
+    ASSERT_EQ(Doc().gNotes.count(), 1);
+    ExpectUndefined(user, *LastNote(), "Bad");
+    Pick(user, *LastNote());
+}
+
 }  // namespace
 
 std::vector<Scenario> MeasurementScenarios() {
@@ -106,5 +227,14 @@ std::vector<Scenario> MeasurementScenarios() {
          MeasurementCommands,
          ShapesDocument},
         {"ComputeWindow", {"mnuMCompute", "barAnimStop"}, ComputeWindow, ShapesDocument},
+        {"ComputedNoteWithoutValue", {"mnuMCompute", "mnuEditDelete"}, ComputedNoteWithoutValue, ShapesDocument},
+        {"DeletingTheNoteAComputedNoteUses",
+         {"mnuMDistance", "mnuMCompute", "mnuEditDelete", "mnuFUndo"},
+         DeletingTheNoteAComputedNoteUses,
+         ShapesDocument},
+        {"OpeningANoteWithoutValue",
+         {"mnuMCompute", "mnuFileSaveAs", "mnuFileNew", "mnuFileOpen"},
+         OpeningANoteWithoutValue,
+         ShapesDocument},
     };
 }

@@ -3,6 +3,7 @@
 
 #include "document/DocumentContainer.h"
 #include "scene/SceneView.h"
+#include "scene/ui/PaintMessages.h"
 
 #include <QMouseEvent>
 #include <QSurfaceFormat>
@@ -26,10 +27,9 @@ SceneCanvas::SceneCanvas(QWidget* parent) : QOpenGLWidget(parent) {
 void SceneCanvas::initializeGL() {
     try {
         display_.Initialize();
-        display_.DrawScene();
     } catch (const std::exception&) {
-        // The canvas stays empty; the next redraw tries again.
     }
+    stale_ = true;  // a new context has no lists yet
 }
 
 void SceneCanvas::resizeGL(int width, int height) {
@@ -40,24 +40,29 @@ void SceneCanvas::resizeGL(int width, int height) {
 }
 
 void SceneCanvas::paintGL() {
+    PaintMessages messages;
+    if (stale_) {
+        stale_ = false;
+        try {
+            display_.DrawPrepared();
+        } catch (const std::exception&) {
+            // The last good scene stays; the next redraw tries again.
+        }
+    }
     try {
         display_.Display();
     } catch (const std::exception&) {
     }
+    messages.ShowAfterPaint(this);
 }
 
-bool SceneCanvas::Redraw() {
-    if (!context()) return false;
-    makeCurrent();
-    bool drawn = true;
+void SceneCanvas::Redraw() {
     try {
-        display_.DrawScene();
+        SceneDisplay::Prepare();
     } catch (const std::exception&) {
-        drawn = false;
     }
-    doneCurrent();
+    stale_ = true;
     update();
-    return drawn;
 }
 
 void SceneCanvas::mousePressEvent(QMouseEvent* event) { previous_ = event->position().toPoint(); }

@@ -1,6 +1,7 @@
 // The canvas widget: a compatibility-profile OpenGL widget whose context holds the fonts and the
-// scene list. paintGL only replays the list; Redraw rebuilds it with the context made current.
-// Mouse positions are logical pixels; a move with the left button held applies the view drag.
+// scene list. GL runs only in paintGL, in the canvas's own context: Redraw computes what the scene
+// shows and schedules a paint, which compiles the scene again before it shows the frame. Mouse
+// positions are logical pixels; a move with the left button held applies the view drag.
 #pragma once
 
 #include "scene/SceneDisplay.h"
@@ -17,9 +18,10 @@ public:
 
     explicit SceneCanvas(QWidget* parent = nullptr);
 
-    // Rebuilds the scene list and schedules a frame; false when a drawing failed (the last good
-    // list stays on screen).
-    bool Redraw();
+    // Computes what the scene shows (notes, curve analyses; this may ask the user) and schedules a
+    // paint that compiles the scene anew. Calls no GL. When a drawing fails the last good scene
+    // stays on screen.
+    void Redraw();
 
     // What a move with the left button held does to the view.
     void SetViewDrag(ViewDrag drag) { drag_ = drag; }
@@ -39,6 +41,7 @@ private:
     void ApplyViewDrag(QPoint position);
 
     SceneDisplay display_;
+    bool stale_ = true;  // the next paint compiles the scene first
     ViewDrag drag_ = ViewDrag::None;
     QPoint previous_;
 };

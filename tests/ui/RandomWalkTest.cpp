@@ -1,0 +1,243 @@
+// A seeded random walk through the real main window with real modal message boxes: the menu items,
+// pop-up entries and toolbar buttons found in the window, clicks, double clicks, right clicks and
+// drags on the canvas, the open windows worked with good and bad input, undo, redo, save and reopen;
+// whatever window opens is answered by a ModalAnswerer. After every action the window stands and the
+// document writes a text that reads back into the same text. Fixed seed and count: every machine
+// walks the same way. NELVORA_WALK_TRACE=1 prints each action before it runs.
+#include "animation/CAniControl.h"
+#include "app/MainCanvas.h"
+#include "app/MainWindow.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentFileFormat.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentWriter.h"
+#include "ui/ModalAnswerer.h"
+#include "ui/UrlCatcher.h"
+#include "ui/WindowControls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kSeed = 39;
+constexpr int kActions = 500;
+constexpr size_t kLogged = 12;  // the actions a failure names
+
+// Controls the walk leaves alone: leaving the program, the printer, the desktop's help, the tutorial,
+// and the video export, whose frames come from a clock.
+const std::set<std::string> kLeftAlone = {"mnuFileExit",   "mnuFilePrint", "mnuHelpCon",     "mnuHelpHome",
+                                          "mnuHelpCus",    "mnuHelpVideo", "mnuHelpTwitter", "mnuAMSaveAVI"};
+const char* const kSchemes[] = {"http", "https", "mailto", "file"};
+
+// Where the written text and the text read back part: the first record that differs.
+std::string FirstDifference(const std::string& written, const std::string& again) {
+    size_t at = 0;
+    while (at < written.size() && at < again.size() && written[at] == again[at]) ++at;
+    const size_t start = written.rfind(";;", at) == std::string::npos ? 0 : written.rfind(";;", at) + 2;
+    return "written \"" + written.substr(start, 160) + "\", read back \"" + again.substr(start, 160) + "\"";
+}
+
+// Empty when the document's text, read into an empty document, writes the same text again.
+std::string ReadBack() {
+    const std::string written = DocumentIO::GetUndoVar();
+    DocumentContainer live = std::move(Doc());
+    Doc() = DocumentContainer();
+    const bool read = DocumentIO::OpenUnRe(written);
+    const std::string again = DocumentIO::GetUndoVar();
+    Doc() = std::move(live);
+    if (!read) return "the text does not read back: " + written.substr(0, 400);
+    return again == written ? std::string() : FirstDifference(written, again);
+}
+
+class Walk {
+public:
+    Walk(MainWindow& window, ModalAnswerer& answerer, std::mt19937& random)
+        : window_(window), answerer_(answerer), random_(random) {
+        for (const WindowControl& control : WindowControls(window)) {
+            const std::string& item = control.item.empty() ? control.key : control.item;
+            if (!kLeftAlone.contains(item) && !kLeftAlone.contains(control.key)) controls_.push_back(control);
+        }
+    }
+
+    // One action chosen at random; what it did.
+    std::string Step() {
+        const int roll = Below(100);
+        if (roll < 32) return Control();
+        if (roll < 47) return Mouse(QTest::MouseClick, Qt::LeftButton, "click");
+        if (roll < 51) return Mouse(QTest::MouseDClick, Qt::LeftButton, "double click");
+        if (roll < 55) return Mouse(QTest::MouseClick, Qt::RightButton, "right click");
+        if (roll < 67) return Drag();
+        if (roll < 71) return Mouse(QTest::MouseMove, Qt::NoButton, "move");
+        if (roll < 79) return Trigger("mnuFUndo");
+        if (roll < 83) return Trigger("mnuFRedo");
+        if (roll < 95) return WorkWindow();
+        return SaveAndReopen();
+    }
+
+    // A player a click started runs a few ticks now and is stopped as its button stops it, so that no
+    // clock moves the document.
+    void HoldPlayers() {
+        for (const auto& player : Doc().gAniCtrls) {
+            if (!player->Running()) continue;
+            for (int tick = Below(4); tick > 0 && player->Running(); --tick) player->Tick();
+            player->Pause();
+            player->Status = PlayerStatus::Stopped;
+        }
+    }
+
+private:
+    int Below(int count) { return count <= 1 ? 0 : int(random_() % uint32_t(count)); }
+
+    std::string Control() {
+        const WindowControl& control = controls_[size_t(Below(int(controls_.size())))];
+        if (!control.action->isEnabled()) return "disabled " + control.key;
+        control.action->trigger();
+        return control.key;
+    }
+
+    std::string Trigger(const char* item) {
+        QAction* action = window_.Action(item);
+        if (!action || !action->isEnabled()) return std::string("disabled ") + item;
+        action->trigger();
+        return item;
+    }
+
+    // A canvas place: often where a point is drawn, else anywhere.
+    QPoint Somewhere() {
+        const QWidget* canvas = window_.Canvas();
+        const QPoint anywhere(5 + Below(canvas->width() - 10), 5 + Below(canvas->height() - 10));
+        const long points = Doc().gPoints.count();
+        if (points == 0 || Below(2) == 0) return anywhere;
+        const auto point = Doc().gPoints.Item(1 + Below(int(points)));
+        const CanvasState& state = Doc().canvas;
+        double wx = 0, wy = 0;
+        if (!state.Project(point->x, point->y, point->z, wx, wy)) return anywhere;
+        const double ratio = canvas->devicePixelRatioF();
+        const QPoint at(int(wx / ratio) + Below(5) - 2, int((state.viewport[3] - wy) / ratio) + Below(5) - 2);
+        return canvas->rect().contains(at) ? at : anywhere;
+    }
+
+    void Send(QTest::MouseAction action, Qt::MouseButton button, QPoint onCanvas) {
+        QPoint at = window_.Canvas()->mapTo(&window_, onCanvas);
+        // Qt drops a move to where the pointer already is.
+        if (action == QTest::MouseMove && at == pointer_) at += QPoint(1, 0);
+        pointer_ = at;
+        QTest::mouseEvent(action, window_.windowHandle(), button, {}, at);
+    }
+
+    std::string Mouse(QTest::MouseAction action, Qt::MouseButton button, const char* what) {
+        const QPoint at = Somewhere();
+        Send(action, button, at);
+        return std::string(what) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y());
+    }
+
+    std::string Drag() {
+        const QPoint from = Somewhere(), to = Somewhere();
+        Send(QTest::MousePress, Qt::LeftButton, from);
+        constexpr int kSteps = 4;
+        for (int i = 1; i <= kSteps; ++i) Send(QTest::MouseMove, Qt::NoButton, from + (to - from) * i / kSteps);
+        Send(QTest::MouseRelease, Qt::LeftButton, to);
+        return "drag " + std::to_string(from.x()) + "," + std::to_string(from.y()) + " to " + std::to_string(to.x()) +
+               "," + std::to_string(to.y());
+    }
+
+    // One of the open modeless windows filled and a button pressed, or closed.
+    std::string WorkWindow() {
+        std::vector<QDialog*> open;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && !dialog->isModal())
+                open.push_back(dialog);
+        if (open.empty()) return Mouse(QTest::MouseClick, Qt::LeftButton, "click");
+        std::sort(open.begin(), open.end(), [](QDialog* a, QDialog* b) {
+            return std::pair(a->windowTitle(), a->objectName()) < std::pair(b->windowTitle(), b->objectName());
+        });
+        QDialog* dialog = open[size_t(Below(int(open.size())))];
+        const std::string title = dialog->windowTitle().toStdString();
+        if (Below(5) == 0) {
+            dialog->close();
+            return "close window " + title;
+        }
+        answerer_.Work(*dialog);
+        return "work window " + title;
+    }
+
+    std::string SaveAndReopen() {
+        answerer_.SetAcceptFiles(true);
+        const std::string saved = Trigger("mnuFileSaveAs");
+        const std::string opened = Trigger("mnuFileOpen");
+        answerer_.SetAcceptFiles(false);
+        return saved + ", " + opened;
+    }
+
+    MainWindow& window_;
+    ModalAnswerer& answerer_;
+    std::mt19937& random_;
+    std::vector<WindowControl> controls_;
+    QPoint pointer_{-1, -1};
+};
+
+void RunWalk() {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string start = folder.filePath("start.qzl").toStdString();
+    std::string reason;
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(start, DocumentIO::GetUndoVar(), reason)) << reason;
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const bool trace = qEnvironmentVariableIsSet("NELVORA_WALK_TRACE");
+
+    std::mt19937 random(kSeed);
+    ModalAnswerer answerer(random, folder.path());
+    {
+        MainWindow window;
+        window.resize(720, 540);  // smaller frames, a quicker walk
+        answerer.Arm();
+        window.Start(start, "");
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        answerer.Disarm();
+        Walk walk(window, answerer, random);
+        std::deque<std::string> log;
+        for (int i = 1; i <= kActions; ++i) {
+            answerer.Arm();
+            if (trace) std::fprintf(stderr, "walk %d\n", i);
+            const std::string what = walk.Step();
+            if (trace) std::fprintf(stderr, "  %s\n", what.c_str());
+            walk.HoldPlayers();
+            QCoreApplication::processEvents();  // the paint the action asked for
+            answerer.Disarm();
+            log.push_back(std::to_string(i) + ": " + what);
+            if (log.size() > kLogged) log.pop_front();
+            const std::string fault = ReadBack();
+            std::string last;
+            for (const std::string& entry : log) last += "\n  " + entry;
+            ASSERT_TRUE(fault.empty()) << "after action " << i << ": " << fault << "\nthe last actions:" << last;
+            ASSERT_TRUE(window.isVisible()) << "the window closed; the last actions:" << last;
+        }
+        // Modeless windows go before the window that owns them.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->close();
+    }
+}
+
+TEST(RandomWalk, ThroughTheRealWindowEveryActionLeavesADocumentThatReadsBack) {
+    UrlCatcher catcher;
+    for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
+    RunWalk();
+    for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(scheme);
+}
+
+}  // namespace
