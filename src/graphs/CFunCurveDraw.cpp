@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr float kMarker = PostfixProgram::kUndefinedMarker;
 constexpr int32_t kImplicitSteps = 90;
 constexpr int32_t kInflexionColour = 150 | (0 << 8) | (100 << 16);
 
@@ -38,7 +37,7 @@ bool DrawsGraphType(int32_t graphType) {
     return graphType == 0 || graphType == 9 || graphType == 20 || graphType == 23 || graphType == 38;
 }
 
-bool Marked(const CurveSample& p) { return p.x == kMarker || p.y == kMarker || p.z == kMarker; }
+bool Marked(const CurveSample& p) { return p.x == kUndefinedMarker || p.y == kUndefinedMarker || p.z == kUndefinedMarker; }
 
 // The segments between consecutive samples, with x and y exchanged when swapped; none touching a
 // marked sample.
@@ -173,7 +172,7 @@ void CFunCurve::EmitImplicit(const Drawing& d, VertexPieces& out) const {
             for (int32_t j = 0; j <= kImplicitSteps; ++j) {
                 vars.Set(polar ? CurveVariables::R : CurveVariables::Y, grid.dy * float(j) + d.minV);
                 const float value = vars.Evaluate(f);
-                grid.values[size_t(i) * size_t(grid.n) + size_t(j)] = value == kMarker ? 0 : value;
+                grid.values[size_t(i) * size_t(grid.n) + size_t(j)] = value == kUndefinedMarker ? 0 : value;
             }
         }
     }
@@ -212,7 +211,7 @@ void CFunCurve::EmitInequality(const Drawing& d, VertexPieces& out) const {
             vars.Set(polar ? CurveVariables::A : CurveVariables::X, u / density);
             vars.Set(polar ? CurveVariables::R : CurveVariables::Y, v / density);
             const float value = vars.Evaluate(f);
-            if (value == kMarker || !(value < 0)) continue;
+            if (value == kUndefinedMarker || !(value < 0)) continue;
             float x = u / density, y = v / density;
             if (polar) {
                 const float a = x, r = y;
