@@ -24,7 +24,7 @@ namespace {
 
 // The free point A at the origin with n dependants, a curve, a surface, and a player of 40 steps back
 // and forth translating A by (3, 2).
-std::shared_ptr<CAniControl> MakeDocument(int dependants) {
+std::shared_ptr<CAniControl> MakePlayerDocument(int dependants) {
     DocumentContainer& d = Doc();
     const std::string a = DependantsDocument::Make(dependants);
     auto curve = CFunCurve::Init(0, "Untitled", 0, static_cast<int32_t>(CurveCoords::Cartesian), "x", "sin(x)", "",
@@ -64,7 +64,7 @@ std::shared_ptr<CAniControl> MakeDocument(int dependants) {
 void AnimationTickFrame(benchmark::State& state) {
     BenchGlCanvas* canvas = BenchGlCanvas::For(state);
     if (!canvas) return;
-    const auto player = MakeDocument(int(state.range(0)));
+    const auto player = MakePlayerDocument(int(state.range(0)));
     canvas->display.RebuildScene();
     int ticks = 0;
     double stepping = 0;

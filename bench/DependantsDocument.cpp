@@ -10,17 +10,13 @@
 #include <memory>
 #include <random>
 
-namespace {
-
-void Link(Position& point, const std::string& lineID, int16_t pos) {
+void DependantsDocument::LinkToLine(Position& point, const std::string& lineID, int16_t pos) {
     auto link = std::make_shared<CLinkObj>();
     link->ID = lineID;
     link->GEType = 2;
     link->Pos = pos;
     point.AddLinkObj(link);
 }
-
-}  // namespace
 
 std::string DependantsDocument::Make(int dependants) {
     DocumentContainer& d = Doc();
@@ -41,8 +37,8 @@ std::string DependantsDocument::Make(int dependants) {
         const std::string l = d.TakeNextID("LN");
         d.gLines.Add(l, LineShape::Segment, 1, 1, 0, Position::FigurePoint(a), Position::FigurePoint(b), 0, "", "", l)
             ->SetDrawMode(DrawMode::Own);
-        Link(*d.gPoints.Item(a), l, 1);
-        Link(*d.gPoints.Item(b), l, 2);
+        LinkToLine(*d.gPoints.Item(a), l, 1);
+        LinkToLine(*d.gPoints.Item(b), l, 2);
     }
     return a;
 }

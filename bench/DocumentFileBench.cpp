@@ -2,6 +2,8 @@
 // points, half segments, each segment linked to its two points). Aims: open and save together of
 // 20,000 objects under 100 ms; an undo push after a drag step under 2 ms at 20,000 objects and under
 // 10 ms at 100,000. Each figure carries the machine's load average in its label. Run a Release build.
+#include "DependantsDocument.h"
+#include "DragCursor.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
@@ -27,18 +29,10 @@
 
 namespace {
 
-constexpr int kObjects = 20'000;
-
-void Link(Position& point, const std::string& lineID, int16_t pos) {
-    auto link = std::make_shared<CLinkObj>();
-    link->ID = lineID;
-    link->GEType = 2;
-    link->Pos = pos;
-    point.AddLinkObj(link);
-}
+constexpr int kDocumentObjects = 20'000;
 
 // objects / 2 labelled points and as many segments joining each point to the next, in a ring.
-void BuildDocument(int objects) {
+void BuildRingDocument(int objects) {
     DocumentContainer& doc = Doc();
     doc.Reset();
     doc.sceneView->NewDocument2D();
@@ -55,8 +49,8 @@ void BuildDocument(int objects) {
         const std::string to = DocumentContainer::FormatID("PT", i % points + 1);
         doc.gLines.Add(id, 1, 2, 1, 0, Position::FigurePoint(from), Position::FigurePoint(to), 0, "", "", id)
             ->SetDrawMode(DrawMode::Own);
-        Link(*doc.gPoints.Item(from), id, 1);
-        Link(*doc.gPoints.Item(to), id, 2);
+        DependantsDocument::LinkToLine(*doc.gPoints.Item(from), id, 1);
+        DependantsDocument::LinkToLine(*doc.gPoints.Item(to), id, 2);
     }
     DocumentIO::ResetUndo();
 }
@@ -81,7 +75,7 @@ double ResidentMB() {
 
 struct SavedDocument {
     SavedDocument() {
-        BuildDocument(kObjects);
+        BuildRingDocument(kDocumentObjects);
         path = dir.filePath("bench.qzl").toStdString();
         DocumentIO::SaveFile(path);
     }
@@ -116,19 +110,9 @@ void BM_OpenAndSave(benchmark::State& state) {
     state.SetLabel(MachineLoad());
 }
 
-struct Cursor {
-    Position posP0, posP, far, near;
-    Cursor(float x, float y) {
-        posP.SetCoordinates(x, y, 0);
-        posP0 = posP;
-        far.SetCoordinates(x, y, -1000);
-        near.SetCoordinates(x, y, 1000);
-    }
-};
-
 // A push with nothing changed since the last one.
 void BM_UndoPush(benchmark::State& state) {
-    BuildDocument(int(state.range(0)));
+    BuildRingDocument(int(state.range(0)));
     for (auto _ : state) DocumentIO::PushUndo();
     state.SetLabel(MachineLoad());
 }
@@ -137,10 +121,10 @@ void BM_UndoPush(benchmark::State& state) {
 // (untimed) and pushes as the release does (timed). The counter gives the memory the undo stack
 // grows by per push.
 void BM_UndoPushAfterDrag(benchmark::State& state) {
-    BuildDocument(int(state.range(0)));
+    BuildRingDocument(int(state.range(0)));
     SelectState select;
     const Position first = *Doc().gPoints.Item(1);
-    Cursor press(first.x, first.y);
+    DragCursor press(first.x, first.y);
     CSelect(select).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
     if (!select.gMoved) {
         state.SkipWithError("the press grabbed nothing");
@@ -152,7 +136,7 @@ void BM_UndoPushAfterDrag(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         const float angle = 0.1f * float(step++ % 63);
-        Cursor move(first.x + 0.5f * std::cos(angle), first.y + 0.5f * std::sin(angle));
+        DragCursor move(first.x + 0.5f * std::cos(angle), first.y + 0.5f * std::sin(angle));
         CSelect(select).MouseMove(move.posP0, move.posP, 400, 300, move.far, move.near);
         const auto start = std::chrono::steady_clock::now();
         DocumentIO::PushUndo();
@@ -165,14 +149,14 @@ void BM_UndoPushAfterDrag(benchmark::State& state) {
 // The first push after an undo: each round drags the first point one step and pushes, undoes that
 // (untimed) and pushes again (timed). The undo read the document anew, so every record is written.
 void BM_UndoPushAfterUndo(benchmark::State& state) {
-    BuildDocument(int(state.range(0)));
+    BuildRingDocument(int(state.range(0)));
     const Position first = *Doc().gPoints.Item(1);
     int step = 0;
     for (auto _ : state) {
         SelectState select;
-        Cursor press(first.x, first.y);
+        DragCursor press(first.x, first.y);
         CSelect(select).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
-        Cursor move(first.x + 0.01f * float(++step), first.y);
+        DragCursor move(first.x + 0.01f * float(++step), first.y);
         CSelect(select).MouseMove(move.posP0, move.posP, 400, 300, move.far, move.near);
         DocumentIO::PushUndo();
         DocumentIO::Undo();
@@ -185,7 +169,7 @@ void BM_UndoPushAfterUndo(benchmark::State& state) {
 
 // The writer alone, for comparison with the push.
 void BM_GetUndoVar(benchmark::State& state) {
-    BuildDocument(int(state.range(0)));
+    BuildRingDocument(int(state.range(0)));
     size_t size = 0;
     for (auto _ : state) {
         std::string text = DocumentIO::GetUndoVar();
@@ -199,10 +183,10 @@ void BM_GetUndoVar(benchmark::State& state) {
 BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UndoPush)->Arg(kObjects)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_UndoPushAfterDrag)->Arg(kObjects)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()
+BENCHMARK(BM_UndoPush)->Arg(kDocumentObjects)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_UndoPushAfterDrag)->Arg(kDocumentObjects)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()
     ->Iterations(100);
-BENCHMARK(BM_UndoPushAfterUndo)->Arg(kObjects)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_GetUndoVar)->Arg(kObjects)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoPushAfterUndo)->Arg(kDocumentObjects)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_GetUndoVar)->Arg(kDocumentObjects)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

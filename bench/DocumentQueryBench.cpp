@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr int kObjects = 10'000;  // of each kind
+constexpr int kObjectsOfEachKind = 10'000;  // of each kind
 
 // Points PT0001.. and lines after them, each line on two points of its own. Without keys the
 // collections can only be searched by a pass.
-std::vector<std::string> BuildDocument(bool keyed, int count = kObjects) {
+std::vector<std::string> BuildPointsAndLines(bool keyed, int count = kObjectsOfEachKind) {
     DocumentContainer& d = Doc();
     d.Reset();
     std::vector<std::string> ids;
@@ -46,7 +46,7 @@ std::vector<std::string> Probes(const std::vector<std::string>& ids) {
 }
 
 void LookUp(benchmark::State& state, bool keyed) {
-    const auto probes = Probes(BuildDocument(keyed));
+    const auto probes = Probes(BuildPointsAndLines(keyed));
     size_t next = 0;
     int32_t index = 0, subIndex = 0;
     for (auto _ : state) {
@@ -61,7 +61,7 @@ void BM_FindIDByPass(benchmark::State& state) { LookUp(state, false); }
 
 // An ID no object carries: every collection and every player is asked.
 void BM_FindIDMissing(benchmark::State& state) {
-    BuildDocument(true);
+    BuildPointsAndLines(true);
     int32_t index = 0, subIndex = 0;
     const std::string missing = "PT99999";
     for (auto _ : state) benchmark::DoNotOptimize(DocumentQueries::FindID(missing, index, subIndex));
@@ -69,7 +69,7 @@ void BM_FindIDMissing(benchmark::State& state) {
 
 // The walk DrawAll makes, with a visitor that only counts.
 void BM_DrawAllWalk(benchmark::State& state) {
-    BuildDocument(true);
+    BuildPointsAndLines(true);
     Doc().gCommandType = ToolMode::Point;
     Doc().view.gSnap = true;
     int64_t visited = 0;
@@ -89,7 +89,7 @@ void BM_DrawAllWalk(benchmark::State& state) {
 void BM_SelectAllAndDelete(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        BuildDocument(true, static_cast<int>(state.range(0)));
+        BuildPointsAndLines(true, static_cast<int>(state.range(0)));
         state.ResumeTiming();
         DocumentQueries::SelectAllOfType(DocumentQueries::kSelectEverything);
         DocumentQueries::DeleteSelected();
@@ -102,4 +102,4 @@ BENCHMARK(BM_FindID);
 BENCHMARK(BM_FindIDByPass)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindIDMissing);
 BENCHMARK(BM_DrawAllWalk)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SelectAllAndDelete)->Arg(kObjects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectAllAndDelete)->Arg(kObjectsOfEachKind)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 // Run with a display: xvfb-run -a build/release/bench/nelvora_bench --benchmark_filter=Drag
 #include "BenchGlCanvas.h"
 #include "DependantsDocument.h"
+#include "DragCursor.h"
 #include "figures/Position.h"
 #include "scene/SceneDisplay.h"
 #include "tools/CSelect.h"
@@ -20,28 +21,18 @@
 
 namespace {
 
-struct Cursor {
-    Position posP0, posP, far, near;
-    explicit Cursor(float x, float y) {
-        posP.SetCoordinates(x, y, 0);
-        posP0 = posP;
-        far.SetCoordinates(x, y, -1000);
-        near.SetCoordinates(x, y, 1000);
-    }
-};
-
 // The press on A; each step moves the cursor on a small circle about it.
 template <class AfterMove>
 void RunDrag(benchmark::State& state, AfterMove&& afterMove) {
     DependantsDocument::Make(int(state.range(0)));
     SelectState select;
-    Cursor press(0, 0);
+    DragCursor press(0, 0);
     CSelect(select).LButtonDown(press.posP0, press.posP, 400, 300, press.far, press.near);
     int step = 0;
     double moving = 0;
     for (auto _ : state) {
         const float a = 0.1f * float(step++ % 63);
-        Cursor move(std::cos(a), std::sin(a));
+        DragCursor move(std::cos(a), std::sin(a));
         const auto start = std::chrono::steady_clock::now();
         CSelect(select).MouseMove(move.posP0, move.posP, 400, 300, move.far, move.near);
         moving += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

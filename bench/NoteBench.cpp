@@ -13,7 +13,7 @@
 
 namespace {
 
-void MakeDocument(int notes) {
+void MakeNotesDocument(int notes) {
     DocumentContainer& d = Doc();
     d.Reset();
     std::mt19937 random(7);
@@ -41,7 +41,7 @@ void MakeDocument(int notes) {
 }
 
 void BM_NoteDragStep(benchmark::State& state) {
-    MakeDocument(int(state.range(0)));
+    MakeNotesDocument(int(state.range(0)));
     const auto a = Doc().gPoints.Item(1);
     int step = 0;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 // Propagation of one drag step: a point with n segments built on it (the counter gives the time per
 // figure, flat when the cost grows linearly), and the root of a chain of n segments each built on a
 // point lying on the one before (propagation goes one level deep, so its time does not grow with n).
+#include "DependantsDocument.h"
 #include "document/DocumentContainer.h"
 
 #include <benchmark/benchmark.h>
@@ -12,20 +13,12 @@ namespace {
 
 std::string IdOf(const char* tag, int serial) { return DocumentContainer::FormatID(tag, serial); }
 
-void Link(const std::shared_ptr<Position>& point, const std::string& line, int16_t pos) {
-    auto link = std::make_shared<CLinkObj>();
-    link->ID = line;
-    link->GEType = 2;
-    link->Pos = pos;
-    point->AddLinkObj(link);
-}
-
 std::shared_ptr<CLine> Segment(int serial, const std::shared_ptr<Position>& a, const std::shared_ptr<Position>& b) {
     const std::string id = IdOf("LN", serial);
     auto line = Doc().gLines.Add(id, 1, 2, 1, 0, Position::FigurePoint(a->ID), Position::FigurePoint(b->ID), 0, "",
                                  "", id);
-    Link(a, id, 1);
-    Link(b, id, 2);
+    DependantsDocument::LinkToLine(*a, id, 1);
+    DependantsDocument::LinkToLine(*b, id, 2);
     return line;
 }
 

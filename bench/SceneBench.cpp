@@ -33,7 +33,7 @@ enum Reach { kAcross = 0, kShort = 1 };
 
 // A document of the dimension with points spread over the visible part of the axes and segments
 // between them, axes and grid shown.
-void MakeDocument(int32_t dimType, Reach reach = kAcross) {
+void MakeFiguresDocument(int32_t dimType, Reach reach = kAcross) {
     Doc().Reset();
     Doc().view.gDimType = dimType;
     Doc().view.gShowAxis = true;
@@ -65,7 +65,7 @@ void MakeDocument(int32_t dimType, Reach reach = kAcross) {
 void RebuildSceneList(benchmark::State& state) {
     BenchGlCanvas* canvas = BenchGlCanvas::For(state);
     if (!canvas) return;
-    MakeDocument(int32_t(state.range(0)));
+    MakeFiguresDocument(int32_t(state.range(0)));
     canvas->TimeRebuild(state);
     state.SetLabel(state.range(0) == 1 ? "2D" : "3D (aim 100 ms)");
 }
@@ -73,7 +73,7 @@ void RebuildSceneList(benchmark::State& state) {
 void DisplayFrame(benchmark::State& state) {
     BenchGlCanvas* canvas = BenchGlCanvas::For(state);
     if (!canvas) return;
-    MakeDocument(int32_t(state.range(0)), Reach(state.range(1)));
+    MakeFiguresDocument(int32_t(state.range(0)), Reach(state.range(1)));
     canvas->TimeDisplay(state);
     const std::string segments = state.range(1) == kShort ? ", short segments" : ", segments across the canvas";
     state.SetLabel((state.range(0) == 1 ? "2D" : "3D") + segments + (state.range(0) == 1 ? " (aim 16 ms or 1.3 x floor)" : " (aim 100 ms)"));

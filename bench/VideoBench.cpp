@@ -25,7 +25,7 @@ namespace {
 constexpr int kFrames = 100;
 
 // A 2D document of 200 points and 200 segments, axes and grid shown.
-void MakeDocument() {
+void MakeFramesDocument() {
     Doc().Reset();
     Doc().view.gShowAxis = true;
     Doc().view.gShowGrid = true;
@@ -48,7 +48,7 @@ void MakeDocument() {
 void CaptureFrame(benchmark::State& state) {
     BenchGlCanvas* canvas = BenchGlCanvas::For(state);
     if (!canvas) return;
-    MakeDocument();
+    MakeFramesDocument();
     canvas->display.DrawScene();
     FrameStore frames;
     for (auto _ : state) {
@@ -62,7 +62,7 @@ void CaptureFrame(benchmark::State& state) {
 
 // 100 frame files of the drawn scene with a square moving across it.
 void TakeFrames(BenchGlCanvas& canvas, FrameStore& frames) {
-    MakeDocument();
+    MakeFramesDocument();
     canvas.display.DrawScene();
     canvas.display.Display();
     const QImage scene = canvas.fbo->toImage();

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kHandleWidth = 0.8f;
-constexpr float kHeight = 5;
 constexpr float kBodyEnd = 3;  // the body ends this far right of PosX, plus its width
 
 int32_t Characters(const std::string& label) {

@@ -7,6 +7,10 @@
 
 class CButton {
 public:
+    // The handle's width and the button's height, in percent of the canvas.
+    static constexpr float kHandleWidth = 0.8f;
+    static constexpr float kHeight = 5;
+
     std::string ID;  // "BT" and four digits
     std::string Label;
     int16_t BTType = 0;  // a ButtonKind

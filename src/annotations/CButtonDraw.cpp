@@ -8,10 +8,8 @@
 namespace {
 
 constexpr float kDepth = 0.1f;
-constexpr float kTextDepth = 0.2f;
-constexpr float kHandleWidth = 0.8f;
-constexpr float kHeight = 5;
-constexpr int32_t kBlack = 0;
+constexpr float kLabelDepth = 0.2f;
+constexpr int32_t kLabelColour = 0;  // black
 
 void Quad(float x0, float y0, float x1, float y1) {
     glBegin(GL_QUADS);
@@ -58,5 +56,5 @@ void CButton::Draw() const {
     Edge(x0, y0, x1, y0);
     glPopAttrib();
 
-    GlText::DrawGLText(PosX + 2, PosY + 1.8f, kTextDepth, Label, kBlack);
+    GlText::DrawGLText(PosX + 2, PosY + 1.8f, kLabelDepth, Label, kLabelColour);
 }

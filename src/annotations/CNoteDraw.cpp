@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr float kTextDepth = 0.1f;
-constexpr int32_t kBlack = 0;
+constexpr float kCaptionDepth = 0.1f;
+constexpr int32_t kCaptionColour = 0;  // black
 
 }  // namespace
 
 void CNote::Draw() const {
     if (Hide) return;
-    if (!Caption.empty()) GlText::DrawGLText(PosX, PosY, kTextDepth, Caption, kBlack);
+    if (!Caption.empty()) GlText::DrawGLText(PosX, PosY, kCaptionDepth, Caption, kCaptionColour);
     if (Selected) OverlayBox::DrawFrame(PosX, PosY);
 }

@@ -4,6 +4,7 @@
 #include "annotations/NoteKind.h"
 #include "common/AppTitle.h"
 #include "common/PatternText.h"
+#include "common/RoundedPi.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentVariables.h"
 #include "expr/Expression.h"
@@ -21,8 +22,8 @@ namespace NoteValues {
 
 namespace {
 
-constexpr float kPi = 3.1416f;
-constexpr float kTwoPi = 6.2832f;
+using RoundedPi::kPiF;
+using RoundedPi::kTwoPiF;
 constexpr const char* kInvalidExpression = "The expression is invalid.";
 constexpr const char* kNoAngle = "Please select objects first.";
 // What a note's caption shows in place of a number it did not get.
@@ -84,7 +85,7 @@ std::optional<float> ThreePointAngle(const Position& a, const Position& b, const
     const auto cosine = static_cast<float>((ux * wx + uy * wy + uz * wz) / lu / lw);
     if (!std::isfinite(cosine)) return std::nullopt;
     if (cosine > 0) return Finite(InverseTrig::ArcCos(cosine));
-    return Finite(kPi - std::fabs(InverseTrig::ArcCos(cosine)));
+    return Finite(kPiF - std::fabs(InverseTrig::ArcCos(cosine)));
 }
 
 // The angle between the planes of two polygons, 0 to 90 degrees; none when one spans no plane.
@@ -113,7 +114,7 @@ Reading Angle(const CNote& note, std::string& failure) {
         const auto a = Find(d.gPoints, note.Para1), b = Find(d.gPoints, note.Para2), c = Find(d.gPoints, note.Para3);
         if (!a || !b || !c) return {};
         Reading reading{ThreePointAngle(*a, *b, *c), "angle " + a->PLabel + b->PLabel + c->PLabel};
-        if (reading.value) reading.shown = static_cast<float>(double(*reading.value) * 180 / kPi);
+        if (reading.value) reading.shown = static_cast<float>(double(*reading.value) * 180 / kPiF);
         reading.showsValue = false;
         return reading;
     }
@@ -144,8 +145,8 @@ Reading Circle(const CNote& note) {
     const double r = circle->R();
     switch (note.NoteType) {
         case kRadiusNote: return {Finite(r), "r " + circle->CLabel};
-        case kCircumferenceNote: return {Finite(r * kTwoPi), "circum " + circle->CLabel};
-        default: return {Finite(kPi * r * r), "area " + circle->CLabel};
+        case kCircumferenceNote: return {Finite(r * kTwoPiF), "circum " + circle->CLabel};
+        default: return {Finite(kPiF * r * r), "area " + circle->CLabel};
     }
 }
 
@@ -155,7 +156,7 @@ Reading Arc(const CNote& note) {
     if (note.NoteType == kArcLengthNote)
         return {Finite(double(arc->R()) * arc->RadiusAngle()), "arc length " + arc->Label};
     Reading reading{Finite(arc->RadiusAngle()), "radius angle " + arc->Label};
-    if (reading.value) reading.shown = static_cast<float>(double(*reading.value) / kPi * 180);
+    if (reading.value) reading.shown = static_cast<float>(double(*reading.value) / kPiF * 180);
     reading.showsValue = false;
     return reading;
 }

@@ -14,9 +14,8 @@ namespace {
 
 using Point = SurfaceSamples::Point;
 using Run = SurfaceMesh::Run;
-constexpr float kMarker = PostfixProgram::kUndefinedMarker;
 
-bool Marked(const Point& p) { return p.x == kMarker || p.y == kMarker || p.z == kMarker; }
+bool Marked(const Point& p) { return p.x == kUndefinedMarker || p.y == kUndefinedMarker || p.z == kUndefinedMarker; }
 
 void Split(int32_t colour, float rgba[4]) {
     Colours::SplitColor(colour, rgba[0], rgba[1], rgba[2]);

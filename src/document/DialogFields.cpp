@@ -51,6 +51,8 @@ bool RefuseIllegalData() {
     return false;
 }
 
+void ShowNote(const std::string& text) { Ui().MsgBox(text, UserInterface::Exclamation, "Note"); }
+
 void ReportObjectGone() {
     Ui().MsgBox(kObjectGone, UserInterface::OkOnly, "");
     Doc().gEditMode = 0;

@@ -31,6 +31,8 @@ bool EditsKind(const char* tag);
 
 // Shows "Illegal data exist." (title "Error", exclamation) and returns false.
 bool RefuseIllegalData();
+// Shows the text with the title "Note" and an exclamation mark.
+void ShowNote(const std::string& text);
 // Shows "The selected object is not exist." and leaves the edit protocol.
 void ReportObjectGone();
 

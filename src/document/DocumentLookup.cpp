@@ -108,6 +108,12 @@ auto WithID(const Collection& collection, const std::string& ID, const char* kin
 }  // namespace
 
 std::shared_ptr<Position> PointWithID(const std::string& ID) { return WithID(Doc().gPoints, ID, "point"); }
+std::shared_ptr<Position> FindPoint(const std::string& ID) {
+    return ID.empty() ? nullptr : ElementWithID(Doc().gPoints, ID);
+}
+std::shared_ptr<Position> DocumentPointOf(const std::shared_ptr<Position>& own) {
+    return own ? ElementWithID(Doc().gPoints, own->ID) : nullptr;
+}
 std::shared_ptr<CLine> LineWithID(const std::string& ID) { return WithID(Doc().gLines, ID, "line"); }
 std::shared_ptr<CRegion> RegionWithID(const std::string& ID) { return WithID(Doc().gRegions, ID, "region"); }
 

@@ -69,6 +69,10 @@ std::shared_ptr<CAnimation> AnimationWithID(const std::string& ID);
 
 // The document point with this ID; an ID that names no point raises one error.
 std::shared_ptr<Position> PointWithID(const std::string& ID);
+// The document point with this ID; null when there is none (an empty ID names none).
+std::shared_ptr<Position> FindPoint(const std::string& ID);
+// The document point a figure's own point stands for; null for no point or when there is none.
+std::shared_ptr<Position> DocumentPointOf(const std::shared_ptr<Position>& own);
 // The document line with this ID; an ID that names no line raises one error (nothing else happens).
 std::shared_ptr<CLine> LineWithID(const std::string& ID);
 // The document polygon with this ID; an ID that names no polygon raises one error.

@@ -158,3 +158,6 @@ private:
     std::vector<const float*> laneEntries_;  // the lanes of each entry in the block
     std::vector<float> point_;
 };
+
+// What a failed evaluation gives with messages off; samplers mark a missing sample with it.
+inline constexpr float kUndefinedMarker = PostfixProgram::kUndefinedMarker;

@@ -3,6 +3,7 @@
 #include "figures/CArc.h"
 
 #include "common/NumberText.h"
+#include "common/RoundedPi.h"
 #include "common/VbError.h"
 #include "common/VbMath.h"
 #include "document/DocumentContainer.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.2832;
+using RoundedPi::kTwoPi;
 
 // Whether any object of the document, or any key of its points, already carries the ID.
 bool Taken(const std::string& id) {

@@ -2,6 +2,7 @@
 // bow face in the plane z = 0, sampling for other objects, its box, hit tests and lying points.
 #include "figures/CArc.h"
 
+#include "common/RoundedPi.h"
 #include "common/VbMath.h"
 #include "figures/ArcKind.h"
 #include "figures/CLine.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.2832;
+using RoundedPi::kTwoPi;
 constexpr float kFillAlpha = 0.3f;
 
 // A coordinate stored as a Single: overflow beyond its range.

@@ -3,6 +3,7 @@
 #include "figures/CCircle.h"
 
 #include "common/NumberText.h"
+#include "common/RoundedPi.h"
 #include "common/VbError.h"
 #include "common/VbMath.h"
 #include "figures/CircleKind.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr float kTwoPi = 6.2832f;
+using RoundedPi::kTwoPiF;
 
 // Grows a list of sample points to hold entries 0 to last.
 void Cover(std::vector<std::shared_ptr<Position>>& points, int32_t last) {
@@ -219,7 +220,7 @@ std::pair<Position, Position> CCircle::CentreAndPoint() const {
 void CCircle::SampleFlat(int32_t steps, std::vector<std::shared_ptr<Position>>& points) const {
     const float r = R();
     const Position c = CoordinatesOf(Stored(PCenter(), "PCenter"));
-    const float step = kTwoPi / float(steps);
+    const float step = kTwoPiF / float(steps);
     Cover(points, steps);
     for (int32_t i = 0; i <= steps; ++i) {
         const float a = float(i) * step;

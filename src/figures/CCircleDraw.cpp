@@ -2,6 +2,7 @@
 // against the pick ray and the selection rectangle, which work on the polyline last drawn.
 #include "figures/CCircle.h"
 
+#include "common/RoundedPi.h"
 #include "common/VbError.h"
 #include "common/VbMath.h"
 #include "figures/CLine.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr float kTwoPi = 6.2832f;
+using RoundedPi::kTwoPiF;
 constexpr int32_t kSpatialSegments = 50;
 
 // Segments of a flat outline: more for larger radii, and always 60 for a solid one.
@@ -68,7 +69,7 @@ CCircle::Outline CCircle::SampleOutline(const Shape& shape, int32_t style) {
     outline.centre = {shape.centre.x, shape.centre.y, shape.centre.z};
     if (shape.flat) {
         outline.segNum = SegmentCount(shape.r, style);
-        const float step = kTwoPi / float(outline.segNum);
+        const float step = kTwoPiF / float(outline.segNum);
         outline.points.resize(static_cast<size_t>(outline.segNum) + 2);
         for (int32_t i = 1; i <= outline.segNum + 1; ++i) {
             const double a = float(i) * step;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr float kMarker = PostfixProgram::kUndefinedMarker;
 constexpr int32_t kInflexionColour = 150 | (0 << 8) | (100 << 16);
 
 void UseColour(int32_t colour, VertexPieces& out) {
@@ -38,7 +37,7 @@ bool DrawsGraphType(int32_t graphType) {
     return graphType == 0 || graphType == 9 || graphType == 20 || graphType == 23 || graphType == 38;
 }
 
-bool Marked(const CurveSample& p) { return p.x == kMarker || p.y == kMarker || p.z == kMarker; }
+bool Marked(const CurveSample& p) { return p.x == kUndefinedMarker || p.y == kUndefinedMarker || p.z == kUndefinedMarker; }
 
 // The segments between consecutive samples, with x and y exchanged when swapped; none touching a
 // marked sample.
@@ -180,7 +179,7 @@ std::optional<std::vector<ContourTracer::Segment>> CFunCurve::ImplicitOutline(co
             for (int32_t j = 0; j <= kImplicitSteps; ++j) {
                 vars.Set(polar ? CurveVariables::R : CurveVariables::Y, grid.dy * float(j) + d.minV);
                 const float value = vars.Evaluate(f);
-                grid.values[size_t(i) * size_t(grid.n) + size_t(j)] = value == kMarker ? 0 : value;
+                grid.values[size_t(i) * size_t(grid.n) + size_t(j)] = value == kUndefinedMarker ? 0 : value;
             }
         }
     }
@@ -221,7 +220,7 @@ std::optional<std::vector<std::array<float, 2>>> CFunCurve::InequalityNodes(cons
             vars.Set(polar ? CurveVariables::A : CurveVariables::X, u / density);
             vars.Set(polar ? CurveVariables::R : CurveVariables::Y, v / density);
             const float value = vars.Evaluate(f);
-            if (value == kMarker || !(value < 0)) continue;
+            if (value == kUndefinedMarker || !(value < 0)) continue;
             const float x = u / density, y = v / density;
             // The polar node's angle and radius become the plane's x and y.
             if (polar) nodes.push_back({y * std::cos(x), y * std::sin(x)});

@@ -14,9 +14,8 @@
 
 namespace {
 
-constexpr float kMarker = PostfixProgram::kUndefinedMarker;
 
-bool Defined(const CurveSample& p) { return p.x != kMarker && p.y != kMarker && p.z != kMarker; }
+bool Defined(const CurveSample& p) { return p.x != kUndefinedMarker && p.y != kUndefinedMarker && p.z != kUndefinedMarker; }
 
 Position At(const CurveSample& s) {
     Position p;

@@ -20,9 +20,8 @@
 namespace {
 
 using Point = SurfaceSamples::Point;
-constexpr float kMarker = PostfixProgram::kUndefinedMarker;
 
-bool Marked(const Point& p) { return p.x == kMarker || p.y == kMarker || p.z == kMarker; }
+bool Marked(const Point& p) { return p.x == kUndefinedMarker || p.y == kUndefinedMarker || p.z == kUndefinedMarker; }
 
 // Whether the segment from b to e crosses the triangle (edges included).
 bool SegmentCrosses(const Position& b, const Position& e, const Point& p1, const Point& p2, const Point& p3) {

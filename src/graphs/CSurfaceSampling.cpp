@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr float kMarker = PostfixProgram::kUndefinedMarker;
 using Point = SurfaceSamples::Point;
 using Column = PreparedExpression::Column;
 
@@ -60,9 +59,9 @@ struct SurfaceTexts {
 
 void CSurface::ViewCheck(Point& p) const {
     const SceneView& view = *Doc().sceneView;
-    if (p.x < view.gMinX || p.x > view.gMaxX) p.x = kMarker;
-    if (p.y < view.gMinY || p.y > view.gMaxY) p.y = kMarker;
-    if (p.z < view.gMinZ || p.z > view.gMaxZ) p.z = kMarker;
+    if (p.x < view.gMinX || p.x > view.gMaxX) p.x = kUndefinedMarker;
+    if (p.y < view.gMinY || p.y > view.gMaxY) p.y = kUndefinedMarker;
+    if (p.z < view.gMinZ || p.z > view.gMaxZ) p.z = kUndefinedMarker;
 }
 
 bool CSurface::GetPoints() {
@@ -207,7 +206,7 @@ bool CSurface::SampleLattice(SurfaceSampler& s, const std::vector<float>& us, co
     s.Batch(texts_->x, columns, samples_.value);
     for (size_t node = 0; node < u.size(); ++node) {
         const float f = samples_.value[node];
-        if (f == kMarker || !std::isfinite(f)) continue;
+        if (f == kUndefinedMarker || !std::isfinite(f)) continue;
         samples_.valid[node] = 1;
         if (CoordType == SurfaceCodes::Cartesian) samples_.lattice[node] = {u[node], v[node], w[node]};
         if (CoordType == SurfaceCodes::Cylindrical) samples_.lattice[node] = Cylindrical(u[node], v[node], w[node]);

@@ -17,12 +17,11 @@
 
 namespace {
 
-constexpr float kMarker = PostfixProgram::kUndefinedMarker;
 constexpr double kPi = 3.1416;
 
 std::string N(double value) { return ShownNumber::Format(static_cast<float>(value)); }
 
-bool Undefined(float a) { return a == kMarker; }
+bool Undefined(float a) { return a == kUndefinedMarker; }
 
 class Analyser {
 public:
@@ -233,7 +232,7 @@ private:
     std::vector<float> PositionsOf(int16_t kind, const std::string& expression, const std::vector<float>& list) {
         if (kind != 1) return list;
         PreparedExpression p;
-        if (!vars_.Convert(expr_, ExpressionText::InsertMultiplySigns(expression), p)) return {kMarker};
+        if (!vars_.Convert(expr_, ExpressionText::InsertMultiplySigns(expression), p)) return {kUndefinedMarker};
         return {vars_.Evaluate(p)};
     }
 
@@ -250,8 +249,8 @@ private:
             const float theta = x0, r = y0;
             if (c_.IsPolar()) {
                 Line(name + "a=" + N(theta) + ", r=" + N(r));
-                x0 = Undefined(theta) ? kMarker : static_cast<float>(double(r) * std::cos(double(theta)));
-                y0 = Undefined(r) ? kMarker : static_cast<float>(double(r) * std::sin(double(theta)));
+                x0 = Undefined(theta) ? kUndefinedMarker : static_cast<float>(double(r) * std::cos(double(theta)));
+                y0 = Undefined(r) ? kUndefinedMarker : static_cast<float>(double(r) * std::sin(double(theta)));
             } else {
                 Line(name + "x=" + N(x0) + ", y=" + N(y0));
             }

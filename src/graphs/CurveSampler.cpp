@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr float kMarker = PostfixProgram::kUndefinedMarker;
 
 bool OneOf(int32_t value, std::initializer_list<int32_t> values) {
     return std::find(values.begin(), values.end(), value) != values.end();
@@ -30,9 +29,9 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 // A coordinate outside the view interval of its axis becomes the marker.
 void ViewCheck(CurveSample& s) {
     const SceneView& view = *Doc().sceneView;
-    if (s.x < view.gMinX || s.x > view.gMaxX) s.x = kMarker;
-    if (s.y < view.gMinY || s.y > view.gMaxY) s.y = kMarker;
-    if (s.z < view.gMinZ || s.z > view.gMaxZ) s.z = kMarker;
+    if (s.x < view.gMinX || s.x > view.gMaxX) s.x = kUndefinedMarker;
+    if (s.y < view.gMinY || s.y > view.gMaxY) s.y = kUndefinedMarker;
+    if (s.z < view.gMinZ || s.z > view.gMaxZ) s.z = kUndefinedMarker;
 }
 
 // One row of samples from a pair of prepared texts. first and second are the two values of a sample;
@@ -145,7 +144,7 @@ bool CurveSampler::Sample(const CFunCurve& curve, int32_t steps, Rows rows, Curv
         return fail("The range is not valid.");
     out.minU = vars.Evaluate(pMinU);
     out.maxU = vars.Evaluate(pMaxU);
-    if (!std::isfinite(out.minU) || !std::isfinite(out.maxU) || out.minU == kMarker || out.maxU == kMarker)
+    if (!std::isfinite(out.minU) || !std::isfinite(out.maxU) || out.minU == kUndefinedMarker || out.maxU == kUndefinedMarker)
         return fail("The range is not a number.");
     const float h = static_cast<float>((double(out.maxU) - out.minU) / steps);
     const bool drawable = curve.Form() == CurveForm::Explicit || curve.Form() == CurveForm::Parametric;

@@ -21,11 +21,10 @@
 
 namespace {
 
-constexpr float kMarker = PostfixProgram::kUndefinedMarker;
 using Point = SurfaceSamples::Point;
 using Run = SurfaceMesh::Run;
 
-bool Marked(const Point& p) { return p.x == kMarker || p.y == kMarker || p.z == kMarker; }
+bool Marked(const Point& p) { return p.x == kUndefinedMarker || p.y == kUndefinedMarker || p.z == kUndefinedMarker; }
 
 void Split(int32_t colour, float rgba[4], float alpha = 1) {
     Colours::SplitColor(colour, rgba[0], rgba[1], rgba[2]);
@@ -53,7 +52,7 @@ std::string DerivativeText(const std::string& cleaned, const std::string& variab
 // A position text's value, or false when it does not convert.
 bool PositionValue(SurfaceSampler& s, const std::string& text, float& value) {
     PreparedExpression prepared;
-    return s.Compile(text, prepared) && s.Evaluate(prepared, value) && value != kMarker && std::isfinite(value);
+    return s.Compile(text, prepared) && s.Evaluate(prepared, value) && value != kUndefinedMarker && std::isfinite(value);
 }
 
 // Runs an overlay's part of the mesh: one that raises an error drops only what it added.
@@ -128,7 +127,7 @@ void CurveRuns(const CSurface& g, SurfaceMesh& mesh) {
         }
         if (!s.Evaluate(pz, p[2]) || !s.Evaluate(dx, d[0]) || !s.Evaluate(dy, d[1]) || !s.Evaluate(dz, d[2])) return false;
         for (int c = 0; c < 3; ++c)
-            if (p[c] == kMarker || d[c] == kMarker || !std::isfinite(p[c]) || !std::isfinite(d[c])) return false;
+            if (p[c] == kUndefinedMarker || d[c] == kUndefinedMarker || !std::isfinite(p[c]) || !std::isfinite(d[c])) return false;
         return true;
     };
     const float green[4] = {0, 1, 0, 1}, blue[4] = {0, 0, 1, 1};
@@ -192,7 +191,7 @@ void SurfaceTangents(const CSurface& g, SurfaceMesh& mesh) {
         s.Set(N::Y, v[1]);
         if (!s.Evaluate(pe, v[2]) || !s.Evaluate(pfx, v[3]) || !s.Evaluate(pfy, v[4])) return false;
         for (int c = 2; c < 5; ++c)
-            if (v[c] == kMarker || !std::isfinite(v[c])) return false;
+            if (v[c] == kUndefinedMarker || !std::isfinite(v[c])) return false;
         return true;
     };
     const float blue[4] = {0, 0, 1, 1}, green[4] = {0, 1, 0, 1};
@@ -257,7 +256,7 @@ void FlatOverlays(const CSurface& g, const CellColours& colours, const SurfaceNo
                 bool marked = false;
                 for (int c = 0; c < 4; ++c) {
                     const Point& p = samples.Vertex(ci[c], cj[c]);
-                    marked = marked || p.x == kMarker || p.y == kMarker;
+                    marked = marked || p.x == kUndefinedMarker || p.y == kUndefinedMarker;
                 }
                 if (marked) continue;
                 for (int c = 0; c < 4; ++c) {
@@ -281,8 +280,8 @@ void FlatOverlays(const CSurface& g, const CellColours& colours, const SurfaceNo
         const auto z = [&](int32_t a, int32_t b) { return samples.Vertex(a, b).z; };
         for (int32_t i = 1; i < su; ++i)
             for (int32_t j = 1; j < sv; ++j) {
-                if (z(i, j) == kMarker || z(i - 1, j) == kMarker || z(i, j - 1) == kMarker || z(i + 1, j) == kMarker ||
-                    z(i, j + 1) == kMarker)
+                if (z(i, j) == kUndefinedMarker || z(i - 1, j) == kUndefinedMarker || z(i, j - 1) == kUndefinedMarker || z(i + 1, j) == kUndefinedMarker ||
+                    z(i, j + 1) == kUndefinedMarker)
                     continue;
                 const float gx = ((z(i + 1, j) - z(i, j)) + (z(i, j) - z(i - 1, j))) / 2;
                 const float gy = ((z(i, j) - z(i, j - 1)) + (z(i, j + 1) - z(i, j))) / 2;

@@ -1,6 +1,8 @@
 // Circles through three points in space and circle sampling about an axis.
 #include "kernel/CirclesInSpace.h"
 
+#include "common/RoundedPi.h"
+#include "kernel/DoubleVector.h"
 #include "kernel/KernelSupport.h"
 #include "kernel/MatrixInversion.h"
 #include "kernel/PlanarGeometry.h"
@@ -13,13 +15,7 @@ namespace Geometry {
 
 namespace {
 
-constexpr double kTwoPi = 6.2832;
-
-using Vec = std::array<double, 3>;
-
-Vec CrossOf(const Vec& a, const Vec& b) {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
+using RoundedPi::kTwoPi;
 
 double LengthOf(const Vec& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 

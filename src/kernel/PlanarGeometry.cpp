@@ -2,6 +2,7 @@
 #include "kernel/PlanarGeometry.h"
 
 #include "common/AppTitle.h"
+#include "common/RoundedPi.h"
 #include "common/UserInterface.h"
 #include "kernel/KernelSupport.h"
 
@@ -12,8 +13,8 @@ namespace Geometry {
 
 namespace {
 
-constexpr double kPi = 3.1416;
-constexpr double kTwoPi = 6.2832;
+using RoundedPi::kPi;
+using RoundedPi::kTwoPi;
 
 struct Foot {
     float x, y, z;

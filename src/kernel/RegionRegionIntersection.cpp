@@ -1,5 +1,6 @@
 // Intersection segment of two triangles in space.
 #include "kernel/RegionRegionIntersection.h"
+#include "kernel/DoubleVector.h"
 
 #include <algorithm>
 #include <array>
@@ -9,15 +10,9 @@ namespace Geometry {
 
 namespace {
 
-using Vec = std::array<double, 3>;
-
 Vec At(const Position& p) { return {p.x, p.y, p.z}; }
 Vec Minus(const Vec& a, const Vec& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 double DotOf(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-Vec CrossOf(const Vec& a, const Vec& b) {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
 struct Triangle {
     std::array<Vec, 3> v;
     Vec normal;  // (v1 - v0) x (v2 - v0)

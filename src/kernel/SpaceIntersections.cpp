@@ -1,6 +1,7 @@
 // Line-line and segment-plane intersections in space.
 #include "kernel/SpaceIntersections.h"
 
+#include "kernel/DoubleVector.h"
 #include "kernel/KernelSupport.h"
 #include "kernel/SpaceVectors.h"
 
@@ -11,13 +12,7 @@ namespace Geometry {
 
 namespace {
 
-using Vec = std::array<double, 3>;
-
 Vec Diff(const Position& a, const Position& b) { return {double(a.x) - b.x, double(a.y) - b.y, double(a.z) - b.z}; }
-
-Vec CrossOf(const Vec& a, const Vec& b) {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
 
 // Parameter t of the crossing on b1 + t (e1 - b1), read from the projection of both lines on a
 // coordinate plane. Component k of (w x d2) / (d1 x d2) is that projection's formula; the xy-plane

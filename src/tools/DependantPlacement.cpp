@@ -10,12 +10,10 @@
 
 namespace {
 
-std::shared_ptr<Position> DocumentPoint(const std::string& id) {
-    return DocumentQueries::ElementWithID(Doc().gPoints, id);
-}
+using DocumentQueries::FindPoint;
 
 bool PlaceFlexible(Position& q, bool& reported) {
-    const auto a = DocumentPoint(q.LKID), b = DocumentPoint(q.LKID2), helper = DocumentPoint(q.LKID3);
+    const auto a = FindPoint(q.LKID), b = FindPoint(q.LKID2), helper = FindPoint(q.LKID3);
     if (!a || !b) return false;
     if (a->z != b->z) {
         // The construction needs both points in one horizontal plane; DirectedPoint2D says so.
@@ -32,9 +30,9 @@ bool PlaceFlexible(Position& q, bool& reported) {
 }
 
 bool PlaceVerticalExtension(Position& q) {
-    const auto a = DocumentPoint(q.LKID);
+    const auto a = FindPoint(q.LKID);
     const auto polygon = DocumentQueries::ElementWithID(Doc().gRegions, q.LKID2);
-    const auto helper = DocumentPoint(q.LKID3);
+    const auto helper = FindPoint(q.LKID3);
     if (!a || !polygon || !helper) return false;
     std::shared_ptr<Position> first, second;
     Geometry::RegionVerticalPoint(*a, polygon->Vertices(), q.Para1, first, second);

@@ -2,6 +2,7 @@
 // perpendicular, parallel and bisector lines.
 #include "tools/DependentRebuild.h"
 
+#include "common/RoundedPi.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "figures/LineKind.h"
@@ -16,9 +17,10 @@
 
 namespace {
 
+using RoundedPi::kPiF;
+using RoundedPi::kTwoPiF;
 using DocumentQueries::ElementWithID;
 
-constexpr float kPi = 3.1416f, kTwoPi = 6.2832f;
 
 // Equal as stored: -0 and 0 differ in the record, and a NaN equals itself.
 bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
@@ -217,7 +219,7 @@ void DependentRebuild::BisectorLines() {
         const float a2 = Geometry::GetAngle(*line->pBegin, *arm2);
         const float lo = std::min(a1, a2), hi = std::max(a1, a2);
         const float spread = hi - lo;
-        const float b = spread <= kPi ? lo + (hi - lo) / 2 : (lo + kTwoPi - hi) / 2 - (kTwoPi - hi);
+        const float b = spread <= kPiF ? lo + (hi - lo) / 2 : (lo + kTwoPiF - hi) / 2 - (kTwoPiF - hi);
         const float tipX = static_cast<float>(line->pBegin->x + 100 * std::cos(double(b)));
         const float tipY = static_cast<float>(line->pBegin->y + 100 * std::sin(double(b)));
         Carry(*end, tipX, tipY, 0);

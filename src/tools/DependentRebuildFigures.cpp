@@ -11,6 +11,7 @@
 
 namespace {
 
+using DocumentQueries::DocumentPointOf;
 using DocumentQueries::ElementWithID;
 
 // The image of a figure under the transformation its copy stores; null when it cannot be made.
@@ -29,10 +30,6 @@ std::shared_ptr<Figure> ImageOf(const Figure& source, const Figure& copy) {
     }
 }
 
-std::shared_ptr<Position> DocumentPoint(const std::shared_ptr<Position>& own) {
-    return own ? ElementWithID(Doc().gPoints, own->ID) : nullptr;
-}
-
 void CarryTo(const std::shared_ptr<Position>& document, const Position& place) {
     if (document) DependentRebuild::Carry(*document, place.x, place.y, place.z);
 }
@@ -46,8 +43,8 @@ void DependentRebuild::ImageLine(CLine& line) {
     const auto image = ImageOf(*parent, line);
     if (!image) return;
     Doc().changed.Mark(&line);
-    CarryTo(DocumentPoint(line.pBegin), *image->pBegin);
-    CarryTo(DocumentPoint(line.pEnd), *image->pEnd);
+    CarryTo(DocumentPointOf(line.pBegin), *image->pBegin);
+    CarryTo(DocumentPointOf(line.pEnd), *image->pEnd);
     line.pBegin->CopyCoordinatesFrom(*image->pBegin);
     line.pEnd->CopyCoordinatesFrom(*image->pEnd);
 }
@@ -67,7 +64,7 @@ void DependentRebuild::TransformedCircle(CCircle& copy) {
     const auto image = ImageOf(*source, copy);
     if (!image) return;
     const auto imageCentre = image->PCenter();
-    const auto documentCentre = DocumentPoint(centre), documentPoint = DocumentPoint(copy.PCircleR);
+    const auto documentCentre = DocumentPointOf(centre), documentPoint = DocumentPointOf(copy.PCircleR);
     if (!imageCentre || !image->PCircleR || !documentCentre || !documentPoint) return;
     Doc().changed.Mark(&copy);
     CarryTo(documentCentre, *imageCentre);
@@ -82,7 +79,7 @@ void DependentRebuild::TransformedCircle(CCircle& copy) {
 // follows its three points by their link records alone.
 void DependentRebuild::RotatedCircle(CCircle& copy) {
     if (!RotatedCircleImage::Follow(copy)) return;
-    CarryTo(DocumentPoint(copy.PCircleR), *copy.PCircleR);
+    CarryTo(DocumentPointOf(copy.PCircleR), *copy.PCircleR);
 }
 
 void DependentRebuild::Arcs() {
@@ -119,9 +116,9 @@ void DependentRebuild::TransformedArc(CArc& copy) {
     const auto imageCentre = image->PCenter();
     if (!imageCentre) return;
     Doc().changed.Mark(&copy);
-    CarryTo(DocumentPoint(copy.pBegin), *image->pBegin);
-    CarryTo(DocumentPoint(copy.StoredCenter()), *imageCentre);
-    CarryTo(DocumentPoint(copy.pEnd), *image->pEnd);
+    CarryTo(DocumentPointOf(copy.pBegin), *image->pBegin);
+    CarryTo(DocumentPointOf(copy.StoredCenter()), *imageCentre);
+    CarryTo(DocumentPointOf(copy.pEnd), *image->pEnd);
     copy.pBegin->CopyCoordinatesFrom(*image->pBegin);
     copy.StoredCenter()->CopyCoordinatesFrom(*imageCentre);
     copy.pEnd->CopyCoordinatesFrom(*image->pEnd);
@@ -142,7 +139,7 @@ void DependentRebuild::TransformedRegion(CRegion& copy) {
     const int32_t n = std::min(copy.PTNum(), image->PTNum());
     for (int32_t j = 1; j <= n; ++j) {
         const auto& own = copy.Points(j);
-        const auto document = DocumentPoint(own);
+        const auto document = DocumentPointOf(own);
         if (!document || !image->Points(j)) continue;
         CarryTo(document, *image->Points(j));
         own->CopyCoordinatesFrom(*image->Points(j));

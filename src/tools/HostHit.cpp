@@ -14,6 +14,8 @@
 
 namespace {
 
+using DocumentQueries::FindPoint;
+
 // Signed position of the foot f on the line from b to e: 0 at b, 1 at e; 0 for a line of no length.
 float SignedFraction(const Position& f, const Position& b, const Position& e) {
     const double ex = double(e.x) - b.x, ey = double(e.y) - b.y, ez = double(e.z) - b.z;
@@ -27,10 +29,6 @@ float SignedFraction(const Position& f, const Position& b, const Position& e) {
 float BoxFraction(float c, float min, float max) {
     const double extent = double(max) - min;
     return extent == 0 ? 0.5f : static_cast<float>((double(c) - min) / extent);
-}
-
-std::shared_ptr<Position> DocumentPoint(const std::string& id) {
-    return id.empty() ? nullptr : DocumentQueries::ElementWithID(Doc().gPoints, id);
 }
 
 // Takes the last lying point off the figure when it is the point with this ID.
@@ -131,7 +129,7 @@ std::optional<HostHit> HostHit::OnCurve(const std::shared_ptr<CFunCurve>& curve,
 
 void HostHit::AddParent(const std::shared_ptr<Position>& figurePoint) {
     if (!figurePoint) return;
-    auto document = DocumentPoint(figurePoint->ID);
+    auto document = FindPoint(figurePoint->ID);
     if (!document || std::find(parents_.begin(), parents_.end(), document) != parents_.end()) return;
     parents_.push_back(std::move(document));
 }

@@ -15,10 +15,9 @@
 
 namespace {
 
+using DocumentQueries::FindPoint;
 using DocumentQueries::ElementWithID;
 using ToolSupport::IsSelected;
-
-std::shared_ptr<Position> DocumentPoint(const std::string& id) { return ElementWithID(Doc().gPoints, id); }
 
 void List(std::vector<std::string>& ids, const std::string& id) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
@@ -29,7 +28,7 @@ void List(std::vector<std::string>& ids, const std::string& id) {
 void ListDefining(std::vector<std::string>& ids, const std::shared_ptr<Position>& own,
                   std::initializer_list<const Position*> others) {
     if (!own) return;
-    const auto p = DocumentPoint(own->ID);
+    const auto p = FindPoint(own->ID);
     if (!p || p->Hide) return;
     bool movable = p->ptype == PointKind::Free || p->ptype == PointKind::OnObject;
     if (p->ptype == PointKind::Following) {
@@ -79,14 +78,14 @@ void GatherRegion(std::vector<std::string>& ids, const CRegion& r) {
     for (int32_t k = 1; k <= n; ++k) {
         const auto& vertex = r.Points(k);
         if (!vertex || std::find(ids.begin(), ids.end(), vertex->ID) != ids.end()) continue;
-        const auto p = DocumentPoint(vertex->ID);
+        const auto p = FindPoint(vertex->ID);
         if (!p || p->Hide) continue;
         bool movable = p->ptype == PointKind::Free || p->ptype == PointKind::OnObject;
         if (p->ptype == PointKind::Following) {
             const std::string host = p->Parent(1);
             for (int32_t m = 1; m <= n && !movable; ++m) {
                 if (m == k || !r.Points(m)) continue;
-                const auto other = DocumentPoint(r.Points(m)->ID);
+                const auto other = FindPoint(r.Points(m)->ID);
                 if (other && other->ID != host && !IsSelected(other->Parent(1))) movable = true;
             }
         }
@@ -103,7 +102,7 @@ std::vector<std::string> PointDrag::Gather() {
     const DocumentContainer& d = Doc();
     std::vector<std::string> ids;
     for (const auto& selected : d.gSelPoints) {
-        const auto p = DocumentPoint(selected->ID);
+        const auto p = FindPoint(selected->ID);
         if (!p || p->Hide) continue;
         const int32_t k = p->ptype;
         const bool movable = k == PointKind::Free || k == PointKind::OnObject || k == PointKind::Following ||
@@ -126,7 +125,7 @@ void PointDrag::MoveAll(const std::vector<std::string>& ids) {
     for (const auto& id : ids) {
         if (!flat_ && id != state_.gCoordPointID) continue;
         if (moved_.count(id)) continue;
-        const auto p = DocumentPoint(id);
+        const auto p = FindPoint(id);
         if (p) Move(*p);
     }
 }
@@ -177,7 +176,7 @@ void PointDrag::SlideVertical(Position& p, float oldX, float oldY, float oldZ) {
 // where it was when either point is missing.
 void PointDrag::SlideOnConstruction(Position& p, float& distance, float oldX, float oldY, float oldZ) {
     const auto foot = ProjectOnLine(p, p.LKID, p.LKID3);
-    const auto base = DocumentPoint(p.LKID);
+    const auto base = FindPoint(p.LKID);
     if (!foot || !base) {
         p.SetCoordinates(oldX, oldY, oldZ);
         return;
@@ -201,7 +200,7 @@ void PointDrag::RebuildDependant(const Position& base) {
         const float oldX = q->x, oldY = q->y, oldZ = q->z;
         if (!DependantPlacement::Place(*q, state_.reported)) continue;
         Doc().changed.Mark(q);
-        if (const auto helper = DocumentPoint(q->LKID3)) Doc().changed.Mark(helper);
+        if (const auto helper = FindPoint(q->LKID3)) Doc().changed.Mark(helper);
         moved_.insert(q->ID);
         q->UpdateLinked(q->x - oldX, q->y - oldY, q->z - oldZ, 0);
     }
@@ -210,7 +209,7 @@ void PointDrag::RebuildDependant(const Position& base) {
 // Following points move by what their leader actually moved.
 void PointDrag::CarryFollowers(const Position& leader, float dx, float dy, float dz) {
     for (int32_t j = 1; j <= leader.ChildNum; ++j) {
-        const auto c = DocumentPoint(leader.Child(j));
+        const auto c = FindPoint(leader.Child(j));
         if (!c || c->ptype != PointKind::Following || moved_.count(c->ID)) continue;
         moved_.insert(c->ID);
         Doc().changed.Mark(c);
@@ -226,7 +225,7 @@ void PointDrag::MoveSelectionCopy(const std::string& id, float dx, float dy, flo
 }
 
 std::shared_ptr<Position> PointDrag::ProjectOnLine(const Position& p, const std::string& id1, const std::string& id2) {
-    const auto a = DocumentPoint(id1), b = DocumentPoint(id2);
+    const auto a = FindPoint(id1), b = FindPoint(id2);
     if (!a || !b) return nullptr;
     return Geometry::ProjectOnSegment(p, *a, *b, 2);
 }

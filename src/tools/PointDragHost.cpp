@@ -14,14 +14,14 @@ namespace {
 using DocumentQueries::ElementWithID;
 
 // The signed fraction of the way from b to e at which the foot f lies; what the line's re-placing reads.
-float SignedFraction(const Position& f, const Position& b, const Position& e) {
+float FractionAlong(const Position& f, const Position& b, const Position& e) {
     const double dx = double(e.x) - b.x, dy = double(e.y) - b.y, dz = double(e.z) - b.z;
     const double length2 = dx * dx + dy * dy + dz * dz;
     return static_cast<float>(((double(f.x) - b.x) * dx + (double(f.y) - b.y) * dy + (double(f.z) - b.z) * dz) /
                               length2);
 }
 
-float BoxFraction(float c, float lo, float hi) { return hi == lo ? 0.5f : (c - lo) / (hi - lo); }
+float FractionOfBox(float c, float lo, float hi) { return hi == lo ? 0.5f : (c - lo) / (hi - lo); }
 
 // Each lying record of the host that stands for the point takes the foot and its parameter.
 template <class Host, class SetParameter>
@@ -41,7 +41,7 @@ bool OnLine(CLine& line, Position& p) {
     if (b.x == e.x && b.y == e.y && b.z == e.z) return false;
     p.CopyCoordinatesFrom(*Geometry::ProjectOnSegment(p, b, e, line.lt));
     p.StruUpdateLinked(p.x, p.y, p.z);
-    Record(line, p, [&](int32_t k, const Position& lying) { line.SetStruPercB(k, SignedFraction(lying, b, e)); });
+    Record(line, p, [&](int32_t k, const Position& lying) { line.SetStruPercB(k, FractionAlong(lying, b, e)); });
     return true;
 }
 
@@ -91,9 +91,9 @@ bool OnRegion(CRegion& region, Position& p) {
     p.StruUpdateLinked(p.x, p.y, p.z);
     const BoundingBox box = region.GetBox();
     Record(region, p, [&](int32_t k, const Position& lying) {
-        region.SetStruXScale(k, BoxFraction(lying.x, box.MinX, box.MaxX));
-        region.SetStruYScale(k, BoxFraction(lying.y, box.MinY, box.MaxY));
-        region.SetStruZScale(k, BoxFraction(lying.z, box.MinZ, box.MaxZ));
+        region.SetStruXScale(k, FractionOfBox(lying.x, box.MinX, box.MaxX));
+        region.SetStruYScale(k, FractionOfBox(lying.y, box.MinY, box.MaxY));
+        region.SetStruZScale(k, FractionOfBox(lying.z, box.MinZ, box.MaxZ));
     });
     return true;
 }

@@ -1,6 +1,7 @@
 // The OK run shared by the four transformation dialogs.
 #include "transform/TransformProcedure.h"
 
+#include "common/TrimmedText.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "figures/CArc.h"
@@ -16,24 +17,15 @@
 
 namespace {
 
+using DocumentQueries::DocumentPointOf;
 using DocumentQueries::ElementWithID;
 
 enum GEType : int16_t { kLine = 2, kCircle = 3, kRegion = 4, kArc = 5 };
 constexpr int32_t kImagePoint = 10;
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 long IndexOf(const std::vector<std::string>& list, const std::string& id) {
     const auto found = std::find(list.begin(), list.end(), id);
     return found == list.end() ? -1 : static_cast<long>(found - list.begin());
-}
-
-std::shared_ptr<Position> DocumentPoint(const std::shared_ptr<Position>& own) {
-    return own ? ElementWithID(Doc().gPoints, own->ID) : nullptr;
 }
 
 template <class Collection>
@@ -53,7 +45,7 @@ TransformProcedure::TransformProcedure(Transformation transformation, Mode mode)
     : t_(std::move(transformation)), mode_(mode) {}
 
 void TransformProcedure::Run(const std::vector<std::string>& objects) {
-    for (const std::string& line : objects) ListObject(Trimmed(line));
+    for (const std::string& line : objects) ListObject(TrimmedText::Blanks(line));
     std::vector<std::string> points;
     for (const std::string& id : selected_)
         if (IndexOf(moved_, id) < 0 && IndexOf(points, id) < 0) points.push_back(id);
@@ -148,7 +140,7 @@ void TransformProcedure::ListCircle(CCircle& circle) {
 // for nothing on it (the image is still made, shared as every image point), and the axis start for
 // no point; the rebuild of rotated circles and the circle reader make them again from the source.
 void TransformProcedure::TurnedIntoSpace(CCircle& circle, CCircle& image, const CLinkObj& link) {
-    const auto circlePoint = DocumentPoint(circle.PCircleR);
+    const auto circlePoint = DocumentPointOf(circle.PCircleR);
     const bool flat = !CircleKind::HasThreeDefiningPoints(circle.CType);
     CLinkObj tie = link;
     tie.ID = image.ID;
@@ -171,7 +163,7 @@ void TransformProcedure::ListFigure(Figure& /*figure*/, const std::shared_ptr<Fi
                                     const std::vector<Role>& roles, const CLinkObj& link) {
     for (const Role& role : roles) {
         if (!image) {
-            const auto point = DocumentPoint(role.source);
+            const auto point = DocumentPointOf(role.source);
             if (point && IndexOf(moved_, point->ID) < 0) moved_.push_back(point->ID);
             continue;
         }
@@ -185,7 +177,7 @@ void TransformProcedure::ListFigure(Figure& /*figure*/, const std::shared_ptr<Fi
 
 void TransformProcedure::TieRole(const Role& role, CLinkObj link) {
     if (!role.source) return;
-    const auto source = DocumentPoint(role.source);
+    const auto source = DocumentPointOf(role.source);
     std::shared_ptr<Position> imagePoint;
     const long k = source ? IndexOf(moved_, source->ID) : -1;
     if (!source) {

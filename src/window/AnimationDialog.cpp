@@ -3,6 +3,7 @@
 
 #include "animation/CAniControl.h"
 #include "common/ShownNumber.h"
+#include "common/TrimmedText.h"
 #include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
@@ -76,9 +77,7 @@ void AnimationDialog::Command4_Click() {
 }
 
 std::string AnimationDialog::Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return TrimmedText::Blanks(text);
 }
 
 std::string AnimationDialog::Note() const {

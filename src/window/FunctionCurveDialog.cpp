@@ -3,6 +3,8 @@
 
 #include "common/AppTitle.h"
 #include "common/ShownNumber.h"
+#include "common/TrimmedText.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentLookup.h"
@@ -18,11 +20,6 @@ namespace {
 
 constexpr int32_t kFormOfItem[] = {2, 3, 1, 4};
 
-void Note(const std::string& text) { Ui().MsgBox(text, UserInterface::Exclamation, "Note"); }
-bool Illegal() {
-    Ui().MsgBox("Illegal data exist.", UserInterface::Exclamation, "Error");
-    return false;
-}
 
 bool CleanWith(bool (*cleaner)(std::string&, std::string&), std::string& box) {
     std::string input = box, output;
@@ -49,12 +46,6 @@ bool Range(const std::string& text, float& value) {
         return true;
     }
     return ShownNumber::ReadSingle(trimmed, value);
-}
-
-std::string Trimmed(std::string text) {
-    while (!text.empty() && text.front() == ' ') text.erase(text.begin());
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
 }
 
 std::vector<float> Positions(const std::vector<std::string>& entries) {
@@ -177,20 +168,20 @@ bool FunctionCurveDialog::Check(int32_t form) {
     const bool parametric = form == 3, explicitForm = form == 2;
     if (Text2.empty() || Text4.empty() || Text5.empty() || (parametric && Text3.empty()) ||
         ((parametric || explicitForm) && Text6.empty()) || (form == 4 && (Text10.empty() || Text11.empty()))) {
-        Note("Input all parameters please.");
+        DialogFields::ShowNote("Input all parameters please.");
         return false;
     }
     if (ShownNumber::LeadingNumber(Text5) < ShownNumber::LeadingNumber(Text4)) {
-        Note(parametric ? "Min u must be less than Max u." : "Min x must be less than Max x.");
+        DialogFields::ShowNote(parametric ? "Min u must be less than Max u." : "Min x must be less than Max x.");
         return false;
     }
     if (parametric || explicitForm) {
         if (ShownNumber::LeadingNumber(Text6) < 1) {
-            Note(parametric ? "Steps u must be larger than 1." : "Steps x must be larger than 1.");
+            DialogFields::ShowNote(parametric ? "Steps u must be larger than 1." : "Steps x must be larger than 1.");
             return false;
         }
     } else if (ShownNumber::LeadingNumber(Text11) < ShownNumber::LeadingNumber(Text10)) {
-        Note("Min y must be less than Max y.");
+        DialogFields::ShowNote("Min y must be less than Max y.");
         return false;
     }
     return true;
@@ -201,12 +192,12 @@ bool FunctionCurveDialog::Build(int32_t form, CFunCurve& c) {
     const bool parametric = form == 3, grid = form == 1 || form == 4;
     int32_t steps = 0, width = 0;
     float minV = 0, maxV = 1;
-    if (!grid && !Rounded(Text6, steps)) return Illegal();
-    if (!Rounded(Combo2Text, width)) return Illegal();
-    if (grid && (!ShownNumber::ReadSingle(Text10, minV) || !ShownNumber::ReadSingle(Text11, maxV))) return Illegal();
+    if (!grid && !Rounded(Text6, steps)) return DialogFields::RefuseIllegalData();
+    if (!Rounded(Combo2Text, width)) return DialogFields::RefuseIllegalData();
+    if (grid && (!ShownNumber::ReadSingle(Text10, minV) || !ShownNumber::ReadSingle(Text11, maxV))) return DialogFields::RefuseIllegalData();
     const std::string variable = coords == 1 ? "x" : coords == 2 ? "a" : "";
     c = *CFunCurve::Init(0, Text1, 0, coords, parametric ? Text2 : variable, parametric ? Text3 : Text2, "", steps,
-                         grid ? 0 : 1, Trimmed(Text4), Trimmed(Text5), minV, maxV, LineColour, width);
+                         grid ? 0 : 1, TrimmedText::Blanks(Text4), TrimmedText::Blanks(Text5), minV, maxV, LineColour, width);
     c.FunForm = form;
     c.Show2DCurve = Check3;
     c.LineStyle = Combo18Index + 1;
@@ -226,25 +217,25 @@ bool FunctionCurveDialog::Build(int32_t form, CFunCurve& c) {
         !mark(minimum, c.ShowMin, c.MinColor, c.MinSize, c.MinSymbol) ||
         !mark(inflexion, c.ShowGuai, c.GuaiColor, c.GuaiSize, c.GuaiSymbol) ||
         !mark(root, c.ShowRoot, c.RootColor, c.RootSize, c.RootSymbol))
-        return Illegal();
+        return DialogFields::RefuseIllegalData();
     c.ShowInt = Check4, c.IntColor = IntColour, c.ShowLen = Check13;
     if (!Range(Text13, c.IntFrom) || !Range(Text14, c.IntTo) || !Range(Text17, c.LenFrom) || !Range(Text18, c.LenTo))
-        return Illegal();
+        return DialogFields::RefuseIllegalData();
     c.CurvPosType = curvaturePositions.expression ? 1 : 2;
-    c.CurvPosExp = Trimmed(curvaturePositions.expressionText);
+    c.CurvPosExp = TrimmedText::Blanks(curvaturePositions.expressionText);
     c.CurvX = Positions(curvaturePositions.entries);
     c.QiePosType = tangentPositions.expression ? 1 : 2;
-    c.QiePosExp = Trimmed(tangentPositions.expressionText);
+    c.QiePosExp = TrimmedText::Blanks(tangentPositions.expressionText);
     c.QieX = Positions(tangentPositions.entries);
     c.NmlPosType = normalPositions.expression ? 1 : 2;
-    c.NmlPosExp = Trimmed(normalPositions.expressionText);
+    c.NmlPosExp = TrimmedText::Blanks(normalPositions.expressionText);
     c.NmlX = Positions(normalPositions.entries);
     c.DrawMode = 1;
     return true;
 }
 
 bool FunctionCurveDialog::Command1_Click() {
-    if (!Clean()) return Illegal();
+    if (!Clean()) return DialogFields::RefuseIllegalData();
     if (Combo3Index < 0) Combo3Index = 0;
     const int32_t form = kFormOfItem[Combo3Index];
     if (!Check(form)) return false;

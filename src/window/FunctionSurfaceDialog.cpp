@@ -3,6 +3,8 @@
 
 #include "common/AppTitle.h"
 #include "common/ShownNumber.h"
+#include "common/TrimmedText.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentLookup.h"
@@ -24,17 +26,6 @@ constexpr const char* kVariables[3][3] = {{"x", "y", "z"}, {"a", "r", "z"}, {"a"
 // The stored form of each Combo3 position.
 constexpr int32_t kFormOfPosition[] = {Explicit, Parametric, Implicit};
 
-void Note(const std::string& text) { Ui().MsgBox(text, UserInterface::Exclamation, "Note"); }
-bool Illegal() {
-    Ui().MsgBox("Illegal data exist.", UserInterface::Exclamation, "Error");
-    return false;
-}
-
-std::string Trimmed(std::string text) {
-    while (!text.empty() && text.front() == ' ') text.erase(text.begin());
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
 
 // A number rounded to a whole one, halves to even; false when that is no Long.
 bool Whole(double number, int32_t& value) {
@@ -310,15 +301,15 @@ bool FunctionSurfaceDialog::Check(int32_t position, int32_t graphType) {
     if (!curve) required.insert(required.end(), {&Text8, &Text9, &Text10});
     for (const std::string* field : required)
         if (field->empty()) {
-            Note("Input all parameters please.");
+            DialogFields::ShowNote("Input all parameters please.");
             return false;
         }
     if (ShownNumber::LeadingNumber(Text7) < 1) {
-        Note(parametric ? "Steps u must be larger than 1." : "Steps x,y ,a,r or b must be larger than 1.");
+        DialogFields::ShowNote(parametric ? "Steps u must be larger than 1." : "Steps x,y ,a,r or b must be larger than 1.");
         return false;
     }
     if (!curve && (Text10.empty() || ShownNumber::LeadingNumber(Text10) < 1)) {
-        Note(parametric ? "Steps v must be larger than 1." : "Steps y(or r,b) must be larger than 1.");
+        DialogFields::ShowNote(parametric ? "Steps v must be larger than 1." : "Steps y(or r,b) must be larger than 1.");
         return false;
     }
     return true;
@@ -344,11 +335,11 @@ bool FunctionSurfaceDialog::Build(CSurface& g) {
     const bool curve = graphType == SpaceCurve;
     int32_t stepU = 0, stepV = 0, stepW = 0;
     float minW = 0, maxW = 0, stepsW = 0;
-    if (!Steps(Text7, stepU) || !Steps(curve ? Text7 : Text10, stepV)) return Illegal();
+    if (!Steps(Text7, stepU) || !Steps(curve ? Text7 : Text10, stepV)) return DialogFields::RefuseIllegalData();
     // The third range is read whatever the form, so it must hold numbers.
     if (!ShownNumber::ReadSingle(Text19, minW) || !ShownNumber::ReadSingle(Text20, maxW) ||
         !ShownNumber::ReadSingle(Text21, stepsW) || !Whole(stepsW, stepW))
-        return Illegal();
+        return DialogFields::RefuseIllegalData();
     static constexpr int32_t kFillOf[] = {AlongX, AlongY, AlongZ, SingleColour, ColourMap};
     CSurface::Definition d;
     d.id = "0";
@@ -357,8 +348,8 @@ bool FunctionSurfaceDialog::Build(CSurface& g) {
     d.coordType = coordinate + Cartesian;
     d.expX = x, d.expY = y, d.expZ = z;
     d.stepU = stepU, d.stepV = stepV;
-    d.minU = Trimmed(Text5), d.maxU = Trimmed(Text6);
-    d.minV = curve ? d.minU : Trimmed(Text8), d.maxV = curve ? d.maxU : Trimmed(Text9);
+    d.minU = TrimmedText::Blanks(Text5), d.maxU = TrimmedText::Blanks(Text6);
+    d.minV = curve ? d.minU : TrimmedText::Blanks(Text8), d.maxV = curve ? d.maxU : TrimmedText::Blanks(Text9);
     d.fillStyle = kFillOf[static_cast<int>(fill)];
     d.firstColor = FirstColour, d.secondColor = SecondColour;
     d.material = MaterialCode, d.show = ShowChoice, d.smooth = SmoothnessChoice;
@@ -375,20 +366,20 @@ bool FunctionSurfaceDialog::Build(CSurface& g) {
     g.ContourLevel = Check2 ? 10 : 0;
     if (Check4) {
         g.ShowTangent = true, g.TangentNum = 1;
-        g.TangentX.Set(1, Text14.empty() ? "0" : Trimmed(Text14));
-        g.TangentY.Set(1, Text16.empty() ? "1" : Trimmed(Text16));
+        g.TangentX.Set(1, Text14.empty() ? "0" : TrimmedText::Blanks(Text14));
+        g.TangentY.Set(1, Text16.empty() ? "1" : TrimmedText::Blanks(Text16));
     }
     if (Check5) {
         g.ShowNormal = true, g.NormalNum = 1;
-        g.NormalX.Set(1, Text15.empty() ? "0" : Trimmed(Text15));
-        g.NormalY.Set(1, Text17.empty() ? "1" : Trimmed(Text17));
+        g.NormalX.Set(1, Text15.empty() ? "0" : TrimmedText::Blanks(Text15));
+        g.NormalY.Set(1, Text17.empty() ? "1" : TrimmedText::Blanks(Text17));
     }
     g.DrawMode = OwnLook;
     return true;
 }
 
 bool FunctionSurfaceDialog::Command1_Click() {
-    if (!Clean()) return Illegal();
+    if (!Clean()) return DialogFields::RefuseIllegalData();
     CSurface made;
     if (!Build(made)) return false;
     if (!Apply(made)) return false;

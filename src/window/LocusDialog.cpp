@@ -3,18 +3,13 @@
 
 #include "animation/CAniControl.h"
 #include "common/ShownNumber.h"
+#include "common/TrimmedText.h"
 #include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "window/AnimationCommands.h"
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A new locus of the point, recorded by the player; older loci of the point stop recording.
 void MakeLocus(const std::string& point, const std::string& player) {
@@ -47,14 +42,14 @@ void LocusDialog::Command2_Click() {
 }
 
 bool LocusDialog::Command3_Click() {
-    const std::string player = Trimmed(Text6);
+    const std::string player = TrimmedText::Blanks(Text6);
     if (!Doc().gAniCtrls.Contains(player)) {
         Ui().MsgBox("The selected object is not exist.", UserInterface::OkOnly, "");
         return false;
     }
     if (List1.empty()) return true;
     DialogFields::AsOneChange([&] {
-        for (const std::string& row : List1) MakeLocus(Trimmed(row), player);
+        for (const std::string& row : List1) MakeLocus(TrimmedText::Blanks(row), player);
     });
     return true;
 }

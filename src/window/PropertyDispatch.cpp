@@ -37,12 +37,12 @@ constexpr KindDialog kDialogs[] = {
 };
 
 // The dialog of each kind of animation, by AniType.
-struct AnimationDialog {
+struct AnimationDialogRow {
     int32_t aniType;
     const char* form;
 };
 
-constexpr AnimationDialog kAnimationDialogs[] = {
+constexpr AnimationDialogRow kAnimationDialogs[] = {
     {1, "TranslationAnimationDialog"}, {2, "RotationAnimationDialog"}, {3, "ScalingAnimationDialog"},
     {4, "DynamicPointDialog"},         {5, "ColoringDialog"},          {20, "ParameterDialog"},
 };
@@ -113,7 +113,7 @@ bool ShowPropertiesOf(const std::string& id) {
     }
     const auto animation = DocumentQueries::AnimationWithID(id);
     if (!animation) return false;
-    for (const AnimationDialog& dialog : kAnimationDialogs)
+    for (const AnimationDialogRow& dialog : kAnimationDialogs)
         if (dialog.aniType == animation->AniType) {
             doc.gAniType = animation->AniType;
             return doc.Ui().ShowDialog(dialog.form, false);

@@ -2,6 +2,7 @@
 #include "window/SweptSurfaceChecks.h"
 
 #include "common/AppTitle.h"
+#include "common/TrimmedText.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "document/DocumentVariables.h"
@@ -26,7 +27,5 @@ void SweptSurfaceChecks::ReportMissing() {
 }
 
 std::string SweptSurfaceChecks::Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return TrimmedText::Blanks(text);
 }

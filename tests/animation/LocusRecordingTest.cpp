@@ -1,6 +1,7 @@
 // Loci over a player's run: which loci a step records into and which slots it fills, the trace drawn
 // from the slots (nothing for a hidden locus or one whose player is gone, no slot written by drawing),
 // and the document written at step 0 leaving the loci as they were.
+#include "animation/AnimationTestSupport.h"
 #include "animation/CAniControl.h"
 #include "animation/CAnimation.h"
 #include "animation/CLocus.h"
@@ -24,9 +25,7 @@ namespace {
 
 using Slots = std::vector<std::array<float, 3>>;
 
-std::shared_ptr<Position> AddPoint(const std::string& id, float x, float y) {
-    return Doc().gPoints.Add(id, x, y, 0, PointKind::Free, "", "", 0, id);
-}
+using AnimationTest::AddFreePoint;
 
 std::shared_ptr<CAniControl> AddPlayer(const std::string& id, RunMode mode, int16_t steps) {
     auto player = Doc().gAniCtrls.Add(id, PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(mode), 0, {}, id);
@@ -72,7 +71,7 @@ protected:
 
 // P moves by 1 per step from (1, 2) over 4 steps of a one-shot run.
 TEST_F(LocusRecording, AStepRecordsOnlyTheLociOfItsPlayerStillRecording) {
-    AddPoint("PT0001", 1, 2);
+    AddFreePoint("PT0001", 1, 2);
     const auto player = AddPlayer("AC0010", RunMode::Normal, 4);
     Translate(*player, "PT0001", 4);
     AddPlayer("AC0011", RunMode::Normal, 4);
@@ -97,7 +96,7 @@ TEST_F(LocusRecording, AStepRecordsOnlyTheLociOfItsPlayerStillRecording) {
 }
 
 TEST_F(LocusRecording, AStepPastTheRunSetsTheStepButRecordsNoPoint) {
-    AddPoint("PT0001", 1, 2);
+    AddFreePoint("PT0001", 1, 2);
     const auto player = AddPlayer("AC0010", RunMode::Normal, 4);
     const auto animation = Translate(*player, "PT0001", 4);
     const auto locus = AddLocus("LO0020", "AC0010", "PT0001");
@@ -109,7 +108,7 @@ TEST_F(LocusRecording, AStepPastTheRunSetsTheStepButRecordsNoPoint) {
 }
 
 TEST_F(LocusRecording, AnAnimationWithoutPointsRecordsNothing) {
-    AddPoint("PT0001", 1, 2);
+    AddFreePoint("PT0001", 1, 2);
     const auto player = AddPlayer("AC0010", RunMode::Normal, 4);
     const auto animation = Translate(*player, "", 4);
     const auto locus = AddLocus("LO0020", "AC0010", "PT0001");
@@ -122,8 +121,8 @@ TEST_F(LocusRecording, AnAnimationWithoutPointsRecordsNothing) {
 // The player applies its animations from the last to the first: the first one's recording stands,
 // made after it moved P.
 TEST_F(LocusRecording, TheLastAnimationAppliedRecordsLast) {
-    AddPoint("PT0001", 1, 2);
-    AddPoint("PT0002", 0, 0);
+    AddFreePoint("PT0001", 1, 2);
+    AddFreePoint("PT0002", 0, 0);
     const auto player = AddPlayer("AC0010", RunMode::Normal, 4);
     Translate(*player, "PT0001", 4);
     Translate(*player, "PT0002", 4);
@@ -135,7 +134,7 @@ TEST_F(LocusRecording, TheLastAnimationAppliedRecordsLast) {
 // Writing the document puts the animations at step 0 for the write, which records step 0 into the
 // loci; afterwards the loci are as the run left them.
 TEST_F(LocusRecording, WritingTheDocumentLeavesTheLociAsTheRunLeftThem) {
-    AddPoint("PT0001", 1, 2);
+    AddFreePoint("PT0001", 1, 2);
     const auto player = AddPlayer("AC0010", RunMode::Normal, 4);
     Translate(*player, "PT0001", 4);
     const auto fresh = AddLocus("LO0020", "AC0010", "PT0001");

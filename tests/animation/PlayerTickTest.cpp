@@ -1,5 +1,6 @@
 // Player ticks driven by hand: the step sequences of the four run modes, the timer's interval, and
 // translation, rotation and scaling moving their points (and the lines built on them) by closed forms.
+#include "animation/AnimationTestSupport.h"
 #include "animation/CAniControl.h"
 #include "animation/CAnimation.h"
 #include "document/DocumentContainer.h"
@@ -19,9 +20,7 @@
 
 namespace {
 
-std::shared_ptr<Position> AddPoint(const std::string& id, float x, float y) {
-    return Doc().gPoints.Add(id, x, y, 0, PointKind::Free, "", "", 0, id);
-}
+using AnimationTest::AddFreePoint;
 
 void LinkTo(const std::string& pointID, const std::string& lineID, int16_t role) {
     auto link = std::make_shared<CLinkObj>();
@@ -79,7 +78,7 @@ TEST(PlayerTick, RunModesStepAsTheirSequences) {
     };
     for (const ModeCase& c : cases) {
         Doc().Reset();
-        AddPoint("PT0001", 0, 0);
+        AddFreePoint("PT0001", 0, 0);
         const auto player = AddPlayer(c.mode, 4);
         if (c.withAnimation) Attach(*player, AnimationKind::Translation, {"PT0001"});
         player->CreateTimer();
@@ -117,8 +116,8 @@ TEST(PlayerTick, IntervalIsRunTimeOverStepsRoundedHalfToEven) {
 // A translated point and the line built on it, over a normal run and back.
 TEST(PlayerTick, TranslationMovesThePointAndTheLineOnItStepByStep) {
     Doc().Reset();
-    AddPoint("PT0001", 1, 2);
-    AddPoint("PT0002", -4, 0);
+    AddFreePoint("PT0001", 1, 2);
+    AddFreePoint("PT0002", -4, 0);
     Doc().gLines.Add("LN0003", LineShape::Segment, 2, 1, 0, Position::FigurePoint("PT0001"), Position::FigurePoint("PT0002"),
                      LineKind::Drawn, "", "",
                      "LN0003");
@@ -149,8 +148,8 @@ TEST(PlayerTick, TranslationMovesThePointAndTheLineOnItStepByStep) {
 
 TEST(PlayerTick, RotationTurnsAboutItsCentreAndStopsWithoutOne) {
     Doc().Reset();
-    AddPoint("PT0001", 3, 1);
-    AddPoint("PT0002", 1, 1);
+    AddFreePoint("PT0001", 3, 1);
+    AddFreePoint("PT0002", 1, 1);
     const auto player = AddPlayer(RunMode::Normal, 10);
     const auto a = Attach(*player, AnimationKind::Rotation, {"PT0001"});
     a->Para1 = "PT0002";
@@ -177,7 +176,7 @@ TEST(PlayerTick, ScalingEndsAtItsFactorAndRetracesItBack) {
     };
     for (const Case c : {Case{1, 2, 10}, Case{1, -1, 2}, Case{0.5f, 3, 5}}) {
         Doc().Reset();
-        AddPoint("PT0001", 2, -1);
+        AddFreePoint("PT0001", 2, -1);
         const auto player = AddPlayer(RunMode::Normal, c.steps);
         const auto a = Attach(*player, AnimationKind::Scaling, {"PT0001"});
         a->RangeFrom1 = c.from;
@@ -199,8 +198,8 @@ TEST(PlayerTick, ScalingEndsAtItsFactorAndRetracesItBack) {
 
 TEST(PlayerTick, InitCollectsEachPointOnceAndAnEmptyWindowMovesNothing) {
     Doc().Reset();
-    AddPoint("PT0001", 1, 2);
-    AddPoint("PT0002", -4, 0);
+    AddFreePoint("PT0001", 1, 2);
+    AddFreePoint("PT0002", -4, 0);
     Doc().gLines.Add("LN0003", LineShape::Segment, 2, 1, 0, Position::FigurePoint("PT0001"), Position::FigurePoint("PT0002"),
                      LineKind::Drawn, "", "",
                      "LN0003");

@@ -11,8 +11,6 @@
 namespace SceneTest {
 namespace {
 
-constexpr Rgb kBlue = {0, 0, 255};
-
 CText Text(float x, float y, const std::string& content, int32_t size, int32_t colour) {
     CText text;
     text.ID = "TT0001";

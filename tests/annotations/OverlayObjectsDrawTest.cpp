@@ -12,7 +12,6 @@ namespace SceneTest {
 namespace {
 
 constexpr Rgb kBlack = {0, 0, 0};
-constexpr Rgb kBlue = {0, 0, 255};
 constexpr Rgb kYellow = {255, 255, 0};
 
 class OverlayObjects : public SceneCanvasTest {

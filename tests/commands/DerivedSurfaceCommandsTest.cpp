@@ -10,7 +10,6 @@
 namespace {
 
 using namespace CommandTest;
-using SelectTest::ExpectAt;
 
 class DerivedSurfaceCommandsTest : public ConstructionTest {
 protected:
@@ -184,11 +183,11 @@ TEST_F(DerivedSurfaceCommandsTest, DraggingRebuildsSectorsSpheresAndIntersecting
         return s.pBegin->y < s.pEnd->y ? std::pair{*s.pBegin, *s.pEnd} : std::pair{*s.pEnd, *s.pBegin};
     };
     ASSERT_EQ(line->LineNum(), 1);
-    ExpectAt(ends().second, 0.5f, 1.5f);
+    SelectTest::ExpectAt(ends().second, 0.5f, 1.5f);
     Drag(0.5f, 1, {{0.75f, 1}, {1, 1}});  // its top corner, by 0.5 in x: the crossing moves to x = 0.75
     ASSERT_EQ(line->LineNum(), 1);
-    ExpectAt(ends().first, 0.75f, 0);
-    ExpectAt(ends().second, 0.75f, 1.25f);
+    SelectTest::ExpectAt(ends().first, 0.75f, 0);
+    SelectTest::ExpectAt(ends().second, 0.75f, 1.25f);
 
     SelectIDs({"PT0005", "CR0012"});
     DerivedSurfaceCommands::Sector();
@@ -201,7 +200,7 @@ TEST_F(DerivedSurfaceCommandsTest, DraggingRebuildsSectorsSpheresAndIntersecting
     EXPECT_NEAR(sphere->R, std::sqrt(8.0f), 1e-5f);
     // the point the circle runs through, which is also the sphere's, dragged by 1 in y
     Drag(2, 0, {{2, 0.5f}, {2, 1}});
-    ExpectAt(*PointWithID("PT0002"), 2, 1);
+    SelectTest::ExpectAt(*PointWithID("PT0002"), 2, 1);
     const Position& p = fan->OutlinePoint(12);
     EXPECT_NEAR(std::hypot(p.x, p.y), std::sqrt(5.0f), 1e-4f) << "the outline follows the circle";
     EXPECT_NEAR(sphere->R, std::sqrt(5.0f), 1e-5f) << "the radius follows the point";

@@ -206,7 +206,7 @@ TEST_F(SweepTest, ProfilesOfAnySize) {
     for (int i = 0; i < 200; ++i) {
         const std::string id = DocumentContainer::FormatID("PT", 100 + i);
         const double a = i * 2 * M_PI / 200;
-        AddPoint(id, float(2 + std::cos(a)), 0, float(std::sin(a)));
+        AddFreePoint(id, float(2 + std::cos(a)), 0, float(std::sin(a)));
         vertices.push_back(Position::FigurePoint(id));
     }
     Doc().gRegions.Add("RG0400", 0, 0.3f, 200, vertices, "RG0400");

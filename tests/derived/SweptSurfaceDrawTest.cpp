@@ -24,10 +24,10 @@ protected:
         gl_.Clear();
         glEnable(GL_DEPTH_TEST);
         // the canopy of a cone about the z axis: from (0.9, 0, 0) up to (0.1, 0, 0.8), seen from above
-        AddPoint("PT0001", 0.9f, 0, 0);
-        AddPoint("PT0002", 0.1f, 0, 0.8f);
-        AddPoint("PT0003", 0, 0, -1);
-        AddPoint("PT0004", 0, 0, 1);
+        AddFreePoint("PT0001", 0.9f, 0, 0);
+        AddFreePoint("PT0002", 0.1f, 0, 0.8f);
+        AddFreePoint("PT0003", 0, 0, -1);
+        AddFreePoint("PT0004", 0, 0, 1);
         Segment("LN0005", "PT0001", "PT0002");
         Segment("LN0006", "PT0003", "PT0004");
     }
@@ -77,8 +77,8 @@ TEST_F(SweptSurfaceDrawTest, ASelectedSurfaceLeavesNoWireframeBehind) {
     const int filled = Coloured();
     Doc().gSurRots.Remove(alone->ID);
     gl_.Clear();
-    AddPoint("PT0011", -0.5f, 0, 0);
-    AddPoint("PT0012", 0.5f, 0, 0);
+    AddFreePoint("PT0011", -0.5f, 0, 0);
+    AddFreePoint("PT0012", 0.5f, 0, 0);
     Segment("LN0013", "PT0011", "PT0012");
     auto selected = Rotation("SR0014", "LN0006", "LN0013", "0.3");  // a thin fan far below the cone
     selected->DrawMode = 2;

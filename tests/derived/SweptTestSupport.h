@@ -12,7 +12,8 @@
 
 namespace derivedtest {
 
-inline std::shared_ptr<Position> AddPoint(const std::string& id, float x, float y, float z) {
+// A free point, its draw mode and the document's ID counter left as they are.
+inline std::shared_ptr<Position> AddFreePoint(const std::string& id, float x, float y, float z) {
     return Doc().gPoints.Add(id, x, y, z, PointKind::Free, "", "", 0, id);
 }
 
@@ -36,15 +37,15 @@ inline std::shared_ptr<CLine> Segment(const std::string& id, const std::string& 
 // PT0001-PT0002, LN0006 the z axis PT0003-PT0004; CR0007 about PT0003 through PT0001; RG0008 the
 // triangle PT0001, PT0002, PT0009 (2, 0, 0).
 inline void BuildParents() {
-    AddPoint("PT0001", 1, 0, 0);
-    AddPoint("PT0002", 1, 0, 2);
-    AddPoint("PT0003", 0, 0, 0);
-    AddPoint("PT0004", 0, 0, 1);
+    AddFreePoint("PT0001", 1, 0, 0);
+    AddFreePoint("PT0002", 1, 0, 2);
+    AddFreePoint("PT0003", 0, 0, 0);
+    AddFreePoint("PT0004", 0, 0, 1);
     Segment("LN0005", "PT0001", "PT0002");
     Segment("LN0006", "PT0003", "PT0004");
     Doc().gCircles.Add("CR0007", true, 1, 1, 0, CircleKind::CentreAndPoint, Position::FigurePoint("PT0001"),
                        Position::FigurePoint("PT0003"), nullptr, 0, "CR0007");
-    AddPoint("PT0009", 2, 0, 0);
+    AddFreePoint("PT0009", 2, 0, 0);
     Doc().gRegions.Add("RG0008", 0, 0.3f, 3,
                        {nullptr, Position::FigurePoint("PT0001"), Position::FigurePoint("PT0002"),
                         Position::FigurePoint("PT0009")},

@@ -10,6 +10,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
+#include "document/DocumentTestSupport.h"
 #include "document/DocumentWriter.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,7 @@
 
 namespace {
 
-void Read(void (*reader)(FieldCursor&, const ReadContext&), const std::string& record, const ReadContext& context = {}) {
-    FieldCursor fields(record);
-    reader(fields, context);
-}
+using DocumentTest::Read;
 
 TEST(AnnotationRecords, AreWrittenFieldByField) {
     Doc().Reset();

@@ -26,10 +26,7 @@ using DocumentIO::OpenFile;
 using DocumentIO::OpenResult;
 using DocumentIO::SaveFile;
 
-QByteArray FileBytes(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using DocumentTest::FileBytes;
 
 void WriteBytes(const std::string& path, const QByteArray& bytes) {
     QFile file(QString::fromStdString(path));

@@ -9,9 +9,16 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
+#include "document/FieldCursor.h"
+#include "document/ReadContext.h"
+#include "document/RecordReaders.h"
 #include "figures/PointKind.h"
 #include "figures/Position.h"
 #include "graphs/CFunCurve.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +221,18 @@ inline void ExpectWhatWasReadIsWhole(const std::string& text) {
     const std::string kept = DocumentIO::GetUndoVar();
     ASSERT_TRUE(DocumentIO::OpenUnRe(kept)) << "read: " << text << "\nkept: " << kept;
     ASSERT_EQ(DocumentIO::GetUndoVar(), kept) << "read: " << text;
+}
+
+// Hands one record to a reader.
+inline void Read(RecordReaders::Reader reader, const std::string& record, const ReadContext& context = {}) {
+    FieldCursor fields(record);
+    reader(fields, context);
+}
+
+// The file's bytes, none when it cannot be read.
+inline QByteArray FileBytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace DocumentTest

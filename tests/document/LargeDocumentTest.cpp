@@ -9,6 +9,7 @@
 #include "document/DocumentLookup.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
+#include "document/DocumentTestSupport.h"
 #include "support/RecordingUserInterface.h"
 
 #include "document/DocumentContainer.h"
@@ -65,10 +66,7 @@ std::string LargeText() {
     return text;
 }
 
-QByteArray FileBytes(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using DocumentTest::FileBytes;
 
 // The counts past 32767 and the entries at their ends.
 void ExpectLargeDocument() {

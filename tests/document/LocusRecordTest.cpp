@@ -23,10 +23,7 @@
 
 namespace {
 
-void Read(RecordReaders::Reader reader, const std::string& record, const ReadContext& context = {}) {
-    FieldCursor fields(record);
-    reader(fields, context);
-}
+using DocumentTest::Read;
 
 struct LocusCase {
     const char* record;

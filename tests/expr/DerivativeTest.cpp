@@ -116,13 +116,13 @@ std::optional<double> CentralDifference(const std::string& text, float x, float 
     return (static_cast<double>(*fHi) - *fLo) / (static_cast<double>(hi) - lo);
 }
 
-struct ValueCase {
+struct DerivativeCase {
     const char* text;
     std::vector<float> points;
 };
 
 // Evaluates the derivative text at each point and compares it with the central difference.
-void ExpectDerivativeMatches(const ValueCase& c, const std::string& variable = "x") {
+void ExpectDerivativeMatches(const DerivativeCase& c, const std::string& variable = "x") {
     const bool alongY = variable == "y";
     const std::string derivative = DerivativeText(c.text, variable);
     for (float p : c.points) {
@@ -138,7 +138,7 @@ void ExpectDerivativeMatches(const ValueCase& c, const std::string& variable = "
 }
 
 TEST(DerivativeValueTest, EveryFunctionWithARule) {
-    const ValueCase cases[] = {
+    const DerivativeCase cases[] = {
         {"exp(x)", {-1, 0.5f, 2}},
         {"sqr(x)", {0.3f, 1, 4}},
         {"log(x)", {0.3f, 1, 5}},
@@ -165,11 +165,11 @@ TEST(DerivativeValueTest, EveryFunctionWithARule) {
         {"acsech(x)", {-2, -0.5f, 0.5f, 2}},
         {"actanh(x)", {-3, 1.5f, 3}},
     };
-    for (const ValueCase& c : cases) ExpectDerivativeMatches(c);
+    for (const DerivativeCase& c : cases) ExpectDerivativeMatches(c);
 }
 
 TEST(DerivativeValueTest, FunctionsOfAnInnerExpressionFollowTheChainRule) {
-    const ValueCase cases[] = {
+    const DerivativeCase cases[] = {
         {"exp(sin(x^2))", {-1, 0.5f, 1.3f}},
         {"sqr(1+x^2)", {-2, 0, 1}},
         {"log(x^2+1)", {-2, 0.5f}},
@@ -181,11 +181,11 @@ TEST(DerivativeValueTest, FunctionsOfAnInnerExpressionFollowTheChainRule) {
         {"asin(x/3)", {-2, 1}},
         {"cos(sin(cos(x)))", {-1, 0.5f, 2}},
     };
-    for (const ValueCase& c : cases) ExpectDerivativeMatches(c);
+    for (const DerivativeCase& c : cases) ExpectDerivativeMatches(c);
 }
 
 TEST(DerivativeValueTest, SumsProductsQuotientsAndPowers) {
-    const ValueCase cases[] = {
+    const DerivativeCase cases[] = {
         {"x^3-2*x^2+x-5", {-1, 0.5f, 2}},
         {"3*x", {-2, 1}},
         {"PI*x+a", {0.5f}},
@@ -205,12 +205,12 @@ TEST(DerivativeValueTest, SumsProductsQuotientsAndPowers) {
         {"-(x-1)*x", {-1, 2}},
         {"x/y/x^2", {0.5f, 2}},
     };
-    for (const ValueCase& c : cases) ExpectDerivativeMatches(c);
+    for (const DerivativeCase& c : cases) ExpectDerivativeMatches(c);
 }
 
 // The sign after "*", "/", "^" or a function name belongs to the operand after it.
 TEST(DerivativeValueTest, SignsAfterOperatorsAreDifferentiatedAsWritten) {
-    const ValueCase cases[] = {
+    const DerivativeCase cases[] = {
         {"x^-2", {0.5f, 2}},
         {"2*-x", {-1, 2}},
         {"2*-x^2", {-1, 2}},
@@ -220,7 +220,7 @@ TEST(DerivativeValueTest, SignsAfterOperatorsAreDifferentiatedAsWritten) {
         {"2^-x", {-1, 0.5f}},
         {"x*-sin(x)^2", {-1, 0.5f}},
     };
-    for (const ValueCase& c : cases) ExpectDerivativeMatches(c);
+    for (const DerivativeCase& c : cases) ExpectDerivativeMatches(c);
     EXPECT_FLOAT_EQ(*Evaluate(DerivativeText("2*-x", "x"), Table(5)), -2.0f);
     EXPECT_FLOAT_EQ(*Evaluate(DerivativeText("x^-2", "x"), Table(2)), -0.25f);
 }
@@ -233,14 +233,14 @@ TEST(DerivativeValueTest, OtherNamesAreConstants) {
 }
 
 TEST(PartialDerivativeTest, SurfaceExpressionsAlongXAndAlongY) {
-    const ValueCase cases[] = {
+    const DerivativeCase cases[] = {
         {"x^2*y+sin(x*y)", {-1, 0.5f, 2}},
         {"exp(-(x^2+y^2))", {-1, 0.2f, 1.5f}},
         {"x/(1+y^2)-a*y", {-1, 0.5f, 2}},
         {"sqr(x^2+y^2+1)", {-2, 0, 1}},
         {"atan(y/x)", {-1, 0.5f, 2}},
     };
-    for (const ValueCase& c : cases) {
+    for (const DerivativeCase& c : cases) {
         ExpectDerivativeMatches(c, "x");
         ExpectDerivativeMatches(c, "y");
     }
@@ -250,7 +250,7 @@ TEST(PartialDerivativeTest, SurfaceExpressionsAlongXAndAlongY) {
 // write must parse again without a message and give the second derivative.
 TEST(DerivativeTextTest, DerivativeTextsDifferentiateAgain) {
     RecordingUserInterface ui;
-    const ValueCase cases[] = {
+    const DerivativeCase cases[] = {
         {"acsech(x)", {-2, -0.5f, 0.5f, 2}},
         {"asech(x)", {0.3f, 0.6f}},
         {"sech(x)", {-1, 0.5f}},
@@ -260,7 +260,7 @@ TEST(DerivativeTextTest, DerivativeTextsDifferentiateAgain) {
         {"x^0.5", {0.5f, 2}},
         {"2*-x^3", {-1, 0.5f}},
     };
-    for (const ValueCase& c : cases) {
+    for (const DerivativeCase& c : cases) {
         const std::string first = DerivativeText(c.text, "x");
         ExpectDerivativeMatches({first.c_str(), c.points});
     }

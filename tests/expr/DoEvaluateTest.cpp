@@ -6,6 +6,8 @@
 #include "document/DocumentContainer.h"
 #include "support/RecordingUserInterface.h"
 
+#include "PolishTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,8 +16,8 @@
 namespace {
 
 constexpr float kUntouched = -777.0f;
-constexpr float kMarker = 0.12345f;
-const double kPi = std::acos(-1.0);
+using polish_test::kMarker;
+const double kPiDouble = std::acos(-1.0);
 
 class DoEvaluateTest : public testing::Test {
 protected:
@@ -135,7 +137,7 @@ struct FunctionCase {
 };
 
 TEST_F(DoEvaluateTest, EveryFunctionInsideAndOutsideItsDomain) {
-    const double pi = kPi;
+    const double pi = kPiDouble;
     // Functions defined everywhere are given a value beyond the single range (exp 100) to refuse.
     const FunctionCase cases[] = {
         {"SIN", "0.5", std::sin(0.5), "100 EXP", "Overflow."},
@@ -187,8 +189,8 @@ TEST_F(DoEvaluateTest, EndPointsAndThresholds) {
         {"1 (-) ACOS ", 3.1416f},
         {"1 ACOS ", 0},
         {"0.0000101 LOG ", static_cast<float>(std::log(static_cast<double>(0.0000101f)))},
-        {"2 (-) ASEC ", static_cast<float>(2 * kPi / 3)},
-        {"2 (-) ACSEC ", static_cast<float>(-kPi / 6)},
+        {"2 (-) ASEC ", static_cast<float>(2 * kPiDouble / 3)},
+        {"2 (-) ACSEC ", static_cast<float>(-kPiDouble / 6)},
         {"1 (-) ACSECH ", static_cast<float>(std::asinh(-1.0))},
         {"3 (-) ACOSH ", kMarker},
     };

@@ -1,4 +1,5 @@
-// Helpers for the token-list tests: lists written as token texts, and evaluation of infix texts.
+// Helpers for the token-list tests: lists written as token texts, and evaluation of infix texts; and
+// the value an evaluation gives when its result is undefined.
 #pragma once
 
 #include "expr/Derivative.h"
@@ -15,6 +16,9 @@
 #include <vector>
 
 namespace polish_test {
+
+// What an evaluation gives when its result is undefined.
+inline constexpr float kMarker = 0.12345f;
 
 // Rank of a token written in a test: operators by sign, the function names and "MIN" 4, "(" 6,
 // ")" 0, anything else 5. A suffix ":r" gives the rank explicitly ("-:2" for a unary minus).

@@ -8,6 +8,8 @@
 #include "document/DocumentContainer.h"
 #include "support/RecordingUserInterface.h"
 
+#include "PolishTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,7 +18,7 @@
 
 namespace {
 
-constexpr float kMarker = 0.12345f;
+using polish_test::kMarker;
 using Column = PreparedExpression::Column;
 
 class PreparedExpressionTest : public testing::Test {

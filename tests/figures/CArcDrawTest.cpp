@@ -23,7 +23,7 @@ using DrawingTest::Rgb;
 using FigureTest::Point;
 using FigureTest::Xyz;
 
-CArc Arc(int32_t kind, Xyz centre, Xyz begin, Xyz end, Xyz mid = {0, 0, 0}) {
+CArc ArcToDraw(int32_t kind, Xyz centre, Xyz begin, Xyz end, Xyz mid = {0, 0, 0}) {
     CArc arc;
     arc.AType = kind;
     arc.pBegin = Point(begin);
@@ -70,7 +70,7 @@ TEST_F(ArcDrawing, ColourAndStyleComeFromTheDrawMode) {
         SCOPED_TRACE(c.drawMode);
         Clear();
         // The upper half of the circle of radius 1.5.
-        CArc arc = Arc(1, {0, 0, 0}, {1.5f, 0, 0}, {-1.5f, 0, 0});
+        CArc arc = ArcToDraw(1, {0, 0, 0}, {1.5f, 0, 0}, {-1.5f, 0, 0});
         arc.DrawMode = c.drawMode;
         arc.GEColor = 10 + 200 * 256 + 30 * 65536;
         arc.GELineStyle = 1;
@@ -92,7 +92,7 @@ TEST_F(ArcDrawing, OutlineColourIsSplitLikeTheFill) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.colour);
         Clear();
-        CArc arc = Arc(1, {0, 0, 0}, {1.5f, 0, 0}, {-1.5f, 0, 0});
+        CArc arc = ArcToDraw(1, {0, 0, 0}, {1.5f, 0, 0}, {-1.5f, 0, 0});
         arc.DrawMode = DrawMode::Own;
         arc.GEColor = c.colour;
         arc.GELineStyle = 1;
@@ -110,17 +110,17 @@ TEST_F(ArcDrawing, SegmentCountFollowsRadiusAndSweepUnlessTheOutlineIsSolid) {
         int32_t drawMode, style;
         int segments;
     } cases[] = {
-        {"dashed, radius 2, half a turn", Arc(1, {0, 0, 0}, {2, 0, 0}, {-2, 0, 0}), 1, 2, 20},
-        {"dashed, radius 5, a quarter", Arc(1, {0, 0, 0}, {5, 0, 0}, {0, 5, 0}), 1, 2, 25},
-        {"dotted, radius 0.8, a full turn", Arc(1, {0, 0, 0}, {0.8f, 0, 0}, {1, 0, 0}), 1, 3, 16},
-        {"dashed, radius 0.4, a quarter: the minimum", Arc(1, {0, 0, 0}, {0.4f, 0, 0}, {0, 0.4f, 0}), 1, 2, 3},
-        {"radius 0.2, a full turn", Arc(1, {0, 0, 0}, {0.2f, 0, 0}, {1, 0, 0}), 1, 4, 6},
-        {"dashed, radius 5, a full turn: the maximum", Arc(1, {0, 0, 0}, {5, 0, 0}, {6, 0, 0}), 1, 2, 60},
-        {"draw mode 0, radius 2, half a turn", Arc(1, {0, 0, 0}, {2, 0, 0}, {-2, 0, 0}), 0, 1, 20},
-        {"solid", Arc(1, {0, 0, 0}, {0.4f, 0, 0}, {0, 0.4f, 0}), 1, 1, 60},
-        {"selected", Arc(1, {0, 0, 0}, {0.4f, 0, 0}, {0, 0.4f, 0}), 2, 2, 60},
-        {"hovered", Arc(1, {0, 0, 0}, {0.4f, 0, 0}, {0, 0.4f, 0}), 4, 2, 60},
-        {"three points on one spot", Arc(2, {}, {1, 0, 0}, {-1, 0, 0}, {1, 0, 0}), 1, 2, 3},
+        {"dashed, radius 2, half a turn", ArcToDraw(1, {0, 0, 0}, {2, 0, 0}, {-2, 0, 0}), 1, 2, 20},
+        {"dashed, radius 5, a quarter", ArcToDraw(1, {0, 0, 0}, {5, 0, 0}, {0, 5, 0}), 1, 2, 25},
+        {"dotted, radius 0.8, a full turn", ArcToDraw(1, {0, 0, 0}, {0.8f, 0, 0}, {1, 0, 0}), 1, 3, 16},
+        {"dashed, radius 0.4, a quarter: the minimum", ArcToDraw(1, {0, 0, 0}, {0.4f, 0, 0}, {0, 0.4f, 0}), 1, 2, 3},
+        {"radius 0.2, a full turn", ArcToDraw(1, {0, 0, 0}, {0.2f, 0, 0}, {1, 0, 0}), 1, 4, 6},
+        {"dashed, radius 5, a full turn: the maximum", ArcToDraw(1, {0, 0, 0}, {5, 0, 0}, {6, 0, 0}), 1, 2, 60},
+        {"draw mode 0, radius 2, half a turn", ArcToDraw(1, {0, 0, 0}, {2, 0, 0}, {-2, 0, 0}), 0, 1, 20},
+        {"solid", ArcToDraw(1, {0, 0, 0}, {0.4f, 0, 0}, {0, 0.4f, 0}), 1, 1, 60},
+        {"selected", ArcToDraw(1, {0, 0, 0}, {0.4f, 0, 0}, {0, 0.4f, 0}), 2, 2, 60},
+        {"hovered", ArcToDraw(1, {0, 0, 0}, {0.4f, 0, 0}, {0, 0.4f, 0}), 4, 2, 60},
+        {"three points on one spot", ArcToDraw(2, {}, {1, 0, 0}, {-1, 0, 0}, {1, 0, 0}), 1, 2, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,7 +141,7 @@ TEST_F(ArcDrawing, SectorFillsToTheCentreAndBowFaceToTheChord) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fill);
         Clear();
-        CArc arc = Arc(1, {0, 0, 0}, {1.8f, 0, 0}, {0, 1.8f, 0});
+        CArc arc = ArcToDraw(1, {0, 0, 0}, {1.8f, 0, 0}, {0, 1.8f, 0});
         arc.DrawMode = DrawMode::Own;
         arc.GEColor = 255;
         arc.GELineStyle = 1;
@@ -155,7 +155,7 @@ TEST_F(ArcDrawing, SectorFillsToTheCentreAndBowFaceToTheChord) {
 }
 
 TEST_F(ArcDrawing, ThreePointSectorFillsTheSideThroughItsMiddlePoint) {
-    CArc arc = Arc(2, {}, {1.5f, 0, 0}, {-1.5f, 0, 0}, {0, -1.5f, 0});
+    CArc arc = ArcToDraw(2, {}, {1.5f, 0, 0}, {-1.5f, 0, 0}, {0, -1.5f, 0});
     arc.DrawMode = DrawMode::Hover;
     arc.AT = 2;
     arc.SetGELineWidth(4);
@@ -169,7 +169,7 @@ TEST_F(ArcDrawing, ThreePointSectorFillsTheSideThroughItsMiddlePoint) {
 TEST_F(ArcDrawing, ArcOutlineAndFillLieInThePlaneZeroWhateverTheZOfItsPoints) {
     for (int32_t fill : {2, 3}) {
         SCOPED_TRACE(fill);
-        CArc arc = Arc(1, {0, 0, 5}, {1, 0, 5}, {-1, 0, 4});
+        CArc arc = ArcToDraw(1, {0, 0, 5}, {1, 0, 5}, {-1, 0, 4});
         arc.AT = fill;
         const Sent sent = Feedback([&] { arc.Draw(); });
         EXPECT_GT(sent.lines, 0);
@@ -180,7 +180,7 @@ TEST_F(ArcDrawing, ArcOutlineAndFillLieInThePlaneZeroWhateverTheZOfItsPoints) {
 
 TEST_F(ArcDrawing, DrawModeZeroStipplesBlackWithThePatternLastSet) {
     View(1);
-    CArc arc = Arc(1, {0, 0, 0}, {0.9f, 0, 0}, {-0.9f, 0, 0});
+    CArc arc = ArcToDraw(1, {0, 0, 0}, {0.9f, 0, 0}, {-0.9f, 0, 0});
     arc.SetGELineWidth(3);
     arc.Draw();  // nothing has set a pattern yet: solid
     const int solid = Inked();
@@ -204,7 +204,7 @@ TEST_F(ArcDrawing, StylesSetTheirPatternsWithRepeatOneAndAnUnknownStyleKeepsTheL
     glLineStipple(3, 0x1234);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
-        CArc arc = Arc(1, {0, 0, 0}, {1, 0, 0}, {-1, 0, 0});
+        CArc arc = ArcToDraw(1, {0, 0, 0}, {1, 0, 0}, {-1, 0, 0});
         arc.DrawMode = DrawMode::Own;
         arc.GELineStyle = c.style;
         arc.Draw();
@@ -220,7 +220,7 @@ TEST_F(ArcDrawing, HiddenArcDrawsNothingAndAVisibleOneLeavesTheStateItsFillsAndS
     glDisable(GL_LIGHTING);
     glEnable(GL_LINE_SMOOTH);
     glDisable(GL_DEPTH_TEST);
-    CArc arc = Arc(1, {0, 0, 0}, {1, 0, 0}, {-1, 0, 0});
+    CArc arc = ArcToDraw(1, {0, 0, 0}, {1, 0, 0}, {-1, 0, 0});
     arc.DrawMode = DrawMode::Own;
     arc.GELineStyle = 2;
     arc.AT = 2;
@@ -245,8 +245,8 @@ TEST_F(ArcDrawing, HiddenArcDrawsNothingAndAVisibleOneLeavesTheStateItsFillsAndS
 }
 
 TEST_F(ArcDrawing, ArcThatCannotBeSampledRaisesAnErrorAndDrawsNothing) {
-    CArc beyondRange = Arc(1, {3e38f, 0, 0}, {3e38f, 3e38f, 0}, {3.2e38f, 0, 0});
-    CArc withoutEnd = Arc(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    CArc beyondRange = ArcToDraw(1, {3e38f, 0, 0}, {3e38f, 3e38f, 0}, {3.2e38f, 0, 0});
+    CArc withoutEnd = ArcToDraw(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     withoutEnd.pEnd = nullptr;
     GLint before = 0, after = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &before);

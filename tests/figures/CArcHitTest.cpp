@@ -16,11 +16,14 @@
 namespace {
 
 using FigureTest::At;
+using FigureTest::ExpectAt;
 using FigureTest::Point;
+using FigureTest::Ray;
+using FigureTest::ViewingRay;
 using FigureTest::Xyz;
 
 // Kinds 1, 3, 4 and 10 around the centre; a three-point arc through begin, mid and end.
-CArc Arc(int32_t kind, Xyz centre, Xyz begin, Xyz end, Xyz mid = {0, 0, 0}) {
+CArc ArcToPick(int32_t kind, Xyz centre, Xyz begin, Xyz end, Xyz mid = {0, 0, 0}) {
     CArc arc;
     arc.AType = kind;
     arc.pBegin = Point(begin, "PT0001");
@@ -29,19 +32,6 @@ CArc Arc(int32_t kind, Xyz centre, Xyz begin, Xyz end, Xyz mid = {0, 0, 0}) {
     arc.SetPCenter(kind == 2 ? arc.pMid() : Point(centre, "PT0004"));
     return arc;
 }
-
-void ExpectAt(const Position& p, Xyz expected, float tolerance = 2e-4f) {
-    EXPECT_NEAR(p.x, expected[0], tolerance);
-    EXPECT_NEAR(p.y, expected[1], tolerance);
-    EXPECT_NEAR(p.z, expected[2], tolerance);
-}
-
-// A viewing ray along z through (x, y).
-struct Ray {
-    Position cursor, nearPoint, farPoint;
-};
-
-Ray ViewingRay(float x, float y) { return {At({x, y, 0}), At({x, y, 10}), At({x, y, -10})}; }
 
 bool Picks(const CArc& arc, const Ray& ray) { return arc.Pick(ray.cursor, ray.nearPoint, ray.farPoint); }
 
@@ -54,19 +44,19 @@ TEST(CArcPoints, SamplesRunAlongTheDrawnArcFromEndToEndAtTheCentresZ) {
         CArc arc;
         Xyz first, middle, last;
     } cases[] = {
-        {"upper quarter", Arc(1, {0, 0, 5}, {1, 1, 5}, {-1, 1, 5}), {1, 1, 5}, {0, h, 5}, {-1, 1, 5}},
-        {"the other three quarters", Arc(1, {0, 0, 0}, {-1, 1, 0}, {1, 1, 0}), {-1, 1, 0}, {0, -h, 0}, {1, 1, 0}},
-        {"full turn", Arc(1, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}), {1, 0, 0}, {-1, 0, 0}, {1, 0, 0}},
+        {"upper quarter", ArcToPick(1, {0, 0, 5}, {1, 1, 5}, {-1, 1, 5}), {1, 1, 5}, {0, h, 5}, {-1, 1, 5}},
+        {"the other three quarters", ArcToPick(1, {0, 0, 0}, {-1, 1, 0}, {1, 1, 0}), {-1, 1, 0}, {0, -h, 0}, {1, 1, 0}},
+        {"full turn", ArcToPick(1, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}), {1, 0, 0}, {-1, 0, 0}, {1, 0, 0}},
         // Counter-clockwise from the end point's direction round to the begin point's.
-        {"three points, lower half", Arc(2, {}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}), {-1, 0, 0}, {0, -1, 0},
+        {"three points, lower half", ArcToPick(2, {}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}), {-1, 0, 0}, {0, -1, 0},
          {1, 0, 0}},
-        {"three points, begin direction above the end's", Arc(2, {}, {-1, 0, 0}, {1, 0, 0}, {0, -1, 0}), {-1, 0, 0},
+        {"three points, begin direction above the end's", ArcToPick(2, {}, {-1, 0, 0}, {1, 0, 0}, {0, -1, 0}), {-1, 0, 0},
          {0, -1, 0}, {1, 0, 0}},
-        {"three points, middle point on the begin point", Arc(2, {}, {1, 0, 0}, {-1, 0, 0}, {1, 0, 0}), {0, 0, 0},
+        {"three points, middle point on the begin point", ArcToPick(2, {}, {1, 0, 0}, {-1, 0, 0}, {1, 0, 0}), {0, 0, 0},
          {0, 0, 0}, {0, 0, 0}},
-        {"corner mark at its own radius", Arc(3, {0, 0, 0}, {4, 0, 0}, {0, 4, 0}), {0.5f, 0, 0},
+        {"corner mark at its own radius", ArcToPick(3, {0, 0, 0}, {4, 0, 0}, {0, 4, 0}), {0.5f, 0, 0},
          {0.5f * std::cos(0.7854f), 0.5f * std::sin(0.7854f), 0}, {0, 0.5f, 0}},
-        {"no kind: all at the origin", Arc(0, {1, 1, 1}, {2, 1, 0}, {1, 2, 0}), {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+        {"no kind: all at the origin", ArcToPick(0, {1, 1, 1}, {2, 1, 0}, {1, 2, 0}), {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,12 +89,12 @@ TEST(CArcGetBox, BoxOfTheDrawnArcLeavesZAndTheStoredRadiusAlone) {
         CArc arc;
         float minX, minY, maxX, maxY;
     } cases[] = {
-        {"upper quarter", Arc(1, {0, 0, 0}, {1, 1, 0}, {-1, 1, 0}), -1, 1, 1, h},
-        {"the other three quarters", Arc(1, {0, 0, 0}, {-1, 1, 0}, {1, 1, 0}), -h, -h, h, 1},
-        {"end point off the circle", Arc(1, {0, 0, 0}, {2, 0, 0}, {0, 5, 0}), 0, 0, 2, 2},
-        {"three points, lower half", Arc(2, {}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}), -1, -1, 1, 0},
-        {"three points, short way", Arc(2, {}, {0, 1, 0}, {1, 0, 0}, {0.6f, 0.8f, 0}), 0, 0, 1, 1},
-        {"corner mark", Arc(3, {1, 1, 0}, {5, 1, 0}, {1, 5, 0}), 1, 1, 1.5f, 1.5f},
+        {"upper quarter", ArcToPick(1, {0, 0, 0}, {1, 1, 0}, {-1, 1, 0}), -1, 1, 1, h},
+        {"the other three quarters", ArcToPick(1, {0, 0, 0}, {-1, 1, 0}, {1, 1, 0}), -h, -h, h, 1},
+        {"end point off the circle", ArcToPick(1, {0, 0, 0}, {2, 0, 0}, {0, 5, 0}), 0, 0, 2, 2},
+        {"three points, lower half", ArcToPick(2, {}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}), -1, -1, 1, 0},
+        {"three points, short way", ArcToPick(2, {}, {0, 1, 0}, {1, 0, 0}, {0.6f, 0.8f, 0}), 0, 0, 1, 1},
+        {"corner mark", ArcToPick(3, {1, 1, 0}, {5, 1, 0}, {1, 5, 0}), 1, 1, 1.5f, 1.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +130,7 @@ TEST(CArcPick, OutlineSectorAndBowFaceAreHitWhereTheyAreDrawnWhateverHideSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (int32_t fill : {1, 2, 3}) {
-            CArc arc = Arc(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+            CArc arc = ArcToPick(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
             arc.AT = fill;
             const bool expected = fill == 1 ? c.plain : fill == 2 ? c.sector : c.bow;
             EXPECT_EQ(Picks(arc, ViewingRay(c.x, c.y)), expected) << "AT " << fill;
@@ -154,7 +144,7 @@ TEST(CArcPick, ArcIsPickedInThePlaneZeroWhateverTheZOfItsPoints) {
     // Rays tilted in y: the first crosses z = 0 on the top of the circle, the last crosses z = 5 there.
     for (float z : {0.0f, 5.0f}) {
         SCOPED_TRACE(z);
-        CArc arc = Arc(1, {0, 0, z}, {1, 0, z}, {-1, 0, z});
+        CArc arc = ArcToPick(1, {0, 0, z}, {1, 0, z}, {-1, 0, z});
         arc.AT = 2;
         const Ray tilted{At({0, 1, 0}), At({0, 0, 10}), At({0, 2, -10})};
         EXPECT_TRUE(Picks(arc, tilted));
@@ -166,7 +156,7 @@ TEST(CArcPick, ArcIsPickedInThePlaneZeroWhateverTheZOfItsPoints) {
 }
 
 TEST(CArcPick, ThreePointArcIsPickedOnTheSideThroughItsMiddlePoint) {
-    CArc arc = Arc(2, {}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0});
+    CArc arc = ArcToPick(2, {}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0});
     arc.AT = 2;
     EXPECT_TRUE(Picks(arc, ViewingRay(0, -1)));
     EXPECT_TRUE(Picks(arc, ViewingRay(0.2f, -0.5f)));
@@ -190,18 +180,18 @@ TEST(CArcBoxSel, CatchesTheArcByItsBeginCentreOrEndPointOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CArc arc = Arc(1, {0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0});
+        CArc arc = ArcToPick(1, {0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0});
         EXPECT_EQ(arc.BoxSel(c.rect[0], c.rect[1], c.rect[2], c.rect[3]), c.caught);
         arc.Hide = true;
         EXPECT_EQ(arc.BoxSel(c.rect[0], c.rect[1], c.rect[2], c.rect[3]), c.caught) << "hidden";
     }
     // A three-point arc by its derived centre, not the middle point it holds as one.
-    CArc threePoint = Arc(2, {}, {0.5f, 0, 0}, {-0.5f, 0, 0}, {0, 0.5f, 0});
+    CArc threePoint = ArcToPick(2, {}, {0.5f, 0, 0}, {-0.5f, 0, 0}, {0, 0.5f, 0});
     EXPECT_TRUE(threePoint.BoxSel(45, 45, 55, 55));
 }
 
 TEST(CArcHitTests, ArcWithoutItsPointsRaisesAnErrorInsteadOfCrashing) {
-    CArc arc = Arc(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    CArc arc = ArcToPick(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     arc.pEnd = nullptr;
     BoundingBox box;
     int32_t count = 0;
@@ -212,7 +202,7 @@ TEST(CArcHitTests, ArcWithoutItsPointsRaisesAnErrorInsteadOfCrashing) {
     EXPECT_THROW(arc.BoxSel(0, 0, 100, 100), VbError);
     EXPECT_THROW(arc.Points(count, points), VbError);
     EXPECT_THROW(arc.RadiusAngle(), VbError);
-    CArc noCentre = Arc(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    CArc noCentre = ArcToPick(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     noCentre.SetPCenter(nullptr);
     EXPECT_THROW(noCentre.R(), VbError);
     EXPECT_THROW(noCentre.Points(count, points), VbError);
@@ -221,7 +211,7 @@ TEST(CArcHitTests, ArcWithoutItsPointsRaisesAnErrorInsteadOfCrashing) {
 TEST(CArcHitTests, SamplesBeyondTheSingleRangeOverflowInsteadOfBecomingGarbage) {
     // Three quarters of a turn round a centre near the top of the range: the sample at angle 0 lies
     // beyond it.
-    const CArc arc = Arc(1, {3e38f, 0, 0}, {3e38f, 3e38f, 0}, {3.2e38f, 0, 0});
+    const CArc arc = ArcToPick(1, {3e38f, 0, 0}, {3e38f, 3e38f, 0}, {3.2e38f, 0, 0});
     int32_t count = 0;
     std::vector<std::shared_ptr<Position>> points;
     BoundingBox box;
@@ -240,13 +230,13 @@ TEST(CArcUpdateStru, PlacesLyingPointsByTheirAnglesAndCopiesThemIntoTheDocument)
         float angle;
         Xyz expected;
     } cases[] = {
-        {"kind 9 at angle 0 sits on the begin point", Arc(1, {0, 0, 0}, {2, 0, 1}, {0, 2, 0}), 9, 0, {2, 0, 1}},
-        {"kind 9 turns from the begin point", Arc(1, {1, 1, 0}, {3, 1, 0}, {1, 3, 0}), 9, 1.5708f, {1, 3, 0}},
-        {"kind 9 on a clockwise three-point arc", Arc(2, {}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}), 9, 0.7854f,
+        {"kind 9 at angle 0 sits on the begin point", ArcToPick(1, {0, 0, 0}, {2, 0, 1}, {0, 2, 0}), 9, 0, {2, 0, 1}},
+        {"kind 9 turns from the begin point", ArcToPick(1, {1, 1, 0}, {3, 1, 0}, {1, 3, 0}), 9, 1.5708f, {1, 3, 0}},
+        {"kind 9 on a clockwise three-point arc", ArcToPick(2, {}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}), 9, 0.7854f,
          {h, -h, 0}},
-        {"other kinds by direction at z 0", Arc(1, {1, 1, 3}, {1, 3, 3}, {3, 1, 3}), 0, 0, {3, 1, 0}},
-        {"other kinds off the sweep too", Arc(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}), 0, 3.1416f, {-1, 0, 0}},
-        {"three-point arc round its derived centre", Arc(2, {}, {3, 1, 0}, {1, 3, 0}, {1, -1, 0}), 0, 3.1416f,
+        {"other kinds by direction at z 0", ArcToPick(1, {1, 1, 3}, {1, 3, 3}, {3, 1, 3}), 0, 0, {3, 1, 0}},
+        {"other kinds off the sweep too", ArcToPick(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}), 0, 3.1416f, {-1, 0, 0}},
+        {"three-point arc round its derived centre", ArcToPick(2, {}, {3, 1, 0}, {1, 3, 0}, {1, -1, 0}), 0, 3.1416f,
          {-1, 1, 0}},
     };
     for (const auto& c : cases) {
@@ -269,7 +259,7 @@ TEST(CArcUpdateStru, PlacesLyingPointsByTheirAnglesAndCopiesThemIntoTheDocument)
 }
 
 TEST(CArcUpdateStru, ACountWithoutItsEntryFailsBeforeAnythingMoves) {
-    CArc arc = Arc(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    CArc arc = ArcToPick(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     const auto lying = Point({5, 5, 5}, "PT0009");
     arc.AddStruP(lying, 0);
     arc.StruPNum = 2;

@@ -32,7 +32,7 @@ CArc Arc(int32_t kind, Xyz centre, Xyz begin, Xyz end, Xyz mid = {0, 0, 0}) {
     return arc;
 }
 
-void ExpectAt(const Position& p, Xyz expected, float tolerance = 1e-5f) {
+void ExpectPreciselyAt(const Position& p, Xyz expected, float tolerance = 1e-5f) {
     EXPECT_NEAR(p.x, expected[0], tolerance);
     EXPECT_NEAR(p.y, expected[1], tolerance);
     EXPECT_NEAR(p.z, expected[2], tolerance);
@@ -55,7 +55,7 @@ TEST(CArc, NewArcHasNoKindNoCentreAndWidthTwo) {
     ASSERT_TRUE(arc.pBegin && arc.pEnd && arc.StoredCenter() && arc.pMid());
     EXPECT_NE(arc.pBegin, arc.pEnd);
     EXPECT_NE(arc.StoredCenter(), arc.pMid());
-    ExpectAt(*arc.StoredCenter(), {0, 0, 0});
+    ExpectPreciselyAt(*arc.StoredCenter(), {0, 0, 0});
     EXPECT_EQ(arc.Save(), " @@ @0@   @@ @@ 0 0 0 0 2 0 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0;;");
 }
 
@@ -109,7 +109,7 @@ TEST(CArc, CentreRadiusAndSweepFollowTheKind) {
         arc.SetR(c.storedR);
         const auto centre = arc.PCenter();
         ASSERT_EQ(centre != nullptr, c.hasCentre);
-        if (centre) ExpectAt(*centre, c.expectedCentre);
+        if (centre) ExpectPreciselyAt(*centre, c.expectedCentre);
         EXPECT_NEAR(arc.R(), c.radius, 1e-5);
         EXPECT_NEAR(arc.RadiusAngle(), c.sweep, 2e-4);
         EXPECT_EQ(arc.StoredR(), c.storedR);
@@ -123,7 +123,7 @@ TEST(CArc, ReadingTheCentreOfAThreePointArcChangesNeitherTheDocumentNorTheArc) {
     const std::string before = arc.Save();
 
     const auto centre = arc.PCenter();
-    ExpectAt(*centre, {0, 0, 0});
+    ExpectPreciselyAt(*centre, {0, 0, 0});
     EXPECT_NE(centre, arc.StoredCenter());
     arc.R();
     arc.RadiusAngle();
@@ -134,7 +134,7 @@ TEST(CArc, ReadingTheCentreOfAThreePointArcChangesNeitherTheDocumentNorTheArc) {
     EXPECT_EQ(Doc().gIDNum, 41);
     EXPECT_EQ(Doc().gPoints.count(), 1);
     EXPECT_EQ(arc.StoredCenter(), arc.pMid());
-    ExpectAt(*arc.pMid(), {0, 1, 0});
+    ExpectPreciselyAt(*arc.pMid(), {0, 1, 0});
     // Its centre still written as the middle point's ID.
     EXPECT_EQ(arc.Save(), before);
     EXPECT_NE(before.find(" @PT0003@ @PT0003@ "), std::string::npos);
@@ -150,7 +150,7 @@ TEST(CArc, AddCenterPointAddsOneHiddenAuxiliaryPointAtTheCentreUnderTheNextCount
     EXPECT_EQ(hidden->ID, "PT0042");
     EXPECT_EQ(hidden->ptype, 2);
     EXPECT_TRUE(hidden->Hide);
-    ExpectAt(*hidden, {1, 1, 0});
+    ExpectPreciselyAt(*hidden, {1, 1, 0});
     EXPECT_EQ(Doc().gIDNum, 42);
     // The arc's own centre: a separate object with that ID; the middle point keeps its role.
     EXPECT_EQ(arc.StoredCenter()->ID, "PT0042");
@@ -165,11 +165,11 @@ TEST(CArc, AddCenterPointAddsOneHiddenAuxiliaryPointAtTheCentreUnderTheNextCount
     *arc.pMid() = *Point({3, 1, 4});
     const auto centre = arc.PCenter();
     EXPECT_EQ(centre->ID, "PT0042");
-    ExpectAt(*centre, {3, 3, 0}, 1e-4f);
-    ExpectAt(*arc.StoredCenter(), {1, 1, 0});
+    ExpectPreciselyAt(*centre, {3, 3, 0}, 1e-4f);
+    ExpectPreciselyAt(*arc.StoredCenter(), {1, 1, 0});
     EXPECT_EQ(Doc().gPoints.count(), 1);
     EXPECT_EQ(Doc().gIDNum, 42);
-    ExpectAt(*hidden, {1, 1, 0});
+    ExpectPreciselyAt(*hidden, {1, 1, 0});
 }
 
 TEST(CArc, AddCenterPointSkipsIDsThatAreAlreadyTaken) {
@@ -272,7 +272,7 @@ TEST(CArc, Arc1TakesTheGivenPointsAndArc2TheCentreReadOfAnotherArc) {
     const CArc threePoint = Arc(2, {}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0});
     const auto second = CArc::arc2(threePoint);
     EXPECT_EQ(second->AType, 0);
-    ExpectAt(*second->StoredCenter(), {0, 0, 0});
+    ExpectPreciselyAt(*second->StoredCenter(), {0, 0, 0});
     EXPECT_EQ(second->pBegin, threePoint.pBegin);
     EXPECT_EQ(second->pEnd, threePoint.pEnd);
     EXPECT_EQ(Doc().gPoints.count(), 0);

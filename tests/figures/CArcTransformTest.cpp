@@ -16,14 +16,9 @@
 
 namespace {
 
+using FigureTest::ExpectAt;
 using FigureTest::Point;
 using FigureTest::Xyz;
-
-void ExpectAt(const Position& p, Xyz expected, float tolerance = 2e-4f) {
-    EXPECT_NEAR(p.x, expected[0], tolerance);
-    EXPECT_NEAR(p.y, expected[1], tolerance);
-    EXPECT_NEAR(p.z, expected[2], tolerance);
-}
 
 // Where the drawn arc runs: its first, middle and last samples.
 void ExpectDrawnThrough(const CArc& arc, Xyz first, Xyz middle, Xyz last) {
@@ -92,7 +87,7 @@ protected:
 };
 
 // One transformation three ways: by the arc's fields in place and as an image, and by arguments.
-struct Operation {
+struct ArcOperation {
     const char* name;
     std::function<void(CArc&)> setFields;
     std::function<void(CArc&, int16_t)> apply;
@@ -147,7 +142,7 @@ TEST_F(ArcTransform, ImageIsABlackSolidPlainArcOfWidthTwoUnderTheNextIDAndRecord
 }
 
 TEST_F(ArcTransform, EveryTransformationKeepsTheQuarterArcInPlaceAsAnImageAndByArguments) {
-    const Operation operations[] = {
+    const ArcOperation operations[] = {
         {"translation by offsets", [](CArc& a) { a.MoveType = 2; a.Para1 = 1; a.Para2 = 2; },
          [](CArc& a, int16_t t) { a.Move(t); }, [](const CArc& a) { return a.Move0(2, 1, 2, 0, "", ""); }, 1,
          {3, 2, 0}, {2, 3, 0}, {2, 2, 0}},
@@ -177,7 +172,7 @@ TEST_F(ArcTransform, EveryTransformationKeepsTheQuarterArcInPlaceAsAnImageAndByA
         {"scaling by -1", [](CArc& a) { a.Para1 = -1; }, [](CArc& a, int16_t t) { a.Zoom(t); },
          [](const CArc& a) { return a.Zoom0(-1); }, 3, {-2, 0, 0}, {-1, -1, 0}, {-1, 0, 0}},
     };
-    for (const Operation& op : operations) {
+    for (const ArcOperation& op : operations) {
         SCOPED_TRACE(op.name);
         Doc().gArcs.Clear();
 

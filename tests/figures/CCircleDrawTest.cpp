@@ -27,7 +27,7 @@ using DrawingTest::Rgb;
 using FigureTest::Point;
 using FigureTest::Xyz;
 
-constexpr int kPixels = 256;
+constexpr int kCanvasPixels = 256;
 constexpr Rgb kBackground = {200, 200, 200};
 constexpr Rgb kBlack = {0, 0, 0};
 
@@ -46,7 +46,7 @@ protected:
 
     void Clear(Rgb colour = kBackground) { gl_.Clear(colour[0] / 255.0f, colour[1] / 255.0f, colour[2] / 255.0f); }
 
-    static int PixelOf(double coordinate) { return int(std::floor((coordinate + 2) / 4 * kPixels)); }
+    static int PixelOf(double coordinate) { return int(std::floor((coordinate + 2) / 4 * kCanvasPixels)); }
     Rgb At(double x, double y) const { return gl_.Pixel(PixelOf(x), PixelOf(y)); }
 
     // The pixel within two of (x, y) nearest to the colour.
@@ -62,8 +62,8 @@ protected:
 
     // Pixels nearer the ink than the background.
     int Inked(Rgb ink, Rgb background = kBackground) const {
-        std::vector<uint8_t> rgba(size_t(kPixels) * kPixels * 4);
-        glReadPixels(0, 0, kPixels, kPixels, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        std::vector<uint8_t> rgba(size_t(kCanvasPixels) * kCanvasPixels * 4);
+        glReadPixels(0, 0, kCanvasPixels, kCanvasPixels, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         int count = 0;
         for (size_t i = 0; i < rgba.size(); i += 4) {
             const Rgb pixel = {rgba[i], rgba[i + 1], rgba[i + 2]};
@@ -91,7 +91,7 @@ protected:
         return circle;
     }
 
-    GlTestContext gl_{kPixels, kPixels};
+    GlTestContext gl_{kCanvasPixels, kCanvasPixels};
 };
 
 }  // namespace

@@ -17,17 +17,16 @@
 
 namespace {
 
+using FigureTest::Of;
+using FigureTest::Own;
 using FigureTest::Xyz;
 
-std::shared_ptr<Position> Point(const std::string& id, Xyz at) { return FigureTest::Point(at, id); }
-
 std::shared_ptr<CCircle> Circle(int32_t kind, Xyz p1, Xyz centre, Xyz p3 = {}, float r = 0) {
-    return Doc().gCircles.Add("", false, 2, 1, 0, kind, Point("PT0001", p1), Point("PT0002", centre),
-                              Point("PT0003", p3), r, "");
+    return Doc().gCircles.Add("", false, 2, 1, 0, kind, Own("PT0001", p1), Own("PT0002", centre),
+                              Own("PT0003", p3), r, "");
 }
 
 double DistanceOf(Xyz a, Xyz b) { return std::hypot(double(a[0]) - b[0], double(a[1]) - b[1], double(a[2]) - b[2]); }
-Xyz Of(const Position& p) { return {p.x, p.y, p.z}; }
 
 void ExpectNear(Xyz actual, Xyz expected, double tolerance = 1e-4) {
     for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << "coordinate " << i;
@@ -217,7 +216,7 @@ TEST(CircleLyingPoints, AreReplacedByTheirAnglesOnTheDrawnCircle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto lying = Point("PT0009", {});
+        auto lying = Own("PT0009", {});
         lying->ptype = c.ptype;
         c.circle->AddStruP(lying, c.angle);
         c.circle->UpdateStru();
@@ -229,8 +228,8 @@ TEST(CircleLyingPoints, CopyTheirPlaceIntoTheFirstDocumentPointWithTheirID) {
     const auto circle = Circle(1, {2, 0, 0}, {0, 0, 0});
     const auto first = Doc().gPoints.Add("PT0007", 9, 9, 9, 0, "", "", 0, "");
     const auto second = Doc().gPoints.Add("PT0007", 8, 8, 8, 0, "", "", 0, "");
-    circle->AddStruP(Point("PT0007", {}), 0);
-    circle->AddStruP(Point("PT0099", {}), 3.1415927f);  // in no collection: only placed
+    circle->AddStruP(Own("PT0007", {}), 0);
+    circle->AddStruP(Own("PT0099", {}), 3.1415927f);  // in no collection: only placed
     circle->UpdateStru();
     ExpectNear(Of(*first), {2, 0, 0});
     ExpectNear(Of(*second), {8, 8, 8});

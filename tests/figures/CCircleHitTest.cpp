@@ -18,33 +18,33 @@ namespace {
 using FigureTest::Point;
 using FigureTest::Xyz;
 
-std::shared_ptr<CCircle> Circle(int32_t kind, Xyz p1, Xyz centre, Xyz p3 = {}, float r = 0) {
+std::shared_ptr<CCircle> CircleToPick(int32_t kind, Xyz p1, Xyz centre, Xyz p3 = {}, float r = 0) {
     auto circle = Doc().gCircles.Add("", false, 2, 1, 0, kind, Point(p1), Point(centre), Point(p3), r, "");
     circle->DrawMode = DrawMode::Own;
     return circle;
 }
 
 // A pick ray from the cursor point's near to its far end.
-struct Ray {
+struct PickRay {
     Position p, b, e;
 };
 
-Ray Along(Xyz cursor, Xyz from, Xyz to) { return {*Point(cursor), *Point(from), *Point(to)}; }
+PickRay Along(Xyz cursor, Xyz from, Xyz to) { return {*Point(cursor), *Point(from), *Point(to)}; }
 
 // Straight down through (x, y).
-Ray Down(float x, float y) { return Along({x, y, 0}, {x, y, 10}, {x, y, -10}); }
+PickRay Down(float x, float y) { return Along({x, y, 0}, {x, y, 10}, {x, y, -10}); }
 
-bool Picks(const CCircle& circle, const Ray& ray) { return circle.Pick(ray.p, ray.b, ray.e); }
+bool Picks(const CCircle& circle, const PickRay& ray) { return circle.Pick(ray.p, ray.b, ray.e); }
 
 }  // namespace
 
 TEST(CirclePick, HitsTheOutlineLastDrawnAndTheDiscOfAFilledCircle) {
-    const auto unfilled = Circle(1, {1, 0, 0}, {0, 0, 0});
-    const auto filled = Circle(1, {1, 0, 0}, {0, 0, 0});
+    const auto unfilled = CircleToPick(1, {1, 0, 0}, {0, 0, 0});
+    const auto filled = CircleToPick(1, {1, 0, 0}, {0, 0, 0});
     filled->Filled = true;
-    const Ray onOutline = Down(std::cos(0.3f), std::sin(0.3f));
-    const Ray inside = Down(0.1f, 0.2f);
-    const Ray outside = Down(1.5f, 0);
+    const PickRay onOutline = Down(std::cos(0.3f), std::sin(0.3f));
+    const PickRay inside = Down(0.1f, 0.2f);
+    const PickRay outside = Down(1.5f, 0);
 
     // Never drawn: no polyline, so nothing is hit.
     EXPECT_FALSE(Picks(*unfilled, onOutline));
@@ -66,7 +66,7 @@ TEST(CirclePick, HitsTheOutlineLastDrawnAndTheDiscOfAFilledCircle) {
 }
 
 TEST(CirclePick, FlatDiscLiesInThePlaneZeroWhateverTheCentre) {
-    const auto circle = Circle(1, {1, 0, 5}, {0, 0, 5});
+    const auto circle = CircleToPick(1, {1, 0, 5}, {0, 0, 5});
     circle->Filled = true;
     circle->RecordOutline();
     // Short rays across z = 0 and across z = 5 off the outline.
@@ -76,7 +76,7 @@ TEST(CirclePick, FlatDiscLiesInThePlaneZeroWhateverTheCentre) {
 
 TEST(CirclePick, SpatialCircleIsHitOnEveryOneOfItsFiftySegmentsAndOnItsDisc) {
     // Upright in the plane x = 0, seen along x.
-    const auto circle = Circle(5, {-1, 0, 0}, {1, 0, 0}, {0, 0, 0}, 1);
+    const auto circle = CircleToPick(5, {-1, 0, 0}, {1, 0, 0}, {0, 0, 0}, 1);
     circle->RecordOutline();
     ASSERT_EQ(circle->SegNum(), 50);
     for (int32_t i = 1; i <= 50; ++i) {
@@ -84,30 +84,30 @@ TEST(CirclePick, SpatialCircleIsHitOnEveryOneOfItsFiftySegmentsAndOnItsDisc) {
         const Xyz mid = {0, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2};
         EXPECT_TRUE(Picks(*circle, Along(mid, {-10, mid[1], mid[2]}, {10, mid[1], mid[2]}))) << "segment " << i;
     }
-    const Ray throughDisc = Along({0, 0.2f, 0.1f}, {-10, 0.2f, 0.1f}, {10, 0.2f, 0.1f});
+    const PickRay throughDisc = Along({0, 0.2f, 0.1f}, {-10, 0.2f, 0.1f}, {10, 0.2f, 0.1f});
     EXPECT_FALSE(Picks(*circle, throughDisc));
     circle->Filled = true;
     EXPECT_TRUE(Picks(*circle, throughDisc));
 }
 
 TEST(CirclePick, SecondPickSamplesItsOwnOutlineAndHasNoDisc) {
-    const auto flat = Circle(2, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0});
+    const auto flat = CircleToPick(2, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0});
     flat->Filled = true;
-    const Ray onOutline = Down(std::cos(2.0f), std::sin(2.0f));
+    const PickRay onOutline = Down(std::cos(2.0f), std::sin(2.0f));
     EXPECT_TRUE(flat->Pick2(onOutline.p, onOutline.b, onOutline.e));  // never drawn
-    const Ray inside = Down(0.1f, 0.2f);
+    const PickRay inside = Down(0.1f, 0.2f);
     EXPECT_FALSE(flat->Pick2(inside.p, inside.b, inside.e));
 
     // In space it samples as many segments as were last drawn: none before the first drawing.
-    const auto inSpace = Circle(5, {-1, 0, 0}, {1, 0, 0}, {0, 0, 0}, 1);
-    const Ray across = Along({0, 0.6f, 0.8f}, {-10, 0.6f, 0.8f}, {10, 0.6f, 0.8f});
+    const auto inSpace = CircleToPick(5, {-1, 0, 0}, {1, 0, 0}, {0, 0, 0}, 1);
+    const PickRay across = Along({0, 0.6f, 0.8f}, {-10, 0.6f, 0.8f}, {10, 0.6f, 0.8f});
     EXPECT_FALSE(inSpace->Pick2(across.p, across.b, across.e));
     inSpace->RecordOutline();
     EXPECT_TRUE(inSpace->Pick2(across.p, across.b, across.e));
 }
 
 TEST(CirclePick, FirstPickMeasuresFromTheCentreWithinATenthOfTheRadius) {
-    const auto circle = Circle(2, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0});  // centre at the origin, radius 1
+    const auto circle = CircleToPick(2, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0});  // centre at the origin, radius 1
     const Position far;
     const struct {
         Xyz cursor;
@@ -123,7 +123,7 @@ TEST(CircleBoxSel, CatchesAPointOfThePolylineLastDrawn) {
     CanvasState& canvas = Doc().canvas;
     canvas.projection = {0.5, 0, 0, 0, 0, 0.5, 0, 0, 0, 0, 0.5, 0, 0, 0, 0, 1};
     canvas.viewport = {0, 0, 100, 100};
-    const auto circle = Circle(1, {1, 0, 0}, {0, 0, 0});
+    const auto circle = CircleToPick(1, {1, 0, 0}, {0, 0, 0});
     EXPECT_FALSE(circle->BoxSel(70, 45, 80, 55));  // never drawn
 
     circle->RecordOutline();

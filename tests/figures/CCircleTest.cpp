@@ -16,9 +16,7 @@
 
 namespace {
 
-std::shared_ptr<Position> Point(const std::string& id, float x = 0, float y = 0, float z = 0) {
-    return FigureTest::Point({x, y, z}, id);
-}
+using FigureTest::PointAt;
 
 // A circle of the kind on three defining points, as the collection makes it.
 std::shared_ptr<CCircle> Circle(int32_t kind, std::shared_ptr<Position> p1, std::shared_ptr<Position> centre,
@@ -73,8 +71,8 @@ TEST(CCircle, CentreAndRadiusAreReadByKind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto circle = Circle(c.kind, Point("A", c.p1[0], c.p1[1], c.p1[2]), Point("B", c.p2[0], c.p2[1], c.p2[2]),
-                                   Point("C", c.p3[0], c.p3[1], c.p3[2]), c.storedR);
+        const auto circle = Circle(c.kind, PointAt("A", c.p1[0], c.p1[1], c.p1[2]), PointAt("B", c.p2[0], c.p2[1], c.p2[2]),
+                                   PointAt("C", c.p3[0], c.p3[1], c.p3[2]), c.storedR);
         ExpectAt(*circle->PCenter(), c.centre[0], c.centre[1], c.centre[2]);
         EXPECT_NEAR(circle->R(), c.r, 1e-5);
         EXPECT_EQ(circle->StoredR(), c.storedR);
@@ -82,23 +80,23 @@ TEST(CCircle, CentreAndRadiusAreReadByKind) {
 }
 
 TEST(CCircle, DerivedCentreIsANewPointAtEachReadExceptInSpace) {
-    const auto throughThree = Circle(2, Point("A", 1, 0), Point("B", 0, 1), Point("C", -1, 0));
+    const auto throughThree = Circle(2, PointAt("A", 1, 0), PointAt("B", 0, 1), PointAt("C", -1, 0));
     const auto first = throughThree->PCenter();
     EXPECT_NE(first, throughThree->PCenter());
     EXPECT_NE(first, throughThree->StoredPCenter());
     EXPECT_TRUE(first->ID.empty());
 
-    const auto inSpace = Circle(5, Point("A"), Point("B", 0, 0, 1), Point("C", 3, 4, 5), 2);
+    const auto inSpace = Circle(5, PointAt("A"), PointAt("B", 0, 0, 1), PointAt("C", 3, 4, 5), 2);
     EXPECT_EQ(inSpace->PCenter(), inSpace->PCircleR3());
     inSpace->PCircleR3()->x = 7;
     EXPECT_EQ(inSpace->PCenter()->x, 7);
 }
 
 TEST(CCircle, AddSharesTheCentreBetweenPCenterAndPCircleR2) {
-    auto centre = Point("PT0001", 1, 1);
-    auto onCircle = Point("PT0002", 4, 5);
+    auto centre = PointAt("PT0001", 1, 1);
+    auto onCircle = PointAt("PT0002", 4, 5);
     const auto circle =
-        Doc().gCircles.Add("CR0003", true, 2.5f, 2, 255, 1, onCircle, centre, Point("PT0009"), 1.5f, "CR0003");
+        Doc().gCircles.Add("CR0003", true, 2.5f, 2, 255, 1, onCircle, centre, PointAt("PT0009"), 1.5f, "CR0003");
     EXPECT_EQ(circle->StoredPCenter(), centre);
     EXPECT_EQ(circle->PCircleR2, centre);
     EXPECT_EQ(circle->PCircleR, onCircle);
@@ -120,14 +118,14 @@ TEST(CCircle, AddSharesTheCentreBetweenPCenterAndPCircleR2) {
 
 TEST(CCircle, CollectionRefusesADuplicateKeyAndAddsWithoutAKeyWhenItIsEmpty) {
     CCircles circles;
-    circles.Add("CR0001", false, 2, 1, 0, 1, Point("A"), Point("B"), nullptr, 0, "CR0001");
-    EXPECT_THROW(circles.Add("CR0001", false, 2, 1, 0, 1, Point("A"), Point("B"), nullptr, 0, "CR0001"),
+    circles.Add("CR0001", false, 2, 1, 0, 1, PointAt("A"), PointAt("B"), nullptr, 0, "CR0001");
+    EXPECT_THROW(circles.Add("CR0001", false, 2, 1, 0, 1, PointAt("A"), PointAt("B"), nullptr, 0, "CR0001"),
                  DuplicateKeyError);
-    EXPECT_THROW(circles.Add("CR0002", false, 3e9f, 1, 0, 1, Point("A"), Point("B"), nullptr, 0, "CR0002"),
+    EXPECT_THROW(circles.Add("CR0002", false, 3e9f, 1, 0, 1, PointAt("A"), PointAt("B"), nullptr, 0, "CR0002"),
                  OverflowError);
     EXPECT_EQ(circles.count(), 1);
 
-    const auto unkeyed = circles.Add("CR0005", false, 2, 1, 0, 1, Point("A"), Point("B"), nullptr, 0, "");
+    const auto unkeyed = circles.Add("CR0005", false, 2, 1, 0, 1, PointAt("A"), PointAt("B"), nullptr, 0, "");
     EXPECT_THROW(circles.Item("CR0005"), VbError);
     EXPECT_EQ(circles.Item(2), unkeyed);
     EXPECT_THROW(circles.Item(3), SubscriptError);
@@ -152,7 +150,7 @@ TEST(CCircle, WidthIsStoredRoundedHalfToEven) {
 }
 
 TEST(CCircle, ThirdPointIsMadeOnTheFirstReadWhenNoneIsHeld) {
-    const auto circle = Circle(1, Point("PT0002", 1, 0), Point("PT0001"));
+    const auto circle = Circle(1, PointAt("PT0002", 1, 0), PointAt("PT0001"));
     EXPECT_FALSE(circle->HasPCircleR3());
     // The record writes the empty ID of a fresh point.
     EXPECT_EQ(circle->Save(), " @@ @0@ PT0002 @PT0001@ @@ PT0001 0 1 0 1 2 0 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0;;");
@@ -163,7 +161,7 @@ TEST(CCircle, ThirdPointIsMadeOnTheFirstReadWhenNoneIsHeld) {
 
 TEST(CCircle, LyingPointListsGrowLeaveTheCountAndRefuseNegativeIndexes) {
     CCircle circle;
-    auto p = Point("PT0007");
+    auto p = PointAt("PT0007");
     circle.SetStruP(31, p);
     circle.SetStruAngle(31, 1.25f);
     EXPECT_EQ(circle.StruP(31), p);
@@ -172,19 +170,19 @@ TEST(CCircle, LyingPointListsGrowLeaveTheCountAndRefuseNegativeIndexes) {
     EXPECT_EQ(circle.StruP(40), nullptr);
     EXPECT_THROW(circle.StruP(-1), SubscriptError);
     EXPECT_THROW(circle.SetStruAngle(-1, 0), SubscriptError);
-    circle.AddStruP(Point("PT0008"), 0.5f);
+    circle.AddStruP(PointAt("PT0008"), 0.5f);
     EXPECT_EQ(circle.StruPNum, 1);
     EXPECT_EQ(circle.StruP(1)->ID, "PT0008");
 }
 
 TEST(CCircle, RecordWritesEveryFieldInOrderWithTheStoredCentreAndRadius) {
     const auto circle =
-        Doc().gCircles.Add("CR0003", true, 2, 2, 255, 2, Point("PT0002", 1, 0), Point("PT0001", 0, 1),
-                           Point("PT0009", -1, 0), 1.5f, "CR0003");
+        Doc().gCircles.Add("CR0003", true, 2, 2, 255, 2, PointAt("PT0002", 1, 0), PointAt("PT0001", 0, 1),
+                           PointAt("PT0009", -1, 0), 1.5f, "CR0003");
     circle->CLabel = "c 1";
     circle->DrawMode = DrawMode::Own;
-    circle->AddStruP(Point("PT0007"), 0.5f);
-    circle->AddStruP(Point("PT0008"), 1.25f);
+    circle->AddStruP(PointAt("PT0007"), 0.5f);
+    circle->AddStruP(PointAt("PT0008"), 1.25f);
     circle->Selected = true;
     circle->HideLabel = true;
     circle->LKID = "CR0001";
@@ -203,14 +201,14 @@ TEST(CCircle, RecordWritesEveryFieldInOrderWithTheStoredCentreAndRadius) {
 }
 
 TEST(CCircle, CirclesFromOtherCirclesShareTheirPoints) {
-    auto centre = Point("A");
-    auto onCircle = Point("B", 2);
+    auto centre = PointAt("A");
+    auto onCircle = PointAt("B", 2);
     const auto first = CCircle::Circle1(centre, onCircle);
     EXPECT_EQ(first->CType, 0);
     EXPECT_EQ(first->StoredPCenter(), centre);
     EXPECT_EQ(first->PCircleR, onCircle);
 
-    const auto throughThree = Circle(2, Point("P", 3, 0), Point("Q", 0, 3), Point("S", -3, 0));
+    const auto throughThree = Circle(2, PointAt("P", 3, 0), PointAt("Q", 0, 3), PointAt("S", -3, 0));
     const auto second = CCircle::Circle2(*throughThree);
     EXPECT_EQ(second->CType, 0);
     EXPECT_EQ(second->PCircleR, throughThree->PCircleR);
@@ -219,14 +217,14 @@ TEST(CCircle, CirclesFromOtherCirclesShareTheirPoints) {
 
 TEST(CCircle, DocumentFindsCirclesAfterRegionsAndKnowsTheSelectedOnes) {
     Doc().gPoints.Add("PT0001", 0, 0, 0, 0, "", "", 0, "PT0001");
-    Doc().gCircles.Add("CR0002", false, 2, 1, 0, 1, Point("A"), Point("B"), nullptr, 0, "CR0002");
-    const auto second = Doc().gCircles.Add("CR0003", false, 2, 1, 0, 1, Point("A"), Point("B"), nullptr, 0, "CR0003");
+    Doc().gCircles.Add("CR0002", false, 2, 1, 0, 1, PointAt("A"), PointAt("B"), nullptr, 0, "CR0002");
+    const auto second = Doc().gCircles.Add("CR0003", false, 2, 1, 0, 1, PointAt("A"), PointAt("B"), nullptr, 0, "CR0003");
     int32_t index = 0, subIndex = 0;
     ASSERT_TRUE(DocumentQueries::FindID("CR0003", index, subIndex));
     EXPECT_EQ(index, 2);
 
     EXPECT_FALSE(DocumentQueries::IsSelCircle(*second));
-    Doc().gSelCircles.Add("CR0003", false, 2, 1, 0, 1, Point("A"), Point("B"), nullptr, 0, "CR0003");
+    Doc().gSelCircles.Add("CR0003", false, 2, 1, 0, 1, PointAt("A"), PointAt("B"), nullptr, 0, "CR0003");
     EXPECT_TRUE(DocumentQueries::IsSelCircle(*second));
     ASSERT_TRUE(DocumentQueries::FindSelID("CR0003", index));
     EXPECT_EQ(index, 1);

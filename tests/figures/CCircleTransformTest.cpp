@@ -19,11 +19,9 @@
 
 namespace {
 
+using FigureTest::Of;
+using FigureTest::Own;
 using FigureTest::Xyz;
-
-std::shared_ptr<Position> Point(const std::string& id, Xyz at) { return FigureTest::Point(at, id); }
-
-Xyz Of(const Position& p) { return {p.x, p.y, p.z}; }
 
 void ExpectNear(Xyz actual, Xyz expected, const std::string& what) {
     for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-4) << what << ", coordinate " << i;
@@ -37,20 +35,20 @@ protected:
         Doc().gPoints.Add("PT0003", 1, 1, 0, 0, "", "", 0, "PT0003");
         AddLine("LN0010", {0, 0, 0}, {1, 0, 0});   // the x axis
         AddLine("LN0012", {0, 0, -1}, {0, 0, 2});  // the z axis, upwards
-        std::vector<std::shared_ptr<Position>> wall = {nullptr, Point("", {0, 0, 0}), Point("", {0, 1, 0}),
-                                                       Point("", {0, 0, 1})};
+        std::vector<std::shared_ptr<Position>> wall = {nullptr, Own("", {0, 0, 0}), Own("", {0, 1, 0}),
+                                                       Own("", {0, 0, 1})};
         Doc().gRegions.Add("RG0011", 0, 0.3f, 3, wall, "RG0011");  // the plane x = 0
         Doc().gIDNum = 41;
     }
 
     static void AddLine(const std::string& id, Xyz begin, Xyz end) {
-        Doc().gLines.Add(id, 1, 2, 1, 0, Point("", begin), Point("", end), 0, "", "", id);
+        Doc().gLines.Add(id, 1, 2, 1, 0, Own("", begin), Own("", end), 0, "", "", id);
     }
 
     // A circle of the document made as the collection makes it, drawn in its own colours.
     static std::shared_ptr<CCircle> Source(int32_t kind, Xyz p1, Xyz centre, Xyz p3 = {}, float r = 0) {
-        auto circle = Doc().gCircles.Add("CR0020", true, 3, 2, 255, kind, Point("PT0005", p1), Point("PT0004", centre),
-                                         Point("PT0006", p3), r, "CR0020");
+        auto circle = Doc().gCircles.Add("CR0020", true, 3, 2, 255, kind, Own("PT0005", p1), Own("PT0004", centre),
+                                         Own("PT0006", p3), r, "CR0020");
         circle->DrawMode = DrawMode::Own;
         return circle;
     }
@@ -287,8 +285,8 @@ TEST_F(CircleTransforms, FlagOneMovesTheDefiningPointsAndAddsNothing) {
     EXPECT_EQ(Doc().gIDNum, 41);
 
     // Every defining point of a circle through three points moves.
-    const auto throughThree = Doc().gCircles.Add("CR0030", false, 2, 1, 0, 2, Point("", {2, 1, 0}), Point("", {1, 2, 0}),
-                                                 Point("", {0, 1, 0}), 0, "CR0030");
+    const auto throughThree = Doc().gCircles.Add("CR0030", false, 2, 1, 0, 2, Own("", {2, 1, 0}), Own("", {1, 2, 0}),
+                                                 Own("", {0, 1, 0}), 0, "CR0030");
     throughThree->MoveType = 2;
     throughThree->Para1 = 1;
     throughThree->Para2 = 2;
@@ -297,8 +295,8 @@ TEST_F(CircleTransforms, FlagOneMovesTheDefiningPointsAndAddsNothing) {
     EXPECT_NEAR(throughThree->R(), 1, 1e-5);
 
     // A circle of its own radius scales it.
-    const auto inSpace = Doc().gCircles.Add("CR0031", false, 2, 1, 0, 5, Point("", {0, 0, 0}), Point("", {0, 0, 1}),
-                                            Point("", {1, 1, 1}), 1.5f, "CR0031");
+    const auto inSpace = Doc().gCircles.Add("CR0031", false, 2, 1, 0, 5, Own("", {0, 0, 0}), Own("", {0, 0, 1}),
+                                            Own("", {1, 1, 1}), 1.5f, "CR0031");
     inSpace->Para1 = -2;
     inSpace->Zoom(1);
     ExpectNear(Of(*inSpace->PCenter()), {-2, -2, -2}, "centre in space");
@@ -417,7 +415,7 @@ TEST_F(CircleTransforms, ReferenceToNothingFittingRaisesOneErrorAndChangesNothin
 }
 
 TEST_F(CircleTransforms, ImageIDTakenAlreadyIsRefusedAndTheCounterMovesOn) {
-    Doc().gCircles.Add("CR0042", false, 2, 1, 0, 1, Point("", {}), Point("", {}), nullptr, 0, "CR0042");
+    Doc().gCircles.Add("CR0042", false, 2, 1, 0, 1, Own("", {}), Own("", {}), nullptr, 0, "CR0042");
     const auto source = Source(1, {2, 1, 0}, {1, 1, 0});
     source->Para1 = 2;
     EXPECT_THROW(source->Zoom(2), DuplicateKeyError);

@@ -22,7 +22,7 @@ using DrawingTest::Difference;
 using DrawingTest::Distance;
 using DrawingTest::Rgb;
 using GlFeedback::Primitive;
-using GlFeedback::Xyz;
+using DoubleXyz = GlFeedback::Xyz;
 
 // A 128 x 128 canvas showing -h..h in x and y (and -10..10 in depth), cleared to a background.
 class LineDrawing : public DrawingTest::SquareCanvas {
@@ -51,7 +51,7 @@ protected:
     }
 };
 
-CLine Line(int32_t kind, Xyz begin, Xyz end) {
+CLine LineToDraw(int32_t kind, DoubleXyz begin, DoubleXyz end) {
     CLine line;
     line.lt = kind;
     line.pBegin = std::make_shared<Position>();
@@ -102,7 +102,7 @@ TEST_F(LineDrawing, ColourAndStyleComeFromTheDrawMode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.drawMode);
         Clear();
-        CLine line = Line(1, {-1.5, 0, 0}, {1.5, 0, 0});
+        CLine line = LineToDraw(1, {-1.5, 0, 0}, {1.5, 0, 0});
         line.DrawMode = c.drawMode;
         line.ForeColor = 10 + 200 * 256 + 30 * 65536;
         line.GELineStyle = 3;  // only draw mode 1 uses it
@@ -126,7 +126,7 @@ TEST_F(LineDrawing, StylesStippleWithTheirPatterns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
         Clear();
-        CLine line = Line(1, {-1.9, 0, 0}, {1.9, 0, 0});
+        CLine line = LineToDraw(1, {-1.9, 0, 0}, {1.9, 0, 0});
         line.DrawMode = DrawMode::Own;
         line.GELineStyle = c.style;
         line.SetGELineWidth(3);
@@ -137,7 +137,7 @@ TEST_F(LineDrawing, StylesStippleWithTheirPatterns) {
 }
 
 TEST_F(LineDrawing, DrawModeZeroStipplesBlackWithThePatternLastSet) {
-    CLine line = Line(1, {-1.9, 0, 0}, {1.9, 0, 0});
+    CLine line = LineToDraw(1, {-1.9, 0, 0}, {1.9, 0, 0});
     line.SetGELineWidth(3);
     line.Draw();  // nothing has set a pattern yet: solid
     EXPECT_TRUE(Repeats(Row(0), 1, 0xFFFF));
@@ -153,7 +153,7 @@ TEST_F(LineDrawing, DrawModeZeroStipplesBlackWithThePatternLastSet) {
 
     // A style of its own sets its pattern, which the next line of draw mode 0 then shows.
     Clear();
-    CLine styled = Line(1, {-1.9, 1, 0}, {1.9, 1, 0});
+    CLine styled = LineToDraw(1, {-1.9, 1, 0}, {1.9, 1, 0});
     styled.DrawMode = DrawMode::Own;
     styled.GELineStyle = 2;
     styled.Draw();
@@ -166,7 +166,7 @@ TEST_F(LineDrawing, StraightLinesAndRaysReach500UnitsPastTheirPoints) {
     const struct {
         const char* name;
         int32_t kind;
-        Xyz from, to;
+        DoubleXyz from, to;
     } cases[] = {
         {"segment", 1, {-0.25, 0, 0}, {0.25, 0, 0}},
         {"straight line", 2, {500.25, 0, 0}, {-500.25, 0, 0}},
@@ -175,7 +175,7 @@ TEST_F(LineDrawing, StraightLinesAndRaysReach500UnitsPastTheirPoints) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const CLine line = Line(c.kind, {-0.25, 0, 0}, {0.25, 0, 0});
+        const CLine line = LineToDraw(c.kind, {-0.25, 0, 0}, {0.25, 0, 0});
         const auto lines = Only(Feedback([&] { line.Draw(); }), false);
         ASSERT_FALSE(lines.empty());
         for (int axis = 0; axis < 3; ++axis) {
@@ -183,15 +183,15 @@ TEST_F(LineDrawing, StraightLinesAndRaysReach500UnitsPastTheirPoints) {
             EXPECT_NEAR(lines[0].vertices[1][size_t(axis)], c.to[size_t(axis)], 1e-3);
         }
     }
-    const CLine unknown = Line(5, {-0.25, 0, 0}, {0.25, 0, 0});
+    const CLine unknown = LineToDraw(5, {-0.25, 0, 0}, {0.25, 0, 0});
     EXPECT_TRUE(Feedback([&] { unknown.Draw(); }).empty());
 }
 
 TEST_F(LineDrawing, FlatArrowheadIsANotchedDartAtTheTip) {
     const struct {
         const char* name;
-        Xyz begin, tip;
-        Xyz wing1, wing2, notch;
+        DoubleXyz begin, tip;
+        DoubleXyz wing1, wing2, notch;
     } cases[] = {
         // Wings 0.45 back from the tip turned by 15 degrees; notch 0.3 back.
         {"long vector", {0, 0, 0}, {1, 0, 0}, {1 - 0.45 * std::cos(0.2618), -0.45 * std::sin(0.2618), 0},
@@ -202,11 +202,11 @@ TEST_F(LineDrawing, FlatArrowheadIsANotchedDartAtTheTip) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const CLine line = Line(4, c.begin, c.tip);
+        const CLine line = LineToDraw(4, c.begin, c.tip);
         const auto drawn = Feedback([&] { line.Draw(); });
         const auto triangles = Only(drawn, true);
         ASSERT_EQ(triangles.size(), 2u);
-        const std::array<std::array<Xyz, 3>, 2> expected = {{{c.tip, c.wing1, c.notch}, {c.tip, c.notch, c.wing2}}};
+        const std::array<std::array<DoubleXyz, 3>, 2> expected = {{{c.tip, c.wing1, c.notch}, {c.tip, c.notch, c.wing2}}};
         for (size_t t = 0; t < 2; ++t)
             for (size_t v = 0; v < 3; ++v)
                 for (size_t axis = 0; axis < 3; ++axis)
@@ -218,7 +218,7 @@ TEST_F(LineDrawing, FlatArrowheadIsANotchedDartAtTheTip) {
 
 TEST_F(LineDrawing, ArrowheadTakesTheLineColourAndIsNeverStippled) {
     View(0.5);
-    CLine line = Line(4, {-0.4, 0, 0}, {0.4, 0, 0});
+    CLine line = LineToDraw(4, {-0.4, 0, 0}, {0.4, 0, 0});
     line.DrawMode = DrawMode::Own;
     line.GELineStyle = 3;
     line.ForeColor = 200 + 20 * 256 + 20 * 65536;
@@ -236,7 +236,7 @@ TEST_F(LineDrawing, ConeOfA3DVectorEndsAtTheTipForEveryDirection) {
     Doc().view.gDimType = 3;
     const struct {
         const char* name;
-        Xyz begin, tip;
+        DoubleXyz begin, tip;
     } cases[] = {
         {"straight down", {0, 0, 1}, {0, 0, -1}},
         {"straight up", {0, 0, -1}, {0, 0, 1}},
@@ -246,18 +246,18 @@ TEST_F(LineDrawing, ConeOfA3DVectorEndsAtTheTipForEveryDirection) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const CLine line = Line(4, c.begin, c.tip);
+        const CLine line = LineToDraw(4, c.begin, c.tip);
         const auto polygons = Only(Feedback([&] { line.Draw(); }), true);
         ASSERT_FALSE(polygons.empty());
-        Xyz u{};
+        DoubleXyz u{};
         double length = 0;
         for (size_t a = 0; a < 3; ++a) length += (c.tip[a] - c.begin[a]) * (c.tip[a] - c.begin[a]);
         for (size_t a = 0; a < 3; ++a) u[a] = (c.tip[a] - c.begin[a]) / std::sqrt(length);
         double nearest = 1, farthest = 0, widest = 0;
         for (const Primitive& polygon : polygons)
-            for (const Xyz& v : polygon.vertices) {
+            for (const DoubleXyz& v : polygon.vertices) {
                 // Distance back from the tip along the vector, and from the vector's carrier.
-                Xyz d{};
+                DoubleXyz d{};
                 double back = 0, squared = 0;
                 for (size_t a = 0; a < 3; ++a) d[a] = c.tip[a] - v[a];
                 for (size_t a = 0; a < 3; ++a) back += d[a] * u[a];
@@ -279,10 +279,10 @@ TEST_F(LineDrawing, VectorOfZeroLengthGetsNoHead) {
     for (int32_t dim : {1, 3}) {
         SCOPED_TRACE(dim);
         Doc().view.gDimType = dim;
-        const CLine line = Line(4, {0.5, 0.5, 0.5}, {0.5, 0.5, 0.5});
+        const CLine line = LineToDraw(4, {0.5, 0.5, 0.5}, {0.5, 0.5, 0.5});
         const auto drawn = Feedback([&] { line.Draw(); });
         for (const Primitive& p : drawn)
-            for (const Xyz& v : p.vertices)
+            for (const DoubleXyz& v : p.vertices)
                 for (double coordinate : v) EXPECT_TRUE(std::isfinite(coordinate));
         if (dim == 3) {
             EXPECT_TRUE(Only(drawn, true).empty());
@@ -294,7 +294,7 @@ TEST_F(LineDrawing, HiddenLineDrawsNothingAndLeavesTheStateAlone) {
     glDisable(GL_LIGHTING);
     glEnable(GL_LINE_SMOOTH);
     glEnable(GL_BLEND);
-    CLine line = Line(4, {-1, 0, 0}, {1, 0, 0});
+    CLine line = LineToDraw(4, {-1, 0, 0}, {1, 0, 0});
     line.DrawMode = DrawMode::Own;
     line.Hide = true;
     line.Draw();
@@ -314,7 +314,7 @@ TEST_F(LineDrawing, HiddenLineDrawsNothingAndLeavesTheStateAlone) {
 }
 
 TEST_F(LineDrawing, SegmentLiesBetweenItsPointsAtTheirCoordinates) {
-    CLine line = Line(1, {-1, 1, 0}, {1, 1, 0});
+    CLine line = LineToDraw(1, {-1, 1, 0}, {1, 1, 0});
     line.DrawMode = DrawMode::Selected;
     line.SetGELineWidth(3);
     line.Draw();

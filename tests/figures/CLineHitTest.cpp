@@ -14,6 +14,8 @@
 namespace {
 
 using FigureTest::At;
+using FigureTest::Ray;
+using FigureTest::ViewingRay;
 using FigureTest::Xyz;
 
 // A bare line of the kind: the defaults plus its two points, as other figures build one.
@@ -24,13 +26,6 @@ CLine Line(int32_t kind, Xyz begin, Xyz end) {
     line.pEnd = std::make_shared<Position>(At(end));
     return line;
 }
-
-// A viewing ray along z through (x, y), with the cursor point at depth z.
-struct Ray {
-    Position cursor, nearPoint, farPoint;
-};
-
-Ray ViewingRay(float x, float y, float z = 0) { return {At({x, y, z}), At({x, y, 10}), At({x, y, -10})}; }
 
 // The same with the two ray points one unit apart, so that distances come out exact.
 Ray UnitRay(float x, float y) { return {At({x, y, 0}), At({x, y, 0.5f}), At({x, y, -0.5f})}; }

@@ -12,11 +12,10 @@
 
 namespace {
 
+using FigureTest::Own;
 using FigureTest::Xyz;
 
 Xyz At(const Position& p) { return {p.x, p.y, p.z}; }
-
-std::shared_ptr<Position> Own(const std::string& id, Xyz at = {0, 0, 0}) { return FigureTest::Point(at, id); }
 
 std::shared_ptr<Position> DocumentPoint(const std::string& id, Xyz at, const std::string& key) {
     return Doc().gPoints.Add(id, at[0], at[1], at[2], 0, "", "", 0, key);

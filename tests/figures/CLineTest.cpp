@@ -17,9 +17,7 @@
 
 namespace {
 
-std::shared_ptr<Position> Point(const std::string& id, float x = 0, float y = 0, float z = 0) {
-    return FigureTest::Point({x, y, z}, id);
-}
+using FigureTest::PointAt;
 
 std::vector<std::string> Fields(const std::string& record) {
     std::vector<std::string> fields;
@@ -71,7 +69,7 @@ TEST(CLine, WidthIsStoredRoundedHalfToEven) {
 
 TEST(CLine, LyingPointEntriesGrowLeaveTheCountAndRefuseNegativeIndexes) {
     CLine line;
-    auto p = Point("PT0007");
+    auto p = PointAt("PT0007");
     line.SetStruP(31, p);  // beyond the 30 of the record format: the list grows
     line.SetStruPercB(31, 0.75f);
     EXPECT_EQ(line.StruP(31), p);
@@ -84,7 +82,7 @@ TEST(CLine, LyingPointEntriesGrowLeaveTheCountAndRefuseNegativeIndexes) {
 
     CLine other;
     other.AddStruP(p, 0.5f);
-    other.AddStruP(Point("PT0008"), 0.25f);
+    other.AddStruP(PointAt("PT0008"), 0.25f);
     EXPECT_EQ(other.StruPNum, 2);
     EXPECT_EQ(other.StruP(1), p);
     EXPECT_EQ(other.StruPercB(2), 0.25f);
@@ -93,8 +91,8 @@ TEST(CLine, LyingPointEntriesGrowLeaveTheCountAndRefuseNegativeIndexes) {
 TEST(CLineSave, WritesTheRecordOfTheDocumentText) {
     CLine plain;
     plain.ID = "LN0003";
-    plain.pBegin = Point("PT0001");
-    plain.pEnd = Point("PT0002");
+    plain.pBegin = PointAt("PT0001");
+    plain.pEnd = PointAt("PT0002");
     plain.DrawMode = DrawMode::Own;
     EXPECT_EQ(plain.Save(), "LN0003 PT0001 PT0002 @@ 1 1 0 0 1 2 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;");
     EXPECT_EQ(Fields(plain.Save()).size(), 23u);
@@ -107,8 +105,8 @@ TEST(CLineSave, WritesTheRecordOfTheDocumentText) {
     full.ForeColor = 65280;
     full.GELineStyle = 3;
     full.SetGELineWidth(5);
-    full.AddStruP(Point("PT0009"), 0.25f);
-    full.AddStruP(Point("PT0010"), 0.1f);
+    full.AddStruP(PointAt("PT0009"), 0.25f);
+    full.AddStruP(PointAt("PT0010"), 0.1f);
     full.LKID = "LN0001";
     full.LKID2 = "PT0004";
     full.LKID3 = "PT0005";
@@ -132,10 +130,10 @@ TEST(CLineSave, WritesTheRecordOfTheDocumentText) {
 
 TEST(CLineSave, SinglesReadBackToTheSameBits) {
     CLine line;
-    line.pBegin = Point("PT0001");
-    line.pEnd = Point("PT0002");
+    line.pBegin = PointAt("PT0001");
+    line.pEnd = PointAt("PT0002");
     line.Para1 = 1.0f / 3.0f;
-    line.AddStruP(Point("PT0003"), 2.0f / 3.0f);
+    line.AddStruP(PointAt("PT0003"), 2.0f / 3.0f);
     const auto fields = Fields(line.Save());
     EXPECT_EQ(std::stof(fields[12]), 2.0f / 3.0f);
     EXPECT_EQ(std::stof(fields[20]), 1.0f / 3.0f);
@@ -143,16 +141,16 @@ TEST(CLineSave, SinglesReadBackToTheSameBits) {
 
 TEST(CLineSave, MissingPointOrLyingPointIsAnErrorNotACrash) {
     CLine line;
-    line.pBegin = Point("PT0001");
+    line.pBegin = PointAt("PT0001");
     EXPECT_THROW(line.Save(), VbError);
-    line.pEnd = Point("PT0002");
+    line.pEnd = PointAt("PT0002");
     line.StruPNum = 1;  // a count without its entry
     EXPECT_THROW(line.Save(), VbError);
 }
 
 TEST(CLine, Line1TakesTheGivenPointsAndLine2SharesThemWithTheOtherLine) {
-    auto begin = Point("PT0001", 1, 2, 3);
-    auto end = Point("PT0002", 4, 5, 6);
+    auto begin = PointAt("PT0001", 1, 2, 3);
+    auto end = PointAt("PT0002", 4, 5, 6);
     const auto first = CLine::Line1(begin, end);
     EXPECT_EQ(first->pBegin, begin);
     EXPECT_EQ(first->pEnd, end);
@@ -162,7 +160,7 @@ TEST(CLine, Line1TakesTheGivenPointsAndLine2SharesThemWithTheOtherLine) {
     first->ID = "LN0003";
     first->lt = LineShape::Ray;
     first->ForeColor = 255;
-    first->AddStruP(Point("PT0004"), 0.5f);
+    first->AddStruP(PointAt("PT0004"), 0.5f);
     const auto second = CLine::Line2(*first);
     EXPECT_EQ(second->pBegin, first->pBegin);
     EXPECT_EQ(second->pEnd, first->pEnd);
@@ -182,8 +180,8 @@ TEST(CLine, PointsSamplesFiftyOneEvenStepsBetweenTheTwoPointsWhateverTheKind) {
         SCOPED_TRACE(kind);
         CLine line;
         line.lt = kind;
-        line.pBegin = Point("", 0, 0, 0);
-        line.pEnd = Point("", 5, 0, 10);
+        line.pBegin = PointAt("", 0, 0, 0);
+        line.pEnd = PointAt("", 5, 0, 10);
         std::vector<std::shared_ptr<Position>> samples(3);
         int16_t count = 0;
         line.Points(count, samples);
@@ -213,8 +211,8 @@ TEST(CLine, LineKXGivesSlopeAndInterceptWithTenThousandForVerticalLines) {
     };
     for (const auto& c : cases) {
         CLine line;
-        line.pBegin = Point("", c.x1, c.y1);
-        line.pEnd = Point("", c.x2, c.y2);
+        line.pBegin = PointAt("", c.x1, c.y1);
+        line.pEnd = PointAt("", c.x2, c.y2);
         float k = -1, intercept = -1;
         line.LineKX(k, intercept);
         EXPECT_EQ(k, c.k) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
@@ -224,8 +222,8 @@ TEST(CLine, LineKXGivesSlopeAndInterceptWithTenThousandForVerticalLines) {
 
 TEST(CLines, AddMakesANewLineOnTheGivenPointsWithTheGivenFields) {
     CLines lines;
-    auto begin = Point("PT0001");
-    auto end = Point("PT0002");
+    auto begin = PointAt("PT0001");
+    auto end = PointAt("PT0002");
     const auto line = lines.Add("LN0003", 3, 2.5f, 4, 255, begin, end, 2, "LN0001", "PT0009", "LN0003");
     EXPECT_EQ(lines.count(), 1);
     EXPECT_EQ(lines.Item(1), line);
@@ -245,10 +243,10 @@ TEST(CLines, AddMakesANewLineOnTheGivenPointsWithTheGivenFields) {
 
 TEST(CLines, DuplicateKeyFailsAndAddsNothingAndAnEmptyKeyAddsByPositionOnly) {
     CLines lines;
-    lines.Add("LN0001", 1, 2, 1, 0, Point("A"), Point("B"), 0, "", "", "LN0001");
-    EXPECT_THROW(lines.Add("LN0001", 1, 2, 1, 0, Point("A"), Point("B"), 0, "", "", "LN0001"), DuplicateKeyError);
+    lines.Add("LN0001", 1, 2, 1, 0, PointAt("A"), PointAt("B"), 0, "", "", "LN0001");
+    EXPECT_THROW(lines.Add("LN0001", 1, 2, 1, 0, PointAt("A"), PointAt("B"), 0, "", "", "LN0001"), DuplicateKeyError);
     EXPECT_EQ(lines.count(), 1);
-    const auto keyless = lines.Add("LN0002", 1, 2, 1, 0, Point("A"), Point("B"), 0, "", "", "");
+    const auto keyless = lines.Add("LN0002", 1, 2, 1, 0, PointAt("A"), PointAt("B"), 0, "", "", "");
     EXPECT_EQ(lines.count(), 2);
     EXPECT_EQ(lines.Item(2), keyless);
     EXPECT_FALSE(lines.Contains("LN0002"));
@@ -259,8 +257,8 @@ TEST(CLines, DuplicateKeyFailsAndAddsNothingAndAnEmptyKeyAddsByPositionOnly) {
 }
 
 TEST(CLines, EveryAddMakesItsOwnLineSoTheSelectionHoldsCopies) {
-    auto begin = Point("PT0001");
-    auto end = Point("PT0002");
+    auto begin = PointAt("PT0001");
+    auto end = PointAt("PT0002");
     const auto all = Doc().gLines.Add("LN0003", 1, 2, 1, 0, begin, end, 0, "", "", "LN0003");
     const auto selected = Doc().gSelLines.Add("LN0003", 1, 2, 1, 0, begin, end, 0, "", "", "LN0003");
     EXPECT_NE(all, selected);

@@ -16,19 +16,11 @@
 
 namespace {
 
+using FigureTest::IsAt;
+using FigureTest::Own;
 using FigureTest::Xyz;
 
 constexpr float kQuarter = 1.5707963f;
-
-std::shared_ptr<Position> Own(const std::string& id, Xyz at) { return FigureTest::Point(at, id); }
-
-testing::AssertionResult IsAt(const Position& p, Xyz expected) {
-    if (std::fabs(p.x - expected[0]) <= 1e-5f && std::fabs(p.y - expected[1]) <= 1e-5f &&
-        std::fabs(p.z - expected[2]) <= 1e-5f)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "(" << p.x << ", " << p.y << ", " << p.z << ") is not (" << expected[0]
-                                       << ", " << expected[1] << ", " << expected[2] << ")";
-}
 
 // The document the transformations refer to: the centre PT0001 at (1, 1, 0), the vector from PT0002
 // (0, 0, 0) to PT0003 (1, 2, 3), the z axis as the line LN0004, the x axis as the line LN0005, the

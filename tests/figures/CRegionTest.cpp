@@ -17,9 +17,8 @@
 
 namespace {
 
+using FigureTest::Vertex;
 using FigureTest::Xyz;
-
-std::shared_ptr<Position> Vertex(Xyz p, const std::string& id = "") { return FigureTest::Point(p, id); }
 
 // The argument list of CRegions::Add: entry 0 unused.
 std::vector<std::shared_ptr<Position>> Vertices(std::initializer_list<Xyz> corners) {
@@ -29,13 +28,13 @@ std::vector<std::shared_ptr<Position>> Vertices(std::initializer_list<Xyz> corne
     return list;
 }
 
-testing::AssertionResult IsAt(const Position& p, Xyz expected) {
+testing::AssertionResult IsExactlyAt(const Position& p, Xyz expected) {
     if (p.x == expected[0] && p.y == expected[1] && p.z == expected[2]) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "(" << p.x << ", " << p.y << ", " << p.z << ") is not (" << expected[0]
                                        << ", " << expected[1] << ", " << expected[2] << ")";
 }
 
-const std::initializer_list<Xyz> kSquare = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
+const std::initializer_list<Xyz> kSquareCorners = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
 
 }  // namespace
 
@@ -50,14 +49,14 @@ TEST(CRegionVertices, WritingTheCountMakesNewVerticesAtTheOriginEveryTime) {
     std::vector<std::shared_ptr<Position>> first;
     for (int32_t i = 1; i <= 4; ++i) {
         ASSERT_NE(region.Points(i), nullptr);
-        EXPECT_TRUE(IsAt(*region.Points(i), {0, 0, 0}));
+        EXPECT_TRUE(IsExactlyAt(*region.Points(i), {0, 0, 0}));
         region.Points(i)->x = 5;
         first.push_back(region.Points(i));
     }
     region.SetPTNum(4);  // same count: still new objects at the origin
     for (int32_t i = 1; i <= 4; ++i) {
         EXPECT_NE(region.Points(i), first[size_t(i - 1)]);
-        EXPECT_TRUE(IsAt(*region.Points(i), {0, 0, 0}));
+        EXPECT_TRUE(IsExactlyAt(*region.Points(i), {0, 0, 0}));
     }
 }
 
@@ -161,7 +160,7 @@ TEST(CRegionRecord, VerticesWithoutIDsGiveEmptyFieldsAndAMissingEntryFails) {
 
 TEST(CRegionsAdd, SharesTheVerticesPassedInAndKeepsTheDefaults) {
     auto& regions = Doc().gRegions;
-    const auto corners = Vertices(kSquare);
+    const auto corners = Vertices(kSquareCorners);
     const auto region = regions.Add("RG0005", 0xFF00, 0.4f, 4, corners, "RG0005");
     EXPECT_EQ(regions.count(), 1);
     EXPECT_EQ(regions.Item("RG0005"), region);
@@ -179,7 +178,7 @@ TEST(CRegionsAdd, SharesTheVerticesPassedInAndKeepsTheDefaults) {
 
 TEST(CRegionsAdd, KeysAndFailures) {
     auto& regions = Doc().gRegions;
-    const auto corners = Vertices(kSquare);
+    const auto corners = Vertices(kSquareCorners);
     regions.Add("RG0001", 0, 0, 4, corners, "");
     EXPECT_THROW(regions.Item("RG0001"), VbError);  // added without a key
     EXPECT_EQ(regions.Item(1)->ID, "RG0001");
@@ -230,7 +229,7 @@ TEST(CRegionTriangles, TooFewVerticesGiveANegativeOrZeroCountAndNoTriangles) {
 }
 
 TEST(CRegionOutline, ClosedCopiesWithTheFirstVertexRepeated) {
-    const auto corners = Vertices(kSquare);
+    const auto corners = Vertices(kSquareCorners);
     const auto region = Doc().gRegions.Add("RG0001", 0, 0, 4, corners, "RG0001");
     int32_t count = 0;
     std::vector<std::shared_ptr<Position>> outline;
@@ -240,7 +239,7 @@ TEST(CRegionOutline, ClosedCopiesWithTheFirstVertexRepeated) {
     const Xyz expected[] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}};
     for (size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(IsAt(*outline[i], expected[i]));
+        EXPECT_TRUE(IsExactlyAt(*outline[i], expected[i]));
         for (size_t k = 1; k <= 4; ++k) EXPECT_NE(outline[i], corners[k]);  // copies, not the vertices
         EXPECT_EQ(outline[i]->ID, "");
     }
@@ -256,7 +255,7 @@ TEST(CRegionWorkPlane, TheDocumentHoldsATransparentWhiteSquareInNoCollection) {
     EXPECT_EQ(plane->DrawMode, 0);
     ASSERT_EQ(plane->PTNum(), 4);
     const Xyz corners[] = {{1000, -1000, 0}, {1000, 1000, 0}, {-1000, 1000, 0}, {-1000, -1000, 0}};
-    for (int32_t i = 1; i <= 4; ++i) EXPECT_TRUE(IsAt(*plane->Points(i), corners[i - 1]));
+    for (int32_t i = 1; i <= 4; ++i) EXPECT_TRUE(IsExactlyAt(*plane->Points(i), corners[i - 1]));
     EXPECT_EQ(Doc().gRegions.count(), 0);
 
     plane->Points(1)->z = 3;  // the select tool lifts it; a reset restores it

@@ -18,18 +18,11 @@
 
 namespace {
 
+using FigureTest::IsAt;
+using FigureTest::Vertex;
 using FigureTest::Xyz;
 
 constexpr float kQuarterTurn = 1.5707964f;
-
-std::shared_ptr<Position> Vertex(Xyz p, const std::string& id = "") { return FigureTest::Point(p, id); }
-
-testing::AssertionResult IsAt(const Position& p, Xyz e) {
-    if (std::fabs(p.x - e[0]) <= 1e-5f && std::fabs(p.y - e[1]) <= 1e-5f && std::fabs(p.z - e[2]) <= 1e-5f)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "(" << p.x << ", " << p.y << ", " << p.z << ") is not (" << e[0] << ", "
-                                       << e[1] << ", " << e[2] << ")";
-}
 
 // Parameters a transformation reads from the polygon, or an image copies.
 struct Fields {

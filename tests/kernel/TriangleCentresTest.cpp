@@ -20,7 +20,7 @@ struct Xy {
     double x, y;
 };
 
-Xy Of(const Position& p) { return {p.x, p.y}; }
+Xy XyOf(const Position& p) { return {p.x, p.y}; }
 double Length(Xy a, Xy b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // Angle at corner p of the triangle p, q, r in radians.
@@ -108,7 +108,7 @@ TEST(TriangleCentres, RandomTrianglesAgreeWithTheFormulas) {
     while (compared < 300) {
         const Position a = P(coordinate(random), coordinate(random)), b = P(coordinate(random), coordinate(random)),
                        c = P(coordinate(random), coordinate(random));
-        const Xy A = Of(a), B = Of(b), C = Of(c);
+        const Xy A = XyOf(a), B = XyOf(b), C = XyOf(c);
         const double smallest = std::fmin(AngleAt(A, B, C), std::fmin(AngleAt(B, C, A), AngleAt(C, A, B)));
         if (smallest < 0.35 || Length(A, B) < 5 || Length(B, C) < 5 || Length(C, A) < 5) continue;
         ++compared;
@@ -171,13 +171,13 @@ TEST(FermatPoint, RandomTrianglesReachTheSmallestSumOfDistances) {
     while (compared < 100) {
         const Position a = P(coordinate(random), coordinate(random)), b = P(coordinate(random), coordinate(random)),
                        c = P(coordinate(random), coordinate(random));
-        const Xy A = Of(a), B = Of(b), C = Of(c);
+        const Xy A = XyOf(a), B = XyOf(b), C = XyOf(c);
         const double largest = std::fmax(AngleAt(A, B, C), std::fmax(AngleAt(B, C, A), AngleAt(C, A, B)));
         if (largest > 1.9 || Length(A, B) < 5 || Length(B, C) < 5 || Length(C, A) < 5) continue;
         ++compared;
         SCOPED_TRACE(compared);
         const Xy exact = ExactFermat(A, B, C);
-        const Xy found = Of(*FermatPoint(a, b, c));
+        const Xy found = XyOf(*FermatPoint(a, b, c));
         // The sums are compared in single precision, which hides differences below about 1e-5 of the
         // sum; near the minimum the sum is flat, so the point itself is found to about 0.1.
         const double best = DistanceSum(exact, A, B, C);

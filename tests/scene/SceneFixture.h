@@ -26,6 +26,7 @@ namespace SceneTest {
 using Rgb = std::array<uint8_t, 3>;
 
 inline constexpr Rgb kRed = {255, 0, 0};
+inline constexpr Rgb kBlue = {0, 0, 255};
 inline constexpr Rgb kWhite = {255, 255, 255};
 inline constexpr Rgb kGrid = {200, 150, 0};
 

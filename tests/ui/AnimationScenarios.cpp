@@ -23,13 +23,6 @@ namespace {
 
 const QColor kRed{255, 0, 0};
 
-QDialog* Shown(const QString& title) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
-            return dialog;
-    return nullptr;
-}
-
 QDialog& Open(ScenarioWindow& user, const QString& item, const QString& title) {
     user.Menu({"Animation", item});
     QDialog* dialog = Shown(title);
@@ -37,18 +30,10 @@ QDialog& Open(ScenarioWindow& user, const QString& item, const QString& title) {
     return *dialog;
 }
 
-// A canvas place in percent of the canvas, y up from the bottom as the overlay counts it.
-QPoint Overlay(ScenarioWindow& user, double x, double up) {
-    const QWidget* canvas = user.Window().findChild<QWidget*>("picDraw");
-    return QPoint(int(canvas->width() * x / 100), int(canvas->height() * (100 - up) / 100));
-}
-
 // The player made first stands at (5, 90): its button at x 5.5 to 6.6, its panel to 20, its knob
 // at 7.3 on the bar at 91.5, its first caption row from 87 to 89.
 QPoint Button(ScenarioWindow& user) { return Overlay(user, 6, 91.5); }
-QPoint Panel(ScenarioWindow& user) { return Overlay(user, 12, 92.5); }
 QPoint KnobAtStart(ScenarioWindow& user) { return Overlay(user, 7.3, 92.2); }
-QPoint CaptionRow(ScenarioWindow& user) { return Overlay(user, 10, 88); }
 
 // Menu > Animation Player, then a translation of D by (4, 0) on it, made in its dialog.
 std::shared_ptr<CAniControl> PlayerWithATranslation(ScenarioWindow& user) {

@@ -11,13 +11,7 @@
 
 namespace {
 
-// The open dialog with that title; null when none shows.
-QDialog* Shown(const QString& title) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
-            return dialog;
-    return nullptr;
-}
+using Steps::Shown;
 
 void CurveDialog(ScenarioWindow& user) {
     user.NewDocument();

@@ -14,13 +14,6 @@ using namespace Steps;
 
 namespace {
 
-QDialog* Shown(const QString& title) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
-            return dialog;
-    return nullptr;
-}
-
 void SectorRibbonAndIntersectingLine(ScenarioWindow& user) {
     SelectTool(user);
     const QPoint insideCircle = user.At(3.2f, 0.6f);

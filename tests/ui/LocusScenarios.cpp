@@ -19,19 +19,6 @@ using namespace Steps;
 
 namespace {
 
-QDialog* Shown(const QString& title) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
-            return dialog;
-    return nullptr;
-}
-
-// The player's panel: the player made first stands at (5, 90) of the overlay.
-QPoint Panel(ScenarioWindow& user) {
-    const QWidget* canvas = user.Window().findChild<QWidget*>("picDraw");
-    return QPoint(int(canvas->width() * 12 / 100), int(canvas->height() * (100 - 92.5) / 100));
-}
-
 // D (1, -4) moves up by 4 over the player's 40 steps; its locus is made in the dialog, and 20 ticks
 // later its trace runs from (1, -3.9) to (1, -2).
 void TraceOfAPointMoved(ScenarioWindow& user) {

@@ -20,24 +20,9 @@ using namespace Steps;
 
 namespace {
 
-QDialog* Shown(const QString& title) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
-            return dialog;
-    return nullptr;
-}
-
-// A canvas place in percent of the canvas, y up from the bottom as the overlay counts it.
-QPoint Overlay(ScenarioWindow& user, double x, double up) {
-    const QWidget* canvas = user.Window().findChild<QWidget*>("picDraw");
-    return QPoint(int(canvas->width() * x / 100), int(canvas->height() * (100 - up) / 100));
-}
-
 // The player made first stands at (5, 90): its button near x 6, its panel to x 20, its first caption
 // row from 87 to 89.
 QPoint PlayButton(ScenarioWindow& user) { return Overlay(user, 6, 91.5); }
-QPoint Panel(ScenarioWindow& user) { return Overlay(user, 12, 92.5); }
-QPoint CaptionRow(ScenarioWindow& user) { return Overlay(user, 10, 88); }
 QRect CaptionArea(ScenarioWindow& user) { return QRect(Overlay(user, 5, 89), Overlay(user, 20, 87)); }
 
 void MakeEditAndRunAParameter(ScenarioWindow& user) {

@@ -6,6 +6,9 @@
 #include "figures/DrawMode.h"
 #include "tools/ToolTestSupport.h"
 
+#include <QApplication>
+#include <QDialog>
+
 #include <array>
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
@@ -58,6 +61,21 @@ QPoint EmptyPlace(ScenarioWindow& user) {
     const QWidget* canvas = user.Window().Canvas();
     return {canvas->width() - 30, canvas->height() - 30};
 }
+
+QDialog* Shown(const QString& title) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
+            return dialog;
+    return nullptr;
+}
+
+QPoint Overlay(ScenarioWindow& user, double x, double up) {
+    const QWidget* canvas = user.Window().findChild<QWidget*>("picDraw");
+    return QPoint(int(canvas->width() * x / 100), int(canvas->height() * (100 - up) / 100));
+}
+
+QPoint Panel(ScenarioWindow& user) { return Overlay(user, 12, 92.5); }
+QPoint CaptionRow(ScenarioWindow& user) { return Overlay(user, 10, 88); }
 
 void ShapesDocument() {
     using namespace ToolTest;

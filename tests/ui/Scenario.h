@@ -6,10 +6,15 @@
 
 #include "ui/ScenarioWindow.h"
 
+#include <QPoint>
+#include <QString>
+
 #include <ostream>
 #include <span>
 #include <string>
 #include <vector>
+
+class QDialog;
 
 struct Scenario {
     std::string name;                  // the test's name: letters and digits
@@ -62,6 +67,16 @@ void DrawSegment(ScenarioWindow& user, QPoint from, QPoint to);
 void SelectTool(ScenarioWindow& user);
 // A place on the canvas where the tutorial and the scenarios draw nothing.
 QPoint EmptyPlace(ScenarioWindow& user);
+
+// The open dialog with that title; null when none shows.
+QDialog* Shown(const QString& title);
+
+// A canvas place in percent of the canvas, y up from the bottom as the overlay counts it.
+QPoint Overlay(ScenarioWindow& user, double x, double up);
+// The player made first stands at (5, 90): its panel reaches to x 20, its first caption row runs
+// from 87 to 89.
+QPoint Panel(ScenarioWindow& user);
+QPoint CaptionRow(ScenarioWindow& user);
 
 // The start document of several scenarios: points, a segment, a circle, an arc, a polygon and a text.
 void ShapesDocument();

@@ -25,7 +25,7 @@ struct Pixel {
 };
 
 // Middle of the box around the pure red pixels: the centre of the circle's outline.
-std::optional<Pixel> RedCentre(const QImage& image) {
+std::optional<Pixel> RedBoxCentre(const QImage& image) {
     int minX = image.width(), maxX = -1, minY = image.height(), maxY = -1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -129,7 +129,7 @@ TEST_F(SelectDragWidget, DraggingAVertexMovesTheCircleThroughTheTriangle) {
     const auto circle = AddCircleThrough("CR0004", "PT0001", "PT0002", "PT0003");
     circle->ForeColor = 0x0000FF;  // red
     circle->SetDrawMode(DrawMode::Own);
-    const auto before = RedCentre(Frame());
+    const auto before = RedBoxCentre(Frame());
     ASSERT_TRUE(before);
 
     const QPoint start = Logical(0, 3), end = Logical(0, 5);
@@ -156,7 +156,7 @@ TEST_F(SelectDragWidget, DraggingAVertexMovesTheCircleThroughTheTriangle) {
     const auto centre = Geometry::Circumcenter(*Doc().gPoints.Item("PT0001"), *Doc().gPoints.Item("PT0002"), *c);
     const QImage image = Frame();
     image.save(QString::fromStdString(testing::TempDir()) + "select_drag.png");
-    const auto after = RedCentre(image);
+    const auto after = RedBoxCentre(image);
     ASSERT_TRUE(after);
     const Pixel expected = Device(centre->x, centre->y);
     const double slack = 2 * canvas_.devicePixelRatioF();

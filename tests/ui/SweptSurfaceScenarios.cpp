@@ -16,13 +16,6 @@ using namespace Steps;
 
 namespace {
 
-QDialog* Shown(const QString& title) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
-            return dialog;
-    return nullptr;
-}
-
 QDialog& Open(ScenarioWindow& user, const QStringList& menu, const QString& title) {
     user.Menu(menu);
     QDialog* dialog = Shown(title);

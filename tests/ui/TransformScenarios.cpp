@@ -16,13 +16,6 @@ using namespace Steps;
 namespace {
 
 // The open transformation dialog with that title; null when none shows.
-QDialog* Shown(const QString& title) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
-            return dialog;
-    return nullptr;
-}
-
 QDialog& Open(ScenarioWindow& user, const QString& item, const QString& title) {
     user.Menu({"Transform", item});
     QDialog* dialog = Shown(title);

@@ -19,13 +19,6 @@ using namespace Steps;
 
 namespace {
 
-QDialog* Shown(const QString& title) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->windowTitle() == title)
-            return dialog;
-    return nullptr;
-}
-
 void ExportTheCanvas(ScenarioWindow& user) {
     user.AnswerDialog("Animation Options", [](QDialog& options) {
         FormInput::Type(options, "text1", "3");

@@ -23,7 +23,7 @@ void SelectPoint(const std::string& id) {
     Doc().gSelPoints.Add(p->ID, p->x, p->y, p->z, p->ptype, "", "", 0, p->ID);
 }
 
-void SelectLine(const std::string& id) {
+void AddToSelectedLines(const std::string& id) {
     const auto l = Doc().gLines.Item(id);
     Doc().gSelLines.Add(l->ID, l->lt, 2, 1, 0, l->pBegin, l->pEnd, 0, "", "", l->ID);
 }
@@ -74,7 +74,7 @@ TEST_F(EditCommandsTest, DeletingALineTakesWhatIsBuiltOnIt) {
     Doc().gLines.Item("LN0003")->AddStruP(Position::FigurePoint("PT0006"), 0.5f);
     Doc().gPoints.Add("PT0007", 5, 5, 0, PointKind::Middle, "LN0003", "LN0005", 0, "PT0007");  // made from both lines
     AddLine("LN0008", "PT0006", "PT0004");
-    SelectLine("LN0003");
+    AddToSelectedLines("LN0003");
     EditCommands::Delete();
     const DocumentContainer& doc = Doc();
     for (const char* gone : {"PT0006", "PT0007"}) EXPECT_FALSE(doc.gPoints.Contains(gone)) << gone;
@@ -108,7 +108,7 @@ TEST_F(EditCommandsTest, APointNamingTheRemovedObjectOnlyAsParentGoesWithIt) {
         if (std::string(c.selected) == "PT0001")
             SelectPoint(c.selected);
         else
-            SelectLine(c.selected);
+            AddToSelectedLines(c.selected);
         EditCommands::Delete();
         const std::string parents = testing::PrintToString(c.parents);
         EXPECT_FALSE(Doc().gPoints.Contains("PT0006")) << parents;
@@ -145,7 +145,7 @@ TEST_F(EditCommandsTest, DeleteAllRestartsIDsLabelsAndTheNoteCursor) {
 // A copied segment carries its end points, so that Cut and Paste gives the figure back.
 TEST_F(EditCommandsTest, CutAndPasteGivesTheSegmentBackWithNewIDsAndLabels) {
     TwoSegments();
-    SelectLine("LN0003");
+    AddToSelectedLines("LN0003");
     SelectPoint("PT0001");
     const std::string text = EditCommands::CopyText();
     EXPECT_EQ(text.find("PT0004"), std::string::npos);
@@ -180,7 +180,7 @@ TEST_F(EditCommandsTest, PastedReferencesFollowThePastedObjects) {
 
 TEST_F(EditCommandsTest, PastingTwiceGivesTwoSets) {
     TwoSegments();
-    SelectLine("LN0003");
+    AddToSelectedLines("LN0003");
     const std::string text = EditCommands::CopyText();
     ASSERT_TRUE(EditCommands::Paste(text));
     ASSERT_TRUE(EditCommands::Paste(text));
@@ -191,7 +191,7 @@ TEST_F(EditCommandsTest, PastingTwiceGivesTwoSets) {
 // A text that cannot be pasted whole pastes nothing: the document and the undo stack stay.
 TEST_F(EditCommandsTest, ABadTextPastesNothing) {
     TwoSegments();
-    SelectLine("LN0003");
+    AddToSelectedLines("LN0003");
     const std::string good = EditCommands::CopyText();
     const std::string before = DocumentIO::GetUndoVar();
     const std::string cases[] = {

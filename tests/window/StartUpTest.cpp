@@ -16,7 +16,7 @@
 
 namespace {
 
-class NoText : public TextPrompt {
+class NoTextPrompt : public TextPrompt {
 public:
     bool Show(TextDialog&) override { return false; }
 };
@@ -24,7 +24,7 @@ public:
 class StartUpTest : public testing::Test {
 protected:
     RecordingUserInterface ui;
-    NoText prompt;
+    NoTextPrompt prompt;
     CanvasTools tools{prompt};
     QTemporaryDir dir;
 };

@@ -1,6 +1,7 @@
 // The rows and buttons the construction forms share.
 #include "commands/ui/ConstructionForm.h"
 
+#include "common/ui/FormParts.h"
 #include "common/AppTitle.h"
 #include "common/UserInterface.h"
 
@@ -13,15 +14,7 @@
 
 namespace {
 
-// Runs a button's work; an error it raises is shown and the form stays as it is.
-bool Guarded(const std::function<bool()>& work) {
-    try {
-        return work();
-    } catch (const std::exception& error) {
-        Ui().MsgBox(error.what(), UserInterface::Critical, AppTitle::kText);
-        return false;
-    }
-}
+using FormParts::Guarded;
 
 }  // namespace
 

@@ -15,11 +15,7 @@
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(name);
-    return button;
-}
+using FormParts::Button;
 
 }  // namespace
 

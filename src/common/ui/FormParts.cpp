@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +69,27 @@ QComboBox* EditableList(QWidget* parent, const char* name, const std::vector<std
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCurrentText(QString::fromStdString(text));
     return list;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(name);
+    return label;
+}
+
+bool Guarded(const std::function<bool()>& work) {
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        Ui().MsgBox(error.what(), UserInterface::Critical, AppTitle::kText);
+        return false;
+    }
 }
 
 QHBoxLayout* OkCancel(QDialog* dialog, std::function<bool()> ok) {

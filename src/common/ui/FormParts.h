@@ -14,12 +14,16 @@ class QComboBox;
 class QDialog;
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
 namespace FormParts {
 
+QPushButton* Button(QWidget* parent, const char* name, const char* caption);
+QLabel* Label(QWidget* parent, const char* name, const char* caption);
 QLineEdit* Text(QWidget* parent, const char* name, const std::string& text);
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, bool checked);
 QRadioButton* Option(QWidget* parent, const char* name, const char* caption, bool checked);
@@ -41,6 +45,9 @@ QComboBox* EditableList(QWidget* parent, const char* name, const std::vector<std
 // "OK" (Command1) runs ok and closes the dialog when it returns true; an error it raises is shown
 // and the dialog stays open. "Cancel" (Command2) rejects it.
 QHBoxLayout* OkCancel(QDialog* dialog, std::function<bool()> ok);
+
+// Runs a button's work; an error it raises is shown and the form stays as it is.
+bool Guarded(const std::function<bool()>& work);
 
 std::string Std(const QString& text);
 

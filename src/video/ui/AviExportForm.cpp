@@ -16,7 +16,7 @@
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip = nullptr) {
+QPushButton* ExportButton(QWidget* parent, const char* name, const char* caption, const char* tip = nullptr) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(name);
     if (tip) button->setToolTip(QString::fromUtf8(tip));
@@ -39,11 +39,11 @@ AviExportForm::AviExportForm(FrameGenerator* generator, QWidget* parent) : QDial
     list1_ = Frames(this, "List1");
     list2_ = Frames(this, "List2");
     text1_ = FormParts::Text(this, "Text1", logic_.Text1);
-    auto* select = Button(this, "Command1", ">", "Select a frame");
-    auto* selectAll = Button(this, "Command2", ">>", "Select all frames");
-    auto* remove = Button(this, "Command3", "Del", "Delete the selected frame");
-    auto* generate = Button(this, "Command4", "Generate Frames");
-    auto* save = Button(this, "Command5", "Save Animation");
+    auto* select = ExportButton(this, "Command1", ">", "Select a frame");
+    auto* selectAll = ExportButton(this, "Command2", ">>", "Select all frames");
+    auto* remove = ExportButton(this, "Command3", "Del", "Delete the selected frame");
+    auto* generate = ExportButton(this, "Command4", "Generate Frames");
+    auto* save = ExportButton(this, "Command5", "Save Animation");
 
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();

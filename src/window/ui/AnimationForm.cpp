@@ -19,17 +19,9 @@
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(name);
-    return button;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const char* caption) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(name);
-    return label;
-}
+using FormParts::Button;
+using FormParts::Label;
+using FormParts::Guarded;
 
 // A caption and its box in one row.
 QLineEdit* Field(QWidget* parent, QVBoxLayout* layout, const char* label, const char* caption, const char* name,
@@ -40,16 +32,6 @@ QLineEdit* Field(QWidget* parent, QVBoxLayout* layout, const char* label, const 
     row->addWidget(box, 1);
     layout->addLayout(row);
     return box;
-}
-
-// Runs a button's work; an error it raises is shown and the form stays as it is.
-bool Guarded(const std::function<bool()>& work) {
-    try {
-        return work();
-    } catch (const std::exception& error) {
-        Ui().MsgBox(error.what(), UserInterface::Critical, AppTitle::kText);
-        return false;
-    }
 }
 
 const char* CaptionOf(AnimationKind kind) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::unique_ptr<AnimationDialog> Loaded() {
+std::unique_ptr<AnimationDialog> ColoringLogic() {
     auto logic = std::make_unique<ColoringDialog>();
     logic->Form_Load();
     return logic;
@@ -30,7 +30,7 @@ ColourSwatch* Swatch(QWidget* parent, const char* name, const int32_t& colour, v
 
 }  // namespace
 
-ColoringForm::ColoringForm(QWidget* parent) : AnimationForm(Loaded(), "Coloring Animation", parent) {
+ColoringForm::ColoringForm(QWidget* parent) : AnimationForm(ColoringLogic(), "Coloring Animation", parent) {
     auto& logic = static_cast<ColoringDialog&>(Logic());
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::unique_ptr<AnimationDialog> Loaded() {
+std::unique_ptr<AnimationDialog> DynamicPointLogic() {
     auto logic = std::make_unique<DynamicPointDialog>();
     logic->Form_Load();
     return logic;
@@ -20,7 +20,7 @@ std::unique_ptr<AnimationDialog> Loaded() {
 
 }  // namespace
 
-DynamicPointForm::DynamicPointForm(QWidget* parent) : AnimationForm(Loaded(), "Dynamic Point Animation", parent) {
+DynamicPointForm::DynamicPointForm(QWidget* parent) : AnimationForm(DynamicPointLogic(), "Dynamic Point Animation", parent) {
     auto& logic = static_cast<DynamicPointDialog&>(Logic());
     auto* layout = new QVBoxLayout(this);
     TimeRow(layout);

@@ -17,27 +17,9 @@
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(name);
-    return button;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const char* caption) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(name);
-    return label;
-}
-
-// Runs a button's work; an error it raises is shown and the form stays as it is.
-bool Guarded(const std::function<bool()>& work) {
-    try {
-        return work();
-    } catch (const std::exception& error) {
-        Ui().MsgBox(error.what(), UserInterface::Critical, AppTitle::kText);
-        return false;
-    }
-}
+using FormParts::Button;
+using FormParts::Label;
+using FormParts::Guarded;
 
 }  // namespace
 

@@ -13,6 +13,8 @@
 
 namespace {
 
+using FormParts::Label;
+
 // The run mode of each option, "Normal" (Option1) to "Reverse Repeat" (Option4).
 constexpr RunMode kModes[] = {RunMode::Normal, RunMode::Reverse, RunMode::NormalRepeat, RunMode::ReverseRepeat};
 
@@ -20,12 +22,6 @@ int OptionOf(int32_t mode) {
     for (int k = 0; k < 4; ++k)
         if (static_cast<int32_t>(kModes[k]) == mode) return k + 1;
     return 0;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const char* caption) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(name);
-    return label;
 }
 
 }  // namespace
