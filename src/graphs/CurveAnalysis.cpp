@@ -1,6 +1,7 @@
 // Computing the analyses of a 2D function curve.
 #include "graphs/CurveAnalysis.h"
 
+#include "common/RoundedPi.h"
 #include "common/ShownNumber.h"
 #include "document/DocumentContainer.h"
 #include "expr/ExpressionText.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr double kPi = 3.1416;
+using RoundedPi::kPi;
 
 std::string N(double value) { return ShownNumber::Format(static_cast<float>(value)); }
 

@@ -1,6 +1,7 @@
 // Triangle centres.
 #include "kernel/TriangleCentres.h"
 
+#include "common/RoundedPi.h"
 #include "kernel/KernelSupport.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/SpaceIntersections.h"
@@ -11,7 +12,7 @@ namespace Geometry {
 
 namespace {
 
-constexpr double kPi = 3.1416;
+using RoundedPi::kPi;
 
 // Construction points live on the stack; only results are new points.
 Position Point(double x, double y) {

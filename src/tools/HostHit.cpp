@@ -151,7 +151,7 @@ void HostHit::Record(const std::string& pointID) {
     }
     // A curve holds the document's point itself, as a curve read back does.
     if (curve_)
-        if (const auto point = DocumentPoint(pointID)) {
+        if (const auto point = FindPoint(pointID)) {
             point->CopyCoordinatesFrom(*foot_);
             curve_->StruP.push_back(point);
         }
