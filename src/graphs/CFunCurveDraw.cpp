@@ -154,6 +154,7 @@ void CFunCurve::EmitAnalysis(const Drawing& d, VertexPieces& out) const {
 }
 
 void CFunCurve::EmitImplicit(const Drawing& d, VertexPieces& out) const {
+    outline_.clear();
     CurveVariables vars;
     Expression expression;
     PreparedExpression f;
@@ -182,13 +183,14 @@ void CFunCurve::EmitImplicit(const Drawing& d, VertexPieces& out) const {
     const float z = Doc().view.gDimType == 3 ? 0.01f : 0;
     for (const ContourTracer::Segment& s : ContourTracer::ZeroLine(std::move(grid))) {
         if (polar) {
-            out.Add(s.y0 * std::cos(s.x0), s.y0 * std::sin(s.x0), z);
-            out.Add(s.y1 * std::cos(s.x1), s.y1 * std::sin(s.x1), z);
+            outline_.push_back({s.y0 * std::cos(s.x0), s.y0 * std::sin(s.x0), z});
+            outline_.push_back({s.y1 * std::cos(s.x1), s.y1 * std::sin(s.x1), z});
         } else {
-            out.Add(s.x0, s.y0, z);
-            out.Add(s.x1, s.y1, z);
+            outline_.push_back({s.x0, s.y0, z});
+            outline_.push_back({s.x1, s.y1, z});
         }
     }
+    for (const CurveSample& end : outline_) out.Add(end.x, end.y, end.z);
 }
 
 void CFunCurve::EmitInequality(const Drawing& d, VertexPieces& out) const {

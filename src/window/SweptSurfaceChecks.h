@@ -1,8 +1,11 @@
 // What the surface-of-rotation and extrusion dialogs check before they sample: that an ID names an
-// object of the document, and that an expression converts (the engine tells the user why not).
+// object of the document, and that an expression converts (the engine tells the user why not); and
+// what they tell the user when sampling made no surface.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 class SweptSurfaceChecks {
 public:
@@ -12,6 +15,11 @@ public:
     static bool Converts(const std::string& text);
     // "The selected object is not exist.", with the program's title.
     static void ReportMissing();
+    // Tells the user why OK made no surface: the first expression, by its name in the dialog, that
+    // gives no number, else the profile that cannot be swept (about a centre only points, lines and
+    // curves turn).
+    static void ReportNotMade(std::initializer_list<std::pair<const char*, const std::string*>> expressions,
+                              const std::string& profile, bool aboutCentre);
     // The text without leading and trailing blanks.
     static std::string Trimmed(const std::string& text);
 };
