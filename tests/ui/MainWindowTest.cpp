@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace {
@@ -110,6 +112,48 @@ TEST_F(MainWindowTest, StartsWithTheTutorialMenusToolbarsAndTheSelectionTool) {
     EXPECT_TRUE(window.Button(1, 25)->isChecked());
     EXPECT_FALSE(window.Action("mnuFUndo")->isEnabled());
     EXPECT_TRUE(window.StatusText().isEmpty());
+}
+
+// The Draw menu in its submenus: no caption twice within one menu, every item of the window's Draw
+// menu reached once, the captions as the user knows them.
+TEST_F(MainWindowTest, TheDrawMenuIsLaidOutInItsSubmenus) {
+    QMenu* draw = nullptr;
+    for (QAction* a : window.menuBar()->actions())
+        if (a->text() == "Draw") draw = a->menu();
+    ASSERT_NE(draw, nullptr);
+    QStringList submenus;
+    std::map<QString, int> reached;  // item name -> times found
+    std::map<QString, QString> where;  // caption -> its submenu, of the items checked below
+    const auto walk = [&](QMenu& menu, const QString& path, auto& self) -> void {
+        QStringList captions;
+        for (QAction* a : menu.actions()) {
+            if (a->isSeparator()) continue;
+            EXPECT_FALSE(captions.contains(a->text())) << (path + " > " + a->text()).toStdString() << " twice";
+            captions << a->text();
+            if (a->menu()) {
+                if (&menu == draw) submenus << a->text();
+                self(*a->menu(), a->text(), self);
+                continue;
+            }
+            ++reached[a->objectName()];
+            where[a->text()] = path;
+        }
+    };
+    walk(*draw, "Draw", walk);
+    EXPECT_EQ(submenus, QStringList({"Point", "Line", "Circle", "Arc", "Region", "Triangle", "Quadrangle",
+                                     "Solid Geometry", "Control Button"}));
+    EXPECT_GE(reached.size(), 60u);
+    for (const auto& [item, times] : reached) EXPECT_EQ(times, 1) << item.toStdString();
+    const struct {
+        const char *caption, *submenu;
+    } placed[] = {
+        {"Equidistant Points", "Point"}, {"Scroll Button...", "Control Button"}, {"Light...", "Draw"},
+        {"Segment", "Line"},             {"Line", "Line"},                      {"Polygon", "Region"},
+        {"Spherical Surface", "Region"}, {"Triangle", "Triangle"},              {"Fermat point", "Triangle"},
+        {"Square", "Quadrangle"},        {"Pyramid", "Solid Geometry"},         {"Arc On Circle", "Arc"},
+        {"Normal Direction Spatial Circle", "Circle"}, {"Select", "Draw"},      {"Curve...", "Draw"},
+    };
+    for (const auto& p : placed) EXPECT_EQ(where[p.caption], p.submenu) << p.caption;
 }
 
 TEST_F(MainWindowTest, ADisplayToggleKeepsMenusPopupAndButtonInStep) {
