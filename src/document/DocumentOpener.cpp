@@ -8,6 +8,7 @@
 #include "document/DocumentHistory.h"
 #include "document/DocumentPaths.h"
 #include "document/FieldCursor.h"
+#include "document/HoverReset.h"
 #include "document/PointLabels.h"
 #include "document/ReadContext.h"
 #include "document/RecordReaders.h"
@@ -207,6 +208,7 @@ bool ReadReplacing(std::string_view text, Source source) {
     SampleGraphs(0);
     BuildSwept(Counts{});
     SelectRead(Counts{});
+    DocumentQueries::ClearHover();  // no pointer is over what was just read
     return complete;
 }
 
@@ -267,6 +269,7 @@ bool ReadMerged(std::string_view text) {
     SampleGraphs(before.surfaces);
     BuildSwept(before);
     SelectRead(before);
+    DocumentQueries::ClearHover();
     return complete;
 }
 
