@@ -195,6 +195,17 @@ TEST_F(CanvasInputTest, TheBandSelectsVisibleObjectsFromAnEmptyPress) {
     EXPECT_FALSE(Doc().undo.CanUndo());
 }
 
+// A view drag (here the track ball) from empty canvas turns the view and selects nothing.
+TEST_F(CanvasInputTest, AViewDragSelectsNothing) {
+    ToolTest::AddPoint("PT0001", -100, -100);  // canvas (500, 400)
+    Doc().sceneView->rotating = true;
+    input.Press(CanvasInput::Left, 450, 350);
+    input.Release(CanvasInput::Left, 550, 450);
+    EXPECT_FALSE(Doc().gSelPoints.Contains("PT0001"));
+    EXPECT_FALSE(Doc().sceneView->gBoxSel);
+    EXPECT_FALSE(Doc().sceneView->rotating) << "disarmed by the release";
+}
+
 TEST_F(CanvasInputTest, OnlyALeftReleaseAfterAnEmptyPressSelects) {
     ToolTest::AddPoint("PT0001", -100, -100);
     struct Case {
