@@ -48,12 +48,7 @@ bool ExtrusionSurfaceDialog::Command3_Click() {
     const auto Trimmed = SweptSurfaceChecks::Trimmed;
     const std::string dx = Trimmed(Text1), dy = Trimmed(Text2), dz = Trimmed(Text3), object = Trimmed(Text4);
     const auto edited = editedID_.empty() ? nullptr : DocumentQueries::ElementWithID(doc.gStretchs, editedID_);
-    if (!editedID_.empty() && !edited) {
-        SweptSurfaceChecks::ReportMissing();
-        editedID_.clear();  // a further OK makes a new surface
-        doc.gEditMode = 0;
-        return false;
-    }
+    if (SweptSurfaceChecks::EditedGone(editedID_, edited != nullptr)) return false;
     // A new surface takes its number first: a refused OK leaves it used.
     const std::string id = edited ? edited->ID : doc.TakeNextID("SS");
     if (!SweptSurfaceChecks::Names(object)) {

@@ -64,12 +64,7 @@ bool RotationSurfaceDialog::Command3_Click() {
     const std::string angle = SweptSurfaceChecks::Trimmed(Text1), centre = SweptSurfaceChecks::Trimmed(Text2),
                       object = SweptSurfaceChecks::Trimmed(Text3);
     const auto edited = editedID_.empty() ? nullptr : DocumentQueries::ElementWithID(doc.gSurRots, editedID_);
-    if (!editedID_.empty() && !edited) {
-        SweptSurfaceChecks::ReportMissing();
-        editedID_.clear();  // a further OK makes a new surface
-        doc.gEditMode = 0;
-        return false;
-    }
+    if (SweptSurfaceChecks::EditedGone(editedID_, edited != nullptr)) return false;
     // A new surface takes its number first: a refused OK leaves it used.
     const std::string id = edited ? edited->ID : doc.TakeNextID("SR");
     if (!SweptSurfaceChecks::Names(centre) || !SweptSurfaceChecks::Names(object)) {

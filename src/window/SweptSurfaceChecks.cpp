@@ -23,6 +23,14 @@ bool SweptSurfaceChecks::Converts(const std::string& text) {
     return expression.InfixToPostfix(ExpressionText::InsertMultiplySigns(text), vars, postfix) == 0;
 }
 
+bool SweptSurfaceChecks::EditedGone(std::string& editedID, bool found) {
+    if (editedID.empty() || found) return false;
+    ReportMissing();
+    editedID.clear();
+    Doc().gEditMode = 0;
+    return true;
+}
+
 void SweptSurfaceChecks::ReportMissing() {
     Ui().MsgBox("The selected object is not exist.", UserInterface::OkOnly, AppTitle::kText);
 }

@@ -13,6 +13,9 @@ public:
     static bool Names(const std::string& id);
     // Whether the text converts with the document's names; the engine shows its syntax message.
     static bool Converts(const std::string& text);
+    // Whether the dialog was opened on a surface that is gone (editedID names one, found is false): the
+    // user is told, the edit protocol ends and editedID is cleared, so that a further OK makes a new one.
+    static bool EditedGone(std::string& editedID, bool found);
     // "The selected object is not exist.", with the program's title.
     static void ReportMissing();
     // Tells the user why OK made no surface: the first expression, by its name in the dialog, that

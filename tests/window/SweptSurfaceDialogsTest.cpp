@@ -106,21 +106,25 @@ TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
         {"1/0", "LN0004", "CR0005", "The angle does not give a number."},
         {"(", "LN0004", "CR0005", nullptr},  // the engine's own syntax message
     };
+    // OK refused with the message (any one when null): nothing made, nothing pushed, one number used.
+    const auto expectRefused = [&](auto& dialog, const char* message) {
+        ui_.messages.clear();
+        const size_t before = Snapshots();
+        const int32_t number = Doc().gIDNum;
+        EXPECT_FALSE(dialog.Command3_Click());
+        EXPECT_EQ(Doc().gSurRots.count() + Doc().gStretchs.count(), 0);
+        EXPECT_EQ(Snapshots(), before);
+        EXPECT_EQ(Doc().gIDNum, number + 1);
+        ASSERT_EQ(ui_.messages.size(), 1u);
+        if (message) EXPECT_EQ(ui_.messages[0].prompt, message);
+    };
     for (const auto& c : rotations) {
         SCOPED_TRACE(std::string(c.angle) + " " + c.centre + " " + c.object);
-        ui_.messages.clear();
         RotationSurfaceDialog d;
         d.Text1 = c.angle;
         d.Text2 = c.centre;
         d.Text3 = c.object;
-        const size_t before = Snapshots();
-        const int32_t number = Doc().gIDNum;
-        EXPECT_FALSE(d.Command3_Click());
-        EXPECT_EQ(Doc().gSurRots.count(), 0);
-        EXPECT_EQ(Snapshots(), before);
-        EXPECT_EQ(Doc().gIDNum, number + 1);
-        ASSERT_EQ(ui_.messages.size(), 1u);
-        if (c.message) EXPECT_EQ(ui_.messages[0].prompt, c.message);
+        expectRefused(d, c.message);
     }
     const struct {
         const char *dx, *object, *message;
@@ -132,18 +136,10 @@ TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
     };
     for (const auto& c : extrusions) {
         SCOPED_TRACE(std::string("[") + c.dx + "] " + c.object);
-        ui_.messages.clear();
         ExtrusionSurfaceDialog d;
         d.Text1 = c.dx;
         d.Text4 = c.object;
-        const size_t before = Snapshots();
-        const int32_t number = Doc().gIDNum;
-        EXPECT_FALSE(d.Command3_Click());
-        EXPECT_EQ(Doc().gStretchs.count(), 0);
-        EXPECT_EQ(Snapshots(), before);
-        EXPECT_EQ(Doc().gIDNum, number + 1);
-        ASSERT_EQ(ui_.messages.size(), 1u);
-        EXPECT_EQ(ui_.messages[0].prompt, c.message);
+        expectRefused(d, c.message);
     }
     ExtrusionSurfaceDialog good;
     good.Text4 = "LN0004";
