@@ -8,8 +8,6 @@
 #include "document/DocumentHistory.h"
 #include "window/LocusDialog.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr float kCursorStep = 5;  // how far the placement cursor drops per player
@@ -32,8 +30,9 @@ std::string NewPlayer() {
     // At the cursor, lowered in its steps past the players there (a reopened document starts the
     // cursor at the top again).
     const auto taken = [&doc](float y) {
-        return std::any_of(doc.gAniCtrls.begin(), doc.gAniCtrls.end(),
-                           [&](const auto& other) { return PlayerWidget::Covers(*other, doc.gNotePosX, y); });
+        for (const auto& other : doc.gAniCtrls)
+            if (PlayerWidget::Covers(*other, doc.gNotePosX, y)) return true;
+        return false;
     };
     while (taken(doc.gNotePosY)) doc.gNotePosY -= kCursorStep;
     const auto player = doc.gAniCtrls.Add(id, PlayerStatus::Stopped, doc.gNotePosX, doc.gNotePosY, mode, 0, {}, id);
