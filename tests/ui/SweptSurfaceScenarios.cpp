@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 using namespace Steps;
@@ -76,7 +77,8 @@ void RotationDialog(ScenarioWindow& user) {
     QDialog* edit = Shown("Surface of Rotation");
     ASSERT_TRUE(edit);
     EXPECT_EQ(FormTest::TextOf(*edit, "Text2"), "LN0001");
-    FormInput::Type(*edit, "Text1", "1/0");  // undefined: refused without a word
+    FormInput::Type(*edit, "Text1", "1/0");  // undefined: refused, saying why
+    user.AnswerMessage("The angle does not give a number.", QMessageBox::Ok);
     FormInput::Click(*edit, "Command3");
     ASSERT_TRUE(Shown("Surface of Rotation"));
     EXPECT_EQ(surface->RotAngle, "pi");
