@@ -73,6 +73,9 @@ public:
     float ParameterValue() const;
     // "<name> = <value>" with RangeFrom2 decimals; with none, the value rounded and a point.
     std::string ParameterCaption(float value) const;
+    // The one caption format of parameters, made, stepped or read: name, " = ", the value with the
+    // number of decimals rounded, halves to the even one, at least 0.
+    static std::string ParameterCaption(const std::string& name, float decimals, float value);
     // Sets a parameter's value (RangeTo2) and caption for Step; touches no object.
     void UpdateParameter();
 

@@ -28,8 +28,10 @@ float CAnimation::ParameterValue() const {
     return RangeFrom1 + static_cast<float>(Step - start) * inc;
 }
 
-std::string CAnimation::ParameterCaption(float value) const {
-    const int n = DecimalsOf(RangeFrom2);
+std::string CAnimation::ParameterCaption(float value) const { return ParameterCaption(Para1, RangeFrom2, value); }
+
+std::string CAnimation::ParameterCaption(const std::string& name, float decimals, float value) {
+    const int n = DecimalsOf(decimals);
     // Halves away from zero, as a number pattern rounds; a float times a power of ten up to 10^8 is
     // exact in a double, so the halves are found exactly. Adding 0 turns -0 into 0.
     const double scale = std::pow(10.0, n);
@@ -38,7 +40,7 @@ std::string CAnimation::ParameterCaption(float value) const {
     const auto written = std::to_chars(text.data(), text.data() + text.size(), rounded, std::chars_format::fixed, n);
     std::string shown(text.data(), written.ptr);
     if (n == 0) shown += '.';
-    return Para1 + " = " + shown;
+    return name + " = " + shown;
 }
 
 void CAnimation::UpdateParameter() {

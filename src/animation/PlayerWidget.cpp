@@ -93,6 +93,11 @@ int32_t StepAt(const CAniControl& player, float x) {
 
 float RowY(const CAniControl& player, int i) { return player.PosY - kRowSpacing * static_cast<float>(i); }
 
+bool Covers(const CAniControl& p, float x, float y) {
+    const float top = p.PosY + kHeight, bottom = RowY(p, p.AniNum);
+    return x < p.PosX + kWidth && p.PosX < x + kWidth && y < top && bottom < y + kHeight;
+}
+
 bool PickStart(const CAniControl& p, float x, float y) {
     const float up = 100 - y;
     return p.PosX + 0.5f < x && x < p.PosX + 1.6f && p.PosY < up && up < p.PosY + kHeight;

@@ -21,6 +21,9 @@ int32_t StepAt(const CAniControl& player, float x);
 // The lower edge of animation i's caption row.
 float RowY(const CAniControl& player, int i);
 
+// Whether a panel at (x, y) would lie on the player's panel or on its caption rows.
+bool Covers(const CAniControl& player, float x, float y);
+
 // On the play button: PosX + 0.5 < x < PosX + 1.6, over the panel's height.
 bool PickStart(const CAniControl& player, float x, float y);
 // On the knob: closer than 1 to its centre.

@@ -34,10 +34,12 @@ public:
     // Notes are never taken by a rubber band.
     bool BoxSel(float, float, float, float) const { return false; }
 
-    // The computation's memory, never written: the failure message last shown (shown again only when
-    // it changes) and the prepared form of a computed note's expression with what it was made from.
+    // The computation's memory, never written: the failure message last shown and the definition it
+    // was shown for (shown again only when either changes), and the prepared form of a computed
+    // note's expression with what it was made from.
     struct Compiled {
         std::string message;
+        std::string messageFor;
         std::string expression;
         uint64_t namesVersion = 0;
         bool valid = false;

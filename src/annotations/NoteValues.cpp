@@ -267,13 +267,14 @@ std::string Evaluate(CNote& note, const Table& table) {
     return {};
 }
 
-// Shows a note's failure once: again only after the note computed well or failed otherwise.
+// Shows a note's failure once per change of the note: again only after the note computed well, failed
+// otherwise or was given another definition.
 void Tell(CNote& note, const std::string& failure) {
-    if (failure.empty() || failure == note.compiled.message) {
-        note.compiled.message = failure;
-        return;
-    }
+    std::string definition = std::to_string(note.NoteType) + '\n' + note.Para1 + '\n' + note.Para2 + '\n' + note.Para3;
+    const bool told = failure == note.compiled.message && definition == note.compiled.messageFor;
     note.compiled.message = failure;
+    note.compiled.messageFor = std::move(definition);
+    if (failure.empty() || told) return;
     Ui().MsgBox(failure, UserInterface::OkOnly, AppTitle::kText);
 }
 

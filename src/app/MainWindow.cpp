@@ -416,10 +416,8 @@ void MainWindow::BindViewCommands() {
 }
 
 void MainWindow::BindDrawCommands() {
-    dispatcher_.Bind("mnuSelect", [] {
-        Doc().gCommandType = ToolMode::Selection;
-        Doc().sceneView->gBoxSel = true;
-    });
+    // The band shows only while a press of the selection tool draws it, never the last one again.
+    dispatcher_.Bind("mnuSelect", [] { Doc().gCommandType = ToolMode::Selection; });
     dispatcher_.Bind("mnuDrawP", [this] {
         Doc().gCommandType = ToolMode::Point;
         tools_.settings.gPType = PointKind::Free;

@@ -263,6 +263,6 @@ bool QtUserInterface::ChooseColor(int32_t& colour) {
     return true;
 }
 
-void QtUserInterface::OpenAddress(const std::string& address) {
-    QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(address)));
+bool QtUserInterface::OpenAddress(const std::string& address) {
+    return QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(address)));
 }

@@ -27,7 +27,7 @@ public:
     void EnableUndoRedo(bool canUndo, bool canRedo) override;
     bool ShowDialog(const std::string& name, bool modal) override;
     bool ChooseColor(int32_t& colour) override;
-    void OpenAddress(const std::string& address) override;
+    bool OpenAddress(const std::string& address) override;
     // A player was clicked on the canvas: the open animation dialog of the kind gAniType names
     // takes it as the player that receives its animation.
     void PlayerPicked(const std::string& id);

@@ -52,8 +52,9 @@ public:
     virtual bool ChooseColor(int32_t& /*colour*/) { return false; }
 
     // Hands an address (a web or mail address, a file) to the desktop to open with its default
-    // program. Core code decides first whether it may be opened (ButtonTargets).
-    virtual void OpenAddress(const std::string& /*address*/) {}
+    // program. Core code decides first whether it may be opened (ButtonTargets). False when nothing
+    // took it (no program for it, no web browser).
+    virtual bool OpenAddress(const std::string& /*address*/) { return false; }
 };
 
 // The user interface the document container holds (Ui()): how core code below the document

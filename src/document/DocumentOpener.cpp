@@ -9,6 +9,7 @@
 #include "document/DocumentHistory.h"
 #include "document/DocumentPaths.h"
 #include "document/FieldCursor.h"
+#include "document/HoverReset.h"
 #include "document/PointLabels.h"
 #include "document/ReadContext.h"
 #include "document/RecordReaders.h"
@@ -209,6 +210,7 @@ bool ReadReplacing(std::string_view text, Source source) {
     BuildSwept(Counts{});
     LocusStart::FromStepZero();
     SelectRead(Counts{});
+    DocumentQueries::ClearHover();  // no pointer is over what was just read
     return complete;
 }
 
@@ -270,6 +272,7 @@ bool ReadMerged(std::string_view text) {
     BuildSwept(before);
     LocusStart::FromStepZero(before.loci);
     SelectRead(before);
+    DocumentQueries::ClearHover();
     return complete;
 }
 

@@ -148,8 +148,10 @@ public:
     bool LineInter(const CLine& lin, std::shared_ptr<Position>& pInter) const;
 
     void SetDrawMode(int32_t eDrawMode) { DrawMode = eDrawMode; }
-    // Hit test of the sample polyline with the cursor ray (segments with an undefined sample skipped).
+    // Hit test of the sample polyline with the cursor ray (segments with an undefined sample skipped);
+    // an implicit curve's is the outline its last drawing traced, none before its first.
     bool Pick(const Position& posP, const Position& posB, const Position& posE) const;
+    // Whether a sample (an implicit curve: a point of the outline last drawn) lies in the rectangle.
     bool BoxSel(float x1, float y1, float x2, float y2) const;
     // Puts each lying point on the curve at its own nearest place, and its document point with it.
     void UpdateStru();
@@ -185,6 +187,8 @@ private:
     AnalysisInputs analysedInputs_;
     std::vector<std::string> markerIDs_;
     std::string problem_;
+    // The implicit outline of the last drawing, as drawn: two ends per segment. Kept for picking.
+    mutable std::vector<CurveSample> outline_;
 
     void EmitExplicit(const Drawing& drawing, VertexPieces& out) const;
     void EmitImplicit(const Drawing& drawing, VertexPieces& out) const;

@@ -192,15 +192,18 @@ std::optional<std::vector<ContourTracer::Segment>> CFunCurve::ImplicitOutline(co
 }
 
 void CFunCurve::EmitImplicit(const Drawing& d, VertexPieces& out) const {
+    outline_.clear();
     const auto segments = ImplicitOutline(d);
     if (!segments) return;
     out.Use(LineState(d.width, 1));
     UseColour(d.ownColour, out);
     const float z = Doc().view.gDimType == 3 ? 0.01f : 0;
+    // Picking follows the outline last drawn.
     for (const ContourTracer::Segment& s : *segments) {
-        out.Add(s.x0, s.y0, z);
-        out.Add(s.x1, s.y1, z);
+        outline_.push_back({s.x0, s.y0, z});
+        outline_.push_back({s.x1, s.y1, z});
     }
+    for (const CurveSample& end : outline_) out.Add(end.x, end.y, end.z);
 }
 
 std::optional<std::vector<std::array<float, 2>>> CFunCurve::InequalityNodes(const Drawing& d) const {

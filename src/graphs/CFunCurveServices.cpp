@@ -71,12 +71,15 @@ bool CFunCurve::LineInter(const CLine& lin, std::shared_ptr<Position>& pInter) c
 }
 
 bool CFunCurve::Pick(const Position& posP, const Position& posB, const Position& posE) const {
-    const std::vector<CurveSample>& row = samples_.curve;
+    // The samples run as one polyline; the outline is separate segments.
+    const bool outline = Form() == CurveForm::Implicit;
+    const std::vector<CurveSample>& row = outline ? outline_ : samples_.curve;
+    const size_t stride = outline ? 2 : 1;
     CLine segment;
     segment.lt = 1;
     segment.pBegin = std::make_shared<Position>();
     segment.pEnd = std::make_shared<Position>();
-    for (size_t i = 0; i + 1 < row.size(); ++i) {
+    for (size_t i = 0; i + 1 < row.size(); i += stride) {
         if (!Defined(row[i]) || !Defined(row[i + 1])) continue;
         segment.pBegin->SetCoordinates(row[i].x, row[i].y, row[i].z);
         segment.pEnd->SetCoordinates(row[i + 1].x, row[i + 1].y, row[i + 1].z);
@@ -86,7 +89,7 @@ bool CFunCurve::Pick(const Position& posP, const Position& posB, const Position&
 }
 
 bool CFunCurve::BoxSel(float x1, float y1, float x2, float y2) const {
-    for (const CurveSample& s : samples_.curve)
+    for (const CurveSample& s : Form() == CurveForm::Implicit ? outline_ : samples_.curve)
         if (Defined(s) && At(s).BoxSel(x1, y1, x2, y2)) return true;
     return false;
 }

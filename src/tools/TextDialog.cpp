@@ -22,7 +22,7 @@ void TextDialog::Form_Load() {
     for (int size = 1; size <= 10; ++size) Combo1.push_back(std::to_string(size));
     Combo1Index = 2;
     Text1.clear();
-    SwatchColour = kFrameColour;
+    SwatchColour = 0;
     const DocumentContainer& doc = Doc();
     if (!Editing() || !doc.gTexts.Contains(doc.gEditID)) return;
     const auto text = doc.gTexts.Item(doc.gEditID);

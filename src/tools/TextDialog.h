@@ -8,9 +8,6 @@
 
 class TextDialog {
 public:
-    // The swatch's colour at opening: the system colour of window frames, as records write it.
-    static constexpr int32_t kFrameColour = -2147483642;
-
     // Controls.
     std::string Text1;                // the content box
     std::vector<std::string> Combo1;  // "1" to "10"
@@ -23,7 +20,7 @@ public:
     int32_t TextColor = 0;
 
     // Fills the size list and shows the edited text when the edit protocol names one, else an empty
-    // box, size 3 and the frame colour.
+    // box, size 3 and black.
     void Form_Load();
     // Publishes the values and writes them into the edited text, recording one undo snapshot when
     // that changed it. False when the dialog stays open: the edited text is gone, which the user is

@@ -3,11 +3,14 @@
 
 #include "animation/CAniControl.h"
 #include "animation/CAnimation.h"
+#include "animation/PlayerWidget.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "window/LocusDialog.h"
 
 namespace {
+
+constexpr float kCursorStep = 5;  // how far the placement cursor drops per player
 
 void Open(AnimationKind kind, const char* form) {
     DocumentContainer& doc = Doc();
@@ -24,12 +27,20 @@ std::string NewPlayer() {
     DocumentContainer& doc = Doc();
     const std::string id = doc.TakeNextID("AC");
     const auto mode = static_cast<int32_t>(RunMode::ReverseRepeat);
+    // At the cursor, lowered in its steps past the players there (a reopened document starts the
+    // cursor at the top again).
+    const auto taken = [&doc](float y) {
+        for (const auto& other : doc.gAniCtrls)
+            if (PlayerWidget::Covers(*other, doc.gNotePosX, y)) return true;
+        return false;
+    };
+    while (taken(doc.gNotePosY)) doc.gNotePosY -= kCursorStep;
     const auto player = doc.gAniCtrls.Add(id, PlayerStatus::Stopped, doc.gNotePosX, doc.gNotePosY, mode, 0, {}, id);
     player->Steps = 40;
     player->RunTimes = 4000;
     player->CreateTimer();
     DocumentIO::PushUndo();
-    doc.gNotePosY -= 5;
+    doc.gNotePosY -= kCursorStep;
     doc.Ui().RequestRedraw();
     return id;
 }

@@ -31,7 +31,9 @@ void OpenLink(const std::string& address) {
       UserInterface::Yes)
             return;
     }
-    Ui().OpenAddress(address);
+    if (!Ui().OpenAddress(address))
+        Ui().MsgBox("The address \"" + address + "\" could not be opened.",
+                    UserInterface::OkOnly + UserInterface::Exclamation, AppTitle::kText);
 }
 
 std::string SamplePath(const std::string& para1, int16_t pathType, const std::string& folder) {

@@ -12,7 +12,7 @@ namespace ButtonTargets {
 bool OpensDirectly(const std::string& address);
 
 // Opens the address through the user interface, asking first when it is not a web or mail address;
-// an empty address opens nothing.
+// an empty address opens nothing. When nothing took the address the user is told so.
 void OpenLink(const std::string& address);
 
 // The file a sample button names: an absolute path as it is (pathType 1); any other path type

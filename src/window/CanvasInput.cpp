@@ -112,11 +112,12 @@ void CanvasInput::Release(int button, float x, float y) {
         });
         if (hit && InSelectionMode()) Guarded([] { DocumentIO::PushUndo(); });
     }
+    const bool viewDrag = tools_.selectState.viewDragArmed;
     ViewCommands::DisarmDrags();
     tools_.selectState.viewDragArmed = false;
     if (InSelectionMode()) {
-        // Only a band drawn from empty canvas with the left button selects.
-        if (endsSelectionPress && !hit && tools_.selectState.WantsBoxSelection())
+        // Only a band drawn from empty canvas with the left button selects; a view drag draws none.
+        if (endsSelectionPress && !hit && !viewDrag && tools_.selectState.WantsBoxSelection())
             Guarded([&] { BoxPass(x, y, points.pPos1, points.pPos2); });
         Doc().sceneView->gBoxSel = false;
     }

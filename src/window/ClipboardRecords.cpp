@@ -6,6 +6,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/FieldCursor.h"
+#include "document/HoverReset.h"
 #include "document/PointLabels.h"
 #include "document/ReadContext.h"
 #include "document/RecordReaders.h"
@@ -196,6 +197,7 @@ bool Paste(std::string_view text) {
     TakeOffSelection(doc.gRegions, counts.regions);
     TakeOffSelection(doc.gInterLines, counts.interLines);
     TakeOffSelection(doc.gLocuses, counts.loci);
+    DocumentQueries::ClearHover();  // copied under the pointer, pasted where it is not
     for (long i = counts.interLines + 1; i <= doc.gInterLines.count(); ++i) doc.gInterLines.Item(i)->InitLines();
     doc.gIDNum = highest;
     DocumentIO::PushUndo();

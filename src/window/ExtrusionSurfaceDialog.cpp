@@ -48,9 +48,11 @@ bool ExtrusionSurfaceDialog::Command3_Click() {
     const auto Trimmed = SweptSurfaceChecks::Trimmed;
     const std::string dx = Trimmed(Text1), dy = Trimmed(Text2), dz = Trimmed(Text3), object = Trimmed(Text4);
     const auto edited = editedID_.empty() ? nullptr : DocumentQueries::ElementWithID(doc.gStretchs, editedID_);
-    if ((!editedID_.empty() && !edited) || !SweptSurfaceChecks::Names(object)) {
+    if (SweptSurfaceChecks::EditedGone(editedID_, edited != nullptr)) return false;
+    // A new surface takes its number first: a refused OK leaves it used.
+    const std::string id = edited ? edited->ID : doc.TakeNextID("SS");
+    if (!SweptSurfaceChecks::Names(object)) {
         SweptSurfaceChecks::ReportMissing();
-        if (!editedID_.empty() && !edited) editedID_.clear();  // a further OK makes a new surface
         doc.gEditMode = 0;
         return false;
     }
@@ -76,8 +78,12 @@ bool ExtrusionSurfaceDialog::Command3_Click() {
     made->DX = dx;
     made->DY = dy;
     made->DZ = dz;
-    if (!made->GetPoints()) return false;
-    SweptSurfaceCommit::Commit(made, edited, editedID_, doc.gStretchs, doc.gSelStretchs, "SS");
+    made->ID = id;
+    if (!made->GetPoints()) {
+        SweptSurfaceChecks::ReportNotMade({{"Dx", &dx}, {"Dy", &dy}, {"Dz", &dz}}, object, false);
+        return false;
+    }
+    SweptSurfaceCommit::Commit(made, edited, editedID_, doc.gStretchs, doc.gSelStretchs);
     return true;
 }
 

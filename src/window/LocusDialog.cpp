@@ -44,7 +44,9 @@ void LocusDialog::Command2_Click() {
 bool LocusDialog::Command3_Click() {
     const std::string player = TrimmedText::Blanks(Text6);
     if (!Doc().gAniCtrls.Contains(player)) {
-        Ui().MsgBox("The selected object is not exist.", UserInterface::OkOnly, "");
+        Ui().MsgBox(player.empty() || player == kNoPlayer ? "Please select a player first."
+                                                          : "The player " + player + " does not exist.",
+                    UserInterface::OkOnly, "");
         return false;
     }
     if (List1.empty()) return true;

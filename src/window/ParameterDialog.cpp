@@ -1,6 +1,7 @@
 // The parameter dialog's own fields and checks.
 #include "window/ParameterDialog.h"
 
+#include "animation/CAnimation.h"
 #include "common/AppTitle.h"
 #include "common/ShownNumber.h"
 #include "common/UserInterface.h"
@@ -54,7 +55,7 @@ void ParameterDialog::WriteOwn(CAnimation& animation, bool made) const {
     if (made && counter < std::numeric_limits<int32_t>::max()) ++counter;
 }
 
-std::string ParameterDialog::Caption() const { return Trimmed(Text1) + " = " + ShownNumber::Format(min_); }
+std::string ParameterDialog::Caption() const { return CAnimation::ParameterCaption(Trimmed(Text1), decimals_, min_); }
 
 bool ParameterDialog::CheckOwn() const {
     const std::string name = Trimmed(Text1);

@@ -64,9 +64,11 @@ bool RotationSurfaceDialog::Command3_Click() {
     const std::string angle = SweptSurfaceChecks::Trimmed(Text1), centre = SweptSurfaceChecks::Trimmed(Text2),
                       object = SweptSurfaceChecks::Trimmed(Text3);
     const auto edited = editedID_.empty() ? nullptr : DocumentQueries::ElementWithID(doc.gSurRots, editedID_);
-    if ((!editedID_.empty() && !edited) || !SweptSurfaceChecks::Names(centre) || !SweptSurfaceChecks::Names(object)) {
+    if (SweptSurfaceChecks::EditedGone(editedID_, edited != nullptr)) return false;
+    // A new surface takes its number first: a refused OK leaves it used.
+    const std::string id = edited ? edited->ID : doc.TakeNextID("SR");
+    if (!SweptSurfaceChecks::Names(centre) || !SweptSurfaceChecks::Names(object)) {
         SweptSurfaceChecks::ReportMissing();
-        if (!editedID_.empty() && !edited) editedID_.clear();  // a further OK makes a new surface
         doc.gEditMode = 0;
         return false;
     }
@@ -89,7 +91,11 @@ bool RotationSurfaceDialog::Command3_Click() {
     made->RotCenterID = centre;
     made->RotObjID = object;
     made->RotAngle = angle;
-    if (!made->GetPoints()) return false;
-    SweptSurfaceCommit::Commit(made, edited, editedID_, doc.gSurRots, doc.gSelSurRots, "SR");
+    made->ID = id;
+    if (!made->GetPoints()) {
+        SweptSurfaceChecks::ReportNotMade({{"The angle", &angle}}, object, centre.rfind("PT", 0) == 0);
+        return false;
+    }
+    SweptSurfaceCommit::Commit(made, edited, editedID_, doc.gSurRots, doc.gSelSurRots);
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include "common/AppTitle.h"
 #include "common/TrimmedText.h"
+#include "derived/SweepExpressions.h"
+#include "derived/SweepProfile.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "document/DocumentVariables.h"
@@ -22,8 +24,33 @@ bool SweptSurfaceChecks::Converts(const std::string& text) {
     return expression.InfixToPostfix(ExpressionText::InsertMultiplySigns(text), vars, postfix) == 0;
 }
 
+bool SweptSurfaceChecks::EditedGone(std::string& editedID, bool found) {
+    if (editedID.empty() || found) return false;
+    ReportMissing();
+    editedID.clear();
+    Doc().gEditMode = 0;
+    return true;
+}
+
 void SweptSurfaceChecks::ReportMissing() {
     Ui().MsgBox("The selected object is not exist.", UserInterface::OkOnly, AppTitle::kText);
+}
+
+void SweptSurfaceChecks::ReportNotMade(std::initializer_list<std::pair<const char*, const std::string*>> expressions,
+                                       const std::string& profile, bool aboutCentre) {
+    for (const auto& [name, text] : expressions) {
+        float value = 0;
+        if (!SweepExpressions::Evaluate({text}, {&value})) {
+            Ui().MsgBox(std::string(name) + " does not give a number.", UserInterface::OkOnly, AppTitle::kText);
+            return;
+        }
+    }
+    if (aboutCentre && !SweepProfile::TurnsAboutCentre(profile)) {
+        Ui().MsgBox("Only a point, a line or a curve can be turned about a center point.", UserInterface::OkOnly,
+                    AppTitle::kText);
+        return;
+    }
+    Ui().MsgBox("No surface can be made of the selected object.", UserInterface::OkOnly, AppTitle::kText);
 }
 
 std::string SweptSurfaceChecks::Trimmed(const std::string& text) {

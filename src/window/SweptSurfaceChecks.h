@@ -1,8 +1,11 @@
 // What the surface-of-rotation and extrusion dialogs check before they sample: that an ID names an
-// object of the document, and that an expression converts (the engine tells the user why not).
+// object of the document, and that an expression converts (the engine tells the user why not); and
+// what they tell the user when sampling made no surface.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 class SweptSurfaceChecks {
 public:
@@ -10,8 +13,16 @@ public:
     static bool Names(const std::string& id);
     // Whether the text converts with the document's names; the engine shows its syntax message.
     static bool Converts(const std::string& text);
+    // Whether the dialog was opened on a surface that is gone (editedID names one, found is false): the
+    // user is told, the edit protocol ends and editedID is cleared, so that a further OK makes a new one.
+    static bool EditedGone(std::string& editedID, bool found);
     // "The selected object is not exist.", with the program's title.
     static void ReportMissing();
+    // Tells the user why OK made no surface: the first expression, by its name in the dialog, that
+    // gives no number, else the profile that cannot be swept (about a centre only points, lines and
+    // curves turn).
+    static void ReportNotMade(std::initializer_list<std::pair<const char*, const std::string*>> expressions,
+                              const std::string& profile, bool aboutCentre);
     // The text without leading and trailing blanks.
     static std::string Trimmed(const std::string& text);
 };

@@ -1,5 +1,6 @@
 // What OK of the swept-surface dialogs does once the scratch surface sampled: the edited surface and
-// its selection copy take it, or it joins the document as a new one; one snapshot when it changed.
+// its selection copy take it, or it joins the document as a new one under the ID it was given; one
+// snapshot when it changed.
 #pragma once
 
 #include "document/DocumentContainer.h"
@@ -13,7 +14,7 @@ namespace SweptSurfaceCommit {
 
 template <class Surface, class Collection>
 void Commit(const std::shared_ptr<Surface>& made, const std::shared_ptr<Surface>& edited, const std::string& editedID,
-            Collection& all, const Collection& selection, const char* tag) {
+            Collection& all, const Collection& selection) {
     DocumentContainer& doc = Doc();
     bool changed = true;
     if (edited) {
@@ -22,7 +23,6 @@ void Commit(const std::shared_ptr<Surface>& made, const std::shared_ptr<Surface>
         doc.changed.Mark(edited);
         if (const auto copy = DocumentQueries::ElementWithID(selection, editedID); copy && copy != edited) *copy = *made;
     } else {
-        made->ID = doc.TakeNextID(tag);
         static_cast<KeyedCollection<Surface>&>(all).Add(made, made->ID);
     }
     doc.gEditMode = 0;

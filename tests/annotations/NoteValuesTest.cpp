@@ -176,6 +176,11 @@ TEST_F(NoteValuesTest, AFailingNoteSaysUndefinedAndTellsOncePerChange) {
     zero.Para1 = "1 / 0";
     NoteValues::UpdateAll();
     EXPECT_EQ(ui.messages.size(), 5u) << "told again after it was mended in between";
+    zero.Para1 = "2 / 0";
+    NoteValues::UpdateAll();
+    NoteValues::UpdateAll();
+    ASSERT_EQ(ui.messages.size(), 6u) << "a new expression failing the same way is told once";
+    EXPECT_EQ(ui.messages[5].prompt, "The expression is invalid.");
 }
 
 TEST_F(NoteValuesTest, AHiddenNoteKeepsItsValue) {

@@ -95,7 +95,7 @@ TEST_F(ParameterFormTest, RefusalsKeepTheFormOpenThenOkMakesTheParameter) {
     EXPECT_EQ(x->RangeFrom1, -1.0f);
     EXPECT_EQ(x->RangeTo1, 1.0f) << "as the last refusal left it";
     EXPECT_EQ(x->RangeFrom2, 3.0f);
-    EXPECT_EQ(x->Note, "x = -1");
+    EXPECT_EQ(x->Note, "x = -1.000") << "with its 3 decimals, as a step shows it";
     EXPECT_EQ(Pushed(), 2u);
 }
 

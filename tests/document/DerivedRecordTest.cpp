@@ -40,9 +40,9 @@ TEST_F(DerivedRecordTest, WhatIsReadWritesItselfAgain) {
     const std::string records[] = {
         "FA0007 0.3 0 @0@ @0@ @@ 0 0 0 @PT0001@ @CR0002@;;",
         "FA0007 0.25 255 @65280@ @2@ @two words@ 2 1 1 @PT0001@ @CR0002@;;",
-        "RB0008 0.5 16711680 @0@ @0@ @Rainbow@ 4 0 1 @CR0002@ @CR0002@;;",
+        "RB0008 0.5 16711680 @0@ @0@ @Rainbow@ 3 0 1 @CR0002@ @CR0002@;;",
         "SP0009 0.3 0 @0@ @0@ @@ 1 5 PT0003 0 6.2832 0 3.1416 0 0 @PT0003@ @PT0004@;;",
-        "SP0009 0.75 255 @1@ @3@ @a b c@ 4 5 PT0003 -1.5 1.25 0.5 2 1 1 @PT0003@ @PT0004@;;",
+        "SP0009 0.75 255 @1@ @3@ @a b c@ 3 5 PT0003 -1.5 1.25 0.5 2 1 1 @PT0003@ @PT0004@;;",
     };
     for (const std::string& record : records) {
         ASSERT_TRUE(OpenUnRe(points_ + record)) << record;

@@ -1,6 +1,7 @@
 // Reading document text in passes: the ID counter, the header, records that cannot be read, texts
 // that end without ";;", tags no pass reads, selections read back.
 #include "document/DocumentOpener.h"
+#include "document/DocumentFileFormat.h"
 #include "document/DocumentTestSupport.h"
 #include "document/DocumentWriter.h"
 #include "figures/DrawMode.h"
@@ -118,6 +119,39 @@ TEST(DocumentOpener, ObjectsDrawnSelectedAreInTheSelection) {
     EXPECT_EQ(doc.gSelTexts.Item(1)->ID, "TT0038");
     // a selection copy holds the figure's own points
     EXPECT_EQ(doc.gSelLines.Item("LN0030")->pBegin, doc.gLines.Item("LN0030")->pBegin);
+}
+
+// Read back, objects are drawn as the selection holds them and none as hovered: a curve written
+// under the pointer comes back plain, one written selected comes back selected.
+TEST(DocumentOpener, NothingReadIsDrawnHovered) {
+    DocumentTest::BuildSample();
+    DocumentContainer& doc = Doc();
+    doc.gPoints.Item("PT0002")->DrawMode = DrawMode::Hover;
+    doc.gLines.Item("LN0031")->DrawMode = DrawMode::Hover;
+    doc.gFunCurves.Item("C20046")->DrawMode = DrawMode::Hover;
+    doc.gSurfaces.Item("SF0040")->DrawMode = DrawMode::Selected;
+    const std::string text = GetUndoVar();
+    for (const bool merged : {false, true}) {
+        SCOPED_TRACE(merged ? "merged" : "replacing");
+        Doc().Reset();
+        if (merged) {
+            const std::string path = testing::TempDir() + "/hovered.qzl";
+            std::string reason;
+            ASSERT_TRUE(DocumentFileFormat::WriteFile(path, text, reason)) << reason;
+            ASSERT_EQ(DocumentIO::OpenModel(path, false), DocumentIO::OpenResult::Opened);
+        } else {
+            ASSERT_TRUE(OpenUnRe(text));
+        }
+        const auto hovered = [](const auto& collection) {
+            long n = 0;
+            for (const auto& object : collection) n += object->DrawMode == DrawMode::Hover;
+            return n;
+        };
+        EXPECT_EQ(hovered(doc.gPoints) + hovered(doc.gLines) + hovered(doc.gFunCurves) + hovered(doc.gSurfaces), 0);
+        EXPECT_EQ(doc.gFunCurves.Item(1)->DrawMode, DrawMode::Own);
+        ASSERT_EQ(doc.gSelSurfaces.count(), 1);
+        EXPECT_EQ(doc.gSurfaces.Item(1)->DrawMode, DrawMode::Selected);
+    }
 }
 
 TEST(DocumentOpener, TheLastLabelIsTakenOnlyFromAFile) {

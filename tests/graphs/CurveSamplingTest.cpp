@@ -6,6 +6,7 @@
 #include "figures/CLine.h"
 #include "figures/PointKind.h"
 #include "graphs/CurveSampler.h"
+#include "scene/VertexPieces.h"
 #include "support/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +244,35 @@ TEST_F(CurveSampling, PickHitsTheSampleSegmentsOnly) {
     // The segments from (-1, -1) and to (1, 1) run to the undefined sample (0, 0.12345): not the curve.
     EXPECT_FALSE(ray(-0.5f, -0.44f));
     EXPECT_FALSE(ray(0.5f, 0.56f));
+}
+
+// An implicit curve is picked on the outline its drawing traced, in Cartesian and polar coordinates,
+// and nowhere before its first drawing.
+TEST_F(CurveSampling, AnImplicitCurveIsPickedOnTheOutlineItDrew) {
+    const auto ray = [](const CFunCurve& curve, float x, float y) {
+        Position p, b, e;
+        p.SetCoordinates(x, y, 0);
+        b.SetCoordinates(x, y, 10);
+        e.SetCoordinates(x, y, -10);
+        return curve.Pick(p, b, e);
+    };
+    // The circle of radius 2: x^2 + y^2 = 4, and in polar coordinates r = 2 for a in 0..2pi.
+    auto cartesian = CurveTest::Make(CurveForm::Implicit, "x", "x^2+y^2-4", "-3", "3", 0);
+    cartesian->MinV = -3, cartesian->MaxV = 3;
+    auto polar = CurveTest::Make(CurveForm::Implicit, "a", "r-2", "0", "6.3", 0, CurveCoords::Polar);
+    polar->MinV = 0, polar->MaxV = 3;
+    for (const auto& curve : {cartesian, polar}) {
+        SCOPED_TRACE(curve->ExpressY);
+        curve->GetPoints();
+        EXPECT_FALSE(ray(*curve, 2, 0)) << "nothing drawn yet";
+        VertexPieces pieces;
+        curve->Emit(curve->DrawingNow(), pieces);
+        for (double a = 0.3; a < 6.2; a += 0.7)
+            EXPECT_TRUE(ray(*curve, float(2 * std::cos(a)), float(2 * std::sin(a)))) << a;
+        EXPECT_FALSE(ray(*curve, 0, 0));
+        EXPECT_FALSE(ray(*curve, 1, 0));
+        EXPECT_FALSE(ray(*curve, 2.8f, 0));
+    }
 }
 
 TEST_F(CurveSampling, EachLyingPointGoesToItsOwnNearestPlaceAndItsDocumentPointWithIt) {

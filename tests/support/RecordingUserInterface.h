@@ -40,7 +40,11 @@ public:
     bool ShowDialog(const std::string& name, bool modal) override;
     // The next queued colour, or a cancelled colour dialog when none is queued.
     bool ChooseColor(int32_t& colour) override;
-    void OpenAddress(const std::string& address) override { openedAddresses.push_back(address); }
+    // Records the address; the desktop takes it unless addressesOpen is false.
+    bool OpenAddress(const std::string& address) override {
+        openedAddresses.push_back(address);
+        return addressesOpen;
+    }
 
     // Answers the next questions in order; without one, the first button is pressed.
     void QueueAnswer(Answer answer) { answers_.push_back(answer); }
@@ -61,6 +65,7 @@ public:
     std::vector<Shown> dialogs;
     int colourDialogs = 0;
     std::vector<std::string> openedAddresses;
+    bool addressesOpen = true;
 
     std::vector<Message> messages;
     int redraws = 0;

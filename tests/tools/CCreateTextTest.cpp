@@ -55,7 +55,7 @@ TEST_F(TextTool, APressPlacesTheTextInPercentOfTheCanvas) {
     EXPECT_EQ(text->TType, 1);
     EXPECT_EQ(text->Content, "Hello world");
     EXPECT_EQ(text->FontSize, 3);
-    EXPECT_EQ(text->ForeColor, TextDialog::kFrameColour);
+    EXPECT_EQ(text->ForeColor, 0);  // black
     EXPECT_EQ(Doc().gCommandType, ToolMode::Selection);
     EXPECT_EQ(Snapshots(), 1u);
 }

@@ -210,7 +210,7 @@ void RotationAndScaling(ScenarioWindow& user) {
     ASSERT_EQ(Doc().gAniCtrls.count(), 2);
     const auto second = Doc().gAniCtrls.Item(2);
     EXPECT_EQ(FormTest::TextOf(scaling, "Text6").toStdString(), second->ID);
-    EXPECT_EQ(second->PosY, 85);
+    EXPECT_EQ(second->PosY, 80) << "under the cursor's 85, clear of the first player's caption row at 87";
     FormInput::Click(scaling, "Command3");
     EXPECT_FALSE(Shown("Scaling Animation"));
     ASSERT_EQ(second->AniNum, 1);

@@ -49,7 +49,7 @@ void ShowHideButton(ScenarioWindow& user) {
         FormInput::Type(form, "Text1", "  Segment ");
         FormInput::Click(form, "Command2");
     });
-    user.Menu({"Draw", "Show/Hide Button"});
+    user.Menu({"Draw", "Control Button", "Show/Hide Button"});
     const auto button = LastButton();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->Label, "Segment");
@@ -89,7 +89,7 @@ void LinkAndSampleButtons(ScenarioWindow& user) {
         FormInput::Type(form, "Text2", "https://example.org/lesson");
         FormInput::Click(form, "Command2");
     });
-    user.Menu({"Draw", "Link Button"});
+    user.Menu({"Draw", "Control Button", "Link Button"});
     const auto link = LastButton();
     ASSERT_NE(link, nullptr);
     SelectTool(user);
@@ -103,7 +103,7 @@ void LinkAndSampleButtons(ScenarioWindow& user) {
         FormInput::Type(form, "Text3", "\\Tutorials\\T000.qzl");
         FormInput::Click(form, "Command2");
     });
-    user.Menu({"Draw", "Sample Button"});
+    user.Menu({"Draw", "Control Button", "Sample Button"});
     const auto sample = LastButton();
     ASSERT_NE(sample, nullptr);
     EXPECT_EQ(sample->PathType, kRelativePath);
@@ -116,7 +116,7 @@ void LinkAndSampleButtons(ScenarioWindow& user) {
 
 // A scroll button picked in its modeless window, and a command button that hides every point.
 void ScrollAndCommandButtons(ScenarioWindow& user) {
-    user.Menu({"Draw", "Scroll Button"});
+    user.Menu({"Draw", "Control Button", "Scroll Button..."});
     QDialog* scroll = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowTitle() == "Scroll Button") scroll = qobject_cast<QDialog*>(w);
@@ -150,7 +150,7 @@ void ScrollAndCommandButtons(ScenarioWindow& user) {
         EXPECT_EQ(FormTest::Find<QAbstractButton>(form, "Command1").text(), "<<");
         FormInput::Click(form, "Command2");
     });
-    user.Menu({"Draw", "Command Button"});
+    user.Menu({"Draw", "Control Button", "Command Button"});
     const auto command = LastButton();
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->ObjIDs, (std::vector<std::string>{"View-Show/Hide All Points"}));

@@ -27,7 +27,7 @@ void ExpectNear(QPointF scene, float x, float y) {
 void SelectionTool(ScenarioWindow& user) {
     const QPoint f = user.At(-7, -4);  // the tutorial's free point F
     const auto point = Doc().gPoints.Item("PT0016");
-    user.Menu({"Draw", "Free Point"});
+    user.Menu({"Draw", "Point", "Free Point"});
     user.Menu({"Draw", "Select"});
     EXPECT_EQ(Doc().gCommandType, ToolMode::Selection);
     user.Click(f);
@@ -42,7 +42,7 @@ void SelectionTool(ScenarioWindow& user) {
     EXPECT_FALSE(user.Frame().Ink(f));
     EXPECT_TRUE(user.Window().Action("mnuFUndo")->isEnabled());
 
-    user.Menu({"Draw", "Segment"});
+    user.Menu({"Draw", "Line", "Segment"});
     user.Button("barPoints");
     EXPECT_EQ(Doc().gCommandType, ToolMode::Selection);
     user.Click(user.At(5, 2));
@@ -52,7 +52,7 @@ void SelectionTool(ScenarioWindow& user) {
 void PointTool(ScenarioWindow& user) {
     user.NewDocument();
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
-        {"menu", [&] { user.Menu({"Draw", "Free Point"}); }},
+        {"menu", [&] { user.Menu({"Draw", "Point", "Free Point"}); }},
         {"button", [&] { user.Button("barFun2DCart"); }},
         {"drop-down", [&] { user.DropDown("barFun2DCart", "Free Point"); }},
     };
@@ -81,10 +81,10 @@ void LineTools(ScenarioWindow& user) {
         int kind;  // 1 segment, 2 line, 3 ray, 4 vector
     };
     const Way ways[] = {
-        {"Segment", [&] { user.Menu({"Draw", "Segment"}); }, 1},
-        {"Line", [&] { user.Menu({"Draw", "Line"}); }, 2},
-        {"Ray", [&] { user.Menu({"Draw", "Ray"}); }, 3},
-        {"Vector", [&] { user.Menu({"Draw", "Vector"}); }, 4},
+        {"Segment", [&] { user.Menu({"Draw", "Line", "Segment"}); }, 1},
+        {"Line", [&] { user.Menu({"Draw", "Line", "Line"}); }, 2},
+        {"Ray", [&] { user.Menu({"Draw", "Line", "Ray"}); }, 3},
+        {"Vector", [&] { user.Menu({"Draw", "Line", "Vector"}); }, 4},
         {"button", [&] { user.Button("barFun2DPolar"); }, 1},
         {"drop-down Segment", [&] { user.DropDown("barFun2DPolar", "Segment"); }, 1},
         {"drop-down Line", [&] { user.DropDown("barFun2DPolar", "Line"); }, 2},
@@ -113,7 +113,7 @@ void LineTools(ScenarioWindow& user) {
 void CircleTool(ScenarioWindow& user) {
     user.NewDocument();
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
-        {"menu", [&] { user.Menu({"Draw", "Circle With Center Through Point"}); }},
+        {"menu", [&] { user.Menu({"Draw", "Circle", "Circle With Center Through Point"}); }},
         {"button", [&] { user.Button("barFun25DCart"); }},
         {"drop-down", [&] { user.DropDown("barFun25DCart", "Circle With Center Through Point"); }},
     };

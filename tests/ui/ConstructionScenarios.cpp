@@ -38,7 +38,7 @@ void CircleThroughClickedPoints(ScenarioWindow& user) {
     for (const QPoint& at : {a, b, c}) DrawPoint(user, at);
     SelectByClicks(user, {a, b, c});
     ASSERT_EQ(Doc().gSelPoints.count(), 3);
-    user.Menu({"Draw", "Circle Through 3 Points"});
+    user.Menu({"Draw", "Circle", "Circle Through 3 Points"});
     ASSERT_EQ(Doc().gCircles.count(), 1);
     const auto circle = Doc().gCircles.Item(1);
     EXPECT_EQ(circle->CType, 2);
@@ -58,23 +58,23 @@ void CircleThroughClickedPoints(ScenarioWindow& user) {
     user.DropDown("barFun25DPolar", "Circumcircular Arc");
     EXPECT_EQ(Doc().gArcs.count(), 3);
     EXPECT_EQ(Doc().gArcs.Item(3)->AType, 2);
-    user.Menu({"Draw", "Circular Arc"});
-    user.Menu({"Draw", "Circumcircular Arc"});
-    user.Menu({"Draw", "Internally Tangent Circle"});
+    user.Menu({"Draw", "Arc", "Circular Arc"});
+    user.Menu({"Draw", "Arc", "Circumcircular Arc"});
+    user.Menu({"Draw", "Circle", "Internally Tangent Circle"});
     user.Menu({"Draw", "Corner Mark"});
     EXPECT_EQ(Doc().gArcs.Item(Doc().gArcs.count())->AType, 3);
     const QPoint inside = user.At(-1, 0.3);
     EXPECT_FALSE(user.Frame().Ink(inside));
     user.Button("barGeomCircle");
     EXPECT_TRUE(user.Frame().Ink(inside)) << "the new polygon shows with no canvas event";
-    user.Menu({"Draw", "Polygon"});
+    user.Menu({"Draw", "Region", "Polygon"});
     EXPECT_EQ(Doc().gRegions.count(), 2);
     for (const char* centre : {"Circumcenter", "Incenter", "Orthocenter", "Barycenter", "Fermat point"})
         user.Menu({"Draw", "Triangle", centre});
     EXPECT_EQ(PointsOfKind(21) + PointsOfKind(22) + PointsOfKind(23) + PointsOfKind(24) + PointsOfKind(25), 5);
-    user.Menu({"Draw", "Middle Point"});
-    user.Menu({"Draw", "Connecting Line"});
-    user.Menu({"Draw", "Angle Bisector"});
+    user.Menu({"Draw", "Point", "Middle Point"});
+    user.Menu({"Draw", "Line", "Connecting Line"});
+    user.Menu({"Draw", "Line", "Angle Bisector"});
     EXPECT_EQ(Doc().gLines.count(), 2);
     user.Menu({"Draw", "Point Label Reset"});
     EXPECT_EQ(Doc().gLastLabel, "0");
@@ -83,7 +83,7 @@ void CircleThroughClickedPoints(ScenarioWindow& user) {
 // Two circles from the circle tool, both selected by clicks on their outlines, cross in two points.
 void IntersectionOfTwoCircles(ScenarioWindow& user) {
     user.NewDocument();
-    user.Menu({"Draw", "Circle With Center Through Point"});
+    user.Menu({"Draw", "Circle", "Circle With Center Through Point"});
     for (const auto& [centre, on] : {std::pair{user.At(-1, 0), user.At(1, 0)}, {user.At(1, 0), user.At(3, 0)}}) {
         user.Click(centre);
         user.Hover(on);
@@ -102,7 +102,7 @@ void IntersectionOfTwoCircles(ScenarioWindow& user) {
         EXPECT_NEAR(std::fabs(p->y), std::sqrt(3.0f), 0.05);
         EXPECT_TRUE(frame.Ink(user.At(p->x, p->y)));
     }
-    user.Menu({"Draw", "Intersection Point"});
+    user.Menu({"Draw", "Point", "Intersection Point"});
     EXPECT_EQ(PointsOfKind(4), 4);
 }
 
@@ -120,30 +120,30 @@ void LinesAndPointsFromTheMenu(ScenarioWindow& user) {
     };
     SelectTool(user);
     select({"PT0003"}, "LN0007");
-    user.Menu({"Draw", "Vertical Line (Point to Line)"});
-    user.Menu({"Draw", "Paralell Line"});
+    user.Menu({"Draw", "Line", "Vertical Line (Point to Line)"});
+    user.Menu({"Draw", "Line", "Paralell Line"});
     select({"PT0003"}, "RG0004");
-    user.Menu({"Draw", "Vertical Line (Point to Region)"});
-    user.Menu({"Draw", "Vertical Extension Point of Given Region"});
+    user.Menu({"Draw", "Line", "Vertical Line (Point to Region)"});
+    user.Menu({"Draw", "Point", "Vertical Extension Point of Given Region"});
     select({"PT0011"}, "CR0010");  // H, outside the circle about F
-    user.Menu({"Draw", "Tangent Line"});
+    user.Menu({"Draw", "Line", "Tangent Line"});
     EXPECT_EQ(PointsOfKind(5), 2);
     select({"PT0009", "PT0012"}, "CR0010");
-    user.Menu({"Draw", "Arc On Circle"});
+    user.Menu({"Draw", "Arc", "Arc On Circle"});
     user.DropDown("barFun25DPolar", "Arc On Circle");
     EXPECT_EQ(Doc().gArcs.Item(Doc().gArcs.count())->AType, 4);
     EXPECT_EQ(Doc().gLines.count(), 6);
 
     select({"PT0012"}, "");
-    user.Menu({"Draw", "Following Point"});
+    user.Menu({"Draw", "Point", "Following Point"});
     user.DropDown("barFun2DCart", "Following Point");
     EXPECT_EQ(user.Window().Tools().settings.gFollowID, "PT0012");
     select({}, "");
     user.AnswerMessage("Please select a free point first.", QMessageBox::Ok);
-    user.Menu({"Draw", "Following Point"});
+    user.Menu({"Draw", "Point", "Following Point"});
     user.AnswerMessage("Please select 2 points. ", QMessageBox::Ok);
     const int32_t ids = Doc().gIDNum;
-    user.Menu({"Draw", "Connecting Line"});
+    user.Menu({"Draw", "Line", "Connecting Line"});
     EXPECT_EQ(Doc().gIDNum, ids);
 }
 
@@ -172,14 +172,14 @@ void ConstructionDialogsThroughTheirWidgets(ScenarioWindow& user) {
         FormTest::Find<QComboBox>(dialog, "Combo1").setEditText("4");
         FormInput::Click(dialog, "Command1");
     });
-    user.Menu({"Draw", "Equidistant Points..."});
+    user.Menu({"Draw", "Point", "Equidistant Points"});
     ASSERT_EQ(PointsOfKind(9), 3);
     EXPECT_FLOAT_EQ(Doc().gPoints.Item("PT0016")->x, 2);
 
     // Epitaxial point one unit beyond E on the segment DE; first refused without its points.
     SelectByClicks(user, {onSegment});
     ASSERT_EQ(Doc().gSelLines.count(), 1);
-    user.Menu({"Draw", "Epitaxial/Interpolated Point"});
+    user.Menu({"Draw", "Point", "Epitaxial/Interpolated Point"});
     QDialog& division = ShownDialog("Epitaxial/Interpolated Point");
     user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
     FormInput::Click(division, "Command4");
@@ -197,7 +197,7 @@ void ConstructionDialogsThroughTheirWidgets(ScenarioWindow& user) {
 
     // A circle of radius 1 about F, normal to DE: seen from above, a stroke across x = 3.
     SelectByClicks(user, {user.At(3, 1.5), onSegment});
-    user.Menu({"Draw", "Normal Direction Spatial Circle"});
+    user.Menu({"Draw", "Circle", "Normal Direction Spatial Circle"});
     user.DropDown("barFun25DCart", "Normal Direction Spatial Circle");  // shows the same dialog again
     QDialog& circle = ShownDialog("3D Circle");
     int shown = 0;
@@ -222,7 +222,7 @@ void ConstructionDialogsThroughTheirWidgets(ScenarioWindow& user) {
 
     // A flexible point 3 above A, square to AB; refused while one point is selected; undone.
     SelectByClicks(user, {user.At(-6, -4)});
-    user.Menu({"Draw", "2D Directed Extension Point"});
+    user.Menu({"Draw", "Point", "2D Directed Extension Point"});
     QDialog& flexible = ShownDialog("2D Flexible Point");
     user.AnswerMessage("Please select at least 2 points. ", QMessageBox::Ok);
     FormInput::Click(flexible, "Command1");

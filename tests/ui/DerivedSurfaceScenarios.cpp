@@ -20,7 +20,7 @@ void SectorRibbonAndIntersectingLine(ScenarioWindow& user) {
     EXPECT_FALSE(user.Frame().Ink(insideCircle));
     user.Click(user.At(3, 1.5));    // F, the circle's centre
     user.Click(user.At(3, 3));      // the circle about F
-    user.Menu({"Draw", "Sector"});  // F fanned to the circle: a disc
+    user.Menu({"Draw", "Region", "Sector"});  // F fanned to the circle: a disc
     ASSERT_EQ(Doc().gFans.count(), 1);
     EXPECT_EQ(Doc().gFans.Item(1)->LKID, "PT0008");
     EXPECT_EQ(Doc().gFans.Item(1)->LKID2, "CR0010");
@@ -34,12 +34,12 @@ void SectorRibbonAndIntersectingLine(ScenarioWindow& user) {
     user.Click(EmptyPlace(user));
     user.AnswerMessage("Please select 1 point and 1 circle, or 1 arc, or 1 function curve, or 1 polygon. ",
                        QMessageBox::Ok);
-    user.Menu({"Draw", "Sector"});
+    user.Menu({"Draw", "Region", "Sector"});
     const QPoint band = user.At(1.5f, -2.24f);  // a quarter of the way from the segment's middle to the arc's
     EXPECT_FALSE(user.Frame().Ink(band));
     user.Click(user.At(3, -4));         // the segment DE
     user.Click(user.At(-2.94f, 3.06f)); // the arc about H
-    user.Menu({"Draw", "Ribbon"});
+    user.Menu({"Draw", "Region", "Ribbon"});
     ASSERT_EQ(Doc().gRibbons.count(), 1);
     EXPECT_EQ(Doc().gRibbons.Item(1)->LKID, "LN0007");
     EXPECT_EQ(Doc().gRibbons.Item(1)->LKID2, "AR0014");
@@ -53,10 +53,10 @@ void SectorRibbonAndIntersectingLine(ScenarioWindow& user) {
     user.AnswerMessage("Please select 2 polygons, or 1 polygon and 1 sector, or 1 polygon and 1 ribbon, or 1 polygon "
                        "and 1 surface, or 2 sectors, or 1 sector and 1 ribbon, or 1 ribbon and 1 surface. ",
                        QMessageBox::Ok);
-    user.Menu({"Draw", "Intersecting Line"});
+    user.Menu({"Draw", "Line", "Intersecting Line"});
     EXPECT_EQ(Doc().gInterLines.count(), 0);
     user.Click(insideCircle);  // the disc
-    user.Menu({"Draw", "Intersecting Line"});
+    user.Menu({"Draw", "Line", "Intersecting Line"});
     ASSERT_EQ(Doc().gInterLines.count(), 1);
     EXPECT_EQ(Doc().gInterLines.Item(1)->LKID, "RG0004");
     EXPECT_EQ(Doc().gInterLines.Item(1)->LineNum(), 0) << "flat surfaces do not cross";
@@ -68,7 +68,7 @@ void SphericalSurfaceDialog(ScenarioWindow& user) {
     SelectTool(user);
     const QPoint insideCircle = user.At(3.2f, 0.6f);
     EXPECT_FALSE(user.Frame().Ink(insideCircle));
-    user.Menu({"Draw", "Spherical Surface"});
+    user.Menu({"Draw", "Region", "Spherical Surface"});
     QDialog* dialog = Shown("Spherical Surface");
     ASSERT_TRUE(dialog);
     user.Click(user.At(3, 1.5));  // F, the centre

@@ -36,7 +36,7 @@ void TraceOfAPointMoved(ScenarioWindow& user) {
     user.Button("barAnimRev");
     QDialog* dialog = Shown("Locus");
     ASSERT_NE(dialog, nullptr);
-    user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
+    user.AnswerMessage("Please select a player first.", QMessageBox::Ok);
     FormInput::Click(*dialog, "Command3");  // no player named yet: refused, the dialog stays
     EXPECT_EQ(Doc().gLocuses.count(), 0);
     ASSERT_TRUE(Shown("Locus"));

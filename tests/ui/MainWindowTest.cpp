@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace {
@@ -84,6 +86,23 @@ protected:
         });
     }
 
+    // The share of the pixels along the top and bottom edges of the box from..to that are dark.
+    double DarkAlongEdges(QPointF from, QPointF to) {
+        MainCanvas& canvas = *window.Canvas();
+        const QImage frame = canvas.grabFramebuffer();
+        const qreal ratio = canvas.devicePixelRatioF();
+        const auto dark = [&](double x, double y) {
+            for (int d = -1; d <= 1; ++d) {
+                const QRgb p = frame.pixel(int(x * ratio), int(y * ratio) + d);
+                if (qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100) return true;
+            }
+            return false;
+        };
+        int n = 0, total = 0;
+        for (double x = from.x() + 4; x < to.x() - 4; x += 1, ++total) n += dark(x, from.y()) + dark(x, to.y());
+        return double(n) / (2 * total);
+    }
+
     MainWindow window;
 };
 
@@ -110,6 +129,48 @@ TEST_F(MainWindowTest, StartsWithTheTutorialMenusToolbarsAndTheSelectionTool) {
     EXPECT_TRUE(window.Button(1, 25)->isChecked());
     EXPECT_FALSE(window.Action("mnuFUndo")->isEnabled());
     EXPECT_TRUE(window.StatusText().isEmpty());
+}
+
+// The Draw menu in its submenus: no caption twice within one menu, every item of the window's Draw
+// menu reached once, the captions as the user knows them.
+TEST_F(MainWindowTest, TheDrawMenuIsLaidOutInItsSubmenus) {
+    QMenu* draw = nullptr;
+    for (QAction* a : window.menuBar()->actions())
+        if (a->text() == "Draw") draw = a->menu();
+    ASSERT_NE(draw, nullptr);
+    QStringList submenus;
+    std::map<QString, int> reached;  // item name -> times found
+    std::map<QString, QString> where;  // caption -> its submenu, of the items checked below
+    const auto walk = [&](QMenu& menu, const QString& path, auto& self) -> void {
+        QStringList captions;
+        for (QAction* a : menu.actions()) {
+            if (a->isSeparator()) continue;
+            EXPECT_FALSE(captions.contains(a->text())) << (path + " > " + a->text()).toStdString() << " twice";
+            captions << a->text();
+            if (a->menu()) {
+                if (&menu == draw) submenus << a->text();
+                self(*a->menu(), a->text(), self);
+                continue;
+            }
+            ++reached[a->objectName()];
+            where[a->text()] = path;
+        }
+    };
+    walk(*draw, "Draw", walk);
+    EXPECT_EQ(submenus, QStringList({"Point", "Line", "Circle", "Arc", "Region", "Triangle", "Quadrangle",
+                                     "Solid Geometry", "Control Button"}));
+    EXPECT_GE(reached.size(), 60u);
+    for (const auto& [item, times] : reached) EXPECT_EQ(times, 1) << item.toStdString();
+    const struct {
+        const char *caption, *submenu;
+    } placed[] = {
+        {"Equidistant Points", "Point"}, {"Scroll Button...", "Control Button"}, {"Light...", "Draw"},
+        {"Segment", "Line"},             {"Line", "Line"},                      {"Polygon", "Region"},
+        {"Spherical Surface", "Region"}, {"Triangle", "Triangle"},              {"Fermat point", "Triangle"},
+        {"Square", "Quadrangle"},        {"Pyramid", "Solid Geometry"},         {"Arc On Circle", "Arc"},
+        {"Normal Direction Spatial Circle", "Circle"}, {"Select", "Draw"},      {"Curve...", "Draw"},
+    };
+    for (const auto& p : placed) EXPECT_EQ(where[p.caption], p.submenu) << p.caption;
 }
 
 TEST_F(MainWindowTest, ADisplayToggleKeepsMenusPopupAndButtonInStep) {
@@ -482,27 +543,29 @@ TEST_F(MainWindowTest, TheRubberBandIsDrawnWhileABoxIsDragged) {
     MainCanvas& canvas = *window.Canvas();
     const double width = canvas.width(), height = canvas.height();
     const QPointF from(0.7 * width, 0.68 * height), to(0.86 * width, 0.84 * height);
-    const auto darkAlongEdges = [&] {
-        const QImage frame = canvas.grabFramebuffer();
-        const qreal ratio = canvas.devicePixelRatioF();
-        const auto dark = [&](double x, double y) {
-            for (int d = -1; d <= 1; ++d) {
-                const QRgb p = frame.pixel(int(x * ratio), int(y * ratio) + d);
-                if (qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100) return true;
-            }
-            return false;
-        };
-        int n = 0, total = 0;
-        for (double x = from.x() + 4; x < to.x() - 4; x += 1, ++total) n += dark(x, from.y()) + dark(x, to.y());
-        return double(n) / (2 * total);
-    };
-    EXPECT_LT(darkAlongEdges(), 0.05) << "empty canvas there";
+    EXPECT_LT(DarkAlongEdges(from, to), 0.05) << "empty canvas there";
     Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    EXPECT_GT(darkAlongEdges(), 0.25) << "the band's top and bottom edges";
-    EXPECT_LT(darkAlongEdges(), 0.9) << "dashed";
+    EXPECT_GT(DarkAlongEdges(from, to), 0.25) << "the band's top and bottom edges";
+    EXPECT_LT(DarkAlongEdges(from, to), 0.9) << "dashed";
     Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-    EXPECT_LT(darkAlongEdges(), 0.05);
+    EXPECT_LT(DarkAlongEdges(from, to), 0.05);
+}
+
+// A Track Ball drag draws no band, and choosing Select afterwards brings none up at its corners.
+TEST_F(MainWindowTest, NoBandFollowsATrackBallDrag) {
+    Trigger("mnuFileNew3D");
+    MainCanvas& canvas = *window.Canvas();
+    const double width = canvas.width(), height = canvas.height();
+    const QPointF from(0.62 * width, 0.2 * height), to(0.86 * width, 0.3 * height);
+    Trigger("mnuViewRotate");
+    Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    const double before = DarkAlongEdges(from, to);
+    Trigger("mnuSelect");
+    Mouse(QEvent::MouseMove, QPointF(0.5 * width, 0.5 * height), Qt::NoButton, Qt::NoButton);
+    EXPECT_LT(DarkAlongEdges(from, to), before + 0.05) << "no band between the drag's corners";
 }
 
 // A file dialog starts in the folder the core chooses: the tutorial has no file, so the one used last.

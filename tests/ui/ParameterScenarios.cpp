@@ -56,7 +56,7 @@ void MakeEditAndRunAParameter(ScenarioWindow& user) {
     EXPECT_FALSE(Shown("Parameter"));
     ASSERT_EQ(player->AniNum, 1);
     const auto k = player->anis(1);
-    EXPECT_EQ(k->Note, "k = 0");
+    EXPECT_EQ(k->Note, "k = 0.") << "with no decimals, as a step writes it";
     EXPECT_EQ(k->RangeFrom2, 0.0f);
     EXPECT_GT(user.Frame().InkIn(CaptionArea(user)), bare) << "the caption row is drawn";
 

@@ -44,12 +44,12 @@ std::span<const NotBuilt> NotBuiltYet() { return kNotBuilt; }
 namespace Steps {
 
 void DrawPoint(ScenarioWindow& user, QPoint at) {
-    user.Menu({"Draw", "Free Point"});
+    user.Menu({"Draw", "Point", "Free Point"});
     user.Click(at);
 }
 
 void DrawSegment(ScenarioWindow& user, QPoint from, QPoint to) {
-    user.Menu({"Draw", "Segment"});
+    user.Menu({"Draw", "Line", "Segment"});
     user.Click(from);
     user.Hover(to);
     user.Click(to);

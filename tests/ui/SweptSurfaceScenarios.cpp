@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 using namespace Steps;
@@ -69,7 +70,8 @@ void RotationDialog(ScenarioWindow& user) {
     QDialog* edit = Shown("Surface of Rotation");
     ASSERT_TRUE(edit);
     EXPECT_EQ(FormTest::TextOf(*edit, "Text2"), "LN0001");
-    FormInput::Type(*edit, "Text1", "1/0");  // undefined: refused without a word
+    FormInput::Type(*edit, "Text1", "1/0");  // undefined: refused, saying why
+    user.AnswerMessage("The angle does not give a number.", QMessageBox::Ok);
     FormInput::Click(*edit, "Command3");
     ASSERT_TRUE(Shown("Surface of Rotation"));
     EXPECT_EQ(surface->RotAngle, "pi");
@@ -149,34 +151,39 @@ const char* ButtonOf(const std::string& item) {
 }
 
 void ModelShapes(ScenarioWindow& user) {
-    static const char* kCaptions[] = {"Triangle", "Equilateral Triangle", "Right Angled Triangle", "Parallelogram",
-                                      "Rectangle", "Square", "Trapezoid", "Cube", "Pyramid", "Cone", "Cylinder",
-                                      "Sphere"};
+    // Each model's submenu and caption, in the order of the models.
+    static const QStringList kCaptions[] = {
+        {"Triangle", "Triangle"},      {"Triangle", "Equilateral Triangle"}, {"Triangle", "Right Angled Triangle"},
+        {"Quadrangle", "Parallelogram"}, {"Quadrangle", "Rectangle"},        {"Quadrangle", "Square"},
+        {"Quadrangle", "Trapezoid"},   {"Solid Geometry", "Cube"},         {"Solid Geometry", "Pyramid"},
+        {"Solid Geometry", "Cone"},    {"Solid Geometry", "Cylinder"},     {"Solid Geometry", "Sphere"},
+    };
     size_t count = 0;
     const ModelCommands::Model* models = ModelCommands::Models(count);
     ASSERT_EQ(count, std::size(kCaptions));
     for (size_t k = 0; k < count; ++k) {
+        const std::string name = kCaptions[k].join(" > ").toStdString();
         user.NewDocument();
         const size_t snapshots = Doc().undo.gUndoNum();
-        user.Menu({"Draw", kCaptions[k]});
+        user.Menu(QStringList{"Draw"} + kCaptions[k]);
         const long points = Doc().gPoints.count(), surfaces = Doc().gSurRots.count();
-        ASSERT_GT(points, 0) << kCaptions[k];
-        EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1) << kCaptions[k];
+        ASSERT_GT(points, 0) << name;
+        EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1) << name;
         const char* button = ButtonOf(models[k].item);
         if (button)
             user.Button(button);
         else
-            user.Menu({"Draw", kCaptions[k]});
-        EXPECT_EQ(Doc().gPoints.count(), 2 * points) << kCaptions[k] << ": a second, independent copy";
+            user.Menu(QStringList{"Draw"} + kCaptions[k]);
+        EXPECT_EQ(Doc().gPoints.count(), 2 * points) << name << ": a second, independent copy";
         EXPECT_EQ(Doc().gSurRots.count(), 2 * surfaces);
         EXPECT_NE(Doc().gPoints.Item(1)->ID, Doc().gPoints.Item(points + 1)->ID);
         for (long i = surfaces + 1; i <= Doc().gSurRots.count(); ++i)
-            EXPECT_FALSE(Doc().gSurRots.Item(i)->Grid().grid.empty()) << kCaptions[k] << ": built on its own copy";
+            EXPECT_FALSE(Doc().gSurRots.Item(i)->Grid().grid.empty()) << name << ": built on its own copy";
         if (models[k].redraw) {
             EXPECT_GT(user.Frame().InkIn(QRect(QPoint(0, 0), user.Window().Canvas()->size())), 0);
         }
         user.Menu({"Edit", "Undo"});
-        EXPECT_EQ(Doc().gPoints.count(), points) << kCaptions[k] << ": one undo step per merge";
+        EXPECT_EQ(Doc().gPoints.count(), points) << name << ": one undo step per merge";
     }
 }
 

@@ -210,7 +210,7 @@ void Light(ScenarioWindow& user) {
         FormInput::Click(form, "Check1");
         FormInput::Click(form, "Command1");
     });
-    user.Menu({"Draw", "Light"});
+    user.Menu({"Draw", "Light..."});
     EXPECT_NE(Doc().sceneView->gLight.Enabled, lit);
 }
 

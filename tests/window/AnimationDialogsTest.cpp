@@ -142,6 +142,24 @@ TEST_F(AnimationDialogs, TranslationOkMakesTheAnimationOnThePlayerAsOneChange) {
     EXPECT_EQ(DocumentIO::GetUndoVar(), after);
 }
 
+// A new player stands at the placement cursor, lowered past the panels and caption rows of the
+// players already there, as in a reopened document whose cursor starts at the top again.
+TEST_F(AnimationDialogs, ANewPlayerLandsAtTheCursorClearOfThePlayersThere) {
+    Doc().gNotePosX = 5;
+    Doc().gNotePosY = 90;
+    EXPECT_EQ(Player(AnimationCommands::NewPlayer())->PosY, 90);
+    EXPECT_EQ(Player(AnimationCommands::NewPlayer())->PosY, 85) << "the cursor's own step";
+
+    Doc().gNotePosY = 90;  // reopened: the cursor at the top again
+    const auto rows = Doc().gAniCtrls.Add("AC0901", PlayerStatus::Stopped, 10, 80, 2, 0, {}, "AC0901");
+    for (int k = 1; k <= 2; ++k) rows->AppendAnimation(std::make_shared<CAnimation>());  // rows down to 74
+    Doc().gAniCtrls.Add("AC0902", PlayerStatus::Stopped, 60, 70, 2, 0, {}, "AC0902");  // beside: no obstacle
+    const auto placed = Player(AnimationCommands::NewPlayer());
+    EXPECT_EQ(placed->PosX, 5);
+    EXPECT_EQ(placed->PosY, 70) << "past 90 and 85, the panel at 80 and its rows";
+    EXPECT_EQ(Doc().gNotePosY, 65);
+}
+
 TEST_F(AnimationDialogs, CaptionRowsStandThreePercentApartUnderThePlayer) {
     const std::string id = AnimationCommands::NewPlayer();
     for (int k = 1; k <= 3; ++k) {

@@ -45,6 +45,23 @@ TEST(ButtonTargets, AnythingElseOpensOnlyWhenTheUserAgrees) {
     EXPECT_EQ(ui.openedAddresses, (std::vector<std::string>{"https://example.org/", "notes.txt"}));
 }
 
+// Without a program to take the address (no web browser) the user is told, whether or not it was
+// asked first; an address that opened tells nothing.
+TEST(ButtonTargets, AnAddressNothingTookIsReported) {
+    RecordingUserInterface ui;
+    ui.addressesOpen = false;
+    ButtonTargets::OpenLink("https://example.org/");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, "The address \"https://example.org/\" could not be opened.");
+    ui.QueueAnswer(UserInterface::Yes);
+    ButtonTargets::OpenLink("notes.txt");
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages[2].prompt, "The address \"notes.txt\" could not be opened.");
+    ui.addressesOpen = true;
+    ButtonTargets::OpenLink("https://example.org/");
+    EXPECT_EQ(ui.messages.size(), 3u);
+}
+
 TEST(ButtonTargets, ARelativeSamplePathStaysInsideTheDataFolder) {
     const std::string folder = "/data/nelvora";
     const struct {

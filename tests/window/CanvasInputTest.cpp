@@ -3,6 +3,8 @@
 #include "document/DocumentContainer.h"
 #include "document/ToolMode.h"
 #include "figures/DrawMode.h"
+#include "graphs/CFunCurve.h"
+#include "scene/VertexPieces.h"
 #include "scene/SceneView.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
@@ -193,6 +195,17 @@ TEST_F(CanvasInputTest, TheBandSelectsVisibleObjectsFromAnEmptyPress) {
     EXPECT_FALSE(Doc().undo.CanUndo());
 }
 
+// A view drag (here the track ball) from empty canvas turns the view and selects nothing.
+TEST_F(CanvasInputTest, AViewDragSelectsNothing) {
+    ToolTest::AddPoint("PT0001", -100, -100);  // canvas (500, 400)
+    Doc().sceneView->rotating = true;
+    input.Press(CanvasInput::Left, 450, 350);
+    input.Release(CanvasInput::Left, 550, 450);
+    EXPECT_FALSE(Doc().gSelPoints.Contains("PT0001"));
+    EXPECT_FALSE(Doc().sceneView->gBoxSel);
+    EXPECT_FALSE(Doc().sceneView->rotating) << "disarmed by the release";
+}
+
 TEST_F(CanvasInputTest, OnlyALeftReleaseAfterAnEmptyPressSelects) {
     ToolTest::AddPoint("PT0001", -100, -100);
     struct Case {
@@ -234,6 +247,41 @@ TEST_F(CanvasInputTest, TheBandLeavesOutALineWhoseEndIsUnderTheRelease) {
     input.Release(CanvasInput::Left, 550, 450);
     EXPECT_TRUE(Doc().gSelLines.Contains("LN0003"));
     EXPECT_EQ(Doc().gSelLines.Item("LN0003")->pBegin, Doc().gLines.Item("LN0003")->pBegin);
+}
+
+// The band takes a visible function curve with a sample in it, an implicit one with a point of the
+// outline it drew, as copies marked selected; a hidden curve and one outside stay out.
+TEST_F(CanvasInputTest, TheBandSelectsFunctionCurvesInIt) {
+    const auto add = [](const std::string& id, CurveForm form, const std::string& x, const std::string& y,
+                        const std::string& min, const std::string& max) {
+        auto curve = CFunCurve::Init(0, "Untitled", 0, static_cast<int32_t>(CurveCoords::Cartesian), x, y, "", 2, 1,
+                                     min, max, -6, 6, 0, 1);
+        curve->FunForm = static_cast<int32_t>(form);
+        curve->Show2DCurve = true;
+        auto stored = Doc().gFunCurves.Add(*curve, id);
+        stored->ID = id;
+        stored->GetPoints();
+        return stored;
+    };
+    // y = x through (-100, -100), turned to canvas (500, 400).
+    const auto crossing = add("C20001", CurveForm::Explicit, "x", "x", "-110", "-90");
+    const auto hidden = add("C20002", CurveForm::Explicit, "x", "x", "-110", "-90");
+    hidden->Hide = true;
+    const auto outside = add("C20003", CurveForm::Explicit, "x", "x", "100", "120");
+    // The circle of radius 100 about the origin passes (-100, 0): canvas (400, 400).
+    const auto implicit = add("C20004", CurveForm::Implicit, "x", "x^2+y^2-10000", "-150", "150");
+    implicit->MinV = -150, implicit->MaxV = 150;
+    VertexPieces pieces;
+    implicit->Emit(implicit->DrawingNow(), pieces);
+    input.Press(CanvasInput::Left, 380, 350);
+    input.Release(CanvasInput::Left, 520, 450);
+    EXPECT_TRUE(Doc().gSelFunCurves.Contains("C20001"));
+    EXPECT_FALSE(Doc().gSelFunCurves.Contains("C20002"));
+    EXPECT_FALSE(Doc().gSelFunCurves.Contains("C20003"));
+    EXPECT_TRUE(Doc().gSelFunCurves.Contains("C20004"));
+    EXPECT_EQ(crossing->DrawMode, DrawMode::Selected);
+    EXPECT_EQ(implicit->DrawMode, DrawMode::Selected);
+    EXPECT_NE(outside->DrawMode, DrawMode::Selected);
 }
 
 // The band takes a visible locus whose trace crosses it, as a copy sharing the trace; a locus whose

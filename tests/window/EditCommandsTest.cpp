@@ -147,6 +147,7 @@ TEST_F(EditCommandsTest, CutAndPasteGivesTheSegmentBackWithNewIDsAndLabels) {
     TwoSegments();
     AddToSelectedLines("LN0003");
     SelectPoint("PT0001");
+    Doc().gPoints.Item("PT0002")->DrawMode = DrawMode::Hover;  // under the pointer at the copy
     const std::string text = EditCommands::CopyText();
     EXPECT_EQ(text.find("PT0004"), std::string::npos);
     EditCommands::Delete();
@@ -166,6 +167,7 @@ TEST_F(EditCommandsTest, CutAndPasteGivesTheSegmentBackWithNewIDsAndLabels) {
     EXPECT_EQ(doc.gSelLines.count(), 0);
     EXPECT_FALSE(line->Selected);
     EXPECT_NE(line->DrawMode, DrawMode::Selected);
+    EXPECT_NE(doc.gPoints.Item("PT0007")->DrawMode, DrawMode::Hover) << "pasted away from the pointer";
 }
 
 TEST_F(EditCommandsTest, PastedReferencesFollowThePastedObjects) {

@@ -104,7 +104,14 @@ TEST_F(LocusDialogTest, ASecondLocusOfAPointFreezesTheFirstOnly) {
 
 // A locus needs a player: without one the dialog says so, stays open and makes nothing.
 TEST_F(LocusDialogTest, OkRefusesAPlayerBoxNamingNoPlayer) {
-    for (const char* box : {LocusDialog::kNoPlayer, "AC0099", ""}) {
+    const struct {
+        const char *box, *message;
+    } cases[] = {
+        {LocusDialog::kNoPlayer, "Please select a player first."},
+        {"", "Please select a player first."},
+        {" AC0099 ", "The player AC0099 does not exist."},
+    };
+    for (const auto& [box, message] : cases) {
         SCOPED_TRACE(box);
         LocusDialog dialog;
         dialog.Text6 = box;
@@ -112,7 +119,7 @@ TEST_F(LocusDialogTest, OkRefusesAPlayerBoxNamingNoPlayer) {
         ui.messages.clear();
         EXPECT_FALSE(dialog.Command3_Click());
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].prompt, "The selected object is not exist.");
+        EXPECT_EQ(ui.messages[0].prompt, message);
         EXPECT_EQ(Doc().gLocuses.count(), 0);
         EXPECT_EQ(Doc().gIDNum, 5);
     }

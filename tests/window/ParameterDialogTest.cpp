@@ -89,7 +89,7 @@ TEST_F(ParameterDialogTest, OkMakesTheParameterAtItsMinimumAsOneChange) {
     EXPECT_EQ(a->RangeTo1, 3.0f);
     EXPECT_EQ(a->RangeFrom2, 12.0f) << "more decimals than the list offers";
     EXPECT_EQ(a->RangeTo2, 0.25f) << "the minimum until the player's next step, though it stands at 20";
-    EXPECT_EQ(a->Note, "Speed_2 = 0.25");
+    EXPECT_EQ(a->Note, "Speed_2 = 0.250000000000") << "with its decimals, as a step and a reading show it";
     EXPECT_TRUE(a->Para2.empty());
     EXPECT_TRUE(a->Points.empty());
     EXPECT_EQ(a->Step, 20);
@@ -110,6 +110,7 @@ TEST_F(ParameterDialogTest, OkMakesTheParameterAtItsMinimumAsOneChange) {
     EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(after)) << "a player read starts at step 0";
     ASSERT_EQ(Doc().gAniCtrls.Item(player_)->AniNum, 1);
     EXPECT_EQ(Doc().gAniCtrls.Item(player_)->anis(1)->Para1, "Speed_2");
+    EXPECT_EQ(Doc().gAniCtrls.Item(player_)->anis(1)->Note, "Speed_2 = 0.250000000000") << "the caption as made";
 }
 
 TEST_F(ParameterDialogTest, NamesAndRangesAreCheckedInOrder) {

@@ -92,29 +92,59 @@ TEST_F(SweptSurfaceDialogsTest, NewRotationWithTheDefaultsAndOneSnapshot) {
     EXPECT_EQ(Snapshots(), before + 1);
 }
 
-TEST_F(SweptSurfaceDialogsTest, RefusalsChangeNothing) {
+// A refused OK makes nothing and pushes nothing, tells the user why and leaves the new surface's
+// number used, as the 3D graph dialog does.
+TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
+    const char* const kMissing = "The selected object is not exist.";
     const struct {
-        const char *angle, *centre, *object;
-        bool message;
-    } cases[] = {
-        {"pi", "LN0099", "CR0005", true},   // no such axis
-        {"pi", "LN0004", "", true},         // no object
-        {"pi", "PT0001", "CR0005", false},  // a circle about a centre gives no surface
-        {"1/0", "LN0004", "CR0005", false},
-        {"(", "LN0004", "CR0005", true},    // the engine's syntax message
+        const char *angle, *centre, *object, *message;
+    } rotations[] = {
+        {"pi", "LN0099", "CR0005", kMissing},  // no such axis
+        {"pi", "LN0004", "", kMissing},        // no object
+        {"pi", "PT0001", "CR0005", "Only a point, a line or a curve can be turned about a center point."},
+        {"pi/0", "LN0004", "CR0005", "The angle does not give a number."},
+        {"1/0", "LN0004", "CR0005", "The angle does not give a number."},
+        {"(", "LN0004", "CR0005", nullptr},  // the engine's own syntax message
     };
-    for (const auto& c : cases) {
+    // OK refused with the message (any one when null): nothing made, nothing pushed, one number used.
+    const auto expectRefused = [&](auto& dialog, const char* message) {
         ui_.messages.clear();
+        const size_t before = Snapshots();
+        const int32_t number = Doc().gIDNum;
+        EXPECT_FALSE(dialog.Command3_Click());
+        EXPECT_EQ(Doc().gSurRots.count() + Doc().gStretchs.count(), 0);
+        EXPECT_EQ(Snapshots(), before);
+        EXPECT_EQ(Doc().gIDNum, number + 1);
+        ASSERT_EQ(ui_.messages.size(), 1u);
+        if (message) EXPECT_EQ(ui_.messages[0].prompt, message);
+    };
+    for (const auto& c : rotations) {
+        SCOPED_TRACE(std::string(c.angle) + " " + c.centre + " " + c.object);
         RotationSurfaceDialog d;
         d.Text1 = c.angle;
         d.Text2 = c.centre;
         d.Text3 = c.object;
-        const size_t before = Snapshots();
-        EXPECT_FALSE(d.Command3_Click()) << c.angle << " " << c.centre << " " << c.object;
-        EXPECT_EQ(Doc().gSurRots.count(), 0);
-        EXPECT_EQ(Snapshots(), before);
-        EXPECT_EQ(ui_.messages.size(), c.message ? 1u : 0u) << c.angle << " " << c.centre << " " << c.object;
+        expectRefused(d, c.message);
     }
+    const struct {
+        const char *dx, *object, *message;
+    } extrusions[] = {
+        {"", "LN0004", "Dx does not give a number."},
+        {"  ", "LN0004", "Dx does not give a number."},
+        {"1/0", "LN0004", "Dx does not give a number."},
+        {"0", "LN0099", kMissing},
+    };
+    for (const auto& c : extrusions) {
+        SCOPED_TRACE(std::string("[") + c.dx + "] " + c.object);
+        ExtrusionSurfaceDialog d;
+        d.Text1 = c.dx;
+        d.Text4 = c.object;
+        expectRefused(d, c.message);
+    }
+    ExtrusionSurfaceDialog good;
+    good.Text4 = "LN0004";
+    ASSERT_TRUE(good.Command3_Click());
+    EXPECT_EQ(Doc().gStretchs.Item(1)->ID, "SS0017") << "after the ten numbers the refusals used";
 }
 
 // An edit is sampled apart first: a failing one leaves the surface and its copy as they were; a
