@@ -46,7 +46,9 @@ bool TakeSamples(const Sampled& sample, Points& points, int32_t& last) {
     return true;
 }
 
-bool TakeFrom(const std::string& id, Lines lines, Points& points, int32_t& last) {
+}  // namespace
+
+bool Take(const std::string& id, Lines lines, Points& points, int32_t& last) {
     DocumentContainer& doc = Doc();
     const std::string tag = id.substr(0, 2);
     if (tag == "CR") {
@@ -73,16 +75,6 @@ bool TakeFrom(const std::string& id, Lines lines, Points& points, int32_t& last)
         const auto r = ElementWithID(doc.gRegions, id);
         return r && TakeVertices(*r, points, last);
     }
-    return false;
-}
-
-}  // namespace
-
-bool Take(const std::string& id, Lines lines, Points& points, int32_t& last) {
-    if (TakeFrom(id, lines, points, last)) return true;
-    // An edge whose base is gone holds nothing, as it reads back.
-    points.clear();
-    last = 0;
     return false;
 }
 

@@ -16,8 +16,8 @@ namespace EdgeSamples {
 enum class Lines : uint8_t { Refused, Taken };
 
 // Fills points 0 to last (the list grows to hold them; a polygon's vertices are copied into the
-// points already there) and returns true; false, with no points left, when the ID names no object
-// of a kind taken (as a sector or ribbon whose base is gone reads back).
+// points already there) and returns true; false, with both untouched, when the ID names no object
+// of a kind taken.
 bool Take(const std::string& id, Lines lines, std::vector<std::shared_ptr<Position>>& points, int32_t& last);
 
 }  // namespace EdgeSamples

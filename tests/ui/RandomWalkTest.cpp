@@ -11,7 +11,6 @@
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
-#include "document/HoverReset.h"
 #include "ui/ModalAnswerer.h"
 #include "ui/UrlCatcher.h"
 #include "ui/WindowControls.h"
@@ -54,8 +53,6 @@ std::string FirstDifference(const std::string& written, const std::string& again
 
 // Empty when the document's text, read into an empty document, writes the same text again.
 std::string ReadBack() {
-    // Reading takes the hover mark off, as the pointer's next move puts it back.
-    DocumentQueries::ClearHover();
     const std::string written = DocumentIO::GetUndoVar();
     DocumentContainer live = std::move(Doc());
     Doc() = DocumentContainer();
