@@ -11,6 +11,8 @@
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
+#include "document/HoverReset.h"
+#include "support/PlayerStepText.h"
 #include "ui/ModalAnswerer.h"
 #include "ui/UrlCatcher.h"
 #include "ui/WindowControls.h"
@@ -53,6 +55,8 @@ std::string FirstDifference(const std::string& written, const std::string& again
 
 // Empty when the document's text, read into an empty document, writes the same text again.
 std::string ReadBack() {
+    // Reading takes the hover mark off, as the pointer's next move puts it back.
+    DocumentQueries::ClearHover();
     const std::string written = DocumentIO::GetUndoVar();
     DocumentContainer live = std::move(Doc());
     Doc() = DocumentContainer();
@@ -60,7 +64,9 @@ std::string ReadBack() {
     const std::string again = DocumentIO::GetUndoVar();
     Doc() = std::move(live);
     if (!read) return "the text does not read back: " + written.substr(0, 400);
-    return again == written ? std::string() : FirstDifference(written, again);
+    // A player reads back at step 0, whatever step it was written at.
+    const std::string expected = PlayerStepText::AtStepZero(written), found = PlayerStepText::AtStepZero(again);
+    return found == expected ? std::string() : FirstDifference(expected, found);
 }
 
 class Walk {

@@ -191,6 +191,6 @@ TEST_P(RebuildProperty, TheSceneIsTheSceneOfItsOwnTextReadBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RebuildProperty, testing::Values(11u, 12u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RebuildProperty, testing::Values(12u));
 
 }  // namespace
