@@ -3,6 +3,7 @@
 
 #include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
+#include "figures/DrawMode.h"
 
 #include <memory>
 #include <vector>
@@ -117,9 +118,14 @@ void Select(CAniCtrls& selection, const CAniControl& p) {
 
 namespace {
 
+// Every element of the kind is selected and, as the band selects, drawn selected at once.
 template <class Collection>
 void SelectEvery(const Collection& document, Collection& selection) {
-    for (const auto& element : document) Select(selection, *element);
+    for (const auto& element : document) {
+        Select(selection, *element);
+        if constexpr (requires { element->DrawMode; })
+            Doc().changed.Set(element, element->DrawMode, DrawMode::Selected);
+    }
 }
 
 void SelectEverything() {

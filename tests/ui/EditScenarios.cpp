@@ -151,15 +151,14 @@ void SelectByKind(ScenarioWindow& user) {
          {-4, -3}, CanvasFrame::kSelectedFace},
         {"Select All Texts", [] { return Doc().gSelTexts.count(); }, [] { return Doc().gTexts.count(); }, {}, {}},
     };
-    const QPoint away = EmptyPlace(user);
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.caption);
         user.Menu({"Edit", "Classification Selection", kind.caption});
         EXPECT_GT(kind.all(), 0);
         EXPECT_EQ(kind.selected(), kind.all());
         if (kind.drawnAt.isNull()) continue;
-        user.Hover(away);  // the pointer's move redraws
-        EXPECT_TRUE(user.Frame().Has(user.At(kind.drawnAt.x(), kind.drawnAt.y()), kind.look));
+        EXPECT_TRUE(user.Frame().Has(user.At(kind.drawnAt.x(), kind.drawnAt.y()), kind.look))
+            << "the selection is drawn without the pointer's move";
     }
     EXPECT_TRUE(Doc().gTexts.Item(1)->Selected);
 }
