@@ -122,9 +122,9 @@ namespace {
 template <class Collection>
 void SelectEvery(const Collection& document, Collection& selection) {
     for (const auto& element : document) {
-        Select(selection, *element);
         if constexpr (requires { element->DrawMode; })
             Doc().changed.Set(element, element->DrawMode, DrawMode::Selected);
+        Select(selection, *element);
     }
 }
 

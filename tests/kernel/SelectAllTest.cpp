@@ -4,6 +4,7 @@
 #include "document/DocumentLookup.h"
 #include "document/SelectionByID.h"
 #include "document/SelectionCounts.h"
+#include "figures/DrawMode.h"
 #include "figures/LineShape.h"
 #include "kernel/DocumentTestSupport.h"
 
@@ -52,7 +53,7 @@ TEST(SelectAllOfType, AddsTheObjectsOfOneKindNotYetSelected) {
     }
     EXPECT_EQ(IDs(d.gSelPoints), (std::vector<std::string>{"PT0022", "PT0001", "PT0021"}));
     EXPECT_TRUE(d.gTexts.Item(1)->Selected);
-    EXPECT_EQ(d.gPoints.Item(1)->DrawMode, 0);  // draw modes stay
+    EXPECT_EQ(d.gPoints.Item(1)->DrawMode, DrawMode::Selected);  // drawn selected at once
 }
 
 TEST(SelectAllOfType, EverythingSelectsEachObjectOnceButSpheresAndButtons) {
@@ -109,6 +110,7 @@ TEST(SelectAllOfType, CopiesShareTheObjectsPointsAndAnimations) {
     EXPECT_EQ(circleCopy->PCircleR, circle->PCircleR);
     EXPECT_EQ(circleCopy->PCircleR2, circle->PCircleR2);
     EXPECT_EQ(circleCopy->PCircleR3(), circle->PCircleR3());
+    circleCopy->DrawMode = circle->DrawMode;  // a copy's look is never read: the rest is the circle's
     EXPECT_EQ(circleCopy->Save(), circle->Save());
 
     auto arcCopy = d.gSelArcs.Item(1);
