@@ -28,6 +28,7 @@ void SceneCanvas::initializeGL() {
     try {
         display_.Initialize();
     } catch (const std::exception&) {
+        // The canvas stays empty; the next paint tries again.
     }
     stale_ = true;  // a new context has no lists yet
 }
