@@ -6,7 +6,7 @@
 // Run with a display: xvfb-run -a build/release/bench/nelvora_bench --benchmark_filter=AnimationTick
 #include "BenchGlCanvas.h"
 #include "DependantsDocument.h"
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "document/DocumentContainer.h"
 #include "graphs/CFunCurve.h"
@@ -24,7 +24,7 @@ namespace {
 
 // The free point A at the origin with n dependants, a curve, a surface, and a player of 40 steps back
 // and forth translating A by (3, 2).
-std::shared_ptr<CAniControl> MakePlayerDocument(int dependants) {
+std::shared_ptr<CPlayer> MakePlayerDocument(int dependants) {
     DocumentContainer& d = Doc();
     const std::string a = DependantsDocument::Make(dependants);
     auto curve = CFunCurve::Init(0, "Untitled", 0, static_cast<int32_t>(CurveCoords::Cartesian), "x", "sin(x)", "",
@@ -43,7 +43,7 @@ std::shared_ptr<CAniControl> MakePlayerDocument(int dependants) {
     d.gSurfaces.Add(s, sf)->GetPoints();
 
     const std::string id = d.TakeNextID("AC");
-    auto player = d.gAniCtrls.Add(id, PlayerStatus::Playing, 5, 90, static_cast<int32_t>(RunMode::ReverseRepeat), 0,
+    auto player = d.gPlayers.Add(id, PlayerStatus::Playing, 5, 90, static_cast<int32_t>(RunMode::ReverseRepeat), 0,
                                   {}, id);
     player->Steps = 40;
     player->RunTimes = 4000;

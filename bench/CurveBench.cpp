@@ -25,7 +25,7 @@ std::shared_ptr<CFunCurve> Curve(CurveForm form, CurveCoords coords, const std::
 
 // Derived rows on: the derivative, the second derivative (through curvature circles) and the mirror.
 void WithDerivedRows(CFunCurve& c) {
-    c.ShowDev = c.ShowJO = c.ShowCurv = true;
+    c.ShowDev = c.ShowJO = c.ShowCurvature = true;
     c.CurvX = {0.5f};
 }
 
@@ -92,7 +92,7 @@ void TenAnalysedCurves() {
     for (int k = 0; k < 10; ++k) {
         auto c = Curve(CurveForm::Explicit, CurveCoords::Cartesian, "x", "x^3-3*x+0." + std::to_string(k), "-3", "3",
                        100);
-        c->ShowRoot = c->ShowMax = c->ShowMin = c->ShowInt = c->ShowQie = c->ShowCurv = true;
+        c->ShowRoot = c->ShowMax = c->ShowMin = c->ShowIntegral = c->ShowTangent = c->ShowCurvature = true;
         c->IntFrom = -1, c->IntTo = 1;
         c->QieX = {0.5f};
         c->CurvX = {0.5f};

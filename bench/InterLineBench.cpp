@@ -2,7 +2,7 @@
 // through the grid of the broad phase, and through the loop over all 3,240,000 pairs it replaces.
 // Run: build/release/bench/nelvora_bench --benchmark_filter=InterLine
 #include "BenchGlCanvas.h"
-#include "derived/CInterLine.h"
+#include "derived/CIntersectionLine.h"
 #include "derived/TrianglePairs.h"
 #include "document/DocumentContainer.h"
 #include "graphs/CSurface.h"
@@ -27,7 +27,7 @@ void CrossingSurfaces() {
 
 void InterLineRebuild(benchmark::State& state) {
     CrossingSurfaces();
-    auto line = Doc().gInterLines.Add("IL0003", 0xFF0000, "SF0001", "SF0002", "IL0003");
+    auto line = Doc().gIntersectionLines.Add("IL0003", 0xFF0000, "SF0001", "SF0002", "IL0003");
     for (auto _ : state) line->InitLines();
     state.SetLabel(std::to_string(line->LineNum()) + " segments (aim 20 ms)");
     BenchGlCanvas::ReportLoad(state);
@@ -37,7 +37,7 @@ void InterLineAllPairs(benchmark::State& state) {
     CrossingSurfaces();
     size_t segments = 0;
     for (auto _ : state) {
-        const auto first = CInterLine::TrianglesOf("SF0001"), second = CInterLine::TrianglesOf("SF0002");
+        const auto first = CIntersectionLine::TrianglesOf("SF0001"), second = CIntersectionLine::TrianglesOf("SF0002");
         segments = 0;
         TrianglePairs::AllPairs(first, second, [&](const CRegion& a, const CRegion& b) {
             std::shared_ptr<Position> begin, end;

@@ -26,7 +26,7 @@ void SweptRebuildRotation(benchmark::State& state) {
     doc.gPoints.Add("PT0102", 0, 0, 1, PointKind::Free, "", "", 0, "PT0102");
     doc.gLines.Add("LN0103", 1, 1, 2, 0, Position::FigurePoint("PT0101"), Position::FigurePoint("PT0102"), 0, "", "",
                    "LN0103");
-    auto s = doc.gSurRots.Add("SR0104", "Untitled", "LN0103", "RG0100", "2*pi", 30, 60, 5, 255, 0, 3, 3, 3, "SR0104");
+    auto s = doc.gRotationSurfaces.Add("SR0104", "Untitled", "LN0103", "RG0100", "2*pi", 30, 60, 5, 255, 0, 3, 3, 3, "SR0104");
     for (auto _ : state) benchmark::DoNotOptimize(s->GetPoints());
     state.SetLabel("100 x 61 vertices (aim 1 ms)");
     BenchGlCanvas::ReportLoad(state);

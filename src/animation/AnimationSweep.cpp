@@ -1,7 +1,7 @@
 // The sweep after an animation step, through the passes the drag's rebuild runs.
 #include "animation/AnimationSweep.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "animation/LocusStart.h"
 #include "document/DocumentContainer.h"
@@ -32,7 +32,7 @@ void AnimationSweep::AfterSteps() {
 }
 
 void AnimationSweep::CollectAtStepZero() {
-    for (const auto& player : Doc().gAniCtrls)
+    for (const auto& player : Doc().gPlayers)
         for (int32_t i = 1; i <= player->AniNum; ++i) {
             const auto a = player->anis(i);
             if (!a || a->Step != 0) continue;

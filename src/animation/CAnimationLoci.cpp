@@ -6,7 +6,7 @@
 
 void CAnimation::RecordLoci() const {
     DocumentContainer& doc = Doc();
-    for (const auto& locus : doc.gLocuses) {
+    for (const auto& locus : doc.gLoci) {
         if (locus->ACID != ACID || locus->Created) continue;
         locus->PTNum = Step;
         const auto point = DocumentQueries::ElementWithID(doc.gPoints, locus->LKID);

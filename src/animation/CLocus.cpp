@@ -1,7 +1,7 @@
 // The locus: its trace slots and its LO record.
 #include "animation/CLocus.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "common/NumberText.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
@@ -29,7 +29,7 @@ void CLocus::Record(int32_t k, float x, float y, float z) {
 }
 
 int32_t CLocus::PlayerSteps() const {
-    const auto player = DocumentQueries::ElementWithID(Doc().gAniCtrls, ACID);
+    const auto player = DocumentQueries::ElementWithID(Doc().gPlayers, ACID);
     return player ? player->Steps : -1;
 }
 

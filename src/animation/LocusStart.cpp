@@ -22,8 +22,8 @@ bool Traces(const CLocus& locus) {
 void LocusStart::FromStepZero(long after, bool onlyMissing) {
     const DocumentContainer& doc = Doc();
     std::vector<std::shared_ptr<CLocus>> waiting;
-    for (long i = after + 1; i <= doc.gLocuses.count(); ++i) {
-        const auto locus = doc.gLocuses.Item(i);
+    for (long i = after + 1; i <= doc.gLoci.count(); ++i) {
+        const auto locus = doc.gLoci.Item(i);
         if (!locus->Created && !(onlyMissing && locus->Recorded(0)) && Traces(*locus)) waiting.push_back(locus);
     }
     if (waiting.empty()) return;

@@ -2,7 +2,7 @@
 #include "animation/PlayerSeek.h"
 
 #include "animation/AnimationSweep.h"
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "document/DocumentContainer.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 namespace {
 
 // Every animation, the last first, at the step in the direction given.
-void ApplyAll(CAniControl& player, int32_t step, int16_t direction) {
+void ApplyAll(CPlayer& player, int32_t step, int16_t direction) {
     player.RunDirect = direction;
     for (int32_t i = player.AniNum; i >= 1; --i) {
         const auto animation = player.anis(i);
@@ -21,14 +21,14 @@ void ApplyAll(CAniControl& player, int32_t step, int16_t direction) {
 }
 
 // The animations' steps without applying them: a step back leaves them one below the step applied.
-void SetSteps(CAniControl& player, int32_t step) {
+void SetSteps(CPlayer& player, int32_t step) {
     for (int32_t i = 1; i <= player.AniNum; ++i)
         if (const auto animation = player.anis(i)) animation->Step = static_cast<int16_t>(step);
 }
 
 // Parameters, points on paths and colourings depend on the step alone: after a step back they are
 // applied at the step reached, which the back steps left them one above.
-void ApplyStepOnly(CAniControl& player) {
+void ApplyStepOnly(CPlayer& player) {
     for (int32_t i = player.AniNum; i >= 1; --i) {
         const auto animation = player.anis(i);
         if (!animation) continue;
@@ -42,7 +42,7 @@ void ApplyStepOnly(CAniControl& player) {
 
 namespace PlayerSeek {
 
-void Seek(CAniControl& player, int32_t step) {
+void Seek(CPlayer& player, int32_t step) {
     const int32_t steps = std::max<int16_t>(player.Steps, 1);
     const int32_t target = std::clamp(step, 0, steps);
     if (player.Step == target) return;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-class CAniControl;
+class CPlayer;
 
 namespace PlayerSeek {
 
@@ -12,6 +12,6 @@ namespace PlayerSeek {
 // and everything built on them stand where that step puts them; then the curves, surfaces and
 // intersecting lines follow as after a tick. A player outside 0..Steps first goes back to step 0.
 // Nothing is redrawn and no undo snapshot is taken; the timer is left as it is.
-void Seek(CAniControl& player, int32_t step);
+void Seek(CPlayer& player, int32_t step);
 
 }  // namespace PlayerSeek

@@ -1,7 +1,7 @@
 // The player's panel: drawing and hit tests.
 #include "animation/PlayerWidget.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "document/DocumentContainer.h"
 #include "scene/ColorHelpers.h"
 #include "scene/GLText.h"
@@ -38,7 +38,7 @@ void Rectangle(float x1, float y1, float x2, float y2) {
     glEnd();
 }
 
-void Button(const CAniControl& p) {
+void Button(const CPlayer& p) {
     Colours::SetGLColor(kRed);
     if (p.Status == PlayerStatus::Stopped) {
         glBegin(GL_TRIANGLES);
@@ -53,7 +53,7 @@ void Button(const CAniControl& p) {
 }
 
 // The knob: a disc of radius 1 in y, stretched by the canvas's height to width in x, so round.
-void Knob(const CAniControl& p) {
+void Knob(const CPlayer& p) {
     const auto& canvas = Doc().canvas;
     const float ratio = canvas.logicalWidth > 0 ? static_cast<float>(canvas.logicalHeight / canvas.logicalWidth) : 1;
     const float cx = p.PosX + PlayerWidget::KnobX(p), cy = p.PosY + 1.5f;
@@ -80,42 +80,42 @@ void CaptionRow(const CAnimation& a, float x, float y) {
 
 namespace PlayerWidget {
 
-float KnobX(const CAniControl& player) {
+float KnobX(const CPlayer& player) {
     const float k = 12.0f / static_cast<float>(std::max<int16_t>(player.Steps, 1));
     return 2.3f + static_cast<float>(player.Step) * k;
 }
 
-int32_t StepAt(const CAniControl& player, float x) {
+int32_t StepAt(const CPlayer& player, float x) {
     const int32_t steps = std::max<int16_t>(player.Steps, 1);
     const double step = std::nearbyint((double(x) - player.PosX - 2.3) * steps / 12);
     return static_cast<int32_t>(std::clamp(step, 0.0, double(steps)));
 }
 
-float RowY(const CAniControl& player, int i) { return player.PosY - kRowSpacing * static_cast<float>(i); }
+float RowY(const CPlayer& player, int i) { return player.PosY - kRowSpacing * static_cast<float>(i); }
 
-bool Covers(const CAniControl& p, float x, float y) {
+bool Covers(const CPlayer& p, float x, float y) {
     const float top = p.PosY + kHeight, bottom = RowY(p, p.AniNum);
     return x < p.PosX + kWidth && p.PosX < x + kWidth && y < top && bottom < y + kHeight;
 }
 
-bool PickStart(const CAniControl& p, float x, float y) {
+bool PickStart(const CPlayer& p, float x, float y) {
     const float up = 100 - y;
     return p.PosX + 0.5f < x && x < p.PosX + 1.6f && p.PosY < up && up < p.PosY + kHeight;
 }
 
-bool PickJD(const CAniControl& p, float x, float y) {
+bool PickJD(const CPlayer& p, float x, float y) {
     const float up = 100 - y;
     const float cx = p.PosX + KnobX(p), cy = p.PosY + 1.5f;
     return std::sqrt((up - cy) * (up - cy) + (x - cx) * (x - cx)) < 1;
 }
 
-bool Pick(const CAniControl& p, float x, float y) {
+bool Pick(const CPlayer& p, float x, float y) {
     const float up = 100 - y;
     return p.PosX < x && x < p.PosX + kWidth && p.PosY < up && up < p.PosY + kHeight && !PickJD(p, x, y) &&
            !PickStart(p, x, y);
 }
 
-void Draw(const CAniControl& p) {
+void Draw(const CPlayer& p) {
     if (p.Hide) return;
     const GLboolean blend = glIsEnabled(GL_BLEND);
     glEnable(GL_BLEND);

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-class CAniControl;
+class CPlayer;
 class CAnimation;
 
 namespace PlayerWidget {
@@ -15,25 +15,25 @@ inline constexpr float kRowHeight = 2;             // a caption row
 inline constexpr float kRowSpacing = 3;            // caption row i stands 3 × i under the panel
 
 // The knob centre's x: 2.3 + Step × 12 / Steps from the panel's left edge, Steps below 1 counting as 1.
-float KnobX(const CAniControl& player);
+float KnobX(const CPlayer& player);
 // The step whose knob centre lies nearest to x, in 0..Steps (Steps below 1 counting as 1).
-int32_t StepAt(const CAniControl& player, float x);
+int32_t StepAt(const CPlayer& player, float x);
 // The lower edge of animation i's caption row.
-float RowY(const CAniControl& player, int i);
+float RowY(const CPlayer& player, int i);
 
 // Whether a panel at (x, y) would lie on the player's panel or on its caption rows.
-bool Covers(const CAniControl& player, float x, float y);
+bool Covers(const CPlayer& player, float x, float y);
 
 // On the play button: PosX + 0.5 < x < PosX + 1.6, over the panel's height.
-bool PickStart(const CAniControl& player, float x, float y);
+bool PickStart(const CPlayer& player, float x, float y);
 // On the knob: closer than 1 to its centre.
-bool PickJD(const CAniControl& player, float x, float y);
+bool PickJD(const CPlayer& player, float x, float y);
 // On the panel, off the button and the knob.
-bool Pick(const CAniControl& player, float x, float y);
+bool Pick(const CPlayer& player, float x, float y);
 
 // Draws the panel at depth 1 and the caption rows of its animations, nothing when the player is
 // hidden; the knob is round on the canvas whose size Doc().canvas holds. GL state is left as found
 // but for the colour and the line width.
-void Draw(const CAniControl& player);
+void Draw(const CPlayer& player);
 
 }  // namespace PlayerWidget

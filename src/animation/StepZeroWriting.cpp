@@ -1,7 +1,7 @@
 // Putting the animations at step 0 for a write, and everything back after it.
 #include "animation/StepZeroWriting.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "figures/DerivedSurfaceDependents.h"
@@ -16,7 +16,7 @@ bool MovesPoints(const CAnimation& a) {
 
 template <class Visit>
 void ForEachAnimation(Visit&& visit) {
-    for (const auto& player : Doc().gAniCtrls)
+    for (const auto& player : Doc().gPlayers)
         for (int32_t i = 1; i <= player->AniNum; ++i)
             if (const auto a = player->anis(i)) visit(*a);
 }
@@ -108,7 +108,7 @@ void StepZeroWriting::KeepEverything() {
         for (int32_t k = 1; k <= region->PTNum(); ++k) KeepPosition(region->Points(k));
         for (int32_t k = 1; k <= region->StruPNum; ++k) KeepPosition(region->StruP(k));
     }
-    for (const auto& locus : doc.gLocuses) {
+    for (const auto& locus : doc.gLoci) {
         const bool held = !locus->Points.empty() && locus->Points[0];
         loci_.push_back({locus, locus->PTNum, held ? std::make_shared<Position>(*locus->Points[0]) : nullptr});
     }

@@ -5,7 +5,7 @@
 #include "app/CanvasPrinter.h"
 #include "app/MainCanvas.h"
 #include "app/ToolbarIcons.h"
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/PlayerWidget.h"
 #include "commands/ConstructionDialogs.h"
 #include "commands/DerivedSurfaceCommands.h"
@@ -146,7 +146,7 @@ void MainWindow::PlayerPressed() {
     const SceneView& view = *Doc().sceneView;
     const float xPercent = view.gBoxX1 / float(std::max(1, canvas_->width())) * 100;
     const float yPercent = view.gBoxY1 / float(std::max(1, canvas_->height())) * 100;
-    for (const auto& player : Doc().gAniCtrls)
+    for (const auto& player : Doc().gPlayers)
         if (!player->Hide && PlayerWidget::Pick(*player, xPercent, yPercent))
             ui_.PlayerPicked(player->ID);
 }

@@ -97,8 +97,8 @@ void Sector() {
     const std::string apex = doc.gSelPoints.Item(1)->ID;
     const std::string baseID = IDAt(*base, 1);
     const std::string id = doc.TakeNextID("FA");
-    doc.gFans.Add(id, 0, kOpacity, apex, baseID, id);
-    doc.gFans.Item(doc.gFans.count())->InitPos();
+    doc.gSectorSurfaces.Add(id, 0, kOpacity, apex, baseID, id);
+    doc.gSectorSurfaces.Item(doc.gSectorSurfaces.count())->InitPos();
     ConstructionFrame::Done();
 }
 
@@ -112,8 +112,8 @@ void Ribbon() {
     }
     DocumentContainer& doc = Doc();
     const std::string id = doc.TakeNextID("RB");
-    doc.gRibbons.Add(id, 0, kOpacity, edges->first, edges->second, id);
-    doc.gRibbons.Item(doc.gRibbons.count())->InitPos();
+    doc.gRibbonSurfaces.Add(id, 0, kOpacity, edges->first, edges->second, id);
+    doc.gRibbonSurfaces.Item(doc.gRibbonSurfaces.count())->InitPos();
     ConstructionFrame::Done();
 }
 
@@ -127,8 +127,8 @@ void IntersectingLine() {
     }
     DocumentContainer& doc = Doc();
     const std::string id = doc.TakeNextID("IL");
-    doc.gInterLines.Add(id, kBlue, surfaces->first, surfaces->second, id);
-    doc.gInterLines.Item(doc.gInterLines.count())->InitLines();
+    doc.gIntersectionLines.Add(id, kBlue, surfaces->first, surfaces->second, id);
+    doc.gIntersectionLines.Item(doc.gIntersectionLines.count())->InitLines();
     ConstructionFrame::Done();
 }
 

@@ -2,10 +2,10 @@
 #include "derived/SweepProfile.h"
 
 #include "document/DocumentContainer.h"
-#include "derived/CFan.h"
-#include "derived/CFans.h"
-#include "derived/CRibbon.h"
-#include "derived/CRibbons.h"
+#include "derived/CSectorSurface.h"
+#include "derived/CSectorSurfaces.h"
+#include "derived/CRibbonSurface.h"
+#include "derived/CRibbonSurfaces.h"
 #include "document/DocumentLookup.h"
 
 #include <array>
@@ -78,8 +78,8 @@ std::vector<Point> Outlined(const Collection& collection, const std::string& id)
     return profile;
 }
 
-std::vector<Point> OfSector(const std::string& id) { return Outlined(Doc().gFans, id); }
-std::vector<Point> OfRibbon(const std::string& id) { return Outlined(Doc().gRibbons, id); }
+std::vector<Point> OfSector(const std::string& id) { return Outlined(Doc().gSectorSurfaces, id); }
+std::vector<Point> OfRibbon(const std::string& id) { return Outlined(Doc().gRibbonSurfaces, id); }
 
 struct Row {
     std::string_view tag;

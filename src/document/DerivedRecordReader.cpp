@@ -37,9 +37,9 @@ void AddBlended(Collection& collection, FieldCursor& fields, const ReadContext& 
 
 }  // namespace
 
-void ReadFan(FieldCursor& fields, const ReadContext& context) { AddBlended(Doc().gFans, fields, context); }
+void ReadFan(FieldCursor& fields, const ReadContext& context) { AddBlended(Doc().gSectorSurfaces, fields, context); }
 
-void ReadRibbon(FieldCursor& fields, const ReadContext& context) { AddBlended(Doc().gRibbons, fields, context); }
+void ReadRibbon(FieldCursor& fields, const ReadContext& context) { AddBlended(Doc().gRibbonSurfaces, fields, context); }
 
 void ReadSphere(FieldCursor& fields, const ReadContext& context) {
     CSphere read;

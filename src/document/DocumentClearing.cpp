@@ -45,15 +45,15 @@ void HideSelected() {
     HideNamed(d.gSelNotes, d.gNotes);
     HideNamed(d.gSelFunCurves, d.gFunCurves);
     HideNamed(d.gSelSurfaces, d.gSurfaces);
-    HideNamed(d.gSelSurRots, d.gSurRots);
-    HideNamed(d.gSelStretchs, d.gStretchs);
-    HideNamed(d.gSelLocuses, d.gLocuses);
-    HideNamed(d.gSelFans, d.gFans);
-    HideNamed(d.gSelRibbons, d.gRibbons);
-    HideNamed(d.gSelInterLines, d.gInterLines);
+    HideNamed(d.gSelSurRots, d.gRotationSurfaces);
+    HideNamed(d.gSelStretchs, d.gExtrudedSurfaces);
+    HideNamed(d.gSelLocuses, d.gLoci);
+    HideNamed(d.gSelFans, d.gSectorSurfaces);
+    HideNamed(d.gSelRibbons, d.gRibbonSurfaces);
+    HideNamed(d.gSelInterLines, d.gIntersectionLines);
     HideNamed(d.gSelSpheres, d.gSpheres);
     HideNamed(d.gSelButtons, d.gButtons);
-    ForEachNamed(d.gSelAniCtrls, d.gAniCtrls, [](CAniControl& player) {
+    ForEachNamed(d.gSelAniCtrls, d.gPlayers, [](CPlayer& player) {
         player.Hide = true;
         ForEachAnimation(player, [](CAnimation& animation) { animation.Hide = true; });
     });
@@ -65,7 +65,7 @@ void ClearSelection() {
     ForEachCollection([](auto& selection) { selection.Clear(); }, d.gSelPoints, d.gSelLines, d.gSelRegions,
                       d.gSelCircles, d.gSelArcs, d.gSelFunCurves, d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs,
                       d.gSelLocuses, d.gSelFans, d.gSelRibbons, d.gSelInterLines, d.gSelSpheres);
-    UnselectNamed(d.gSelAniCtrls, d.gAniCtrls);
+    UnselectNamed(d.gSelAniCtrls, d.gPlayers);
     ForEachAnimation([](CAnimation& animation) { animation.Selected = false; });
     UnselectNamed(d.gSelTexts, d.gTexts);
     UnselectNamed(d.gSelNotes, d.gNotes);
@@ -78,11 +78,11 @@ void DeleteAll() {
     // The snapshot writer lets go of the objects first, so that their memory is freed with them.
     d.snapshotWriter.ForgetObjects();
     ForEachCollection([](auto& collection) { collection.Clear(); }, d.gPoints, d.gLines, d.gRegions, d.gCircles,
-                      d.gArcs, d.gFunCurves, d.gSurfaces, d.gSurRots, d.gStretchs, d.gLocuses, d.gFans, d.gRibbons,
-                      d.gInterLines, d.gSpheres);
-    for (long i = d.gAniCtrls.count(); i >= 1; --i) {
-        d.gAniCtrls.Item(i)->RemoveTimer();
-        d.gAniCtrls.Remove(i);
+                      d.gArcs, d.gFunCurves, d.gSurfaces, d.gRotationSurfaces, d.gExtrudedSurfaces, d.gLoci, d.gSectorSurfaces, d.gRibbonSurfaces,
+                      d.gIntersectionLines, d.gSpheres);
+    for (long i = d.gPlayers.count(); i >= 1; --i) {
+        d.gPlayers.Item(i)->RemoveTimer();
+        d.gPlayers.Remove(i);
     }
     ForEachCollection([](auto& collection) { collection.Clear(); }, d.gTexts, d.gNotes, d.gButtons);
 }

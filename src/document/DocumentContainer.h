@@ -1,18 +1,18 @@
 // The document container: every object collection and the state shared by all parts of the program.
 #pragma once
 
-#include "animation/CAniCtrls.h"
-#include "animation/CLocuses.h"
+#include "animation/CPlayers.h"
+#include "animation/CLoci.h"
 #include "annotations/CButtons.h"
 #include "annotations/CNotes.h"
 #include "annotations/CTexts.h"
 #include "common/UserInterface.h"
-#include "derived/CFans.h"
-#include "derived/CInterLines.h"
-#include "derived/CRibbons.h"
+#include "derived/CSectorSurfaces.h"
+#include "derived/CIntersectionLines.h"
+#include "derived/CRibbonSurfaces.h"
 #include "derived/CSpheres.h"
-#include "derived/CStretchs.h"
-#include "derived/CSurRots.h"
+#include "derived/CExtrudedSurfaces.h"
+#include "derived/CRotationSurfaces.h"
 #include "document/CanvasState.h"
 #include "document/ChangedObjects.h"
 #include "document/DocumentFiles.h"
@@ -116,24 +116,24 @@ public:
     CFunCurves gSelFunCurves;
     CSurfaces gSurfaces;
     CSurfaces gSelSurfaces;
-    CSurRots gSurRots;
-    CSurRots gSelSurRots;
-    CStretchs gStretchs;
-    CStretchs gSelStretchs;
-    CLocuses gLocuses;
-    CLocuses gSelLocuses;
-    CFans gFans;
-    CFans gSelFans;
-    CRibbons gRibbons;
-    CRibbons gSelRibbons;
-    CInterLines gInterLines;
-    CInterLines gSelInterLines;
+    CRotationSurfaces gRotationSurfaces;
+    CRotationSurfaces gSelSurRots;
+    CExtrudedSurfaces gExtrudedSurfaces;
+    CExtrudedSurfaces gSelStretchs;
+    CLoci gLoci;
+    CLoci gSelLocuses;
+    CSectorSurfaces gSectorSurfaces;
+    CSectorSurfaces gSelFans;
+    CRibbonSurfaces gRibbonSurfaces;
+    CRibbonSurfaces gSelRibbons;
+    CIntersectionLines gIntersectionLines;
+    CIntersectionLines gSelInterLines;
     CSpheres gSpheres;
     CSpheres gSelSpheres;
     CButtons gButtons;
     CButtons gSelButtons;
-    CAniCtrls gAniCtrls;
-    CAniCtrls gSelAniCtrls;
+    CPlayers gPlayers;
+    CPlayers gSelAniCtrls;
 
     ViewState view;
     CanvasState canvas;

@@ -18,8 +18,8 @@ namespace DocumentQueries {
 template <class VisitRun, class VisitSnap>
 void WalkSceneRuns(VisitRun&& visitRun, VisitSnap&& visitSnap) {
     DocumentContainer& d = Doc();
-    ForEachCollection(visitRun, d.gRegions, d.gLines, d.gCircles, d.gArcs, d.gFunCurves, d.gSurfaces, d.gSurRots,
-                      d.gStretchs, d.gLocuses, d.gFans, d.gRibbons, d.gInterLines, d.gSpheres, d.gPoints);
+    ForEachCollection(visitRun, d.gRegions, d.gLines, d.gCircles, d.gArcs, d.gFunCurves, d.gSurfaces, d.gRotationSurfaces,
+                      d.gExtrudedSurfaces, d.gLoci, d.gSectorSurfaces, d.gRibbonSurfaces, d.gIntersectionLines, d.gSpheres, d.gPoints);
     if (ToolMode::MakesPoints(d.gCommandType) && d.view.gSnap) {
         d.gSnapPoint->DrawMode = DrawMode::SnapMarker;
         visitSnap(*d.gSnapPoint);

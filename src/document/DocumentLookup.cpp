@@ -28,7 +28,7 @@ bool Scan(const Collection& collection, const std::string& ID, int32_t& index) {
 // The player position and animation number of the first animation with this ID.
 bool ScanAnimations(const std::string& ID, long& player, int32_t& number) {
     long p = 0;
-    for (const auto& control : Doc().gAniCtrls) {
+    for (const auto& control : Doc().gPlayers) {
         ++p;
         for (int32_t j = 1; j <= control->AniNum; ++j) {
             const auto animation = control->anis(j);
@@ -53,8 +53,8 @@ bool FindID(const std::string& ID, int32_t& index, int32_t& subIndex) {
     const DocumentContainer& d = Doc();
     const auto scan = [&](const auto& collection) { return Scan(collection, ID, index); };
     if (AnyCollection(scan, d.gPoints, d.gLines, d.gRegions, d.gCircles, d.gArcs, d.gTexts, d.gNotes, d.gFunCurves,
-                      d.gSurfaces, d.gSurRots, d.gStretchs, d.gLocuses, d.gFans, d.gRibbons, d.gInterLines, d.gSpheres,
-                      d.gButtons, d.gAniCtrls))
+                      d.gSurfaces, d.gRotationSurfaces, d.gExtrudedSurfaces, d.gLoci, d.gSectorSurfaces, d.gRibbonSurfaces, d.gIntersectionLines, d.gSpheres,
+                      d.gButtons, d.gPlayers))
         return true;
     long player = 0;
     int32_t number = 0;
@@ -79,12 +79,12 @@ bool IsSelArc(const CArc& obj) { return Holds(Doc().gSelArcs, obj.ID); }
 bool IsSelRegion(const CRegion& obj) { return Holds(Doc().gSelRegions, obj.ID); }
 bool IsSelFunCurve(const CFunCurve& obj) { return Holds(Doc().gSelFunCurves, obj.ID); }
 bool IsSelSurface(const CSurface& obj) { return Holds(Doc().gSelSurfaces, obj.ID); }
-bool IsSelSurRot(const CSurRot& obj) { return Holds(Doc().gSelSurRots, obj.ID); }
-bool IsSelStretch(const CStretch& obj) { return Holds(Doc().gSelStretchs, obj.ID); }
+bool IsSelSurRot(const CRotationSurface& obj) { return Holds(Doc().gSelSurRots, obj.ID); }
+bool IsSelStretch(const CExtrudedSurface& obj) { return Holds(Doc().gSelStretchs, obj.ID); }
 bool IsSelLocus(const CLocus& obj) { return Holds(Doc().gSelLocuses, obj.ID); }
-bool IsSelFan(const CFan& obj) { return Holds(Doc().gSelFans, obj.ID); }
-bool IsSelRibbon(const CRibbon& obj) { return Holds(Doc().gSelRibbons, obj.ID); }
-bool IsSelInterLine(const CInterLine& obj) { return Holds(Doc().gSelInterLines, obj.ID); }
+bool IsSelFan(const CSectorSurface& obj) { return Holds(Doc().gSelFans, obj.ID); }
+bool IsSelRibbon(const CRibbonSurface& obj) { return Holds(Doc().gSelRibbons, obj.ID); }
+bool IsSelInterLine(const CIntersectionLine& obj) { return Holds(Doc().gSelInterLines, obj.ID); }
 bool IsSelSphere(const CSphere& obj) { return Holds(Doc().gSelSpheres, obj.ID); }
 bool IsSelNote(const CNote& obj) { return Holds(Doc().gSelNotes, obj.ID); }
 bool IsSelText(const CText& obj) { return Holds(Doc().gSelTexts, obj.ID); }
@@ -93,7 +93,7 @@ std::shared_ptr<CAnimation> AnimationWithID(const std::string& ID) {
     long player = 0;
     int32_t number = 0;
     if (!ScanAnimations(ID, player, number)) return nullptr;
-    return Doc().gAniCtrls.Item(player)->anis(number);
+    return Doc().gPlayers.Item(player)->anis(number);
 }
 
 namespace {

@@ -5,12 +5,12 @@
 #include "animation/CLocus.h"
 #include "annotations/CNote.h"
 #include "annotations/CText.h"
-#include "derived/CFan.h"
-#include "derived/CInterLine.h"
-#include "derived/CRibbon.h"
+#include "derived/CSectorSurface.h"
+#include "derived/CIntersectionLine.h"
+#include "derived/CRibbonSurface.h"
 #include "derived/CSphere.h"
-#include "derived/CStretch.h"
-#include "derived/CSurRot.h"
+#include "derived/CExtrudedSurface.h"
+#include "derived/CRotationSurface.h"
 #include "figures/CArc.h"
 #include "figures/CCircle.h"
 #include "figures/CLine.h"
@@ -23,7 +23,7 @@
 #include <memory>
 #include <string>
 
-class CAniControl;
+class CPlayer;
 class CAnimation;
 
 namespace DocumentQueries {
@@ -47,12 +47,12 @@ bool IsSelArc(const CArc& obj);
 bool IsSelRegion(const CRegion& obj);
 bool IsSelFunCurve(const CFunCurve& obj);
 bool IsSelSurface(const CSurface& obj);
-bool IsSelSurRot(const CSurRot& obj);
-bool IsSelStretch(const CStretch& obj);
+bool IsSelSurRot(const CRotationSurface& obj);
+bool IsSelStretch(const CExtrudedSurface& obj);
 bool IsSelLocus(const CLocus& obj);
-bool IsSelFan(const CFan& obj);
-bool IsSelRibbon(const CRibbon& obj);
-bool IsSelInterLine(const CInterLine& obj);
+bool IsSelFan(const CSectorSurface& obj);
+bool IsSelRibbon(const CRibbonSurface& obj);
+bool IsSelInterLine(const CIntersectionLine& obj);
 bool IsSelSphere(const CSphere& obj);
 bool IsSelNote(const CNote& obj);
 bool IsSelText(const CText& obj);

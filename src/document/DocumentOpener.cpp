@@ -109,9 +109,9 @@ Counts CountsNow() {
     const DocumentContainer& doc = Doc();
     return {doc.gPoints.count(), doc.gLines.count(), doc.gCircles.count(),
             doc.gArcs.count(),   doc.gRegions.count(), doc.gSurfaces.count(), doc.gTexts.count(),
-            doc.gFunCurves.count(), doc.gNotes.count(), doc.gFans.count(), doc.gRibbons.count(), doc.gSpheres.count(),
-            doc.gSurRots.count(), doc.gStretchs.count(), doc.gAniCtrls.count(),
-            doc.gInterLines.count(), doc.gLocuses.count()};
+            doc.gFunCurves.count(), doc.gNotes.count(), doc.gSectorSurfaces.count(), doc.gRibbonSurfaces.count(), doc.gSpheres.count(),
+            doc.gRotationSurfaces.count(), doc.gExtrudedSurfaces.count(), doc.gPlayers.count(),
+            doc.gIntersectionLines.count(), doc.gLoci.count()};
 }
 
 
@@ -147,16 +147,16 @@ void SelectRead(const Counts& before) {
     SelectFrom(doc.gTexts, before.texts, doc.gSelTexts);
     SelectFrom(doc.gNotes, before.notes, doc.gSelNotes);
     SelectFrom(doc.gFunCurves, before.curves, doc.gSelFunCurves);
-    SelectFrom(doc.gFans, before.fans, doc.gSelFans);
-    SelectFrom(doc.gRibbons, before.ribbons, doc.gSelRibbons);
+    SelectFrom(doc.gSectorSurfaces, before.fans, doc.gSelFans);
+    SelectFrom(doc.gRibbonSurfaces, before.ribbons, doc.gSelRibbons);
     SelectFrom(doc.gSpheres, before.spheres, doc.gSelSpheres);
-    SelectFrom(doc.gSurRots, before.surRots, doc.gSelSurRots);
-    SelectFrom(doc.gStretchs, before.stretchs, doc.gSelStretchs);
-    SelectFrom(doc.gInterLines, before.interLines, doc.gSelInterLines);
-    SelectFrom(doc.gLocuses, before.loci, doc.gSelLocuses);
+    SelectFrom(doc.gRotationSurfaces, before.surRots, doc.gSelSurRots);
+    SelectFrom(doc.gExtrudedSurfaces, before.stretchs, doc.gSelStretchs);
+    SelectFrom(doc.gIntersectionLines, before.interLines, doc.gSelInterLines);
+    SelectFrom(doc.gLoci, before.loci, doc.gSelLocuses);
     // A selected player's copy holds its animations as they were read.
-    for (long i = before.players + 1; i <= doc.gAniCtrls.count(); ++i) {
-        const auto player = doc.gAniCtrls.Item(i);
+    for (long i = before.players + 1; i <= doc.gPlayers.count(); ++i) {
+        const auto player = doc.gPlayers.Item(i);
         if (!player->Selected || doc.gSelAniCtrls.Contains(player->ID)) continue;
         std::vector<std::shared_ptr<CAnimation>> animations{nullptr};
         for (int32_t j = 1; j <= player->AniNum; ++j) animations.push_back(player->anis(j));
@@ -174,10 +174,10 @@ void SampleGraphs(long after) {
 // Swept surfaces are built once every record is read: their parents (sectors, ribbons) may follow them.
 void BuildSwept(const Counts& before) {
     DocumentContainer& doc = Doc();
-    for (long i = before.surRots + 1; i <= doc.gSurRots.count(); ++i) doc.gSurRots.Item(i)->GetPoints();
-    for (long i = before.stretchs + 1; i <= doc.gStretchs.count(); ++i) doc.gStretchs.Item(i)->GetPoints();
+    for (long i = before.surRots + 1; i <= doc.gRotationSurfaces.count(); ++i) doc.gRotationSurfaces.Item(i)->GetPoints();
+    for (long i = before.stretchs + 1; i <= doc.gExtrudedSurfaces.count(); ++i) doc.gExtrudedSurfaces.Item(i)->GetPoints();
     // Intersecting lines are read empty and cut once every surface they cross is built.
-    for (long i = before.interLines + 1; i <= doc.gInterLines.count(); ++i) doc.gInterLines.Item(i)->InitLines();
+    for (long i = before.interLines + 1; i <= doc.gIntersectionLines.count(); ++i) doc.gIntersectionLines.Item(i)->InitLines();
 }
 
 // Clears the document and reads the text into it; false when a record could not be read. Only a

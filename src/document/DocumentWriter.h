@@ -28,17 +28,17 @@ void ForEachWrittenCollection(Document& doc, Visit&& visit) {
     visit(doc.gRegions);
     visit(doc.gFunCurves);
     visit(doc.gSurfaces);
-    visit(doc.gSurRots);
-    visit(doc.gStretchs);
-    visit(doc.gFans);
-    visit(doc.gRibbons);
+    visit(doc.gRotationSurfaces);
+    visit(doc.gExtrudedSurfaces);
+    visit(doc.gSectorSurfaces);
+    visit(doc.gRibbonSurfaces);
     visit(doc.gSpheres);
     visit(doc.gTexts);
     visit(doc.gNotes);
     visit(doc.gButtons);
-    visit(doc.gAniCtrls);
-    visit(doc.gInterLines);
-    visit(doc.gLocuses);
+    visit(doc.gPlayers);
+    visit(doc.gIntersectionLines);
+    visit(doc.gLoci);
 }
 
 }  // namespace DocumentIO

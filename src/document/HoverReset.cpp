@@ -35,12 +35,12 @@ void ClearHover() {
     ClearPolygonHover();
     Reset(d.gFunCurves, IsSelFunCurve);
     Reset(d.gSurfaces, IsSelSurface);
-    Reset(d.gSurRots, IsSelSurRot);
-    Reset(d.gStretchs, IsSelStretch);
-    Reset(d.gLocuses, IsSelLocus);
-    Reset(d.gFans, IsSelFan);
-    Reset(d.gRibbons, IsSelRibbon);
-    Reset(d.gInterLines, IsSelInterLine);
+    Reset(d.gRotationSurfaces, IsSelSurRot);
+    Reset(d.gExtrudedSurfaces, IsSelStretch);
+    Reset(d.gLoci, IsSelLocus);
+    Reset(d.gSectorSurfaces, IsSelFan);
+    Reset(d.gRibbonSurfaces, IsSelRibbon);
+    Reset(d.gIntersectionLines, IsSelInterLine);
     Reset(d.gSpheres, IsSelSphere);
 }
 

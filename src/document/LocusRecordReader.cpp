@@ -20,7 +20,7 @@ void ReadInterLine(FieldCursor& fields, const ReadContext& context) {
     const std::string second = context.Reference(fields.Quoted());
 
     const std::string id = context.ObjectID(writtenID);
-    const auto line = Doc().gInterLines.Add(id, colour, first, second, id);
+    const auto line = Doc().gIntersectionLines.Add(id, colour, first, second, id);
     line->DrawMode = drawMode;
     line->Selected = selected;
     line->Hide = hidden;
@@ -50,7 +50,7 @@ void ReadLocus(FieldCursor& fields, const ReadContext& context) {
 
     const std::string id = context.ObjectID(writtenID);
     const auto locus =
-        Doc().gLocuses.Add(id, colour, n, trace, traced, link2, colour2, fillStyle, colourName, id);
+        Doc().gLoci.Add(id, colour, n, trace, traced, link2, colour2, fillStyle, colourName, id);
     locus->ACID = player;
     locus->DrawMode = drawMode;
     locus->Selected = selected;

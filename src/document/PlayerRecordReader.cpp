@@ -101,7 +101,7 @@ void ReadAniCtrl(FieldCursor& fields, const ReadContext& context) {
     const bool selected = fields.Flag();
     const bool hidden = fields.Flag();
 
-    CAniCtrls& players = Doc().gAniCtrls;
+    CPlayers& players = Doc().gPlayers;
     if (context.mode == ReadContext::Load && context.pass == 2 && players.Contains(id)) {
         const auto player = players.Item(id);
         for (size_t i = 1; i < kept.size(); ++i) {

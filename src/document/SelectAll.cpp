@@ -49,21 +49,21 @@ void Select(CSurfaces& selection, const CSurface& s) {
     if (!selection.Contains(s.ID)) selection.Add(s, s.ID);
 }
 
-void Select(CInterLines& selection, const CInterLine& l) {
+void Select(CIntersectionLines& selection, const CIntersectionLine& l) {
     if (!selection.Contains(l.ID)) selection.Add(l.ID, l.ForeColor, l.LKID, l.LKID2, l.ID);
 }
 
-void Select(CLocuses& selection, const CLocus& l) {
+void Select(CLoci& selection, const CLocus& l) {
     if (!selection.Contains(l.ID))
         selection.Add(l.ID, l.ForeColor, l.PTNum, l.Points, l.LKID, l.LKID2, l.ForeColor2, l.FillStyle, l.ColorName,
                       l.ID);
 }
 
-void Select(CFans& selection, const CFan& f) {
+void Select(CSectorSurfaces& selection, const CSectorSurface& f) {
     if (!selection.Contains(f.ID)) selection.Add(f.ID, f.ForeColor, f.Alpha, f.LKID, f.LKID2, f.ID);
 }
 
-void Select(CRibbons& selection, const CRibbon& r) {
+void Select(CRibbonSurfaces& selection, const CRibbonSurface& r) {
     if (!selection.Contains(r.ID)) selection.Add(r.ID, r.ForeColor, r.Alpha, r.LKID, r.LKID2, r.ID);
 }
 
@@ -71,13 +71,13 @@ void Select(CSpheres& selection, const CSphere& s) {
     if (!selection.Contains(s.ID)) selection.Add(s, s.ID);
 }
 
-void Select(CSurRots& selection, const CSurRot& s) {
+void Select(CRotationSurfaces& selection, const CRotationSurface& s) {
     if (!selection.Contains(s.ID))
         selection.Add(s.ID, s.NameS, s.RotCenterID, s.RotObjID, s.RotAngle, s.StepU, s.StepV, s.FillStyle, s.FirstColor,
                       s.SecondColor, s.Material, s.Show, s.Smoothness, s.ID);
 }
 
-void Select(CStretchs& selection, const CStretch& s) {
+void Select(CExtrudedSurfaces& selection, const CExtrudedSurface& s) {
     if (!selection.Contains(s.ID))
         selection.Add(s.ID, s.NameS, s.ObjID, s.DX, s.DY, s.DZ, s.StepU, s.StepV, s.FillStyle, s.FirstColor,
                       s.SecondColor, s.Material, s.Show, s.Smoothness, s.ID);
@@ -103,7 +103,7 @@ void Select(CTexts& selection, CText& t) {
 }
 
 // The player's copy holds the very animations, each marked Selected.
-void Select(CAniCtrls& selection, const CAniControl& p) {
+void Select(CPlayers& selection, const CPlayer& p) {
     std::vector<std::shared_ptr<CAnimation>> animations(1);
     for (int32_t j = 1; j <= p.AniNum; ++j) {
         auto animation = p.anis(j);
@@ -138,15 +138,15 @@ void SelectEverything() {
     SelectEvery(d.gRegions, d.gSelRegions);
     SelectEvery(d.gFunCurves, d.gSelFunCurves);
     SelectEvery(d.gSurfaces, d.gSelSurfaces);
-    SelectEvery(d.gInterLines, d.gSelInterLines);
-    SelectEvery(d.gLocuses, d.gSelLocuses);
-    SelectEvery(d.gFans, d.gSelFans);
-    SelectEvery(d.gRibbons, d.gSelRibbons);
-    SelectEvery(d.gSurRots, d.gSelSurRots);
-    SelectEvery(d.gStretchs, d.gSelStretchs);
+    SelectEvery(d.gIntersectionLines, d.gSelInterLines);
+    SelectEvery(d.gLoci, d.gSelLocuses);
+    SelectEvery(d.gSectorSurfaces, d.gSelFans);
+    SelectEvery(d.gRibbonSurfaces, d.gSelRibbons);
+    SelectEvery(d.gRotationSurfaces, d.gSelSurRots);
+    SelectEvery(d.gExtrudedSurfaces, d.gSelStretchs);
     SelectEvery(d.gNotes, d.gSelNotes);
     SelectEvery(d.gTexts, d.gSelTexts);
-    SelectEvery(d.gAniCtrls, d.gSelAniCtrls);
+    SelectEvery(d.gPlayers, d.gSelAniCtrls);
 }
 
 }  // namespace

@@ -17,26 +17,26 @@ class CRegion;
 class CRegions;
 class CFunCurve;
 class CFunCurves;
-class CSurRot;
-class CSurRots;
-class CStretch;
-class CStretchs;
+class CRotationSurface;
+class CRotationSurfaces;
+class CExtrudedSurface;
+class CExtrudedSurfaces;
 class CText;
 class CTexts;
 class CNote;
 class CNotes;
 class CButton;
 class CButtons;
-class CInterLine;
-class CInterLines;
-class CFan;
-class CFans;
-class CRibbon;
-class CRibbons;
+class CIntersectionLine;
+class CIntersectionLines;
+class CSectorSurface;
+class CSectorSurfaces;
+class CRibbonSurface;
+class CRibbonSurfaces;
 class CSphere;
 class CSpheres;
 class CLocus;
-class CLocuses;
+class CLoci;
 
 namespace DocumentQueries {
 
@@ -50,16 +50,16 @@ void Select(CArcs& selection, const CArc& a);
 void Select(CRegions& selection, const CRegion& r);
 void Select(CFunCurves& selection, const CFunCurve& c);
 void Select(CSurfaces& selection, const CSurface& s);
-void Select(CSurRots& selection, const CSurRot& s);
-void Select(CStretchs& selection, const CStretch& s);
+void Select(CRotationSurfaces& selection, const CRotationSurface& s);
+void Select(CExtrudedSurfaces& selection, const CExtrudedSurface& s);
 void Select(CTexts& selection, CText& t);
 void Select(CNotes& selection, CNote& n);
 void Select(CButtons& selection, CButton& b);
-void Select(CInterLines& selection, const CInterLine& l);
-void Select(CFans& selection, const CFan& f);
-void Select(CRibbons& selection, const CRibbon& r);
+void Select(CIntersectionLines& selection, const CIntersectionLine& l);
+void Select(CSectorSurfaces& selection, const CSectorSurface& f);
+void Select(CRibbonSurfaces& selection, const CRibbonSurface& r);
 void Select(CSpheres& selection, const CSphere& s);
-void Select(CLocuses& selection, const CLocus& l);
+void Select(CLoci& selection, const CLocus& l);
 
 // Codes of SelectAllOfType.
 enum SelectCode : int32_t {

@@ -31,11 +31,11 @@ using D = DocumentContainer;
 constexpr TagSetter kHideSetters[] = {
     {"PT", SetHideIn<&D::gPoints>},   {"LN", SetHideIn<&D::gLines>},      {"CR", SetHideIn<&D::gCircles>},
     {"AR", SetHideIn<&D::gArcs>},     {"RG", SetHideIn<&D::gRegions>},    {"C2", SetHideIn<&D::gFunCurves>},
-    {"C3", SetHideIn<&D::gSurfaces>}, {"SF", SetHideIn<&D::gSurfaces>},   {"SR", SetHideIn<&D::gSurRots>},
-    {"SS", SetHideIn<&D::gStretchs>}, {"FA", SetHideIn<&D::gFans>},       {"RB", SetHideIn<&D::gRibbons>},
-    {"SP", SetHideIn<&D::gSpheres>},  {"IL", SetHideIn<&D::gInterLines>}, {"NT", SetHideIn<&D::gNotes>},
-    {"TT", SetHideIn<&D::gTexts>},    {"LO", SetHideIn<&D::gLocuses>},    {"BT", SetHideIn<&D::gButtons>},
-    {"AC", SetHideIn<&D::gAniCtrls>}, {"AN", SetHideOfAnimation},
+    {"C3", SetHideIn<&D::gSurfaces>}, {"SF", SetHideIn<&D::gSurfaces>},   {"SR", SetHideIn<&D::gRotationSurfaces>},
+    {"SS", SetHideIn<&D::gExtrudedSurfaces>}, {"FA", SetHideIn<&D::gSectorSurfaces>},       {"RB", SetHideIn<&D::gRibbonSurfaces>},
+    {"SP", SetHideIn<&D::gSpheres>},  {"IL", SetHideIn<&D::gIntersectionLines>}, {"NT", SetHideIn<&D::gNotes>},
+    {"TT", SetHideIn<&D::gTexts>},    {"LO", SetHideIn<&D::gLoci>},    {"BT", SetHideIn<&D::gButtons>},
+    {"AC", SetHideIn<&D::gPlayers>}, {"AN", SetHideOfAnimation},
 };
 
 }  // namespace
@@ -86,9 +86,9 @@ void ShowAll() {
         [&](const auto& collection) {
             for (const auto& element : collection) d.changed.Set(element, element->Hide, false);
         },
-        d.gLines, d.gCircles, d.gArcs, d.gRegions, d.gFunCurves, d.gSurfaces, d.gInterLines, d.gLocuses, d.gFans,
-        d.gRibbons, d.gSurRots, d.gStretchs, d.gNotes, d.gTexts);
-    for (const auto& player : d.gAniCtrls) {
+        d.gLines, d.gCircles, d.gArcs, d.gRegions, d.gFunCurves, d.gSurfaces, d.gIntersectionLines, d.gLoci, d.gSectorSurfaces,
+        d.gRibbonSurfaces, d.gRotationSurfaces, d.gExtrudedSurfaces, d.gNotes, d.gTexts);
+    for (const auto& player : d.gPlayers) {
         ForEachAnimation(*player, [](CAnimation& animation) { animation.Hide = false; });
         player->Hide = false;
     }

@@ -43,11 +43,11 @@ int32_t SelCount() {
 int32_t ObjectCount() {
     const DocumentContainer& d = Doc();
     int32_t animations = 0;
-    for (const auto& player : d.gAniCtrls)
+    for (const auto& player : d.gPlayers)
         if (player->AniNum > 0) animations += player->AniNum;
     return animations + Total(d.gPoints, d.gLines, d.gCircles, d.gRegions, d.gArcs, d.gFunCurves, d.gSurfaces,
-                              d.gSurRots, d.gStretchs, d.gInterLines, d.gFans, d.gRibbons, d.gSpheres, d.gAniCtrls,
-                              d.gNotes, d.gTexts, d.gLocuses, d.gButtons);
+                              d.gRotationSurfaces, d.gExtrudedSurfaces, d.gIntersectionLines, d.gSectorSurfaces, d.gRibbonSurfaces, d.gSpheres, d.gPlayers,
+                              d.gNotes, d.gTexts, d.gLoci, d.gButtons);
 }
 
 std::string FirstSelectedID() {

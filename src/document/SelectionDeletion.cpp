@@ -28,7 +28,7 @@ void RemoveNamed(Collection& selection, Collection& document) {
 }
 
 // Keeps the player's animations that are not marked Selected, in their order.
-void RemoveSelectedAnimations(CAniControl& player) {
+void RemoveSelectedAnimations(CPlayer& player) {
     std::vector<std::shared_ptr<CAnimation>> kept;
     for (int32_t j = 1; j <= player.AniNum; ++j)
         if (auto animation = player.anis(j); animation && !animation->Selected) kept.push_back(std::move(animation));
@@ -49,15 +49,15 @@ void DeleteSelected() {
     RemoveNamed(d.gSelRegions, d.gRegions);
     RemoveNamed(d.gSelFunCurves, d.gFunCurves);
     RemoveNamed(d.gSelSurfaces, d.gSurfaces);
-    RemoveNamed(d.gSelSurRots, d.gSurRots);
-    RemoveNamed(d.gSelStretchs, d.gStretchs);
-    RemoveNamed(d.gSelLocuses, d.gLocuses);
-    RemoveNamed(d.gSelFans, d.gFans);
-    RemoveNamed(d.gSelRibbons, d.gRibbons);
-    RemoveNamed(d.gSelInterLines, d.gInterLines);
+    RemoveNamed(d.gSelSurRots, d.gRotationSurfaces);
+    RemoveNamed(d.gSelStretchs, d.gExtrudedSurfaces);
+    RemoveNamed(d.gSelLocuses, d.gLoci);
+    RemoveNamed(d.gSelFans, d.gSectorSurfaces);
+    RemoveNamed(d.gSelRibbons, d.gRibbonSurfaces);
+    RemoveNamed(d.gSelInterLines, d.gIntersectionLines);
     RemoveNamed(d.gSelSpheres, d.gSpheres);
-    for (const auto& player : d.gAniCtrls) RemoveSelectedAnimations(*player);
-    RemoveNamed(d.gSelAniCtrls, d.gAniCtrls, [](CAniControl& player) { player.RemoveTimer(); });
+    for (const auto& player : d.gPlayers) RemoveSelectedAnimations(*player);
+    RemoveNamed(d.gSelAniCtrls, d.gPlayers, [](CPlayer& player) { player.RemoveTimer(); });
     RemoveNamed(d.gSelTexts, d.gTexts);
     RemoveNamed(d.gSelNotes, d.gNotes);
     RemoveNamed(d.gSelButtons, d.gButtons);

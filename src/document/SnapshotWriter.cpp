@@ -11,11 +11,11 @@ SnapshotText SnapshotWriter::Write(const DocumentContainer& doc, ChangedObjects&
     if (!header_ || *header_ != header) header_ = std::make_shared<const std::string>(std::move(header));
     std::vector<SnapshotText::Chunk> chunks{header_};
     // Players are few and their records hold their animations': they are written every time.
-    for (const auto& player : doc.gAniCtrls) changed.Mark(player);
+    for (const auto& player : doc.gPlayers) changed.Mark(player);
     // A locus's record follows its player's steps and its trace, an intersecting line's its look:
     // both are few and written every time.
-    for (const auto& locus : doc.gLocuses) changed.Mark(locus);
-    for (const auto& line : doc.gInterLines) changed.Mark(line);
+    for (const auto& locus : doc.gLoci) changed.Mark(locus);
+    for (const auto& line : doc.gIntersectionLines) changed.Mark(line);
     size_t index = 0;
     DocumentIO::ForEachWrittenCollection(doc, [&](const auto& collection) {
         RecordBlocks& blocks = collections_.at(index++);

@@ -52,7 +52,7 @@ void ReadSwept(FieldCursor& fields, const ReadContext& context, Collection& coll
 }  // namespace
 
 void ReadSurRot(FieldCursor& fields, const ReadContext& context) {
-    ReadSwept<CSurRots, CSurRot>(fields, context, Doc().gSurRots, [&](CSurRot& s) {
+    ReadSwept<CRotationSurfaces, CRotationSurface>(fields, context, Doc().gRotationSurfaces, [&](CRotationSurface& s) {
         s.RotCenterID = context.Reference(fields.Text());
         s.RotObjID = context.Reference(fields.Text());
         s.RotAngle = fields.Text();
@@ -60,7 +60,7 @@ void ReadSurRot(FieldCursor& fields, const ReadContext& context) {
 }
 
 void ReadStretch(FieldCursor& fields, const ReadContext& context) {
-    ReadSwept<CStretchs, CStretch>(fields, context, Doc().gStretchs, [&](CStretch& s) {
+    ReadSwept<CExtrudedSurfaces, CExtrudedSurface>(fields, context, Doc().gExtrudedSurfaces, [&](CExtrudedSurface& s) {
         s.ObjID = context.Reference(fields.Text());
         s.DX = fields.Text();
         s.DY = fields.Text();

@@ -67,11 +67,11 @@ bool ParentDependsOn(const std::string& reference, const std::string& id) {
     const DocumentContainer& doc = Doc();
     const std::string_view tag = std::string_view(reference).substr(0, 2);
     if (tag == "FA") {
-        const auto f = DocumentQueries::ElementWithID(doc.gFans, reference);
+        const auto f = DocumentQueries::ElementWithID(doc.gSectorSurfaces, reference);
         return f && (DependsOn(f->LKID, kAny, id) || DependsOn(f->LKID2, kAny, id));
     }
     if (tag == "RB") {
-        const auto r = DocumentQueries::ElementWithID(doc.gRibbons, reference);
+        const auto r = DocumentQueries::ElementWithID(doc.gRibbonSurfaces, reference);
         return r && (DependsOn(r->LKID, kAny & ~kPoint, id) || DependsOn(r->LKID2, kAny & ~kPoint, id));
     }
     return DependsOn(reference, kAny, id);
@@ -80,20 +80,20 @@ bool ParentDependsOn(const std::string& reference, const std::string& id) {
 void ForEachDependent(const Position& point, const Visit& visit) {
     const DocumentContainer& doc = Doc();
     const std::string& id = point.ID;
-    for (const auto& f : doc.gFans)
+    for (const auto& f : doc.gSectorSurfaces)
         for (const std::string* reference : {&f->LKID, &f->LKID2})
             if (DependsOn(*reference, kAny, id)) visit(f->ID, [&] { f->InitPos(); });
-    for (const auto& r : doc.gRibbons)
+    for (const auto& r : doc.gRibbonSurfaces)
         for (const std::string* reference : {&r->LKID, &r->LKID2})
             if (DependsOn(*reference, kAny & ~kPoint, id)) visit(r->ID, [&] { r->InitPos(); });
     for (const auto& s : doc.gSpheres)
         for (const std::string* reference : {&s->LKID, &s->LKID2})
             if (DependsOn(*reference, kPoint, id)) visit(s->ID, [&] { s->InitPos(); });
     // The swept surfaces come after the sectors and ribbons they may sweep, each rebuilt once.
-    for (const auto& s : doc.gSurRots)
+    for (const auto& s : doc.gRotationSurfaces)
         if (DependsOn(s->RotCenterID, kPoint | kLine, id) || ParentDependsOn(s->RotObjID, id))
             visit(s->ID, [&] { s->GetPoints(); });
-    for (const auto& s : doc.gStretchs)
+    for (const auto& s : doc.gExtrudedSurfaces)
         if (ParentDependsOn(s->ObjID, id)) visit(s->ID, [&] { s->GetPoints(); });
 }
 

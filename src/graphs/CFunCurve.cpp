@@ -76,17 +76,17 @@ std::string CFunCurve::Save() const {
                     ' ' + std::to_string(LineStyle) + ' ' + std::to_string(StruP.size()) + ' ';
     for (const auto& point : StruP) r += (point ? point->ID : std::string()) + ' ';
     r += Flag(Show2DCurve) + ' ';
-    r += Look(ShowInverse, {InvColor, InvWidth}) + Look(ShowDev, {DevColor, DevWidth}) + Look(ShowInt, {IntColor});
+    r += Look(ShowInverse, {InvColor, InvWidth}) + Look(ShowDev, {DevColor, DevWidth}) + Look(ShowIntegral, {IntColor});
     r += FormatSingle(IntFrom) + ' ' + FormatSingle(IntTo) + ' ';
     r += Look(ShowMax, {MaxColor, MaxSize, MaxSymbol}) + Look(ShowMin, {MinColor, MinSize, MinSymbol}) +
-         Look(ShowGuai, {GuaiColor, GuaiSize, GuaiSymbol}) + Look(ShowJO, {JOColor, JOWidth}) +
+         Look(ShowInflexion, {GuaiColor, GuaiSize, GuaiSymbol}) + Look(ShowJO, {JOColor, JOWidth}) +
          Look(ShowRoot, {RootColor, RootSize, RootSymbol});
-    r += Look(ShowCurv, {CurvPosType}) + Wrapped(CurvPosExp) + ' ' + Positions(CurvX) + std::to_string(CurvColor) +
+    r += Look(ShowCurvature, {CurvPosType}) + Wrapped(CurvPosExp) + ' ' + Positions(CurvX) + std::to_string(CurvColor) +
          ' ' + std::to_string(CurvWidth) + ' ';
-    r += Flag(ShowLen) + ' ' + FormatSingle(LenFrom) + ' ' + FormatSingle(LenTo) + ' ';
-    r += Look(ShowQie, {QiePosType}) + Wrapped(QiePosExp) + ' ' + Positions(QieX) + std::to_string(QieColor) + ' ' +
+    r += Flag(ShowLength) + ' ' + FormatSingle(LenFrom) + ' ' + FormatSingle(LenTo) + ' ';
+    r += Look(ShowTangent, {QiePosType}) + Wrapped(QiePosExp) + ' ' + Positions(QieX) + std::to_string(QieColor) + ' ' +
          std::to_string(QieWidth) + ' ';
-    r += Look(ShowNml, {NmlPosType}) + Wrapped(NmlPosExp) + ' ' + Positions(NmlX) + std::to_string(NmlColor) + ' ' +
+    r += Look(ShowNormal, {NmlPosType}) + Wrapped(NmlPosExp) + ' ' + Positions(NmlX) + std::to_string(NmlColor) + ' ' +
          std::to_string(NmlWidth) + ' ';
     r += Flag(Selected) + ' ' + Flag(Hide) + ";;";
     return r;

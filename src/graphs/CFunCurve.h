@@ -51,32 +51,32 @@ public:
     int32_t InvColor = 0, InvWidth = 0;
     bool ShowDev = false;
     int32_t DevColor = 0, DevWidth = 0;
-    bool ShowInt = false;
+    bool ShowIntegral = false;
     int32_t IntColor = 0;
     float IntFrom = 0, IntTo = 0;
     bool ShowMax = false;
     int32_t MaxColor = 0, MaxSize = 0, MaxSymbol = 0;
     bool ShowMin = false;
     int32_t MinColor = 0, MinSize = 0, MinSymbol = 0;
-    bool ShowGuai = false;  // inflexion points
+    bool ShowInflexion = false;  // inflexion points
     int32_t GuaiColor = 0, GuaiSize = 0, GuaiSymbol = 0;
     bool ShowJO = false;  // the mirrored graph f(-x)
     int32_t JOColor = 0, JOWidth = 0;
     bool ShowRoot = false;
     int32_t RootColor = 0, RootSize = 0, RootSymbol = 0;
-    bool ShowCurv = false;  // curvature circles
+    bool ShowCurvature = false;  // curvature circles
     int32_t CurvColor = 0, CurvWidth = 0;
     int16_t CurvPosType = 0;
     std::string CurvPosExp;
     std::vector<float> CurvX;  // positions 1 to CurvNum, held from index 0
-    bool ShowLen = false;      // arc length
+    bool ShowLength = false;      // arc length
     float LenFrom = 0, LenTo = 0;
-    bool ShowQie = false;  // tangent lines
+    bool ShowTangent = false;  // tangent lines
     int32_t QieColor = 0, QieWidth = 0;
     int16_t QiePosType = 0;
     std::string QiePosExp;
     std::vector<float> QieX;
-    bool ShowNml = false;  // normal lines
+    bool ShowNormal = false;  // normal lines
     int32_t NmlColor = 0, NmlWidth = 0;
     int16_t NmlPosType = 0;
     std::string NmlPosExp;

@@ -40,20 +40,20 @@ public:
         const BoundingBox box = CurveBox();
         axisFrom_ = box.MinX;
         axisTo_ = box.MaxX;
-        if (On(c_.ShowInt, Option::Integral)) Integral();
+        if (On(c_.ShowIntegral, Option::Integral)) Integral();
         if (On(c_.ShowRoot, Option::Root)) Roots();
         const bool derivatives = !s_.devY.empty() && vars_.Convert(expr_, s_.devX, pDX_) &&
                                  vars_.Convert(expr_, s_.devY, pDY_);
         if (derivatives) {
             if (On(c_.ShowMax, Option::Maximum) || On(c_.ShowMin, Option::Minimum)) Extrema();
-            if (On(c_.ShowLen, Option::Length)) Length();
-            if (On(c_.ShowQie, Option::Tangent)) TangentsOrNormals(false);
-            if (On(c_.ShowNml, Option::Normal)) TangentsOrNormals(true);
+            if (On(c_.ShowLength, Option::Length)) Length();
+            if (On(c_.ShowTangent, Option::Tangent)) TangentsOrNormals(false);
+            if (On(c_.ShowNormal, Option::Normal)) TangentsOrNormals(true);
         }
         const bool second = derivatives && !s_.dev2Y.empty() && vars_.Convert(expr_, s_.dev2Y, pDDY_);
         if (second) {
-            if (On(c_.ShowGuai, Option::Inflexion)) Inflexions();
-            if (On(c_.ShowCurv, Option::Curvature)) Curvature();
+            if (On(c_.ShowInflexion, Option::Inflexion)) Inflexions();
+            if (On(c_.ShowCurvature, Option::Curvature)) Curvature();
         }
         return std::move(r_);
     }

@@ -75,8 +75,8 @@ private:
 CurveSampler::Rows CurveSampler::RowsFor(const CFunCurve& c) {
     Rows rows;
     rows.derivative =
-        c.ShowDev || c.ShowQie || c.ShowNml || c.ShowMax || c.ShowMin || c.ShowCurv || c.ShowGuai || c.ShowLen;
-    rows.second = c.ShowGuai || c.ShowCurv;
+        c.ShowDev || c.ShowTangent || c.ShowNormal || c.ShowMax || c.ShowMin || c.ShowCurvature || c.ShowInflexion || c.ShowLength;
+    rows.second = c.ShowInflexion || c.ShowCurvature;
     rows.mirrored = c.ShowJO;
     return rows;
 }

@@ -200,9 +200,9 @@ void SceneDisplay::DrawOverlay() {
 
 void SceneDisplay::DrawOverlayObjects() {
     const DocumentContainer& doc = Doc();
-    const long players = doc.gAniCtrls.count();
+    const long players = doc.gPlayers.count();
     for (long i = 1; i <= players; ++i) {
-        const auto player = doc.gAniCtrls.Item(i);
+        const auto player = doc.gPlayers.Item(i);
         player->Draw(player->Step);
     }
     DrawEach(doc.gTexts);

@@ -96,7 +96,7 @@ void CSelect::LButtonDown(Position&, Position& posP, float x, float y, const Pos
 namespace {
 
 // The play button starts or pauses the player; the panel selects it; the knob holds it in place.
-void PressPlayer(SelectState& state, CAniControl& player, float px, float py) {
+void PressPlayer(SelectState& state, CPlayer& player, float px, float py) {
     if (PlayerWidget::PickStart(player, px, py)) {
         if (player.Status == PlayerStatus::Stopped) {
             player.Start();
@@ -128,7 +128,7 @@ void CSelect::MarkOverlay(float px, float py) {
         state_.gOverlayDownY = 100 - py;
         d.changed.Set(&overlay, overlay.Selected, true);
     };
-    for (const auto& player : d.gAniCtrls) PressPlayer(state_, *player, px, py);
+    for (const auto& player : d.gPlayers) PressPlayer(state_, *player, px, py);
     for (const auto& text : d.gTexts) mark(*text);
     for (const auto& note : d.gNotes) mark(*note);
     for (const auto& button : d.gButtons) {
@@ -170,16 +170,16 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
     if (PickKind(d.gLines, d.gSelLines, false, moved, lineHit, select) || moved) return true;
     if (PickKind(d.gArcs, d.gSelArcs, false, moved, ray, select) || moved) return true;
     if (PickKind(d.gCircles, d.gSelCircles, false, moved, ray, select) || moved) return true;
-    if (PickKind(d.gLocuses, d.gSelLocuses, false, moved, ray, select) || moved) return true;
-    if (PickKind(d.gInterLines, d.gSelInterLines, false, moved, ray, select) || moved) return true;
+    if (PickKind(d.gLoci, d.gSelLocuses, false, moved, ray, select) || moved) return true;
+    if (PickKind(d.gIntersectionLines, d.gSelInterLines, false, moved, ray, select) || moved) return true;
     if (PickKind(d.gRegions, d.gSelRegions, true, moved, ray, select) || moved) return true;
     if (PickKind(d.gFunCurves, d.gSelFunCurves, false, moved, ray, select) || moved) return true;
     if (PickKind(d.gSurfaces, d.gSelSurfaces, true, moved, ray, select) || moved) return true;
-    if (PickKind(d.gFans, d.gSelFans, true, moved, ray, select) || moved) return true;
-    if (PickKind(d.gRibbons, d.gSelRibbons, true, moved, ray, select) || moved) return true;
+    if (PickKind(d.gSectorSurfaces, d.gSelFans, true, moved, ray, select) || moved) return true;
+    if (PickKind(d.gRibbonSurfaces, d.gSelRibbons, true, moved, ray, select) || moved) return true;
     if (PickKind(d.gSpheres, d.gSelSpheres, true, moved, ray, select) || moved) return true;
-    if (PickKind(d.gSurRots, d.gSelSurRots, true, moved, ray, select) || moved) return true;
-    if (PickKind(d.gStretchs, d.gSelStretchs, true, moved, ray, select) || moved) return true;
+    if (PickKind(d.gRotationSurfaces, d.gSelSurRots, true, moved, ray, select) || moved) return true;
+    if (PickKind(d.gExtrudedSurfaces, d.gSelStretchs, true, moved, ray, select) || moved) return true;
 
     const auto box = [&](const auto& overlay) { return InLabelBox(overlay, px, py); };
     const auto mark = [&](auto& selection, auto& overlay) { DocumentQueries::Select(selection, overlay); };
@@ -187,7 +187,7 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
     if (PickKind(d.gNotes, d.gSelNotes, false, moved, box, mark) || moved) return state_.gOverlayPicked = true;
     const auto handle = [&](const CButton& b) { return b.Pick(px, py); };
     if (PickKind(d.gButtons, d.gSelButtons, true, moved, handle, mark) || moved) return state_.gOverlayPicked = true;
-    for (const auto& player : d.gAniCtrls) {
+    for (const auto& player : d.gPlayers) {
         if (player->Hide || !PlayerWidget::Pick(*player, px, py)) continue;
         moved = true;
         player->Selected = true;
@@ -289,7 +289,7 @@ void CSelect::Drag(const Position& posP, float x, float y, const Position& pPos1
 
 // The held knob follows the cursor along its bar: the player goes to the step under it.
 void CSelect::SeekKnob(float x) {
-    const auto player = DocumentQueries::ElementWithID(Doc().gAniCtrls, state_.knobPlayer);
+    const auto player = DocumentQueries::ElementWithID(Doc().gPlayers, state_.knobPlayer);
     if (!player) return;
     float px = 0, py = 0;
     CanvasPercent(x, 0, px, py);
@@ -309,7 +309,7 @@ void CSelect::DragOverlay(float x, float y) {
         Doc().changed.Mark(&overlay);
     };
     DocumentContainer& d = Doc();
-    for (const auto& player : d.gAniCtrls) {
+    for (const auto& player : d.gPlayers) {
         if (player->JDPicked) continue;
         shift(*player);
         if (!player->Selected) continue;

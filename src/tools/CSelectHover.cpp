@@ -44,13 +44,13 @@ void CSelect::Hover(const Position& posP, const Position& pPos1, const Position&
     if (Scan(d.gArcs, posP, pPos1, pPos2)) return;
     if (Scan(d.gCircles, posP, pPos1, pPos2)) return;
     if (Scan(d.gFunCurves, posP, pPos1, pPos2)) return;
-    if (Scan(d.gInterLines, posP, pPos1, pPos2)) return;
-    if (Scan(d.gLocuses, posP, pPos1, pPos2)) return;
+    if (Scan(d.gIntersectionLines, posP, pPos1, pPos2)) return;
+    if (Scan(d.gLoci, posP, pPos1, pPos2)) return;
     if (Scan(d.gRegions, posP, pPos1, pPos2)) return;
     if (Scan(d.gSurfaces, posP, pPos1, pPos2)) return;
-    if (Scan(d.gFans, posP, pPos1, pPos2)) return;
-    if (Scan(d.gRibbons, posP, pPos1, pPos2)) return;
+    if (Scan(d.gSectorSurfaces, posP, pPos1, pPos2)) return;
+    if (Scan(d.gRibbonSurfaces, posP, pPos1, pPos2)) return;
     if (Scan(d.gSpheres, posP, pPos1, pPos2)) return;
-    if (Scan(d.gSurRots, posP, pPos1, pPos2)) return;
-    Scan(d.gStretchs, posP, pPos1, pPos2);
+    if (Scan(d.gRotationSurfaces, posP, pPos1, pPos2)) return;
+    Scan(d.gExtrudedSurfaces, posP, pPos1, pPos2);
 }

@@ -14,10 +14,10 @@ void ChangeRebuild::Run() {
 
 void ChangeRebuild::DerivedSurfaces() {
     const DocumentContainer& d = Doc();
-    for (const auto& fan : d.gFans) fan->InitPos();
-    for (const auto& ribbon : d.gRibbons) ribbon->InitPos();
+    for (const auto& fan : d.gSectorSurfaces) fan->InitPos();
+    for (const auto& ribbon : d.gRibbonSurfaces) ribbon->InitPos();
     for (const auto& sphere : d.gSpheres) sphere->InitPos();
-    for (const auto& surface : d.gSurRots) surface->GetPoints();
-    for (const auto& surface : d.gStretchs) surface->GetPoints();
+    for (const auto& surface : d.gRotationSurfaces) surface->GetPoints();
+    for (const auto& surface : d.gExtrudedSurfaces) surface->GetPoints();
     DependentRebuild::IntersectingLines();
 }

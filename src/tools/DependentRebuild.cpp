@@ -77,7 +77,7 @@ void DependentRebuild::Constructions(bool showReturned) {
 }
 
 void DependentRebuild::IntersectingLines() {
-    for (const auto& line : Doc().gInterLines) line->InitLines();
+    for (const auto& line : Doc().gIntersectionLines) line->InitLines();
 }
 
 void DependentRebuild::Carry(Position& p, float x, float y, float z) {

@@ -1,7 +1,7 @@
 // The Animation menu's new player and dialog openers.
 #include "window/AnimationCommands.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "animation/PlayerWidget.h"
 #include "document/DocumentContainer.h"
@@ -30,12 +30,12 @@ std::string NewPlayer() {
     // At the cursor, lowered in its steps past the players there (a reopened document starts the
     // cursor at the top again).
     const auto taken = [&doc](float y) {
-        for (const auto& other : doc.gAniCtrls)
+        for (const auto& other : doc.gPlayers)
             if (PlayerWidget::Covers(*other, doc.gNotePosX, y)) return true;
         return false;
     };
     while (taken(doc.gNotePosY)) doc.gNotePosY -= kCursorStep;
-    const auto player = doc.gAniCtrls.Add(id, PlayerStatus::Stopped, doc.gNotePosX, doc.gNotePosY, mode, 0, {}, id);
+    const auto player = doc.gPlayers.Add(id, PlayerStatus::Stopped, doc.gNotePosX, doc.gNotePosY, mode, 0, {}, id);
     player->Steps = 40;
     player->RunTimes = 4000;
     player->CreateTimer();

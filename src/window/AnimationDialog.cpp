@@ -1,7 +1,7 @@
 // The common frame of the animation dialogs.
 #include "window/AnimationDialog.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "common/ShownNumber.h"
 #include "common/TrimmedText.h"
 #include "document/DialogFields.h"
@@ -11,13 +11,13 @@
 
 namespace {
 
-std::shared_ptr<CAniControl> PlayerWithID(const std::string& id) {
-    const auto& players = Doc().gAniCtrls;
+std::shared_ptr<CPlayer> PlayerWithID(const std::string& id) {
+    const auto& players = Doc().gPlayers;
     return players.Contains(id) ? players.Item(id) : nullptr;
 }
 
 // The player an animation belongs to, or null.
-std::shared_ptr<CAniControl> OwnerOf(const CAnimation& animation) { return PlayerWithID(animation.ACID); }
+std::shared_ptr<CPlayer> OwnerOf(const CAnimation& animation) { return PlayerWithID(animation.ACID); }
 
 }  // namespace
 

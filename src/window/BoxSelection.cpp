@@ -37,7 +37,7 @@ void AddCopy(CArcs& selection, const CArc& a) {
                   a.pMid(), a.ID);
 }
 // The copy shares the trace's slots.
-void AddCopy(CLocuses& selection, const CLocus& l) { DocumentQueries::Select(selection, l); }
+void AddCopy(CLoci& selection, const CLocus& l) { DocumentQueries::Select(selection, l); }
 void AddCopy(CFunCurves& selection, const CFunCurve& c) { DocumentQueries::Select(selection, c); }
 void AddCopy(CSurfaces& selection, const CSurface& s) { selection.Add(s, s.ID); }
 void AddCopy(CRegions& selection, const CRegion& r) {
@@ -69,7 +69,7 @@ void Select(float x1, float y1, float x2, float y2, const Position& rayFar, cons
         return EndPicked(a.pBegin, rayFar, rayNear) || EndPicked(a.pEnd, rayFar, rayNear);
     });
     Pass(doc.gRegions, doc.gSelRegions, box, none);
-    Pass(doc.gLocuses, doc.gSelLocuses, box, none);
+    Pass(doc.gLoci, doc.gSelLocuses, box, none);
     Pass(doc.gFunCurves, doc.gSelFunCurves, box, none);
     Pass(doc.gSurfaces, doc.gSelSurfaces, box, none);
 }

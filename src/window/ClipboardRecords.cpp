@@ -85,7 +85,7 @@ struct Counts {
 Counts CountsNow() {
     const DocumentContainer& doc = Doc();
     return {doc.gPoints.count(),  doc.gLines.count(),       doc.gCircles.count(), doc.gArcs.count(),
-            doc.gRegions.count(), doc.gInterLines.count(), doc.gLocuses.count()};
+            doc.gRegions.count(), doc.gIntersectionLines.count(), doc.gLoci.count()};
 }
 
 // Reads the records in paste mode; raises at the first record that cannot be read.
@@ -109,8 +109,8 @@ void RemoveAfter(Collection& collection, long count) {
 // After a failed read the objects read so far go again; the counters return.
 void TakeBack(const Counts& counts, int32_t idNum, const std::string& lastLabel) {
     DocumentContainer& doc = Doc();
-    RemoveAfter(doc.gLocuses, counts.loci);
-    RemoveAfter(doc.gInterLines, counts.interLines);
+    RemoveAfter(doc.gLoci, counts.loci);
+    RemoveAfter(doc.gIntersectionLines, counts.interLines);
     RemoveAfter(doc.gRegions, counts.regions);
     RemoveAfter(doc.gArcs, counts.arcs);
     RemoveAfter(doc.gCircles, counts.circles);
@@ -151,8 +151,8 @@ std::string CopyText() {
             for (int32_t i = 1; i <= region.PTNum(); ++i) writer.PointOf(region.Points(i));
         });
     // Intersecting lines and loci name their surfaces, player and point, which a paste keeps.
-    for (const auto& l : doc.gSelInterLines) writer.Figure(doc.gInterLines, l->ID, [](const CInterLine&) {});
-    for (const auto& l : doc.gSelLocuses) writer.Figure(doc.gLocuses, l->ID, [](const CLocus&) {});
+    for (const auto& l : doc.gSelInterLines) writer.Figure(doc.gIntersectionLines, l->ID, [](const CIntersectionLine&) {});
+    for (const auto& l : doc.gSelLocuses) writer.Figure(doc.gLoci, l->ID, [](const CLocus&) {});
     return writer.Text();
 }
 
@@ -195,10 +195,10 @@ bool Paste(std::string_view text) {
     TakeOffSelection(doc.gCircles, counts.circles);
     TakeOffSelection(doc.gArcs, counts.arcs);
     TakeOffSelection(doc.gRegions, counts.regions);
-    TakeOffSelection(doc.gInterLines, counts.interLines);
-    TakeOffSelection(doc.gLocuses, counts.loci);
+    TakeOffSelection(doc.gIntersectionLines, counts.interLines);
+    TakeOffSelection(doc.gLoci, counts.loci);
     DocumentQueries::ClearHover();  // copied under the pointer, pasted where it is not
-    for (long i = counts.interLines + 1; i <= doc.gInterLines.count(); ++i) doc.gInterLines.Item(i)->InitLines();
+    for (long i = counts.interLines + 1; i <= doc.gIntersectionLines.count(); ++i) doc.gIntersectionLines.Item(i)->InitLines();
     doc.gIDNum = highest;
     DocumentIO::PushUndo();
     doc.Ui().RequestRedraw();

@@ -10,7 +10,7 @@
 void ExtrusionSurfaceDialog::Form_Load() {
     DocumentContainer& doc = Doc();
     if (doc.gEditMode == 0 || doc.gEditID.rfind("SS", 0) != 0) return;
-    const auto s = DocumentQueries::ElementWithID(doc.gStretchs, doc.gEditID);
+    const auto s = DocumentQueries::ElementWithID(doc.gExtrudedSurfaces, doc.gEditID);
     if (!s) return;
     editedID_ = s->ID;
     Text1 = s->DX;
@@ -47,7 +47,7 @@ bool ExtrusionSurfaceDialog::Command3_Click() {
     DocumentContainer& doc = Doc();
     const auto Trimmed = SweptSurfaceChecks::Trimmed;
     const std::string dx = Trimmed(Text1), dy = Trimmed(Text2), dz = Trimmed(Text3), object = Trimmed(Text4);
-    const auto edited = editedID_.empty() ? nullptr : DocumentQueries::ElementWithID(doc.gStretchs, editedID_);
+    const auto edited = editedID_.empty() ? nullptr : DocumentQueries::ElementWithID(doc.gExtrudedSurfaces, editedID_);
     if (SweptSurfaceChecks::EditedGone(editedID_, edited != nullptr)) return false;
     // A new surface takes its number first: a refused OK leaves it used.
     const std::string id = edited ? edited->ID : doc.TakeNextID("SS");
@@ -59,7 +59,7 @@ bool ExtrusionSurfaceDialog::Command3_Click() {
     for (const std::string* text : {&dx, &dy, &dz})
         if (!SweptSurfaceChecks::Converts(*text)) return false;
     // The surface is sampled on a scratch copy: the document changes only when it can be built.
-    auto made = std::make_shared<CStretch>();
+    auto made = std::make_shared<CExtrudedSurface>();
     if (edited) {
         *made = *edited;
     } else {
@@ -83,7 +83,7 @@ bool ExtrusionSurfaceDialog::Command3_Click() {
         SweptSurfaceChecks::ReportNotMade({{"Dx", &dx}, {"Dy", &dy}, {"Dz", &dz}}, object, false);
         return false;
     }
-    SweptSurfaceCommit::Commit(made, edited, editedID_, doc.gStretchs, doc.gSelStretchs);
+    SweptSurfaceCommit::Commit(made, edited, editedID_, doc.gExtrudedSurfaces, doc.gSelStretchs);
     return true;
 }
 

@@ -132,16 +132,16 @@ void FunctionCurveDialog::Load(const CFunCurve& c) {
     look(inverse, c.ShowInverse, c.InvColor, c.InvWidth, 1);
     look(derivative, c.ShowDev, c.DevColor, c.DevWidth, 1);
     look(parity, c.ShowJO, c.JOColor, c.JOWidth, 1);
-    look(curvature, c.ShowCurv, c.CurvColor, c.CurvWidth, 1);
-    look(tangent, c.ShowQie, c.QieColor, c.QieWidth, 1);
-    look(normal, c.ShowNml, c.NmlColor, c.NmlWidth, 1);
+    look(curvature, c.ShowCurvature, c.CurvColor, c.CurvWidth, 1);
+    look(tangent, c.ShowTangent, c.QieColor, c.QieWidth, 1);
+    look(normal, c.ShowNormal, c.NmlColor, c.NmlWidth, 1);
     look(maximum, c.ShowMax, c.MaxColor, c.MaxSize, c.MaxSymbol);
     look(minimum, c.ShowMin, c.MinColor, c.MinSize, c.MinSymbol);
-    look(inflexion, c.ShowGuai, c.GuaiColor, c.GuaiSize, c.GuaiSymbol);
+    look(inflexion, c.ShowInflexion, c.GuaiColor, c.GuaiSize, c.GuaiSymbol);
     look(root, c.ShowRoot, c.RootColor, c.RootSize, c.RootSymbol);
-    Check4 = c.ShowInt, IntColour = c.IntColor;
+    Check4 = c.ShowIntegral, IntColour = c.IntColor;
     Text13 = ShownNumber::Format(c.IntFrom), Text14 = ShownNumber::Format(c.IntTo);
-    Check13 = c.ShowLen;
+    Check13 = c.ShowLength;
     Text17 = ShownNumber::Format(c.LenFrom), Text18 = ShownNumber::Format(c.LenTo);
     curvaturePositions = {c.CurvPosType == 1, c.CurvPosExp, "", Entries(c.CurvX), -1};
     tangentPositions = {c.QiePosType == 1, c.QiePosExp, "", Entries(c.QieX), -1};
@@ -211,14 +211,14 @@ bool FunctionCurveDialog::Build(int32_t form, CFunCurve& c) {
         return look(l, show, colour, size);
     };
     if (!look(inverse, c.ShowInverse, c.InvColor, c.InvWidth) || !look(derivative, c.ShowDev, c.DevColor, c.DevWidth) ||
-        !look(parity, c.ShowJO, c.JOColor, c.JOWidth) || !look(curvature, c.ShowCurv, c.CurvColor, c.CurvWidth) ||
-        !look(tangent, c.ShowQie, c.QieColor, c.QieWidth) || !look(normal, c.ShowNml, c.NmlColor, c.NmlWidth) ||
+        !look(parity, c.ShowJO, c.JOColor, c.JOWidth) || !look(curvature, c.ShowCurvature, c.CurvColor, c.CurvWidth) ||
+        !look(tangent, c.ShowTangent, c.QieColor, c.QieWidth) || !look(normal, c.ShowNormal, c.NmlColor, c.NmlWidth) ||
         !mark(maximum, c.ShowMax, c.MaxColor, c.MaxSize, c.MaxSymbol) ||
         !mark(minimum, c.ShowMin, c.MinColor, c.MinSize, c.MinSymbol) ||
-        !mark(inflexion, c.ShowGuai, c.GuaiColor, c.GuaiSize, c.GuaiSymbol) ||
+        !mark(inflexion, c.ShowInflexion, c.GuaiColor, c.GuaiSize, c.GuaiSymbol) ||
         !mark(root, c.ShowRoot, c.RootColor, c.RootSize, c.RootSymbol))
         return DialogFields::RefuseIllegalData();
-    c.ShowInt = Check4, c.IntColor = IntColour, c.ShowLen = Check13;
+    c.ShowIntegral = Check4, c.IntColor = IntColour, c.ShowLength = Check13;
     if (!Range(Text13, c.IntFrom) || !Range(Text14, c.IntTo) || !Range(Text17, c.LenFrom) || !Range(Text18, c.LenTo))
         return DialogFields::RefuseIllegalData();
     c.CurvPosType = curvaturePositions.expression ? 1 : 2;

@@ -37,8 +37,8 @@ void LineStyleDialog::Command1_Click() const {
                         curve.LineColor = SwatchColour;
                         curve.LineWidth = width;
                     });
-        ForSelected(doc.gSelInterLines, doc.gInterLines, [&](CInterLine& line) { line.ForeColor = SwatchColour; });
-        ForSelected(doc.gSelLocuses, doc.gLocuses, [&](CLocus& locus) { locus.ForeColor = SwatchColour; });
+        ForSelected(doc.gSelInterLines, doc.gIntersectionLines, [&](CIntersectionLine& line) { line.ForeColor = SwatchColour; });
+        ForSelected(doc.gSelLocuses, doc.gLoci, [&](CLocus& locus) { locus.ForeColor = SwatchColour; });
     });
     doc.Ui().RequestRedraw();
 }

@@ -1,7 +1,7 @@
 // The Locus dialog: its lists and the loci its OK makes.
 #include "window/LocusDialog.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "common/ShownNumber.h"
 #include "common/TrimmedText.h"
 #include "document/DialogFields.h"
@@ -15,9 +15,9 @@ namespace {
 void MakeLocus(const std::string& point, const std::string& player) {
     DocumentContainer& doc = Doc();
     const std::string id = doc.TakeNextID("LO");
-    const auto locus = doc.gLocuses.Add(id, 0, 0, {}, point, player, 0, 0, "", id);
+    const auto locus = doc.gLoci.Add(id, 0, 0, {}, point, player, 0, 0, "", id);
     locus->ACID = player;
-    for (const auto& other : doc.gLocuses)
+    for (const auto& other : doc.gLoci)
         if (other->ID != id && other->LKID == point) other->Created = true;
 }
 
@@ -43,7 +43,7 @@ void LocusDialog::Command2_Click() {
 
 bool LocusDialog::Command3_Click() {
     const std::string player = TrimmedText::Blanks(Text6);
-    if (!Doc().gAniCtrls.Contains(player)) {
+    if (!Doc().gPlayers.Contains(player)) {
         Ui().MsgBox(player.empty() || player == kNoPlayer ? "Please select a player first."
                                                           : "The player " + player + " does not exist.",
                     UserInterface::OkOnly, "");

@@ -1,7 +1,7 @@
 // The player settings dialog's logic.
 #include "window/PlayerSettingsDialog.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "common/ShownNumber.h"
 #include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
@@ -12,10 +12,10 @@
 
 namespace {
 
-std::shared_ptr<CAniControl> EditedPlayer() {
+std::shared_ptr<CPlayer> EditedPlayer() {
     const DocumentContainer& doc = Doc();
-    if (!DialogFields::EditsKind("AC") || !doc.gAniCtrls.Contains(doc.gEditID)) return nullptr;
-    return doc.gAniCtrls.Item(doc.gEditID);
+    if (!DialogFields::EditsKind("AC") || !doc.gPlayers.Contains(doc.gEditID)) return nullptr;
+    return doc.gPlayers.Item(doc.gEditID);
 }
 
 }  // namespace

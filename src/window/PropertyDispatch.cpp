@@ -1,7 +1,7 @@
 // The double-click search and the property dialog of each kind.
 #include "window/PropertyDispatch.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "animation/PlayerWidget.h"
 #include "annotations/ButtonKind.h"
@@ -72,8 +72,8 @@ std::string ObjectAt(const Position& cursor, const Position& rayA, const Positio
     if (id.empty()) id = FirstHit(doc.gFunCurves, world);
     auto shown = [&](const auto& object) { return !object.Hide && world(object); };
     if (id.empty()) id = FirstHit(doc.gSurfaces, shown);
-    if (id.empty()) id = FirstHit(doc.gSurRots, shown);
-    if (id.empty()) id = FirstHit(doc.gStretchs, shown);
+    if (id.empty()) id = FirstHit(doc.gRotationSurfaces, shown);
+    if (id.empty()) id = FirstHit(doc.gExtrudedSurfaces, shown);
     // Hidden texts, notes and buttons are not there to be double-clicked; a button by its handle.
     if (id.empty()) id = FirstHit(doc.gTexts, [&](const CText& t) { return !t.Hide && t.Pick(xPercent, yPercent); });
     if (id.empty())
@@ -82,10 +82,10 @@ std::string ObjectAt(const Position& cursor, const Position& rayA, const Positio
         });
     if (id.empty()) id = FirstHit(doc.gButtons, [&](const CButton& b) { return !b.Hide && b.Pick(xPercent, yPercent); });
     if (id.empty())
-        id = FirstHit(doc.gAniCtrls, [&](const CAniControl& p) { return PlayerWidget::Pick(p, xPercent, yPercent); });
+        id = FirstHit(doc.gPlayers, [&](const CPlayer& p) { return PlayerWidget::Pick(p, xPercent, yPercent); });
     // The caption rows of the players' animations.
-    for (long i = 1; id.empty() && i <= doc.gAniCtrls.count(); ++i) {
-        const auto player = doc.gAniCtrls.Item(i);
+    for (long i = 1; id.empty() && i <= doc.gPlayers.count(); ++i) {
+        const auto player = doc.gPlayers.Item(i);
         for (int32_t k = 1; id.empty() && k <= player->AniNum; ++k)
             if (const auto a = player->anis(k); a && a->Pick(xPercent, yPercent)) id = a->ID;
     }

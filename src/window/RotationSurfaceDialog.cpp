@@ -11,7 +11,7 @@
 void RotationSurfaceDialog::Form_Load() {
     DocumentContainer& doc = Doc();
     if (doc.gEditMode == 0 || doc.gEditID.rfind("SR", 0) != 0) return;
-    const auto s = DocumentQueries::ElementWithID(doc.gSurRots, doc.gEditID);
+    const auto s = DocumentQueries::ElementWithID(doc.gRotationSurfaces, doc.gEditID);
     if (!s) return;
     editedID_ = s->ID;
     Text1 = s->RotAngle;
@@ -63,7 +63,7 @@ bool RotationSurfaceDialog::Command3_Click() {
     DocumentContainer& doc = Doc();
     const std::string angle = SweptSurfaceChecks::Trimmed(Text1), centre = SweptSurfaceChecks::Trimmed(Text2),
                       object = SweptSurfaceChecks::Trimmed(Text3);
-    const auto edited = editedID_.empty() ? nullptr : DocumentQueries::ElementWithID(doc.gSurRots, editedID_);
+    const auto edited = editedID_.empty() ? nullptr : DocumentQueries::ElementWithID(doc.gRotationSurfaces, editedID_);
     if (SweptSurfaceChecks::EditedGone(editedID_, edited != nullptr)) return false;
     // A new surface takes its number first: a refused OK leaves it used.
     const std::string id = edited ? edited->ID : doc.TakeNextID("SR");
@@ -74,7 +74,7 @@ bool RotationSurfaceDialog::Command3_Click() {
     }
     if (!SweptSurfaceChecks::Converts(angle)) return false;
     // The surface is sampled on a scratch copy: the document changes only when it can be built.
-    auto made = std::make_shared<CSurRot>();
+    auto made = std::make_shared<CRotationSurface>();
     if (edited) {
         *made = *edited;
     } else {
@@ -96,6 +96,6 @@ bool RotationSurfaceDialog::Command3_Click() {
         SweptSurfaceChecks::ReportNotMade({{"The angle", &angle}}, object, centre.rfind("PT", 0) == 0);
         return false;
     }
-    SweptSurfaceCommit::Commit(made, edited, editedID_, doc.gSurRots, doc.gSelSurRots);
+    SweptSurfaceCommit::Commit(made, edited, editedID_, doc.gRotationSurfaces, doc.gSelSurRots);
     return true;
 }

@@ -18,10 +18,10 @@ void SurfaceStyleDialog::Command1_Click() const {
         ForSelected(doc.gSelRegions, doc.gRegions, fill);
         ForSelected(doc.gSelSurfaces, doc.gSurfaces, [](const CSurface& copy) { return copy.GraphType == 2; },
                     opacity);
-        ForSelected(doc.gSelSurRots, doc.gSurRots, opacity);
-        ForSelected(doc.gSelStretchs, doc.gStretchs, opacity);
-        ForSelected(doc.gSelFans, doc.gFans, fill);
-        ForSelected(doc.gSelRibbons, doc.gRibbons, fill);
+        ForSelected(doc.gSelSurRots, doc.gRotationSurfaces, opacity);
+        ForSelected(doc.gSelStretchs, doc.gExtrudedSurfaces, opacity);
+        ForSelected(doc.gSelFans, doc.gSectorSurfaces, fill);
+        ForSelected(doc.gSelRibbons, doc.gRibbonSurfaces, fill);
         ForSelected(doc.gSelSpheres, doc.gSpheres, fill);
     });
     doc.Ui().RequestRedraw();

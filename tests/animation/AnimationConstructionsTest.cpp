@@ -2,7 +2,7 @@
 // written as at step 0 while it stands elsewhere, without moving it.
 #include "commands/CommandTestSupport.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "commands/LineConstructions.h"
 #include "commands/PointConstructions.h"
@@ -37,7 +37,7 @@ protected:
         PointConstructions::TriangleCentrePoint(PointConstructions::TriangleCentre::Barycentre);
         SelectNothing();
         ASSERT_TRUE(Doc().gPoints.Contains("PT0005") && Doc().gPoints.Contains("PT0006"));
-        player = Doc().gAniCtrls.Add("AC0100", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(RunMode::Normal), 0,
+        player = Doc().gPlayers.Add("AC0100", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(RunMode::Normal), 0,
                                      {}, "AC0100");
         player->Steps = 10;
         player->RunTimes = 4000;
@@ -63,7 +63,7 @@ protected:
         return records;
     }
 
-    std::shared_ptr<CAniControl> player;
+    std::shared_ptr<CPlayer> player;
 };
 
 TEST_F(AnimationConstructions, MiddleAndBarycentreFollowEveryStep) {

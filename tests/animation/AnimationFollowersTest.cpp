@@ -4,10 +4,10 @@
 // by an undo push, as a click during a run makes one.
 #include "commands/CommandTestSupport.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "commands/IntersectionCommand.h"
-#include "derived/CInterLine.h"
+#include "derived/CIntersectionLine.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentWriter.h"
 #include "figures/PointKind.h"
@@ -25,8 +25,8 @@ using namespace CommandTest;
 
 class AnimationFollowers : public ConstructionTest {
 protected:
-    std::shared_ptr<CAniControl> AddPlayer(RunMode mode, int16_t steps) {
-        player = Doc().gAniCtrls.Add("AC0100", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(mode), 0, {},
+    std::shared_ptr<CPlayer> AddPlayer(RunMode mode, int16_t steps) {
+        player = Doc().gPlayers.Add("AC0100", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(mode), 0, {},
                                      "AC0100");
         player->Steps = steps;
         player->RunTimes = 4000;
@@ -57,7 +57,7 @@ protected:
         DocumentIO::PushUndo();
     }
 
-    std::shared_ptr<CAniControl> player;
+    std::shared_ptr<CPlayer> player;
 };
 
 // A flat triangle and an upright one through it cross in one segment, x from -0.5 to 0.5; the upright
@@ -71,7 +71,7 @@ TEST_F(AnimationFollowers, IntersectingLinesFollowTheSteps) {
     AddPoint("PT0006", 0, 0, 1);
     AddRegion("RG0007", {"PT0001", "PT0002", "PT0003"});
     AddRegion("RG0008", {"PT0004", "PT0005", "PT0006"});
-    const auto line = Doc().gInterLines.Add("IL0009", 0xFF0000, "RG0007", "RG0008", "IL0009");
+    const auto line = Doc().gIntersectionLines.Add("IL0009", 0xFF0000, "RG0007", "RG0008", "IL0009");
     line->InitLines();
     ASSERT_EQ(line->LineNum(), 1);
     AddPlayer(RunMode::Normal, 2);

@@ -1,6 +1,6 @@
 // The locus on the canvas: its box, the pick ray's and the rubber band's hits on its trace, and a
 // locus whose player is gone answering none of them.
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CLocus.h"
 #include "document/DocumentContainer.h"
 
@@ -20,10 +20,10 @@ constexpr int32_t kGone = -1;  // steps meaning no player
 // Player AC0001 taking the steps (none for kGone) and its locus LO0002 holding the slots.
 std::shared_ptr<CLocus> LocusOf(int32_t steps, const Slots& trace, int32_t ptNum) {
     if (steps != kGone) {
-        auto player = Doc().gAniCtrls.Add("AC0001", PlayerStatus::Stopped, 5, 80, 1, 0, {}, "AC0001");
+        auto player = Doc().gPlayers.Add("AC0001", PlayerStatus::Stopped, 5, 80, 1, 0, {}, "AC0001");
         player->Steps = static_cast<int16_t>(steps);
     }
-    auto locus = Doc().gLocuses.Add("LO0002", 0, 0, {}, "PT0003", "AC0001", 0, 0, "", "LO0002");
+    auto locus = Doc().gLoci.Add("LO0002", 0, 0, {}, "PT0003", "AC0001", 0, 0, "", "LO0002");
     locus->ACID = "AC0001";
     for (size_t k = 0; k < trace.size(); ++k) locus->Record(int32_t(k), trace[k][0], trace[k][1], trace[k][2]);
     locus->PTNum = ptNum;

@@ -2,7 +2,7 @@
 // from the slots (nothing for a hidden locus or one whose player is gone, no slot written by drawing),
 // and the document written at step 0 leaving the loci as they were.
 #include "animation/AnimationTestSupport.h"
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "animation/CLocus.h"
 #include "document/DocumentContainer.h"
@@ -27,14 +27,14 @@ using Slots = std::vector<std::array<float, 3>>;
 
 using AnimationTest::AddFreePoint;
 
-std::shared_ptr<CAniControl> AddPlayer(const std::string& id, RunMode mode, int16_t steps) {
-    auto player = Doc().gAniCtrls.Add(id, PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(mode), 0, {}, id);
+std::shared_ptr<CPlayer> AddPlayer(const std::string& id, RunMode mode, int16_t steps) {
+    auto player = Doc().gPlayers.Add(id, PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(mode), 0, {}, id);
     player->Steps = steps;
     player->RunTimes = 4000;
     return player;
 }
 
-std::shared_ptr<CAnimation> Translate(CAniControl& player, const std::string& point, float dx) {
+std::shared_ptr<CAnimation> Translate(CPlayer& player, const std::string& point, float dx) {
     auto a = std::make_shared<CAnimation>();
     a->ID = "AN0" + std::to_string(201 + player.AniNum);
     a->ACID = player.ID;
@@ -50,7 +50,7 @@ std::shared_ptr<CAnimation> Translate(CAniControl& player, const std::string& po
 }
 
 std::shared_ptr<CLocus> AddLocus(const std::string& id, const std::string& player, const std::string& point) {
-    auto locus = Doc().gLocuses.Add(id, 0, 0, {}, point, player, 0, 0, "", id);
+    auto locus = Doc().gLoci.Add(id, 0, 0, {}, point, player, 0, 0, "", id);
     locus->ACID = player;
     return locus;
 }
@@ -229,17 +229,17 @@ TEST_F(LocusRecording, UndoRedoAndPasteDrawTheTraceDrawnBefore) {
     for (int i = 0; i < 5; ++i) player->Step1();
     player->Pause();
     DocumentIO::PushUndo();
-    const auto drawn = Doc().gLocuses.Item("LO0020")->DrawingNow().segments;
+    const auto drawn = Doc().gLoci.Item("LO0020")->DrawingNow().segments;
     ASSERT_EQ(drawn.size(), 4u) << "closed on slot 0";
     VisibilityCommands::ToggleAllLabels();
 
     ASSERT_TRUE(DocumentIO::Undo());
-    EXPECT_EQ(Doc().gLocuses.Item("LO0020")->DrawingNow().segments, drawn) << "undo";
+    EXPECT_EQ(Doc().gLoci.Item("LO0020")->DrawingNow().segments, drawn) << "undo";
     ASSERT_TRUE(DocumentIO::Undo());
     ASSERT_TRUE(DocumentIO::Redo());
-    EXPECT_EQ(Doc().gLocuses.Item("LO0020")->DrawingNow().segments, drawn) << "redo";
-    DocumentQueries::Select(Doc().gSelLocuses, *Doc().gLocuses.Item("LO0020"));
+    EXPECT_EQ(Doc().gLoci.Item("LO0020")->DrawingNow().segments, drawn) << "redo";
+    DocumentQueries::Select(Doc().gSelLocuses, *Doc().gLoci.Item("LO0020"));
     ASSERT_TRUE(EditCommands::Paste(EditCommands::CopyText()));
-    ASSERT_EQ(Doc().gLocuses.count(), 2);
-    EXPECT_EQ(Doc().gLocuses.Item(2)->DrawingNow().segments, drawn) << "paste";
+    ASSERT_EQ(Doc().gLoci.count(), 2);
+    EXPECT_EQ(Doc().gLoci.Item(2)->DrawingNow().segments, drawn) << "paste";
 }

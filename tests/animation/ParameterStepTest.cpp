@@ -1,7 +1,7 @@
 // Parameters stepped: their value and caption per step and per number of decimals, the step window
 // (also an empty one), and a curve with its range, a 3D graph and a computed note following a
 // parameter across the player's ticks.
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "annotations/NoteKind.h"
 #include "annotations/NoteValues.h"
@@ -111,7 +111,7 @@ protected:
 
 TEST_F(ParameterFollowers, GraphsAndComputedNotesFollowTheParameterAcrossTicks) {
     DocumentContainer& doc = Doc();
-    auto player = doc.gAniCtrls.Add("AC0001", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(RunMode::Normal), 0,
+    auto player = doc.gPlayers.Add("AC0001", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(RunMode::Normal), 0,
                                     {}, "AC0001");
     player->Steps = 4;
     player->RunTimes = 400;

@@ -3,7 +3,7 @@
 // the document written as at step 0 mid-run, and the AN records read back.
 #include "commands/CommandTestSupport.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "animation/ColourBlend.h"
 #include "animation/PathSteps.h"
@@ -131,7 +131,7 @@ TEST(ColourBlend, StartAndEndColoursOutsideTheWindowAndComponentsRoundedHalfToEv
 class PathAndColourSteps : public ConstructionTest {
 protected:
     void SetUp() override {
-        player = Doc().gAniCtrls.Add("AC0100", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(RunMode::Normal), 0,
+        player = Doc().gPlayers.Add("AC0100", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(RunMode::Normal), 0,
                                      {}, "AC0100");
         player->Steps = 10;
         player->RunTimes = 4000;
@@ -177,7 +177,7 @@ protected:
         return records;
     }
 
-    std::shared_ptr<CAniControl> player;
+    std::shared_ptr<CPlayer> player;
 };
 
 // P runs along the segment AB from (0, 0) to (9, 0); the middle M of P and C (0, 4) and the segment
@@ -371,7 +371,7 @@ TEST_F(PathAndColourSteps, RecordsOfBothKindsReadBackExactly) {
     const std::string text = DocumentIO::GetUndoVar();
     Reopen();
     EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(text)) << "a player read starts at step 0";
-    const auto read = Doc().gAniCtrls.Item("AC0100");
+    const auto read = Doc().gPlayers.Item("AC0100");
     ASSERT_EQ(read->AniNum, 2);
     const auto path = read->anis(1), colours = read->anis(2);
     EXPECT_EQ(path->Kind(), AnimationKind::PointOnPath);

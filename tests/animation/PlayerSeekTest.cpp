@@ -1,7 +1,7 @@
 // A player walked to a chosen step, as a drag of its knob does: the bound points stand where that
 // step puts them by translation, rotation and scaling, forward and back, from a player standing
 // outside its run too, and what is built on them follows.
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "animation/PlayerSeek.h"
 #include "document/DocumentContainer.h"
@@ -69,7 +69,7 @@ protected:
         link->GEType = 2;
         link->Pos = 1;
         Doc().gPoints.Item("PT0001")->AddLinkObj(link);
-        player = Doc().gAniCtrls.Add("AC0005", PlayerStatus::Stopped, 5, 80,
+        player = Doc().gPlayers.Add("AC0005", PlayerStatus::Stopped, 5, 80,
                                      static_cast<int32_t>(RunMode::NormalRepeat), 0, {}, "AC0005");
         player->Steps = kSteps;
         player->RunTimes = 4000;
@@ -102,7 +102,7 @@ protected:
         EXPECT_EQ(player->anis(1)->Step, s);
     }
 
-    std::shared_ptr<CAniControl> player;
+    std::shared_ptr<CPlayer> player;
 };
 
 TEST_F(PlayerSeekTest, TheBoundPointsStandWhereTheChosenStepPutsThem) {

@@ -2,7 +2,7 @@
 // translation of objects on it.
 #pragma once
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "document/DocumentContainer.h"
 
@@ -12,15 +12,15 @@
 
 namespace PlayerTest {
 
-inline std::shared_ptr<CAniControl> AddPlayer(const std::string& id, RunMode mode, int16_t steps) {
-    auto player = Doc().gAniCtrls.Add(id, PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(mode), 0, {}, id);
+inline std::shared_ptr<CPlayer> AddPlayer(const std::string& id, RunMode mode, int16_t steps) {
+    auto player = Doc().gPlayers.Add(id, PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(mode), 0, {}, id);
     player->Steps = steps;
     player->RunTimes = static_cast<int32_t>(steps) * 100;
     return player;
 }
 
 // The parameter named name from `from` to `to` over the player's run, at `from`.
-inline std::shared_ptr<CAnimation> AddParameter(CAniControl& player, const std::string& id, const std::string& name,
+inline std::shared_ptr<CAnimation> AddParameter(CPlayer& player, const std::string& id, const std::string& name,
                                                 float from, float to) {
     auto a = std::make_shared<CAnimation>();
     a->ID = id;
@@ -37,7 +37,7 @@ inline std::shared_ptr<CAnimation> AddParameter(CAniControl& player, const std::
 }
 
 // The objects moved by (dx, dy) over the player's run, their points collected.
-inline std::shared_ptr<CAnimation> AddTranslation(CAniControl& player, const std::string& id,
+inline std::shared_ptr<CAnimation> AddTranslation(CPlayer& player, const std::string& id,
                                                   std::vector<std::string> objects, float dx, float dy) {
     auto a = std::make_shared<CAnimation>();
     a->ID = id;

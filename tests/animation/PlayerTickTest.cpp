@@ -1,7 +1,7 @@
 // Player ticks driven by hand: the step sequences of the four run modes, the timer's interval, and
 // translation, rotation and scaling moving their points (and the lines built on them) by closed forms.
 #include "animation/AnimationTestSupport.h"
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "document/DocumentContainer.h"
 #include "figures/LineKind.h"
@@ -30,14 +30,14 @@ void LinkTo(const std::string& pointID, const std::string& lineID, int16_t role)
     Doc().gPoints.Item(pointID)->AddLinkObj(link);
 }
 
-std::shared_ptr<CAniControl> AddPlayer(RunMode mode, int16_t steps) {
-    auto player = Doc().gAniCtrls.Add("AC0100", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(mode), 0, {}, "AC0100");
+std::shared_ptr<CPlayer> AddPlayer(RunMode mode, int16_t steps) {
+    auto player = Doc().gPlayers.Add("AC0100", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(mode), 0, {}, "AC0100");
     player->Steps = steps;
     player->RunTimes = 4000;
     return player;
 }
 
-std::shared_ptr<CAnimation> Attach(CAniControl& player, AnimationKind kind, std::vector<std::string> objects) {
+std::shared_ptr<CAnimation> Attach(CPlayer& player, AnimationKind kind, std::vector<std::string> objects) {
     auto a = std::make_shared<CAnimation>();
     a->ID = "AN0" + std::to_string(101 + player.AniNum);
     a->ACID = player.ID;
@@ -106,7 +106,7 @@ TEST(PlayerTick, IntervalIsRunTimeOverStepsRoundedHalfToEven) {
     };
     for (const Case c : {Case{4000, 40, 100}, Case{4000, 30, 133}, Case{5, 2, 2}, Case{7, 2, 4}, Case{1, 4, 1},
                          Case{500, 0, 500}, Case{500, -3, 500}}) {
-        CAniControl player;
+        CPlayer player;
         player.RunTimes = c.runTimes;
         player.Steps = c.steps;
         EXPECT_EQ(player.Interval(), c.interval) << c.runTimes << '/' << c.steps;

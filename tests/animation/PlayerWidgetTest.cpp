@@ -1,14 +1,14 @@
 // The player panel's geometry and hit tests: the knob along the bar, the play button, the knob and
 // the rest of the panel, with the strict edges.
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/PlayerWidget.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-CAniControl Player(int32_t step, int16_t steps = 40) {
-    CAniControl p;
+CPlayer Player(int32_t step, int16_t steps = 40) {
+    CPlayer p;
     p.PosX = 10;
     p.PosY = 50;
     p.Step = step;
@@ -51,7 +51,7 @@ TEST(PlayerWidget, TheStepUnderTheCursorIsTheNearestOnTheBar) {
 }
 
 TEST(PlayerWidget, HitTestsTellTheButtonTheKnobAndThePanelApart) {
-    const CAniControl p = Player(20);  // knob centre at (18.3, 51.5); y below from the top: 48.5
+    const CPlayer p = Player(20);  // knob centre at (18.3, 51.5); y below from the top: 48.5
     const struct {
         float x, y;  // y from the top
         bool start, knob, panel;
@@ -82,7 +82,7 @@ TEST(PlayerWidget, HitTestsTellTheButtonTheKnobAndThePanelApart) {
 }
 
 TEST(PlayerWidget, CaptionRowsStandThreeApartUnderThePanel) {
-    const CAniControl p = Player(0);
+    const CPlayer p = Player(0);
     EXPECT_EQ(PlayerWidget::RowY(p, 1), 47);
     EXPECT_EQ(PlayerWidget::RowY(p, 3), 41);
 }

@@ -48,8 +48,8 @@ protected:
             if (tag == "C2") DocumentQueries::Select(d.gSelFunCurves, *d.gFunCurves.Item(id));
             if (tag == "C3" || tag == "SF") DocumentQueries::Select(d.gSelSurfaces, *d.gSurfaces.Item(id));
             if (tag == "RG") DocumentQueries::Select(d.gSelRegions, *d.gRegions.Item(id));
-            if (tag == "FA") DocumentQueries::Select(d.gSelFans, *d.gFans.Item(id));
-            if (tag == "RB") DocumentQueries::Select(d.gSelRibbons, *d.gRibbons.Item(id));
+            if (tag == "FA") DocumentQueries::Select(d.gSelFans, *d.gSectorSurfaces.Item(id));
+            if (tag == "RB") DocumentQueries::Select(d.gSelRibbons, *d.gRibbonSurfaces.Item(id));
         }
     }
 
@@ -72,7 +72,7 @@ TEST_F(DerivedSurfaceCommandsTest, SectorTakesTheFirstPointAndTheBaseByOrder) {
         SelectIDs(row.selection);
         const std::string id = Doc().NextID("FA");
         ExpectMade(DerivedSurfaceCommands::Sector);
-        const auto fan = Doc().gFans.Item(id);
+        const auto fan = Doc().gSectorSurfaces.Item(id);
         EXPECT_EQ(fan->LKID, row.first);
         EXPECT_EQ(fan->LKID2, row.second);
         EXPECT_EQ(fan->ForeColor, 0);
@@ -103,11 +103,11 @@ TEST_F(DerivedSurfaceCommandsTest, RibbonTakesTheFirstPairInOrder) {
         SelectIDs(row.selection);
         const std::string id = Doc().NextID("RB");
         ExpectMade(DerivedSurfaceCommands::Ribbon);
-        const auto ribbon = Doc().gRibbons.Item(id);
+        const auto ribbon = Doc().gRibbonSurfaces.Item(id);
         EXPECT_EQ(ribbon->LKID, row.first) << id;
         EXPECT_EQ(ribbon->LKID2, row.second) << id;
     }
-    EXPECT_EQ(Doc().gRibbons.Item(Doc().gRibbons.count())->QuadNum(), 3);
+    EXPECT_EQ(Doc().gRibbonSurfaces.Item(Doc().gRibbonSurfaces.count())->QuadNum(), 3);
     const char* prompt =
         "Please select 1 segment and 1 arc, or 1 segment and 1 curve, or 2 arcs, or 1 arc and a curve, or 2 curves, "
         "or 1 curve and a surface, or 2 surfaces, or 2 circles, or 2 polygons. ";
@@ -119,10 +119,10 @@ TEST_F(DerivedSurfaceCommandsTest, RibbonTakesTheFirstPairInOrder) {
 }
 
 TEST_F(DerivedSurfaceCommandsTest, IntersectingLineAcceptsTenPairsAndNamesSeven) {
-    Doc().gFans.Add("FA0030", 0, 0.3f, "PT0005", "RG0020", "FA0030")->InitPos();
-    Doc().gFans.Add("FA0031", 0, 0.3f, "PT0005", "CR0012", "FA0031")->InitPos();
-    Doc().gRibbons.Add("RB0032", 0, 0.3f, "CR0012", "CR0013", "RB0032")->InitPos();
-    Doc().gRibbons.Add("RB0033", 0, 0.3f, "LN0010", "AR0014", "RB0033")->InitPos();
+    Doc().gSectorSurfaces.Add("FA0030", 0, 0.3f, "PT0005", "RG0020", "FA0030")->InitPos();
+    Doc().gSectorSurfaces.Add("FA0031", 0, 0.3f, "PT0005", "CR0012", "FA0031")->InitPos();
+    Doc().gRibbonSurfaces.Add("RB0032", 0, 0.3f, "CR0012", "CR0013", "RB0032")->InitPos();
+    Doc().gRibbonSurfaces.Add("RB0033", 0, 0.3f, "LN0010", "AR0014", "RB0033")->InitPos();
     DerivedTest::AddPlaneSurface("SF0041", 4, "0.1");
     DocumentIO::ResetUndo();
     const Row rows[] = {
@@ -141,13 +141,13 @@ TEST_F(DerivedSurfaceCommandsTest, IntersectingLineAcceptsTenPairsAndNamesSeven)
         SelectIDs(row.selection);
         const std::string id = Doc().NextID("IL");
         ExpectMade(DerivedSurfaceCommands::IntersectingLine);
-        const auto line = Doc().gInterLines.Item(id);
+        const auto line = Doc().gIntersectionLines.Item(id);
         EXPECT_EQ(line->LKID, row.first) << id;
         EXPECT_EQ(line->LKID2, row.second) << id;
         EXPECT_EQ(line->ForeColor, 0xFF0000);
     }
-    EXPECT_EQ(Doc().gInterLines.Item(4)->LineNum(), 0) << "a space curve has no triangles";
-    EXPECT_GT(Doc().gInterLines.Item(1)->LineNum(), 0) << "the two polygons cross";
+    EXPECT_EQ(Doc().gIntersectionLines.Item(4)->LineNum(), 0) << "a space curve has no triangles";
+    EXPECT_GT(Doc().gIntersectionLines.Item(1)->LineNum(), 0) << "the two polygons cross";
     const char* prompt =
         "Please select 2 polygons, or 1 polygon and 1 sector, or 1 polygon and 1 ribbon, or 1 polygon and 1 surface, "
         "or 2 sectors, or 1 sector and 1 ribbon, or 1 ribbon and 1 surface. ";
@@ -160,12 +160,12 @@ TEST_F(DerivedSurfaceCommandsTest, IntersectingLineAcceptsTenPairsAndNamesSeven)
 TEST_F(DerivedSurfaceCommandsTest, UndoAndRedoTakeASectorAwayAndBack) {
     SelectIDs({"PT0005", "CR0012"});
     DerivedSurfaceCommands::Sector();
-    ASSERT_EQ(Doc().gFans.count(), 1);
+    ASSERT_EQ(Doc().gSectorSurfaces.count(), 1);
     DocumentIO::Undo();
-    EXPECT_EQ(Doc().gFans.count(), 0);
+    EXPECT_EQ(Doc().gSectorSurfaces.count(), 0);
     DocumentIO::Redo();
-    ASSERT_EQ(Doc().gFans.count(), 1);
-    EXPECT_EQ(Doc().gFans.Item(1)->PointsNum(), 50) << "rebuilt when read back";
+    ASSERT_EQ(Doc().gSectorSurfaces.count(), 1);
+    EXPECT_EQ(Doc().gSectorSurfaces.Item(1)->PointsNum(), 50) << "rebuilt when read back";
 }
 
 TEST_F(DerivedSurfaceCommandsTest, DraggingRebuildsSectorsSpheresAndIntersectingLines) {
@@ -177,7 +177,7 @@ TEST_F(DerivedSurfaceCommandsTest, DraggingRebuildsSectorsSpheresAndIntersecting
     DocumentIO::ResetUndo();
     SelectIDs({"RG0020", "RG0053"});
     DerivedSurfaceCommands::IntersectingLine();
-    const auto line = Doc().gInterLines.Item(1);
+    const auto line = Doc().gIntersectionLines.Item(1);
     const auto ends = [&] {
         const CLine& s = line->Lines(1);
         return s.pBegin->y < s.pEnd->y ? std::pair{*s.pBegin, *s.pEnd} : std::pair{*s.pEnd, *s.pBegin};
@@ -191,7 +191,7 @@ TEST_F(DerivedSurfaceCommandsTest, DraggingRebuildsSectorsSpheresAndIntersecting
 
     SelectIDs({"PT0005", "CR0012"});
     DerivedSurfaceCommands::Sector();
-    const auto fan = Doc().gFans.Item(1);
+    const auto fan = Doc().gSectorSurfaces.Item(1);
     SphereDialog dialog;
     dialog.Text4 = "PT0003";
     dialog.Text5 = "PT0002";
@@ -214,7 +214,7 @@ TEST_F(DerivedSurfaceCommandsTest, PickedHoveredToggledAndPassedOverWhenHidden) 
     AddPoint("PT0063", 5, 6);
     AddRegion("RG0064", {"PT0061", "PT0062", "PT0063"});
     Doc().gRegions.Item("RG0064")->Hide = true;
-    auto fan = Doc().gFans.Add("FA0065", 0, 0.3f, "PT0060", "RG0064", "FA0065");
+    auto fan = Doc().gSectorSurfaces.Add("FA0065", 0, 0.3f, "PT0060", "RG0064", "FA0065");
     fan->InitPos();
     SelectNothing();
     MoveTo(5, 4.6f);

@@ -1,9 +1,9 @@
 // What sectors, ribbons, spheres and intersecting lines draw, read from pixels: the blend of a
 // translucent sector over a polygon, the colours by draw mode, the GL state each leaves, blue
 // segments where two polygons cross, and the scene's kept arrays after a move.
-#include "derived/CFan.h"
-#include "derived/CInterLine.h"
-#include "derived/CRibbon.h"
+#include "derived/CSectorSurface.h"
+#include "derived/CIntersectionLine.h"
+#include "derived/CRibbonSurface.h"
 #include "derived/CSphere.h"
 #include "derived/DerivedTestSupport.h"
 #include "scene/SceneArrays.h"
@@ -65,7 +65,7 @@ TEST_F(DerivedDrawTest, BlackSectorAtThreeTenthsOverARedPolygon) {
     AddPoint("PT0022", 1, 1);
     AddRegion("RG0026", {"PT0020", "PT0021", "PT0022"});
     Doc().gRegions.Item("RG0026")->Hide = true;
-    auto fan = Doc().gFans.Add("FA0030", 0, 0.3f, "PT0020", "RG0026", "FA0030");
+    auto fan = Doc().gSectorSurfaces.Add("FA0030", 0, 0.3f, "PT0020", "RG0026", "FA0030");
     fan->InitPos();
     SceneArrays::DrawAll();
     const auto overRed = gl_.Pixel(45, 32), overWhite = gl_.Pixel(60, 32), redAlone = gl_.Pixel(10, 50);
@@ -78,7 +78,7 @@ TEST_F(DerivedDrawTest, ColoursByDrawMode) {
     AddPoint("PT0001", 0, 0);
     Square("RG0002", 10);
     Doc().gRegions.Item("RG0002")->Hide = true;
-    auto fan = Doc().gFans.Add("FA0003", 0x00FFFF, 1, "PT0001", "RG0002", "FA0003");
+    auto fan = Doc().gSectorSurfaces.Add("FA0003", 0x00FFFF, 1, "PT0001", "RG0002", "FA0003");
     fan->InitPos();
     Doc().canvas.gBackColor = 0x808080;
     struct Case {
@@ -103,9 +103,9 @@ TEST_F(DerivedDrawTest, EachDrawLeavesLightingOnBlendingOffAndTheDepthTestOn) {
     AddPoint("PT0002", 0.5f, 0, 0.5f);
     Square("RG0003", 10);
     AddCircle("CR0004", "PT0001", "PT0002");
-    auto fan = Doc().gFans.Add("FA0005", 0, 0.3f, "PT0001", "RG0003", "FA0005");
+    auto fan = Doc().gSectorSurfaces.Add("FA0005", 0, 0.3f, "PT0001", "RG0003", "FA0005");
     fan->InitPos();
-    auto ribbon = Doc().gRibbons.Add("RB0006", 0, 0.3f, "CR0004", "RG0003", "RB0006");
+    auto ribbon = Doc().gRibbonSurfaces.Add("RB0006", 0, 0.3f, "CR0004", "RG0003", "RB0006");
     ribbon->InitPos();
     CSphere s;
     s.ID = "SP0007";
@@ -135,7 +135,7 @@ TEST_F(DerivedDrawTest, BlueSegmentsWhereTwoPolygonsCross) {
     AddPoint("PT0013", 0.5f, 0.2f, 0.5f);
     AddPoint("PT0014", -0.5f, 0.2f, 0.5f);
     AddRegion("RG0015", {"PT0011", "PT0012", "PT0013", "PT0014"});
-    auto line = Doc().gInterLines.Add("IL0020", 0xFF0000, "RG0010", "RG0015", "IL0020");
+    auto line = Doc().gIntersectionLines.Add("IL0020", 0xFF0000, "RG0010", "RG0015", "IL0020");
     line->DrawMode = 1;
     line->InitLines();
     ASSERT_GE(line->LineNum(), 1);
@@ -161,7 +161,7 @@ TEST_F(DerivedDrawTest, KeptArraysFollowAMoveAsArraysBuiltFromNothing) {
     AddPoint("PT0001", -0.5f, 0);
     AddPoint("PT0002", 0.3f, 0, 0.3f);
     Square("RG0003", 10);
-    auto fan = Doc().gFans.Add("FA0005", 0xFF00FF, 0.5f, "PT0001", "RG0003", "FA0005");
+    auto fan = Doc().gSectorSurfaces.Add("FA0005", 0xFF00FF, 0.5f, "PT0001", "RG0003", "FA0005");
     fan->InitPos();
     CSphere s;
     s.ID = "SP0007";

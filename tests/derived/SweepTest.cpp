@@ -2,8 +2,8 @@
 // independent computation, and the rebuilds that must fail with an empty grid.
 #include "derived/SweptTestSupport.h"
 #include "derived/SweepProfile.h"
-#include "derived/CFans.h"
-#include "derived/CRibbons.h"
+#include "derived/CSectorSurfaces.h"
+#include "derived/CRibbonSurfaces.h"
 #include "expr/PostfixProgram.h"
 #include "graphs/CFunCurve.h"
 #include "graphs/CurveTestSupport.h"
@@ -43,13 +43,13 @@ TEST_F(SweepTest, ProfilesOfEveryParentKind) {
 // A sector and a ribbon are swept through the outline they hand out, point for point; a sector whose
 // apex is gone gives no profile, so nothing is swept from it.
 TEST_F(SweepTest, SectorsAndRibbonsAreSweptThroughTheirOutlines) {
-    auto fan = Doc().gFans.Add("FA0010", 255, 0.25f, "PT0002", "CR0007", "FA0010");
+    auto fan = Doc().gSectorSurfaces.Add("FA0010", 255, 0.25f, "PT0002", "CR0007", "FA0010");
     fan->InitPos();
-    auto ribbon = Doc().gRibbons.Add("RB0011", 255, 0.3f, "LN0005", "RG0008", "RB0011");
+    auto ribbon = Doc().gRibbonSurfaces.Add("RB0011", 255, 0.3f, "LN0005", "RG0008", "RB0011");
     ribbon->InitPos();
     for (const char* id : {"FA0010", "RB0011"}) {
         const std::vector<Position> outline =
-            id[0] == 'F' ? Doc().gFans.Item(id)->Profile() : Doc().gRibbons.Item(id)->Profile();
+            id[0] == 'F' ? Doc().gSectorSurfaces.Item(id)->Profile() : Doc().gRibbonSurfaces.Item(id)->Profile();
         const auto profile = SweepProfile::Of(id);
         ASSERT_FALSE(outline.empty()) << id;
         ASSERT_EQ(profile.size(), outline.size()) << id;
@@ -99,7 +99,7 @@ TEST_F(SweepTest, EveryParentKindAboutAnAxisKeepsItsDistanceToTheAxis) {
             EXPECT_NEAR(g.Vertex(u, 12).x, -profile[size_t(u)].y, 1e-4);
             EXPECT_NEAR(g.Vertex(u, 12).y, profile[size_t(u)].x, 1e-4);
         }
-        Doc().gSurRots.Remove("SR0010");
+        Doc().gRotationSurfaces.Remove("SR0010");
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(SweepTest, ExtrusionMovesTheProfileOnceAndSetsOneStep) {
             EXPECT_EQ(q.y, p.y);
             EXPECT_EQ(q.z, p.z + 2);
         }
-        Doc().gStretchs.Remove("SS0010");
+        Doc().gExtrudedSurfaces.Remove("SS0010");
     }
 }
 
@@ -189,13 +189,13 @@ TEST_F(SweepTest, MissingPartsAndUndefinedValuesFailWithAnEmptyGrid) {
         EXPECT_FALSE(built) << c.centre << " " << c.object << " " << c.angle << " " << c.steps;
         EXPECT_TRUE(s->Grid().grid.empty());
         EXPECT_EQ(s->GetBox().MaxX, -9999999) << "an empty grid has no extent";
-        Doc().gSurRots.Remove("SR0010");
+        Doc().gRotationSurfaces.Remove("SR0010");
     }
     for (const char* dz : {"1/0", "(", "q q"}) {
         auto s = Extrusion("SS0010", "LN0005", "0", "0", dz);
         EXPECT_FALSE(s->GetPoints()) << dz;
         EXPECT_TRUE(s->Grid().grid.empty());
-        Doc().gStretchs.Remove("SS0010");
+        Doc().gExtrudedSurfaces.Remove("SS0010");
     }
     auto orphan = Extrusion("SS0010", "RG0404", "0", "0", "1");
     EXPECT_FALSE(orphan->GetPoints());

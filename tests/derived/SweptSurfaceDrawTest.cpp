@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override { Doc().Reset(); }
 
-    std::shared_ptr<CSurRot> Cone(const std::string& id = "SR0010") {
+    std::shared_ptr<CRotationSurface> Cone(const std::string& id = "SR0010") {
         auto s = Rotation(id, "LN0006", "LN0005", "2*pi");
         EXPECT_TRUE(s->GetPoints());
         return s;
@@ -63,7 +63,7 @@ TEST_F(SweptSurfaceDrawTest, DisplayModelsDrawLess) {
         ASSERT_TRUE(s->GetPoints());
         s->Draw();
         coloured[show - 1] = Coloured();
-        Doc().gSurRots.Remove(s->ID);
+        Doc().gRotationSurfaces.Remove(s->ID);
     }
     EXPECT_GT(coloured[0], 0);
     EXPECT_LT(coloured[0], coloured[1]) << "points less than the grid";
@@ -75,7 +75,7 @@ TEST_F(SweptSurfaceDrawTest, ASelectedSurfaceLeavesNoWireframeBehind) {
     auto alone = Cone();
     alone->Draw();
     const int filled = Coloured();
-    Doc().gSurRots.Remove(alone->ID);
+    Doc().gRotationSurfaces.Remove(alone->ID);
     gl_.Clear();
     AddFreePoint("PT0011", -0.5f, 0, 0);
     AddFreePoint("PT0012", 0.5f, 0, 0);
@@ -124,7 +124,7 @@ TEST_F(SweptSurfaceDrawTest, ASweptPointDrawsItsPathByItsLook) {
         s->Draw();
         EXPECT_GT(gl_.CountPixels(c.colour, 60), 40) << c.look << ": the orbit";
         EXPECT_EQ(gl_.Pixel(32, 32), (std::array<uint8_t, 3>{255, 255, 255}));
-        Doc().gSurRots.Remove("SR0010");
+        Doc().gRotationSurfaces.Remove("SR0010");
     }
     auto e = Extrusion("SS0010", "PT0001", "-1.8", "0", "0");
     ASSERT_TRUE(e->GetPoints());

@@ -27,11 +27,11 @@ TEST(SweptSurfaceFollowsTest, AMovedVertexRebuildsItAndUndoRestoresIt) {
     DocumentIO::PushUndo();
 
     DocumentIO::Undo();
-    const auto restored = Doc().gSurRots.Item("SR0010");
+    const auto restored = Doc().gRotationSurfaces.Item("SR0010");
     ASSERT_FALSE(restored->Grid().grid.empty());
     EXPECT_EQ(restored->Grid().Vertex(2, 0).x, 2);
     DocumentIO::Redo();
-    EXPECT_EQ(Doc().gSurRots.Item("SR0010")->Grid().Vertex(2, 0).x, 3);
+    EXPECT_EQ(Doc().gRotationSurfaces.Item("SR0010")->Grid().Vertex(2, 0).x, 3);
     Doc().Reset();
 }
 

@@ -53,11 +53,11 @@ TEST_F(SweptSurfaceRecordTest, ReadBackBeforeTheirParentsWithHardTexts) {
     for (const std::string_view record : FieldCursor::SplitRecords(text))
         if (record.substr(0, 2) != "SR" && record.substr(0, 2) != "SS") reordered += std::string(record) + ";;";
     ASSERT_TRUE(DocumentIO::OpenUnRe(reordered));
-    const auto readR = Doc().gSurRots.Item("SR0010");
+    const auto readR = Doc().gRotationSurfaces.Item("SR0010");
     EXPECT_EQ(readR->Save(), r->Save());
     EXPECT_EQ(readR->Grid().grid.size(), r->Grid().grid.size()) << "built once its parents exist";
-    EXPECT_EQ(Doc().gStretchs.Item("SS0011")->Save(), s->Save());
-    EXPECT_EQ(Doc().gStretchs.Item("SS0011")->Grid().Vertex(3, 1).y, 2);
+    EXPECT_EQ(Doc().gExtrudedSurfaces.Item("SS0011")->Save(), s->Save());
+    EXPECT_EQ(Doc().gExtrudedSurfaces.Item("SS0011")->Grid().Vertex(3, 1).y, 2);
     EXPECT_EQ(DocumentIO::GetUndoVar().size(), text.size());
 }
 
@@ -65,7 +65,7 @@ TEST_F(SweptSurfaceRecordTest, ReadBackBeforeTheirParentsWithHardTexts) {
 // sweep; such a text, and one in the older order, read back with every grid built.
 TEST_F(SweptSurfaceRecordTest, ASweptSectorReadsBackInEitherOrder) {
     BuildParents();
-    auto fan = Doc().gFans.Add("FA0010", 255, 0.25f, "PT0002", "CR0007", "FA0010");
+    auto fan = Doc().gSectorSurfaces.Add("FA0010", 255, 0.25f, "PT0002", "CR0007", "FA0010");
     fan->InitPos();
     auto r = Rotation("SR0011", "LN0006", "FA0010", "pi");
     auto s = Extrusion("SS0012", "FA0010", "0", "0", "1");
@@ -81,8 +81,8 @@ TEST_F(SweptSurfaceRecordTest, ASweptSectorReadsBackInEitherOrder) {
                 older += std::string(record) + ";;";
     for (const std::string& written : {text, older}) {
         ASSERT_TRUE(DocumentIO::OpenUnRe(written));
-        EXPECT_EQ(Doc().gSurRots.Item("SR0011")->Grid().grid.size(), r->Grid().grid.size());
-        EXPECT_EQ(Doc().gStretchs.Item("SS0012")->Grid().grid.size(), s->Grid().grid.size());
+        EXPECT_EQ(Doc().gRotationSurfaces.Item("SR0011")->Grid().grid.size(), r->Grid().grid.size());
+        EXPECT_EQ(Doc().gExtrudedSurfaces.Item("SS0012")->Grid().grid.size(), s->Grid().grid.size());
         EXPECT_EQ(DocumentIO::GetUndoVar(), text) << "written back in the document's order";
     }
 }
@@ -99,11 +99,11 @@ TEST_F(SweptSurfaceRecordTest, MergeRenumbersTheSurfaceAndItsParentsButNotItsExp
     Doc().gIDNum = 100;  // a model merged: every ID shifted by the counter
     ASSERT_EQ(DocumentIO::OpenModel(path), DocumentIO::OpenResult::Opened);
     EXPECT_EQ(Doc().gPoints.count(), 2 * points);
-    const auto copy = Doc().gSurRots.Item("SR0110");
+    const auto copy = Doc().gRotationSurfaces.Item("SR0110");
     EXPECT_EQ(copy->RotCenterID, "LN0106");
     EXPECT_EQ(copy->RotObjID, "LN0105");
     EXPECT_EQ(copy->Grid().grid.size(), size_t(2 * 31)) << "built on the merged parents";
-    const auto extruded = Doc().gStretchs.Item("SS0111");
+    const auto extruded = Doc().gExtrudedSurfaces.Item("SS0111");
     EXPECT_EQ(extruded->ObjID, "PT0101");
     EXPECT_EQ(extruded->DX, "LN0005") << "an expression is never renumbered";
 }
@@ -116,13 +116,13 @@ TEST_F(SweptSurfaceRecordTest, BadRecordsAddNothing) {
     };
     for (const char* text : bad) {
         EXPECT_FALSE(DocumentIO::OpenUnRe(text)) << text;
-        EXPECT_EQ(Doc().gSurRots.count() + Doc().gStretchs.count(), 0) << text;
+        EXPECT_EQ(Doc().gRotationSurfaces.count() + Doc().gExtrudedSurfaces.count(), 0) << text;
     }
     // two records of one ID: the second is bad, the first stays
     EXPECT_FALSE(DocumentIO::OpenUnRe(
         "SS0001 @x@ 5 255 0 0 0 3 3 3 1 @@ 30 1 @PT0001@ @0@ @0@ @1@ 0 0 0 1 @@ 0 0;;"
         "SS0001 @x@ 5 255 0 0 0 3 3 3 1 @@ 30 1 @PT0001@ @0@ @0@ @1@ 0 0 0 1 @@ 0 0;;"));
-    EXPECT_EQ(Doc().gStretchs.count(), 1);
+    EXPECT_EQ(Doc().gExtrudedSurfaces.count(), 1);
 }
 
 TEST_F(SweptSurfaceRecordTest, DrawnSelectedComesBackSelected) {

@@ -56,16 +56,16 @@ inline void BuildParents() {
     Doc().gIDNum = 9;
 }
 
-inline std::shared_ptr<CSurRot> Rotation(const std::string& id, const std::string& centre, const std::string& object,
+inline std::shared_ptr<CRotationSurface> Rotation(const std::string& id, const std::string& centre, const std::string& object,
                                          const std::string& angle, int32_t steps = 30) {
-    auto s = Doc().gSurRots.Add(id, "Untitled", centre, object, angle, 30, steps, 5, 255, 0, 3, 3, 3, id);
+    auto s = Doc().gRotationSurfaces.Add(id, "Untitled", centre, object, angle, 30, steps, 5, 255, 0, 3, 3, 3, id);
     s->DrawMode = 1;
     return s;
 }
 
-inline std::shared_ptr<CStretch> Extrusion(const std::string& id, const std::string& object, const std::string& dx,
+inline std::shared_ptr<CExtrudedSurface> Extrusion(const std::string& id, const std::string& object, const std::string& dx,
                                            const std::string& dy, const std::string& dz) {
-    auto s = Doc().gStretchs.Add(id, "Untitled", object, dx, dy, dz, 30, 30, 5, 255, 0, 3, 3, 3, id);
+    auto s = Doc().gExtrudedSurfaces.Add(id, "Untitled", object, dx, dy, dz, 30, 30, 5, 255, 0, 3, 3, 3, id);
     s->ColorName = "Rainbow";
     s->DrawMode = 1;
     return s;

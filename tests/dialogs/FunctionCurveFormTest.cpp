@@ -145,7 +145,7 @@ TEST_F(FunctionCurveFormTest, PositionListsAddRemoveAndReset) {
     ASSERT_TRUE(PressOk(form));
     ASSERT_EQ(Doc().gFunCurves.count(), 1);
     EXPECT_EQ(Doc().gFunCurves.Item(1)->CurvX, (std::vector<float>{1}));
-    EXPECT_TRUE(Doc().gFunCurves.Item(1)->ShowCurv);
+    EXPECT_TRUE(Doc().gFunCurves.Item(1)->ShowCurvature);
 }
 
 // Opened on a curve, the form shows it and OK changes that curve; a polar one lists the polar forms

@@ -1,7 +1,7 @@
 // The Parameter form driven through its widgets: its rows and defaults, Create naming a new player,
 // refusals keeping the form open with their message and the fields as typed, OK making the
 // parameter with one snapshot, and the form opened on a parameter to edit it.
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "dialogs/DialogFormTestSupport.h"
 #include "document/DocumentContainer.h"
@@ -51,8 +51,8 @@ TEST_F(ParameterFormTest, RefusalsKeepTheFormOpenThenOkMakesTheParameter) {
     EXPECT_TRUE(Find<QLineEdit>(form, "Text6").isReadOnly());
 
     Click(form, "Command1");  // Create
-    ASSERT_EQ(Doc().gAniCtrls.count(), 1);
-    const auto player = Doc().gAniCtrls.Item(1);
+    ASSERT_EQ(Doc().gPlayers.count(), 1);
+    const auto player = Doc().gPlayers.Item(1);
     EXPECT_EQ(TextOf(form, "Text6").toStdString(), player->ID);
     EXPECT_EQ(Pushed(), 1u) << "the player's own snapshot";
 
@@ -106,7 +106,7 @@ TEST_F(ParameterFormTest, OpenedOnAParameterItShowsItAndOkChangesIt) {
     maker.Text3 = "8";
     maker.Combo1 = "12";
     ASSERT_TRUE(maker.Command3_Click());
-    const auto player = Doc().gAniCtrls.Item(1);
+    const auto player = Doc().gPlayers.Item(1);
     const auto speed = player->anis(1);
     Doc().gEditMode = 1;
     Doc().gEditID = speed->ID;

@@ -3,7 +3,7 @@
 #include "commands/CommandTestSupport.h"
 #include "dialogs/DialogFormTestSupport.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "common/ui/ColourSwatch.h"
 #include "document/DocumentHistory.h"
@@ -55,7 +55,7 @@ TEST_F(PathAndColoringForms, DynamicPointFormBindsPointAndPathMakesAPlayerAndThe
     EXPECT_EQ(TextOf(*form, "Text6"), "AC0005");
     SetText(*form, "Text5", "0.5");
     ASSERT_TRUE(Ok(form));
-    const auto player = Doc().gAniCtrls.Item("AC0005");
+    const auto player = Doc().gPlayers.Item("AC0005");
     ASSERT_EQ(player->AniNum, 1);
     const auto a = player->anis(1);
     EXPECT_EQ(a->Kind(), AnimationKind::PointOnPath);
@@ -87,7 +87,7 @@ TEST_F(PathAndColoringForms, ColoringFormSwatchesKeepTheirColourWhenTheColourDia
     EXPECT_EQ(Find<QListWidget>(*form, "List1").count(), 2);
     Click(*form, "Command1");
     ASSERT_TRUE(Ok(form));
-    const auto a = Doc().gAniCtrls.Item("AC0005")->anis(1);
+    const auto a = Doc().gPlayers.Item("AC0005")->anis(1);
     EXPECT_EQ(a->Kind(), AnimationKind::Colouring);
     EXPECT_EQ(a->RangeFrom1, static_cast<float>(0x00FF00));
     EXPECT_EQ(a->RangeTo1, 16711680.0f);
@@ -110,7 +110,7 @@ TEST_F(PathAndColoringForms, EditedAnimationsShowTheirFieldsInTheWidgets) {
     Click(*colours, "Picture1");
     Click(*colours, "Picture2");
     ASSERT_TRUE(Ok(colours));
-    const auto player = Doc().gAniCtrls.Item("AC0005");
+    const auto player = Doc().gPlayers.Item("AC0005");
     ASSERT_EQ(player->AniNum, 2);
 
     Doc().gEditMode = 1;

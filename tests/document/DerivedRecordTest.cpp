@@ -58,9 +58,9 @@ TEST_F(DerivedRecordTest, ReadObjectsAreRebuiltFromWhatTheyName) {
                                    "SP0009 0.3 0 @0@ @0@ @@ 0 17 PT0003 0 6.2832 0 3.1416 0 0 @PT0003@ @PT0004@;;"
                                    "SP0010 0.3 0 @0@ @0@ @@ 0 17 PT0003 0 6.2832 0 3.1416 0 0 @PT0003@ @PT0099@;;"));
     const DocumentContainer& doc = Doc();
-    EXPECT_EQ(doc.gFans.Item("FA0007")->PointsNum(), 50);
-    EXPECT_EQ(doc.gFans.Item("FA0007")->GetRGNum(), 50);
-    EXPECT_EQ(doc.gRibbons.Item("RB0008")->GetRGNum(), 0) << "an edge that names nothing";
+    EXPECT_EQ(doc.gSectorSurfaces.Item("FA0007")->PointsNum(), 50);
+    EXPECT_EQ(doc.gSectorSurfaces.Item("FA0007")->GetRGNum(), 50);
+    EXPECT_EQ(doc.gRibbonSurfaces.Item("RB0008")->GetRGNum(), 0) << "an edge that names nothing";
     EXPECT_FLOAT_EQ(doc.gSpheres.Item("SP0009")->R, 5) << "the distance, not the record's radius";
     EXPECT_FLOAT_EQ(doc.gSpheres.Item("SP0010")->R, 17) << "points missing: the record's radius";
 }
@@ -86,14 +86,14 @@ TEST_F(DerivedRecordTest, ABadRecordStopsTheReadingAndKeepsWhatWasRead) {
         EXPECT_FALSE(OpenUnRe(points_ + record + text_)) << record;
         EXPECT_EQ(Doc().gPoints.count(), 3) << record;
         EXPECT_EQ(Doc().gCircles.count(), 1) << record;
-        EXPECT_EQ(Doc().gFans.count() + Doc().gRibbons.count() + Doc().gSpheres.count(), 0) << record;
+        EXPECT_EQ(Doc().gSectorSurfaces.count() + Doc().gRibbonSurfaces.count() + Doc().gSpheres.count(), 0) << record;
         EXPECT_EQ(Doc().gTexts.count(), 0) << "nothing after it: " << record;
     }
 }
 
 TEST_F(DerivedRecordTest, AMergeRenumbersEveryID) {
-    Doc().gFans.Add("FA0007", 0, 0.3f, "PT0001", "CR0002", "FA0007")->InitPos();
-    Doc().gRibbons.Add("RB0008", 0, 0.3f, "CR0002", "CR0002", "RB0008")->InitPos();
+    Doc().gSectorSurfaces.Add("FA0007", 0, 0.3f, "PT0001", "CR0002", "FA0007")->InitPos();
+    Doc().gRibbonSurfaces.Add("RB0008", 0, 0.3f, "CR0002", "CR0002", "RB0008")->InitPos();
     CSphere s;
     s.ID = "SP0009";
     s.Center = "PT0003";
@@ -108,11 +108,11 @@ TEST_F(DerivedRecordTest, AMergeRenumbersEveryID) {
     Doc().gIDNum = 12;
     ASSERT_EQ(DocumentIO::OpenModel(path), DocumentIO::OpenResult::Opened);
     const DocumentContainer& doc = Doc();
-    const auto fan = doc.gFans.Item("FA0019");
+    const auto fan = doc.gSectorSurfaces.Item("FA0019");
     EXPECT_EQ(fan->LKID, "PT0013");
     EXPECT_EQ(fan->LKID2, "CR0014");
     EXPECT_EQ(fan->PointsNum(), 50) << "rebuilt on the merged circle";
-    EXPECT_EQ(doc.gRibbons.Item("RB0020")->LKID2, "CR0014");
+    EXPECT_EQ(doc.gRibbonSurfaces.Item("RB0020")->LKID2, "CR0014");
     const auto sphere = doc.gSpheres.Item("SP0021");
     EXPECT_EQ(sphere->Center, "PT0015");
     EXPECT_EQ(sphere->LKID, "PT0015");

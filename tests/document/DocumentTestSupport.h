@@ -136,7 +136,7 @@ inline void BuildSample(float z = 0) {
     curve->FunForm = 2;
     curve->LineStyle = 3;
     curve->DrawMode = 1;
-    curve->Show2DCurve = curve->ShowRoot = curve->ShowCurv = curve->ShowQie = true;
+    curve->Show2DCurve = curve->ShowRoot = curve->ShowCurvature = curve->ShowTangent = true;
     curve->RootColor = 0x400040, curve->RootSize = 2, curve->RootSymbol = 3;
     curve->CurvPosType = 1;
     curve->CurvPosExp = labels[7];
@@ -149,13 +149,13 @@ inline void BuildSample(float z = 0) {
     doc.gFunCurves.Add(*curve, "C20046");
     doc.gIDNum = std::max(doc.gIDNum, 46);
     const std::string fanID = doc.TakeNextID("FA");
-    auto fan = doc.gFans.Add(fanID, 255, 0.25f, "PT0001", "CR0032", fanID);
+    auto fan = doc.gSectorSurfaces.Add(fanID, 255, 0.25f, "PT0001", "CR0032", fanID);
     fan->ColorName = labels[5];
     fan->ForeColor2 = 65280;
     fan->DrawMode = 1;
     fan->InitPos();
     const std::string ribbonID = doc.TakeNextID("RB");
-    auto ribbon = doc.gRibbons.Add(ribbonID, 0, 0.3f, "LN0030", "RG0036", ribbonID);
+    auto ribbon = doc.gRibbonSurfaces.Add(ribbonID, 0, 0.3f, "LN0030", "RG0036", ribbonID);
     ribbon->Hide = true;
     ribbon->ColorName = labels[2];
     ribbon->InitPos();
@@ -172,7 +172,7 @@ inline void BuildSample(float z = 0) {
     sphereAdded->ColorName = labels[7];
     sphereAdded->InitPos();
     // swept surfaces, written before what they are built on would be read in a file of another order
-    auto rotation = doc.gSurRots.Add("SR0050", labels[5], "LN0030", "CR0032", " 2 * pi ", 30, 12, 5, 255, 0, 3, 3, 3,
+    auto rotation = doc.gRotationSurfaces.Add("SR0050", labels[5], "LN0030", "CR0032", " 2 * pi ", 30, 12, 5, 255, 0, 3, 3, 3,
                                      "SR0050");
     rotation->ColorName = "@ fiery;;";
     rotation->TexName = "tex ture@ x.bmp";
@@ -182,7 +182,7 @@ inline void BuildSample(float z = 0) {
     rotation->LineColor = 7;
     rotation->DrawMode = 1;
     rotation->GetPoints();
-    auto extrusion = doc.gStretchs.Add("SS0051", labels[7], "RG0036", "0", "1 + 1", "@ ;;", 30, 30, 4, 0, 255, 1, 2, 1,
+    auto extrusion = doc.gExtrudedSurfaces.Add("SS0051", labels[7], "RG0036", "0", "1 + 1", "@ ;;", 30, 30, 4, 0, 255, 1, 2, 1,
                                        "SS0051");
     extrusion->Hide = true;
     extrusion->GetPoints();
@@ -202,13 +202,13 @@ inline void BuildSample(float z = 0) {
     doc.gButtons.Add("BT0045", 3, 40, 76, false, {}, "", 2, labels[6] + "\\Tutorials\\T0.qzl", "BT0045");
     doc.gIDNum = std::max(doc.gIDNum, 45);
     const std::string interID = doc.TakeNextID("IL");
-    doc.gInterLines.Add(interID, 255, "RG0036", ribbonID, interID)->InitLines();
+    doc.gIntersectionLines.Add(interID, 255, "RG0036", ribbonID, interID)->InitLines();
     // A locus whose player the sample does not hold: its record carries its recorded steps.
     const std::string locusID = doc.TakeNextID("LO");
     std::vector<std::shared_ptr<Position>> trace{nullptr, std::make_shared<Position>(), std::make_shared<Position>()};
     trace[1]->SetCoordinates(1.5f, -2, 0.25f);
     trace[2]->SetCoordinates(-3, 1.0f / 3, 0);
-    auto locus = doc.gLocuses.Add(locusID, 16777215, 2, trace, "PT0001", "AC0099", 65280, 3, labels[5], locusID);
+    auto locus = doc.gLoci.Add(locusID, 16777215, 2, trace, "PT0001", "AC0099", 65280, 3, labels[5], locusID);
     locus->ACID = "AC0099";
     locus->DrawMode = 1;
     locus->Created = true;

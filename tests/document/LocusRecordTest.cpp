@@ -1,7 +1,7 @@
 // Locus and intersecting-line records: the fields the readers take (trace points, flags after the
 // points, a quoted colour-map name, renumbering in a merge), the text written again after an open, an
 // undo and a merge, and records the readers reject.
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
@@ -43,8 +43,8 @@ TEST(LocusRecord, ReaderTakesTheFieldsAroundTheTrace) {
     for (const LocusCase& c : cases) {
         Doc().Reset();
         Read(RecordReaders::ReadLocus, c.record);
-        ASSERT_EQ(Doc().gLocuses.count(), 1) << c.record;
-        const auto locus = Doc().gLocuses.Item("LO0005");
+        ASSERT_EQ(Doc().gLoci.count(), 1) << c.record;
+        const auto locus = Doc().gLoci.Item("LO0005");
         EXPECT_EQ(locus->ACID, "AC0002");
         EXPECT_EQ(locus->PTNum, c.ptNum);
         for (int32_t i = 1; i <= c.ptNum; ++i) {
@@ -60,7 +60,7 @@ TEST(LocusRecord, ReaderTakesTheFieldsAroundTheTrace) {
                   std::vector<bool>({c.selected, c.hidden, c.created}));
         EXPECT_EQ(locus->LKID, "PT0001");
     }
-    EXPECT_EQ(Doc().gLocuses.Item(1)->ForeColor, 16777215);
+    EXPECT_EQ(Doc().gLoci.Item(1)->ForeColor, 16777215);
 }
 
 TEST(LocusRecord, ReadersRejectABadRecordWhole) {
@@ -75,7 +75,7 @@ TEST(LocusRecord, ReadersRejectABadRecordWhole) {
     for (const auto& [reader, record] : cases) {
         Doc().Reset();
         EXPECT_ANY_THROW(Read(reader, record)) << record;
-        EXPECT_EQ(Doc().gLocuses.count() + Doc().gInterLines.count(), 0) << record;
+        EXPECT_EQ(Doc().gLoci.count() + Doc().gIntersectionLines.count(), 0) << record;
     }
 }
 
@@ -90,10 +90,10 @@ TEST(LocusRecord, MergeRenumbersEveryReference) {
     merge.own = &own;
     Read(RecordReaders::ReadInterLine, "IL0008 255 1 0 0 @RG0003@ @SF0007@", merge);
     Read(RecordReaders::ReadLocus, "LO0009 AC0002 0 @0@ @0@ @@ 1 1 1 2 3 0 0 0 @PT0001@ @AC0002@", merge);
-    const auto line = Doc().gInterLines.Item("IL0018");
+    const auto line = Doc().gIntersectionLines.Item("IL0018");
     EXPECT_EQ(line->LKID, "RG0013");
     EXPECT_EQ(line->LKID2, "SF0017");
-    const auto locus = Doc().gLocuses.Item("LO0019");
+    const auto locus = Doc().gLoci.Item("LO0019");
     EXPECT_EQ(locus->ACID, "AC0012");
     EXPECT_EQ(locus->LKID, "PT0011");
     EXPECT_EQ(locus->LKID2, "AC0012");
@@ -108,20 +108,20 @@ protected:
         doc.Reset();
         DocumentTest::AddPoint("PT0001", 1, 2, 0, "A");
         for (const char* id : {"PT0002", "PT0003", "PT0004"}) DocumentTest::AddPoint(id, 0, 0, 0, "");
-        auto player = doc.gAniCtrls.Add("AC0005", PlayerStatus::Stopped, 5, 90, 1, 0, {}, "AC0005");
+        auto player = doc.gPlayers.Add("AC0005", PlayerStatus::Stopped, 5, 90, 1, 0, {}, "AC0005");
         player->Steps = 3;
         player->RunTimes = 300;
-        auto locus = doc.gLocuses.Add("LO0006", 16777215, 0, {}, "PT0001", "AC0005", 65280, 2, "@ fiery;;", "LO0006");
+        auto locus = doc.gLoci.Add("LO0006", 16777215, 0, {}, "PT0001", "AC0005", 65280, 2, "@ fiery;;", "LO0006");
         locus->ACID = "AC0005";
         locus->Record(0, 9, 9, 9);
         locus->Record(1, 1.5f, -2, 0.25f);
         locus->Record(2, 3, 4, 5);
         locus->Record(3, 1e-7f, 0, -6);
-        auto frozen = doc.gLocuses.Add("LO0007", 0, 0, {}, "PT0001", "AC0005", 0, 0, "", "LO0007");
+        auto frozen = doc.gLoci.Add("LO0007", 0, 0, {}, "PT0001", "AC0005", 0, 0, "", "LO0007");
         frozen->ACID = "AC0005";
         frozen->Created = true;
         frozen->Hide = true;
-        doc.gInterLines.Add("IL0008", 255, "RG0010", "RG0011", "IL0008")->DrawMode = 1;
+        doc.gIntersectionLines.Add("IL0008", 255, "RG0010", "RG0011", "IL0008")->DrawMode = 1;
         doc.gIDNum = 8;
     }
     void TearDown() override { Doc().Reset(); }
@@ -152,30 +152,30 @@ TEST_F(LocusDocument, OpenAndUndoGiveTheLociBack) {
     const std::string text = DocumentIO::GetUndoVar();
     ASSERT_TRUE(DocumentIO::OpenUnRe(text));
     EXPECT_EQ(DocumentIO::GetUndoVar(), text);
-    const auto locus = Doc().gLocuses.Item("LO0006");
+    const auto locus = Doc().gLoci.Item("LO0006");
     EXPECT_EQ(locus->ForeColor, 16777215);
     EXPECT_EQ(locus->ColorName, "@ fiery;;");
     EXPECT_EQ(Trace(*locus, 3), (std::vector<float>{1.5f, -2, 0.25f, 3, 4, 5, 1e-7f, 0, -6}));
-    EXPECT_TRUE(Doc().gLocuses.Item("LO0007")->Created);
-    EXPECT_EQ(Doc().gInterLines.count(), 1);
+    EXPECT_TRUE(Doc().gLoci.Item("LO0007")->Created);
+    EXPECT_EQ(Doc().gIntersectionLines.count(), 1);
 
     // Undo after a change: the loci of the snapshot come back with their traces.
     DocumentIO::ResetUndo();
-    Doc().gLocuses.Remove("LO0006");
+    Doc().gLoci.Remove("LO0006");
     DocumentIO::PushUndo();
     DocumentIO::Undo();
-    ASSERT_TRUE(Doc().gLocuses.Contains("LO0006"));
-    EXPECT_EQ(Trace(*Doc().gLocuses.Item("LO0006"), 3), (std::vector<float>{1.5f, -2, 0.25f, 3, 4, 5, 1e-7f, 0, -6}));
+    ASSERT_TRUE(Doc().gLoci.Contains("LO0006"));
+    EXPECT_EQ(Trace(*Doc().gLoci.Item("LO0006"), 3), (std::vector<float>{1.5f, -2, 0.25f, 3, 4, 5, 1e-7f, 0, -6}));
     DocumentIO::Redo();
-    EXPECT_FALSE(Doc().gLocuses.Contains("LO0006"));
+    EXPECT_FALSE(Doc().gLoci.Contains("LO0006"));
 }
 
 // The snapshot writer writes a locus whose trace or player changed since the last snapshot, unmarked.
 TEST_F(LocusDocument, SnapshotsFollowTracesAndPlayers) {
     EXPECT_EQ(DocumentIO::GetUndoSnapshot().Text(), DocumentIO::GetUndoVar());
-    Doc().gLocuses.Item("LO0006")->Record(2, 7, 7, 7);
+    Doc().gLoci.Item("LO0006")->Record(2, 7, 7, 7);
     EXPECT_EQ(DocumentIO::GetUndoSnapshot().Text(), DocumentIO::GetUndoVar());
-    Doc().gAniCtrls.Item("AC0005")->Steps = 5;
+    Doc().gPlayers.Item("AC0005")->Steps = 5;
     EXPECT_EQ(DocumentIO::GetUndoSnapshot().Text(), DocumentIO::GetUndoVar());
 }
 
@@ -187,14 +187,14 @@ TEST_F(LocusDocument, AMergeRenumbersTheLocusAndItsPlayer) {
     Doc().Reset();
     Doc().gIDNum = 20;
     ASSERT_EQ(DocumentIO::OpenModel(model), DocumentIO::OpenResult::Opened);
-    ASSERT_TRUE(Doc().gLocuses.Contains("LO0026"));
-    const auto locus = Doc().gLocuses.Item("LO0026");
+    ASSERT_TRUE(Doc().gLoci.Contains("LO0026"));
+    const auto locus = Doc().gLoci.Item("LO0026");
     EXPECT_EQ(locus->ACID, "AC0025");
-    EXPECT_TRUE(Doc().gAniCtrls.Contains("AC0025"));
+    EXPECT_TRUE(Doc().gPlayers.Contains("AC0025"));
     EXPECT_EQ(locus->LKID, "PT0021");
     EXPECT_EQ(locus->ForeColor, 16777215);
     EXPECT_EQ(Trace(*locus, 3), (std::vector<float>{1.5f, -2, 0.25f, 3, 4, 5, 1e-7f, 0, -6}));
-    EXPECT_EQ(Doc().gInterLines.Item("IL0028")->LKID, "") << "a polygon the model does not hold is dropped";
+    EXPECT_EQ(Doc().gIntersectionLines.Item("IL0028")->LKID, "") << "a polygon the model does not hold is dropped";
 }
 
 }  // namespace

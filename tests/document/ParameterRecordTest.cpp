@@ -1,7 +1,7 @@
 // Parameter records: written at the minimum with the caption to match while the open document keeps
 // its value, read back whole before the curves that use them are sampled, and merged under new IDs
 // with their names kept.
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
@@ -25,7 +25,7 @@ namespace {
 std::shared_ptr<CAnimation> BuildParameter() {
     DocumentContainer& doc = Doc();
     doc.Reset();
-    auto player = doc.gAniCtrls.Add("AC0001", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(RunMode::Normal), 0,
+    auto player = doc.gPlayers.Add("AC0001", PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(RunMode::Normal), 0,
                                     {}, "AC0001");
     player->Steps = 40;
     player->RunTimes = 4000;
@@ -65,7 +65,7 @@ TEST(ParameterRecord, WrittenAtTheMinimumAndReadBackWhole) {
     EXPECT_EQ(k->Step, 20);
 
     ASSERT_TRUE(DocumentIO::OpenUnRe(text));
-    const auto read = Doc().gAniCtrls.Item("AC0001")->anis(1);
+    const auto read = Doc().gPlayers.Item("AC0001")->anis(1);
     ASSERT_NE(read, k);
     EXPECT_EQ(read->ID, "AN0002");
     EXPECT_EQ(read->AniType, 20);
@@ -92,8 +92,8 @@ TEST(ParameterRecord, AMergeRenumbersTheParameterAndKeepsItsName) {
     const std::string model = dir.filePath("Model.qzl").toStdString();
     ASSERT_TRUE(DocumentIO::SaveFile(model));
     ASSERT_EQ(DocumentIO::OpenModel(model), DocumentIO::OpenResult::Opened);
-    ASSERT_EQ(Doc().gAniCtrls.count(), 2);
-    const auto first = Doc().gAniCtrls.Item(1), second = Doc().gAniCtrls.Item(2);
+    ASSERT_EQ(Doc().gPlayers.count(), 2);
+    const auto first = Doc().gPlayers.Item(1), second = Doc().gPlayers.Item(2);
     EXPECT_EQ(first->anis(1)->ID, "AN0002");
     const auto merged = second->anis(1);
     EXPECT_NE(second->ID, "AC0001");

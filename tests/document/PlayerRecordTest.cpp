@@ -1,6 +1,6 @@
 // Player records: what the reader takes from an AC record and its embedded animations, the order a
 // load gives them, renumbering in a merge, records it rejects, and the text staying whole.
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
@@ -49,7 +49,7 @@ std::shared_ptr<CAnimation> MakeAnimation(int32_t serial, AnimationKind kind, co
 }
 
 // Two points, a line and a player whose animations are of the kinds given, in that order.
-std::shared_ptr<CAniControl> BuildPlayer(const std::vector<AnimationKind>& kinds) {
+std::shared_ptr<CPlayer> BuildPlayer(const std::vector<AnimationKind>& kinds) {
     DocumentContainer& doc = Doc();
     DocumentTest::AddPoint("PT0001", 1.5f, -2, 0.25f, "A");
     DocumentTest::AddPoint("PT0002", 0, 0, 0, "B");
@@ -58,7 +58,7 @@ std::shared_ptr<CAniControl> BuildPlayer(const std::vector<AnimationKind>& kinds
                    "", "LN0003");
     DocumentTest::Link("PT0001", "LN0003", 2, 1);
     DocumentTest::Link("PT0002", "LN0003", 2, 2);
-    auto player = doc.gAniCtrls.Add("AC0004", PlayerStatus::Playing, 5.5f, 80,
+    auto player = doc.gPlayers.Add("AC0004", PlayerStatus::Playing, 5.5f, 80,
                                    static_cast<int32_t>(RunMode::ReverseRepeat), 0, {}, "AC0004");
     player->Steps = 40;
     player->RunTimes = 40000;
@@ -69,7 +69,7 @@ std::shared_ptr<CAniControl> BuildPlayer(const std::vector<AnimationKind>& kinds
     return player;
 }
 
-std::vector<int32_t> KindsOf(const CAniControl& player) {
+std::vector<int32_t> KindsOf(const CPlayer& player) {
     std::vector<int32_t> kinds;
     for (int32_t i = 1; i <= player.AniNum; ++i) kinds.push_back(player.anis(i)->AniType);
     return kinds;
@@ -84,8 +84,8 @@ TEST(PlayerRecord, ALoadReadsEveryFieldParametersFirst) {
     Doc().gAniType = 0;
     ASSERT_TRUE(DocumentIO::OpenUnRe(text));
 
-    ASSERT_EQ(Doc().gAniCtrls.count(), 1);
-    const auto player = Doc().gAniCtrls.Item("AC0004");
+    ASSERT_EQ(Doc().gPlayers.count(), 1);
+    const auto player = Doc().gPlayers.Item("AC0004");
     EXPECT_EQ(player->PosX, 5.5f);
     EXPECT_EQ(player->PosY, 80.0f);
     EXPECT_EQ(player->Status, PlayerStatus::Stopped) << "a player read shows its play button";
@@ -123,7 +123,7 @@ TEST(PlayerRecord, ManyAnimationsAndNoneComeBack) {
         Doc().Reset();
         BuildPlayer(std::vector<AnimationKind>(count, AnimationKind::Rotation));
         ASSERT_TRUE(DocumentIO::OpenUnRe(DocumentIO::GetUndoVar())) << count;
-        EXPECT_EQ(Doc().gAniCtrls.Item("AC0004")->AniNum, static_cast<int32_t>(count));
+        EXPECT_EQ(Doc().gPlayers.Item("AC0004")->AniNum, static_cast<int32_t>(count));
         const std::string text = DocumentIO::GetUndoVar();
         ASSERT_TRUE(DocumentIO::OpenUnRe(text)) << count;
         EXPECT_TRUE(DocumentIO::GetUndoVar() == text) << count;
@@ -133,7 +133,7 @@ TEST(PlayerRecord, ManyAnimationsAndNoneComeBack) {
 TEST(PlayerRecord, WritingChangesNothingAndTheSnapshotIsTheSameText) {
     Doc().Reset();
     BuildPlayer({AnimationKind::Translation});
-    const auto player = Doc().gAniCtrls.Item("AC0004");
+    const auto player = Doc().gPlayers.Item("AC0004");
     const std::string text = DocumentIO::GetUndoVar();
     EXPECT_EQ(player->Step, 17);
     EXPECT_EQ(player->anis(1)->Step, 25);
@@ -151,7 +151,7 @@ TEST(PlayerRecord, StepsBelowOneReadAsOne) {
     ReadContext merge;
     merge.pass = 0;
     RecordReaders::ReadAniCtrl(fields, merge);
-    const auto player = Doc().gAniCtrls.Item("AC0001");
+    const auto player = Doc().gPlayers.Item("AC0001");
     EXPECT_EQ(player->Steps, 1);
     EXPECT_EQ(player->anis(1)->Steps, 1);
 }
@@ -169,7 +169,7 @@ TEST(PlayerRecord, RejectsABadRecordWhole) {
         ReadContext merge;
         merge.pass = 0;
         EXPECT_ANY_THROW(RecordReaders::ReadAniCtrl(fields, merge)) << record;
-        EXPECT_EQ(Doc().gAniCtrls.count(), 0) << record;
+        EXPECT_EQ(Doc().gPlayers.count(), 0) << record;
     }
 }
 
@@ -186,7 +186,7 @@ TEST(PlayerRecord, TwoMergesGiveDistinctIDsAndOwnReferences) {
     ASSERT_EQ(DocumentIO::OpenModel(model), DocumentIO::OpenResult::Opened);
 
     std::set<std::string> ids;
-    for (const auto& player : Doc().gAniCtrls) {
+    for (const auto& player : Doc().gPlayers) {
         ids.insert(player->ID);
         EXPECT_EQ(KindsOf(*player), (std::vector<int32_t>{20, 1})) << "a merge keeps the record order";
         for (int32_t i = 1; i <= player->AniNum; ++i) {
@@ -199,7 +199,7 @@ TEST(PlayerRecord, TwoMergesGiveDistinctIDsAndOwnReferences) {
                                                             DocumentContainer::FormatID("LN", 3 + std::stoi(player->ID.substr(2)) - 4)}));
         EXPECT_TRUE(Doc().gPoints.Contains(moving->Para1));
     }
-    EXPECT_EQ(Doc().gAniCtrls.count(), 2);
+    EXPECT_EQ(Doc().gPlayers.count(), 2);
     EXPECT_EQ(ids.size(), 6u);
     EXPECT_GE(Doc().gIDNum, 10 + 6 + 6) << "the counter covers the merged animations";
 }

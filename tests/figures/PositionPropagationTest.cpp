@@ -402,18 +402,18 @@ std::shared_ptr<T> AddBare(Collection& collection, const std::string& id) {
 // of whose own points stands for it, each kind through the references it may depend on.
 TEST_F(Propagation, DerivedSurfacesBuiltOnThePointAreRebuiltInTheirOrder) {
     auto& doc = Doc();
-    auto sr1 = AddBare<CSurRot>(doc.gSurRots, "SR0101");  // axis LN0005 (from A), rotated circle CR0008 (through A)
+    auto sr1 = AddBare<CRotationSurface>(doc.gRotationSurfaces, "SR0101");  // axis LN0005 (from A), rotated circle CR0008 (through A)
     sr1->RotCenterID = "LN0005";
     sr1->RotObjID = "CR0008";
-    auto sr2 = AddBare<CSurRot>(doc.gSurRots, "SR0102");  // centre on a circle is not a dependence for the axis
+    auto sr2 = AddBare<CRotationSurface>(doc.gRotationSurfaces, "SR0102");  // centre on a circle is not a dependence for the axis
     sr2->RotCenterID = "CR0009";
     sr2->RotObjID = "LN0006";
-    auto ss = AddBare<CStretch>(doc.gStretchs, "SS0103");
+    auto ss = AddBare<CExtrudedSurface>(doc.gExtrudedSurfaces, "SS0103");
     ss->ObjID = "RG0011";
-    auto fan = AddBare<CFan>(doc.gFans, "FA0104");
+    auto fan = AddBare<CSectorSurface>(doc.gSectorSurfaces, "FA0104");
     fan->LKID = "PT0001";
     fan->LKID2 = "AR0010";
-    auto ribbon = AddBare<CRibbon>(doc.gRibbons, "RB0105");  // a ribbon never depends on a point directly
+    auto ribbon = AddBare<CRibbonSurface>(doc.gRibbonSurfaces, "RB0105");  // a ribbon never depends on a point directly
     ribbon->LKID = "PT0001";
     ribbon->LKID2 = "LN0007";
     auto sphere = AddBare<CSphere>(doc.gSpheres, "SP0106");

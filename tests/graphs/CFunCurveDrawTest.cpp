@@ -80,7 +80,7 @@ TEST_F(CurveDrawing, DashesAndDrawModes) {
 
 TEST_F(CurveDrawing, TheIntegralShadesTheAreaUnderTheCurve) {
     auto curve = CurveTest::AddToDocument(*Curve(CurveForm::Explicit, "1", 0x0000FF, 1));
-    curve->ShowInt = true;
+    curve->ShowIntegral = true;
     curve->IntColor = 0x00FF00;
     curve->IntFrom = -1;
     curve->IntTo = 1;

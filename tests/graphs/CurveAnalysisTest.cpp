@@ -36,7 +36,7 @@ protected:
 
 TEST_F(CurveAnalysisTest, IntegralOfSineOverHalfATurnIsTwo) {
     auto curve = CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "0", "6.2832", 100);
-    curve->ShowInt = true;
+    curve->ShowIntegral = true;
     curve->IntFrom = 0;
     curve->IntTo = 3.1415927f;
     curve = CurveTest::AddToDocument(*curve);
@@ -91,7 +91,7 @@ TEST_F(CurveAnalysisTest, ExtremaOfXCubedMinusThreeX) {
 
 TEST_F(CurveAnalysisTest, CurvatureOfACircleIsOneOverItsRadius) {
     auto curve = CurveTest::Make(CurveForm::Explicit, "x", "sqr(4-x^2)", "-1.9", "1.9", 100);
-    curve->ShowCurv = true;
+    curve->ShowCurvature = true;
     curve->CurvX = {0};
     curve = CurveTest::AddToDocument(*curve);
     CurveAnalyses::Update();
@@ -105,11 +105,11 @@ TEST_F(CurveAnalysisTest, CurvatureOfACircleIsOneOverItsRadius) {
 
 TEST_F(CurveAnalysisTest, LengthTangentAndVerticalTangentLines) {
     auto line = CurveTest::Make(CurveForm::Explicit, "x", "x", "-2", "2", 10);
-    line->ShowLen = true;
+    line->ShowLength = true;
     line->LenTo = 1;
     line = CurveTest::AddToDocument(*line);
     auto parabola = CurveTest::Make(CurveForm::Explicit, "x", "x^2", "-2", "2", 10);
-    parabola->ShowQie = parabola->ShowNml = true;
+    parabola->ShowTangent = parabola->ShowNormal = true;
     parabola->QieX = {1};
     parabola->NmlX = {1};
     parabola = CurveTest::AddToDocument(*parabola);
@@ -123,7 +123,7 @@ TEST_F(CurveAnalysisTest, LengthTangentAndVerticalTangentLines) {
 
     // The polar circle r = 2 at a = 0 has a vertical tangent: no infinity, a vertical segment.
     auto circle = CurveTest::Make(CurveForm::Explicit, "a", "2", "0", "6.2832", 60, CurveCoords::Polar);
-    circle->ShowQie = true;
+    circle->ShowTangent = true;
     circle->QieX = {0};
     circle = CurveTest::AddToDocument(*circle);
     CurveAnalyses::Update(*circle);
@@ -191,7 +191,7 @@ TEST_F(CurveAnalysisTest, FewerPointsFoundRemoveMarkersAndADeletedCurveTakesItsM
 
 TEST_F(CurveAnalysisTest, AnAnalysisLeftOnForAParametricCurveIsSavedButReportsNothing) {
     auto curve = CurveTest::Make(CurveForm::Parametric, "cos(u)", "sin(u)", "0", "6.2832", 100);
-    curve->ShowRoot = curve->ShowInt = curve->ShowLen = curve->ShowCurv = true;
+    curve->ShowRoot = curve->ShowIntegral = curve->ShowLength = curve->ShowCurvature = true;
     curve->RootColor = 777;
     curve->CurvX = {0};
     curve = CurveTest::AddToDocument(*curve);
@@ -214,9 +214,9 @@ TEST_F(CurveAnalysisTest, APolarCurveReportsNoPointAnalysis) {
         {"roots", CurveAnalysis::Option::Root, [](CFunCurve& c) { c.ShowRoot = true; }},
         {"maxima", CurveAnalysis::Option::Maximum, [](CFunCurve& c) { c.ShowMax = true; }},
         {"minima", CurveAnalysis::Option::Minimum, [](CFunCurve& c) { c.ShowMin = true; }},
-        {"inflexions", CurveAnalysis::Option::Inflexion, [](CFunCurve& c) { c.ShowGuai = true; }},
+        {"inflexions", CurveAnalysis::Option::Inflexion, [](CFunCurve& c) { c.ShowInflexion = true; }},
         {"curvature", CurveAnalysis::Option::Curvature, [](CFunCurve& c) {
-             c.ShowCurv = true;
+             c.ShowCurvature = true;
              c.CurvX = {1};
          }},
     };
@@ -240,13 +240,13 @@ TEST_F(CurveAnalysisTest, APolarCurveReportsNoPointAnalysis) {
 
 TEST_F(CurveAnalysisTest, EveryVisibleCurveKeepsItsReportInDrawingOrder) {
     auto first = CurveTest::Make(CurveForm::Explicit, "x", "x", "0", "2", 4);
-    first->ShowLen = true, first->LenTo = 1;
+    first->ShowLength = true, first->LenTo = 1;
     CurveTest::AddToDocument(*first);
     auto second = CurveTest::Make(CurveForm::Explicit, "x", "2*x", "0", "2", 4);
-    second->ShowLen = true, second->LenTo = 1;
+    second->ShowLength = true, second->LenTo = 1;
     CurveTest::AddToDocument(*second);
     auto hidden = CurveTest::Make(CurveForm::Explicit, "x", "3*x", "0", "2", 4);
-    hidden->ShowLen = true, hidden->Hide = true;
+    hidden->ShowLength = true, hidden->Hide = true;
     CurveTest::AddToDocument(*hidden);
     CurveAnalyses::Update();
     EXPECT_EQ(CurveAnalyses::ReportText(),
@@ -277,7 +277,7 @@ TEST_F(CurveAnalysisTest, IntegralPiecesStayWithinTheSamples) {
         Doc().Reset();
         auto curve = CurveTest::Make(CurveForm::Explicit, c.coords == CurveCoords::Polar ? "a" : "x", c.y, c.min, c.max,
                                      20, c.coords);
-        curve->ShowInt = true;
+        curve->ShowIntegral = true;
         curve->IntFrom = c.from;
         curve->IntTo = c.to;
         curve = CurveTest::AddToDocument(*curve);

@@ -2,7 +2,7 @@
 // services and the hit tests; degenerate definitions give no NaN and no message box.
 #include "CurveTestSupport.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "figures/CLine.h"
 #include "figures/PointKind.h"
 #include "graphs/CurveSampler.h"
@@ -57,7 +57,7 @@ TEST_F(CurveSampling, ADocumentParameterReachesTheSamplesAndTheRange) {
     animation->AniType = 20;
     animation->Para1 = "k";
     animation->RangeTo2 = 3;
-    Doc().gAniCtrls.Add("AC0001", 0, 0, 0, 1, 1, {nullptr, animation}, "AC0001");
+    Doc().gPlayers.Add("AC0001", 0, 0, 0, 1, 1, {nullptr, animation}, "AC0001");
     auto curve = CurveTest::Make(CurveForm::Explicit, "x", "k*x", "0", "k", 3);
     ASSERT_TRUE(curve->GetPoints());
     EXPECT_FLOAT_EQ(curve->MaxUValue(), 3);
@@ -66,7 +66,7 @@ TEST_F(CurveSampling, ADocumentParameterReachesTheSamplesAndTheRange) {
 
 TEST_F(CurveSampling, DerivedRowsPolarRowsUseCosineForX) {
     auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x^3", "-1", "1", 2);
-    curve->ShowDev = curve->ShowGuai = curve->ShowJO = true;
+    curve->ShowDev = curve->ShowInflexion = curve->ShowJO = true;
     ASSERT_TRUE(curve->GetPoints());
     const CurveSamples& s = curve->Samples();
     EXPECT_FLOAT_EQ(s.dev[0].y, 3);    // 3x^2 at -1
@@ -87,7 +87,7 @@ TEST_F(CurveSampling, ADerivativeThatCannotBeFormedLeavesTheOtherRows) {
     auto animation = std::make_shared<CAnimation>();
     animation->AniType = 20;
     animation->Para1 = "k";
-    Doc().gAniCtrls.Add("AC0001", 0, 0, 0, 1, 1, {nullptr, animation}, "AC0001");
+    Doc().gPlayers.Add("AC0001", 0, 0, 0, 1, 1, {nullptr, animation}, "AC0001");
     auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x+k", "0", "1", 2);
     curve->ShowDev = curve->ShowJO = true;
     EXPECT_TRUE(curve->GetPoints());
@@ -111,7 +111,7 @@ TEST_F(CurveSampling, DegenerateDefinitionsGiveNoNaNAndNoMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
         auto curve = CurveTest::Make(CurveForm::Explicit, "x", c.y, c.min, c.max, c.steps);
-        curve->ShowDev = curve->ShowCurv = curve->ShowJO = true;
+        curve->ShowDev = curve->ShowCurvature = curve->ShowJO = true;
         EXPECT_EQ(curve->GetPoints(), c.converts);
         EXPECT_GE(curve->StepU, 1);
         for (const auto* row : {&curve->Samples().curve, &curve->Samples().dev, &curve->Samples().jo})

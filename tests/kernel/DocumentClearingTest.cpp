@@ -89,11 +89,11 @@ class DocumentClearingEveryKind : public testing::Test {
 protected:
     void SetUp() override {
         querytest::AddEveryKind();
-        querytest::Add(Doc().gAniCtrls, "AC0021", {"AN0022", "AN0023"});
+        querytest::Add(Doc().gPlayers, "AC0021", {"AN0022", "AN0023"});
     }
 
     static std::shared_ptr<CAnimation> Animation(long player, int32_t number) {
-        return Doc().gAniCtrls.Item(player)->anis(number);
+        return Doc().gPlayers.Item(player)->anis(number);
     }
 
     static std::vector<bool> AnimationsHidden() {
@@ -111,11 +111,11 @@ TEST_F(DocumentClearingEveryKind, HideSelectedHidesEveryKindsSelectedObject) {
     const bool hidden[] = {d.gPoints.Item(1)->Hide,    d.gLines.Item(1)->Hide,      d.gRegions.Item(1)->Hide,
                            d.gCircles.Item(1)->Hide,   d.gArcs.Item(1)->Hide,       d.gTexts.Item(1)->Hide,
                            d.gNotes.Item(1)->Hide,     d.gFunCurves.Item(1)->Hide,  d.gSurfaces.Item(1)->Hide,
-                           d.gSurRots.Item(1)->Hide,   d.gStretchs.Item(1)->Hide,   d.gLocuses.Item(1)->Hide,
-                           d.gFans.Item(1)->Hide,      d.gRibbons.Item(1)->Hide,    d.gInterLines.Item(1)->Hide,
-                           d.gSpheres.Item(1)->Hide,   d.gButtons.Item(1)->Hide,    d.gAniCtrls.Item(1)->Hide};
+                           d.gRotationSurfaces.Item(1)->Hide,   d.gExtrudedSurfaces.Item(1)->Hide,   d.gLoci.Item(1)->Hide,
+                           d.gSectorSurfaces.Item(1)->Hide,      d.gRibbonSurfaces.Item(1)->Hide,    d.gIntersectionLines.Item(1)->Hide,
+                           d.gSpheres.Item(1)->Hide,   d.gButtons.Item(1)->Hide,    d.gPlayers.Item(1)->Hide};
     for (size_t k = 0; k < kinds.size(); ++k) EXPECT_TRUE(hidden[k]) << kinds[k].tag;
-    EXPECT_FALSE(d.gAniCtrls.Item(2)->Hide);
+    EXPECT_FALSE(d.gPlayers.Item(2)->Hide);
     // The selected player's animations go with it; the other player's stay.
     EXPECT_EQ(AnimationsHidden(), (std::vector<bool>{true, true, false, false}));
 }
@@ -126,7 +126,7 @@ TEST_F(DocumentClearingEveryKind, HideSelectedHidesOnlyTheAnimationsMarkedSelect
     Animation(2, 2)->Selected = true;
     HideSelected();
     EXPECT_EQ(AnimationsHidden(), (std::vector<bool>{false, false, false, true}));
-    EXPECT_FALSE(Doc().gAniCtrls.Item(2)->Hide);
+    EXPECT_FALSE(Doc().gPlayers.Item(2)->Hide);
 }
 
 TEST_F(DocumentClearingEveryKind, ClearSelectionTakesTheFlagsOffTheOverlayObjectsPlayersAndAnimations) {
@@ -134,8 +134,8 @@ TEST_F(DocumentClearingEveryKind, ClearSelectionTakesTheFlagsOffTheOverlayObject
     const auto kinds = querytest::KindsInLookupOrder();
     for (size_t k = 0; k < kinds.size(); ++k) kinds[k].select(DocumentContainer::FormatID(kinds[k].tag, int(k) + 1));
     d.gTexts.Item(1)->Selected = d.gNotes.Item(1)->Selected = d.gButtons.Item(1)->Selected = true;
-    d.gAniCtrls.Item(1)->Selected = true;
-    d.gAniCtrls.Item(2)->Selected = true;  // marked, though not in the selection set
+    d.gPlayers.Item(1)->Selected = true;
+    d.gPlayers.Item(2)->Selected = true;  // marked, though not in the selection set
     Animation(2, 1)->Selected = true;
     d.gCircles.Item(1)->Selected = true;
     d.gCircles.Item(1)->DrawMode = DrawMode::Selected;
@@ -146,8 +146,8 @@ TEST_F(DocumentClearingEveryKind, ClearSelectionTakesTheFlagsOffTheOverlayObject
     EXPECT_FALSE(d.gTexts.Item(1)->Selected);
     EXPECT_FALSE(d.gNotes.Item(1)->Selected);
     EXPECT_FALSE(d.gButtons.Item(1)->Selected);
-    EXPECT_FALSE(d.gAniCtrls.Item(1)->Selected);
-    EXPECT_TRUE(d.gAniCtrls.Item(2)->Selected);
+    EXPECT_FALSE(d.gPlayers.Item(1)->Selected);
+    EXPECT_TRUE(d.gPlayers.Item(2)->Selected);
     EXPECT_FALSE(Animation(2, 1)->Selected);
     EXPECT_TRUE(d.gCircles.Item(1)->Selected);
     EXPECT_EQ(d.gCircles.Item(1)->DrawMode, DrawMode::Selected);

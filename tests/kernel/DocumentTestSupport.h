@@ -45,20 +45,20 @@ inline std::shared_ptr<CSurface> Add(CSurfaces& c, const std::string& id) {
     surface.ID = id;
     return c.Add(surface, id);
 }
-inline std::shared_ptr<CSurRot> Add(CSurRots& c, const std::string& id) {
+inline std::shared_ptr<CRotationSurface> Add(CRotationSurfaces& c, const std::string& id) {
     return c.Add(id, "", "LN0001", "LN0002", "6.2832", 20, 20, 1, 0, 0, 1, 3, 1, id);
 }
-inline std::shared_ptr<CStretch> Add(CStretchs& c, const std::string& id) {
+inline std::shared_ptr<CExtrudedSurface> Add(CExtrudedSurfaces& c, const std::string& id) {
     return c.Add(id, "", "RG0001", "0", "0", "1", 20, 20, 1, 0, 0, 1, 3, 1, id);
 }
-inline std::shared_ptr<CLocus> Add(CLocuses& c, const std::string& id) {
+inline std::shared_ptr<CLocus> Add(CLoci& c, const std::string& id) {
     return c.Add(id, 0, 2, {nullptr, NewPoint(), NewPoint(1, 1)}, "PT0001", "PT0002", 0, 1, "", id);
 }
-inline std::shared_ptr<CFan> Add(CFans& c, const std::string& id) { return c.Add(id, 0, 0.3f, "AR0001", "", id); }
-inline std::shared_ptr<CRibbon> Add(CRibbons& c, const std::string& id) {
+inline std::shared_ptr<CSectorSurface> Add(CSectorSurfaces& c, const std::string& id) { return c.Add(id, 0, 0.3f, "AR0001", "", id); }
+inline std::shared_ptr<CRibbonSurface> Add(CRibbonSurfaces& c, const std::string& id) {
     return c.Add(id, 0, 0.3f, "LN0001", "LN0002", id);
 }
-inline std::shared_ptr<CInterLine> Add(CInterLines& c, const std::string& id) {
+inline std::shared_ptr<CIntersectionLine> Add(CIntersectionLines& c, const std::string& id) {
     return c.Add(id, 0, "RG0001", "RG0002", id);
 }
 inline std::shared_ptr<CSphere> Add(CSpheres& c, const std::string& id) {
@@ -86,13 +86,13 @@ inline std::shared_ptr<CAnimation> NewAnimation(const std::string& id, int32_t a
 }
 
 // A player holding these animations, in this order.
-inline std::shared_ptr<CAniControl> Add(CAniCtrls& c, const std::string& id,
+inline std::shared_ptr<CPlayer> Add(CPlayers& c, const std::string& id,
                                         const std::vector<std::shared_ptr<CAnimation>>& animations = {}) {
     std::vector<std::shared_ptr<CAnimation>> anis{nullptr};
     anis.insert(anis.end(), animations.begin(), animations.end());
     return c.Add(id, 0, 10, 10, 1, static_cast<int32_t>(animations.size()), anis, id);
 }
-inline std::shared_ptr<CAniControl> Add(CAniCtrls& c, const std::string& id, std::initializer_list<const char*> ids) {
+inline std::shared_ptr<CPlayer> Add(CPlayers& c, const std::string& id, std::initializer_list<const char*> ids) {
     std::vector<std::shared_ptr<CAnimation>> animations;
     for (const char* animation : ids) animations.push_back(NewAnimation(animation));
     return Add(c, id, animations);
@@ -127,11 +127,11 @@ inline std::vector<Kind> KindsInLookupOrder() {
             kind("RG", d.gRegions, d.gSelRegions),       kind("CR", d.gCircles, d.gSelCircles),
             kind("AR", d.gArcs, d.gSelArcs),             kind("TT", d.gTexts, d.gSelTexts),
             kind("NT", d.gNotes, d.gSelNotes),           kind("C2", d.gFunCurves, d.gSelFunCurves),
-            kind("SF", d.gSurfaces, d.gSelSurfaces),     kind("SR", d.gSurRots, d.gSelSurRots),
-            kind("SS", d.gStretchs, d.gSelStretchs),     kind("LO", d.gLocuses, d.gSelLocuses),
-            kind("FA", d.gFans, d.gSelFans),             kind("RB", d.gRibbons, d.gSelRibbons),
-            kind("IL", d.gInterLines, d.gSelInterLines), kind("SP", d.gSpheres, d.gSelSpheres),
-            kind("BT", d.gButtons, d.gSelButtons),       kind("AC", d.gAniCtrls, d.gSelAniCtrls)};
+            kind("SF", d.gSurfaces, d.gSelSurfaces),     kind("SR", d.gRotationSurfaces, d.gSelSurRots),
+            kind("SS", d.gExtrudedSurfaces, d.gSelStretchs),     kind("LO", d.gLoci, d.gSelLocuses),
+            kind("FA", d.gSectorSurfaces, d.gSelFans),             kind("RB", d.gRibbonSurfaces, d.gSelRibbons),
+            kind("IL", d.gIntersectionLines, d.gSelInterLines), kind("SP", d.gSpheres, d.gSelSpheres),
+            kind("BT", d.gButtons, d.gSelButtons),       kind("AC", d.gPlayers, d.gSelAniCtrls)};
 }
 
 // Adds one object of every kind to the document, kind i carrying the serial i ("PT0001",
@@ -144,7 +144,7 @@ inline std::vector<std::string> AddEveryKind() {
         ids.push_back(DocumentContainer::FormatID(kind.tag, ++serial));
         kind.add(ids.back());
     }
-    auto player = Doc().gAniCtrls.Item(1);
+    auto player = Doc().gPlayers.Item(1);
     for (const char* id : {"AN0019", "AN0020"}) {
         player->AniNum = IndexedList<int>::NextIndex(player->AniNum);
         player->SetAnis(player->AniNum, NewAnimation(id));

@@ -41,9 +41,9 @@ TEST(GetVariablesTest, ParametersOfEveryPlayerThenNotesButCoordinateNotes) {
     Note("NT0002", 11, "c1", 9);
     Note("NT0003", 0, "k", 0.12345f);
     Note("NT0004", 12, "x1", -2);
-    Add(Doc().gAniCtrls, "AC0005", {querytest::NewAnimation("AN0006", 1), Parameter("AN0007", "a", 2.5f)});
-    Add(Doc().gAniCtrls, "AC0008", {Parameter("AN0009", "b", -1)})->anis(1)->Hide = true;
-    Add(Doc().gAniCtrls, "AC0010", {Parameter("AN0011", "a", 7)});  // a repeated name stays
+    Add(Doc().gPlayers, "AC0005", {querytest::NewAnimation("AN0006", 1), Parameter("AN0007", "a", 2.5f)});
+    Add(Doc().gPlayers, "AC0008", {Parameter("AN0009", "b", -1)})->anis(1)->Hide = true;
+    Add(Doc().gPlayers, "AC0010", {Parameter("AN0011", "a", 7)});  // a repeated name stays
     VariableTable vars;
     DocumentQueries::GetVariables(vars);
     EXPECT_EQ(vars.names, (std::vector<std::string>{"a", "b", "a", "d1", "k", "x1"}));

@@ -42,17 +42,17 @@ TEST(ClearHover, EveryOtherFigureGoesToSelectedOrOwn) {
     auto setModes = [&](int32_t mode) {
         d.gLines.Item(1)->DrawMode = d.gRegions.Item(1)->DrawMode = d.gCircles.Item(1)->DrawMode = mode;
         d.gArcs.Item(1)->DrawMode = d.gFunCurves.Item(1)->DrawMode = d.gSurfaces.Item(1)->DrawMode = mode;
-        d.gSurRots.Item(1)->DrawMode = d.gStretchs.Item(1)->DrawMode = d.gLocuses.Item(1)->DrawMode = mode;
-        d.gFans.Item(1)->DrawMode = d.gRibbons.Item(1)->DrawMode = d.gInterLines.Item(1)->DrawMode = mode;
+        d.gRotationSurfaces.Item(1)->DrawMode = d.gExtrudedSurfaces.Item(1)->DrawMode = d.gLoci.Item(1)->DrawMode = mode;
+        d.gSectorSurfaces.Item(1)->DrawMode = d.gRibbonSurfaces.Item(1)->DrawMode = d.gIntersectionLines.Item(1)->DrawMode = mode;
         d.gSpheres.Item(1)->DrawMode = mode;
     };
     auto modes = [&] {
         return std::vector<int32_t>{d.gLines.Item(1)->DrawMode,     d.gRegions.Item(1)->DrawMode,
                                     d.gCircles.Item(1)->DrawMode,   d.gArcs.Item(1)->DrawMode,
                                     d.gFunCurves.Item(1)->DrawMode, d.gSurfaces.Item(1)->DrawMode,
-                                    d.gSurRots.Item(1)->DrawMode,   d.gStretchs.Item(1)->DrawMode,
-                                    d.gLocuses.Item(1)->DrawMode,   d.gFans.Item(1)->DrawMode,
-                                    d.gRibbons.Item(1)->DrawMode,   d.gInterLines.Item(1)->DrawMode,
+                                    d.gRotationSurfaces.Item(1)->DrawMode,   d.gExtrudedSurfaces.Item(1)->DrawMode,
+                                    d.gLoci.Item(1)->DrawMode,   d.gSectorSurfaces.Item(1)->DrawMode,
+                                    d.gRibbonSurfaces.Item(1)->DrawMode,   d.gIntersectionLines.Item(1)->DrawMode,
                                     d.gSpheres.Item(1)->DrawMode};
     };
     setModes(4);

@@ -68,7 +68,7 @@ TEST(SelectAllOfType, EverythingSelectsEachObjectOnceButSpheresAndButtons) {
     EXPECT_EQ(GetSelIDs(), expected);
     EXPECT_TRUE(d.gTexts.Item(1)->Selected);
     EXPECT_TRUE(d.gNotes.Item(1)->Selected);
-    EXPECT_FALSE(d.gAniCtrls.Item(1)->Selected);
+    EXPECT_FALSE(d.gPlayers.Item(1)->Selected);
     SelectAllOfType(kSelectEverything);
     EXPECT_EQ(GetSelIDs(), expected);
 }
@@ -92,8 +92,8 @@ TEST(SelectAllOfType, CopiesShareTheObjectsPointsAndAnimations) {
     auto circle = d.gCircles.Add("CR0005", true, 2, 1, 255, 2, a, b, c, 0, "CR0005");
     auto arc = d.gArcs.Add("AR0006", 2, 2, 1, 255, 2, a, b, c, querytest::NewPoint(), "AR0006");
     auto region = d.gRegions.Add("RG0007", 255, 0.5f, 3, {nullptr, a, b, c}, "RG0007");
-    auto locus = Add(d.gLocuses, "LO0008");
-    auto player = Add(d.gAniCtrls, "AC0009", {"AN0010", "AN0011"});
+    auto locus = Add(d.gLoci, "LO0008");
+    auto player = Add(d.gPlayers, "AC0009", {"AN0010", "AN0011"});
     for (int i = 0; i < 60; ++i) locus->Points.push_back(querytest::NewPoint(float(i)));
     locus->PTNum = 62;
     SelectAllOfType(kSelectEverything);
@@ -155,25 +155,25 @@ TEST(SelectAllOfType, CopiesOfTheOtherKindsCarryTheirFields) {
         return std::tie(t->ID, t->PosX, t->PosY, t->PosZ, t->TType, t->Content, t->FontSize, t->ForeColor);
     }));
     EXPECT_TRUE(fields([&](DocumentContainer& x, bool copy) {
-        auto r = pick(x.gSurRots, x.gSelSurRots, copy);
+        auto r = pick(x.gRotationSurfaces, x.gSelSurRots, copy);
         return std::tie(r->ID, r->NameS, r->RotCenterID, r->RotObjID, r->RotAngle, r->StepU, r->StepV, r->FillStyle,
                         r->FirstColor, r->SecondColor, r->Material, r->Show, r->Smoothness);
     }));
     EXPECT_TRUE(fields([&](DocumentContainer& x, bool copy) {
-        auto r = pick(x.gStretchs, x.gSelStretchs, copy);
+        auto r = pick(x.gExtrudedSurfaces, x.gSelStretchs, copy);
         return std::tie(r->ID, r->NameS, r->ObjID, r->DX, r->DY, r->DZ, r->StepU, r->StepV, r->FillStyle,
                         r->FirstColor, r->SecondColor, r->Material, r->Show, r->Smoothness);
     }));
     EXPECT_TRUE(fields([&](DocumentContainer& x, bool copy) {
-        auto f = pick(x.gFans, x.gSelFans, copy);
+        auto f = pick(x.gSectorSurfaces, x.gSelFans, copy);
         return std::tie(f->ID, f->ForeColor, f->Alpha, f->LKID, f->LKID2);
     }));
     EXPECT_TRUE(fields([&](DocumentContainer& x, bool copy) {
-        auto r = pick(x.gRibbons, x.gSelRibbons, copy);
+        auto r = pick(x.gRibbonSurfaces, x.gSelRibbons, copy);
         return std::tie(r->ID, r->ForeColor, r->Alpha, r->LKID, r->LKID2);
     }));
     EXPECT_TRUE(fields([&](DocumentContainer& x, bool copy) {
-        auto l = pick(x.gInterLines, x.gSelInterLines, copy);
+        auto l = pick(x.gIntersectionLines, x.gSelInterLines, copy);
         return std::tie(l->ID, l->ForeColor, l->LKID, l->LKID2);
     }));
     EXPECT_EQ(d.gSelFunCurves.Item(1)->ExpressY, "x^2");

@@ -17,12 +17,12 @@ namespace {
 // The Hide flags of the objects AddEveryKind makes, in the order of their IDs.
 std::vector<bool> HiddenFlags() {
     const auto& d = Doc();
-    auto player = d.gAniCtrls.Item(1);
+    auto player = d.gPlayers.Item(1);
     return {d.gPoints.Item(1)->Hide,    d.gLines.Item(1)->Hide,     d.gRegions.Item(1)->Hide,
             d.gCircles.Item(1)->Hide,   d.gArcs.Item(1)->Hide,      d.gTexts.Item(1)->Hide,
             d.gNotes.Item(1)->Hide,     d.gFunCurves.Item(1)->Hide, d.gSurfaces.Item(1)->Hide,
-            d.gSurRots.Item(1)->Hide,   d.gStretchs.Item(1)->Hide,  d.gLocuses.Item(1)->Hide,
-            d.gFans.Item(1)->Hide,      d.gRibbons.Item(1)->Hide,   d.gInterLines.Item(1)->Hide,
+            d.gRotationSurfaces.Item(1)->Hide,   d.gExtrudedSurfaces.Item(1)->Hide,  d.gLoci.Item(1)->Hide,
+            d.gSectorSurfaces.Item(1)->Hide,      d.gRibbonSurfaces.Item(1)->Hide,   d.gIntersectionLines.Item(1)->Hide,
             d.gSpheres.Item(1)->Hide,   d.gButtons.Item(1)->Hide,   player->Hide,
             player->anis(1)->Hide,      player->anis(2)->Hide};
 }
@@ -34,7 +34,7 @@ TEST(GetSelIDs, ListsTheSelectionSetsInOrderThenTheSelectedAnimations) {
     const auto ids = querytest::AddEveryKind();
     const auto kinds = querytest::KindsInLookupOrder();
     for (size_t k = kinds.size(); k-- > 0;) kinds[k].select(ids[k]);  // selected in reverse order
-    Doc().gAniCtrls.Item(1)->anis(2)->Selected = true;
+    Doc().gPlayers.Item(1)->anis(2)->Selected = true;
     std::vector<std::string> expected(ids.begin(), ids.begin() + 18);
     expected.push_back("AN0020");
     EXPECT_EQ(GetSelIDs(), expected);
@@ -49,7 +49,7 @@ TEST(GetSelIDs, HasNoLimit) {
 
 TEST(IsMixedSelection, CountsKindsAndEachSelectedAnimation) {
     auto& d = Doc();
-    const auto animation = [&](int32_t j) { return d.gAniCtrls.Item(1)->anis(j); };
+    const auto animation = [&](int32_t j) { return d.gPlayers.Item(1)->anis(j); };
     const struct {
         const char* what;
         std::function<void()> select;
@@ -70,7 +70,7 @@ TEST(IsMixedSelection, CountsKindsAndEachSelectedAnimation) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Doc().Reset();
-        Add(d.gAniCtrls, "AC0001", {"AN0002", "AN0003"});
+        Add(d.gPlayers, "AC0001", {"AN0002", "AN0003"});
         c.select();
         EXPECT_EQ(IsMixedSelection(), c.mixed);
     }

@@ -78,7 +78,7 @@ TEST(SelectionCounts, CountEachSelectionSetInItsGroups) {
          },
          {0, 0, 0, 4, "TT0006"}},
         {"a selected animation",
-         [&] { d.gAniCtrls.Item(1)->anis(2)->Selected = true; },
+         [&] { d.gPlayers.Item(1)->anis(2)->Selected = true; },
          {0, 0, 0, 1, "AN0020"}},
     };
     for (const auto& c : cases) {
@@ -90,7 +90,7 @@ TEST(SelectionCounts, CountEachSelectionSetInItsGroups) {
 }
 
 TEST(SelectionCounts, TheFirstSelectedAnimationIsOneMarkedSelected) {
-    auto& players = Doc().gAniCtrls;
+    auto& players = Doc().gPlayers;
     Add(players, "AC0001", {});
     Add(players, "AC0002", {"AN0003", "AN0004"});
     EXPECT_EQ(FirstSelectedID(), "");  // animations nobody selected are not offered
@@ -104,8 +104,8 @@ TEST(SelectionCounts, ObjectCountTakesEveryObjectAndAnimation) {
     Add(Doc().gPoints, "PT0001");
     EXPECT_EQ(ObjectCount(), 1);
     Doc().Reset();
-    Add(Doc().gAniCtrls, "AC0001", {"AN0002", "AN0003", "AN0004"});
-    Add(Doc().gAniCtrls, "AC0005", {"AN0006", "AN0007"})->anis(1)->Selected = true;
+    Add(Doc().gPlayers, "AC0001", {"AN0002", "AN0003", "AN0004"});
+    Add(Doc().gPlayers, "AC0005", {"AN0006", "AN0007"})->anis(1)->Selected = true;
     EXPECT_EQ(ObjectCount(), 7);
     EXPECT_EQ(SelCount(), 1);
     Doc().Reset();

@@ -16,7 +16,7 @@ using querytest::IDs;
 
 namespace {
 
-std::vector<std::string> AnimationIDs(const CAniControl& player) {
+std::vector<std::string> AnimationIDs(const CPlayer& player) {
     std::vector<std::string> ids;
     for (int32_t j = 1; j <= player.AniNum; ++j) ids.push_back(player.anis(j)->ID);
     return ids;
@@ -56,24 +56,24 @@ TEST(DeleteSelected, ALineGoesAndItsEndPointsStay) {
 TEST(DeleteSelected, RemovesEveryKindAndEverySelectedAnimation) {
     auto& d = Doc();
     const auto ids = querytest::AddEveryKind();
-    Add(d.gAniCtrls, "AC0021", {"AN0022", "AN0023", "AN0024"});
+    Add(d.gPlayers, "AC0021", {"AN0022", "AN0023", "AN0024"});
     const auto kinds = querytest::KindsInLookupOrder();
     for (size_t k = 0; k < kinds.size(); ++k) kinds[k].select(ids[k]);
-    d.gAniCtrls.Item(2)->anis(2)->Selected = true;
+    d.gPlayers.Item(2)->anis(2)->Selected = true;
     DeleteSelected();
     EXPECT_EQ(SelCount(), 0);
-    ASSERT_EQ(d.gAniCtrls.count(), 1);
-    EXPECT_EQ(AnimationIDs(*d.gAniCtrls.Item(1)), (std::vector<std::string>{"AN0022", "AN0024"}));
+    ASSERT_EQ(d.gPlayers.count(), 1);
+    EXPECT_EQ(AnimationIDs(*d.gPlayers.Item(1)), (std::vector<std::string>{"AN0022", "AN0024"}));
     EXPECT_EQ(ObjectCount(), 3);
-    EXPECT_EQ(d.gAniCtrls.Item(1)->anis(3), nullptr);  // the removed animation is let go
+    EXPECT_EQ(d.gPlayers.Item(1)->anis(3), nullptr);  // the removed animation is let go
 }
 
 TEST(DeleteSelected, APlayerWhoseAnimationsAreAllSelectedStaysEmpty) {
     auto& d = Doc();
-    auto player = Add(d.gAniCtrls, "AC0001", {"AN0002", "AN0003"});
+    auto player = Add(d.gPlayers, "AC0001", {"AN0002", "AN0003"});
     player->anis(1)->Selected = player->anis(2)->Selected = true;
     DeleteSelected();
-    EXPECT_EQ(d.gAniCtrls.count(), 1);
+    EXPECT_EQ(d.gPlayers.count(), 1);
     EXPECT_EQ(player->AniNum, 0);
 }
 
@@ -81,7 +81,7 @@ TEST(DeleteSelected, KeepsEveryUnselectedAnimationOfALargePlayer) {
     std::vector<std::shared_ptr<CAnimation>> animations;
     for (int i = 1; i <= 50; ++i) animations.push_back(querytest::NewAnimation(DocumentContainer::FormatID("AN", i)));
     animations[9]->Selected = true;
-    auto player = Add(Doc().gAniCtrls, "AC0051", animations);
+    auto player = Add(Doc().gPlayers, "AC0051", animations);
     DeleteSelected();
     ASSERT_EQ(player->AniNum, 49);
     EXPECT_EQ(player->anis(10)->ID, "AN0011");

@@ -2,7 +2,7 @@
 // place, the rest of the panel selects it and a drag moves it with its caption rows.
 #include "SelectTestSupport.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "figures/PointKind.h"
 
@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         Doc().canvas.logicalWidth = 100;
         Doc().canvas.logicalHeight = 100;
-        player = Doc().gAniCtrls.Add("AC0001", PlayerStatus::Stopped, 10, 50,
+        player = Doc().gPlayers.Add("AC0001", PlayerStatus::Stopped, 10, 50,
                                      static_cast<int32_t>(RunMode::ReverseRepeat), 0, {}, "AC0001");
         player->Steps = 40;
         player->RunTimes = 4000;
@@ -37,7 +37,7 @@ protected:
         Release(x, y);
     }
 
-    std::shared_ptr<CAniControl> player;
+    std::shared_ptr<CPlayer> player;
 };
 
 TEST_F(PlayerPress, TheButtonStartsAndPausesWithoutSelecting) {

@@ -2,7 +2,7 @@
 // circles and before polygons, into a selection copy sharing the trace; the hover look comes and goes.
 #include "SelectTestSupport.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CLocus.h"
 #include "figures/DrawMode.h"
 
@@ -14,11 +14,11 @@ class SelectLocus : public SelectFixture {
 protected:
     // Player AC0001 of 3 steps; a locus of it whose slots 1 to 3 are the given points.
     std::shared_ptr<CLocus> AddLocus(const std::string& id, std::initializer_list<std::array<float, 2>> trace) {
-        if (!Doc().gAniCtrls.Contains("AC0001")) {
-            auto player = Doc().gAniCtrls.Add("AC0001", PlayerStatus::Stopped, 5, 80, 1, 0, {}, "AC0001");
+        if (!Doc().gPlayers.Contains("AC0001")) {
+            auto player = Doc().gPlayers.Add("AC0001", PlayerStatus::Stopped, 5, 80, 1, 0, {}, "AC0001");
             player->Steps = 3;
         }
-        auto locus = Doc().gLocuses.Add(id, 0, 0, {}, "PT0099", "AC0001", 0, 0, "", id);
+        auto locus = Doc().gLoci.Add(id, 0, 0, {}, "PT0099", "AC0001", 0, 0, "", id);
         locus->ACID = "AC0001";
         locus->DrawMode = DrawMode::Own;
         int32_t k = 0;

@@ -2,7 +2,7 @@
 // dialog (the player clicked on the canvas, the object bound), played and paused with the panel's
 // button while the point and the knob move; the animation and the player edited by double clicks; a
 // point run along a segment and a segment's colour blended, each made in its dialog.
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "document/SelectAll.h"
@@ -36,11 +36,11 @@ QPoint Button(ScenarioWindow& user) { return Overlay(user, 6, 91.5); }
 QPoint KnobAtStart(ScenarioWindow& user) { return Overlay(user, 7.3, 92.2); }
 
 // Menu > Animation Player, then a translation of D by (4, 0) on it, made in its dialog.
-std::shared_ptr<CAniControl> PlayerWithATranslation(ScenarioWindow& user) {
+std::shared_ptr<CPlayer> PlayerWithATranslation(ScenarioWindow& user) {
     SelectTool(user);
     user.Menu({"Animation", "Animation Player"});
-    if (Doc().gAniCtrls.count() != 1) throw std::runtime_error("no player");
-    const auto player = Doc().gAniCtrls.Item(1);
+    if (Doc().gPlayers.count() != 1) throw std::runtime_error("no player");
+    const auto player = Doc().gPlayers.Item(1);
     EXPECT_TRUE(user.Frame().Has(Overlay(user, 12, 90), kRed)) << "the panel's lower edge";
     EXPECT_TRUE(user.Frame().Has(KnobAtStart(user), kRed, 1));
     QDialog& dialog = Open(user, "Translation Animation", "Translation Animation");
@@ -173,7 +173,7 @@ void DoubleClickWithADialogOpen(ScenarioWindow& user) {
 void RotationAndScaling(ScenarioWindow& user) {
     SelectTool(user);
     user.Button("barAnimStart");
-    ASSERT_EQ(Doc().gAniCtrls.count(), 1);
+    ASSERT_EQ(Doc().gPlayers.count(), 1);
     const struct {
         const char* button;
         const char* title;
@@ -200,15 +200,15 @@ void RotationAndScaling(ScenarioWindow& user) {
     FormInput::Type(rotation, "Text1", "90");
     FormInput::Click(rotation, "Command3");
     EXPECT_FALSE(Shown("Rotation Animation"));
-    const auto player = Doc().gAniCtrls.Item(1);
+    const auto player = Doc().gPlayers.Item(1);
     ASSERT_EQ(player->AniNum, 1);
     EXPECT_EQ(player->anis(1)->Para1, "PT0006");
     EXPECT_EQ(player->anis(1)->RangeTo1, 1.5708f);
 
     QDialog& scaling = Open(user, "Scaling Animation", "Scaling Animation");
     FormInput::Click(scaling, "Command1");  // Create: a player of its own
-    ASSERT_EQ(Doc().gAniCtrls.count(), 2);
-    const auto second = Doc().gAniCtrls.Item(2);
+    ASSERT_EQ(Doc().gPlayers.count(), 2);
+    const auto second = Doc().gPlayers.Item(2);
     EXPECT_EQ(FormTest::TextOf(scaling, "Text6").toStdString(), second->ID);
     EXPECT_EQ(second->PosY, 80) << "under the cursor's 85, clear of the first player's caption row at 87";
     FormInput::Click(scaling, "Command3");
@@ -224,7 +224,7 @@ void DynamicPointAlongASegment(ScenarioWindow& user) {
     const auto k = Doc().gPoints.Item(Doc().gPoints.count());
     SelectTool(user);
     user.Menu({"Animation", "Animation Player"});
-    const auto player = Doc().gAniCtrls.Item(1);
+    const auto player = Doc().gPlayers.Item(1);
     user.Button("barAnimLast");
     ASSERT_NE(Shown("Dynamic Point Animation"), nullptr);
     FormInput::Click(*Shown("Dynamic Point Animation"), "Command4");
@@ -273,8 +273,8 @@ void ColouringASegment(ScenarioWindow& user) {
     QTest::qWait(50);
     QDialog& dialog = Open(user, "Coloring Animation", "Coloring Animation");
     FormInput::Click(dialog, "Command1");  // Create
-    ASSERT_EQ(Doc().gAniCtrls.count(), 1);
-    const auto player = Doc().gAniCtrls.Item(1);
+    ASSERT_EQ(Doc().gPlayers.count(), 1);
+    const auto player = Doc().gPlayers.Item(1);
     user.AnswerDialog("Select Color", [](QDialog& colours) {
         auto* chooser = qobject_cast<QColorDialog*>(&colours);
         ASSERT_NE(chooser, nullptr);

@@ -21,15 +21,15 @@ void SectorRibbonAndIntersectingLine(ScenarioWindow& user) {
     user.Click(user.At(3, 1.5));    // F, the circle's centre
     user.Click(user.At(3, 3));      // the circle about F
     user.Menu({"Draw", "Region", "Sector"});  // F fanned to the circle: a disc
-    ASSERT_EQ(Doc().gFans.count(), 1);
-    EXPECT_EQ(Doc().gFans.Item(1)->LKID, "PT0008");
-    EXPECT_EQ(Doc().gFans.Item(1)->LKID2, "CR0010");
+    ASSERT_EQ(Doc().gSectorSurfaces.count(), 1);
+    EXPECT_EQ(Doc().gSectorSurfaces.Item(1)->LKID, "PT0008");
+    EXPECT_EQ(Doc().gSectorSurfaces.Item(1)->LKID2, "CR0010");
     user.Hover(EmptyPlace(user));  // the next canvas event draws it
     EXPECT_TRUE(user.Frame().Ink(insideCircle));
     user.Button("barGeomYuanZhu");
-    EXPECT_EQ(Doc().gFans.count(), 2);
+    EXPECT_EQ(Doc().gSectorSurfaces.count(), 2);
     user.Menu({"Edit", "Undo"});
-    EXPECT_EQ(Doc().gFans.count(), 1);
+    EXPECT_EQ(Doc().gSectorSurfaces.count(), 1);
 
     user.Click(EmptyPlace(user));
     user.AnswerMessage("Please select 1 point and 1 circle, or 1 arc, or 1 function curve, or 1 polygon. ",
@@ -40,13 +40,13 @@ void SectorRibbonAndIntersectingLine(ScenarioWindow& user) {
     user.Click(user.At(3, -4));         // the segment DE
     user.Click(user.At(-2.94f, 3.06f)); // the arc about H
     user.Menu({"Draw", "Region", "Ribbon"});
-    ASSERT_EQ(Doc().gRibbons.count(), 1);
-    EXPECT_EQ(Doc().gRibbons.Item(1)->LKID, "LN0007");
-    EXPECT_EQ(Doc().gRibbons.Item(1)->LKID2, "AR0014");
+    ASSERT_EQ(Doc().gRibbonSurfaces.count(), 1);
+    EXPECT_EQ(Doc().gRibbonSurfaces.Item(1)->LKID, "LN0007");
+    EXPECT_EQ(Doc().gRibbonSurfaces.Item(1)->LKID2, "AR0014");
     user.Hover(EmptyPlace(user));
     EXPECT_TRUE(user.Frame().Ink(band));
     user.Button("barGeomYuanZhui");
-    EXPECT_EQ(Doc().gRibbons.count(), 2);
+    EXPECT_EQ(Doc().gRibbonSurfaces.count(), 2);
 
     user.Click(EmptyPlace(user));
     user.Click(user.At(-4, -3));  // inside the triangle ABC
@@ -54,14 +54,14 @@ void SectorRibbonAndIntersectingLine(ScenarioWindow& user) {
                        "and 1 surface, or 2 sectors, or 1 sector and 1 ribbon, or 1 ribbon and 1 surface. ",
                        QMessageBox::Ok);
     user.Menu({"Draw", "Line", "Intersecting Line"});
-    EXPECT_EQ(Doc().gInterLines.count(), 0);
+    EXPECT_EQ(Doc().gIntersectionLines.count(), 0);
     user.Click(insideCircle);  // the disc
     user.Menu({"Draw", "Line", "Intersecting Line"});
-    ASSERT_EQ(Doc().gInterLines.count(), 1);
-    EXPECT_EQ(Doc().gInterLines.Item(1)->LKID, "RG0004");
-    EXPECT_EQ(Doc().gInterLines.Item(1)->LineNum(), 0) << "flat surfaces do not cross";
+    ASSERT_EQ(Doc().gIntersectionLines.count(), 1);
+    EXPECT_EQ(Doc().gIntersectionLines.Item(1)->LKID, "RG0004");
+    EXPECT_EQ(Doc().gIntersectionLines.Item(1)->LineNum(), 0) << "flat surfaces do not cross";
     user.Button("barLight");
-    EXPECT_EQ(Doc().gInterLines.count(), 2);
+    EXPECT_EQ(Doc().gIntersectionLines.count(), 2);
 }
 
 void SphericalSurfaceDialog(ScenarioWindow& user) {

@@ -1,7 +1,7 @@
 // Scenarios of loci: a locus of D made in the Locus dialog through its widgets (the player clicked on
 // the canvas, D bound), the player's ticks drawing D's trace, Undo and Redo of the locus, and its
 // trace clicked on the canvas and deleted.
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "figures/DrawMode.h"
@@ -24,8 +24,8 @@ namespace {
 void TraceOfAPointMoved(ScenarioWindow& user) {
     SelectTool(user);
     user.Menu({"Animation", "Animation Player"});
-    ASSERT_EQ(Doc().gAniCtrls.count(), 1);
-    const auto player = Doc().gAniCtrls.Item(1);
+    ASSERT_EQ(Doc().gPlayers.count(), 1);
+    const auto player = Doc().gPlayers.Item(1);
     TranslationAnimationDialog translation;
     translation.Text6 = player->ID;
     translation.List1 = {"PT0005"};
@@ -38,7 +38,7 @@ void TraceOfAPointMoved(ScenarioWindow& user) {
     ASSERT_NE(dialog, nullptr);
     user.AnswerMessage("Please select a player first.", QMessageBox::Ok);
     FormInput::Click(*dialog, "Command3");  // no player named yet: refused, the dialog stays
-    EXPECT_EQ(Doc().gLocuses.count(), 0);
+    EXPECT_EQ(Doc().gLoci.count(), 0);
     ASSERT_TRUE(Shown("Locus"));
     user.Click(Panel(user));
     EXPECT_EQ(FormTest::TextOf(*dialog, "Text6").toStdString(), player->ID);
@@ -49,8 +49,8 @@ void TraceOfAPointMoved(ScenarioWindow& user) {
     EXPECT_EQ(list.item(0)->text(), "PT0005");
     FormInput::Click(*dialog, "Command3");
     EXPECT_FALSE(Shown("Locus"));
-    ASSERT_EQ(Doc().gLocuses.count(), 1);
-    EXPECT_EQ(Doc().gLocuses.Item(1)->LKID, "PT0005");
+    ASSERT_EQ(Doc().gLoci.count(), 1);
+    EXPECT_EQ(Doc().gLoci.Item(1)->LKID, "PT0005");
 
     user.Click(EmptyPlace(user));  // nothing selected
     const QPoint onTrace = user.At(1, -3);
@@ -63,28 +63,28 @@ void TraceOfAPointMoved(ScenarioWindow& user) {
     EXPECT_FALSE(user.Frame().Ink(user.At(1, -1), 1)) << "not past the step reached";
 
     user.Menu({"Edit", "Undo"});
-    EXPECT_EQ(Doc().gLocuses.count(), 0);
+    EXPECT_EQ(Doc().gLoci.count(), 0);
     user.Menu({"Edit", "Redo"});
-    ASSERT_EQ(Doc().gLocuses.count(), 1);
-    EXPECT_EQ(Doc().gLocuses.Item(1)->ACID, player->ID);
+    ASSERT_EQ(Doc().gLoci.count(), 1);
+    EXPECT_EQ(Doc().gLoci.Item(1)->ACID, player->ID);
 
     // The redone locus records the next run; a click on its trace selects it, Delete takes it.
-    const auto runAgain = Doc().gAniCtrls.Item(1);
+    const auto runAgain = Doc().gPlayers.Item(1);
     for (int i = 0; i < 20; ++i) runAgain->Step1();
     Ui().RequestRedraw();
     ASSERT_TRUE(user.Frame().Ink(onTrace, 1));
     user.Click(EmptyPlace(user));  // nothing selected
     user.Click(onTrace);
-    const std::string id = Doc().gLocuses.Item(1)->ID;
+    const std::string id = Doc().gLoci.Item(1)->ID;
     EXPECT_TRUE(Doc().gSelLocuses.Contains(id));
-    EXPECT_EQ(Doc().gLocuses.Item(1)->DrawMode, DrawMode::Selected);
+    EXPECT_EQ(Doc().gLoci.Item(1)->DrawMode, DrawMode::Selected);
     EXPECT_EQ(Doc().gSelPoints.count(), 0);
     user.Menu({"Edit", "Delete"});
-    EXPECT_EQ(Doc().gLocuses.count(), 0);
+    EXPECT_EQ(Doc().gLoci.count(), 0);
     EXPECT_EQ(Doc().gSelLocuses.count(), 0);
     EXPECT_FALSE(user.Frame().Ink(onTrace, 1)) << "the trace went with the locus";
     user.Menu({"Edit", "Undo"});
-    EXPECT_TRUE(Doc().gLocuses.Contains(id));
+    EXPECT_TRUE(Doc().gLoci.Contains(id));
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ std::vector<Scenario> LocusScenarios() {
              EXPECT_EQ(FormTest::TextOf(*dialog, "Text6"), "Select from the canvas");
              FormInput::Click(*dialog, "Command4");
              EXPECT_FALSE(Shown("Locus"));
-             EXPECT_EQ(Doc().gLocuses.count(), 0);
+             EXPECT_EQ(Doc().gLoci.count(), 0);
          },
          ShapesDocument},
     };

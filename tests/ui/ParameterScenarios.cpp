@@ -1,7 +1,7 @@
 // Scenarios of the parameters: the toolbar button and the Measurement menu open the Parameter dialog,
 // a refused name keeps it open with its message, a parameter made on a player clicked on the canvas
 // shows its caption row, is edited by a double click on that row and runs with its player.
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "ui/FormInput.h"
@@ -28,8 +28,8 @@ QRect CaptionArea(ScenarioWindow& user) { return QRect(Overlay(user, 5, 89), Ove
 void MakeEditAndRunAParameter(ScenarioWindow& user) {
     SelectTool(user);
     user.Menu({"Animation", "Animation Player"});
-    ASSERT_EQ(Doc().gAniCtrls.count(), 1);
-    const auto player = Doc().gAniCtrls.Item(1);
+    ASSERT_EQ(Doc().gPlayers.count(), 1);
+    const auto player = Doc().gPlayers.Item(1);
     const int bare = user.Frame().InkIn(CaptionArea(user));
 
     user.Button("barAnimPause");  // "Add a parameter"

@@ -4,7 +4,7 @@
 // whatever window opens is answered by a ModalAnswerer. After every action the window stands and the
 // document writes a text that reads back into the same text. Fixed seed and count: every machine
 // walks the same way. NELVORA_WALK_TRACE=1 prints each action before it runs.
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
@@ -97,7 +97,7 @@ public:
     // A player a click started runs a few ticks now and is stopped as its button stops it, so that no
     // clock moves the document.
     void HoldPlayers() {
-        for (const auto& player : Doc().gAniCtrls) {
+        for (const auto& player : Doc().gPlayers) {
             if (!player->Running()) continue;
             for (int tick = Below(4); tick > 0 && player->Running(); --tick) player->Tick();
             player->Pause();

@@ -53,13 +53,13 @@ void RotationDialog(ScenarioWindow& user) {
     user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
     FormInput::Click(dialog, "Command3");
     ASSERT_TRUE(Shown("Surface of Rotation")) << "refused: the dialog stays open";
-    EXPECT_EQ(Doc().gSurRots.count(), 0);
+    EXPECT_EQ(Doc().gRotationSurfaces.count(), 0);
     FormInput::Type(dialog, "Text3", "LN0004");
     size_t snapshots = Doc().undo.gUndoNum();  // the clicks that selected pushed their own
     FormInput::Click(dialog, "Command3");
     EXPECT_FALSE(Shown("Surface of Rotation"));
-    ASSERT_EQ(Doc().gSurRots.count(), 1);
-    const auto surface = Doc().gSurRots.Item(1);
+    ASSERT_EQ(Doc().gRotationSurfaces.count(), 1);
+    const auto surface = Doc().gRotationSurfaces.Item(1);
     EXPECT_EQ(surface->RotAngle, "pi");
     EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1);
     EXPECT_TRUE(user.Frame().Ink(below)) << "the half turn reaches y = -4";
@@ -79,12 +79,12 @@ void RotationDialog(ScenarioWindow& user) {
     snapshots = Doc().undo.gUndoNum();
     FormInput::Click(*edit, "Command3");
     EXPECT_FALSE(Shown("Surface of Rotation"));
-    EXPECT_EQ(Doc().gSurRots.count(), 1);
+    EXPECT_EQ(Doc().gRotationSurfaces.count(), 1);
     EXPECT_EQ(surface->RotAngle, "pi/2");
     EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1);
     EXPECT_FALSE(user.Frame().Ink(below));
     user.Menu({"Edit", "Undo"});
-    EXPECT_EQ(Doc().gSurRots.Item(1)->RotAngle, "pi");
+    EXPECT_EQ(Doc().gRotationSurfaces.Item(1)->RotAngle, "pi");
     EXPECT_TRUE(user.Frame().Ink(below));
 
     // The toolbar opens a new one; Cancel changes nothing.
@@ -93,7 +93,7 @@ void RotationDialog(ScenarioWindow& user) {
     ASSERT_TRUE(again);
     EXPECT_EQ(FormTest::TextOf(*again, "Text2"), "");
     FormInput::Click(*again, "Command4");
-    EXPECT_EQ(Doc().gSurRots.count(), 1);
+    EXPECT_EQ(Doc().gRotationSurfaces.count(), 1);
 }
 
 void ExtrusionDialog(ScenarioWindow& user) {
@@ -108,13 +108,13 @@ void ExtrusionDialog(ScenarioWindow& user) {
     user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
     FormInput::Click(dialog, "Command3");
     ASSERT_TRUE(Shown("Stretching Surface"));
-    EXPECT_EQ(Doc().gStretchs.count(), 0);
+    EXPECT_EQ(Doc().gExtrudedSurfaces.count(), 0);
     FormInput::Type(dialog, "Text4", "LN0004");
     const size_t snapshots = Doc().undo.gUndoNum();
     FormInput::Click(dialog, "Command3");
     EXPECT_FALSE(Shown("Stretching Surface"));
-    ASSERT_EQ(Doc().gStretchs.count(), 1);
-    EXPECT_EQ(Doc().gStretchs.Item(1)->StepV, 1);
+    ASSERT_EQ(Doc().gExtrudedSurfaces.count(), 1);
+    EXPECT_EQ(Doc().gExtrudedSurfaces.Item(1)->StepV, 1);
     EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1);
     EXPECT_TRUE(user.Frame().Ink(above));
 
@@ -124,14 +124,14 @@ void ExtrusionDialog(ScenarioWindow& user) {
     QDialog* edit = Shown("Stretching Surface");
     ASSERT_TRUE(edit);
     EXPECT_EQ(FormTest::TextOf(*edit, "Text2"), "3");
-    Doc().gStretchs.Remove(1);
+    Doc().gExtrudedSurfaces.Remove(1);
     FormInput::Type(*edit, "Text2", "-3");
     user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
     FormInput::Click(*edit, "Command3");
     ASSERT_TRUE(Shown("Stretching Surface"));
     FormInput::Click(*edit, "Command3");
-    ASSERT_EQ(Doc().gStretchs.count(), 1);
-    EXPECT_EQ(Doc().gStretchs.Item(1)->DY, "-3");
+    ASSERT_EQ(Doc().gExtrudedSurfaces.count(), 1);
+    EXPECT_EQ(Doc().gExtrudedSurfaces.Item(1)->DY, "-3");
     user.Button("barLaShen");
     QDialog* again = Shown("Stretching Surface");
     ASSERT_TRUE(again);
@@ -166,7 +166,7 @@ void ModelShapes(ScenarioWindow& user) {
         user.NewDocument();
         const size_t snapshots = Doc().undo.gUndoNum();
         user.Menu(QStringList{"Draw"} + kCaptions[k]);
-        const long points = Doc().gPoints.count(), surfaces = Doc().gSurRots.count();
+        const long points = Doc().gPoints.count(), surfaces = Doc().gRotationSurfaces.count();
         ASSERT_GT(points, 0) << name;
         EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1) << name;
         const char* button = ButtonOf(models[k].item);
@@ -175,10 +175,10 @@ void ModelShapes(ScenarioWindow& user) {
         else
             user.Menu(QStringList{"Draw"} + kCaptions[k]);
         EXPECT_EQ(Doc().gPoints.count(), 2 * points) << name << ": a second, independent copy";
-        EXPECT_EQ(Doc().gSurRots.count(), 2 * surfaces);
+        EXPECT_EQ(Doc().gRotationSurfaces.count(), 2 * surfaces);
         EXPECT_NE(Doc().gPoints.Item(1)->ID, Doc().gPoints.Item(points + 1)->ID);
-        for (long i = surfaces + 1; i <= Doc().gSurRots.count(); ++i)
-            EXPECT_FALSE(Doc().gSurRots.Item(i)->Grid().grid.empty()) << name << ": built on its own copy";
+        for (long i = surfaces + 1; i <= Doc().gRotationSurfaces.count(); ++i)
+            EXPECT_FALSE(Doc().gRotationSurfaces.Item(i)->Grid().grid.empty()) << name << ": built on its own copy";
         if (models[k].redraw) {
             EXPECT_GT(user.Frame().InkIn(QRect(QPoint(0, 0), user.Window().Canvas()->size())), 0);
         }

@@ -2,7 +2,7 @@
 // dialogs: Bind, Create, OK on a new or an edited animation, what OK refuses, Cancel, and undo.
 #include "commands/CommandTestSupport.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "document/DialogFields.h"
 #include "document/DocumentHistory.h"
@@ -36,7 +36,7 @@ protected:
         DocumentIO::ResetUndo();
     }
 
-    static std::shared_ptr<CAniControl> Player(const std::string& id) { return Doc().gAniCtrls.Item(id); }
+    static std::shared_ptr<CPlayer> Player(const std::string& id) { return Doc().gPlayers.Item(id); }
     static std::shared_ptr<CAnimation> Animation(const std::string& id) {
         return DocumentQueries::AnimationWithID(id);
     }
@@ -151,9 +151,9 @@ TEST_F(AnimationDialogs, ANewPlayerLandsAtTheCursorClearOfThePlayersThere) {
     EXPECT_EQ(Player(AnimationCommands::NewPlayer())->PosY, 85) << "the cursor's own step";
 
     Doc().gNotePosY = 90;  // reopened: the cursor at the top again
-    const auto rows = Doc().gAniCtrls.Add("AC0901", PlayerStatus::Stopped, 10, 80, 2, 0, {}, "AC0901");
+    const auto rows = Doc().gPlayers.Add("AC0901", PlayerStatus::Stopped, 10, 80, 2, 0, {}, "AC0901");
     for (int k = 1; k <= 2; ++k) rows->AppendAnimation(std::make_shared<CAnimation>());  // rows down to 74
-    Doc().gAniCtrls.Add("AC0902", PlayerStatus::Stopped, 60, 70, 2, 0, {}, "AC0902");  // beside: no obstacle
+    Doc().gPlayers.Add("AC0902", PlayerStatus::Stopped, 60, 70, 2, 0, {}, "AC0902");  // beside: no obstacle
     const auto placed = Player(AnimationCommands::NewPlayer());
     EXPECT_EQ(placed->PosX, 5);
     EXPECT_EQ(placed->PosY, 70) << "past 90 and 85, the panel at 80 and its rows";

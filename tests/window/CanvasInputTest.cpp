@@ -1,5 +1,5 @@
 // Canvas events with known matrices: the points the tools get, view drags, the release and the band.
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "document/DocumentContainer.h"
 #include "document/ToolMode.h"
 #include "figures/DrawMode.h"
@@ -287,9 +287,9 @@ TEST_F(CanvasInputTest, TheBandSelectsFunctionCurvesInIt) {
 // The band takes a visible locus whose trace crosses it, as a copy sharing the trace; a locus whose
 // player is gone, which draws nothing, is not taken.
 TEST_F(CanvasInputTest, TheBandSelectsALocusCrossingIt) {
-    Doc().gAniCtrls.Add("AC0001", PlayerStatus::Stopped, 5, 80, 1, 0, {}, "AC0001")->Steps = 3;
+    Doc().gPlayers.Add("AC0001", PlayerStatus::Stopped, 5, 80, 1, 0, {}, "AC0001")->Steps = 3;
     const auto addLocus = [](const std::string& id, const std::string& player) {
-        auto locus = Doc().gLocuses.Add(id, 0, 0, {}, "PT0009", player, 0, 0, "", id);
+        auto locus = Doc().gLoci.Add(id, 0, 0, {}, "PT0009", player, 0, 0, "", id);
         locus->ACID = player;
         locus->Record(1, -100, -100, 0);  // turned to (100, -100): canvas (500, 400)
         locus->Record(2, -100, 100, 0);   // canvas (300, 400)

@@ -97,14 +97,14 @@ protected:
         derivedtest::Rotation(d.TakeNextID("SR"), "LN0006", curve->ID, "pi", 8)->GetPoints();
         derivedtest::Extrusion(d.TakeNextID("SS"), curve->ID, "0", "0", "1")->GetPoints();
         const std::string fan = d.TakeNextID("FA");
-        d.gFans.Add(fan, 255, 0.3f, "PT0003", curve->ID, fan)->InitPos();
+        d.gSectorSurfaces.Add(fan, 255, 0.3f, "PT0003", curve->ID, fan)->InitPos();
         const std::string line = d.TakeNextID("IL");
-        d.gInterLines.Add(line, 255, fan, "RG0018", line)->InitLines();
+        d.gIntersectionLines.Add(line, 255, fan, "RG0018", line)->InitLines();
 
         const auto player = PlayerTest::AddPlayer(d.TakeNextID("AC"), RunMode::ReverseRepeat, 6);
         PlayerTest::AddTranslation(*player, d.TakeNextID("AN"), {"PT0004"}, 3, -1);
         const std::string locus = d.TakeNextID("LO");
-        d.gLocuses.Add(locus, 0, 0, {}, "PT0015", player->ID, 0, 0, "", locus)->ACID = player->ID;
+        d.gLoci.Add(locus, 0, 0, {}, "PT0015", player->ID, 0, 0, "", locus)->ACID = player->ID;
 
         const auto parameters = PlayerTest::AddPlayer(d.TakeNextID("AC"), RunMode::NormalRepeat, 4);
         PlayerTest::AddParameter(*parameters, d.TakeNextID("AN"), "k", 1, 3);
@@ -163,7 +163,7 @@ protected:
 
 // The players back at step 0, as the text stands.
 void ResetPlayers() {
-    for (const auto& player : Doc().gAniCtrls) {
+    for (const auto& player : Doc().gPlayers) {
         player->Pause();
         if (player->Step != 0) PlayerSeek::Seek(*player, 0);
     }

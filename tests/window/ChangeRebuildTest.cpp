@@ -67,7 +67,7 @@ TEST_F(ChangeRebuild, SurfacesAndSectorsOnACurveFollowItsDialog) {
     ASSERT_TRUE(turned->GetPoints());
     ASSERT_TRUE(moved->GetPoints());
     const std::string fanID = Doc().TakeNextID("FA");
-    const auto fan = Doc().gFans.Add(fanID, 255, 0.3f, "PT0003", curve->ID, fanID);
+    const auto fan = Doc().gSectorSurfaces.Add(fanID, 255, 0.3f, "PT0003", curve->ID, fanID);
     fan->InitPos();
     DocumentIO::ResetUndo();
     const auto lastOf = [](const SweptSurface& s) { return At(s.Grid().Vertex(s.Grid().stepU, 0)); };
@@ -81,10 +81,10 @@ TEST_F(ChangeRebuild, SurfacesAndSectorsOnACurveFollowItsDialog) {
     dialog.Text2 = "x";
     ASSERT_TRUE(dialog.Command1_Click());
 
-    ExpectNear(lastOf(*Doc().gSurRots.Item(turned->ID)), {2, 2, 0}, "surface of rotation");
-    ExpectNear(lastOf(*Doc().gStretchs.Item(moved->ID)), {2, 2, 0}, "extruded surface");
-    EXPECT_TRUE(PassesThrough(Doc().gFans.Item(fanID)->Profile(), {2, 2, 0})) << "sector";
-    EXPECT_FALSE(PassesThrough(Doc().gFans.Item(fanID)->Profile(), {2, 1, 0})) << "sector";
+    ExpectNear(lastOf(*Doc().gRotationSurfaces.Item(turned->ID)), {2, 2, 0}, "surface of rotation");
+    ExpectNear(lastOf(*Doc().gExtrudedSurfaces.Item(moved->ID)), {2, 2, 0}, "extruded surface");
+    EXPECT_TRUE(PassesThrough(Doc().gSectorSurfaces.Item(fanID)->Profile(), {2, 2, 0})) << "sector";
+    EXPECT_FALSE(PassesThrough(Doc().gSectorSurfaces.Item(fanID)->Profile(), {2, 1, 0})) << "sector";
 }
 
 // A segment turned about the z axis by the angle k, a parameter that a player takes from 1 to 3.
@@ -99,7 +99,7 @@ TEST_F(ChangeRebuild, ASurfaceTurnedByAParameterFollowsItsPlayer) {
     for (int tick = 1; tick <= 4; ++tick) {
         SCOPED_TRACE(tick);
         player->Step1();
-        CSurRot fresh = *turned;
+        CRotationSurface fresh = *turned;
         ASSERT_TRUE(fresh.GetPoints());
         const int32_t u = turned->Grid().stepU, v = turned->Grid().stepV;
         ExpectNear(At(turned->Grid().Vertex(u, v)), At(fresh.Grid().Vertex(u, v)), "last node");
@@ -116,24 +116,24 @@ protected:
         AddPoint("PT0011", 1.5f, 1, 0.5f);
         AddPoint("PT0012", 1.5f, 0, 1.5f);
         AddRegion("RG0013", {"PT0010", "PT0011", "PT0012"});
-        line_ = Doc().gInterLines.Add("IL0014", 255, "RG0008", "RG0013", "IL0014");
+        line_ = Doc().gIntersectionLines.Add("IL0014", 255, "RG0008", "RG0013", "IL0014");
         line_->InitLines();
         DocumentIO::ResetUndo();
         ASSERT_GT(line_->LineNum(), 0);
     }
-    std::shared_ptr<CInterLine> line_;
+    std::shared_ptr<CIntersectionLine> line_;
 };
 
 TEST_F(CrossingTriangles, AnIntersectingLineHoldsNoSegmentOnceASurfaceIsDeleted) {
     SelectRegion("RG0013");
     EditCommands::Delete();
-    ASSERT_TRUE(Doc().gInterLines.Contains("IL0014"));
-    EXPECT_EQ(Doc().gInterLines.Item("IL0014")->LineNum(), 0);
+    ASSERT_TRUE(Doc().gIntersectionLines.Contains("IL0014"));
+    EXPECT_EQ(Doc().gIntersectionLines.Item("IL0014")->LineNum(), 0);
 }
 
 TEST_F(CrossingTriangles, AnIntersectingLineFollowsASurfaceTransformedInPlace) {
     TranslateItself({"RG0013"}, 0.25f, 0);
-    CInterLine fresh = *line_;
+    CIntersectionLine fresh = *line_;
     fresh.InitLines();
     ASSERT_EQ(line_->LineNum(), fresh.LineNum());
     for (int32_t i = 1; i <= fresh.LineNum(); ++i) {

@@ -1,5 +1,5 @@
 // Delete, Delete All, Copy and Paste on small documents.
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentWriter.h"
 #include "document/SelectAll.h"
@@ -219,32 +219,32 @@ TEST_F(EditCommandsTest, ABadTextPastesNothing) {
 // naming the player, point and surfaces they named, the trace and the colours kept.
 TEST_F(EditCommandsTest, CutAndPasteGivesALocusAndAnIntersectingLineBack) {
     DocumentContainer& doc = Doc();
-    doc.gAniCtrls.Add("AC0001", PlayerStatus::Stopped, 5, 80, 1, 0, {}, "AC0001")->Steps = 3;
+    doc.gPlayers.Add("AC0001", PlayerStatus::Stopped, 5, 80, 1, 0, {}, "AC0001")->Steps = 3;
     AddPoint("PT0002", 1, 1);
-    doc.gInterLines.Add("IL0003", 255, "RG0010", "SF0011", "IL0003");
-    const auto locus = doc.gLocuses.Add("LO0004", 16711680, 0, {}, "PT0002", "AC0001", 65280, 2, "sky", "LO0004");
+    doc.gIntersectionLines.Add("IL0003", 255, "RG0010", "SF0011", "IL0003");
+    const auto locus = doc.gLoci.Add("LO0004", 16711680, 0, {}, "PT0002", "AC0001", 65280, 2, "sky", "LO0004");
     locus->ACID = "AC0001";
     locus->Created = true;
     for (int32_t k = 1; k <= 3; ++k) locus->Record(k, float(k), float(2 * k), 0.5f);
     locus->PTNum = 3;
     doc.gIDNum = 4;
-    DocumentQueries::Select(doc.gSelInterLines, *doc.gInterLines.Item("IL0003"));
+    DocumentQueries::Select(doc.gSelInterLines, *doc.gIntersectionLines.Item("IL0003"));
     DocumentQueries::Select(doc.gSelLocuses, *locus);
 
     const std::string text = EditCommands::CopyText();
     EditCommands::Delete();
-    EXPECT_EQ(doc.gLocuses.count() + doc.gSelLocuses.count(), 0);
-    EXPECT_EQ(doc.gInterLines.count() + doc.gSelInterLines.count(), 0);
+    EXPECT_EQ(doc.gLoci.count() + doc.gSelLocuses.count(), 0);
+    EXPECT_EQ(doc.gIntersectionLines.count() + doc.gSelInterLines.count(), 0);
     EXPECT_TRUE(doc.gPoints.Contains("PT0002"));
     ASSERT_TRUE(EditCommands::Paste(text));
 
-    ASSERT_TRUE(doc.gInterLines.Contains("IL0007"));
-    const auto line = doc.gInterLines.Item("IL0007");
+    ASSERT_TRUE(doc.gIntersectionLines.Contains("IL0007"));
+    const auto line = doc.gIntersectionLines.Item("IL0007");
     EXPECT_EQ(line->ForeColor, 255);
     EXPECT_EQ(line->LKID, "RG0010");
     EXPECT_EQ(line->LKID2, "SF0011");
-    ASSERT_TRUE(doc.gLocuses.Contains("LO0008"));
-    const auto pasted = doc.gLocuses.Item("LO0008");
+    ASSERT_TRUE(doc.gLoci.Contains("LO0008"));
+    const auto pasted = doc.gLoci.Item("LO0008");
     EXPECT_EQ(pasted->ACID, "AC0001");
     EXPECT_EQ(pasted->LKID, "PT0002");
     EXPECT_EQ(pasted->LKID2, "AC0001");

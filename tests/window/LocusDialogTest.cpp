@@ -2,7 +2,7 @@
 // the same points, what OK refuses, Cancel, and undo and redo of the loci made.
 #include "commands/CommandTestSupport.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentWriter.h"
@@ -24,7 +24,7 @@ protected:
         AddPoint("PT0002", 4, 0);
         AddPoint("PT0003", 0, 3);
         AddLine("LN0004", "PT0001", "PT0002");
-        auto player = Doc().gAniCtrls.Add("AC0005", PlayerStatus::Stopped, 5, 90, 1, 0, {}, "AC0005");
+        auto player = Doc().gPlayers.Add("AC0005", PlayerStatus::Stopped, 5, 90, 1, 0, {}, "AC0005");
         player->Steps = 4;
         player->RunTimes = 400;
         Doc().gIDNum = 5;
@@ -33,7 +33,7 @@ protected:
 
     static std::vector<std::string> IDs() {
         std::vector<std::string> ids;
-        for (const auto& locus : Doc().gLocuses) ids.push_back(locus->ID);
+        for (const auto& locus : Doc().gLoci) ids.push_back(locus->ID);
         return ids;
     }
 };
@@ -74,7 +74,7 @@ TEST_F(LocusDialogTest, OkMakesOneLocusPerPointOnThePlayerWithOneSnapshot) {
         const char* point;
     } rows[] = {{"LO0006", "PT0001"}, {"LO0007", "PT0003"}};
     for (const auto& row : rows) {
-        const auto locus = Doc().gLocuses.Item(row.id);
+        const auto locus = Doc().gLoci.Item(row.id);
         EXPECT_EQ(locus->LKID, row.point);
         EXPECT_EQ(locus->ACID, "AC0005");
         EXPECT_EQ(locus->LKID2, "AC0005");
@@ -91,15 +91,15 @@ TEST_F(LocusDialogTest, ASecondLocusOfAPointFreezesTheFirstOnly) {
     first.Text6 = "AC0005";
     first.List1 = {"PT0001", "PT0002"};
     ASSERT_TRUE(first.Command3_Click());
-    Doc().gLocuses.Item("LO0006")->Record(1, 5, 5, 0);
+    Doc().gLoci.Item("LO0006")->Record(1, 5, 5, 0);
     LocusDialog second;
     second.Text6 = "AC0005";
     second.List1 = {"PT0001"};
     ASSERT_TRUE(second.Command3_Click());
-    EXPECT_TRUE(Doc().gLocuses.Item("LO0006")->Created);
-    EXPECT_TRUE(Doc().gLocuses.Item("LO0006")->Recorded(1)) << "a frozen locus keeps its trace";
-    EXPECT_FALSE(Doc().gLocuses.Item("LO0007")->Created) << "another point's locus";
-    EXPECT_FALSE(Doc().gLocuses.Item("LO0008")->Created);
+    EXPECT_TRUE(Doc().gLoci.Item("LO0006")->Created);
+    EXPECT_TRUE(Doc().gLoci.Item("LO0006")->Recorded(1)) << "a frozen locus keeps its trace";
+    EXPECT_FALSE(Doc().gLoci.Item("LO0007")->Created) << "another point's locus";
+    EXPECT_FALSE(Doc().gLoci.Item("LO0008")->Created);
 }
 
 // A locus needs a player: without one the dialog says so, stays open and makes nothing.
@@ -120,7 +120,7 @@ TEST_F(LocusDialogTest, OkRefusesAPlayerBoxNamingNoPlayer) {
         EXPECT_FALSE(dialog.Command3_Click());
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].prompt, message);
-        EXPECT_EQ(Doc().gLocuses.count(), 0);
+        EXPECT_EQ(Doc().gLoci.count(), 0);
         EXPECT_EQ(Doc().gIDNum, 5);
     }
     EXPECT_EQ(Snapshots(), 0u);
@@ -130,7 +130,7 @@ TEST_F(LocusDialogTest, AnEmptyListClosesWithoutALocusOrASnapshot) {
     LocusDialog dialog;
     dialog.Text6 = "AC0005";
     EXPECT_TRUE(dialog.Command3_Click());
-    EXPECT_EQ(Doc().gLocuses.count(), 0);
+    EXPECT_EQ(Doc().gLoci.count(), 0);
     EXPECT_EQ(Doc().gIDNum, 5);
     EXPECT_EQ(Snapshots(), 0u);
 }
@@ -139,7 +139,7 @@ TEST_F(LocusDialogTest, CreateNamesANewPlayer) {
     LocusDialog dialog;
     dialog.Command1_Click();
     EXPECT_EQ(dialog.Text6, "AC0006");
-    EXPECT_TRUE(Doc().gAniCtrls.Contains("AC0006"));
+    EXPECT_TRUE(Doc().gPlayers.Contains("AC0006"));
     EXPECT_EQ(Snapshots(), 1u);
 }
 
@@ -153,7 +153,7 @@ TEST_F(LocusDialogTest, FormLoadTakesTheEditedAnimation) {
     a->TimeFrom = 0.25f;
     a->TimeTo = 0.5f;
     a->Para2 = {"PT0002", "LN0004"};
-    Doc().gAniCtrls.Item("AC0005")->AppendAnimation(a);
+    Doc().gPlayers.Item("AC0005")->AppendAnimation(a);
     LocusDialog dialog;
     dialog.List1 = {"PT0001"};
     Doc().gEditID = "AN0009";
@@ -181,11 +181,11 @@ TEST_F(LocusDialogTest, UndoAndRedoOfTheLociMade) {
     const std::string after = DocumentIO::GetUndoVar();
     ASSERT_NE(after.find("LO0006"), std::string::npos);
     ASSERT_TRUE(DocumentIO::Undo());
-    EXPECT_EQ(Doc().gLocuses.count(), 0);
+    EXPECT_EQ(Doc().gLoci.count(), 0);
     EXPECT_EQ(DocumentIO::GetUndoVar(), before);
     ASSERT_TRUE(DocumentIO::Redo());
-    ASSERT_EQ(Doc().gLocuses.count(), 1);
-    EXPECT_EQ(Doc().gLocuses.Item(1)->ACID, "AC0005");
+    ASSERT_EQ(Doc().gLoci.count(), 1);
+    EXPECT_EQ(Doc().gLoci.Item(1)->ACID, "AC0005");
     EXPECT_EQ(DocumentIO::GetUndoVar(), after);
 }
 

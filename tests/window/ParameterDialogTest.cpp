@@ -3,7 +3,7 @@
 // the player's step, and undo and redo of both.
 #include "commands/CommandTestSupport.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "common/AppTitle.h"
 #include "document/DialogFields.h"
@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         AddPoint("PT0001", 0, 0);
         player_ = AnimationCommands::NewPlayer();
-        Doc().gAniCtrls.Item(player_)->Step = 20;
+        Doc().gPlayers.Item(player_)->Step = 20;
         DocumentIO::ResetUndo();
     }
 
@@ -49,7 +49,7 @@ protected:
         EXPECT_EQ(Doc().gVarNum, vars);
     }
 
-    std::shared_ptr<CAniControl> Player() const { return Doc().gAniCtrls.Item(player_); }
+    std::shared_ptr<CPlayer> Player() const { return Doc().gPlayers.Item(player_); }
 
     std::string player_;
 };
@@ -105,12 +105,12 @@ TEST_F(ParameterDialogTest, OkMakesTheParameterAtItsMinimumAsOneChange) {
     const std::string after = DocumentIO::GetUndoVar();
     ASSERT_TRUE(DocumentIO::Undo());
     EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(before)) << "a player read starts at step 0";
-    EXPECT_EQ(Doc().gAniCtrls.Item(player_)->AniNum, 0);
+    EXPECT_EQ(Doc().gPlayers.Item(player_)->AniNum, 0);
     ASSERT_TRUE(DocumentIO::Redo());
     EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(after)) << "a player read starts at step 0";
-    ASSERT_EQ(Doc().gAniCtrls.Item(player_)->AniNum, 1);
-    EXPECT_EQ(Doc().gAniCtrls.Item(player_)->anis(1)->Para1, "Speed_2");
-    EXPECT_EQ(Doc().gAniCtrls.Item(player_)->anis(1)->Note, "Speed_2 = 0.250000000000") << "the caption as made";
+    ASSERT_EQ(Doc().gPlayers.Item(player_)->AniNum, 1);
+    EXPECT_EQ(Doc().gPlayers.Item(player_)->anis(1)->Para1, "Speed_2");
+    EXPECT_EQ(Doc().gPlayers.Item(player_)->anis(1)->Note, "Speed_2 = 0.250000000000") << "the caption as made";
 }
 
 TEST_F(ParameterDialogTest, NamesAndRangesAreCheckedInOrder) {
@@ -210,7 +210,7 @@ TEST_F(EditedParameter, EditingShowsTheFieldsAndTakesTheValueOfThePlayersStep) {
     const std::string after = DocumentIO::GetUndoVar();
     ASSERT_TRUE(DocumentIO::Undo());
     EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(before)) << "a player read starts at step 0";
-    EXPECT_EQ(Doc().gAniCtrls.Item(player_)->anis(1)->Para1, "a");
+    EXPECT_EQ(Doc().gPlayers.Item(player_)->anis(1)->Para1, "a");
     ASSERT_TRUE(DocumentIO::Redo());
     EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(after)) << "a player read starts at step 0";
 }

@@ -2,7 +2,7 @@
 // path, the swatches and a cancelled colour dialog, OK on a new or an edited animation, and undo.
 #include "commands/CommandTestSupport.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentLookup.h"
@@ -39,7 +39,7 @@ protected:
         DocumentIO::ResetUndo();
     }
 
-    static std::shared_ptr<CAniControl> Player(const std::string& id) { return Doc().gAniCtrls.Item(id); }
+    static std::shared_ptr<CPlayer> Player(const std::string& id) { return Doc().gPlayers.Item(id); }
     static std::shared_ptr<CAnimation> Animation(const std::string& id) { return DocumentQueries::AnimationWithID(id); }
     static void EditOn(AnimationDialog& dialog, const std::string& id) {
         Doc().gEditMode = 1;

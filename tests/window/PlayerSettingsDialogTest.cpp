@@ -1,5 +1,5 @@
 // The player settings dialog: what it shows, what OK stores and refuses, and its one snapshot.
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
@@ -14,7 +14,7 @@ class PlayerSettingsDialogTest : public testing::Test {
 protected:
     // A player AC0001 (Reverse Repeat, 4000 ms, 40 steps) with one animation, edited.
     void SetUp() override {
-        player = Doc().gAniCtrls.Add("AC0001", PlayerStatus::Stopped, 5, 80,
+        player = Doc().gPlayers.Add("AC0001", PlayerStatus::Stopped, 5, 80,
                                      static_cast<int32_t>(RunMode::ReverseRepeat), 0, {}, "AC0001");
         player->Steps = 40;
         player->RunTimes = 4000;
@@ -32,7 +32,7 @@ protected:
     static size_t Snapshots() { return Doc().undo.gUndoNum() - 1; }
 
     RecordingUserInterface ui;
-    std::shared_ptr<CAniControl> player;
+    std::shared_ptr<CPlayer> player;
 };
 
 TEST_F(PlayerSettingsDialogTest, OpensWithThePlayersValues) {
@@ -109,10 +109,10 @@ TEST_F(PlayerSettingsDialogTest, OneSnapshotForAChangeThatUndoAndRedoRestore) {
     EXPECT_TRUE(dialog.Command1_Click());
     EXPECT_EQ(Snapshots(), 1u);
     ASSERT_TRUE(DocumentIO::Undo());
-    EXPECT_EQ(Doc().gAniCtrls.Item("AC0001")->Steps, 40);
+    EXPECT_EQ(Doc().gPlayers.Item("AC0001")->Steps, 40);
     ASSERT_TRUE(DocumentIO::Redo());
-    EXPECT_EQ(Doc().gAniCtrls.Item("AC0001")->Steps, 20);
-    EXPECT_EQ(Doc().gAniCtrls.Item("AC0001")->anis(1)->Steps, 20);
+    EXPECT_EQ(Doc().gPlayers.Item("AC0001")->Steps, 20);
+    EXPECT_EQ(Doc().gPlayers.Item("AC0001")->anis(1)->Steps, 20);
 }
 
 TEST_F(PlayerSettingsDialogTest, AVanishedPlayerIsReportedAndCancelChangesNothing) {

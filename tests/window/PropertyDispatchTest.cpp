@@ -77,7 +77,7 @@ TEST_F(PropertyDispatchTest, EachKindOpensItsDialog) {
     }
     ui_.dialogs.clear();
     // A scaling animation, and one of a kind without a dialog.
-    querytest::Add(Doc().gAniCtrls, "AC0001",
+    querytest::Add(Doc().gPlayers, "AC0001",
                    {querytest::NewAnimation("AN0002", 3), querytest::NewAnimation("AN0003", 9)});
     PropertyDispatch::ShowPropertiesOf("AN0002");
     PropertyDispatch::ShowPropertiesOf("AN0003");
@@ -121,7 +121,7 @@ TEST_F(PropertyDispatchTest, OverlayObjectsAreHitInPercentOfTheCanvas) {
 
 TEST_F(PropertyDispatchTest, APlayersPanelAndItsCaptionRowsAreHitAndARowOpensItsKindsDialog) {
     // The player at (10, 10), its rotation's caption row at (10, 7); y below from the top.
-    const auto player = querytest::Add(Doc().gAniCtrls, "AC0001", {querytest::NewAnimation("AN0002", 2)});
+    const auto player = querytest::Add(Doc().gPlayers, "AC0001", {querytest::NewAnimation("AN0002", 2)});
     player->anis(1)->PosX = 10;
     player->anis(1)->PosY = 7;
     const auto at = [](float x, float y) { return PropertyDispatch::ObjectAt(Position(), Position(), Position(), x, y); };

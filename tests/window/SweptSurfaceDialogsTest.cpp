@@ -84,8 +84,8 @@ TEST_F(SweptSurfaceDialogsTest, NewRotationWithTheDefaultsAndOneSnapshot) {
     d.Text3 = "CR0005";
     const size_t before = Snapshots();
     ASSERT_TRUE(d.Command3_Click());
-    ASSERT_EQ(Doc().gSurRots.count(), 1);
-    const auto s = Doc().gSurRots.Item(1);
+    ASSERT_EQ(Doc().gRotationSurfaces.count(), 1);
+    const auto s = Doc().gRotationSurfaces.Item(1);
     EXPECT_EQ(s->ID, "SR0007");
     EXPECT_EQ(s->Save(), "SR0007 @Untitled@ 5 255 0 0 0 3 3 3 1 @@ 30 30 @LN0004@ @CR0005@ @pi@ 0 0 0 0 @@ 0 0;;");
     EXPECT_FALSE(s->Grid().grid.empty());
@@ -112,7 +112,7 @@ TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
         const size_t before = Snapshots();
         const int32_t number = Doc().gIDNum;
         EXPECT_FALSE(dialog.Command3_Click());
-        EXPECT_EQ(Doc().gSurRots.count() + Doc().gStretchs.count(), 0);
+        EXPECT_EQ(Doc().gRotationSurfaces.count() + Doc().gExtrudedSurfaces.count(), 0);
         EXPECT_EQ(Snapshots(), before);
         EXPECT_EQ(Doc().gIDNum, number + 1);
         ASSERT_EQ(ui_.messages.size(), 1u);
@@ -144,13 +144,13 @@ TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
     ExtrusionSurfaceDialog good;
     good.Text4 = "LN0004";
     ASSERT_TRUE(good.Command3_Click());
-    EXPECT_EQ(Doc().gStretchs.Item(1)->ID, "SS0017") << "after the ten numbers the refusals used";
+    EXPECT_EQ(Doc().gExtrudedSurfaces.Item(1)->ID, "SS0017") << "after the ten numbers the refusals used";
 }
 
 // An edit is sampled apart first: a failing one leaves the surface and its copy as they were; a
 // good one changes both, keeps the name and pushes one snapshot.
 TEST_F(SweptSurfaceDialogsTest, AnEditChangesTheSurfaceAndItsCopyOnlyWhenItSamples) {
-    auto s = Doc().gStretchs.Add("SS0007", "my name", "LN0004", "0", "0", "1", 30, 30, 5, 255, 0, 3, 3, 3, "SS0007");
+    auto s = Doc().gExtrudedSurfaces.Add("SS0007", "my name", "LN0004", "0", "0", "1", 30, 30, 5, 255, 0, 3, 3, 3, "SS0007");
     ASSERT_TRUE(s->GetPoints());
     DocumentQueries::Select(Doc().gSelStretchs, *s);
     Doc().gIDNum = 7;
@@ -185,15 +185,15 @@ TEST_F(SweptSurfaceDialogsTest, AnEditChangesTheSurfaceAndItsCopyOnlyWhenItSampl
     Doc().gEditID = "SS0007";
     ExtrusionSurfaceDialog again;
     again.Form_Load();
-    Doc().gStretchs.Remove("SS0007");
+    Doc().gExtrudedSurfaces.Remove("SS0007");
     ui_.messages.clear();
     EXPECT_FALSE(again.Command3_Click());
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].prompt, "The selected object is not exist.");
     ASSERT_TRUE(again.Command3_Click());
-    ASSERT_EQ(Doc().gStretchs.count(), 1);
-    EXPECT_EQ(Doc().gStretchs.Item(1)->ColorName, "Rainbow");
-    EXPECT_NE(Doc().gStretchs.Item(1)->ID, "SS0007");
+    ASSERT_EQ(Doc().gExtrudedSurfaces.count(), 1);
+    EXPECT_EQ(Doc().gExtrudedSurfaces.Item(1)->ColorName, "Rainbow");
+    EXPECT_NE(Doc().gExtrudedSurfaces.Item(1)->ID, "SS0007");
 }
 
 }  // namespace

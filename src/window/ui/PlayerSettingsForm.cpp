@@ -1,7 +1,7 @@
 // The player settings form: the four run modes, the time of one run and its steps.
 #include "window/ui/PlayerSettingsForm.h"
 
-#include "animation/CAniControl.h"
+#include "animation/CPlayer.h"
 #include "common/ui/FormParts.h"
 
 #include <QButtonGroup>
