@@ -1,4 +1,4 @@
-// The whole scenario table, the list of what is not built yet, and the shared steps.
+// The whole scenario table, the list of idle menu items, and the shared steps.
 #include "ui/Scenario.h"
 
 #include "app/MainCanvas.h"
@@ -25,21 +25,20 @@ std::vector<Scenario> AllScenarios() {
 
 namespace {
 
-constexpr const char* kConstructions = "the Draw menu's constructions are not built yet";
 constexpr const char* kNoCommand = "has no command behind it";
 
-constexpr std::array kNotBuilt = {
-    NotBuilt{"mnuTriCentroid", kConstructions},
-    NotBuilt{"mnuDrawCentroid", kConstructions},
-    // Not parts to come: these do nothing by design.
-    NotBuilt{"mnuDrawCircleR", kNoCommand},
-    NotBuilt{"barCircle2", kNoCommand},
-    NotBuilt{"mnuFunEdit", kNoCommand},
+constexpr std::array kIdleItems = {
+    // These do nothing by design.
+    IdleItem{"mnuTriCentroid", kNoCommand},
+    IdleItem{"mnuDrawCentroid", kNoCommand},
+    IdleItem{"mnuDrawCircleR", kNoCommand},
+    IdleItem{"barCircle2", kNoCommand},
+    IdleItem{"mnuFunEdit", kNoCommand},
 };
 
 }  // namespace
 
-std::span<const NotBuilt> NotBuiltYet() { return kNotBuilt; }
+std::span<const IdleItem> IdleItems() { return kIdleItems; }
 
 namespace Steps {
 

@@ -1,7 +1,6 @@
 // The scenario table: what a user does through the real main window, one row per scenario, each
 // naming the menu items and buttons it reaches (by the keys of WindowControls); and the menu items
-// that do nothing yet because their part of the program is not built. A part that gets built adds
-// its rows and takes its items off that list.
+// that have no command behind them.
 #pragma once
 
 #include "ui/ScenarioWindow.h"
@@ -49,12 +48,12 @@ std::vector<Scenario> ParameterScenarios();
 std::vector<Scenario> LocusScenarios();
 std::vector<Scenario> AllScenarios();
 
-// A menu item that runs nothing yet; a toolbar button or drop-down entry running it is idle too.
-struct NotBuilt {
+// A menu item that runs nothing; a toolbar button or drop-down entry running it is idle too.
+struct IdleItem {
     const char* key;
     const char* reason;
 };
-std::span<const NotBuilt> NotBuiltYet();
+std::span<const IdleItem> IdleItems();
 
 // Steps many scenarios share.
 namespace Steps {

@@ -1,6 +1,6 @@
 // Every tool and command a user can reach, driven through the real main window by the scenario
 // table; and the check that keeps the table whole: each menu item, pop-up entry, toolbar button and
-// drop-down entry is reached by a scenario or waits on the list of what is not built yet.
+// drop-down entry is reached by a scenario or is on the list of idle items.
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Window, ScenarioTest, testing::ValuesIn(AllScenarios())
                          [](const testing::TestParamInfo<Scenario>& info) { return info.param.name; });
 
 // A control that becomes able to do something (its menu item gets a handler) must get a scenario.
-TEST(ScenarioTable, EveryControlIsReachedByAScenarioOrNotBuiltYet) {
+TEST(ScenarioTable, EveryControlIsReachedByAScenarioOrIdle) {
     MainWindow window;
     const std::vector<WindowControl> controls = WindowControls(window);
     std::set<std::string> keys;
@@ -72,17 +72,17 @@ TEST(ScenarioTable, EveryControlIsReachedByAScenarioOrNotBuiltYet) {
             EXPECT_TRUE(keys.contains(key)) << scenario.name << " names " << key << ", which the window lacks";
             reached.insert(key);
         }
-    std::map<std::string, std::string> notBuilt;
-    for (const NotBuilt& entry : NotBuiltYet()) {
+    std::map<std::string, std::string> idleItems;
+    for (const IdleItem& entry : IdleItems()) {
         EXPECT_TRUE(keys.contains(entry.key)) << entry.key << " is not in the window";
         EXPECT_FALSE(window.Dispatcher().IsBound(entry.key))
             << entry.key << " runs a handler now: take it off the list and give it a scenario";
-        EXPECT_FALSE(reached.contains(entry.key)) << entry.key << " is both reached and not built";
-        notBuilt[entry.key] = entry.reason;
+        EXPECT_FALSE(reached.contains(entry.key)) << entry.key << " is both reached and idle";
+        idleItems[entry.key] = entry.reason;
     }
     for (const WindowControl& control : controls) {
         // A button or drop-down entry is idle when the menu item it runs is.
-        const bool idle = notBuilt.contains(control.key) || notBuilt.contains(control.item);
+        const bool idle = idleItems.contains(control.key) || idleItems.contains(control.item);
         EXPECT_TRUE(reached.contains(control.key) || idle) << control.key << " has no scenario";
         if (!control.item.empty() && control.item != control.key && !idle) {
             EXPECT_TRUE(window.Dispatcher().IsBound(control.item)) << control.key << " runs " << control.item;
