@@ -23,7 +23,7 @@ using namespace SurfaceCodes;
 
 // The variables of each coordinate system, the dependent one last.
 constexpr const char* kVariables[3][3] = {{"x", "y", "z"}, {"a", "r", "z"}, {"a", "b", "r"}};
-// The stored form of each Combo3 position.
+// The stored form of each position in the form list.
 constexpr int32_t kFormOfPosition[] = {Explicit, Parametric, Implicit};
 
 
@@ -119,30 +119,30 @@ std::vector<std::string> FunctionSurfaceDialog::FormsOf(int32_t coordinate, int3
 }
 
 void FunctionSurfaceDialog::ChooseCoordinate(int32_t index) {
-    Combo1Index = index;
-    Combo1_Click();
+    coordinateIndex = index;
+    CoordinateChanged();
 }
 
 void FunctionSurfaceDialog::ChooseGraphType(int32_t index) {
-    Combo2Index = index;
-    Combo2_Click();
+    graphTypeIndex = index;
+    GraphTypeChanged();
 }
 
 void FunctionSurfaceDialog::ChooseForm(int32_t index) {
-    Combo3Index = index;
-    Combo3_Click();
+    formIndex = index;
+    FormChanged();
 }
 
 void FunctionSurfaceDialog::ChooseMaterial(int32_t index) {
-    List1Index = index;
+    materialIndex = index;
     MaterialCode = index + 1;
 }
 
 void FunctionSurfaceDialog::ApplyEnablingRule() {
-    const bool cartesian = Combo1Index == 0, explicitForm = Combo3Index == 0;
-    if (cartesian && Combo2Index == 1 && explicitForm) {
+    const bool cartesian = coordinateIndex == 0, explicitForm = formIndex == 0;
+    if (cartesian && graphTypeIndex == 1 && explicitForm) {
         analysesEnabled = positionEnabled = secondPositionEnabled = true;
-    } else if ((cartesian && Combo2Index == 0) || explicitForm) {
+    } else if ((cartesian && graphTypeIndex == 0) || explicitForm) {
         analysesEnabled = secondPositionEnabled = false;
         positionEnabled = true;
     } else {
@@ -150,70 +150,72 @@ void FunctionSurfaceDialog::ApplyEnablingRule() {
     }
 }
 
-void FunctionSurfaceDialog::Combo2_Click() {
+void FunctionSurfaceDialog::GraphTypeChanged() {
     ApplyEnablingRule();
-    if (Combo2Index == 0) Check4Caption = "Show Tangent Line", Check5Caption = "Show Normal Plane";
-    if (Combo2Index == 1) Check4Caption = "Show Tangent Plane", Check5Caption = "Show Normal Line";
-    Combo1_Click();
+    if (graphTypeIndex == 0) tangentCaption = "Show Tangent Line", normalCaption = "Show Normal Plane";
+    if (graphTypeIndex == 1) tangentCaption = "Show Tangent Plane", normalCaption = "Show Normal Line";
+    CoordinateChanged();
 }
 
-void FunctionSurfaceDialog::Combo1_Click() {
+void FunctionSurfaceDialog::CoordinateChanged() {
     ApplyEnablingRule();
-    const int32_t noted = std::max(Combo3Index, 0);
-    std::vector<std::string> forms = FormsOf(Combo1Index, Combo2Index);
+    const int32_t noted = std::max(formIndex, 0);
+    std::vector<std::string> forms = FormsOf(coordinateIndex, graphTypeIndex);
     if (!forms.empty()) {
         // The implicit form has no curve twin: the last form of the shorter list stands for it.
-        Combo3Entries = std::move(forms);
-        Combo3Index = Clamped(noted, static_cast<int32_t>(Combo3Entries.size()) - 1);
+        formEntries = std::move(forms);
+        formIndex = Clamped(noted, static_cast<int32_t>(formEntries.size()) - 1);
     }
-    Combo3_Click();
+    FormChanged();
 }
 
-void FunctionSurfaceDialog::Combo3_Click() {
+void FunctionSurfaceDialog::FormChanged() {
     ApplyEnablingRule();
-    const bool curve = Combo2Index == 0;
-    const bool row = Combo1Index >= 0 && Combo1Index <= 2 && (Combo2Index == 0 || Combo2Index == 1) &&
-                     Combo3Index >= 0 && Combo3Index <= (curve ? 1 : 2);
+    const bool curve = graphTypeIndex == 0;
+    const bool row = coordinateIndex >= 0 && coordinateIndex <= 2 && (graphTypeIndex == 0 || graphTypeIndex == 1) &&
+                     formIndex >= 0 && formIndex <= (curve ? 1 : 2);
     if (row) {
-        const std::string a = kVariables[Combo1Index][0], b = kVariables[Combo1Index][1], c = kVariables[Combo1Index][2];
+        const auto& variables = kVariables[coordinateIndex];
+        const std::string a = variables[0], b = variables[1], c = variables[2];
         const auto label = [](Row& r, const std::string& caption) { r = {caption, true}; };
         const auto range = [&](Row& min, Row& max, Row& steps, const std::string& variable) {
             label(min, "Min " + variable), label(max, "Max " + variable), label(steps, "Steps " + variable);
         };
-        const bool parametric = Combo3Index == 1, implicit = Combo3Index == 2;
+        const bool parametric = formIndex == 1, implicit = formIndex == 2;
         const std::string parameters = curve ? "(u)" : "(u,v)";
         if (parametric) {
-            label(Label2, a + parameters), label(Label3, b + parameters), label(Label4, c + parameters);
+            label(firstExpressionLabel, a + parameters), label(secondExpressionLabel, b + parameters);
+            label(thirdExpressionLabel, c + parameters);
         } else {
-            label(Label2, implicit ? "f(" + a + "," + b + "," + c + ")" : c + "(" + a + "," + b + ")");
-            Label3.shown = Label4.shown = false;
+            label(firstExpressionLabel, implicit ? "f(" + a + "," + b + "," + c + ")" : c + "(" + a + "," + b + ")");
+            secondExpressionLabel.shown = thirdExpressionLabel.shown = false;
         }
-        range(Label17, Label18, Label19, parametric ? "u" : curve ? a + "[" + b + "]" : a);
-        if (curve) Label20.shown = Label21.shown = Label22.shown = false;
-        else range(Label20, Label21, Label22, parametric ? "v" : b);
+        range(minULabel, maxULabel, stepsULabel, parametric ? "u" : curve ? a + "[" + b + "]" : a);
+        if (curve) minVLabel.shown = maxVLabel.shown = stepsVLabel.shown = false;
+        else range(minVLabel, maxVLabel, stepsVLabel, parametric ? "v" : b);
         if (implicit) {
-            range(Label24, Label25, Label26, c);
+            range(minWLabel, maxWLabel, stepsWLabel, c);
         } else {
-            Label24.shown = Label25.shown = true;
-            Label26.shown = false;
+            minWLabel.shown = maxWLabel.shown = true;
+            stepsWLabel.shown = false;
         }
     }
-    const bool implicitSurface = Combo3Index == 2 && Combo2Index > 0;
+    const bool implicitSurface = formIndex == 2 && graphTypeIndex > 0;
     gradientsEnabled = !implicitSurface;
-    fill = implicitSurface ? Fill::Option4 : Fill::Option16;
+    fill = implicitSurface ? Fill::Single : Fill::ColourMap;
 }
 
 void FunctionSurfaceDialog::PickColour(Box box) {
-    int32_t& shown = box == Box::Picture2 ? Picture2 : box == Box::Picture3 ? Picture3 : Picture4;
+    int32_t& shown = box == Box::First ? firstColourBox : box == Box::Second ? secondColourBox : singleColourBox;
     int32_t colour = shown;
     if (!Ui().ChooseColor(colour)) return;
-    (box == Box::Picture2 ? FirstColour : SecondColour) = colour;
+    (box == Box::First ? FirstColour : SecondColour) = colour;
     shown = colour;
 }
 
 void FunctionSurfaceDialog::ChooseTexture() {
     const std::string name = FileChooser::Open("Open File", "(*.bmp)|*.bmp|*.jpg|*.jpg|*.gif|*.gif");
-    if (!name.empty()) Text18 = name;
+    if (!name.empty()) textureFile = name;
 }
 
 void FunctionSurfaceDialog::Form_Load() {
@@ -221,7 +223,7 @@ void FunctionSurfaceDialog::Form_Load() {
     ChooseGraphType(1);
     FirstColour = 255, SecondColour = 0xFF0000;
     ChooseMaterial(3);
-    Combo4Index = 0;
+    colourMapIndex = 0;
     DocumentContainer& doc = Doc();
     const std::string_view tag = std::string_view(doc.gEditID).substr(0, 2);
     if (doc.gEditMode == 0 || (tag != "C3" && tag != "SF")) return;
@@ -235,55 +237,55 @@ void FunctionSurfaceDialog::Load(const CSurface& g) {
     const bool curve = g.GraphType == SpaceCurve, surface = g.GraphType == Surface;
     if ((curve || surface) && g.FunForm == Explicit) {
         ChooseForm(0);
-        Text2 = g.ExpressZ;
+        firstExpression = g.ExpressZ;
     } else if ((curve || surface) && g.FunForm == Parametric) {
         ChooseForm(1);
-        Text2 = g.ExpressX, Text3 = g.ExpressY, Text4 = g.ExpressZ;
+        firstExpression = g.ExpressX, secondExpression = g.ExpressY, thirdExpression = g.ExpressZ;
     } else if (surface && g.FunForm == Implicit) {
         ChooseForm(2);
-        Text2 = g.ExpressX;
+        firstExpression = g.ExpressX;
     }
     // Every kind opens with its own tangent and normal, so OK gives them back unchanged.
-    Check4 = g.ShowTangent, Check5 = g.ShowNormal;
-    if (g.ShowTangent) Text14 = g.TangentX.Item(1), Text16 = g.TangentY.Item(1);
-    if (g.ShowNormal) Text15 = g.NormalX.Item(1), Text17 = g.NormalY.Item(1);
-    Text1 = g.NameS;
-    Text5 = g.MinU, Text6 = g.MaxU, Text8 = g.MinV, Text9 = g.MaxV;
-    Text7 = std::to_string(g.StepU), Text10 = std::to_string(g.StepV), Text21 = std::to_string(g.StepW);
-    Text19 = ShownNumber::Format(g.MinW), Text20 = ShownNumber::Format(g.MaxW);
+    showTangent = g.ShowTangent, showNormal = g.ShowNormal;
+    if (g.ShowTangent) tangentX = g.TangentX.Item(1), tangentY = g.TangentY.Item(1);
+    if (g.ShowNormal) normalX = g.NormalX.Item(1), normalY = g.NormalY.Item(1);
+    graphName = g.NameS;
+    minU = g.MinU, maxU = g.MaxU, minV = g.MinV, maxV = g.MaxV;
+    stepsU = std::to_string(g.StepU), stepsV = std::to_string(g.StepV), stepsW = std::to_string(g.StepW);
+    minW = ShownNumber::Format(g.MinW), maxW = ShownNumber::Format(g.MaxW);
     // Stored codes beyond a list take its nearest entry.
     ChooseCoordinate(Clamped(g.CoordType - Cartesian, 2));
     ChooseGraphType(curve ? 0 : 1);
     switch (g.FillStyle) {
-        case AlongX: fill = Fill::Option1; break;
-        case AlongZ: fill = Fill::Option3; break;
-        case AlongY: fill = Fill::Option2; break;
-        case SingleColour: fill = Fill::Option4; break;
+        case AlongX: fill = Fill::LeftToRight; break;
+        case AlongZ: fill = Fill::FrontToBack; break;
+        case AlongY: fill = Fill::TopToBottom; break;
+        case SingleColour: fill = Fill::Single; break;
         default: break;
     }
-    Picture2 = FirstColour = g.FirstColor;
-    Picture3 = Picture4 = SecondColour = g.SecondColor;
+    firstColourBox = FirstColour = g.FirstColor;
+    secondColourBox = singleColourBox = SecondColour = g.SecondColor;
     ChooseMaterial(Clamped(g.Material - 1, static_cast<int32_t>(Materials().size()) - 1));
     if (g.Show >= Points && g.Show <= Filled) ShowChoice = g.Show;
     if (g.Smoothness >= Flat && g.Smoothness <= Smoothest) SmoothnessChoice = g.Smoothness;
-    if (const int32_t map = ColourMapPosition(g.ColorName); map >= 0) Combo4Index = map;
-    Check6 = g.ShowTex;
-    Text18 = g.TexName;
+    if (const int32_t map = ColourMapPosition(g.ColorName); map >= 0) colourMapIndex = map;
+    showTexture = g.ShowTex;
+    textureFile = g.TexName;
     TexModeChoice = g.TexMode == Overlap ? 1 : 2;
-    Check7 = g.ShowTrans;
+    transparent = g.ShowTrans;
     const float alpha = std::isfinite(g.TransAlpha) ? std::clamp(g.TransAlpha * 10.0f, 0.0f, 10.0f) : 0.0f;
-    Slider1 = static_cast<int32_t>(std::nearbyint(alpha));
-    Check1 = g.ShowColormap, Check2 = g.ShowContour, Check3 = g.ShowVector;
+    transparency = static_cast<int32_t>(std::nearbyint(alpha));
+    showColourMap = g.ShowColormap, showContour = g.ShowContour, showVector = g.ShowVector;
 }
 
 bool FunctionSurfaceDialog::Clean() {
-    std::vector<std::string*> fields = {&Text2};
-    if (Label3.shown) fields.push_back(&Text3);
-    if (Label4.shown) fields.push_back(&Text4);
-    fields.insert(fields.end(), {&Text5, &Text6});
-    if (Label20.shown) fields.push_back(&Text8);
-    if (Label21.shown) fields.push_back(&Text9);
-    fields.insert(fields.end(), {&Text14, &Text15, &Text16, &Text17});
+    std::vector<std::string*> fields = {&firstExpression};
+    if (secondExpressionLabel.shown) fields.push_back(&secondExpression);
+    if (thirdExpressionLabel.shown) fields.push_back(&thirdExpression);
+    fields.insert(fields.end(), {&minU, &maxU});
+    if (minVLabel.shown) fields.push_back(&minV);
+    if (maxVLabel.shown) fields.push_back(&maxV);
+    fields.insert(fields.end(), {&tangentX, &normalX, &tangentY, &normalY});
     for (std::string* field : fields) {
         std::string input = *field, output;
         if (!ExpressionText::CleanExpressionText(input, output)) return false;
@@ -296,19 +298,19 @@ bool FunctionSurfaceDialog::Check(int32_t position, int32_t graphType) {
     const bool curve = graphType == SpaceCurve;
     if (position == 2) return true;
     const bool parametric = position == 1;
-    std::vector<const std::string*> required = {&Text2, &Text5, &Text6, &Text7};
-    if (parametric) required.insert(required.end(), {&Text3, &Text4});
-    if (!curve) required.insert(required.end(), {&Text8, &Text9, &Text10});
+    std::vector<const std::string*> required = {&firstExpression, &minU, &maxU, &stepsU};
+    if (parametric) required.insert(required.end(), {&secondExpression, &thirdExpression});
+    if (!curve) required.insert(required.end(), {&minV, &maxV, &stepsV});
     for (const std::string* field : required)
         if (field->empty()) {
             DialogFields::ShowNote("Input all parameters please.");
             return false;
         }
-    if (ShownNumber::LeadingNumber(Text7) < 1) {
+    if (ShownNumber::LeadingNumber(stepsU) < 1) {
         DialogFields::ShowNote(parametric ? "Steps u must be larger than 1." : "Steps x,y ,a,r or b must be larger than 1.");
         return false;
     }
-    if (!curve && (Text10.empty() || ShownNumber::LeadingNumber(Text10) < 1)) {
+    if (!curve && (stepsV.empty() || ShownNumber::LeadingNumber(stepsV) < 1)) {
         DialogFields::ShowNote(parametric ? "Steps v must be larger than 1." : "Steps y(or r,b) must be larger than 1.");
         return false;
     }
@@ -316,69 +318,69 @@ bool FunctionSurfaceDialog::Check(int32_t position, int32_t graphType) {
 }
 
 bool FunctionSurfaceDialog::Build(CSurface& g) {
-    const int32_t graphType = Combo2Index == 0 ? SpaceCurve : Surface;
+    const int32_t graphType = graphTypeIndex == 0 ? SpaceCurve : Surface;
     switch (fill) {
-        case Fill::Option1:
-        case Fill::Option2:
-        case Fill::Option3: FirstColour = Picture2, SecondColour = Picture3; break;
-        case Fill::Option4: SecondColour = Picture4; break;
-        case Fill::Option16: break;
+        case Fill::LeftToRight:
+        case Fill::TopToBottom:
+        case Fill::FrontToBack: FirstColour = firstColourBox, SecondColour = secondColourBox; break;
+        case Fill::Single: SecondColour = singleColourBox; break;
+        case Fill::ColourMap: break;
     }
-    if (Combo3Index < 0) Combo3Index = 0;
-    if (!Check(Combo3Index, graphType)) return false;
-    const int32_t form = kFormOfPosition[Combo3Index];
-    const int32_t coordinate = Clamped(Combo1Index, 2);
+    if (formIndex < 0) formIndex = 0;
+    if (!Check(formIndex, graphType)) return false;
+    const int32_t form = kFormOfPosition[formIndex];
+    const int32_t coordinate = Clamped(coordinateIndex, 2);
     std::string x, y, z;
-    if (form == Explicit) x = kVariables[coordinate][0], y = kVariables[coordinate][1], z = Text2;
-    else if (form == Parametric) x = Text2, y = Text3, z = Text4;
-    else x = Text2, y = kVariables[coordinate][1], z = kVariables[coordinate][2];
+    if (form == Explicit) x = kVariables[coordinate][0], y = kVariables[coordinate][1], z = firstExpression;
+    else if (form == Parametric) x = firstExpression, y = secondExpression, z = thirdExpression;
+    else x = firstExpression, y = kVariables[coordinate][1], z = kVariables[coordinate][2];
     const bool curve = graphType == SpaceCurve;
     int32_t stepU = 0, stepV = 0, stepW = 0;
-    float minW = 0, maxW = 0, stepsW = 0;
-    if (!Steps(Text7, stepU) || !Steps(curve ? Text7 : Text10, stepV)) return DialogFields::RefuseIllegalData();
+    float minWValue = 0, maxWValue = 0, stepsWValue = 0;
+    if (!Steps(stepsU, stepU) || !Steps(curve ? stepsU : stepsV, stepV)) return DialogFields::RefuseIllegalData();
     // The third range is read whatever the form, so it must hold numbers.
-    if (!ShownNumber::ReadSingle(Text19, minW) || !ShownNumber::ReadSingle(Text20, maxW) ||
-        !ShownNumber::ReadSingle(Text21, stepsW) || !Whole(stepsW, stepW))
+    if (!ShownNumber::ReadSingle(minW, minWValue) || !ShownNumber::ReadSingle(maxW, maxWValue) ||
+        !ShownNumber::ReadSingle(stepsW, stepsWValue) || !Whole(stepsWValue, stepW))
         return DialogFields::RefuseIllegalData();
     static constexpr int32_t kFillOf[] = {AlongX, AlongY, AlongZ, SingleColour, ColourMap};
     CSurface::Definition d;
     d.id = "0";
-    d.name = Text1;
+    d.name = graphName;
     d.graphType = graphType;
     d.coordType = coordinate + Cartesian;
     d.expX = x, d.expY = y, d.expZ = z;
     d.stepU = stepU, d.stepV = stepV;
-    d.minU = TrimmedText::Blanks(Text5), d.maxU = TrimmedText::Blanks(Text6);
-    d.minV = curve ? d.minU : TrimmedText::Blanks(Text8), d.maxV = curve ? d.maxU : TrimmedText::Blanks(Text9);
+    d.minU = TrimmedText::Blanks(minU), d.maxU = TrimmedText::Blanks(maxU);
+    d.minV = curve ? d.minU : TrimmedText::Blanks(minV), d.maxV = curve ? d.maxU : TrimmedText::Blanks(maxV);
     d.fillStyle = kFillOf[static_cast<int>(fill)];
     d.firstColor = FirstColour, d.secondColor = SecondColour;
     d.material = MaterialCode, d.show = ShowChoice, d.smooth = SmoothnessChoice;
     g = CSurface::Init(d);
-    g.MinW = minW, g.MaxW = maxW, g.StepW = stepW;
-    if (fill == Fill::Option16) g.ColorName = ColourMaps()[Clamped(Combo4Index, 4)];
-    g.ShowTex = Check6;
-    if (Check6) g.TexName = Text18.empty() ? " " : Text18;
-    g.ShowTrans = Check7;
-    if (Check7) g.TransAlpha = static_cast<float>(Slider1) / 10;
+    g.MinW = minWValue, g.MaxW = maxWValue, g.StepW = stepW;
+    if (fill == Fill::ColourMap) g.ColorName = ColourMaps()[Clamped(colourMapIndex, 4)];
+    g.ShowTex = showTexture;
+    if (showTexture) g.TexName = textureFile.empty() ? " " : textureFile;
+    g.ShowTrans = transparent;
+    if (transparent) g.TransAlpha = static_cast<float>(transparency) / 10;
     g.TexMode = TexModeChoice == 1 ? Overlap : Blend;
     g.FunForm = form;
-    g.ShowColormap = Check1, g.ShowContour = Check2, g.ShowVector = Check3;
-    g.ContourLevel = Check2 ? 10 : 0;
-    if (Check4) {
+    g.ShowColormap = showColourMap, g.ShowContour = showContour, g.ShowVector = showVector;
+    g.ContourLevel = showContour ? 10 : 0;
+    if (showTangent) {
         g.ShowTangent = true, g.TangentNum = 1;
-        g.TangentX.Set(1, Text14.empty() ? "0" : TrimmedText::Blanks(Text14));
-        g.TangentY.Set(1, Text16.empty() ? "1" : TrimmedText::Blanks(Text16));
+        g.TangentX.Set(1, tangentX.empty() ? "0" : TrimmedText::Blanks(tangentX));
+        g.TangentY.Set(1, tangentY.empty() ? "1" : TrimmedText::Blanks(tangentY));
     }
-    if (Check5) {
+    if (showNormal) {
         g.ShowNormal = true, g.NormalNum = 1;
-        g.NormalX.Set(1, Text15.empty() ? "0" : TrimmedText::Blanks(Text15));
-        g.NormalY.Set(1, Text17.empty() ? "1" : TrimmedText::Blanks(Text17));
+        g.NormalX.Set(1, normalX.empty() ? "0" : TrimmedText::Blanks(normalX));
+        g.NormalY.Set(1, normalY.empty() ? "1" : TrimmedText::Blanks(normalY));
     }
     g.DrawMode = OwnLook;
     return true;
 }
 
-bool FunctionSurfaceDialog::Command1_Click() {
+bool FunctionSurfaceDialog::Ok() {
     if (!Clean()) return DialogFields::RefuseIllegalData();
     CSurface made;
     if (!Build(made)) return false;

@@ -17,54 +17,58 @@ public:
         bool shown = true;
     };
     // The colour boxes: "First color", "Second color" and the one beside "Single".
-    enum class Box { Picture2, Picture3, Picture4 };
-    // The fill-style options of the "Color" tab.
-    enum class Fill { Option1, Option2, Option3, Option4, Option16 };
+    enum class Box { First, Second, Single };
+    // The fill-style options of the "Color" tab, in the order of the stored fill codes 1, 3, 2, 4, 5.
+    enum class Fill { LeftToRight, TopToBottom, FrontToBack, Single, ColourMap };
 
-    static const std::vector<std::string>& Coordinates();  // Combo1
-    static const std::vector<std::string>& GraphTypes();   // Combo2
-    static const std::vector<std::string>& Materials();    // List1
-    static const std::vector<std::string>& ColourMaps();   // Combo4
-    // The forms Combo3 lists for a coordinate system and graph type (list positions); none for
-    // positions outside the lists.
+    // The entries of the coordinate, graph type, material and colour map lists.
+    static const std::vector<std::string>& Coordinates();
+    static const std::vector<std::string>& GraphTypes();
+    static const std::vector<std::string>& Materials();
+    static const std::vector<std::string>& ColourMaps();
+    // The forms the form list holds for a coordinate system and graph type (list positions); none
+    // for positions outside the lists.
     static std::vector<std::string> FormsOf(int32_t coordinate, int32_t graphType);
 
-    std::string Text1 = "Untitled";
-    int32_t Combo1Index = -1, Combo2Index = -1, Combo3Index = -1;  // -1: no selection
-    std::vector<std::string> Combo3Entries;
-    std::string Text2 = "u", Text3 = "v", Text4 = "sin(u)*sin(v)";
-    std::string Text5 = "-3", Text6 = "3", Text7 = "30", Text8 = "-3", Text9 = "3", Text10 = "30";
-    std::string Text19 = "-3", Text20 = "3", Text21 = "20";
-    Row Label2{"x(u,v)"}, Label3{"y(u,v)"}, Label4{"z(u,v)"};
-    Row Label17{"Min u"}, Label18{"Max u"}, Label19{"Steps u"};
-    Row Label20{"Min v"}, Label21{"Max v"}, Label22{"Steps v"};
-    Row Label24{"Min z"}, Label25{"Max z"}, Label26{"Steps z"};
-    // Check1-3 and Option11-13; Check4, Check5, Text14 and Text15; Text16 and Text17.
+    std::string graphName = "Untitled";
+    int32_t coordinateIndex = -1, graphTypeIndex = -1, formIndex = -1;  // -1: no selection
+    std::vector<std::string> formEntries;
+    std::string firstExpression = "u", secondExpression = "v", thirdExpression = "sin(u)*sin(v)";
+    // The ranges of u (or the first variable), v (or the second) and the third variable, as typed.
+    std::string minU = "-3", maxU = "3", stepsU = "30", minV = "-3", maxV = "3", stepsV = "30";
+    std::string minW = "-3", maxW = "3", stepsW = "20";
+    Row firstExpressionLabel{"x(u,v)"}, secondExpressionLabel{"y(u,v)"}, thirdExpressionLabel{"z(u,v)"};
+    Row minULabel{"Min u"}, maxULabel{"Max u"}, stepsULabel{"Steps u"};
+    Row minVLabel{"Min v"}, maxVLabel{"Max v"}, stepsVLabel{"Steps v"};
+    Row minWLabel{"Min z"}, maxWLabel{"Max z"}, stepsWLabel{"Steps z"};
+    // The colour map, contour and vector switches and the partial-derivative options; the tangent and
+    // normal switches with their x fields; their y fields.
     bool analysesEnabled = true, positionEnabled = true, secondPositionEnabled = true;
-    std::string Check4Caption = "Show Tangent Plane", Check5Caption = "Show Normal Line";
-    Fill fill = Fill::Option16;
-    bool gradientsEnabled = true;  // Option1, Option2, Option3 and Option16
+    std::string tangentCaption = "Show Tangent Plane", normalCaption = "Show Normal Line";
+    Fill fill = Fill::ColourMap;
+    bool gradientsEnabled = true;  // the three gradient options and "Colormap"
     int32_t FirstColour = 255, SecondColour = 0xFF0000;  // the values OK stores
-    int32_t Picture2 = 255, Picture3 = 0xFF0000, Picture4 = 255;  // what the boxes show
-    int32_t Combo4Index = 0;
-    int32_t List1Index = 3, MaterialCode = 4;
-    int32_t ShowChoice = 3;        // Option5-7: points, grid, surface
-    int32_t SmoothnessChoice = 3;  // Option8-10: flat, smooth, smoothest
-    bool Check1 = false, Check2 = false, Check3 = false;  // colour map, contour, vector
-    int32_t PartialChoice = 0;  // Option11-13, not stored
-    bool Check4 = false, Check5 = false;  // tangent, normal
-    std::string Text14, Text16, Text15, Text17;  // tangent x, y; normal x, y
-    bool Check6 = false;  // texture
-    std::string Text18;
-    int32_t TexModeChoice = 1;  // 1 "Overlap" (Option15), 2 "Blend" (Option14)
-    bool Check7 = false;        // transparent
-    int32_t Slider1 = 0;        // 0 to 10
+    int32_t firstColourBox = 255, secondColourBox = 0xFF0000, singleColourBox = 255;  // what the boxes show
+    int32_t colourMapIndex = 0;
+    int32_t materialIndex = 3, MaterialCode = 4;
+    int32_t ShowChoice = 3;        // 1 points, 2 grid, 3 surface
+    int32_t SmoothnessChoice = 3;  // 1 flat, 2 smooth, 3 smoothest
+    bool showColourMap = false, showContour = false, showVector = false;
+    int32_t PartialChoice = 0;  // original, partial in x, partial in y; not stored
+    bool showTangent = false, showNormal = false;
+    std::string tangentX, tangentY, normalX, normalY;  // the positions
+    bool showTexture = false;
+    std::string textureFile;
+    int32_t TexModeChoice = 1;  // 1 "Overlap", 2 "Blend"
+    bool transparent = false;
+    int32_t transparency = 0;  // 0 to 10
 
-    // A selection of Combo1, Combo2 or Combo3, by the user or by code: runs its handler.
+    // A selection of a coordinate system, graph type or form, by the user or by code: runs its
+    // handler.
     void ChooseCoordinate(int32_t index);
     void ChooseGraphType(int32_t index);
     void ChooseForm(int32_t index);
-    // A selection of List1: the material code follows it.
+    // A selection in the material list: the material code follows it.
     void ChooseMaterial(int32_t index);
     // A click on a colour box: asks for a colour; a cancelled colour dialog changes nothing.
     void PickColour(Box box);
@@ -75,15 +79,15 @@ public:
     // dialog then edits until it closes.
     void Form_Load();
     // OK. False, with a message where one is due, when the dialog stays open; true when it closes.
-    bool Command1_Click();
+    bool Ok();
     // The ID of the graph the dialog edits; empty for a new one.
     const std::string& EditedID() const { return editedID_; }
 
 private:
     std::string editedID_;
-    void Combo1_Click();
-    void Combo2_Click();
-    void Combo3_Click();
+    void CoordinateChanged();
+    void GraphTypeChanged();
+    void FormChanged();
     void ApplyEnablingRule();
     void Load(const CSurface& graph);
     bool Clean();

@@ -35,39 +35,39 @@ void MakeSurface(ScenarioWindow& user) {
     user.NewDocument();
     const size_t snapshots = Doc().undo.gUndoNum();
     user.AnswerDialog(kTitle, [](QDialog& form) {
-        for (const char* combo : {"Combo1", "Combo2", "Combo3", "Combo4"})
+        for (const char* combo : {"coordinate", "graphType", "form", "colourMap"})
             EXPECT_FALSE(FormTest::Find<QComboBox>(form, combo).isEditable()) << combo;
-        EXPECT_EQ(LabelOf(form, "Label2"), "z(x,y)");
-        FormInput::Choose(form, "Combo2", "Curve");
-        EXPECT_EQ(LabelOf(form, "Label17"), "Min x[y]");
-        EXPECT_TRUE(Hidden(form, "Text8"));
-        EXPECT_EQ(FormTest::Find<QCheckBox>(form, "Check4").text(), "Show Tangent Line");
-        FormInput::Choose(form, "Combo2", "Surface");
-        FormInput::Choose(form, "Combo3", "f(x,y,z)=0");
-        EXPECT_EQ(LabelOf(form, "Label2"), "f(x,y,z)");
-        EXPECT_FALSE(Hidden(form, "Text21"));
-        EXPECT_TRUE(FormTest::Find<QRadioButton>(form, "Option4").isChecked());
-        EXPECT_FALSE(FormTest::Find<QRadioButton>(form, "Option16").isEnabled());
-        FormInput::Choose(form, "Combo1", "Cylindrical");
-        EXPECT_EQ(LabelOf(form, "Label2"), "f(a,r,z)");
-        EXPECT_EQ(LabelOf(form, "Label26"), "Steps z");
-        FormInput::Choose(form, "Combo1", "Cartesian");
-        FormInput::Choose(form, "Combo3", "z=f(x,y)");
-        EXPECT_TRUE(Hidden(form, "Text21"));
+        EXPECT_EQ(LabelOf(form, "firstExpressionLabel"), "z(x,y)");
+        FormInput::Choose(form, "graphType", "Curve");
+        EXPECT_EQ(LabelOf(form, "minULabel"), "Min x[y]");
+        EXPECT_TRUE(Hidden(form, "minV"));
+        EXPECT_EQ(FormTest::Find<QCheckBox>(form, "showTangent").text(), "Show Tangent Line");
+        FormInput::Choose(form, "graphType", "Surface");
+        FormInput::Choose(form, "form", "f(x,y,z)=0");
+        EXPECT_EQ(LabelOf(form, "firstExpressionLabel"), "f(x,y,z)");
+        EXPECT_FALSE(Hidden(form, "stepsW"));
+        EXPECT_TRUE(FormTest::Find<QRadioButton>(form, "singleFill").isChecked());
+        EXPECT_FALSE(FormTest::Find<QRadioButton>(form, "colourMapFill").isEnabled());
+        FormInput::Choose(form, "coordinate", "Cylindrical");
+        EXPECT_EQ(LabelOf(form, "firstExpressionLabel"), "f(a,r,z)");
+        EXPECT_EQ(LabelOf(form, "stepsWLabel"), "Steps z");
+        FormInput::Choose(form, "coordinate", "Cartesian");
+        FormInput::Choose(form, "form", "z=f(x,y)");
+        EXPECT_TRUE(Hidden(form, "stepsW"));
         FormTest::Screenshot(form, "function-surface");
 
-        FormInput::Type(form, "Text1", "square");
-        FormInput::Type(form, "Text2", "0");
-        FormInput::Type(form, "Text5", "1");
-        FormInput::Type(form, "Text6", "4");
-        FormInput::Type(form, "Text7", "0.5");
-        FormInput::Type(form, "Text8", "1,0");
-        FormInput::Type(form, "Text9", "3");
-        FormInput::Type(form, "Text10", "4");
+        FormInput::Type(form, "graphName", "square");
+        FormInput::Type(form, "firstExpression", "0");
+        FormInput::Type(form, "minU", "1");
+        FormInput::Type(form, "maxU", "4");
+        FormInput::Type(form, "stepsU", "0.5");
+        FormInput::Type(form, "minV", "1,0");
+        FormInput::Type(form, "maxV", "3");
+        FormInput::Type(form, "stepsV", "4");
         FormInput::Click(form, "Command1");
         EXPECT_TRUE(form.isVisible()) << "refused: the dialog stays open";
-        EXPECT_EQ(FormTest::TextOf(form, "Text8"), "1.0") << "the cleaned text is shown";
-        FormInput::Type(form, "Text7", "6");
+        EXPECT_EQ(FormTest::TextOf(form, "minV"), "1.0") << "the cleaned text is shown";
+        FormInput::Type(form, "stepsU", "6");
         FormInput::Click(form, "Command1");
     });
     user.AnswerMessage("Steps x,y ,a,r or b must be larger than 1.", QMessageBox::Ok);
@@ -83,7 +83,7 @@ void MakeSurface(ScenarioWindow& user) {
     // Cancel changes nothing; the toolbar button opens the same dialog.
     const std::string text = graph->Save();
     user.AnswerDialog(kTitle, [](QDialog& form) {
-        FormInput::Type(form, "Text2", "1");
+        FormInput::Type(form, "firstExpression", "1");
         FormInput::Click(form, "Command2");
     });
     user.Button("barGeomLengTai");
@@ -118,12 +118,12 @@ void EditByDoubleClick(ScenarioWindow& user) {
     EXPECT_FALSE(form->isModal());
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::Tool)) << "stays above the main window";
     EXPECT_EQ(form->parentWidget(), &user.Window());
-    EXPECT_EQ(FormTest::TextOf(*form, "Text1"), "square");
-    EXPECT_EQ(LabelOf(*form, "Label2"), "z(x,y)");
-    EXPECT_TRUE(FormTest::Find<QRadioButton>(*form, "Option4").isChecked());
+    EXPECT_EQ(FormTest::TextOf(*form, "graphName"), "square");
+    EXPECT_EQ(LabelOf(*form, "firstExpressionLabel"), "z(x,y)");
+    EXPECT_TRUE(FormTest::Find<QRadioButton>(*form, "singleFill").isChecked());
     FormTest::Screenshot(*form, "function-surface-edit");
-    FormInput::Type(*form, "Text1", "tile");
-    FormInput::Type(*form, "Text2", "0.5");
+    FormInput::Type(*form, "graphName", "tile");
+    FormInput::Type(*form, "firstExpression", "0.5");
     FormInput::Click(*form, "Command1");
     QApplication::processEvents();
     EXPECT_EQ(OpenGraphDialog(), nullptr);
@@ -140,10 +140,10 @@ void EditByDoubleClick(ScenarioWindow& user) {
     user.DoubleClick(user.At(-3, -3));
     form = OpenGraphDialog();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(FormTest::TextOf(*form, "Text1"), "line");
+    EXPECT_EQ(FormTest::TextOf(*form, "graphName"), "line");
     const std::string squareText = square->Save(), curveText = curve->Save();
     const size_t before = Doc().undo.gUndoNum();
-    FormInput::Type(*form, "Text1", "changed");
+    FormInput::Type(*form, "graphName", "changed");
     FormInput::Click(*form, "Command2");
     QApplication::processEvents();
     EXPECT_EQ(OpenGraphDialog(), nullptr);

@@ -57,10 +57,10 @@ protected:
 struct LayoutCase {
     int coordinate, graphType, form;
     std::vector<std::string> forms;
-    std::string expressions[3];  // Label2 to Label4; empty: hidden
-    std::string first[3];        // Label17 to Label19
-    std::string second[3];       // Label20 to Label22; empty: hidden
-    std::string third[3];        // Label24 to Label26; empty: min and max shown as they were, steps hidden
+    std::string expressions[3];  // the three expression rows; empty: hidden
+    std::string first[3];        // min, max and steps of the first range
+    std::string second[3];       // of the second range; empty: hidden
+    std::string third[3];        // of the third range; empty: min and max shown as they were, steps hidden
     bool analyses, position, secondPosition;
 };
 
@@ -113,32 +113,32 @@ TEST_F(FunctionSurfaceDialogTest, EveryCoordinateTypeAndFormListsLabelsShowsAndE
         d.ChooseGraphType(c.graphType);
         d.ChooseCoordinate(c.coordinate);
         d.ChooseForm(c.form);
-        EXPECT_EQ(d.Combo3Entries, c.forms);
-        ExpectRow(d.Label2, c.expressions[0], "Label2");
-        ExpectRow(d.Label3, c.expressions[1], "Label3");
-        ExpectRow(d.Label4, c.expressions[2], "Label4");
-        ExpectRow(d.Label17, c.first[0], "Label17");
-        ExpectRow(d.Label18, c.first[1], "Label18");
-        ExpectRow(d.Label19, c.first[2], "Label19");
-        ExpectRow(d.Label20, c.second[0], "Label20");
-        ExpectRow(d.Label21, c.second[1], "Label21");
-        ExpectRow(d.Label22, c.second[2], "Label22");
+        EXPECT_EQ(d.formEntries, c.forms);
+        ExpectRow(d.firstExpressionLabel, c.expressions[0], "firstExpressionLabel");
+        ExpectRow(d.secondExpressionLabel, c.expressions[1], "secondExpressionLabel");
+        ExpectRow(d.thirdExpressionLabel, c.expressions[2], "thirdExpressionLabel");
+        ExpectRow(d.minULabel, c.first[0], "minULabel");
+        ExpectRow(d.maxULabel, c.first[1], "maxULabel");
+        ExpectRow(d.stepsULabel, c.first[2], "stepsULabel");
+        ExpectRow(d.minVLabel, c.second[0], "minVLabel");
+        ExpectRow(d.maxVLabel, c.second[1], "maxVLabel");
+        ExpectRow(d.stepsVLabel, c.second[2], "stepsVLabel");
         if (c.third[0].empty()) {
-            EXPECT_TRUE(d.Label24.shown && d.Label25.shown);
-            EXPECT_FALSE(d.Label26.shown);
+            EXPECT_TRUE(d.minWLabel.shown && d.maxWLabel.shown);
+            EXPECT_FALSE(d.stepsWLabel.shown);
         } else {
-            ExpectRow(d.Label24, c.third[0], "Label24");
-            ExpectRow(d.Label25, c.third[1], "Label25");
-            ExpectRow(d.Label26, c.third[2], "Label26");
+            ExpectRow(d.minWLabel, c.third[0], "minWLabel");
+            ExpectRow(d.maxWLabel, c.third[1], "maxWLabel");
+            ExpectRow(d.stepsWLabel, c.third[2], "stepsWLabel");
         }
         EXPECT_EQ(d.analysesEnabled, c.analyses);
         EXPECT_EQ(d.positionEnabled, c.position);
         EXPECT_EQ(d.secondPositionEnabled, c.secondPosition);
         const bool implicitSurface = c.form == 2;
-        EXPECT_EQ(d.fill, implicitSurface ? Fill::Option4 : Fill::Option16);
+        EXPECT_EQ(d.fill, implicitSurface ? Fill::Single : Fill::ColourMap);
         EXPECT_EQ(d.gradientsEnabled, !implicitSurface);
-        EXPECT_EQ(d.Check4Caption, c.graphType == 0 ? "Show Tangent Line" : "Show Tangent Plane");
-        EXPECT_EQ(d.Check5Caption, c.graphType == 0 ? "Show Normal Plane" : "Show Normal Line");
+        EXPECT_EQ(d.tangentCaption, c.graphType == 0 ? "Show Tangent Line" : "Show Tangent Plane");
+        EXPECT_EQ(d.normalCaption, c.graphType == 0 ? "Show Normal Plane" : "Show Normal Line");
     }
 }
 
@@ -147,65 +147,67 @@ TEST_F(FunctionSurfaceDialogTest, FormPositionSurvivesAChangeOfCoordinatesOrType
     d.ChooseCoordinate(1);
     d.ChooseForm(1);
     d.ChooseCoordinate(2);
-    EXPECT_EQ(d.Combo3Index, 1);
-    EXPECT_EQ(d.Label2.caption, "a(u,v)");
-    EXPECT_EQ(d.Label3.caption, "b(u,v)");
+    EXPECT_EQ(d.formIndex, 1);
+    EXPECT_EQ(d.firstExpressionLabel.caption, "a(u,v)");
+    EXPECT_EQ(d.secondExpressionLabel.caption, "b(u,v)");
 
     d.ChooseForm(2);
-    EXPECT_EQ(d.Label24.caption, "Min r");
+    EXPECT_EQ(d.minWLabel.caption, "Min r");
     d.ChooseForm(0);
     d.ChooseCoordinate(0);
-    EXPECT_EQ(d.Combo3Entries[size_t(d.Combo3Index)], "z=f(x,y)");
-    EXPECT_EQ(d.Label24.caption, "Min r") << "kept from the last implicit form";
+    EXPECT_EQ(d.formEntries[size_t(d.formIndex)], "z=f(x,y)");
+    EXPECT_EQ(d.minWLabel.caption, "Min r") << "kept from the last implicit form";
     d.ChooseForm(2);
-    EXPECT_EQ(d.Label24.caption, "Min z");
+    EXPECT_EQ(d.minWLabel.caption, "Min z");
 
-    d.Text3 = "typed";
-    d.fill = Fill::Option1;
+    d.secondExpression = "typed";
+    d.fill = Fill::LeftToRight;
     d.ChooseForm(1);
-    EXPECT_EQ(d.Text3, "typed") << "a change of form writes no field";
-    EXPECT_EQ(d.fill, Fill::Option16) << "every form choice selects the colour map again";
+    EXPECT_EQ(d.secondExpression, "typed") << "a change of form writes no field";
+    EXPECT_EQ(d.fill, Fill::ColourMap) << "every form choice selects the colour map again";
 }
 
 TEST_F(FunctionSurfaceDialogTest, AnImplicitSurfaceTurnedIntoACurveTakesTheLastCurveForm) {
     FunctionSurfaceDialog d = Opened();
     d.ChooseForm(2);
     d.ChooseGraphType(0);
-    ASSERT_EQ(d.Combo3Entries.size(), 2u);
-    EXPECT_EQ(d.Combo3Index, 1);
-    EXPECT_EQ(d.Label2.caption, "x(u)");
-    EXPECT_EQ(d.Label17.caption, "Min u");
-    EXPECT_FALSE(d.Label26.shown);
-    EXPECT_EQ(d.fill, Fill::Option16);
+    ASSERT_EQ(d.formEntries.size(), 2u);
+    EXPECT_EQ(d.formIndex, 1);
+    EXPECT_EQ(d.firstExpressionLabel.caption, "x(u)");
+    EXPECT_EQ(d.minULabel.caption, "Min u");
+    EXPECT_FALSE(d.stepsWLabel.shown);
+    EXPECT_EQ(d.fill, Fill::ColourMap);
 }
 
 // ---- Opening ------------------------------------------------------------------------------------
 
 TEST_F(FunctionSurfaceDialogTest, ANewGraphOpensWithTheDefaults) {
     const FunctionSurfaceDialog d = Opened();
-    EXPECT_EQ(d.Text1, "Untitled");
-    EXPECT_EQ(d.Combo1Index, 0);
-    EXPECT_EQ(d.Combo2Index, 1);
-    EXPECT_EQ(d.Combo3Index, 0);
-    EXPECT_EQ(d.Combo3Entries, kCartesianSurface);
-    EXPECT_EQ(d.Label2.caption, "z(x,y)");
-    EXPECT_EQ(d.Text2, "u");
-    const std::vector<std::string> domain = {d.Text5, d.Text6, d.Text7,  d.Text8, d.Text9,
-                                             d.Text10, d.Text19, d.Text20, d.Text21};
+    EXPECT_EQ(d.graphName, "Untitled");
+    EXPECT_EQ(d.coordinateIndex, 0);
+    EXPECT_EQ(d.graphTypeIndex, 1);
+    EXPECT_EQ(d.formIndex, 0);
+    EXPECT_EQ(d.formEntries, kCartesianSurface);
+    EXPECT_EQ(d.firstExpressionLabel.caption, "z(x,y)");
+    EXPECT_EQ(d.firstExpression, "u");
+    const std::vector<std::string> domain = {d.minU, d.maxU, d.stepsU, d.minV, d.maxV,
+                                             d.stepsV, d.minW, d.maxW, d.stepsW};
     EXPECT_EQ(domain, (std::vector<std::string>{"-3", "3", "30", "-3", "3", "30", "-3", "3", "20"}));
-    EXPECT_EQ(d.fill, Fill::Option16);
-    EXPECT_EQ(d.Combo4Index, 0);
-    EXPECT_EQ(d.Picture2, 255);
-    EXPECT_EQ(d.Picture4, 255);
-    EXPECT_EQ(d.Picture3, 0xFF0000);
-    EXPECT_EQ(d.List1Index, 3);
+    EXPECT_EQ(d.fill, Fill::ColourMap);
+    EXPECT_EQ(d.colourMapIndex, 0);
+    EXPECT_EQ(d.firstColourBox, 255);
+    EXPECT_EQ(d.singleColourBox, 255);
+    EXPECT_EQ(d.secondColourBox, 0xFF0000);
+    EXPECT_EQ(d.materialIndex, 3);
     EXPECT_EQ(d.MaterialCode, 4);
     EXPECT_EQ(d.ShowChoice, 3);
     EXPECT_EQ(d.SmoothnessChoice, 3);
     EXPECT_EQ(d.TexModeChoice, 1);
-    EXPECT_EQ(d.Slider1, 0);
-    EXPECT_FALSE(d.Check1 || d.Check2 || d.Check3 || d.Check4 || d.Check5 || d.Check6 || d.Check7);
-    EXPECT_TRUE(d.Text14.empty() && d.Text15.empty() && d.Text16.empty() && d.Text17.empty() && d.Text18.empty());
+    EXPECT_EQ(d.transparency, 0);
+    EXPECT_FALSE(d.showColourMap || d.showContour || d.showVector || d.showTangent || d.showNormal || d.showTexture ||
+                 d.transparent);
+    EXPECT_TRUE(d.tangentX.empty() && d.normalX.empty() && d.tangentY.empty() && d.normalY.empty() &&
+                d.textureFile.empty());
     EXPECT_TRUE(d.EditedID().empty());
 }
 
@@ -214,8 +216,8 @@ struct OpeningCase {
     CSurface::Definition definition;
     int32_t form;
     int coordinate, graphType, position;
-    std::string texts[3];  // Text2 to Text4
-    std::string label2;
+    std::string expressions[3];
+    std::string firstLabel;
 };
 
 TEST_F(FunctionSurfaceDialogTest, EachKindOfGraphOpensWithItsFormAndExpressions) {
@@ -239,13 +241,13 @@ TEST_F(FunctionSurfaceDialogTest, EachKindOfGraphOpensWithItsFormAndExpressions)
         Add(graph);
         const FunctionSurfaceDialog d = Editing(c.definition.id);
         EXPECT_EQ(d.EditedID(), c.definition.id);
-        EXPECT_EQ(d.Combo1Index, c.coordinate);
-        EXPECT_EQ(d.Combo2Index, c.graphType);
-        EXPECT_EQ(d.Combo3Index, c.position);
-        EXPECT_EQ(d.Text2, c.texts[0]);
-        EXPECT_EQ(d.Text3, c.texts[1]);
-        EXPECT_EQ(d.Text4, c.texts[2]);
-        EXPECT_EQ(d.Label2.caption, c.label2);
+        EXPECT_EQ(d.coordinateIndex, c.coordinate);
+        EXPECT_EQ(d.graphTypeIndex, c.graphType);
+        EXPECT_EQ(d.formIndex, c.position);
+        EXPECT_EQ(d.firstExpression, c.expressions[0]);
+        EXPECT_EQ(d.secondExpression, c.expressions[1]);
+        EXPECT_EQ(d.thirdExpression, c.expressions[2]);
+        EXPECT_EQ(d.firstExpressionLabel.caption, c.firstLabel);
     }
 }
 
@@ -255,12 +257,12 @@ TEST_F(FunctionSurfaceDialogTest, OpeningRestoresTheLookAndClampsCodesBeyondTheL
         float alpha;
         int32_t coordType;
         Fill fill;
-        int32_t list, slider, coordinate;
+        int32_t materialIndex, transparency, coordinate;
     };
     const Case cases[] = {
-        {2, 2, 13, 0.25f, 3, Fill::Option3, 12, 2, 0},  {3, 2, 1, 0.75f, 4, Fill::Option2, 0, 8, 1},
-        {5, 2, 4, 0.3f, 5, Fill::Option16, 3, 3, 2},    {5, 1, 4, 1, 3, Fill::Option4, 3, 10, 0},
-        {1, 2, 0, -1, 2, Fill::Option1, 0, 0, 0},       {4, 3, 99, 5, 9, Fill::Option4, 12, 10, 2},
+        {2, 2, 13, 0.25f, 3, Fill::FrontToBack, 12, 2, 0}, {3, 2, 1, 0.75f, 4, Fill::TopToBottom, 0, 8, 1},
+        {5, 2, 4, 0.3f, 5, Fill::ColourMap, 3, 3, 2},      {5, 1, 4, 1, 3, Fill::Single, 3, 10, 0},
+        {1, 2, 0, -1, 2, Fill::LeftToRight, 0, 0, 0},      {4, 3, 99, 5, 9, Fill::Single, 12, 10, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fillStyle << " " << c.material << " " << c.alpha << " " << c.coordType);
@@ -273,16 +275,16 @@ TEST_F(FunctionSurfaceDialogTest, OpeningRestoresTheLookAndClampsCodesBeyondTheL
         Add(s);
         const FunctionSurfaceDialog d = Editing("SF0001");
         EXPECT_EQ(d.fill, c.fill);
-        EXPECT_EQ(d.List1Index, c.list);
-        EXPECT_EQ(d.MaterialCode, c.list + 1);
-        EXPECT_EQ(d.Slider1, c.slider);
-        EXPECT_EQ(d.Combo1Index, c.coordinate);
-        EXPECT_EQ(d.Picture2, 0x00FF00);
-        EXPECT_EQ(d.Picture3, 0x00FFFF);
-        EXPECT_EQ(d.Picture4, 0x00FFFF);
+        EXPECT_EQ(d.materialIndex, c.materialIndex);
+        EXPECT_EQ(d.MaterialCode, c.materialIndex + 1);
+        EXPECT_EQ(d.transparency, c.transparency);
+        EXPECT_EQ(d.coordinateIndex, c.coordinate);
+        EXPECT_EQ(d.firstColourBox, 0x00FF00);
+        EXPECT_EQ(d.secondColourBox, 0x00FFFF);
+        EXPECT_EQ(d.singleColourBox, 0x00FFFF);
         EXPECT_EQ(d.ShowChoice, 2);
         EXPECT_EQ(d.SmoothnessChoice, 1);
-        EXPECT_TRUE(d.Check7);
+        EXPECT_TRUE(d.transparent);
     }
 }
 
@@ -298,8 +300,8 @@ const BuildCase kBuilds[] = {
     {"cylindrical explicit surface, gradient top to bottom",
      [](FunctionSurfaceDialog& d) {
          d.ChooseCoordinate(1);
-         d.Text2 = "r * 2";
-         d.fill = Fill::Option2;
+         d.firstExpression = "r * 2";
+         d.fill = Fill::TopToBottom;
      },
      "SF0001 @Untitled@ 2 2 4 3 255 16711680 0 0 4 3 3 1 @@ @a@ @r@ @r*2@ 30 30 @-3@ @3@ @-3@ @3@ -3 3 20 0 1 0 0 "
      "@@ 0 0 0 0 0 0 0 0 0 0;;"},
@@ -308,21 +310,22 @@ const BuildCase kBuilds[] = {
          d.ChooseGraphType(0);
          d.ChooseCoordinate(2);
          d.ChooseForm(1);
-         d.Text1 = "helix";
-         d.Text2 = "1", d.Text3 = "u", d.Text4 = "u/2", d.Text5 = " 0 ", d.Text6 = "pi", d.Text7 = "1.5";
-         d.Text8 = "#", d.Text10 = "0";  // hidden for a curve: neither read nor checked
-         d.fill = Fill::Option4;
-         d.Check4 = true, d.Text14 = "1";
+         d.graphName = "helix";
+         d.firstExpression = "1", d.secondExpression = "u", d.thirdExpression = "u/2";
+         d.minU = " 0 ", d.maxU = "pi", d.stepsU = "1.5";
+         d.minV = "#", d.stepsV = "0";  // hidden for a curve: neither read nor checked
+         d.fill = Fill::Single;
+         d.showTangent = true, d.tangentX = "1";
      },
      "C30001 @helix@ 1 3 5 4 255 255 0 0 4 3 3 1 @@ @1@ @u@ @u/2@ 2 2 @0@ @pi@ @0@ @pi@ -3 3 20 0 1 0 0 @@ 0 0 0 0 "
      "1 1 1 0 0 0 0 0;;"},
     {"Cartesian implicit surface, texture, transparency, material, grid",
      [](FunctionSurfaceDialog& d) {
          d.ChooseForm(2);
-         d.Text2 = "x^2+y^2+z^2-4", d.Text7 = "8", d.Text10 = "8";
-         d.Text19 = "-2.5", d.Text20 = "2,5", d.Text21 = "10.5";
-         d.Check6 = true, d.TexModeChoice = 2;
-         d.Check7 = true, d.Slider1 = 7;
+         d.firstExpression = "x^2+y^2+z^2-4", d.stepsU = "8", d.stepsV = "8";
+         d.minW = "-2.5", d.maxW = "2,5", d.stepsW = "10.5";
+         d.showTexture = true, d.TexModeChoice = 2;
+         d.transparent = true, d.transparency = 7;
          d.ChooseMaterial(12);
          d.ShowChoice = 2, d.SmoothnessChoice = 1;
      },
@@ -330,11 +333,11 @@ const BuildCase kBuilds[] = {
      "1 0.7 @ @ 0 0 0 0 0 0 0 0 0 0;;"},
     {"Cartesian explicit surface, colour map, analyses, tangent and normal",
      [](FunctionSurfaceDialog& d) {
-         d.Text2 = "x*y", d.Text7 = "2.5", d.Text10 = "30 steps";
-         d.Combo4Index = 1;
-         d.Check1 = d.Check2 = d.Check3 = true;
-         d.Check4 = true, d.Text14 = "1", d.Text16 = "2";
-         d.Check5 = true;
+         d.firstExpression = "x*y", d.stepsU = "2.5", d.stepsV = "30 steps";
+         d.colourMapIndex = 1;
+         d.showColourMap = d.showContour = d.showVector = true;
+         d.showTangent = true, d.tangentX = "1", d.tangentY = "2";
+         d.showNormal = true;
      },
      "SF0001 @Untitled@ 2 2 3 5 255 16711680 0 0 4 3 3 1 @Earth@ @x@ @y@ @x*y@ 2 30 @-3@ @3@ @-3@ @3@ -3 3 20 0 1 0 0 "
      "@@ 1 1 1 10 1 1 1 2 1 1 0 0 0 0;;"},
@@ -347,7 +350,7 @@ TEST_F(FunctionSurfaceDialogTest, OkMapsTheControlsToTheGraphARecordWouldGive) {
         DocumentIO::ResetUndo();
         FunctionSurfaceDialog d = Opened();
         c.fill(d);
-        ASSERT_TRUE(d.Command1_Click());
+        ASSERT_TRUE(d.Ok());
         ASSERT_EQ(Doc().gSurfaces.count(), 1);
         EXPECT_EQ(Doc().gSurfaces.Item(1)->Save(), c.record);
         EXPECT_EQ(Snapshots(), 1u);
@@ -358,21 +361,21 @@ TEST_F(FunctionSurfaceDialogTest, OkMapsTheControlsToTheGraphARecordWouldGive) {
 TEST_F(FunctionSurfaceDialogTest, NewGraphsTakeTheNextSerialAndOneThatDoesNotSampleSpendsIt) {
     Doc().gIDNum = 41;
     FunctionSurfaceDialog d = Opened();
-    d.Text2 = "sin(x";
-    EXPECT_FALSE(d.Command1_Click());
+    d.firstExpression = "sin(x";
+    EXPECT_FALSE(d.Ok());
     EXPECT_EQ(Doc().gSurfaces.count(), 0);
     EXPECT_EQ(Doc().gIDNum, 42);
     EXPECT_EQ(Snapshots(), 0u);
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].title, "Syntax Error") << "the reason the graph was not made";
-    d.Text2 = "sin(x)";
-    ASSERT_TRUE(d.Command1_Click());
+    d.firstExpression = "sin(x)";
+    ASSERT_TRUE(d.Ok());
     EXPECT_EQ(Doc().gSurfaces.Item(1)->ID, "SF0043");
 
     Doc().gIDNum = 12344;
     FunctionSurfaceDialog curve = Opened();
     curve.ChooseGraphType(0);
-    ASSERT_TRUE(curve.Command1_Click());
+    ASSERT_TRUE(curve.Ok());
     EXPECT_EQ(Doc().gSurfaces.Item(2)->ID, "C312345");
     EXPECT_EQ(Snapshots(), 2u);
 }
@@ -386,30 +389,30 @@ struct RefusalCase {
 
 TEST_F(FunctionSurfaceDialogTest, BadFieldsAreRefusedWithTheirMessageAndNothingChanges) {
     const RefusalCase cases[] = {
-        {"a character not allowed", [](FunctionSurfaceDialog& d) { d.Text2 = "x#y", d.Text7 = "0"; },
+        {"a character not allowed", [](FunctionSurfaceDialog& d) { d.firstExpression = "x#y", d.stepsU = "0"; },
          "Illegal data exist.", "Error"},
-        {"a minimum of blanks", [](FunctionSurfaceDialog& d) { d.Text5 = "   "; }, "Input all parameters please.", "Note"},
-        {"empty steps", [](FunctionSurfaceDialog& d) { d.Text7 = ""; }, "Input all parameters please.", "Note"},
-        {"explicit steps below 1", [](FunctionSurfaceDialog& d) { d.Text7 = "0.9"; },
+        {"a minimum of blanks", [](FunctionSurfaceDialog& d) { d.minU = "   "; }, "Input all parameters please.", "Note"},
+        {"empty steps", [](FunctionSurfaceDialog& d) { d.stepsU = ""; }, "Input all parameters please.", "Note"},
+        {"explicit steps below 1", [](FunctionSurfaceDialog& d) { d.stepsU = "0.9"; },
          "Steps x,y ,a,r or b must be larger than 1.", "Note"},
-        {"explicit second steps below 1", [](FunctionSurfaceDialog& d) { d.Text10 = "0"; },
+        {"explicit second steps below 1", [](FunctionSurfaceDialog& d) { d.stepsV = "0"; },
          "Steps y(or r,b) must be larger than 1.", "Note"},
-        {"parametric steps below 1", [](FunctionSurfaceDialog& d) { d.ChooseForm(1), d.Text7 = "-2"; },
+        {"parametric steps below 1", [](FunctionSurfaceDialog& d) { d.ChooseForm(1), d.stepsU = "-2"; },
          "Steps u must be larger than 1.", "Note"},
-        {"parametric second steps below 1", [](FunctionSurfaceDialog& d) { d.ChooseForm(1), d.Text10 = "0.4"; },
+        {"parametric second steps below 1", [](FunctionSurfaceDialog& d) { d.ChooseForm(1), d.stepsV = "0.4"; },
          "Steps v must be larger than 1.", "Note"},
-        {"empty Min z", [](FunctionSurfaceDialog& d) { d.Text19 = ""; }, "Illegal data exist.", "Error"},
-        {"a word as Max z", [](FunctionSurfaceDialog& d) { d.Text20 = "top"; }, "Illegal data exist.", "Error"},
-        {"empty Steps z of an implicit surface", [](FunctionSurfaceDialog& d) { d.ChooseForm(2), d.Text21 = ""; },
+        {"empty Min z", [](FunctionSurfaceDialog& d) { d.minW = ""; }, "Illegal data exist.", "Error"},
+        {"a word as Max z", [](FunctionSurfaceDialog& d) { d.maxW = "top"; }, "Illegal data exist.", "Error"},
+        {"empty Steps z of an implicit surface", [](FunctionSurfaceDialog& d) { d.ChooseForm(2), d.stepsW = ""; },
          "Illegal data exist.", "Error"},
-        {"steps beyond a Long", [](FunctionSurfaceDialog& d) { d.Text7 = "1e12"; }, "Illegal data exist.", "Error"},
+        {"steps beyond a Long", [](FunctionSurfaceDialog& d) { d.stepsU = "1e12"; }, "Illegal data exist.", "Error"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
         ui_.messages.clear();
         FunctionSurfaceDialog d = Opened();
         c.fill(d);
-        EXPECT_FALSE(d.Command1_Click());
+        EXPECT_FALSE(d.Ok());
         ASSERT_EQ(ui_.messages.size(), 1u);
         EXPECT_EQ(ui_.messages[0].prompt, c.message);
         EXPECT_EQ(ui_.messages[0].title, c.title);
@@ -421,12 +424,12 @@ TEST_F(FunctionSurfaceDialogTest, BadFieldsAreRefusedWithTheirMessageAndNothingC
 
 TEST_F(FunctionSurfaceDialogTest, StepsOfOnePassAndAnImplicitSurfaceChecksNoSteps) {
     FunctionSurfaceDialog d = Opened();
-    d.Text7 = "1", d.Text10 = "1";
-    EXPECT_TRUE(d.Command1_Click());
+    d.stepsU = "1", d.stepsV = "1";
+    EXPECT_TRUE(d.Ok());
     FunctionSurfaceDialog implicit = Opened();
     implicit.ChooseForm(2);
-    implicit.Text2 = "x+y+z", implicit.Text7 = "", implicit.Text10 = "0";
-    EXPECT_TRUE(implicit.Command1_Click());
+    implicit.firstExpression = "x+y+z", implicit.stepsU = "", implicit.stepsV = "0";
+    EXPECT_TRUE(implicit.Ok());
     EXPECT_TRUE(ui_.messages.empty());
     EXPECT_EQ(Doc().gSurfaces.count(), 2);
 }
@@ -436,24 +439,24 @@ TEST_F(FunctionSurfaceDialogTest, StepsOfOnePassAndAnImplicitSurfaceChecksNoStep
 TEST_F(FunctionSurfaceDialogTest, ACancelledColourOrFileDialogChangesNothing) {
     FunctionSurfaceDialog d = Opened();
     ui_.QueueColour(0x00FF00);
-    d.PickColour(Box::Picture4);
-    EXPECT_EQ(d.Picture4, 0x00FF00);
+    d.PickColour(Box::Single);
+    EXPECT_EQ(d.singleColourBox, 0x00FF00);
     EXPECT_EQ(d.SecondColour, 0x00FF00);
-    EXPECT_EQ(d.Picture3, 0xFF0000) << "only the clicked box shows it";
-    d.PickColour(Box::Picture2);  // cancelled
-    d.PickColour(Box::Picture3);  // cancelled
+    EXPECT_EQ(d.secondColourBox, 0xFF0000) << "only the clicked box shows it";
+    d.PickColour(Box::First);   // cancelled
+    d.PickColour(Box::Second);  // cancelled
     EXPECT_EQ(ui_.colourDialogs, 3);
-    EXPECT_EQ(d.Picture2, 255);
+    EXPECT_EQ(d.firstColourBox, 255);
     EXPECT_EQ(d.FirstColour, 255);
-    EXPECT_EQ(d.Picture3, 0xFF0000);
+    EXPECT_EQ(d.secondColourBox, 0xFF0000);
     EXPECT_EQ(d.SecondColour, 0x00FF00);
 
     ui_.QueueFileName("/pictures/wood.bmp");
     d.ChooseTexture();
-    EXPECT_EQ(d.Text18, "/pictures/wood.bmp");
-    EXPECT_FALSE(d.Check6) << "choosing a file does not tick the texture";
+    EXPECT_EQ(d.textureFile, "/pictures/wood.bmp");
+    EXPECT_FALSE(d.showTexture) << "choosing a file does not tick the texture";
     d.ChooseTexture();  // cancelled
-    EXPECT_EQ(d.Text18, "/pictures/wood.bmp");
+    EXPECT_EQ(d.textureFile, "/pictures/wood.bmp");
     ASSERT_EQ(ui_.fileDialogTitles.size(), 2u);
     EXPECT_EQ(ui_.fileDialogTitles[0], "Open File");
 }
@@ -484,7 +487,7 @@ TEST_F(FunctionSurfaceDialogTest, AnEditedGraphComesBackUnchangedFromOkWithoutAS
         const auto stored = Add(graph);
         const std::string before = stored->Save();
         FunctionSurfaceDialog d = Editing(graph.ID);
-        ASSERT_TRUE(d.Command1_Click());
+        ASSERT_TRUE(d.Ok());
         EXPECT_EQ(stored->Save(), before);
         EXPECT_EQ(Snapshots(), 0u);
         EXPECT_EQ(Doc().gEditMode, 0);
@@ -497,9 +500,9 @@ TEST_F(FunctionSurfaceDialogTest, AnEditChangesTheGraphAndItsSelectionCopyWithOn
     Doc().changed.Mark(graph);
     const auto copy = Doc().gSelSurfaces.Add(*graph, graph->ID);
     FunctionSurfaceDialog d = Editing("SF0001");
-    d.Text2 = "x+y";
-    d.Text1 = "plane";
-    ASSERT_TRUE(d.Command1_Click());
+    d.firstExpression = "x+y";
+    d.graphName = "plane";
+    ASSERT_TRUE(d.Ok());
     EXPECT_EQ(graph->ExpressZ, "x+y");
     EXPECT_EQ(copy->ExpressZ, "x+y");
     EXPECT_EQ(copy->NameS, "plane");
@@ -516,8 +519,8 @@ TEST_F(FunctionSurfaceDialogTest, AnEditThatDoesNotSampleLeavesBothCopiesAsTheyW
     copy->GetPoints();
     const std::string before = graph->Save(), copyBefore = copy->Save();
     FunctionSurfaceDialog d = Editing("SF0001");
-    d.Text2 = "x*(y";
-    EXPECT_FALSE(d.Command1_Click());
+    d.firstExpression = "x*(y";
+    EXPECT_FALSE(d.Ok());
     EXPECT_EQ(graph->Save(), before);
     EXPECT_EQ(copy->Save(), copyBefore);
     EXPECT_FALSE(graph->Samples().grid.empty());
@@ -532,8 +535,8 @@ TEST_F(FunctionSurfaceDialogTest, TheDialogKeepsTheGraphItOpenedFor) {
     // A double click on the other graph while this dialog is open.
     Doc().gEditMode = 1;
     Doc().gEditID = "SF0002";
-    d.Text1 = "edited";
-    ASSERT_TRUE(d.Command1_Click());
+    d.graphName = "edited";
+    ASSERT_TRUE(d.Ok());
     EXPECT_EQ(first->NameS, "edited");
     EXPECT_EQ(second->Save(), secondBefore);
 }
@@ -542,12 +545,12 @@ TEST_F(FunctionSurfaceDialogTest, AGraphGoneWhileEditingIsReportedThenOkMakesANe
     Saddle();
     FunctionSurfaceDialog d = Editing("SF0001");
     Doc().gSurfaces.Remove("SF0001");
-    EXPECT_FALSE(d.Command1_Click());
+    EXPECT_FALSE(d.Ok());
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].prompt, "The selected object is not exist.");
     EXPECT_EQ(Doc().gEditMode, 0);
     EXPECT_EQ(Snapshots(), 0u);
-    ASSERT_TRUE(d.Command1_Click());
+    ASSERT_TRUE(d.Ok());
     EXPECT_EQ(Doc().gSurfaces.Item(1)->ID, "SF0002");
     EXPECT_EQ(Snapshots(), 1u);
 }

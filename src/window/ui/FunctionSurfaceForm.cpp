@@ -81,7 +81,7 @@ FunctionSurfaceForm::FunctionSurfaceForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("3D Function Graph Properties"));
     logic_.Form_Load();
     auto* tabs = new QTabWidget(this);
-    tabs->setObjectName("SSTab1");
+    tabs->setObjectName("tabs");
     tabs->setUsesScrollButtons(false);
     tabs->addTab(FunctionTab(), QStringLiteral("Function"));
     tabs->addTab(ColourTab(), QStringLiteral("Color"));
@@ -97,7 +97,7 @@ FunctionSurfaceForm::FunctionSurfaceForm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(tabs);
     layout->addLayout(OkCancel(this, [this] {
         Read();
-        const bool closes = logic_.Command1_Click();
+        const bool closes = logic_.Ok();
         // The cleaned texts stay in the fields of a dialog left open.
         if (!closes) Write();
         return closes;
@@ -121,10 +121,10 @@ void FunctionSurfaceForm::Run(const std::function<void()>& step) {
 
 QWidget* FunctionSurfaceForm::FunctionTab() {
     auto* tab = new QWidget;
-    auto* name = Text(tab, "Text1", logic_.Text1);
-    auto* graphType = List(tab, "Combo2", FunctionSurfaceDialog::GraphTypes(), logic_.Combo2Index);
-    auto* form = List(tab, "Combo3", logic_.Combo3Entries, logic_.Combo3Index);
-    auto* coordinate = List(tab, "Combo1", FunctionSurfaceDialog::Coordinates(), logic_.Combo1Index);
+    auto* name = Text(tab, "graphName", logic_.graphName);
+    auto* graphType = List(tab, "graphType", FunctionSurfaceDialog::GraphTypes(), logic_.graphTypeIndex);
+    auto* form = List(tab, "form", logic_.formEntries, logic_.formIndex);
+    auto* coordinate = List(tab, "coordinate", FunctionSurfaceDialog::Coordinates(), logic_.coordinateIndex);
     auto* top = new QGridLayout;
     top->addWidget(new QLabel(QStringLiteral("Name"), tab), 0, 0);
     top->addWidget(name, 0, 1);
@@ -152,28 +152,29 @@ QWidget* FunctionSurfaceForm::FunctionTab() {
         return std::pair{label, box};
     };
     auto* function = new QGroupBox(QStringLiteral("Function"), tab);
-    function->setObjectName("Frame3");
+    function->setObjectName("functionFrame");
     auto* expressions = new QFormLayout(function);
-    for (auto [labelName, textName, row, text] :
-         {std::tuple{"Label2", "Text2", &logic_.Label2, &logic_.Text2},
-          std::tuple{"Label3", "Text3", &logic_.Label3, &logic_.Text3},
-          std::tuple{"Label4", "Text4", &logic_.Label4, &logic_.Text4}}) {
+    const std::tuple<const char*, const char*, Row*, std::string*> rows[] = {
+        {"firstExpressionLabel", "firstExpression", &logic_.firstExpressionLabel, &logic_.firstExpression},
+        {"secondExpressionLabel", "secondExpression", &logic_.secondExpressionLabel, &logic_.secondExpression},
+        {"thirdExpressionLabel", "thirdExpression", &logic_.thirdExpressionLabel, &logic_.thirdExpression}};
+    for (const auto& [labelName, textName, row, text] : rows) {
         const auto [label, box] = field(function, labelName, textName, *row, *text);
         expressions->addRow(label, box);
     }
     auto* domain = new QGroupBox(QStringLiteral("Domain of Variables"), tab);
-    domain->setObjectName("Frame4");
+    domain->setObjectName("domainFrame");
     auto* grid = new QGridLayout(domain);
     const std::tuple<const char*, const char*, Row*, std::string*> cells[3][3] = {
-        {{"Label17", "Text5", &logic_.Label17, &logic_.Text5},
-         {"Label18", "Text6", &logic_.Label18, &logic_.Text6},
-         {"Label19", "Text7", &logic_.Label19, &logic_.Text7}},
-        {{"Label20", "Text8", &logic_.Label20, &logic_.Text8},
-         {"Label21", "Text9", &logic_.Label21, &logic_.Text9},
-         {"Label22", "Text10", &logic_.Label22, &logic_.Text10}},
-        {{"Label24", "Text19", &logic_.Label24, &logic_.Text19},
-         {"Label25", "Text20", &logic_.Label25, &logic_.Text20},
-         {"Label26", "Text21", &logic_.Label26, &logic_.Text21}}};
+        {{"minULabel", "minU", &logic_.minULabel, &logic_.minU},
+         {"maxULabel", "maxU", &logic_.maxULabel, &logic_.maxU},
+         {"stepsULabel", "stepsU", &logic_.stepsULabel, &logic_.stepsU}},
+        {{"minVLabel", "minV", &logic_.minVLabel, &logic_.minV},
+         {"maxVLabel", "maxV", &logic_.maxVLabel, &logic_.maxV},
+         {"stepsVLabel", "stepsV", &logic_.stepsVLabel, &logic_.stepsV}},
+        {{"minWLabel", "minW", &logic_.minWLabel, &logic_.minW},
+         {"maxWLabel", "maxW", &logic_.maxWLabel, &logic_.maxW},
+         {"stepsWLabel", "stepsW", &logic_.stepsWLabel, &logic_.stepsW}}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
             const auto& [labelName, textName, row, text] = cells[r][c];
@@ -195,12 +196,12 @@ QWidget* FunctionSurfaceForm::FunctionTab() {
     connect(coordinate, &QComboBox::activated, this, [this](int i) { Run([this, i] { logic_.ChooseCoordinate(i); }); });
     connect(graphType, &QComboBox::activated, this, [this](int i) { Run([this, i] { logic_.ChooseGraphType(i); }); });
     connect(form, &QComboBox::activated, this, [this](int i) { Run([this, i] { logic_.ChooseForm(i); }); });
-    readers_.push_back([=, this] { logic_.Text1 = Std(name->text()); });
+    readers_.push_back([=, this] { logic_.graphName = Std(name->text()); });
     writers_.push_back([=, this] {
-        SetText(name, logic_.Text1);
-        SetEntries(coordinate, FunctionSurfaceDialog::Coordinates(), logic_.Combo1Index);
-        SetEntries(graphType, FunctionSurfaceDialog::GraphTypes(), logic_.Combo2Index);
-        SetEntries(form, logic_.Combo3Entries, logic_.Combo3Index);
+        SetText(name, logic_.graphName);
+        SetEntries(coordinate, FunctionSurfaceDialog::Coordinates(), logic_.coordinateIndex);
+        SetEntries(graphType, FunctionSurfaceDialog::GraphTypes(), logic_.graphTypeIndex);
+        SetEntries(form, logic_.formEntries, logic_.formIndex);
     });
     return tab;
 }
@@ -211,19 +212,19 @@ QWidget* FunctionSurfaceForm::ColourTab() {
     auto* tab = new QWidget;
     auto* options = new QVBoxLayout;
     auto* fills = Options(tab, options,
-                          {{"Option1", "Gradient from left to right", int(Fill::Option1)},
-                           {"Option3", "Gradient from front to back", int(Fill::Option3)},
-                           {"Option2", "Gradient from top to bottom", int(Fill::Option2)},
-                           {"Option4", "Single", int(Fill::Option4)},
-                           {"Option16", "Colormap", int(Fill::Option16)}});
-    auto* single = ColourBox(tab, "Picture4");
-    auto* maps = List(tab, "Combo4", FunctionSurfaceDialog::ColourMaps(), logic_.Combo4Index);
+                          {{"leftToRightFill", "Gradient from left to right", int(Fill::LeftToRight)},
+                           {"frontToBackFill", "Gradient from front to back", int(Fill::FrontToBack)},
+                           {"topToBottomFill", "Gradient from top to bottom", int(Fill::TopToBottom)},
+                           {"singleFill", "Single", int(Fill::Single)},
+                           {"colourMapFill", "Colormap", int(Fill::ColourMap)}});
+    auto* single = ColourBox(tab, "singleColourBox");
+    auto* maps = List(tab, "colourMap", FunctionSurfaceDialog::ColourMaps(), logic_.colourMapIndex);
     auto* grid = new QGridLayout;
     grid->addLayout(options, 0, 0, 5, 1);
     grid->addWidget(single, 3, 1);
     grid->addWidget(maps, 4, 1);
-    auto* first = ColourBox(tab, "Picture2");
-    auto* second = ColourBox(tab, "Picture3");
+    auto* first = ColourBox(tab, "firstColourBox");
+    auto* second = ColourBox(tab, "secondColourBox");
     auto* colours = new QFormLayout;
     colours->addRow(QStringLiteral("First color"), first);
     colours->addRow(QStringLiteral("Second color"), second);
@@ -231,20 +232,20 @@ QWidget* FunctionSurfaceForm::ColourTab() {
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(grid);
     layout->addStretch();
-    for (auto [box, which] : {std::pair{first, Box::Picture2}, {second, Box::Picture3}, {single, Box::Picture4}})
+    for (auto [box, which] : {std::pair{first, Box::First}, {second, Box::Second}, {single, Box::Single}})
         connect(box, &QPushButton::clicked, this, [this, which] { Run([this, which] { logic_.PickColour(which); }); });
     readers_.push_back([=, this] {
         if (fills->checkedId() >= 0) logic_.fill = static_cast<Fill>(fills->checkedId());
-        logic_.Combo4Index = maps->currentIndex();
+        logic_.colourMapIndex = maps->currentIndex();
     });
     writers_.push_back([=, this] {
-        for (Fill f : {Fill::Option1, Fill::Option2, Fill::Option3, Fill::Option16})
+        for (Fill f : {Fill::LeftToRight, Fill::TopToBottom, Fill::FrontToBack, Fill::ColourMap})
             fills->button(int(f))->setEnabled(logic_.gradientsEnabled);
         Choose(fills, int(logic_.fill));
-        maps->setCurrentIndex(logic_.Combo4Index);
-        ShowColour(first, logic_.Picture2);
-        ShowColour(second, logic_.Picture3);
-        ShowColour(single, logic_.Picture4);
+        maps->setCurrentIndex(logic_.colourMapIndex);
+        ShowColour(first, logic_.firstColourBox);
+        ShowColour(second, logic_.secondColourBox);
+        ShowColour(single, logic_.singleColourBox);
     });
     return tab;
 }
@@ -252,7 +253,7 @@ QWidget* FunctionSurfaceForm::ColourTab() {
 QWidget* FunctionSurfaceForm::MaterialTab() {
     auto* tab = new QWidget;
     auto* list = new QListWidget(tab);
-    list->setObjectName("List1");
+    list->setObjectName("material");
     for (const std::string& m : FunctionSurfaceDialog::Materials()) list->addItem(Q(m));
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(new QLabel(QStringLiteral("Select a material type"), tab));
@@ -260,21 +261,22 @@ QWidget* FunctionSurfaceForm::MaterialTab() {
     readers_.push_back([=, this] {
         if (list->currentRow() >= 0) logic_.ChooseMaterial(list->currentRow());
     });
-    writers_.push_back([=, this] { list->setCurrentRow(logic_.List1Index); });
+    writers_.push_back([=, this] { list->setCurrentRow(logic_.materialIndex); });
     return tab;
 }
 
 QWidget* FunctionSurfaceForm::AppearanceTab() {
     auto* tab = new QWidget;
     auto* model = new QGroupBox(QStringLiteral("Model"), tab);
-    model->setObjectName("Frame1");
+    model->setObjectName("modelFrame");
     auto* modelRows = new QVBoxLayout(model);
-    auto* shows = Options(model, modelRows, {{"Option5", "Point", 1}, {"Option6", "Grid", 2}, {"Option7", "Surface", 3}});
+    auto* shows =
+        Options(model, modelRows, {{"showPoints", "Point", 1}, {"showGrid", "Grid", 2}, {"showSurface", "Surface", 3}});
     auto* smoothness = new QGroupBox(QStringLiteral("Smoothness"), tab);
-    smoothness->setObjectName("Frame2");
+    smoothness->setObjectName("smoothnessFrame");
     auto* smoothRows = new QVBoxLayout(smoothness);
     auto* smooths = Options(smoothness, smoothRows,
-                            {{"Option8", " Flat", 1}, {"Option9", "Smooth", 2}, {"Option10", " Smoothest", 3}});
+                            {{"flat", " Flat", 1}, {"smooth", "Smooth", 2}, {"smoothest", " Smoothest", 3}});
     auto* layout = new QHBoxLayout(tab);
     layout->addWidget(model);
     layout->addWidget(smoothness);
@@ -292,9 +294,10 @@ QWidget* FunctionSurfaceForm::AppearanceTab() {
 QWidget* FunctionSurfaceForm::SpecialTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    const std::tuple<const char*, const char*, bool*> checks[] = {{"Check1", "Add Color Map", &logic_.Check1},
-                                                                 {"Check2", "Add Contour", &logic_.Check2},
-                                                                 {"Check3", "Add Vector", &logic_.Check3}};
+    const std::tuple<const char*, const char*, bool*> checks[] = {
+        {"showColourMap", "Add Color Map", &logic_.showColourMap},
+        {"showContour", "Add Contour", &logic_.showContour},
+        {"showVector", "Add Vector", &logic_.showVector}};
     for (const auto& [name, caption, value] : checks) {
         auto* box = Check(tab, name, caption, *value);
         layout->addWidget(box);
@@ -312,12 +315,12 @@ QWidget* FunctionSurfaceForm::SpecialTab() {
 QWidget* FunctionSurfaceForm::PartialTab() {
     auto* tab = new QWidget;
     auto* frame = new QGroupBox(QStringLiteral("Show Surface"), tab);
-    frame->setObjectName("Frame5");
+    frame->setObjectName("partialFrame");
     auto* rows = new QVBoxLayout(frame);
     auto* group = Options(frame, rows,
-                          {{"Option11", "Show Surface Of Original Function", 0},
-                           {"Option12", "Show Surface Of Partial Derivative Function With Respect To X", 1},
-                           {"Option13", "Show Surface Of Partial Derivative Function With Respect To Y", 2}});
+                          {{"originalSurface", "Show Surface Of Original Function", 0},
+                           {"partialXSurface", "Show Surface Of Partial Derivative Function With Respect To X", 1},
+                           {"partialYSurface", "Show Surface Of Partial Derivative Function With Respect To Y", 2}});
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(frame);
     layout->addStretch();
@@ -331,15 +334,15 @@ QWidget* FunctionSurfaceForm::PartialTab() {
 
 QWidget* FunctionSurfaceForm::PositionTab(bool tangent) {
     auto* tab = new QWidget;
-    bool* checked = tangent ? &logic_.Check4 : &logic_.Check5;
-    std::string* x = tangent ? &logic_.Text14 : &logic_.Text15;
-    std::string* y = tangent ? &logic_.Text16 : &logic_.Text17;
-    const std::string* caption = tangent ? &logic_.Check4Caption : &logic_.Check5Caption;
-    auto* box = Check(tab, tangent ? "Check4" : "Check5", caption->c_str(), *checked);
+    bool* checked = tangent ? &logic_.showTangent : &logic_.showNormal;
+    std::string* x = tangent ? &logic_.tangentX : &logic_.normalX;
+    std::string* y = tangent ? &logic_.tangentY : &logic_.normalY;
+    const std::string* caption = tangent ? &logic_.tangentCaption : &logic_.normalCaption;
+    auto* box = Check(tab, tangent ? "showTangent" : "showNormal", caption->c_str(), *checked);
     auto* frame = new QGroupBox(QStringLiteral("Position"), tab);
-    frame->setObjectName(tangent ? "Frame6" : "Frame7");
-    auto* xBox = Text(frame, tangent ? "Text14" : "Text15", *x);
-    auto* yBox = Text(frame, tangent ? "Text16" : "Text17", *y);
+    frame->setObjectName(tangent ? "tangentPositionFrame" : "normalPositionFrame");
+    auto* xBox = Text(frame, tangent ? "tangentX" : "normalX", *x);
+    auto* yBox = Text(frame, tangent ? "tangentY" : "normalY", *y);
     auto* row = new QHBoxLayout(frame);
     row->addWidget(new QLabel(QStringLiteral("x"), frame));
     row->addWidget(xBox);
@@ -368,17 +371,17 @@ QWidget* FunctionSurfaceForm::PositionTab(bool tangent) {
 
 QWidget* FunctionSurfaceForm::TextureTab() {
     auto* tab = new QWidget;
-    auto* box = Check(tab, "Check6", "Add Texture", logic_.Check6);
-    auto* file = Text(tab, "Text18", logic_.Text18);
+    auto* box = Check(tab, "showTexture", "Add Texture", logic_.showTexture);
+    auto* file = Text(tab, "textureFile", logic_.textureFile);
     auto* browse = new QPushButton(QStringLiteral("..."), tab);
-    browse->setObjectName("Command3");
+    browse->setObjectName("browseTexture");
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(file);
     fileRow->addWidget(browse);
     auto* style = new QGroupBox(QStringLiteral("Style"), tab);
-    style->setObjectName("Frame8");
+    style->setObjectName("textureStyleFrame");
     auto* styleRows = new QVBoxLayout(style);
-    auto* modes = Options(style, styleRows, {{"Option15", "Overlap", 1}, {"Option14", "Blend", 2}});
+    auto* modes = Options(style, styleRows, {{"overlap", "Overlap", 1}, {"blend", "Blend", 2}});
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(box);
     layout->addLayout(fileRow);
@@ -386,13 +389,13 @@ QWidget* FunctionSurfaceForm::TextureTab() {
     layout->addStretch();
     connect(browse, &QPushButton::clicked, this, [this] { Run([this] { logic_.ChooseTexture(); }); });
     readers_.push_back([=, this] {
-        logic_.Check6 = box->isChecked();
-        logic_.Text18 = Std(file->text());
+        logic_.showTexture = box->isChecked();
+        logic_.textureFile = Std(file->text());
         logic_.TexModeChoice = modes->checkedId();
     });
     writers_.push_back([=, this] {
-        box->setChecked(logic_.Check6);
-        SetText(file, logic_.Text18);
+        box->setChecked(logic_.showTexture);
+        SetText(file, logic_.textureFile);
         Choose(modes, logic_.TexModeChoice);
     });
     return tab;
@@ -400,9 +403,9 @@ QWidget* FunctionSurfaceForm::TextureTab() {
 
 QWidget* FunctionSurfaceForm::TransparencyTab() {
     auto* tab = new QWidget;
-    auto* box = Check(tab, "Check7", "Transparent", logic_.Check7);
+    auto* box = Check(tab, "transparent", "Transparent", logic_.transparent);
     auto* slider = new QSlider(Qt::Horizontal, tab);
-    slider->setObjectName("Slider1");
+    slider->setObjectName("transparency");
     slider->setRange(0, 10);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setPageStep(1);
@@ -411,12 +414,12 @@ QWidget* FunctionSurfaceForm::TransparencyTab() {
     layout->addWidget(slider);
     layout->addStretch();
     readers_.push_back([=, this] {
-        logic_.Check7 = box->isChecked();
-        logic_.Slider1 = slider->value();
+        logic_.transparent = box->isChecked();
+        logic_.transparency = slider->value();
     });
     writers_.push_back([=, this] {
-        box->setChecked(logic_.Check7);
-        slider->setValue(logic_.Slider1);
+        box->setChecked(logic_.transparent);
+        slider->setValue(logic_.transparency);
     });
     return tab;
 }
