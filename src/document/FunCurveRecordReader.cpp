@@ -3,6 +3,7 @@
 
 #include "document/DocumentContainer.h"
 #include "graphs/CFunCurve.h"
+#include "graphs/GraphRecordHead.h"
 
 #include <string>
 #include <vector>
@@ -33,11 +34,7 @@ namespace RecordReaders {
 
 void ReadFunCurve(FieldCursor& fields, const ReadContext& context) {
     CFunCurve c;
-    const std::string_view writtenID = fields.Field();
-    c.NameS = fields.Text();
-    c.GraphType = fields.Int32();
-    c.FunForm = fields.Int32();
-    c.CoordType = fields.Int32();
+    const std::string_view writtenID = GraphRecordHead::Read(fields, c);
     c.DrawMode = fields.Int32();
     c.ExpressX = fields.Text();
     c.ExpressY = fields.Text();

@@ -4,6 +4,7 @@
 
 #include "common/NumberText.h"
 #include "document/DocumentContainer.h"
+#include "graphs/GraphRecordHead.h"
 
 #include <string>
 
@@ -32,11 +33,7 @@ int32_t ReadPositions(FieldCursor& fields, IndexedList<std::string>& first, Inde
 
 void ReadSurface(FieldCursor& fields, const ReadContext& context) {
     CSurface s;
-    const std::string_view writtenID = fields.Field();
-    s.NameS = fields.Text();
-    s.GraphType = fields.Int32();
-    s.FunForm = fields.Int32();
-    s.CoordType = fields.Int32();
+    const std::string_view writtenID = GraphRecordHead::Read(fields, s);
     s.FillStyle = fields.Int32();
     s.FirstColor = fields.Int32();
     s.SecondColor = fields.Int32();

@@ -90,9 +90,9 @@ void FunctionCurveDialog::PositionFrame::Reset() {
     selected = -1;
 }
 
-std::string FunctionCurveDialog::Label3() const {
-    const bool polar = Combo1Index == 1;
-    switch (Combo3Index) {
+std::string FunctionCurveDialog::ExpressionCaption() const {
+    const bool polar = coordinateIndex == 1;
+    switch (formIndex) {
         case 1: return polar ? "a(u)" : "x(u)";
         case 2:
         case 3: return polar ? "f(a,r)" : "f(x,y)";
@@ -110,21 +110,21 @@ void FunctionCurveDialog::Form_Load() {
 }
 
 void FunctionCurveDialog::Load(const CFunCurve& c) {
-    Combo18Index = c.LineStyle - 1;
-    Check3 = c.Show2DCurve;
-    Text1 = c.NameS;
-    Combo1Index = c.CoordType - 1;
+    lineStyleIndex = c.LineStyle - 1;
+    showGraph = c.Show2DCurve;
+    name = c.NameS;
+    coordinateIndex = c.CoordType - 1;
     const int32_t items[] = {-1, 2, 0, 1, 3};
-    Combo3Index = c.FunForm >= 1 && c.FunForm <= 4 ? items[c.FunForm] : -1;
-    Text2 = c.Form() == CurveForm::Parametric ? c.ExpressX : c.ExpressY;
-    Text3 = c.Form() == CurveForm::Parametric ? c.ExpressY : "";
-    Text4 = c.MinU;
-    Text5 = c.MaxU;
-    Text6 = std::to_string(c.StepU);
-    Text10 = ShownNumber::Format(c.MinV);
-    Text11 = ShownNumber::Format(c.MaxV);
-    LineColour = c.LineColor;
-    Combo2Text = std::to_string(c.LineWidth);
+    formIndex = c.FunForm >= 1 && c.FunForm <= 4 ? items[c.FunForm] : -1;
+    expression = c.Form() == CurveForm::Parametric ? c.ExpressX : c.ExpressY;
+    secondExpression = c.Form() == CurveForm::Parametric ? c.ExpressY : "";
+    minU = c.MinU;
+    maxU = c.MaxU;
+    stepsU = std::to_string(c.StepU);
+    minV = ShownNumber::Format(c.MinV);
+    maxV = ShownNumber::Format(c.MaxV);
+    lineColour = c.LineColor;
+    lineWidthText = std::to_string(c.LineWidth);
     if (c.Form() != CurveForm::Explicit) return;
     const auto look = [](Look& l, bool show, int32_t colour, int32_t width, int32_t symbol) {
         l = {show, colour, std::to_string(width), symbol - 1};
@@ -139,10 +139,10 @@ void FunctionCurveDialog::Load(const CFunCurve& c) {
     look(minimum, c.ShowMin, c.MinColor, c.MinSize, c.MinSymbol);
     look(inflexion, c.ShowInflexion, c.GuaiColor, c.GuaiSize, c.GuaiSymbol);
     look(root, c.ShowRoot, c.RootColor, c.RootSize, c.RootSymbol);
-    Check4 = c.ShowIntegral, IntColour = c.IntColor;
-    Text13 = ShownNumber::Format(c.IntFrom), Text14 = ShownNumber::Format(c.IntTo);
-    Check13 = c.ShowLength;
-    Text17 = ShownNumber::Format(c.LenFrom), Text18 = ShownNumber::Format(c.LenTo);
+    showIntegral = c.ShowIntegral, integralColour = c.IntColor;
+    integralFrom = ShownNumber::Format(c.IntFrom), integralTo = ShownNumber::Format(c.IntTo);
+    showLength = c.ShowLength;
+    lengthFrom = ShownNumber::Format(c.LenFrom), lengthTo = ShownNumber::Format(c.LenTo);
     curvaturePositions = {c.CurvPosType == 1, c.CurvPosExp, "", Entries(c.CurvX), -1};
     tangentPositions = {c.QiePosType == 1, c.QiePosExp, "", Entries(c.QieX), -1};
     normalPositions = {c.NmlPosType == 1, c.NmlPosExp, "", Entries(c.NmlX), -1};
@@ -151,36 +151,36 @@ void FunctionCurveDialog::Load(const CFunCurve& c) {
 bool FunctionCurveDialog::Clean() {
     using ExpressionText::CleanExpressionText;
     using ExpressionText::CleanNumberText;
-    for (std::string* box : {&Text2, &Text4, &Text5})
+    for (std::string* box : {&expression, &minU, &maxU})
         if (!CleanWith(CleanExpressionText, *box)) return false;
-    if (ShowsSecondExpression() && !CleanWith(CleanExpressionText, Text3)) return false;
-    if (ShowsSecondRange() && (!CleanWith(CleanExpressionText, Text10) || !CleanWith(CleanExpressionText, Text11)))
+    if (ShowsSecondExpression() && !CleanWith(CleanExpressionText, secondExpression)) return false;
+    if (ShowsSecondRange() && (!CleanWith(CleanExpressionText, minV) || !CleanWith(CleanExpressionText, maxV)))
         return false;
     if (AnalysesEnabled()) {
         for (std::string* box : {&curvaturePositions.input, &tangentPositions.input, &normalPositions.input})
             if (!CleanWith(CleanNumberText, *box)) return false;
-        if (!CleanWith(CleanExpressionText, Text13) || !CleanWith(CleanExpressionText, Text14)) return false;
+        if (!CleanWith(CleanExpressionText, integralFrom) || !CleanWith(CleanExpressionText, integralTo)) return false;
     }
-    return CleanWith(CleanExpressionText, Text17) && CleanWith(CleanExpressionText, Text18);
+    return CleanWith(CleanExpressionText, lengthFrom) && CleanWith(CleanExpressionText, lengthTo);
 }
 
 bool FunctionCurveDialog::Check(int32_t form) {
     const bool parametric = form == 3, explicitForm = form == 2;
-    if (Text2.empty() || Text4.empty() || Text5.empty() || (parametric && Text3.empty()) ||
-        ((parametric || explicitForm) && Text6.empty()) || (form == 4 && (Text10.empty() || Text11.empty()))) {
+    if (expression.empty() || minU.empty() || maxU.empty() || (parametric && secondExpression.empty()) ||
+        ((parametric || explicitForm) && stepsU.empty()) || (form == 4 && (minV.empty() || maxV.empty()))) {
         DialogFields::ShowNote("Input all parameters please.");
         return false;
     }
-    if (ShownNumber::LeadingNumber(Text5) < ShownNumber::LeadingNumber(Text4)) {
+    if (ShownNumber::LeadingNumber(maxU) < ShownNumber::LeadingNumber(minU)) {
         DialogFields::ShowNote(parametric ? "Min u must be less than Max u." : "Min x must be less than Max x.");
         return false;
     }
     if (parametric || explicitForm) {
-        if (ShownNumber::LeadingNumber(Text6) < 1) {
+        if (ShownNumber::LeadingNumber(stepsU) < 1) {
             DialogFields::ShowNote(parametric ? "Steps u must be larger than 1." : "Steps x must be larger than 1.");
             return false;
         }
-    } else if (ShownNumber::LeadingNumber(Text11) < ShownNumber::LeadingNumber(Text10)) {
+    } else if (ShownNumber::LeadingNumber(maxV) < ShownNumber::LeadingNumber(minV)) {
         DialogFields::ShowNote("Min y must be less than Max y.");
         return false;
     }
@@ -188,19 +188,20 @@ bool FunctionCurveDialog::Check(int32_t form) {
 }
 
 bool FunctionCurveDialog::Build(int32_t form, CFunCurve& c) {
-    const int32_t coords = Combo1Index == 0 ? 1 : Combo1Index == 1 ? 2 : 0;
+    const int32_t coords = coordinateIndex == 0 ? 1 : coordinateIndex == 1 ? 2 : 0;
     const bool parametric = form == 3, grid = form == 1 || form == 4;
     int32_t steps = 0, width = 0;
-    float minV = 0, maxV = 1;
-    if (!grid && !Rounded(Text6, steps)) return DialogFields::RefuseIllegalData();
-    if (!Rounded(Combo2Text, width)) return DialogFields::RefuseIllegalData();
-    if (grid && (!ShownNumber::ReadSingle(Text10, minV) || !ShownNumber::ReadSingle(Text11, maxV))) return DialogFields::RefuseIllegalData();
+    float fromV = 0, toV = 1;
+    if (!grid && !Rounded(stepsU, steps)) return DialogFields::RefuseIllegalData();
+    if (!Rounded(lineWidthText, width)) return DialogFields::RefuseIllegalData();
+    if (grid && (!ShownNumber::ReadSingle(minV, fromV) || !ShownNumber::ReadSingle(maxV, toV))) return DialogFields::RefuseIllegalData();
     const std::string variable = coords == 1 ? "x" : coords == 2 ? "a" : "";
-    c = *CFunCurve::Init(0, Text1, 0, coords, parametric ? Text2 : variable, parametric ? Text3 : Text2, "", steps,
-                         grid ? 0 : 1, TrimmedText::Blanks(Text4), TrimmedText::Blanks(Text5), minV, maxV, LineColour, width);
+    c = *CFunCurve::Init(0, name, 0, coords, parametric ? expression : variable,
+                         parametric ? secondExpression : expression, "", steps, grid ? 0 : 1,
+                         TrimmedText::Blanks(minU), TrimmedText::Blanks(maxU), fromV, toV, lineColour, width);
     c.FunForm = form;
-    c.Show2DCurve = Check3;
-    c.LineStyle = Combo18Index + 1;
+    c.Show2DCurve = showGraph;
+    c.LineStyle = lineStyleIndex + 1;
     const auto look = [](const Look& l, bool& show, int32_t& colour, int32_t& width) {
         show = l.check;
         colour = l.colour;
@@ -218,8 +219,9 @@ bool FunctionCurveDialog::Build(int32_t form, CFunCurve& c) {
         !mark(inflexion, c.ShowInflexion, c.GuaiColor, c.GuaiSize, c.GuaiSymbol) ||
         !mark(root, c.ShowRoot, c.RootColor, c.RootSize, c.RootSymbol))
         return DialogFields::RefuseIllegalData();
-    c.ShowIntegral = Check4, c.IntColor = IntColour, c.ShowLength = Check13;
-    if (!Range(Text13, c.IntFrom) || !Range(Text14, c.IntTo) || !Range(Text17, c.LenFrom) || !Range(Text18, c.LenTo))
+    c.ShowIntegral = showIntegral, c.IntColor = integralColour, c.ShowLength = showLength;
+    if (!Range(integralFrom, c.IntFrom) || !Range(integralTo, c.IntTo) || !Range(lengthFrom, c.LenFrom) ||
+        !Range(lengthTo, c.LenTo))
         return DialogFields::RefuseIllegalData();
     c.CurvPosType = curvaturePositions.expression ? 1 : 2;
     c.CurvPosExp = TrimmedText::Blanks(curvaturePositions.expressionText);
@@ -234,10 +236,10 @@ bool FunctionCurveDialog::Build(int32_t form, CFunCurve& c) {
     return true;
 }
 
-bool FunctionCurveDialog::Command1_Click() {
+bool FunctionCurveDialog::Ok() {
     if (!Clean()) return DialogFields::RefuseIllegalData();
-    if (Combo3Index < 0) Combo3Index = 0;
-    const int32_t form = kFormOfItem[Combo3Index];
+    if (formIndex < 0) formIndex = 0;
+    const int32_t form = kFormOfItem[formIndex];
     if (!Check(form)) return false;
     CFunCurve made;
     if (!Build(form, made)) return false;

@@ -30,39 +30,42 @@ public:
         void Reset();
     };
 
-    std::string Text1 = "Untitled";
-    int32_t Combo1Index = 0;  // 0 Cartesian, 1 polar, -1 none
-    int32_t Combo3Index = 0;  // 0 explicit, 1 parametric, 2 implicit, 3 inequality, -1 none
-    std::string Text2 = "sin(x)", Text3, Text4 = "-6", Text5 = "6", Text6 = "100", Text10 = "-6", Text11 = "6";
-    int32_t LineColour = 0xFF0000;  // blue
-    std::string Combo2Text = "2";
-    int32_t Combo18Index = 0;  // style item
-    bool Check3 = true;        // "Show Function Graph"
+    std::string name = "Untitled";
+    int32_t coordinateIndex = 0;  // 0 Cartesian, 1 polar, -1 none
+    int32_t formIndex = 0;        // 0 explicit, 1 parametric, 2 implicit, 3 inequality, -1 none
+    // The first expression (y(x), x(u) or f(x,y)), the parametric form's second one (y(u)), the
+    // range and steps of x or u, and the y range of the implicit and inequality forms.
+    std::string expression = "sin(x)", secondExpression, minU = "-6", maxU = "6", stepsU = "100", minV = "-6",
+                maxV = "6";
+    int32_t lineColour = 0xFF0000;  // blue
+    std::string lineWidthText = "2";
+    int32_t lineStyleIndex = 0;
+    bool showGraph = true;
     Look inverse{false, 0x0000FF}, derivative{false, 0xFF00FF}, parity{false, 0xC0C000}, curvature{false, 0x008000},
         tangent{false, 0x000080}, normal{false, 0x004040};
     Look maximum{false, 0x004000, "2"}, minimum{false, 0x404080, "2"}, inflexion{false, 0x800080, "2"},
         root{false, 0x400040, "2"};
-    bool Check4 = false;  // integral
-    int32_t IntColour = 0x0080FF;
-    std::string Text13, Text14;
-    bool Check13 = false;  // arc length
-    std::string Text17, Text18;
+    bool showIntegral = false;
+    int32_t integralColour = 0x0080FF;
+    std::string integralFrom, integralTo;
+    bool showLength = false;  // arc length
+    std::string lengthFrom, lengthTo;
     PositionFrame curvaturePositions, tangentPositions, normalPositions;
 
-    // The captions and rows the form and coordinates show.
-    std::string Label3() const;
-    bool ShowsSecondExpression() const { return Combo3Index == 1; }
-    bool ShowsSteps() const { return Combo3Index < 2; }
-    bool ShowsSecondRange() const { return Combo3Index >= 2; }
+    // The first expression's caption and the rows the form and coordinates show.
+    std::string ExpressionCaption() const;
+    bool ShowsSecondExpression() const { return formIndex == 1; }
+    bool ShowsSteps() const { return formIndex < 2; }
+    bool ShowsSecondRange() const { return formIndex >= 2; }
     // Whether the analysis controls of the "Extremum", "Root" and "Curvature" tabs are enabled, and
     // those of the other analysis tabs.
-    bool PointAnalysesEnabled() const { return Combo3Index <= 0 && Combo1Index == 0; }
-    bool AnalysesEnabled() const { return Combo3Index <= 0; }
+    bool PointAnalysesEnabled() const { return formIndex <= 0 && coordinateIndex == 0; }
+    bool AnalysesEnabled() const { return formIndex <= 0; }
 
     // Fills the controls from the edited curve when the edit protocol names one; binds the dialog to it.
     void Form_Load();
     // OK. False, with a message, when the dialog stays open; true when it closes.
-    bool Command1_Click();
+    bool Ok();
     // The ID of the curve the dialog edits; empty for a new one.
     const std::string& EditedID() const { return editedID_; }
 

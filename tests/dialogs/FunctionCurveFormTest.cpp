@@ -80,20 +80,22 @@ TEST_F(FunctionCurveFormTest, RowsAndAnalysesFollowTheFormAndCoordinates) {
     Show(form);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "coordinates " << c.coords << ", form " << c.form);
-        Choose(form, "Combo1", c.coords);
-        Choose(form, "Combo3", c.form);
-        EXPECT_EQ(Caption(form, "Text2"), c.expression);
-        EXPECT_EQ(Caption(form, "Text3"), c.second);
-        EXPECT_EQ(Caption(form, "Text4"), c.from);
-        EXPECT_EQ(Caption(form, "Text6"), c.steps);
-        EXPECT_EQ(Caption(form, "Text10"), c.minV);
-        EXPECT_EQ(RowShown(form, "Text3"), c.secondRow);
-        EXPECT_EQ(RowShown(form, "Text6"), c.stepsRow);
-        EXPECT_EQ(RowShown(form, "Text10"), c.rangeRows);
-        EXPECT_EQ(RowShown(form, "Text11"), c.rangeRows);
-        for (const char* check : {"Check1", "Check2", "Check4", "Check7", "Check13", "Check14", "Check15", "List2"})
+        Choose(form, "coordinates", c.coords);
+        Choose(form, "functionForm", c.form);
+        EXPECT_EQ(Caption(form, "expression"), c.expression);
+        EXPECT_EQ(Caption(form, "secondExpression"), c.second);
+        EXPECT_EQ(Caption(form, "minU"), c.from);
+        EXPECT_EQ(Caption(form, "stepsU"), c.steps);
+        EXPECT_EQ(Caption(form, "minV"), c.minV);
+        EXPECT_EQ(RowShown(form, "secondExpression"), c.secondRow);
+        EXPECT_EQ(RowShown(form, "stepsU"), c.stepsRow);
+        EXPECT_EQ(RowShown(form, "minV"), c.rangeRows);
+        EXPECT_EQ(RowShown(form, "maxV"), c.rangeRows);
+        for (const char* check : {"showInverse", "showDerivative", "showIntegral", "showParity", "showLength",
+                                  "showTangent", "showNormal", "tangentPositions"})
             EXPECT_EQ(Find<QWidget>(form, check).isEnabled(), c.analyses) << check;
-        for (const char* check : {"Check5", "Check6", "Check8", "Check9", "Check10", "List1", "Combo13"})
+        for (const char* check : {"showMaximum", "showMinimum", "showInflexion", "showRoot", "showCurvature",
+                                  "curvaturePositions", "rootSymbol"})
             EXPECT_EQ(Find<QWidget>(form, check).isEnabled(), c.pointAnalyses) << check;
     }
 }
@@ -102,46 +104,46 @@ TEST_F(FunctionCurveFormTest, RowsAndAnalysesFollowTheFormAndCoordinates) {
 TEST_F(FunctionCurveFormTest, CoordinatesRefillTheFormsKeepingTheChoice) {
     FunctionCurveForm form;
     Show(form);
-    Choose(form, "Combo3", 2);
-    Choose(form, "Combo1", 1);
-    auto& forms = Find<QComboBox>(form, "Combo3");
+    Choose(form, "functionForm", 2);
+    Choose(form, "coordinates", 1);
+    auto& forms = Find<QComboBox>(form, "functionForm");
     QStringList items;
     for (int i = 0; i < forms.count(); ++i) items << forms.itemText(i);
     EXPECT_EQ(items, (QStringList{"r=f(a)", "a=f1(u),r=f2(u)", "f(a,r)=0", "f(a,r)<=0"}));
     EXPECT_EQ(forms.currentIndex(), 2);
-    EXPECT_EQ(Caption(form, "Text2"), "f(a,r)");
-    Choose(form, "Combo1", 0);
+    EXPECT_EQ(Caption(form, "expression"), "f(a,r)");
+    Choose(form, "coordinates", 0);
     EXPECT_EQ(forms.itemText(0), "y=f(x)");
     EXPECT_EQ(forms.currentIndex(), 2);
-    EXPECT_EQ(Caption(form, "Text2"), "f(x,y)");
+    EXPECT_EQ(Caption(form, "expression"), "f(x,y)");
 }
 
 TEST_F(FunctionCurveFormTest, PositionListsAddRemoveAndReset) {
     FunctionCurveForm form;
     Show(form);
     for (const char* value : {"1.5", "2", "-3"}) {
-        SetText(form, "Text12", value);
-        Button(form, "List1", "Add").click();
+        SetText(form, "curvatureInput", value);
+        Button(form, "curvaturePositions", "Add").click();
     }
-    EXPECT_EQ(Entries(form, "List1"), (QStringList{"1.5", "2", "-3"}));
-    EXPECT_EQ(TextOf(form, "Text12"), "") << "the box empties for the next value";
-    Find<QListWidget>(form, "List1").setCurrentRow(1);
-    Button(form, "List1", "Remove").click();
-    EXPECT_EQ(Entries(form, "List1"), (QStringList{"1.5", "-3"}));
-    Find<QListWidget>(form, "List1").setCurrentRow(-1);
-    Button(form, "List1", "Remove").click();
-    EXPECT_EQ(Entries(form, "List1"), (QStringList{"1.5", "-3"})) << "nothing chosen, nothing removed";
-    SetText(form, "Text15", "0.5");
-    Button(form, "List2", "Add").click();
-    EXPECT_EQ(Entries(form, "List2"), (QStringList{"0.5"})) << "each list its own";
-    Button(form, "List1", "Reset").click();
-    EXPECT_TRUE(Entries(form, "List1").empty());
-    EXPECT_EQ(Entries(form, "List2"), (QStringList{"0.5"}));
+    EXPECT_EQ(Entries(form, "curvaturePositions"), (QStringList{"1.5", "2", "-3"}));
+    EXPECT_EQ(TextOf(form, "curvatureInput"), "") << "the box empties for the next value";
+    Find<QListWidget>(form, "curvaturePositions").setCurrentRow(1);
+    Button(form, "curvaturePositions", "Remove").click();
+    EXPECT_EQ(Entries(form, "curvaturePositions"), (QStringList{"1.5", "-3"}));
+    Find<QListWidget>(form, "curvaturePositions").setCurrentRow(-1);
+    Button(form, "curvaturePositions", "Remove").click();
+    EXPECT_EQ(Entries(form, "curvaturePositions"), (QStringList{"1.5", "-3"})) << "nothing chosen, nothing removed";
+    SetText(form, "tangentInput", "0.5");
+    Button(form, "tangentPositions", "Add").click();
+    EXPECT_EQ(Entries(form, "tangentPositions"), (QStringList{"0.5"})) << "each list its own";
+    Button(form, "curvaturePositions", "Reset").click();
+    EXPECT_TRUE(Entries(form, "curvaturePositions").empty());
+    EXPECT_EQ(Entries(form, "tangentPositions"), (QStringList{"0.5"}));
 
     // OK makes the curve with the lists as they stand.
-    Find<QCheckBox>(form, "Check10").setChecked(true);
-    SetText(form, "Text12", "1");
-    Button(form, "List1", "Add").click();
+    Find<QCheckBox>(form, "showCurvature").setChecked(true);
+    SetText(form, "curvatureInput", "1");
+    Button(form, "curvaturePositions", "Add").click();
     ASSERT_TRUE(PressOk(form));
     ASSERT_EQ(Doc().gFunCurves.count(), 1);
     EXPECT_EQ(Doc().gFunCurves.Item(1)->CurvX, (std::vector<float>{1}));
@@ -159,14 +161,14 @@ TEST_F(FunctionCurveFormTest, AnEditedCurveIsShownAndChangedInPlace) {
     Doc().gEditID = curve->ID;
     FunctionCurveForm form;
     Show(form);
-    EXPECT_EQ(TextOf(form, "Text2"), "2+sin(a)");
-    EXPECT_EQ(TextOf(form, "Text6"), "40");
-    EXPECT_EQ(Find<QComboBox>(form, "Combo1").currentIndex(), 1);
-    EXPECT_EQ(Find<QComboBox>(form, "Combo3").currentText(), "r=f(a)");
-    EXPECT_EQ(Caption(form, "Text2"), "r(a)");
-    EXPECT_TRUE(Find<QWidget>(form, "Check1").isEnabled());
-    EXPECT_FALSE(Find<QWidget>(form, "Check9").isEnabled());
-    SetText(form, "Text2", "3");
+    EXPECT_EQ(TextOf(form, "expression"), "2+sin(a)");
+    EXPECT_EQ(TextOf(form, "stepsU"), "40");
+    EXPECT_EQ(Find<QComboBox>(form, "coordinates").currentIndex(), 1);
+    EXPECT_EQ(Find<QComboBox>(form, "functionForm").currentText(), "r=f(a)");
+    EXPECT_EQ(Caption(form, "expression"), "r(a)");
+    EXPECT_TRUE(Find<QWidget>(form, "showInverse").isEnabled());
+    EXPECT_FALSE(Find<QWidget>(form, "showRoot").isEnabled());
+    SetText(form, "expression", "3");
     ASSERT_TRUE(PressOk(form));
     EXPECT_EQ(Doc().gFunCurves.count(), 2);
     EXPECT_EQ(curve->ExpressY, "3");

@@ -17,13 +17,13 @@ void CurveDialog(ScenarioWindow& user) {
     user.NewDocument();
     const size_t snapshots = Doc().undo.gUndoNum();
     user.AnswerDialog("2D Function Graph Properties", [](QDialog& form) {
-        FormInput::Type(form, "Text2", "sin(x)");
-        FormInput::Type(form, "Text4", "-3");
-        FormInput::Type(form, "Text5", "3");
-        FormInput::Type(form, "Text6", "0.5");
+        FormInput::Type(form, "expression", "sin(x)");
+        FormInput::Type(form, "minU", "-3");
+        FormInput::Type(form, "maxU", "3");
+        FormInput::Type(form, "stepsU", "0.5");
         FormInput::Click(form, "Command1");
         EXPECT_TRUE(form.isVisible());  // refused: the dialog stays open
-        FormInput::Type(form, "Text6", "60");
+        FormInput::Type(form, "stepsU", "60");
         FormInput::Click(form, "Command1");
     });
     user.AnswerMessage("Steps x must be larger than 1.", QMessageBox::Ok);
@@ -38,7 +38,7 @@ void CurveDialog(ScenarioWindow& user) {
     // Cancel changes nothing.
     const std::string text = curve->Save();
     user.AnswerDialog("2D Function Graph Properties", [](QDialog& form) {
-        FormInput::Type(form, "Text2", "cos(x)");
+        FormInput::Type(form, "expression", "cos(x)");
         FormInput::Click(form, "Command2");
     });
     user.Button("barGeomEllipse");
@@ -55,8 +55,8 @@ void CurveDialog(ScenarioWindow& user) {
     EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 2) << "the press selected the curve, as a click does";
     QDialog* form = Shown("2D Function Graph Properties");
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(FormTest::Find<QLineEdit>(*form, "Text2").text(), "sin(x)");
-    FormInput::Type(*form, "Text2", "2*sin(x)");
+    EXPECT_EQ(FormTest::Find<QLineEdit>(*form, "expression").text(), "sin(x)");
+    FormInput::Type(*form, "expression", "2*sin(x)");
     FormInput::Click(*form, "Command1");
     EXPECT_EQ(Shown("2D Function Graph Properties"), nullptr);
     ASSERT_EQ(Doc().gFunCurves.count(), 1);

@@ -142,8 +142,8 @@ protected:
         if (!Edit(Doc().gFunCurves)) return;
         FunctionCurveDialog dialog;
         dialog.Form_Load();
-        dialog.Text2 = Chance(0.5) ? "x" : "x/2 + " + std::to_string(int(Below(3)));
-        dialog.Command1_Click();
+        dialog.expression = Chance(0.5) ? "x" : "x/2 + " + std::to_string(int(Below(3)));
+        dialog.Ok();
     }
 
     std::vector<Action> AllActions() {

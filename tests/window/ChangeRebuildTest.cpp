@@ -78,8 +78,8 @@ TEST_F(ChangeRebuild, SurfacesAndSectorsOnACurveFollowItsDialog) {
     Doc().gEditID = curve->ID;
     FunctionCurveDialog dialog;
     dialog.Form_Load();
-    dialog.Text2 = "x";
-    ASSERT_TRUE(dialog.Command1_Click());
+    dialog.expression = "x";
+    ASSERT_TRUE(dialog.Ok());
 
     ExpectNear(lastOf(*Doc().gRotationSurfaces.Item(turned->ID)), {2, 2, 0}, "surface of rotation");
     ExpectNear(lastOf(*Doc().gExtrudedSurfaces.Item(moved->ID)), {2, 2, 0}, "extruded surface");

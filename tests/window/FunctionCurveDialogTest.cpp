@@ -25,11 +25,11 @@ protected:
     std::shared_ptr<CFunCurve> MadeCurve() {
         FunctionCurveDialog dialog;
         dialog.Form_Load();
-        dialog.Text2 = "x^3-3*x";
-        dialog.Text4 = "-3";
-        dialog.Text5 = "3";
+        dialog.expression = "x^3-3*x";
+        dialog.minU = "-3";
+        dialog.maxU = "3";
         dialog.root.check = dialog.maximum.check = dialog.minimum.check = true;
-        EXPECT_TRUE(dialog.Command1_Click());
+        EXPECT_TRUE(dialog.Ok());
         return Doc().gFunCurves.Item(Doc().gFunCurves.count());
     }
 
@@ -56,26 +56,29 @@ TEST_F(FunctionCurveDialogTest, BadFieldsGetTheirMessageAndChangeNothing) {
     };
     const std::vector<Case> cases = {
         // Cleaning turns an empty box into "0", two blanks into an empty one.
-        {"blank expression", [](FunctionCurveDialog& d) { d.Text2 = "  "; }, "Input all parameters please."},
-        {"empty steps (not cleaned)", [](FunctionCurveDialog& d) { d.Text6 = ""; }, "Input all parameters please."},
-        {"parametric without y(u)", [](FunctionCurveDialog& d) { d.Combo3Index = 1, d.Text3 = "  "; },
+        {"blank expression", [](FunctionCurveDialog& d) { d.expression = "  "; }, "Input all parameters please."},
+        {"empty steps (not cleaned)", [](FunctionCurveDialog& d) { d.stepsU = ""; }, "Input all parameters please."},
+        {"parametric without y(u)", [](FunctionCurveDialog& d) { d.formIndex = 1, d.secondExpression = "  "; },
          "Input all parameters please."},
-        {"inequality without its y range", [](FunctionCurveDialog& d) { d.Combo3Index = 3, d.Text11 = "  "; },
+        {"inequality without its y range", [](FunctionCurveDialog& d) { d.formIndex = 3, d.maxV = "  "; },
          "Input all parameters please."},
-        {"range reversed", [](FunctionCurveDialog& d) { d.Text4 = "2", d.Text5 = "1"; },
+        {"range reversed", [](FunctionCurveDialog& d) { d.minU = "2", d.maxU = "1"; },
          "Min x must be less than Max x."},
-        {"parametric range reversed", [](FunctionCurveDialog& d) { d.Combo3Index = 1, d.Text3 = "u", d.Text4 = "2", d.Text5 = "1"; },
+        {"parametric range reversed",
+         [](FunctionCurveDialog& d) { d.formIndex = 1, d.secondExpression = "u", d.minU = "2", d.maxU = "1"; },
          "Min u must be less than Max u."},
-        {"steps under 1", [](FunctionCurveDialog& d) { d.Text6 = "0.4"; }, "Steps x must be larger than 1."},
-        {"parametric steps under 1", [](FunctionCurveDialog& d) { d.Combo3Index = 1, d.Text3 = "u", d.Text6 = "0"; },
+        {"steps under 1", [](FunctionCurveDialog& d) { d.stepsU = "0.4"; }, "Steps x must be larger than 1."},
+        {"parametric steps under 1",
+         [](FunctionCurveDialog& d) { d.formIndex = 1, d.secondExpression = "u", d.stepsU = "0"; },
          "Steps u must be larger than 1."},
-        {"implicit y range reversed", [](FunctionCurveDialog& d) { d.Combo3Index = 2, d.Text10 = "3", d.Text11 = "-3"; },
+        {"implicit y range reversed", [](FunctionCurveDialog& d) { d.formIndex = 2, d.minV = "3", d.maxV = "-3"; },
          "Min y must be less than Max y."},
-        {"y range not a number", [](FunctionCurveDialog& d) { d.Combo3Index = 2, d.Text10 = "-3", d.Text11 = "3x"; },
+        {"y range not a number", [](FunctionCurveDialog& d) { d.formIndex = 2, d.minV = "-3", d.maxV = "3x"; },
          "Illegal data exist."},
-        {"integral bound not a number", [](FunctionCurveDialog& d) { d.Check4 = true, d.Text13 = "a"; },
+        {"integral bound not a number", [](FunctionCurveDialog& d) { d.showIntegral = true, d.integralFrom = "a"; },
          "Illegal data exist."},
-        {"width not a number in range", [](FunctionCurveDialog& d) { d.Combo2Text = "1e12"; }, "Illegal data exist."},
+        {"width not a number in range", [](FunctionCurveDialog& d) { d.lineWidthText = "1e12"; },
+         "Illegal data exist."},
     };
     DocumentIO::ResetUndo();
     const std::string text = DocumentIO::GetUndoVar();
@@ -85,7 +88,7 @@ TEST_F(FunctionCurveDialogTest, BadFieldsGetTheirMessageAndChangeNothing) {
         FunctionCurveDialog dialog;
         dialog.Form_Load();
         c.set(dialog);
-        EXPECT_FALSE(dialog.Command1_Click());  // the dialog stays open
+        EXPECT_FALSE(dialog.Ok());  // the dialog stays open
         ASSERT_EQ(ui_.messages.size(), 1u);
         EXPECT_EQ(ui_.messages[0].prompt, c.message);
         EXPECT_EQ(DocumentIO::GetUndoVar(), text);
@@ -105,8 +108,8 @@ TEST_F(FunctionCurveDialogTest, OkMakesOneCurveAndOneSnapshotAndCancelChangesNot
     Edit(curve->ID);
     FunctionCurveDialog dialog;
     dialog.Form_Load();
-    EXPECT_EQ(dialog.Text2, "x^3-3*x");
-    dialog.Text2 = "cos(x)";
+    EXPECT_EQ(dialog.expression, "x^3-3*x");
+    dialog.expression = "cos(x)";
     dialog.root.check = false;
     EXPECT_EQ(DocumentIO::GetUndoVar(), text);
     EXPECT_EQ(Snapshots(), 1u);
@@ -118,10 +121,10 @@ TEST_F(FunctionCurveDialogTest, AnImplicitCurveTakesTheStepsOfItsGridOnceDrawn) 
     DocumentIO::ResetUndo();
     FunctionCurveDialog made;
     made.Form_Load();
-    made.Combo3Index = 2;
-    made.Text2 = "x^2+y^2-4";
-    made.Text6 = "30";
-    ASSERT_TRUE(made.Command1_Click());
+    made.formIndex = 2;
+    made.expression = "x^2+y^2-4";
+    made.stepsU = "30";
+    ASSERT_TRUE(made.Ok());
     const auto curve = Doc().gFunCurves.Item(1);
     EXPECT_EQ(curve->StepU, 90);
     EXPECT_EQ(curve->StepV, 90);
@@ -129,7 +132,7 @@ TEST_F(FunctionCurveDialogTest, AnImplicitCurveTakesTheStepsOfItsGridOnceDrawn) 
     Edit(curve->ID);
     FunctionCurveDialog shown;
     shown.Form_Load();
-    EXPECT_EQ(shown.Text6, "90");
+    EXPECT_EQ(shown.stepsU, "90");
 
     struct Case {
         CurveForm form;
@@ -157,8 +160,8 @@ TEST_F(FunctionCurveDialogTest, AFailedEditKeepsTheOldCurveWithAMessage) {
     Edit(curve->ID);
     FunctionCurveDialog dialog;
     dialog.Form_Load();
-    dialog.Text2 = "sin(x";
-    EXPECT_FALSE(dialog.Command1_Click());
+    dialog.expression = "sin(x";
+    EXPECT_FALSE(dialog.Ok());
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_FALSE(ui_.messages[0].prompt.empty());
     EXPECT_EQ(curve->Save(), record);
@@ -168,8 +171,8 @@ TEST_F(FunctionCurveDialogTest, AFailedEditKeepsTheOldCurveWithAMessage) {
     EXPECT_EQ(dialog.EditedID(), curve->ID);  // still bound to its curve
 
     // Corrected, the same dialog edits the same curve.
-    dialog.Text2 = "x^3-3*x+1";
-    EXPECT_TRUE(dialog.Command1_Click());
+    dialog.expression = "x^3-3*x+1";
+    EXPECT_TRUE(dialog.Ok());
     EXPECT_EQ(Doc().gFunCurves.count(), 1);
     EXPECT_EQ(curve->ExpressY, "x^3-3*x+1");
     EXPECT_EQ(Snapshots(), 1u);
@@ -199,8 +202,8 @@ TEST_F(FunctionCurveDialogTest, DraggingAnotherPointRunsNoAnalysisWhileAnEditMov
     Edit(curve->ID);
     FunctionCurveDialog dialog;
     dialog.Form_Load();
-    dialog.Text2 = "x^3-3*x+0.5";
-    ASSERT_TRUE(dialog.Command1_Click());
+    dialog.expression = "x^3-3*x+0.5";
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(CurveAnalyses::Update(), 0);
     std::vector<std::string> idsNow;
     for (const auto& p : Markers()) idsNow.push_back(p->ID);

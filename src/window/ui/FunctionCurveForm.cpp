@@ -37,36 +37,37 @@ FunctionCurveForm::FunctionCurveForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("2D Function Graph Properties"));
     logic_.Form_Load();
     auto* tabs = new QTabWidget(this);
-    tabs->setObjectName("SSTab1");
+    tabs->setObjectName("tabs");
     tabs->addTab(FunctionTab(), QStringLiteral("Function"));
     tabs->addTab(PropertiesTab(), QStringLiteral("Properties"));
-    tabs->addTab(LookTab("Check1", "Show Inverse Function Graph", logic_.inverse, "Picture2", "Combo4", false, nullptr),
+    tabs->addTab(LookTab("showInverse", "Show Inverse Function Graph", logic_.inverse, "inverseColour", "inverseWidth",
+                         false, nullptr),
                  QStringLiteral("Inverse"));
-    tabs->addTab(LookTab("Check2", "Show Derivative Function Graph", logic_.derivative, "Picture3", "Combo5", false,
-                         nullptr),
+    tabs->addTab(LookTab("showDerivative", "Show Derivative Function Graph", logic_.derivative, "derivativeColour",
+                         "derivativeWidth", false, nullptr),
                  QStringLiteral("Derivative"));
     tabs->addTab(IntegrationTab(), QStringLiteral("Integration"));
     tabs->addTab(ExtremumTab(), QStringLiteral("Extremum"));
-    tabs->addTab(LookTab("Check7", "Estimate Parity By Setting x To -x", logic_.parity, "Picture7", "Combo10", false,
-                         nullptr),
+    tabs->addTab(LookTab("showParity", "Estimate Parity By Setting x To -x", logic_.parity, "parityColour",
+                         "parityWidth", false, nullptr),
                  QStringLiteral("Parity"));
-    QWidget* rootTab = LookTab("Check9", "Show Root", logic_.root, "Picture9", "Combo12", true, "Combo13");
+    QWidget* rootTab = LookTab("showRoot", "Show Root", logic_.root, "rootColour", "rootSize", true, "rootSymbol");
     tabs->addTab(rootTab, QStringLiteral("Root"));
-    tabs->addTab(PositionTab("Check10", "Show Curvature Circle", logic_.curvature, "Picture10", "Combo14",
-                             logic_.curvaturePositions, "Text12", "List1", true),
+    tabs->addTab(PositionTab("showCurvature", "Show Curvature Circle", logic_.curvature, "curvatureColour",
+                             "curvatureWidth", logic_.curvaturePositions, "curvatureInput", "curvaturePositions", true),
                  QStringLiteral("Curvature"));
     tabs->addTab(LengthTab(), QStringLiteral("Length"));
-    tabs->addTab(PositionTab("Check14", "Show Tangent", logic_.tangent, "Picture11", "Combo15",
-                             logic_.tangentPositions, "Text15", "List2", false),
+    tabs->addTab(PositionTab("showTangent", "Show Tangent", logic_.tangent, "tangentColour", "tangentWidth",
+                             logic_.tangentPositions, "tangentInput", "tangentPositions", false),
                  QStringLiteral("Tangent"));
-    tabs->addTab(PositionTab("Check15", "Show Normal", logic_.normal, "Picture12", "Combo16", logic_.normalPositions,
-                             "Text16", "List3", false),
+    tabs->addTab(PositionTab("showNormal", "Show Normal", logic_.normal, "normalColour", "normalWidth",
+                             logic_.normalPositions, "normalInput", "normalPositions", false),
                  QStringLiteral("Normal"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(OkCancel(this, [this] {
         for (const auto& read : readers_) read();
-        const bool closes = logic_.Command1_Click();
+        const bool closes = logic_.Ok();
         return closes;
     }));
     Refresh();
@@ -75,43 +76,44 @@ FunctionCurveForm::FunctionCurveForm(QWidget* parent) : QDialog(parent) {
 QWidget* FunctionCurveForm::FunctionTab() {
     auto* tab = new QWidget;
     auto* layout = new QFormLayout(tab);
-    auto* name = Text(tab, "Text1", logic_.Text1);
-    coords_ = List(tab, "Combo1", {"Cartesian", "Polar"}, logic_.Combo1Index);
-    form_ = List(tab, "Combo3", logic_.Combo1Index == 1 ? kPolarForms : kCartesianForms, logic_.Combo3Index);
-    auto* text2 = Text(tab, "Text2", logic_.Text2);
-    text3_ = Text(tab, "Text3", logic_.Text3);
-    auto* text4 = Text(tab, "Text4", logic_.Text4);
-    auto* text5 = Text(tab, "Text5", logic_.Text5);
-    text6_ = Text(tab, "Text6", logic_.Text6);
-    text6_->setToolTip(QStringLiteral("Recommended Value: 100 - 300"));
-    text10_ = Text(tab, "Text10", logic_.Text10);
-    text11_ = Text(tab, "Text11", logic_.Text11);
-    label3_ = new QLabel(tab), label4_ = new QLabel(tab), label5_ = new QLabel(tab), label6_ = new QLabel(tab);
-    label7_ = new QLabel(tab), label14_ = new QLabel(tab), label15_ = new QLabel(tab);
-    label7_->setToolTip(QStringLiteral("Recommended Value: 30 - 100"));
+    auto* name = Text(tab, "name", logic_.name);
+    coords_ = List(tab, "coordinates", {"Cartesian", "Polar"}, logic_.coordinateIndex);
+    form_ = List(tab, "functionForm", logic_.coordinateIndex == 1 ? kPolarForms : kCartesianForms, logic_.formIndex);
+    auto* expression = Text(tab, "expression", logic_.expression);
+    secondExpression_ = Text(tab, "secondExpression", logic_.secondExpression);
+    auto* minU = Text(tab, "minU", logic_.minU);
+    auto* maxU = Text(tab, "maxU", logic_.maxU);
+    stepsU_ = Text(tab, "stepsU", logic_.stepsU);
+    stepsU_->setToolTip(QStringLiteral("Recommended Value: 100 - 300"));
+    minV_ = Text(tab, "minV", logic_.minV);
+    maxV_ = Text(tab, "maxV", logic_.maxV);
+    expressionCaption_ = new QLabel(tab), secondCaption_ = new QLabel(tab), minUCaption_ = new QLabel(tab),
+    maxUCaption_ = new QLabel(tab);
+    stepsCaption_ = new QLabel(tab), minVCaption_ = new QLabel(tab), maxVCaption_ = new QLabel(tab);
+    stepsCaption_->setToolTip(QStringLiteral("Recommended Value: 30 - 100"));
     layout->addRow(QStringLiteral("Name"), name);
     layout->addRow(QStringLiteral("Coordinate"), coords_);
     layout->addRow(QStringLiteral("Form"), form_);
-    layout->addRow(label3_, text2);
-    layout->addRow(label4_, text3_);
-    layout->addRow(label5_, text4);
-    layout->addRow(label6_, text5);
-    layout->addRow(label7_, text6_);
-    layout->addRow(label14_, text10_);
-    layout->addRow(label15_, text11_);
+    layout->addRow(expressionCaption_, expression);
+    layout->addRow(secondCaption_, secondExpression_);
+    layout->addRow(minUCaption_, minU);
+    layout->addRow(maxUCaption_, maxU);
+    layout->addRow(stepsCaption_, stepsU_);
+    layout->addRow(minVCaption_, minV_);
+    layout->addRow(maxVCaption_, maxV_);
     connect(coords_, &QComboBox::activated, this, [this] { FillForms(); });
     connect(form_, &QComboBox::activated, this, [this] { Refresh(); });
     readers_.push_back([=, this] {
-        logic_.Text1 = Std(name->text());
-        logic_.Combo1Index = coords_->currentIndex();
-        logic_.Combo3Index = form_->currentIndex();
-        logic_.Text2 = Std(text2->text());
-        logic_.Text3 = Std(text3_->text());
-        logic_.Text4 = Std(text4->text());
-        logic_.Text5 = Std(text5->text());
-        logic_.Text6 = Std(text6_->text());
-        logic_.Text10 = Std(text10_->text());
-        logic_.Text11 = Std(text11_->text());
+        logic_.name = Std(name->text());
+        logic_.coordinateIndex = coords_->currentIndex();
+        logic_.formIndex = form_->currentIndex();
+        logic_.expression = Std(expression->text());
+        logic_.secondExpression = Std(secondExpression_->text());
+        logic_.minU = Std(minU->text());
+        logic_.maxU = Std(maxU->text());
+        logic_.stepsU = Std(stepsU_->text());
+        logic_.minV = Std(minV_->text());
+        logic_.maxV = Std(maxV_->text());
     });
     return tab;
 }
@@ -119,19 +121,19 @@ QWidget* FunctionCurveForm::FunctionTab() {
 QWidget* FunctionCurveForm::PropertiesTab() {
     auto* tab = new QWidget;
     auto* layout = new QFormLayout(tab);
-    auto* show = Check(tab, "Check3", "Show Function Graph", logic_.Check3);
-    auto* swatch = new ColourSwatch(logic_.LineColour, tab, "Picture1");
-    auto* width = EditableList(tab, "Combo2", Numbers(8), logic_.Combo2Text);
-    auto* style = List(tab, "Combo18", {"Solid", "Dash", "Dot", "Dot Dash"}, logic_.Combo18Index);
+    auto* show = Check(tab, "showGraph", "Show Function Graph", logic_.showGraph);
+    auto* swatch = new ColourSwatch(logic_.lineColour, tab, "lineColour");
+    auto* width = EditableList(tab, "lineWidth", Numbers(8), logic_.lineWidthText);
+    auto* style = List(tab, "lineStyle", {"Solid", "Dash", "Dot", "Dot Dash"}, logic_.lineStyleIndex);
     layout->addRow(show);
     layout->addRow(QStringLiteral("Color"), swatch);
     layout->addRow(QStringLiteral("Width"), width);
     layout->addRow(QStringLiteral("Style"), style);
     readers_.push_back([=, this] {
-        logic_.Check3 = show->isChecked();
-        logic_.LineColour = swatch->Colour();
-        logic_.Combo2Text = Std(width->currentText());
-        logic_.Combo18Index = style->currentIndex();
+        logic_.showGraph = show->isChecked();
+        logic_.lineColour = swatch->Colour();
+        logic_.lineWidthText = Std(width->currentText());
+        logic_.lineStyleIndex = style->currentIndex();
     });
     return tab;
 }
@@ -167,29 +169,32 @@ QWidget* FunctionCurveForm::LookTab(const char* check, const char* caption, Func
 QWidget* FunctionCurveForm::ExtremumTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(LookTab("Check5", "Show Maximum", logic_.maximum, "Picture5", "Combo7", true, "Combo6"));
-    layout->addWidget(LookTab("Check6", "Show Minimum", logic_.minimum, "Picture6", "Combo9", true, "Combo8"));
-    layout->addWidget(LookTab("Check8", "Show Inflexion", logic_.inflexion, "Picture8", "Combo11", true, "Combo17"));
+    layout->addWidget(
+        LookTab("showMaximum", "Show Maximum", logic_.maximum, "maximumColour", "maximumSize", true, "maximumSymbol"));
+    layout->addWidget(
+        LookTab("showMinimum", "Show Minimum", logic_.minimum, "minimumColour", "minimumSize", true, "minimumSymbol"));
+    layout->addWidget(LookTab("showInflexion", "Show Inflexion", logic_.inflexion, "inflexionColour", "inflexionSize",
+                              true, "inflexionSymbol"));
     return tab;
 }
 
 QWidget* FunctionCurveForm::IntegrationTab() {
     auto* tab = new QWidget;
     auto* layout = new QFormLayout(tab);
-    auto* box = Check(tab, "Check4", "Curve Integration", logic_.Check4);
-    auto* swatch = new ColourSwatch(logic_.IntColour, tab, "Picture4");
-    auto* from = Text(tab, "Text13", logic_.Text13);
-    auto* to = Text(tab, "Text14", logic_.Text14);
+    auto* box = Check(tab, "showIntegral", "Curve Integration", logic_.showIntegral);
+    auto* swatch = new ColourSwatch(logic_.integralColour, tab, "integralColour");
+    auto* from = Text(tab, "integralFrom", logic_.integralFrom);
+    auto* to = Text(tab, "integralTo", logic_.integralTo);
     layout->addRow(box);
     layout->addRow(QStringLiteral("Color"), swatch);
     layout->addRow(QStringLiteral("From"), from);
     layout->addRow(QStringLiteral("To"), to);
     analysisControls_.insert(analysisControls_.end(), {box, swatch, from, to});
     readers_.push_back([=, this] {
-        logic_.Check4 = box->isChecked();
-        logic_.IntColour = swatch->Colour();
-        logic_.Text13 = Std(from->text());
-        logic_.Text14 = Std(to->text());
+        logic_.showIntegral = box->isChecked();
+        logic_.integralColour = swatch->Colour();
+        logic_.integralFrom = Std(from->text());
+        logic_.integralTo = Std(to->text());
     });
     return tab;
 }
@@ -197,17 +202,17 @@ QWidget* FunctionCurveForm::IntegrationTab() {
 QWidget* FunctionCurveForm::LengthTab() {
     auto* tab = new QWidget;
     auto* layout = new QFormLayout(tab);
-    auto* box = Check(tab, "Check13", "Compute The Length Of Curve", logic_.Check13);
-    auto* from = Text(tab, "Text17", logic_.Text17);
-    auto* to = Text(tab, "Text18", logic_.Text18);
+    auto* box = Check(tab, "showLength", "Compute The Length Of Curve", logic_.showLength);
+    auto* from = Text(tab, "lengthFrom", logic_.lengthFrom);
+    auto* to = Text(tab, "lengthTo", logic_.lengthTo);
     layout->addRow(box);
     layout->addRow(QStringLiteral("From"), from);
     layout->addRow(QStringLiteral("To"), to);
     analysisControls_.push_back(box);
     readers_.push_back([=, this] {
-        logic_.Check13 = box->isChecked();
-        logic_.Text17 = Std(from->text());
-        logic_.Text18 = Std(to->text());
+        logic_.showLength = box->isChecked();
+        logic_.lengthFrom = Std(from->text());
+        logic_.lengthTo = Std(to->text());
     });
     return tab;
 }
@@ -287,24 +292,30 @@ void FunctionCurveForm::FillForms() {
 }
 
 void FunctionCurveForm::Refresh() {
-    logic_.Combo1Index = coords_->currentIndex();
-    logic_.Combo3Index = form_->currentIndex();
-    const bool polar = logic_.Combo1Index == 1;
-    const int form = logic_.Combo3Index;
-    label3_->setText(QString::fromStdString(logic_.Label3()));
-    label4_->setText(polar ? QStringLiteral("r(u)") : QStringLiteral("y(u)"));
+    logic_.coordinateIndex = coords_->currentIndex();
+    logic_.formIndex = form_->currentIndex();
+    const bool polar = logic_.coordinateIndex == 1;
+    const int form = logic_.formIndex;
+    expressionCaption_->setText(QString::fromStdString(logic_.ExpressionCaption()));
+    secondCaption_->setText(polar ? QStringLiteral("r(u)") : QStringLiteral("y(u)"));
     const bool parametric = form == 1;
-    label5_->setText(parametric ? QStringLiteral("Min u") : polar ? QStringLiteral("Min a") : QStringLiteral("Min x"));
-    label6_->setText(parametric ? QStringLiteral("Max u") : polar ? QStringLiteral("Max a") : QStringLiteral("Max x"));
-    label7_->setText(parametric ? QStringLiteral("Steps u") : polar ? QStringLiteral("Steps a") : QStringLiteral("Steps x"));
-    label14_->setText(polar ? QStringLiteral("Min r") : QStringLiteral("Min y"));
-    label15_->setText(polar ? QStringLiteral("Max r") : QStringLiteral("Max y"));
-    label4_->setVisible(logic_.ShowsSecondExpression());
-    text3_->setVisible(logic_.ShowsSecondExpression());
-    label7_->setVisible(logic_.ShowsSteps());
-    text6_->setVisible(logic_.ShowsSteps());
-    for (QWidget* w : {static_cast<QWidget*>(label14_), static_cast<QWidget*>(label15_),
-                       static_cast<QWidget*>(text10_), static_cast<QWidget*>(text11_)})
+    minUCaption_->setText(parametric ? QStringLiteral("Min u")
+                          : polar    ? QStringLiteral("Min a")
+                                     : QStringLiteral("Min x"));
+    maxUCaption_->setText(parametric ? QStringLiteral("Max u")
+                          : polar    ? QStringLiteral("Max a")
+                                     : QStringLiteral("Max x"));
+    stepsCaption_->setText(parametric ? QStringLiteral("Steps u")
+                           : polar    ? QStringLiteral("Steps a")
+                                      : QStringLiteral("Steps x"));
+    minVCaption_->setText(polar ? QStringLiteral("Min r") : QStringLiteral("Min y"));
+    maxVCaption_->setText(polar ? QStringLiteral("Max r") : QStringLiteral("Max y"));
+    secondCaption_->setVisible(logic_.ShowsSecondExpression());
+    secondExpression_->setVisible(logic_.ShowsSecondExpression());
+    stepsCaption_->setVisible(logic_.ShowsSteps());
+    stepsU_->setVisible(logic_.ShowsSteps());
+    for (QWidget* w : {static_cast<QWidget*>(minVCaption_), static_cast<QWidget*>(maxVCaption_),
+                       static_cast<QWidget*>(minV_), static_cast<QWidget*>(maxV_)})
         w->setVisible(logic_.ShowsSecondRange());
     for (QWidget* w : analysisControls_) w->setEnabled(logic_.AnalysesEnabled());
     for (QWidget* w : pointControls_) w->setEnabled(logic_.PointAnalysesEnabled());

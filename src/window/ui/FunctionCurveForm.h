@@ -23,9 +23,9 @@ private:
     std::vector<std::function<void()>> readers_;
     QComboBox* coords_ = nullptr;
     QComboBox* form_ = nullptr;
-    QLabel *label3_ = nullptr, *label4_ = nullptr, *label5_ = nullptr, *label6_ = nullptr, *label7_ = nullptr,
-           *label14_ = nullptr, *label15_ = nullptr;
-    QLineEdit *text3_ = nullptr, *text6_ = nullptr, *text10_ = nullptr, *text11_ = nullptr;
+    QLabel *expressionCaption_ = nullptr, *secondCaption_ = nullptr, *minUCaption_ = nullptr, *maxUCaption_ = nullptr,
+           *stepsCaption_ = nullptr, *minVCaption_ = nullptr, *maxVCaption_ = nullptr;
+    QLineEdit *secondExpression_ = nullptr, *stepsU_ = nullptr, *minV_ = nullptr, *maxV_ = nullptr;
     std::vector<QWidget*> analysisControls_, pointControls_;
 
     QWidget* FunctionTab();
