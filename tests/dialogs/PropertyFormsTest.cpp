@@ -58,15 +58,15 @@ TEST_F(PropertyFormsTest, PointFormEditsThePointAndMovesTheLineBuiltOnIt) {
     Show(form);
     Screenshot(form, "point-properties");
     EXPECT_EQ(form.windowTitle(), "Point Properties");
-    EXPECT_EQ(TextOf(form, "Text1"), "A");
-    EXPECT_EQ(TextOf(form, "Text2"), "1");
-    EXPECT_EQ(TextOf(form, "Text3"), "2");
-    EXPECT_EQ(Find<QComboBox>(form, "Combo1").currentText(), "Solid Circle");
-    SetText(form, "Text2", "-3,5");
-    SetText(form, "Text1", "Apex");
-    Find<QComboBox>(form, "Combo1").setCurrentIndex(4);
-    Find<QComboBox>(form, "Combo2").setCurrentText("7");
-    Click(form, "Check1");
+    EXPECT_EQ(TextOf(form, "label"), "A");
+    EXPECT_EQ(TextOf(form, "x"), "1");
+    EXPECT_EQ(TextOf(form, "y"), "2");
+    EXPECT_EQ(Find<QComboBox>(form, "symbol").currentText(), "Solid Circle");
+    SetText(form, "x", "-3,5");
+    SetText(form, "label", "Apex");
+    Find<QComboBox>(form, "symbol").setCurrentIndex(4);
+    Find<QComboBox>(form, "size").setCurrentText("7");
+    Click(form, "hideLabel");
     ASSERT_TRUE(PressOk(form));
     EXPECT_FLOAT_EQ(a_->x, -3.5f);
     EXPECT_EQ(a_->PLabel, "Apex");
@@ -81,7 +81,7 @@ TEST_F(PropertyFormsTest, PointFormRefusesBadCoordinatesAndStaysOpen) {
     Edit("PT0001");
     PointPropertiesForm form;
     Show(form);
-    SetText(form, "Text3", "two");
+    SetText(form, "y", "two");
     EXPECT_FALSE(PressOk(form));
     EXPECT_TRUE(form.isVisible());
     ASSERT_EQ(ui_.messages.size(), 1u);
@@ -96,8 +96,8 @@ TEST_F(PropertyFormsTest, CancelAndACancelledColourDialogChangeNothing) {
     const std::string before = a_->Save();
     PointPropertiesForm form;
     Show(form);
-    Click(form, "Picture1");  // the colour dialog is cancelled
-    SetText(form, "Text2", "9");
+    Click(form, "colour");  // the colour dialog is cancelled
+    SetText(form, "x", "9");
     Click(form, "Command2");
     EXPECT_EQ(ui_.colourDialogs, 1);
     EXPECT_FALSE(form.isVisible());
@@ -110,8 +110,8 @@ TEST_F(PropertyFormsTest, APickedColourIsWrittenOnOk) {
     CirclePropertiesForm form;
     Show(form);
     ui_.QueueColour(0x0080FF);
-    Click(form, "Picture1");
-    Click(form, "Check3");
+    Click(form, "colour");
+    Click(form, "filled");
     ASSERT_TRUE(PressOk(form));
     EXPECT_EQ(circle_->ForeColor, 0x0080FF);
     EXPECT_TRUE(circle_->Filled);
@@ -125,10 +125,10 @@ TEST_F(PropertyFormsTest, LineFormChangesTheKindAndWidthOfTheLineAndItsCopy) {
     LinePropertiesForm form;
     Show(form);
     Screenshot(form, "line-properties");
-    EXPECT_TRUE(Find<QRadioButton>(form, "Option1").isChecked());
-    Click(form, "Option4");
-    Find<QComboBox>(form, "Combo2").setCurrentText("12");
-    Find<QComboBox>(form, "Combo1").setCurrentIndex(3);
+    EXPECT_TRUE(Find<QRadioButton>(form, "segment").isChecked());
+    Click(form, "vector");
+    Find<QComboBox>(form, "width").setCurrentText("12");
+    Find<QComboBox>(form, "style").setCurrentIndex(3);
     ASSERT_TRUE(PressOk(form));
     for (const CLine* line : {line_.get(), copy.get()}) {
         EXPECT_EQ(line->lt, LineShape::Vector);
@@ -143,10 +143,10 @@ TEST_F(PropertyFormsTest, WidthAndOpacityTextsAreChecked) {
     ArcPropertiesForm arc;
     Show(arc);
     Screenshot(arc, "arc-properties");
-    Find<QComboBox>(arc, "Combo2").setCurrentText("thick");
+    Find<QComboBox>(arc, "width").setCurrentText("thick");
     EXPECT_FALSE(PressOk(arc));
-    Click(arc, "Option2");
-    Find<QComboBox>(arc, "Combo2").setCurrentText("3");
+    Click(arc, "sector");
+    Find<QComboBox>(arc, "width").setCurrentText("3");
     ASSERT_TRUE(PressOk(arc));
     EXPECT_EQ(arc_->AT, 2);
     EXPECT_EQ(arc_->GELineWidth(), 3);
@@ -155,11 +155,11 @@ TEST_F(PropertyFormsTest, WidthAndOpacityTextsAreChecked) {
     PolygonPropertiesForm polygon;
     Show(polygon);
     Screenshot(polygon, "polygon-properties");
-    EXPECT_EQ(Find<QComboBox>(polygon, "Combo1").currentText(), "0.3");
-    Find<QComboBox>(polygon, "Combo1").setCurrentText("2");
+    EXPECT_EQ(Find<QComboBox>(polygon, "alpha").currentText(), "0.3");
+    Find<QComboBox>(polygon, "alpha").setCurrentText("2");
     EXPECT_FALSE(PressOk(polygon));
-    Find<QComboBox>(polygon, "Combo1").setCurrentText("0.75");
-    Click(polygon, "Check2");
+    Find<QComboBox>(polygon, "alpha").setCurrentText("0.75");
+    Click(polygon, "hidePolygon");
     ASSERT_TRUE(PressOk(polygon));
     EXPECT_FLOAT_EQ(region_->Alpha, 0.75f);
     EXPECT_TRUE(region_->Hide);
@@ -184,7 +184,7 @@ TEST_F(PropertyFormsTest, CircleFormScreenshot) {
     CirclePropertiesForm form;
     Show(form);
     Screenshot(form, "circle-properties");
-    EXPECT_EQ(Find<QCheckBox>(form, "Check2").text(), "Hide Circle");
+    EXPECT_EQ(Find<QCheckBox>(form, "hideCircle").text(), "Hide Circle");
 }
 
 TEST_F(PropertyFormsTest, TheQtInterfaceShowsTheNamedDialogModally) {
@@ -194,7 +194,7 @@ TEST_F(PropertyFormsTest, TheQtInterfaceShowsTheNamedDialogModally) {
     QTimer::singleShot(0, [] {
         auto* form = QApplication::activeModalWidget();
         ASSERT_NE(form, nullptr);
-        Find<QComboBox>(*form, "Combo2").setCurrentText("5");
+        Find<QComboBox>(*form, "width").setCurrentText("5");
         Click(*form, "Command1");
     });
     EXPECT_TRUE(qt.ShowDialog("LinePropertiesDialog", true));

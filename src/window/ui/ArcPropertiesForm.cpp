@@ -18,13 +18,14 @@ ArcPropertiesForm::ArcPropertiesForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Arc Properties"));
     logic_.Form_Load();
     auto* tabs = new QTabWidget(this);
-    tabs->setObjectName("SSTab1");
+    tabs->setObjectName("tabs");
 
     auto* arcTab = new QWidget;
-    auto* label = Text(arcTab, "Text1", logic_.Text1);
-    auto* hideLabel = Check(arcTab, "Check1", "Hide Label", logic_.Check1);
-    auto* hideArc = Check(arcTab, "Check2", "Hide Arc", logic_.Check2);
-    const KindChoice kinds = KindOptions(arcTab, "Type", {"Arc", "Sector", "Bow Face"}, logic_.Kind);
+    auto* label = Text(arcTab, "label", logic_.Label);
+    auto* hideLabel = Check(arcTab, "hideLabel", "Hide Label", logic_.HideLabel);
+    auto* hideArc = Check(arcTab, "hideArc", "Hide Arc", logic_.Hide);
+    const KindChoice kinds =
+        KindOptions(arcTab, "type", "Type", {{"arc", "Arc"}, {"sector", "Sector"}, {"bowFace", "Bow Face"}}, logic_.Kind);
     auto* arcLayout = new QFormLayout(arcTab);
     arcLayout->addRow(QStringLiteral("Label"), label);
     arcLayout->addRow(hideLabel);
@@ -37,11 +38,11 @@ ArcPropertiesForm::ArcPropertiesForm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(OkCancel(this, [=, this] {
-        logic_.Text1 = Std(label->text());
-        logic_.Check1 = hideLabel->isChecked();
-        logic_.Check2 = hideArc->isChecked();
+        logic_.Label = Std(label->text());
+        logic_.HideLabel = hideLabel->isChecked();
+        logic_.Hide = hideArc->isChecked();
         logic_.Kind = kinds.Chosen();
         outline->CopyInto(logic_);
-        return logic_.Command1_Click();
+        return logic_.Ok();
     }));
 }

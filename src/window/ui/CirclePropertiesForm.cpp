@@ -16,13 +16,13 @@ CirclePropertiesForm::CirclePropertiesForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Circle Properties"));
     logic_.Form_Load();
     auto* tabs = new QTabWidget(this);
-    tabs->setObjectName("SSTab1");
+    tabs->setObjectName("tabs");
 
     auto* circleTab = new QWidget;
-    auto* label = Text(circleTab, "Text1", logic_.Text1);
-    auto* hideLabel = Check(circleTab, "Check1", "Hide Label", logic_.Check1);
-    auto* hideCircle = Check(circleTab, "Check2", "Hide Circle", logic_.Check2);
-    auto* filled = Check(circleTab, "Check3", "Filled", logic_.Check3);
+    auto* label = Text(circleTab, "label", logic_.Label);
+    auto* hideLabel = Check(circleTab, "hideLabel", "Hide Label", logic_.HideLabel);
+    auto* hideCircle = Check(circleTab, "hideCircle", "Hide Circle", logic_.Hide);
+    auto* filled = Check(circleTab, "filled", "Filled", logic_.Filled);
     auto* circleLayout = new QFormLayout(circleTab);
     circleLayout->addRow(QStringLiteral("Label"), label);
     circleLayout->addRow(hideLabel);
@@ -35,11 +35,11 @@ CirclePropertiesForm::CirclePropertiesForm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(OkCancel(this, [=, this] {
-        logic_.Text1 = Std(label->text());
-        logic_.Check1 = hideLabel->isChecked();
-        logic_.Check2 = hideCircle->isChecked();
-        logic_.Check3 = filled->isChecked();
+        logic_.Label = Std(label->text());
+        logic_.HideLabel = hideLabel->isChecked();
+        logic_.Hide = hideCircle->isChecked();
+        logic_.Filled = filled->isChecked();
         outline->CopyInto(logic_);
-        return logic_.Command1_Click();
+        return logic_.Ok();
     }));
 }

@@ -18,13 +18,14 @@ LinePropertiesForm::LinePropertiesForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Line Properties"));
     logic_.Form_Load();
     auto* tabs = new QTabWidget(this);
-    tabs->setObjectName("SSTab1");
+    tabs->setObjectName("tabs");
 
     auto* lineTab = new QWidget;
-    auto* label = Text(lineTab, "Text1", logic_.Text1);
-    const KindChoice kinds = KindOptions(lineTab, "Type", {"Segment", "Line", "Ray", "Vector"}, logic_.Kind);
-    auto* hideLabel = Check(lineTab, "Check1", "Hide Label", logic_.Check1);
-    auto* hideLine = Check(lineTab, "Check2", "Hide Line", logic_.Check2);
+    auto* label = Text(lineTab, "label", logic_.Label);
+    const KindChoice kinds = KindOptions(
+        lineTab, "type", "Type", {{"segment", "Segment"}, {"line", "Line"}, {"ray", "Ray"}, {"vector", "Vector"}}, logic_.Kind);
+    auto* hideLabel = Check(lineTab, "hideLabel", "Hide Label", logic_.HideLabel);
+    auto* hideLine = Check(lineTab, "hideLine", "Hide Line", logic_.Hide);
     auto* lineLayout = new QFormLayout(lineTab);
     lineLayout->addRow(QStringLiteral("Label"), label);
     lineLayout->addRow(kinds.frame);
@@ -37,11 +38,11 @@ LinePropertiesForm::LinePropertiesForm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(OkCancel(this, [=, this] {
-        logic_.Text1 = Std(label->text());
-        logic_.Check1 = hideLabel->isChecked();
-        logic_.Check2 = hideLine->isChecked();
+        logic_.Label = Std(label->text());
+        logic_.HideLabel = hideLabel->isChecked();
+        logic_.Hide = hideLine->isChecked();
         logic_.Kind = kinds.Chosen();
         outline->CopyInto(logic_);
-        return logic_.Command1_Click();
+        return logic_.Ok();
     }));
 }
