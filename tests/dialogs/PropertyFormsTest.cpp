@@ -12,8 +12,14 @@
 #include "window/ui/PolygonPropertiesForm.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/QtUserInterface.h"
 
@@ -185,6 +191,63 @@ TEST_F(PropertyFormsTest, CircleFormScreenshot) {
     Show(form);
     Screenshot(form, "circle-properties");
     EXPECT_EQ(Find<QCheckBox>(form, "hideCircle").text(), "Hide Circle");
+}
+
+// The line, circle and arc forms: the title, the figure's tab with its rows in their order and the
+// outline tab; the label and both Hide boxes reach the figure on OK.
+TEST_F(PropertyFormsTest, LineCircleAndArcFormsShowTheirRowsAndWriteLabelAndHideBoxes) {
+    struct Written {
+        std::string label;
+        bool hideLabel, hide;
+    };
+    const struct {
+        const char* id;
+        const char* figure;
+        std::function<QDialog*()> make;
+        std::vector<QString> rows;  // the figure tab's rows, top down
+        std::function<Written()> written;
+    } cases[] = {
+        {"LN0004", "Line", [] { return new LinePropertiesForm; }, {"label", "type", "hideLabel", "hideLine"},
+         [this] { return Written{line_->LLabel, line_->HideLabel, line_->Hide}; }},
+        {"CR0005", "Circle", [] { return new CirclePropertiesForm; }, {"label", "hideLabel", "hideCircle", "filled"},
+         [this] { return Written{circle_->CLabel, circle_->HideLabel, circle_->Hide}; }},
+        {"AR0006", "Arc", [] { return new ArcPropertiesForm; }, {"label", "hideLabel", "hideArc", "type"},
+         [this] { return Written{arc_->Label, arc_->HideLabel, arc_->Hide}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.figure);
+        Edit(c.id);
+        const std::unique_ptr<QDialog> form(c.make());
+        Show(*form);
+        EXPECT_EQ(form->windowTitle(), QString(c.figure) + " Properties");
+        auto& tabs = Find<QTabWidget>(*form, "tabs");
+        ASSERT_EQ(tabs.count(), 2);
+        EXPECT_EQ(tabs.tabText(0), c.figure);
+        EXPECT_EQ(tabs.tabText(1), "Properties");
+        auto* rows = qobject_cast<QFormLayout*>(tabs.widget(0)->layout());
+        ASSERT_NE(rows, nullptr);
+        std::vector<QString> shown;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            QLayoutItem* item = rows->itemAt(row, QFormLayout::FieldRole);
+            if (!item) item = rows->itemAt(row, QFormLayout::SpanningRole);
+            shown.push_back(item && item->widget() ? item->widget()->objectName() : QString());
+        }
+        EXPECT_EQ(shown, c.rows);
+        auto* caption = qobject_cast<QLabel*>(rows->labelForField(&Find<QLineEdit>(*form, "label")));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), "Label");
+        const QString hide = QString("hide") + c.figure;
+        EXPECT_EQ(Find<QCheckBox>(*form, hide).text(), QString("Hide ") + c.figure);
+        SetText(*form, "label", "m");
+        Click(*form, "hideLabel");
+        Click(*form, hide);
+        ASSERT_TRUE(PressOk(*form));
+        const Written written = c.written();
+        EXPECT_EQ(written.label, "m");
+        EXPECT_TRUE(written.hideLabel);
+        EXPECT_TRUE(written.hide);
+    }
+    EXPECT_EQ(Pushed(), 3u);
 }
 
 TEST_F(PropertyFormsTest, TheQtInterfaceShowsTheNamedDialogModally) {
