@@ -7,32 +7,32 @@
 #include "window/EditedObject.h"
 
 void CirclePropertiesDialog::Form_Load() {
-    Combo1Index = 0;
-    Combo2Text = "2";
+    StyleIndex = 0;
+    WidthText = "2";
     if (!DialogFields::EditsExisting("CR")) return;
     const auto circle = DocumentQueries::ElementWithID(Doc().gCircles, Doc().gEditID);
     if (!circle) return;
-    Text1 = circle->CLabel;
-    Check1 = circle->HideLabel;
-    Check2 = circle->Hide;
-    Check3 = circle->Filled;
+    Label = circle->CLabel;
+    HideLabel = circle->HideLabel;
+    Hide = circle->Hide;
+    Filled = circle->Filled;
     SwatchColour = circle->ForeColor;
-    Combo2Text = std::to_string(static_cast<int32_t>(circle->GELineWidth()));
-    Combo1Index = DialogFields::PositionOf(circle->GELineStyle, DialogFields::LineStyles());
+    WidthText = std::to_string(static_cast<int32_t>(circle->GELineWidth()));
+    StyleIndex = DialogFields::PositionOf(circle->GELineStyle, DialogFields::LineStyles());
 }
 
-bool CirclePropertiesDialog::Command1_Click() {
+bool CirclePropertiesDialog::Ok() {
     int16_t width = 0;
-    if (!DialogFields::ReadWidth(Combo2Text, width)) return DialogFields::RefuseIllegalData();
+    if (!DialogFields::ReadWidth(WidthText, width)) return DialogFields::RefuseIllegalData();
     if (!DialogFields::EditsKind("CR")) return true;
     EditedObject::WriteBack(Doc().gCircles, Doc().gSelCircles, [&](CCircle& target) {
-        target.CLabel = Text1;
-        target.HideLabel = Check1;
-        target.Hide = Check2;
-        target.Filled = Check3;
+        target.CLabel = Label;
+        target.HideLabel = HideLabel;
+        target.Hide = Hide;
+        target.Filled = Filled;
         target.ForeColor = SwatchColour;
         target.SetGELineWidth(width);
-        if (Combo1Index >= 0) target.GELineStyle = Combo1Index + 1;
+        if (StyleIndex >= 0) target.GELineStyle = StyleIndex + 1;
     });
     return true;
 }

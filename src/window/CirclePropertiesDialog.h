@@ -7,15 +7,15 @@
 
 class CirclePropertiesDialog {
 public:
-    std::string Text1;             // label
-    bool Check1 = false;           // "Hide Label"
-    bool Check2 = false;           // "Hide Circle"
-    bool Check3 = false;           // "Filled"
+    std::string Label;
+    bool HideLabel = false;
+    bool Hide = false;             // "Hide Circle"
+    bool Filled = false;
     int32_t SwatchColour = 0;      // &HBBGGRR
-    int32_t Combo1Index = 0;       // style list position; -1 for a style the list lacks
-    std::string Combo2Text = "2";  // width
+    int32_t StyleIndex = 0;        // style list position; -1 for a style the list lacks
+    std::string WidthText = "2";
 
     void Form_Load();
     // False when the dialog stays open for a correction; true when it closes.
-    bool Command1_Click();
+    bool Ok();
 };

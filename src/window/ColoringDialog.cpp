@@ -13,17 +13,17 @@ void Choose(int32_t& swatch) {
 
 }  // namespace
 
-void ColoringDialog::Picture1_Click() { Choose(Picture1); }
+void ColoringDialog::ChooseFromColour() { Choose(FromColour); }
 
-void ColoringDialog::Picture2_Click() { Choose(Picture2); }
+void ColoringDialog::ChooseToColour() { Choose(ToColour); }
 
 void ColoringDialog::ShowOwn(const CAnimation& animation) {
-    Picture1 = ColourBlend::FromSingle(animation.RangeFrom1);
-    Picture2 = ColourBlend::FromSingle(animation.RangeTo1);
+    FromColour = ColourBlend::FromSingle(animation.RangeFrom1);
+    ToColour = ColourBlend::FromSingle(animation.RangeTo1);
 }
 
 void ColoringDialog::WriteOwn(CAnimation& animation, bool made) const {
-    animation.RangeFrom1 = static_cast<float>(Picture1);
-    animation.RangeTo1 = static_cast<float>(Picture2);
+    animation.RangeFrom1 = static_cast<float>(FromColour);
+    animation.RangeTo1 = static_cast<float>(ToColour);
     if (!made && List1.empty()) animation.Note = "color animation";
 }

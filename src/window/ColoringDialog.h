@@ -8,14 +8,14 @@
 
 class ColoringDialog : public AnimationDialog {
 public:
-    int32_t Picture1 = 255;       // "Color From", &HBBGGRR: red
-    int32_t Picture2 = 16711680;  // "To": blue
+    int32_t FromColour = 255;     // "Color From", &HBBGGRR: red
+    int32_t ToColour = 16711680;  // "To": blue
 
     ColoringDialog() : AnimationDialog(AnimationKind::Colouring) {}
 
     // The swatches: a colour chosen in the colour dialog; a cancelled one leaves the swatch as it was.
-    void Picture1_Click();
-    void Picture2_Click();
+    void ChooseFromColour();
+    void ChooseToColour();
 
 protected:
     void ShowOwn(const CAnimation& animation) override;

@@ -13,18 +13,18 @@ void ExtrusionSurfaceDialog::Form_Load() {
     const auto s = DocumentQueries::ElementWithID(doc.gExtrudedSurfaces, doc.gEditID);
     if (!s) return;
     editedID_ = s->ID;
-    Text1 = s->DX;
-    Text2 = s->DY;
-    Text3 = s->DZ;
-    Text4 = s->ObjID;
+    Dx = s->DX;
+    Dy = s->DY;
+    Dz = s->DZ;
+    Object = s->ObjID;
 }
 
-void ExtrusionSurfaceDialog::Command2_Click() {
+void ExtrusionSurfaceDialog::SelectObject() {
     const DocumentContainer& doc = Doc();
     bool taken = false;
     const auto take = [&](const auto& selection) {
         if (taken || selection.count() == 0) return;
-        Text4 = selection.Item(1)->ID;
+        Object = selection.Item(1)->ID;
         taken = true;
     };
     take(doc.gSelPoints);
@@ -38,15 +38,15 @@ void ExtrusionSurfaceDialog::Command2_Click() {
     if (taken) return;
     for (const auto& graph : doc.gSelSurfaces)
         if (graph->ID.rfind("C3", 0) == 0) {
-            Text4 = graph->ID;
+            Object = graph->ID;
             return;
         }
 }
 
-bool ExtrusionSurfaceDialog::Command3_Click() {
+bool ExtrusionSurfaceDialog::Ok() {
     DocumentContainer& doc = Doc();
     const auto Trimmed = SweptSurfaceChecks::Trimmed;
-    const std::string dx = Trimmed(Text1), dy = Trimmed(Text2), dz = Trimmed(Text3), object = Trimmed(Text4);
+    const std::string dx = Trimmed(Dx), dy = Trimmed(Dy), dz = Trimmed(Dz), object = Trimmed(Object);
     const auto edited = editedID_.empty() ? nullptr : DocumentQueries::ElementWithID(doc.gExtrudedSurfaces, editedID_);
     if (SweptSurfaceChecks::EditedGone(editedID_, edited != nullptr)) return false;
     // A new surface takes its number first: a refused OK leaves it used.
@@ -87,4 +87,4 @@ bool ExtrusionSurfaceDialog::Command3_Click() {
     return true;
 }
 
-void ExtrusionSurfaceDialog::Command4_Click() { Doc().gEditMode = 0; }
+void ExtrusionSurfaceDialog::Cancel() { Doc().gEditMode = 0; }

@@ -7,18 +7,18 @@
 
 class ExtrusionSurfaceDialog {
 public:
-    std::string Text1 = "0", Text2 = "3", Text3 = "0";  // Dx, Dy, Dz
-    std::string Text4;                                  // the object
+    std::string Dx = "0", Dy = "3", Dz = "0";  // the vector
+    std::string Object;                        // the extruded object
 
     // Fills the texts from the edited surface when the edit protocol names one; binds the dialog to it.
     void Form_Load();
     // Select: the first selected point, line, 2D curve, arc, circle, polygon, sector or ribbon, else
     // the first selected space curve.
-    void Command2_Click();
+    void SelectObject();
     // OK: true when the dialog closes. Refuses an ID that names nothing, and texts that give no surface.
-    bool Command3_Click();
+    bool Ok();
     // Cancel: leaves the edit protocol.
-    void Command4_Click();
+    void Cancel();
     const std::string& EditedID() const { return editedID_; }
 
 private:

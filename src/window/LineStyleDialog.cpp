@@ -5,10 +5,10 @@
 #include "document/DocumentContainer.h"
 #include "window/SelectionStyle.h"
 
-void LineStyleDialog::Command1_Click() const {
+void LineStyleDialog::Ok() const {
     DocumentContainer& doc = Doc();
-    const int32_t style = Combo1Index + 1;
-    const int32_t width = Combo2Index + 1;
+    const int32_t style = StyleIndex + 1;
+    const int32_t width = WidthIndex + 1;
     auto outline = [&](auto& figure) {
         figure.SetGELineWidth(static_cast<float>(width));
         figure.GELineStyle = style;

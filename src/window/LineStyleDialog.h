@@ -7,9 +7,9 @@
 class LineStyleDialog {
 public:
     int32_t SwatchColour = 0;  // black: a real colour from the start
-    int32_t Combo1Index = 0;   // "Solid"
-    int32_t Combo2Index = 1;   // "2"
+    int32_t StyleIndex = 0;    // "Solid"
+    int32_t WidthIndex = 1;    // "2"
 
     // Writes the style into every selected object it serves that the document still holds.
-    void Command1_Click() const;
+    void Ok() const;
 };

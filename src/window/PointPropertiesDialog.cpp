@@ -55,29 +55,29 @@ void MoveFollowers(const Position& point, float dx, float dy, float dz) {
 }  // namespace
 
 void PointPropertiesDialog::Form_Load() {
-    Combo1Index = 0;
-    Combo2Text = "2";
+    SymbolIndex = 0;
+    SizeText = "2";
     CoordinatesEnabled = true;
     if (!DialogFields::EditsExisting("PT")) return;
     const auto point = EditedPoint();
     if (!point) return;
     CoordinatesEnabled = point->ptype == PointKind::Free || point->ptype == PointKind::Following;
-    Text1 = point->PLabel;
-    Check1 = point->HideLabel;
-    Check2 = point->Hide;
-    Text2 = ShownNumber::Format(point->x);
-    Text3 = ShownNumber::Format(point->y);
-    Text4 = ShownNumber::Format(point->z);
+    Label = point->PLabel;
+    HideLabel = point->HideLabel;
+    Hide = point->Hide;
+    XText = ShownNumber::Format(point->x);
+    YText = ShownNumber::Format(point->y);
+    ZText = ShownNumber::Format(point->z);
     SwatchColour = point->ForeColor;
-    Combo1Index = DialogFields::PositionOf(point->Symbol, DialogFields::Symbols());
-    Combo2Text = std::to_string(point->Size);
+    SymbolIndex = DialogFields::PositionOf(point->Symbol, DialogFields::Symbols());
+    SizeText = std::to_string(point->Size);
 }
 
 bool PointPropertiesDialog::ReadCoordinates(float& x, float& y, float& z) {
-    return ReadBox(Text3, y) && ReadBox(Text2, x) && ReadBox(Text4, z);
+    return ReadBox(YText, y) && ReadBox(XText, x) && ReadBox(ZText, z);
 }
 
-bool PointPropertiesDialog::Command1_Click() {
+bool PointPropertiesDialog::Ok() {
     DocumentContainer& doc = Doc();
     const bool editing = DialogFields::EditsKind("PT");
     const auto point = editing ? EditedPoint() : nullptr;
@@ -85,7 +85,7 @@ bool PointPropertiesDialog::Command1_Click() {
     // Disabled boxes of a constructed point are not read: the point keeps its exact place.
     if ((CoordinatesEnabled || !point) && !ReadCoordinates(x, y, z)) return DialogFields::RefuseIllegalData();
     int16_t size = 0;
-    if (!DialogFields::ReadWidth(Combo2Text, size)) return DialogFields::RefuseIllegalData();
+    if (!DialogFields::ReadWidth(SizeText, size)) return DialogFields::RefuseIllegalData();
     if (editing && !point) {
         DialogFields::ReportObjectGone();
         return true;
@@ -110,13 +110,13 @@ bool PointPropertiesDialog::Command1_Click() {
 }
 
 void PointPropertiesDialog::Apply(Position& point, float x, float y, float z, int16_t size) const {
-    point.PLabel = Text1;
-    point.HideLabel = Check1;
-    point.Hide = Check2;
+    point.PLabel = Label;
+    point.HideLabel = HideLabel;
+    point.Hide = Hide;
     point.SetCoordinates(x, y, z);
     point.ForeColor = SwatchColour;
     point.Size = size;
-    if (Combo1Index >= 0) point.Symbol = Combo1Index + 1;
+    if (SymbolIndex >= 0) point.Symbol = SymbolIndex + 1;
 }
 
 void PointPropertiesDialog::CreatePoint(float x, float y, float z, int16_t size) {
@@ -126,6 +126,6 @@ void PointPropertiesDialog::CreatePoint(float x, float y, float z, int16_t size)
     doc.gLastLabel = DocumentQueries::NextLabel();
     point->SetDrawMode(DrawMode::Own);
     point->ptype = PointKind::Free;
-    if (Combo1Index < 0) Combo1Index = 0;
+    if (SymbolIndex < 0) SymbolIndex = 0;
     Apply(*point, x, y, z, size);
 }

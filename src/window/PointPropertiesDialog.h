@@ -10,20 +10,20 @@ class Position;
 class PointPropertiesDialog {
 public:
     // Controls.
-    std::string Text1;                  // label
-    std::string Text2, Text3, Text4;    // x, y, z
+    std::string Label;
+    std::string XText, YText, ZText;    // the coordinates
     bool CoordinatesEnabled = true;     // free and following points only
-    bool Check1 = false;                // "Hide Label"
-    bool Check2 = false;                // "Hide Point"
+    bool HideLabel = false;
+    bool Hide = false;                  // "Hide Point"
     int32_t SwatchColour = 255;         // &HBBGGRR
-    int32_t Combo1Index = 0;            // symbol list position; -1 for a symbol the list lacks
-    std::string Combo2Text = "2";       // size
+    int32_t SymbolIndex = 0;            // symbol list position; -1 for a symbol the list lacks
+    std::string SizeText = "2";
 
     // Presets the fields, then shows the edited point when the edit protocol names one.
     void Form_Load();
     // Checks the fields and applies them (or makes a new free point when no point is edited). False
     // when the dialog stays open for a correction; true when it closes.
-    bool Command1_Click();
+    bool Ok();
 
 private:
     bool ReadCoordinates(float& x, float& y, float& z);

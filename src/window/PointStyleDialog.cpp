@@ -5,13 +5,13 @@
 #include "document/DocumentContainer.h"
 #include "window/SelectionStyle.h"
 
-void PointStyleDialog::Command1_Click() const {
+void PointStyleDialog::Ok() const {
     DocumentContainer& doc = Doc();
     DialogFields::AsOneChange([&] {
         SelectionStyle::ForSelected(doc.gSelPoints, doc.gPoints, [&](Position& point) {
             point.ForeColor = SwatchColour;
-            point.Size = static_cast<int16_t>(Combo2Index + 1);
-            point.Symbol = Combo1Index + 1;
+            point.Size = static_cast<int16_t>(SizeIndex + 1);
+            point.Symbol = SymbolIndex + 1;
         });
     });
     doc.Ui().RequestRedraw();

@@ -6,9 +6,9 @@
 class PointStyleDialog {
 public:
     int32_t SwatchColour = 0;  // black: a real colour from the start
-    int32_t Combo1Index = 0;   // "Solid Circle"
-    int32_t Combo2Index = 1;   // "2"
+    int32_t SymbolIndex = 0;   // "Solid Circle"
+    int32_t SizeIndex = 1;     // "2"
 
     // Writes the style into every selected point the document still holds.
-    void Command1_Click() const;
+    void Ok() const;
 };

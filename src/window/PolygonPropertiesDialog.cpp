@@ -8,26 +8,26 @@
 #include "window/EditedObject.h"
 
 void PolygonPropertiesDialog::Form_Load() {
-    Combo1Text = "0.3";
+    AlphaText = "0.3";
     if (!DialogFields::EditsExisting("RG")) return;
     const auto region = DocumentQueries::ElementWithID(Doc().gRegions, Doc().gEditID);
     if (!region) return;
-    Text1 = region->Label;
-    Check1 = region->HideLabel;
-    Check2 = region->Hide;
+    Label = region->Label;
+    HideLabel = region->HideLabel;
+    Hide = region->Hide;
     SwatchColour = region->ForeColor;
-    Combo1Text = ShownNumber::Format(region->Alpha);
+    AlphaText = ShownNumber::Format(region->Alpha);
 }
 
-bool PolygonPropertiesDialog::Command1_Click() {
+bool PolygonPropertiesDialog::Ok() {
     float alpha = 0;
-    if (!ShownNumber::ReadSingle(Combo1Text, alpha) || alpha < 0 || alpha > 1)
+    if (!ShownNumber::ReadSingle(AlphaText, alpha) || alpha < 0 || alpha > 1)
         return DialogFields::RefuseIllegalData();
     if (!DialogFields::EditsKind("RG")) return true;
     EditedObject::WriteBack(Doc().gRegions, Doc().gSelRegions, [&](CRegion& target) {
-        target.Label = Text1;
-        target.HideLabel = Check1;
-        target.Hide = Check2;
+        target.Label = Label;
+        target.HideLabel = HideLabel;
+        target.Hide = Hide;
         target.ForeColor = SwatchColour;
         target.Alpha = alpha;
     });

@@ -14,18 +14,18 @@ void RotationSurfaceDialog::Form_Load() {
     const auto s = DocumentQueries::ElementWithID(doc.gRotationSurfaces, doc.gEditID);
     if (!s) return;
     editedID_ = s->ID;
-    Text1 = s->RotAngle;
-    Text2 = s->RotCenterID;
-    Text3 = s->RotObjID;
+    Angle = s->RotAngle;
+    CentreOrAxis = s->RotCenterID;
+    Object = s->RotObjID;
 }
 
-void RotationSurfaceDialog::Command5_Click() {
+void RotationSurfaceDialog::SelectCentreOrAxis() {
     const DocumentContainer& doc = Doc();
-    Text2.clear();
+    CentreOrAxis.clear();
     if (doc.gSelPoints.count() > 0)
-        Text2 = " " + doc.gSelPoints.Item(doc.gSelPoints.count())->ID;
+        CentreOrAxis = " " + doc.gSelPoints.Item(doc.gSelPoints.count())->ID;
     else if (doc.gSelLines.count() > 0)
-        Text2 = " " + doc.gSelLines.Item(doc.gSelLines.count())->ID;
+        CentreOrAxis = " " + doc.gSelLines.Item(doc.gSelLines.count())->ID;
 }
 
 namespace {
@@ -39,30 +39,30 @@ bool TakeFirst(const Collection& selection, std::string& text) {
 
 }  // namespace
 
-void RotationSurfaceDialog::Command2_Click() {
+void RotationSurfaceDialog::SelectObject() {
     const DocumentContainer& doc = Doc();
-    const std::string centre = SweptSurfaceChecks::Trimmed(Text2);
+    const std::string centre = SweptSurfaceChecks::Trimmed(CentreOrAxis);
     if (centre.empty()) {
         Ui().MsgBox("Please select a rotating axis or center point first.", UserInterface::OkOnly, AppTitle::kText);
         return;
     }
-    if (TakeFirst(doc.gSelPoints, Text3) || TakeFirst(doc.gSelLines, Text3) || TakeFirst(doc.gSelFunCurves, Text3))
+    if (TakeFirst(doc.gSelPoints, Object) || TakeFirst(doc.gSelLines, Object) || TakeFirst(doc.gSelFunCurves, Object))
         return;
     if (centre.rfind("LN", 0) != 0) return;
-    if (TakeFirst(doc.gSelCircles, Text3) || TakeFirst(doc.gSelArcs, Text3) || TakeFirst(doc.gSelRegions, Text3) ||
-        TakeFirst(doc.gSelFans, Text3) || TakeFirst(doc.gSelRibbons, Text3))
+    if (TakeFirst(doc.gSelCircles, Object) || TakeFirst(doc.gSelArcs, Object) || TakeFirst(doc.gSelRegions, Object) ||
+        TakeFirst(doc.gSelFans, Object) || TakeFirst(doc.gSelRibbons, Object))
         return;
     for (const auto& graph : doc.gSelSurfaces)
         if (graph->ID.rfind("C3", 0) == 0) {
-            Text3 = graph->ID;
+            Object = graph->ID;
             return;
         }
 }
 
-bool RotationSurfaceDialog::Command3_Click() {
+bool RotationSurfaceDialog::Ok() {
     DocumentContainer& doc = Doc();
-    const std::string angle = SweptSurfaceChecks::Trimmed(Text1), centre = SweptSurfaceChecks::Trimmed(Text2),
-                      object = SweptSurfaceChecks::Trimmed(Text3);
+    const std::string angle = SweptSurfaceChecks::Trimmed(Angle), centre = SweptSurfaceChecks::Trimmed(CentreOrAxis),
+                      object = SweptSurfaceChecks::Trimmed(Object);
     const auto edited = editedID_.empty() ? nullptr : DocumentQueries::ElementWithID(doc.gRotationSurfaces, editedID_);
     if (SweptSurfaceChecks::EditedGone(editedID_, edited != nullptr)) return false;
     // A new surface takes its number first: a refused OK leaves it used.

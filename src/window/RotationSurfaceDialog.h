@@ -7,19 +7,19 @@
 
 class RotationSurfaceDialog {
 public:
-    std::string Text1 = "pi";  // the angle, radians
-    std::string Text2;         // the centre point or axis line
-    std::string Text3;         // the rotated object
+    std::string Angle = "pi";  // radians
+    std::string CentreOrAxis;  // the centre point or axis line
+    std::string Object;        // the rotated object
 
     // Fills the texts from the edited surface when the edit protocol names one; binds the dialog to it.
     void Form_Load();
     // Select of the centre or axis: the point, else the line, selected last.
-    void Command5_Click();
+    void SelectCentreOrAxis();
     // Select of the rotated object: the first selected point, line or 2D curve, and about an axis also
     // a circle, arc, polygon, sector, ribbon or space curve.
-    void Command2_Click();
+    void SelectObject();
     // OK: true when the dialog closes. Refuses an ID that names nothing, and texts that give no surface.
-    bool Command3_Click();
+    bool Ok();
     const std::string& EditedID() const { return editedID_; }
 
 private:

@@ -5,9 +5,9 @@
 #include "document/DocumentContainer.h"
 #include "window/SelectionStyle.h"
 
-void SurfaceStyleDialog::Command1_Click() const {
+void SurfaceStyleDialog::Ok() const {
     DocumentContainer& doc = Doc();
-    const float alpha = static_cast<float>(Combo1Index) / 10;
+    const float alpha = static_cast<float>(AlphaIndex) / 10;
     auto fill = [&](auto& object) {
         object.ForeColor = SwatchColour;
         object.Alpha = alpha;

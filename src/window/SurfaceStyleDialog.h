@@ -7,8 +7,8 @@
 class SurfaceStyleDialog {
 public:
     int32_t SwatchColour = 0;  // black: a real colour from the start
-    int32_t Combo1Index = 3;   // "0.3"
+    int32_t AlphaIndex = 3;    // "0.3"
 
     // Writes the style into every selected object it serves that the document still holds.
-    void Command1_Click() const;
+    void Ok() const;
 };

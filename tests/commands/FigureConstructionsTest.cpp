@@ -197,9 +197,9 @@ TEST_F(ArcOnCircleTest, FollowsItsPointsAfterUndoRedoAndReopening) {
     Doc().gEditID = "PT0004";
     PointPropertiesDialog dialog;
     dialog.Form_Load();
-    dialog.Text2 = "0";
-    dialog.Text3 = "-2";
-    ASSERT_TRUE(dialog.Command1_Click());
+    dialog.XText = "0";
+    dialog.YText = "-2";
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_FLOAT_EQ(Arc()->pEnd->y, -2);
 }
 

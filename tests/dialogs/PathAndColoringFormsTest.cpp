@@ -71,13 +71,13 @@ TEST_F(PathAndColoringForms, ColoringFormSwatchesKeepTheirColourWhenTheColourDia
     Show(*form);
     Screenshot(*form, "coloring-animation");
     EXPECT_EQ(form->windowTitle(), "Coloring Animation");
-    auto& from = Find<ColourSwatch>(*form, "Picture1");
-    auto& to = Find<ColourSwatch>(*form, "Picture2");
+    auto& from = Find<ColourSwatch>(*form, "fromColour");
+    auto& to = Find<ColourSwatch>(*form, "toColour");
     EXPECT_EQ(from.Colour(), 255);
     EXPECT_EQ(to.Colour(), 16711680);
     ui.QueueColour(0x00FF00);
-    Click(*form, "Picture1");
-    Click(*form, "Picture2");  // nothing queued: the colour dialog is cancelled
+    Click(*form, "fromColour");
+    Click(*form, "toColour");  // nothing queued: the colour dialog is cancelled
     EXPECT_EQ(ui.colourDialogs, 2) << "one colour dialog per click";
     EXPECT_EQ(from.Colour(), 0x00FF00);
     EXPECT_EQ(to.Colour(), 16711680);
@@ -107,8 +107,8 @@ TEST_F(PathAndColoringForms, EditedAnimationsShowTheirFieldsInTheWidgets) {
     Find<QLineEdit>(*colours, "Text6").setText("AC0005");
     ui.QueueColour(16777215);
     ui.QueueColour(0);
-    Click(*colours, "Picture1");
-    Click(*colours, "Picture2");
+    Click(*colours, "fromColour");
+    Click(*colours, "toColour");
     ASSERT_TRUE(Ok(colours));
     const auto player = Doc().gPlayers.Item("AC0005");
     ASSERT_EQ(player->AniNum, 2);
@@ -125,8 +125,8 @@ TEST_F(PathAndColoringForms, EditedAnimationsShowTheirFieldsInTheWidgets) {
     Doc().gEditID = player->anis(2)->ID;
     QPointer<QDialog> editColours = new ColoringForm;
     Show(*editColours);
-    EXPECT_EQ(Find<ColourSwatch>(*editColours, "Picture1").Colour(), 16777215);
-    EXPECT_EQ(Find<ColourSwatch>(*editColours, "Picture2").Colour(), 0);
+    EXPECT_EQ(Find<ColourSwatch>(*editColours, "fromColour").Colour(), 16777215);
+    EXPECT_EQ(Find<ColourSwatch>(*editColours, "toColour").Colour(), 0);
     Click(*editColours, "Command4");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editPath.isNull() && editColours.isNull()) << "Cancel closes the forms";

@@ -12,8 +12,14 @@
 #include "window/ui/PolygonPropertiesForm.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/QtUserInterface.h"
 
@@ -58,15 +64,15 @@ TEST_F(PropertyFormsTest, PointFormEditsThePointAndMovesTheLineBuiltOnIt) {
     Show(form);
     Screenshot(form, "point-properties");
     EXPECT_EQ(form.windowTitle(), "Point Properties");
-    EXPECT_EQ(TextOf(form, "Text1"), "A");
-    EXPECT_EQ(TextOf(form, "Text2"), "1");
-    EXPECT_EQ(TextOf(form, "Text3"), "2");
-    EXPECT_EQ(Find<QComboBox>(form, "Combo1").currentText(), "Solid Circle");
-    SetText(form, "Text2", "-3,5");
-    SetText(form, "Text1", "Apex");
-    Find<QComboBox>(form, "Combo1").setCurrentIndex(4);
-    Find<QComboBox>(form, "Combo2").setCurrentText("7");
-    Click(form, "Check1");
+    EXPECT_EQ(TextOf(form, "label"), "A");
+    EXPECT_EQ(TextOf(form, "x"), "1");
+    EXPECT_EQ(TextOf(form, "y"), "2");
+    EXPECT_EQ(Find<QComboBox>(form, "symbol").currentText(), "Solid Circle");
+    SetText(form, "x", "-3,5");
+    SetText(form, "label", "Apex");
+    Find<QComboBox>(form, "symbol").setCurrentIndex(4);
+    Find<QComboBox>(form, "size").setCurrentText("7");
+    Click(form, "hideLabel");
     ASSERT_TRUE(PressOk(form));
     EXPECT_FLOAT_EQ(a_->x, -3.5f);
     EXPECT_EQ(a_->PLabel, "Apex");
@@ -81,7 +87,7 @@ TEST_F(PropertyFormsTest, PointFormRefusesBadCoordinatesAndStaysOpen) {
     Edit("PT0001");
     PointPropertiesForm form;
     Show(form);
-    SetText(form, "Text3", "two");
+    SetText(form, "y", "two");
     EXPECT_FALSE(PressOk(form));
     EXPECT_TRUE(form.isVisible());
     ASSERT_EQ(ui_.messages.size(), 1u);
@@ -96,8 +102,8 @@ TEST_F(PropertyFormsTest, CancelAndACancelledColourDialogChangeNothing) {
     const std::string before = a_->Save();
     PointPropertiesForm form;
     Show(form);
-    Click(form, "Picture1");  // the colour dialog is cancelled
-    SetText(form, "Text2", "9");
+    Click(form, "colour");  // the colour dialog is cancelled
+    SetText(form, "x", "9");
     Click(form, "Command2");
     EXPECT_EQ(ui_.colourDialogs, 1);
     EXPECT_FALSE(form.isVisible());
@@ -110,8 +116,8 @@ TEST_F(PropertyFormsTest, APickedColourIsWrittenOnOk) {
     CirclePropertiesForm form;
     Show(form);
     ui_.QueueColour(0x0080FF);
-    Click(form, "Picture1");
-    Click(form, "Check3");
+    Click(form, "colour");
+    Click(form, "filled");
     ASSERT_TRUE(PressOk(form));
     EXPECT_EQ(circle_->ForeColor, 0x0080FF);
     EXPECT_TRUE(circle_->Filled);
@@ -125,10 +131,10 @@ TEST_F(PropertyFormsTest, LineFormChangesTheKindAndWidthOfTheLineAndItsCopy) {
     LinePropertiesForm form;
     Show(form);
     Screenshot(form, "line-properties");
-    EXPECT_TRUE(Find<QRadioButton>(form, "Option1").isChecked());
-    Click(form, "Option4");
-    Find<QComboBox>(form, "Combo2").setCurrentText("12");
-    Find<QComboBox>(form, "Combo1").setCurrentIndex(3);
+    EXPECT_TRUE(Find<QRadioButton>(form, "segment").isChecked());
+    Click(form, "vector");
+    Find<QComboBox>(form, "width").setCurrentText("12");
+    Find<QComboBox>(form, "style").setCurrentIndex(3);
     ASSERT_TRUE(PressOk(form));
     for (const CLine* line : {line_.get(), copy.get()}) {
         EXPECT_EQ(line->lt, LineShape::Vector);
@@ -143,10 +149,10 @@ TEST_F(PropertyFormsTest, WidthAndOpacityTextsAreChecked) {
     ArcPropertiesForm arc;
     Show(arc);
     Screenshot(arc, "arc-properties");
-    Find<QComboBox>(arc, "Combo2").setCurrentText("thick");
+    Find<QComboBox>(arc, "width").setCurrentText("thick");
     EXPECT_FALSE(PressOk(arc));
-    Click(arc, "Option2");
-    Find<QComboBox>(arc, "Combo2").setCurrentText("3");
+    Click(arc, "sector");
+    Find<QComboBox>(arc, "width").setCurrentText("3");
     ASSERT_TRUE(PressOk(arc));
     EXPECT_EQ(arc_->AT, 2);
     EXPECT_EQ(arc_->GELineWidth(), 3);
@@ -155,11 +161,11 @@ TEST_F(PropertyFormsTest, WidthAndOpacityTextsAreChecked) {
     PolygonPropertiesForm polygon;
     Show(polygon);
     Screenshot(polygon, "polygon-properties");
-    EXPECT_EQ(Find<QComboBox>(polygon, "Combo1").currentText(), "0.3");
-    Find<QComboBox>(polygon, "Combo1").setCurrentText("2");
+    EXPECT_EQ(Find<QComboBox>(polygon, "alpha").currentText(), "0.3");
+    Find<QComboBox>(polygon, "alpha").setCurrentText("2");
     EXPECT_FALSE(PressOk(polygon));
-    Find<QComboBox>(polygon, "Combo1").setCurrentText("0.75");
-    Click(polygon, "Check2");
+    Find<QComboBox>(polygon, "alpha").setCurrentText("0.75");
+    Click(polygon, "hidePolygon");
     ASSERT_TRUE(PressOk(polygon));
     EXPECT_FLOAT_EQ(region_->Alpha, 0.75f);
     EXPECT_TRUE(region_->Hide);
@@ -184,7 +190,64 @@ TEST_F(PropertyFormsTest, CircleFormScreenshot) {
     CirclePropertiesForm form;
     Show(form);
     Screenshot(form, "circle-properties");
-    EXPECT_EQ(Find<QCheckBox>(form, "Check2").text(), "Hide Circle");
+    EXPECT_EQ(Find<QCheckBox>(form, "hideCircle").text(), "Hide Circle");
+}
+
+// The line, circle and arc forms: the title, the figure's tab with its rows in their order and the
+// outline tab; the label and both Hide boxes reach the figure on OK.
+TEST_F(PropertyFormsTest, LineCircleAndArcFormsShowTheirRowsAndWriteLabelAndHideBoxes) {
+    struct Written {
+        std::string label;
+        bool hideLabel, hide;
+    };
+    const struct {
+        const char* id;
+        const char* figure;
+        std::function<QDialog*()> make;
+        std::vector<QString> rows;  // the figure tab's rows, top down
+        std::function<Written()> written;
+    } cases[] = {
+        {"LN0004", "Line", [] { return new LinePropertiesForm; }, {"label", "type", "hideLabel", "hideLine"},
+         [this] { return Written{line_->LLabel, line_->HideLabel, line_->Hide}; }},
+        {"CR0005", "Circle", [] { return new CirclePropertiesForm; }, {"label", "hideLabel", "hideCircle", "filled"},
+         [this] { return Written{circle_->CLabel, circle_->HideLabel, circle_->Hide}; }},
+        {"AR0006", "Arc", [] { return new ArcPropertiesForm; }, {"label", "hideLabel", "hideArc", "type"},
+         [this] { return Written{arc_->Label, arc_->HideLabel, arc_->Hide}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.figure);
+        Edit(c.id);
+        const std::unique_ptr<QDialog> form(c.make());
+        Show(*form);
+        EXPECT_EQ(form->windowTitle(), QString(c.figure) + " Properties");
+        auto& tabs = Find<QTabWidget>(*form, "tabs");
+        ASSERT_EQ(tabs.count(), 2);
+        EXPECT_EQ(tabs.tabText(0), c.figure);
+        EXPECT_EQ(tabs.tabText(1), "Properties");
+        auto* rows = qobject_cast<QFormLayout*>(tabs.widget(0)->layout());
+        ASSERT_NE(rows, nullptr);
+        std::vector<QString> shown;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            QLayoutItem* item = rows->itemAt(row, QFormLayout::FieldRole);
+            if (!item) item = rows->itemAt(row, QFormLayout::SpanningRole);
+            shown.push_back(item && item->widget() ? item->widget()->objectName() : QString());
+        }
+        EXPECT_EQ(shown, c.rows);
+        auto* caption = qobject_cast<QLabel*>(rows->labelForField(&Find<QLineEdit>(*form, "label")));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), "Label");
+        const QString hide = QString("hide") + c.figure;
+        EXPECT_EQ(Find<QCheckBox>(*form, hide).text(), QString("Hide ") + c.figure);
+        SetText(*form, "label", "m");
+        Click(*form, "hideLabel");
+        Click(*form, hide);
+        ASSERT_TRUE(PressOk(*form));
+        const Written written = c.written();
+        EXPECT_EQ(written.label, "m");
+        EXPECT_TRUE(written.hideLabel);
+        EXPECT_TRUE(written.hide);
+    }
+    EXPECT_EQ(Pushed(), 3u);
 }
 
 TEST_F(PropertyFormsTest, TheQtInterfaceShowsTheNamedDialogModally) {
@@ -194,7 +257,7 @@ TEST_F(PropertyFormsTest, TheQtInterfaceShowsTheNamedDialogModally) {
     QTimer::singleShot(0, [] {
         auto* form = QApplication::activeModalWidget();
         ASSERT_NE(form, nullptr);
-        Find<QComboBox>(*form, "Combo2").setCurrentText("5");
+        Find<QComboBox>(*form, "width").setCurrentText("5");
         Click(*form, "Command1");
     });
     EXPECT_TRUE(qt.ShowDialog("LinePropertiesDialog", true));

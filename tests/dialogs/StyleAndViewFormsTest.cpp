@@ -38,8 +38,8 @@ TEST_F(StyleAndViewFormsTest, StyleFormsWriteTheSelectionWithOneSnapshot) {
     Show(points);
     Screenshot(points, "point-style");
     EXPECT_EQ(points.windowTitle(), "Point Properties");
-    EXPECT_FALSE(Find<QComboBox>(points, "Combo1").isEditable());
-    Find<QComboBox>(points, "Combo1").setCurrentIndex(2);
+    EXPECT_FALSE(Find<QComboBox>(points, "symbol").isEditable());
+    Find<QComboBox>(points, "symbol").setCurrentIndex(2);
     ASSERT_TRUE(PressOk(points));
     EXPECT_EQ(point->Symbol, 3);
     EXPECT_EQ(point->Size, 2);
@@ -49,8 +49,8 @@ TEST_F(StyleAndViewFormsTest, StyleFormsWriteTheSelectionWithOneSnapshot) {
     Show(lines);
     Screenshot(lines, "line-style");
     ui_.QueueColour(0xFF0000);
-    Click(lines, "Picture1");
-    Find<QComboBox>(lines, "Combo2").setCurrentIndex(5);
+    Click(lines, "colour");
+    Find<QComboBox>(lines, "width").setCurrentIndex(5);
     ASSERT_TRUE(PressOk(lines));
     EXPECT_EQ(line->ForeColor, 0xFF0000);
     EXPECT_EQ(line->GELineWidth(), 6);
@@ -59,7 +59,7 @@ TEST_F(StyleAndViewFormsTest, StyleFormsWriteTheSelectionWithOneSnapshot) {
     StyleForm regions(StyleForm::Kind::Region);
     Show(regions);
     Screenshot(regions, "region-style");
-    EXPECT_EQ(Find<QComboBox>(regions, "Combo1").currentText(), "0.3");
+    EXPECT_EQ(Find<QComboBox>(regions, "alpha").currentText(), "0.3");
     Click(regions, "Command2");
     EXPECT_EQ(d.undo.gUndoNum() - base, 2u);
 }

@@ -281,9 +281,9 @@ void ColouringASegment(ScenarioWindow& user) {
         chooser->setCurrentColor(QColor(0, 255, 0));
         chooser->accept();
     });
-    FormInput::Click(dialog, "Picture1");
+    FormInput::Click(dialog, "fromColour");
     user.AnswerDialog("Select Color", [](QDialog& colours) { colours.reject(); });
-    FormInput::Click(dialog, "Picture2");
+    FormInput::Click(dialog, "toColour");
     user.Click(user.At(3, -4));  // the segment DE
     FormInput::Click(dialog, "Command2");
     FormInput::Click(dialog, "Command3");

@@ -199,7 +199,7 @@ void RubberBand(ScenarioWindow& user) {
 // A double click on each kind opens its properties; what the dialog changes shows on the canvas.
 void DoubleClicks(ScenarioWindow& user) {
     user.AnswerDialog("Point Properties", [](QDialog& form) {
-        FormInput::Type(form, "Text1", "Apex");
+        FormInput::Type(form, "label", "Apex");
         FormInput::Click(form, "Command1");
     });
     user.DoubleClick(user.At(1, -4));
@@ -207,7 +207,7 @@ void DoubleClicks(ScenarioWindow& user) {
 
     const QPoint segment = user.At(3, -4);
     user.AnswerDialog("Line Properties", [](QDialog& form) {
-        FormInput::Click(form, "Check2");  // Hide Line
+        FormInput::Click(form, "hideLine");
         FormInput::Click(form, "Command1");
     });
     user.DoubleClick(segment);
@@ -215,7 +215,7 @@ void DoubleClicks(ScenarioWindow& user) {
     EXPECT_FALSE(user.Frame().Ink(segment + QPoint(0, 0), 1));
 
     user.AnswerDialog("Circle Properties", [](QDialog& form) {
-        FormInput::Type(form, "Text1", "Round");
+        FormInput::Type(form, "label", "Round");
         FormInput::Click(form, "Command1");
     });
     user.DoubleClick(user.At(3, 3));
@@ -223,7 +223,7 @@ void DoubleClicks(ScenarioWindow& user) {
 
     const std::string before = Doc().gArcs.Item("AR0014")->Label;
     user.AnswerDialog("Arc Properties", [](QDialog& form) {
-        FormInput::Type(form, "Text1", "Bow");
+        FormInput::Type(form, "label", "Bow");
         FormInput::Click(form, "Command2");  // Cancel
     });
     user.DoubleClick(user.At(-4 + 1.5 * std::sqrt(0.5), 2 + 1.5 * std::sqrt(0.5)));
@@ -232,7 +232,7 @@ void DoubleClicks(ScenarioWindow& user) {
     const QPoint polygon = user.At(-4, -3);
     EXPECT_TRUE(user.Frame().Ink(polygon));
     user.AnswerDialog("Polygon Properties", [](QDialog& form) {
-        FormInput::Click(form, "Check2");  // Hide Polygon
+        FormInput::Click(form, "hidePolygon");
         FormInput::Click(form, "Command1");
     });
     user.DoubleClick(polygon);

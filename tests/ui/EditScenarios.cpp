@@ -173,20 +173,20 @@ void StyleDialogs(ScenarioWindow& user) {
         };
     };
     user.Menu({"Edit", "Classification Selection", "Select All Points"});
-    user.AnswerDialog("Point Properties", choose("Combo2", "7"));
+    user.AnswerDialog("Point Properties", choose("size", "7"));
     user.Menu({"Edit", "Point Properties..."});
     for (long i = 1; i <= Doc().gPoints.count(); ++i) EXPECT_EQ(Doc().gPoints.Item(i)->Size, 7);
     EXPECT_TRUE(user.Window().windowTitle().endsWith("*"));
 
     user.Menu({"Edit", "Classification Selection", "Select All Lines"});
-    user.AnswerDialog("Line Properties", choose("Combo2", "3"));
+    user.AnswerDialog("Line Properties", choose("width", "3"));
     user.Menu({"Edit", "Line Properties..."});
     EXPECT_EQ(Doc().gLines.Item(1)->GELineWidth(), 3);
 
     user.Menu({"Edit", "Classification Selection", "Select All Polygons"});
     user.AnswerDialog("Region Properties", [](QDialog& form) {
-        auto& alpha = FormTest::Find<QComboBox>(form, "Combo1");
-        FormInput::Choose(form, "Combo1", alpha.itemText(alpha.count() - 1));
+        auto& alpha = FormTest::Find<QComboBox>(form, "alpha");
+        FormInput::Choose(form, "alpha", alpha.itemText(alpha.count() - 1));
         FormInput::Click(form, "Command1");
     });
     user.Menu({"Edit", "Region Properties..."});
@@ -196,11 +196,11 @@ void StyleDialogs(ScenarioWindow& user) {
     SelectTool(user);
     user.Click(EmptyPlace(user));  // clears the selection
     user.Menu({"Edit", "Classification Selection", "Select All Circles"});
-    user.AnswerDialog("Line Properties", choose("Combo2", "4"));
+    user.AnswerDialog("Line Properties", choose("width", "4"));
     user.Menu({"Edit", "Properties..."});
     EXPECT_EQ(Doc().gCircles.Item(1)->GELineWidth(), 4);
     user.Choose("Properties...");
-    user.AnswerDialog("Line Properties", choose("Combo2", "2"));
+    user.AnswerDialog("Line Properties", choose("width", "2"));
     user.RightClick(EmptyPlace(user));
     EXPECT_EQ(Doc().gCircles.Item(1)->GELineWidth(), 2);
 }

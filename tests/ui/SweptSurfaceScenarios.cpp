@@ -37,24 +37,24 @@ void RotationDialog(ScenarioWindow& user) {
     const QPoint below = user.At(0.5, -3);
     EXPECT_FALSE(user.Frame().Ink(below));
     QDialog& dialog = Open(user, {"Draw", "Surface/Volume of Rotation"}, "Surface of Rotation");
-    EXPECT_EQ(FormTest::TextOf(dialog, "Text1"), "pi");
+    EXPECT_EQ(FormTest::TextOf(dialog, "angle"), "pi");
     user.AnswerMessage("Please select a rotating axis or center point first.", QMessageBox::Ok);
-    FormInput::Click(dialog, "Command2");
-    EXPECT_EQ(FormTest::TextOf(dialog, "Text3"), "");
+    FormInput::Click(dialog, "selectObject");
+    EXPECT_EQ(FormTest::TextOf(dialog, "object"), "");
     user.Click(user.At(3, -2));  // the axis
-    FormInput::Click(dialog, "Command5");
-    EXPECT_EQ(FormTest::TextOf(dialog, "Text2"), " LN0001");
+    FormInput::Click(dialog, "selectCentreOrAxis");
+    EXPECT_EQ(FormTest::TextOf(dialog, "centreOrAxis"), " LN0001");
     user.Click(EmptyPlace(user));
     user.Click(user.At(1, 0));  // the segment
-    FormInput::Click(dialog, "Command2");
-    EXPECT_EQ(FormTest::TextOf(dialog, "Text3"), "LN0004");
+    FormInput::Click(dialog, "selectObject");
+    EXPECT_EQ(FormTest::TextOf(dialog, "object"), "LN0004");
 
-    FormInput::Type(dialog, "Text3", "LN0099");
+    FormInput::Type(dialog, "object", "LN0099");
     user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
     FormInput::Click(dialog, "Command3");
     ASSERT_TRUE(Shown("Surface of Rotation")) << "refused: the dialog stays open";
     EXPECT_EQ(Doc().gRotationSurfaces.count(), 0);
-    FormInput::Type(dialog, "Text3", "LN0004");
+    FormInput::Type(dialog, "object", "LN0004");
     size_t snapshots = Doc().undo.gUndoNum();  // the clicks that selected pushed their own
     FormInput::Click(dialog, "Command3");
     EXPECT_FALSE(Shown("Surface of Rotation"));
@@ -69,13 +69,13 @@ void RotationDialog(ScenarioWindow& user) {
     user.DoubleClick(user.At(0.5, -3));
     QDialog* edit = Shown("Surface of Rotation");
     ASSERT_TRUE(edit);
-    EXPECT_EQ(FormTest::TextOf(*edit, "Text2"), "LN0001");
-    FormInput::Type(*edit, "Text1", "1/0");  // undefined: refused, saying why
+    EXPECT_EQ(FormTest::TextOf(*edit, "centreOrAxis"), "LN0001");
+    FormInput::Type(*edit, "angle", "1/0");  // undefined: refused, saying why
     user.AnswerMessage("The angle does not give a number.", QMessageBox::Ok);
     FormInput::Click(*edit, "Command3");
     ASSERT_TRUE(Shown("Surface of Rotation"));
     EXPECT_EQ(surface->RotAngle, "pi");
-    FormInput::Type(*edit, "Text1", "pi/2");
+    FormInput::Type(*edit, "angle", "pi/2");
     snapshots = Doc().undo.gUndoNum();
     FormInput::Click(*edit, "Command3");
     EXPECT_FALSE(Shown("Surface of Rotation"));
@@ -91,7 +91,7 @@ void RotationDialog(ScenarioWindow& user) {
     user.Button("barGeomSphere");
     QDialog* again = Shown("Surface of Rotation");
     ASSERT_TRUE(again);
-    EXPECT_EQ(FormTest::TextOf(*again, "Text2"), "");
+    EXPECT_EQ(FormTest::TextOf(*again, "centreOrAxis"), "");
     FormInput::Click(*again, "Command4");
     EXPECT_EQ(Doc().gRotationSurfaces.count(), 1);
 }
@@ -102,14 +102,14 @@ void ExtrusionDialog(ScenarioWindow& user) {
     EXPECT_FALSE(user.Frame().Ink(above));
     user.Click(user.At(1, 0));  // the segment
     QDialog& dialog = Open(user, {"Draw", "Extruded Surface/Volume"}, "Stretching Surface");
-    FormInput::Click(dialog, "Command2");
-    EXPECT_EQ(FormTest::TextOf(dialog, "Text4"), "LN0004");
-    FormInput::Type(dialog, "Text4", "PT0404");
+    FormInput::Click(dialog, "selectObject");
+    EXPECT_EQ(FormTest::TextOf(dialog, "object"), "LN0004");
+    FormInput::Type(dialog, "object", "PT0404");
     user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
     FormInput::Click(dialog, "Command3");
     ASSERT_TRUE(Shown("Stretching Surface"));
     EXPECT_EQ(Doc().gExtrudedSurfaces.count(), 0);
-    FormInput::Type(dialog, "Text4", "LN0004");
+    FormInput::Type(dialog, "object", "LN0004");
     const size_t snapshots = Doc().undo.gUndoNum();
     FormInput::Click(dialog, "Command3");
     EXPECT_FALSE(Shown("Stretching Surface"));
@@ -123,9 +123,9 @@ void ExtrusionDialog(ScenarioWindow& user) {
     user.DoubleClick(above);
     QDialog* edit = Shown("Stretching Surface");
     ASSERT_TRUE(edit);
-    EXPECT_EQ(FormTest::TextOf(*edit, "Text2"), "3");
+    EXPECT_EQ(FormTest::TextOf(*edit, "dy"), "3");
     Doc().gExtrudedSurfaces.Remove(1);
-    FormInput::Type(*edit, "Text2", "-3");
+    FormInput::Type(*edit, "dy", "-3");
     user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
     FormInput::Click(*edit, "Command3");
     ASSERT_TRUE(Shown("Stretching Surface"));

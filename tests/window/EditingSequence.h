@@ -274,12 +274,12 @@ protected:
         if (!Edit(Doc().gPoints)) return;
         PointPropertiesDialog dialog;
         dialog.Form_Load();
-        dialog.Text1 = Chance(0.5) ? dialog.Text1 + "'" : dialog.Text1;
-        if (dialog.CoordinatesEnabled) dialog.Text2 = std::to_string(int(Uniform(-9, 9)));
-        dialog.Check1 = Chance(0.3);
-        dialog.Check2 = Chance(0.1);
+        dialog.Label = Chance(0.5) ? dialog.Label + "'" : dialog.Label;
+        if (dialog.CoordinatesEnabled) dialog.XText = std::to_string(int(Uniform(-9, 9)));
+        dialog.HideLabel = Chance(0.3);
+        dialog.Hide = Chance(0.1);
         dialog.SwatchColour = int32_t(Below(3)) * 0x40;
-        dialog.Command1_Click();
+        dialog.Ok();
     }
 
     template <class Dialog, class Collection>
@@ -287,33 +287,33 @@ protected:
         if (!Edit(collection)) return;
         Dialog dialog;
         dialog.Form_Load();
-        dialog.Text1 += "x";
-        dialog.Check1 = Chance(0.5);
-        dialog.Check2 = Chance(0.1);
+        dialog.Label += "x";
+        dialog.HideLabel = Chance(0.5);
+        dialog.Hide = Chance(0.1);
         dialog.SwatchColour = int32_t(Below(4)) * 0x30;
-        dialog.Command1_Click();
+        dialog.Ok();
     }
 
     void StyleDialogs() {
         switch (Below(3)) {
             case 0: {
                 PointStyleDialog dialog;
-                dialog.Combo2Index = int32_t(Below(4));
+                dialog.SizeIndex = int32_t(Below(4));
                 dialog.SwatchColour = 0x0000FF;
-                dialog.Command1_Click();
+                dialog.Ok();
                 break;
             }
             case 1: {
                 LineStyleDialog dialog;
-                dialog.Combo1Index = int32_t(Below(3));
+                dialog.StyleIndex = int32_t(Below(3));
                 dialog.SwatchColour = 0x00FF00;
-                dialog.Command1_Click();
+                dialog.Ok();
                 break;
             }
             default: {
                 SurfaceStyleDialog dialog;
-                dialog.Combo1Index = int32_t(Below(5));
-                dialog.Command1_Click();
+                dialog.AlphaIndex = int32_t(Below(5));
+                dialog.Ok();
                 break;
             }
         }

@@ -49,10 +49,10 @@ TEST_F(FigureDialogsTest, LineOpensWithItsValuesAndOkWritesThemBackUnchanged) {
     LinePropertiesDialog dialog;
     dialog.Form_Load();
     EXPECT_EQ(dialog.Kind, 3);
-    EXPECT_EQ(dialog.Combo2Text, "3");
-    EXPECT_EQ(dialog.Combo1Index, 2);
-    EXPECT_EQ(dialog.Text1, "s");
-    ASSERT_TRUE(dialog.Command1_Click());
+    EXPECT_EQ(dialog.WidthText, "3");
+    EXPECT_EQ(dialog.StyleIndex, 2);
+    EXPECT_EQ(dialog.Label, "s");
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(Snapshots(), 0u);
     EXPECT_EQ(Doc().gEditMode, 0);
 }
@@ -64,11 +64,11 @@ TEST_F(FigureDialogsTest, LineOkWritesTheLineAndItsCopyAndKeepsTheGeometry) {
     LinePropertiesDialog dialog;
     dialog.Form_Load();
     dialog.Kind = 4;
-    dialog.Combo2Text = "12";
-    dialog.Combo1Index = 1;
+    dialog.WidthText = "12";
+    dialog.StyleIndex = 1;
     dialog.SwatchColour = 0xFF;
-    dialog.Check2 = true;
-    ASSERT_TRUE(dialog.Command1_Click());
+    dialog.Hide = true;
+    ASSERT_TRUE(dialog.Ok());
     for (const CLine* line : {line_.get(), copy.get()}) {
         EXPECT_EQ(line->lt, LineShape::Vector);
         EXPECT_EQ(line->GELineWidth(), 12);
@@ -86,8 +86,8 @@ TEST_F(FigureDialogsTest, AStyleTheListLacksIsKept) {
     Edit("LN0004");
     LinePropertiesDialog dialog;
     dialog.Form_Load();
-    EXPECT_EQ(dialog.Combo1Index, -1);
-    ASSERT_TRUE(dialog.Command1_Click());
+    EXPECT_EQ(dialog.StyleIndex, -1);
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(line_->GELineStyle, 0);
 }
 
@@ -95,9 +95,9 @@ TEST_F(FigureDialogsTest, CircleAndArcWriteTheirOwnFields) {
     Edit("CR0005");
     CirclePropertiesDialog circle;
     circle.Form_Load();
-    circle.Check3 = true;
-    circle.Text1 = "c";
-    ASSERT_TRUE(circle.Command1_Click());
+    circle.Filled = true;
+    circle.Label = "c";
+    ASSERT_TRUE(circle.Ok());
     EXPECT_TRUE(circle_->Filled);
     EXPECT_EQ(circle_->CLabel, "c");
 
@@ -108,7 +108,7 @@ TEST_F(FigureDialogsTest, CircleAndArcWriteTheirOwnFields) {
     EXPECT_EQ(arc.Kind, 3);
     arc.Kind = 2;
     arc.SwatchColour = 0x00FF00;
-    ASSERT_TRUE(arc.Command1_Click());
+    ASSERT_TRUE(arc.Ok());
     EXPECT_EQ(arc_->AT, 2);
     EXPECT_EQ(arc_->GEColor, 0x00FF00);
     EXPECT_EQ(Snapshots(), 2u);
@@ -119,9 +119,9 @@ TEST_F(FigureDialogsTest, PolygonShowsItsOpacityAndStoresATypedOne) {
     Edit("RG0007");
     PolygonPropertiesDialog dialog;
     dialog.Form_Load();
-    EXPECT_EQ(dialog.Combo1Text, "0.5");
-    dialog.Combo1Text = "0.25";
-    ASSERT_TRUE(dialog.Command1_Click());
+    EXPECT_EQ(dialog.AlphaText, "0.5");
+    dialog.AlphaText = "0.25";
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_FLOAT_EQ(region_->Alpha, 0.25f);
     EXPECT_FLOAT_EQ(region_->Vertices()[1]->x, 0);
 }
@@ -132,8 +132,8 @@ TEST_F(FigureDialogsTest, BadWidthsAndOpacitiesAreRefusedWithTheDialogOpen) {
         Edit("LN0004");
         LinePropertiesDialog dialog;
         dialog.Form_Load();
-        dialog.Combo2Text = width;
-        EXPECT_FALSE(dialog.Command1_Click());
+        dialog.WidthText = width;
+        EXPECT_FALSE(dialog.Ok());
         EXPECT_EQ(line_->GELineWidth(), 2);
     }
     for (const char* alpha : {"", "half", "1.5", "-0.1", "nan"}) {
@@ -141,8 +141,8 @@ TEST_F(FigureDialogsTest, BadWidthsAndOpacitiesAreRefusedWithTheDialogOpen) {
         Edit("RG0007");
         PolygonPropertiesDialog dialog;
         dialog.Form_Load();
-        dialog.Combo1Text = alpha;
-        EXPECT_FALSE(dialog.Command1_Click());
+        dialog.AlphaText = alpha;
+        EXPECT_FALSE(dialog.Ok());
         EXPECT_FLOAT_EQ(region_->Alpha, 0.3f);
     }
     EXPECT_EQ(ui_.messages.size(), 11u);
@@ -154,8 +154,8 @@ TEST_F(FigureDialogsTest, AHalfWidthGoesToTheEvenNeighbour) {
     Edit("CR0005");
     CirclePropertiesDialog dialog;
     dialog.Form_Load();
-    dialog.Combo2Text = "2.5";
-    ASSERT_TRUE(dialog.Command1_Click());
+    dialog.WidthText = "2.5";
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(circle_->GELineWidth(), 2);
 }
 
@@ -164,7 +164,7 @@ TEST_F(FigureDialogsTest, AGoneFigureClosesTheDialogWithTheMessage) {
     ArcPropertiesDialog dialog;
     dialog.Form_Load();
     Doc().gArcs.Remove("AR0006");
-    EXPECT_TRUE(dialog.Command1_Click());
+    EXPECT_TRUE(dialog.Ok());
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].prompt, "The selected object is not exist.");
     EXPECT_EQ(Doc().gEditMode, 0);
@@ -173,9 +173,9 @@ TEST_F(FigureDialogsTest, AGoneFigureClosesTheDialogWithTheMessage) {
 TEST_F(FigureDialogsTest, WithoutAnEditedFigureOkChangesNothing) {
     PolygonPropertiesDialog dialog;
     dialog.Form_Load();
-    EXPECT_EQ(dialog.Combo1Text, "0.3");
-    dialog.Text1 = "ignored";
-    EXPECT_TRUE(dialog.Command1_Click());
+    EXPECT_EQ(dialog.AlphaText, "0.3");
+    dialog.Label = "ignored";
+    EXPECT_TRUE(dialog.Ok());
     EXPECT_EQ(region_->Label, "");
     EXPECT_EQ(Snapshots(), 0u);
 }

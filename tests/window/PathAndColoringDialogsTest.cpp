@@ -212,15 +212,15 @@ TEST_F(PathAndColoringDialogs, SwatchesTakeAChosenColourAndKeepTheirsWhenTheColo
     BlackWhenCancelled colours;
     ColoringDialog dialog;
     dialog.Form_Load();
-    EXPECT_EQ(dialog.Picture1, 255);
-    EXPECT_EQ(dialog.Picture2, 16711680);
-    dialog.Picture1_Click();
-    dialog.Picture2_Click();
-    EXPECT_EQ(dialog.Picture1, 255);
-    EXPECT_EQ(dialog.Picture2, 16711680);
+    EXPECT_EQ(dialog.FromColour, 255);
+    EXPECT_EQ(dialog.ToColour, 16711680);
+    dialog.ChooseFromColour();
+    dialog.ChooseToColour();
+    EXPECT_EQ(dialog.FromColour, 255);
+    EXPECT_EQ(dialog.ToColour, 16711680);
     colours.QueueColour(0x00FF00);
-    dialog.Picture2_Click();
-    EXPECT_EQ(dialog.Picture2, 0x00FF00);
+    dialog.ChooseToColour();
+    EXPECT_EQ(dialog.ToColour, 0x00FF00);
     EXPECT_EQ(colours.colourDialogs, 3);
 }
 
@@ -231,8 +231,8 @@ TEST_F(PathAndColoringDialogs, ColoringOkColoursTheObjectsAtThePlayersStepAsOneC
     SelectPoints({"PT0001"});
     SelectRegion("RG0007");
     dialog.Command2_Click();
-    dialog.Picture1 = 16777215;
-    dialog.Picture2 = 0;
+    dialog.FromColour = 16777215;
+    dialog.ToColour = 0;
     OkUndoRedo(dialog);
     const auto a = Player(player)->anis(1);
     EXPECT_EQ(a->Kind(), AnimationKind::Colouring);
@@ -245,10 +245,10 @@ TEST_F(PathAndColoringDialogs, ColoringOkColoursTheObjectsAtThePlayersStepAsOneC
 
     ColoringDialog edit;
     EditOn(edit, a->ID);
-    EXPECT_EQ(edit.Picture1, 16777215);
-    EXPECT_EQ(edit.Picture2, 0);
+    EXPECT_EQ(edit.FromColour, 16777215);
+    EXPECT_EQ(edit.ToColour, 0);
     EXPECT_EQ(edit.List1, (std::vector<std::string>{"PT0001", "RG0007"}));
-    edit.Picture1 = 0x123456;
+    edit.FromColour = 0x123456;
     edit.List1.clear();
     OkUndoRedo(edit);
     EXPECT_EQ(a->RangeFrom1, static_cast<float>(0x123456)) << "an edit sets the start colour too";

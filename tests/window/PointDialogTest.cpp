@@ -43,28 +43,28 @@ TEST_F(PointDialogTest, OpensWithThePointsValuesInTheShownForm) {
     a_->ForeColor = 0x00FF00;
     a_->HideLabel = true;
     const PointPropertiesDialog dialog = Open("PT0001");
-    EXPECT_EQ(dialog.Text1, "A");
-    EXPECT_EQ(dialog.Text2, "1.414214");
-    EXPECT_EQ(dialog.Text3, "-0.5");
-    EXPECT_EQ(dialog.Text4, "1.234568E+07");
-    EXPECT_EQ(dialog.Combo1Index, 2);
-    EXPECT_EQ(dialog.Combo2Text, "5");
+    EXPECT_EQ(dialog.Label, "A");
+    EXPECT_EQ(dialog.XText, "1.414214");
+    EXPECT_EQ(dialog.YText, "-0.5");
+    EXPECT_EQ(dialog.ZText, "1.234568E+07");
+    EXPECT_EQ(dialog.SymbolIndex, 2);
+    EXPECT_EQ(dialog.SizeText, "5");
     EXPECT_EQ(dialog.SwatchColour, 0x00FF00);
-    EXPECT_TRUE(dialog.Check1);
-    EXPECT_FALSE(dialog.Check2);
+    EXPECT_TRUE(dialog.HideLabel);
+    EXPECT_FALSE(dialog.Hide);
     EXPECT_TRUE(dialog.CoordinatesEnabled);
 }
 
 TEST_F(PointDialogTest, MovingThePointMovesTheLineBuiltOnItAndPushesOneSnapshot) {
     PointPropertiesDialog dialog = Open("PT0001");
-    dialog.Text2 = "10";
-    dialog.Text3 = "1,5";
-    dialog.Text1 = "P";
-    ASSERT_TRUE(dialog.Command1_Click());
+    dialog.XText = "10";
+    dialog.YText = "1,5";
+    dialog.Label = "P";
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_FLOAT_EQ(a_->x, 10);
     EXPECT_FLOAT_EQ(a_->y, 1.5f);
     EXPECT_EQ(a_->PLabel, "P");
-    EXPECT_EQ(dialog.Text3, "1.5");
+    EXPECT_EQ(dialog.YText, "1.5");
     EXPECT_FLOAT_EQ(line_->pBegin->x, 10);
     EXPECT_FLOAT_EQ(line_->pBegin->y, 1.5f);
     EXPECT_FLOAT_EQ(line_->pEnd->x, 4);
@@ -78,9 +78,9 @@ TEST_F(PointDialogTest, TheCircleAndPolygonBuiltOnThePointFollowIt) {
     const auto circle = AddCircle("CR0005", "PT0001", "PT0002");
     const auto region = AddRegion("RG0006", {"PT0001", "PT0002", "PT0004"});
     PointPropertiesDialog dialog = Open("PT0001");
-    dialog.Text2 = "-1";
-    dialog.Text4 = "2";
-    ASSERT_TRUE(dialog.Command1_Click());
+    dialog.XText = "-1";
+    dialog.ZText = "2";
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_FLOAT_EQ(circle->PCenter()->x, -1);
     EXPECT_FLOAT_EQ(circle->PCenter()->z, 2);
     EXPECT_FLOAT_EQ(region->Vertices()[1]->x, -1);
@@ -90,7 +90,7 @@ TEST_F(PointDialogTest, TheCircleAndPolygonBuiltOnThePointFollowIt) {
 
 TEST_F(PointDialogTest, OkWithoutChangesPushesNothing) {
     PointPropertiesDialog dialog = Open("PT0002");
-    ASSERT_TRUE(dialog.Command1_Click());
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(Snapshots(), 0u);
     EXPECT_FLOAT_EQ(b_->x, 4);
 }
@@ -115,11 +115,11 @@ TEST_F(PointDialogTest, BadFieldsAreRefusedWithNothingChanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PointPropertiesDialog dialog = Open("PT0001");
-        dialog.Text2 = c.x;
-        dialog.Text3 = c.y;
-        dialog.Combo2Text = c.size;
+        dialog.XText = c.x;
+        dialog.YText = c.y;
+        dialog.SizeText = c.size;
         ui_.messages.clear();
-        EXPECT_FALSE(dialog.Command1_Click());
+        EXPECT_FALSE(dialog.Ok());
         ASSERT_EQ(ui_.messages.size(), 1u);
         EXPECT_EQ(ui_.messages[0].prompt, "Illegal data exist.");
         EXPECT_EQ(ui_.messages[0].title, "Error");
@@ -133,10 +133,10 @@ TEST_F(PointDialogTest, BadFieldsAreRefusedWithNothingChanged) {
 
 TEST_F(PointDialogTest, EmptyAndBlankBoxesReadAsZero) {
     PointPropertiesDialog dialog = Open("PT0001");
-    dialog.Text2 = "";
-    dialog.Text3 = "1 000";
-    ASSERT_TRUE(dialog.Command1_Click());
-    EXPECT_EQ(dialog.Text2, "0");
+    dialog.XText = "";
+    dialog.YText = "1 000";
+    ASSERT_TRUE(dialog.Ok());
+    EXPECT_EQ(dialog.XText, "0");
     EXPECT_FLOAT_EQ(a_->x, 0);
     EXPECT_FLOAT_EQ(a_->y, 1000);
 }
@@ -147,9 +147,9 @@ TEST_F(PointDialogTest, AConstructedPointKeepsItsExactPlace) {
     const Position before = *a_;
     PointPropertiesDialog dialog = Open("PT0001");
     EXPECT_FALSE(dialog.CoordinatesEnabled);
-    dialog.Text2 = "not read";
-    dialog.Check2 = true;
-    ASSERT_TRUE(dialog.Command1_Click());
+    dialog.XText = "not read";
+    dialog.Hide = true;
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(a_->x, before.x);
     EXPECT_EQ(a_->y, before.y);
     EXPECT_TRUE(a_->Hide);
@@ -159,10 +159,10 @@ TEST_F(PointDialogTest, TheSelectionCopyTakesTheSameFields) {
     auto copy = std::make_shared<Position>(*a_);
     Doc().gSelPoints.KeyedCollection<Position>::Add(copy, a_->ID);
     PointPropertiesDialog dialog = Open("PT0001");
-    dialog.Text2 = "7";
-    dialog.Combo1Index = 5;
+    dialog.XText = "7";
+    dialog.SymbolIndex = 5;
     dialog.SwatchColour = 0x123456;
-    ASSERT_TRUE(dialog.Command1_Click());
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_FLOAT_EQ(copy->x, 7);
     EXPECT_EQ(copy->Symbol, 6);
     EXPECT_EQ(copy->ForeColor, 0x123456);
@@ -173,9 +173,9 @@ TEST_F(PointDialogTest, AFollowingPointMovesByTheSameChange) {
     follower->ptype = PointKind::Following;
     a_->AddChild("PT0004");
     PointPropertiesDialog dialog = Open("PT0001");
-    dialog.Text2 = "3";
-    dialog.Text3 = "-1";
-    ASSERT_TRUE(dialog.Command1_Click());
+    dialog.XText = "3";
+    dialog.YText = "-1";
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_FLOAT_EQ(follower->x, 7);
     EXPECT_FLOAT_EQ(follower->y, 2);
 }
@@ -191,9 +191,9 @@ TEST_F(PointDialogTest, AFlexiblePointIsPlacedAgainFromItsBasePoints) {
     flexible->Para2 = 2;
     a_->LKID4 = "PT0004";
     PointPropertiesDialog dialog = Open("PT0001");
-    dialog.Text2 = "0";
-    dialog.Text3 = "0";
-    ASSERT_TRUE(dialog.Command1_Click());
+    dialog.XText = "0";
+    dialog.YText = "0";
+    ASSERT_TRUE(dialog.Ok());
     // Two along the direction from A (0, 0) to B (4, 6).
     EXPECT_NEAR(flexible->x, 2 * 4 / std::sqrt(52.0), 1e-5);
     EXPECT_NEAR(flexible->y, 2 * 6 / std::sqrt(52.0), 1e-5);
@@ -226,10 +226,10 @@ TEST_F(PointDialogTest, AFlexiblePointIsPlacedAsADragPlacesIt) {
         flexible->Para2 = 2;
         a_->LKID4 = "PT0004";
         PointPropertiesDialog dialog = Open("PT0001");
-        dialog.Text2 = "0";
-        dialog.Text3 = "0";
-        dialog.Text4 = std::to_string(c.baseZ);
-        ASSERT_TRUE(dialog.Command1_Click());
+        dialog.XText = "0";
+        dialog.YText = "0";
+        dialog.ZText = std::to_string(c.baseZ);
+        ASSERT_TRUE(dialog.Ok());
         EXPECT_FLOAT_EQ(flexible->x, c.placed ? float(2 * 4 / std::sqrt(52.0)) : 9);
         EXPECT_FLOAT_EQ(flexible->z, 5);
         if (c.withHelper) {
@@ -242,7 +242,7 @@ TEST_F(PointDialogTest, AFlexiblePointIsPlacedAsADragPlacesIt) {
 TEST_F(PointDialogTest, AGonePointClosesTheDialogWithTheMessageAndMakesNothing) {
     PointPropertiesDialog dialog = Open("PT0001");
     Doc().gEditID = "PT0099";
-    EXPECT_TRUE(dialog.Command1_Click());
+    EXPECT_TRUE(dialog.Ok());
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].prompt, "The selected object is not exist.");
     EXPECT_EQ(ui_.messages[0].style, UserInterface::OkOnly);
@@ -256,9 +256,9 @@ TEST_F(PointDialogTest, WithoutAnEditedPointOkMakesAFreePoint) {
     Doc().gLastLabel = "B";
     PointPropertiesDialog dialog;
     dialog.Form_Load();
-    dialog.Text1 = "Q";
-    dialog.Text2 = "3";
-    ASSERT_TRUE(dialog.Command1_Click());
+    dialog.Label = "Q";
+    dialog.XText = "3";
+    ASSERT_TRUE(dialog.Ok());
     const auto point = Doc().gPoints.Item(Doc().gPoints.count());
     EXPECT_EQ(point->ID, "PT0004");
     EXPECT_EQ(point->PLabel, "Q");

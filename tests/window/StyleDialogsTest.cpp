@@ -91,7 +91,7 @@ TEST_F(StyleDialogsTest, PointStyleWritesEverySelectedPointWithOneSnapshot) {
     auto unselected = Add(d.gPoints, "PT0003");
     Add(d.gSelPoints, "PT0099");  // a copy whose point is gone
     DocumentIO::ResetUndo();
-    PointStyleDialog{0x0000FF, 3, 6}.Command1_Click();
+    PointStyleDialog{0x0000FF, 3, 6}.Ok();
     for (const auto& point : {a, b}) {
         EXPECT_EQ(point->ForeColor, 0x0000FF);
         EXPECT_EQ(point->Symbol, 4);
@@ -105,7 +105,7 @@ TEST_F(StyleDialogsTest, DefaultsWriteARealColour) {
     DocumentContainer& d = Doc();
     auto point = Selected(d.gPoints, d.gSelPoints, "PT0001");
     point->ForeColor = 0x123456;
-    PointStyleDialog{}.Command1_Click();
+    PointStyleDialog{}.Ok();
     EXPECT_EQ(point->ForeColor, 0);
     EXPECT_EQ(point->Symbol, 1);
     EXPECT_EQ(point->Size, 2);
@@ -125,7 +125,7 @@ TEST_F(StyleDialogsTest, LineStyleWritesEachKindItsOwnFields) {
     d.gSelSurfaces.Item("SF0006")->GraphType = 2;
     auto interLine = Selected(d.gIntersectionLines, d.gSelInterLines, "IL0007");
     auto locus = Selected(d.gLoci, d.gSelLocuses, "LO0008");
-    LineStyleDialog{0xABCDEF, 2, 4}.Command1_Click();
+    LineStyleDialog{0xABCDEF, 2, 4}.Ok();
     EXPECT_EQ(line->ForeColor, 0xABCDEF);
     EXPECT_EQ(line->GELineStyle, 3);
     EXPECT_EQ(line->GELineWidth(), 5);
@@ -150,14 +150,14 @@ TEST_F(StyleDialogsTest, RegionStyleWritesColourAndOpacityByKind) {
     auto surRot = Selected(d.gRotationSurfaces, d.gSelSurRots, "SR0003");
     auto fan = Selected(d.gSectorSurfaces, d.gSelFans, "FA0004");
     auto sphere = Selected(d.gSpheres, d.gSelSpheres, "SP0005");
-    SurfaceStyleDialog{0x00FF00, 10}.Command1_Click();
+    SurfaceStyleDialog{0x00FF00, 10}.Ok();
     EXPECT_EQ(region->ForeColor, 0x00FF00);
     EXPECT_FLOAT_EQ(region->Alpha, 1);
     EXPECT_FLOAT_EQ(surface->TransAlpha, 1);
     EXPECT_FLOAT_EQ(surRot->TransAlpha, 1);
     EXPECT_EQ(fan->ForeColor, 0x00FF00);
     EXPECT_FLOAT_EQ(sphere->Alpha, 1);
-    SurfaceStyleDialog{0, 0}.Command1_Click();
+    SurfaceStyleDialog{0, 0}.Ok();
     EXPECT_FLOAT_EQ(region->Alpha, 0);
 }
 

@@ -40,50 +40,50 @@ protected:
 
 TEST_F(SweptSurfaceDialogsTest, RotationSelectButtons) {
     RotationSurfaceDialog d;
-    d.Command2_Click();
+    d.SelectObject();
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].prompt, "Please select a rotating axis or center point first.");
-    d.Command5_Click();
-    EXPECT_EQ(d.Text2, "") << "nothing selected";
+    d.SelectCentreOrAxis();
+    EXPECT_EQ(d.CentreOrAxis, "") << "nothing selected";
     Select("PT0001");
     Select("PT0003");
-    d.Command5_Click();
-    EXPECT_EQ(d.Text2, " PT0003") << "the point selected last, after a blank";
-    d.Command2_Click();
-    EXPECT_EQ(d.Text3, "PT0001") << "the point selected first";
+    d.SelectCentreOrAxis();
+    EXPECT_EQ(d.CentreOrAxis, " PT0003") << "the point selected last, after a blank";
+    d.SelectObject();
+    EXPECT_EQ(d.Object, "PT0001") << "the point selected first";
     DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
     Select("CR0005");
-    d.Text3 = "kept";
-    d.Command2_Click();
-    EXPECT_EQ(d.Text3, "kept") << "a circle is not turned about a centre";
+    d.Object = "kept";
+    d.SelectObject();
+    EXPECT_EQ(d.Object, "kept") << "a circle is not turned about a centre";
     Select("LN0004");
-    d.Command5_Click();
-    EXPECT_EQ(d.Text2, " LN0004");
-    d.Command2_Click();
-    EXPECT_EQ(d.Text3, "LN0004") << "lines before circles";
+    d.SelectCentreOrAxis();
+    EXPECT_EQ(d.CentreOrAxis, " LN0004");
+    d.SelectObject();
+    EXPECT_EQ(d.Object, "LN0004") << "lines before circles";
 }
 
 TEST_F(SweptSurfaceDialogsTest, ExtrusionSelectTakesTheFirstKindInItsOrder) {
     ExtrusionSurfaceDialog d;
-    d.Command2_Click();
-    EXPECT_EQ(d.Text4, "");
+    d.SelectObject();
+    EXPECT_EQ(d.Object, "");
     Select("RG0006");
     Select("CR0005");
-    d.Command2_Click();
-    EXPECT_EQ(d.Text4, "CR0005") << "circles before polygons";
+    d.SelectObject();
+    EXPECT_EQ(d.Object, "CR0005") << "circles before polygons";
     Select("PT0002");
-    d.Command2_Click();
-    EXPECT_EQ(d.Text4, "PT0002");
+    d.SelectObject();
+    EXPECT_EQ(d.Object, "PT0002");
 }
 
 TEST_F(SweptSurfaceDialogsTest, NewRotationWithTheDefaultsAndOneSnapshot) {
     RotationSurfaceDialog d;
     d.Form_Load();
-    EXPECT_EQ(d.Text1, "pi");
-    d.Text2 = " LN0004 ";
-    d.Text3 = "CR0005";
+    EXPECT_EQ(d.Angle, "pi");
+    d.CentreOrAxis = " LN0004 ";
+    d.Object = "CR0005";
     const size_t before = Snapshots();
-    ASSERT_TRUE(d.Command3_Click());
+    ASSERT_TRUE(d.Ok());
     ASSERT_EQ(Doc().gRotationSurfaces.count(), 1);
     const auto s = Doc().gRotationSurfaces.Item(1);
     EXPECT_EQ(s->ID, "SR0007");
@@ -111,7 +111,7 @@ TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
         ui_.messages.clear();
         const size_t before = Snapshots();
         const int32_t number = Doc().gIDNum;
-        EXPECT_FALSE(dialog.Command3_Click());
+        EXPECT_FALSE(dialog.Ok());
         EXPECT_EQ(Doc().gRotationSurfaces.count() + Doc().gExtrudedSurfaces.count(), 0);
         EXPECT_EQ(Snapshots(), before);
         EXPECT_EQ(Doc().gIDNum, number + 1);
@@ -121,9 +121,9 @@ TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
     for (const auto& c : rotations) {
         SCOPED_TRACE(std::string(c.angle) + " " + c.centre + " " + c.object);
         RotationSurfaceDialog d;
-        d.Text1 = c.angle;
-        d.Text2 = c.centre;
-        d.Text3 = c.object;
+        d.Angle = c.angle;
+        d.CentreOrAxis = c.centre;
+        d.Object = c.object;
         expectRefused(d, c.message);
     }
     const struct {
@@ -137,13 +137,13 @@ TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
     for (const auto& c : extrusions) {
         SCOPED_TRACE(std::string("[") + c.dx + "] " + c.object);
         ExtrusionSurfaceDialog d;
-        d.Text1 = c.dx;
-        d.Text4 = c.object;
+        d.Dx = c.dx;
+        d.Object = c.object;
         expectRefused(d, c.message);
     }
     ExtrusionSurfaceDialog good;
-    good.Text4 = "LN0004";
-    ASSERT_TRUE(good.Command3_Click());
+    good.Object = "LN0004";
+    ASSERT_TRUE(good.Ok());
     EXPECT_EQ(Doc().gExtrudedSurfaces.Item(1)->ID, "SS0017") << "after the ten numbers the refusals used";
 }
 
@@ -161,16 +161,16 @@ TEST_F(SweptSurfaceDialogsTest, AnEditChangesTheSurfaceAndItsCopyOnlyWhenItSampl
     Doc().gEditID = "SS0007";
     ExtrusionSurfaceDialog d;
     d.Form_Load();
-    EXPECT_EQ(d.Text3, "1");
-    EXPECT_EQ(d.Text4, "LN0004");
+    EXPECT_EQ(d.Dz, "1");
+    EXPECT_EQ(d.Object, "LN0004");
     Doc().gEditID = "PT0001";  // a later double click elsewhere does not rebind the open dialog
-    d.Text3 = "1/0";
-    EXPECT_FALSE(d.Command3_Click());
+    d.Dz = "1/0";
+    EXPECT_FALSE(d.Ok());
     EXPECT_EQ(s->Save(), before);
     EXPECT_FALSE(s->Grid().grid.empty());
     EXPECT_EQ(Snapshots(), base);
-    d.Text3 = "2";
-    ASSERT_TRUE(d.Command3_Click());
+    d.Dz = "2";
+    ASSERT_TRUE(d.Ok());
     EXPECT_EQ(s->DZ, "2");
     EXPECT_EQ(s->NameS, "my name");
     EXPECT_EQ(s->Grid().Vertex(0, 1).z, 2);
@@ -187,10 +187,10 @@ TEST_F(SweptSurfaceDialogsTest, AnEditChangesTheSurfaceAndItsCopyOnlyWhenItSampl
     again.Form_Load();
     Doc().gExtrudedSurfaces.Remove("SS0007");
     ui_.messages.clear();
-    EXPECT_FALSE(again.Command3_Click());
+    EXPECT_FALSE(again.Ok());
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].prompt, "The selected object is not exist.");
-    ASSERT_TRUE(again.Command3_Click());
+    ASSERT_TRUE(again.Ok());
     ASSERT_EQ(Doc().gExtrudedSurfaces.count(), 1);
     EXPECT_EQ(Doc().gExtrudedSurfaces.Item(1)->ColorName, "Rainbow");
     EXPECT_NE(Doc().gExtrudedSurfaces.Item(1)->ID, "SS0007");

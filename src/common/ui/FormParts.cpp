@@ -41,13 +41,22 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, boo
 int KindChoice::Chosen() const { return group->checkedId() > 0 ? group->checkedId() : 0; }
 
 KindChoice KindOptions(QWidget* parent, const char* caption, const std::vector<const char*>& kinds, int current) {
+    std::vector<std::string> names;
+    for (size_t k = 1; k <= kinds.size(); ++k) names.push_back("Option" + std::to_string(k));
+    std::vector<KindOption> named;
+    for (size_t k = 0; k < kinds.size(); ++k) named.push_back({names[k].c_str(), kinds[k]});
+    return KindOptions(parent, "Frame1", caption, named, current);
+}
+
+KindChoice KindOptions(QWidget* parent, const char* frameName, const char* caption,
+                       const std::vector<KindOption>& kinds, int current) {
     auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-    frame->setObjectName("Frame1");
+    frame->setObjectName(frameName);
     auto* group = new QButtonGroup(frame);
     auto* layout = new QVBoxLayout(frame);
     for (int k = 1; k <= int(kinds.size()); ++k) {
-        const std::string name = "Option" + std::to_string(k);
-        auto* option = Option(frame, name.c_str(), kinds[size_t(k - 1)], current == k);
+        const KindOption& kind = kinds[size_t(k - 1)];
+        auto* option = Option(frame, kind.name, kind.caption, current == k);
         group->addButton(option, k);
         layout->addWidget(option);
     }

@@ -36,6 +36,13 @@ struct KindChoice {
     int Chosen() const;
 };
 KindChoice KindOptions(QWidget* parent, const char* caption, const std::vector<const char*>& kinds, int current);
+// The same with the frame and each option named by the caller: {object name, caption} per kind.
+struct KindOption {
+    const char* name;
+    const char* caption;
+};
+KindChoice KindOptions(QWidget* parent, const char* frameName, const char* caption,
+                       const std::vector<KindOption>& kinds, int current);
 // A list of fixed entries with one chosen (-1 for none).
 QComboBox* List(QWidget* parent, const char* name, const std::vector<std::string>& entries, int index);
 // A list whose text can also be typed; it shows text.

@@ -2,13 +2,9 @@
 #pragma once
 
 #include "window/ArcPropertiesDialog.h"
+#include "window/ui/FigurePropertiesForm.h"
 
-#include <QDialog>
-
-class ArcPropertiesForm : public QDialog {
+class ArcPropertiesForm : public FigurePropertiesForm<ArcPropertiesDialog> {
 public:
     explicit ArcPropertiesForm(QWidget* parent = nullptr);
-
-private:
-    ArcPropertiesDialog logic_;
 };

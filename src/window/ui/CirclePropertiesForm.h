@@ -2,13 +2,9 @@
 #pragma once
 
 #include "window/CirclePropertiesDialog.h"
+#include "window/ui/FigurePropertiesForm.h"
 
-#include <QDialog>
-
-class CirclePropertiesForm : public QDialog {
+class CirclePropertiesForm : public FigurePropertiesForm<CirclePropertiesDialog> {
 public:
     explicit CirclePropertiesForm(QWidget* parent = nullptr);
-
-private:
-    CirclePropertiesDialog logic_;
 };

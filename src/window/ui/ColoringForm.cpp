@@ -34,10 +34,10 @@ ColoringForm::ColoringForm(QWidget* parent) : AnimationForm(ColoringLogic(), "Co
     auto& logic = static_cast<ColoringDialog&>(Logic());
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    row->addWidget(NamedLabel(this, "Label1", "Color From"));
-    row->addWidget(Swatch(this, "Picture1", logic.Picture1, &ColoringDialog::Picture1_Click, logic));
-    row->addWidget(NamedLabel(this, "Label2", "To"));
-    row->addWidget(Swatch(this, "Picture2", logic.Picture2, &ColoringDialog::Picture2_Click, logic));
+    row->addWidget(NamedLabel(this, "fromCaption", "Color From"));
+    row->addWidget(Swatch(this, "fromColour", logic.FromColour, &ColoringDialog::ChooseFromColour, logic));
+    row->addWidget(NamedLabel(this, "toCaption", "To"));
+    row->addWidget(Swatch(this, "toColour", logic.ToColour, &ColoringDialog::ChooseToColour, logic));
     row->addStretch();
     layout->addLayout(row);
     TimeRow(layout);

@@ -7,17 +7,17 @@
 
 ExtrusionSurfaceForm::ExtrusionSurfaceForm(QWidget* parent) : SweptSurfaceForm(parent, "Stretching Surface") {
     logic_.Form_Load();
-    QLineEdit* dx = Row("Label1", "Dx", "Text1", logic_.Text1);
-    QLineEdit* dy = Row("Label2", "Dy", "Text2", logic_.Text2);
-    QLineEdit* dz = Row("Label3", "Dz", "Text3", logic_.Text3);
-    QLineEdit* object = Row("Label4", "Object", "Text4", logic_.Text4);
-    SelectButton("Command2", [this] { logic_.Command2_Click(); });
+    QLineEdit* dx = Row("dxCaption", "Dx", "dx", logic_.Dx);
+    QLineEdit* dy = Row("dyCaption", "Dy", "dy", logic_.Dy);
+    QLineEdit* dz = Row("dzCaption", "Dz", "dz", logic_.Dz);
+    QLineEdit* object = Row("objectCaption", "Object", "object", logic_.Object);
+    SelectButton("selectObject", [this] { logic_.SelectObject(); });
     in = [this, dx, dy, dz, object] {
-        logic_.Text1 = FormParts::Std(dx->text());
-        logic_.Text2 = FormParts::Std(dy->text());
-        logic_.Text3 = FormParts::Std(dz->text());
-        logic_.Text4 = FormParts::Std(object->text());
+        logic_.Dx = FormParts::Std(dx->text());
+        logic_.Dy = FormParts::Std(dy->text());
+        logic_.Dz = FormParts::Std(dz->text());
+        logic_.Object = FormParts::Std(object->text());
     };
-    out = [this, object] { object->setText(QString::fromStdString(logic_.Text4)); };
-    Buttons([this] { return logic_.Command3_Click(); }, [this] { logic_.Command4_Click(); });
+    out = [this, object] { object->setText(QString::fromStdString(logic_.Object)); };
+    Buttons([this] { return logic_.Ok(); }, [this] { logic_.Cancel(); });
 }

@@ -2,13 +2,9 @@
 #pragma once
 
 #include "window/LinePropertiesDialog.h"
+#include "window/ui/FigurePropertiesForm.h"
 
-#include <QDialog>
-
-class LinePropertiesForm : public QDialog {
+class LinePropertiesForm : public FigurePropertiesForm<LinePropertiesDialog> {
 public:
     explicit LinePropertiesForm(QWidget* parent = nullptr);
-
-private:
-    LinePropertiesDialog logic_;
 };

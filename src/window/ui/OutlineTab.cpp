@@ -10,9 +10,9 @@
 
 OutlineTab::OutlineTab(int32_t colour, int32_t styleIndex, const std::string& width) {
     swatch_ = new ColourSwatch(colour, this);
-    swatch_->setObjectName("Picture1");
-    style_ = FormParts::List(this, "Combo1", DialogFields::LineStyles(), styleIndex);
-    width_ = FormParts::EditableList(this, "Combo2", DialogFields::Sizes(), width);
+    swatch_->setObjectName("colour");
+    style_ = FormParts::List(this, "style", DialogFields::LineStyles(), styleIndex);
+    width_ = FormParts::EditableList(this, "width", DialogFields::Sizes(), width);
     auto* layout = new QFormLayout(this);
     layout->addRow(QStringLiteral("Color"), swatch_);
     layout->addRow(QStringLiteral("Style"), style_);

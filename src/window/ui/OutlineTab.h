@@ -12,16 +12,16 @@ class QComboBox;
 class OutlineTab : public QWidget {
 public:
     OutlineTab(int32_t colour, int32_t styleIndex, const std::string& width);
-    // Shows a dialog logic's outline fields (SwatchColour, Combo1Index, Combo2Text).
+    // Shows a dialog logic's outline fields (SwatchColour, StyleIndex, WidthText).
     template <class Logic>
-    explicit OutlineTab(const Logic& logic) : OutlineTab(logic.SwatchColour, logic.Combo1Index, logic.Combo2Text) {}
+    explicit OutlineTab(const Logic& logic) : OutlineTab(logic.SwatchColour, logic.StyleIndex, logic.WidthText) {}
 
     // Writes the tab's choices back into those fields.
     template <class Logic>
     void CopyInto(Logic& logic) const {
         logic.SwatchColour = Colour();
-        logic.Combo1Index = StyleIndex();
-        logic.Combo2Text = Width();
+        logic.StyleIndex = StyleIndex();
+        logic.WidthText = Width();
     }
 
     int32_t Colour() const;

@@ -20,22 +20,22 @@ PointPropertiesForm::PointPropertiesForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Point Properties"));
     logic_.Form_Load();
     auto* tabs = new QTabWidget(this);
-    tabs->setObjectName("SSTab1");
+    tabs->setObjectName("tabs");
 
     auto* pointTab = new QWidget;
-    auto* label = Text(pointTab, "Text1", logic_.Text1);
+    auto* label = Text(pointTab, "label", logic_.Label);
     auto* frame = new QGroupBox(QStringLiteral("Coordinate"), pointTab);
-    frame->setObjectName("Frame1");
-    auto* x = Text(frame, "Text2", logic_.Text2);
-    auto* y = Text(frame, "Text3", logic_.Text3);
-    auto* z = Text(frame, "Text4", logic_.Text4);
+    frame->setObjectName("coordinates");
+    auto* x = Text(frame, "x", logic_.XText);
+    auto* y = Text(frame, "y", logic_.YText);
+    auto* z = Text(frame, "z", logic_.ZText);
     auto* coordinates = new QFormLayout(frame);
     coordinates->addRow(QStringLiteral("X"), x);
     coordinates->addRow(QStringLiteral("Y"), y);
     coordinates->addRow(QStringLiteral("Z"), z);
     for (QLineEdit* box : {x, y, z}) box->setEnabled(logic_.CoordinatesEnabled);
-    auto* hideLabel = Check(pointTab, "Check1", "Hide Label", logic_.Check1);
-    auto* hidePoint = Check(pointTab, "Check2", "Hide Point", logic_.Check2);
+    auto* hideLabel = Check(pointTab, "hideLabel", "Hide Label", logic_.HideLabel);
+    auto* hidePoint = Check(pointTab, "hidePoint", "Hide Point", logic_.Hide);
     auto* pointLayout = new QFormLayout(pointTab);
     pointLayout->addRow(QStringLiteral("Label"), label);
     pointLayout->addRow(frame);
@@ -45,9 +45,9 @@ PointPropertiesForm::PointPropertiesForm(QWidget* parent) : QDialog(parent) {
 
     auto* lookTab = new QWidget;
     auto* swatch = new ColourSwatch(logic_.SwatchColour, lookTab);
-    swatch->setObjectName("Picture1");
-    auto* symbol = List(lookTab, "Combo1", DialogFields::Symbols(), logic_.Combo1Index);
-    auto* size = EditableList(lookTab, "Combo2", DialogFields::Sizes(), logic_.Combo2Text);
+    swatch->setObjectName("colour");
+    auto* symbol = List(lookTab, "symbol", DialogFields::Symbols(), logic_.SymbolIndex);
+    auto* size = EditableList(lookTab, "size", DialogFields::Sizes(), logic_.SizeText);
     auto* lookLayout = new QFormLayout(lookTab);
     lookLayout->addRow(QStringLiteral("Color"), swatch);
     lookLayout->addRow(QStringLiteral("Symbol"), symbol);
@@ -57,20 +57,20 @@ PointPropertiesForm::PointPropertiesForm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(OkCancel(this, [=, this] {
-        logic_.Text1 = Std(label->text());
-        logic_.Text2 = Std(x->text());
-        logic_.Text3 = Std(y->text());
-        logic_.Text4 = Std(z->text());
-        logic_.Check1 = hideLabel->isChecked();
-        logic_.Check2 = hidePoint->isChecked();
+        logic_.Label = Std(label->text());
+        logic_.XText = Std(x->text());
+        logic_.YText = Std(y->text());
+        logic_.ZText = Std(z->text());
+        logic_.HideLabel = hideLabel->isChecked();
+        logic_.Hide = hidePoint->isChecked();
         logic_.SwatchColour = swatch->Colour();
-        logic_.Combo1Index = symbol->currentIndex();
-        logic_.Combo2Text = Std(size->currentText());
-        const bool closes = logic_.Command1_Click();
+        logic_.SymbolIndex = symbol->currentIndex();
+        logic_.SizeText = Std(size->currentText());
+        const bool closes = logic_.Ok();
         // The boxes show their cleaned texts.
-        x->setText(QString::fromStdString(logic_.Text2));
-        y->setText(QString::fromStdString(logic_.Text3));
-        z->setText(QString::fromStdString(logic_.Text4));
+        x->setText(QString::fromStdString(logic_.XText));
+        y->setText(QString::fromStdString(logic_.YText));
+        z->setText(QString::fromStdString(logic_.ZText));
         return closes;
     }));
 }

@@ -18,12 +18,12 @@ PolygonPropertiesForm::PolygonPropertiesForm(QWidget* parent) : QDialog(parent) 
     setWindowTitle(QStringLiteral("Polygon Properties"));
     logic_.Form_Load();
     auto* tabs = new QTabWidget(this);
-    tabs->setObjectName("SSTab1");
+    tabs->setObjectName("tabs");
 
     auto* polygonTab = new QWidget;
-    auto* label = Text(polygonTab, "Text1", logic_.Text1);
-    auto* hideLabel = Check(polygonTab, "Check1", "Hide Label", logic_.Check1);
-    auto* hidePolygon = Check(polygonTab, "Check2", "Hide Polygon", logic_.Check2);
+    auto* label = Text(polygonTab, "label", logic_.Label);
+    auto* hideLabel = Check(polygonTab, "hideLabel", "Hide Label", logic_.HideLabel);
+    auto* hidePolygon = Check(polygonTab, "hidePolygon", "Hide Polygon", logic_.Hide);
     auto* polygonLayout = new QFormLayout(polygonTab);
     polygonLayout->addRow(QStringLiteral("Label"), label);
     polygonLayout->addRow(hideLabel);
@@ -32,8 +32,8 @@ PolygonPropertiesForm::PolygonPropertiesForm(QWidget* parent) : QDialog(parent) 
 
     auto* lookTab = new QWidget;
     auto* swatch = new ColourSwatch(logic_.SwatchColour, lookTab);
-    swatch->setObjectName("Picture1");
-    auto* alpha = EditableList(lookTab, "Combo1", DialogFields::Opacities(), logic_.Combo1Text);
+    swatch->setObjectName("colour");
+    auto* alpha = EditableList(lookTab, "alpha", DialogFields::Opacities(), logic_.AlphaText);
     auto* lookLayout = new QFormLayout(lookTab);
     lookLayout->addRow(QStringLiteral("Color"), swatch);
     lookLayout->addRow(QStringLiteral("Alpha"), alpha);
@@ -42,11 +42,11 @@ PolygonPropertiesForm::PolygonPropertiesForm(QWidget* parent) : QDialog(parent) 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(OkCancel(this, [=, this] {
-        logic_.Text1 = Std(label->text());
-        logic_.Check1 = hideLabel->isChecked();
-        logic_.Check2 = hidePolygon->isChecked();
+        logic_.Label = Std(label->text());
+        logic_.HideLabel = hideLabel->isChecked();
+        logic_.Hide = hidePolygon->isChecked();
         logic_.SwatchColour = swatch->Colour();
-        logic_.Combo1Text = Std(alpha->currentText());
-        return logic_.Command1_Click();
+        logic_.AlphaText = Std(alpha->currentText());
+        return logic_.Ok();
     }));
 }

@@ -7,20 +7,20 @@
 
 RotationSurfaceForm::RotationSurfaceForm(QWidget* parent) : SweptSurfaceForm(parent, "Surface of Rotation") {
     logic_.Form_Load();
-    QLineEdit* angle = Row("Label1", "Angle", "Text1", logic_.Text1);
-    QLineEdit* centre = Row("Label2", "Center or Axis", "Text2", logic_.Text2);
-    SelectButton("Command5", [this] { logic_.Command5_Click(); });
-    QLineEdit* object = Row("Label8", "Rotating Object", "Text3", logic_.Text3);
-    SelectButton("Command2", [this] { logic_.Command2_Click(); });
+    QLineEdit* angle = Row("angleCaption", "Angle", "angle", logic_.Angle);
+    QLineEdit* centre = Row("centreOrAxisCaption", "Center or Axis", "centreOrAxis", logic_.CentreOrAxis);
+    SelectButton("selectCentreOrAxis", [this] { logic_.SelectCentreOrAxis(); });
+    QLineEdit* object = Row("objectCaption", "Rotating Object", "object", logic_.Object);
+    SelectButton("selectObject", [this] { logic_.SelectObject(); });
     in = [this, angle, centre, object] {
-        logic_.Text1 = FormParts::Std(angle->text());
-        logic_.Text2 = FormParts::Std(centre->text());
-        logic_.Text3 = FormParts::Std(object->text());
+        logic_.Angle = FormParts::Std(angle->text());
+        logic_.CentreOrAxis = FormParts::Std(centre->text());
+        logic_.Object = FormParts::Std(object->text());
     };
     out = [this, angle, centre, object] {
-        angle->setText(QString::fromStdString(logic_.Text1));
-        centre->setText(QString::fromStdString(logic_.Text2));
-        object->setText(QString::fromStdString(logic_.Text3));
+        angle->setText(QString::fromStdString(logic_.Angle));
+        centre->setText(QString::fromStdString(logic_.CentreOrAxis));
+        object->setText(QString::fromStdString(logic_.Object));
     };
-    Buttons([this] { return logic_.Command3_Click(); });
+    Buttons([this] { return logic_.Ok(); });
 }

@@ -30,25 +30,25 @@ StyleForm::StyleForm(Kind kind, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromUtf8(Caption(kind)));
     auto* fields = new QFormLayout;
     auto* swatch = new ColourSwatch(0, this);
-    swatch->setObjectName("Picture1");
+    swatch->setObjectName("colour");
     fields->addRow(QStringLiteral("Color"), swatch);
     QComboBox* first = nullptr;
     QComboBox* second = nullptr;
     switch (kind) {
     case Kind::Point:
-        first = List(this, "Combo1", DialogFields::Symbols(), PointStyleDialog().Combo1Index);
-        second = List(this, "Combo2", DialogFields::Sizes(), PointStyleDialog().Combo2Index);
+        first = List(this, "symbol", DialogFields::Symbols(), PointStyleDialog().SymbolIndex);
+        second = List(this, "size", DialogFields::Sizes(), PointStyleDialog().SizeIndex);
         fields->addRow(QStringLiteral("Symbol"), first);
         fields->addRow(QStringLiteral("Size"), second);
         break;
     case Kind::Line:
-        first = List(this, "Combo1", DialogFields::LineStyles(), LineStyleDialog().Combo1Index);
-        second = List(this, "Combo2", DialogFields::Sizes(), LineStyleDialog().Combo2Index);
+        first = List(this, "style", DialogFields::LineStyles(), LineStyleDialog().StyleIndex);
+        second = List(this, "width", DialogFields::Sizes(), LineStyleDialog().WidthIndex);
         fields->addRow(QStringLiteral("Style"), first);
         fields->addRow(QStringLiteral("Width"), second);
         break;
     case Kind::Region:
-        first = List(this, "Combo1", DialogFields::Opacities(), SurfaceStyleDialog().Combo1Index);
+        first = List(this, "alpha", DialogFields::Opacities(), SurfaceStyleDialog().AlphaIndex);
         fields->addRow(QStringLiteral("Alpha"), first);
         break;
     }
@@ -58,10 +58,10 @@ StyleForm::StyleForm(Kind kind, QWidget* parent) : QDialog(parent) {
         const int32_t colour = swatch->Colour();
         switch (kind) {
         case Kind::Point:
-            PointStyleDialog{colour, first->currentIndex(), second->currentIndex()}.Command1_Click();
+            PointStyleDialog{colour, first->currentIndex(), second->currentIndex()}.Ok();
             break;
-        case Kind::Line: LineStyleDialog{colour, first->currentIndex(), second->currentIndex()}.Command1_Click(); break;
-        case Kind::Region: SurfaceStyleDialog{colour, first->currentIndex()}.Command1_Click(); break;
+        case Kind::Line: LineStyleDialog{colour, first->currentIndex(), second->currentIndex()}.Ok(); break;
+        case Kind::Region: SurfaceStyleDialog{colour, first->currentIndex()}.Ok(); break;
         }
         return true;
     }));

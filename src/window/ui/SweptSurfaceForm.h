@@ -17,7 +17,7 @@ public:
     SweptSurfaceForm(QWidget* parent, const char* caption);
 
 protected:
-    // A row: its caption ("LabelN") and its text ("TextN") holding text.
+    // A row: its caption (object name label) and its text (object name textName) holding text.
     QLineEdit* Row(const char* label, const char* caption, const char* textName, const std::string& text);
     // A Select button at the end of the last row, running select.
     void SelectButton(const char* name, std::function<void()> select);
