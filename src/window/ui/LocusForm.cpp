@@ -38,27 +38,27 @@ LocusForm::LocusForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
 
 void LocusForm::TimeRow(QVBoxLayout* layout) {
     auto* row = new QHBoxLayout;
-    row->addWidget(Label(this, "Label4", "Time Control:  From"));
-    row->addWidget(FormParts::Text(this, "Text4", logic_.Text4), 1);
-    row->addWidget(Label(this, "Label6", "To"));
-    row->addWidget(FormParts::Text(this, "Text5", logic_.Text5), 1);
-    row->addWidget(Label(this, "Label7", "(0~1)"));
+    row->addWidget(Label(this, "timeFromLabel", "Time Control:  From"));
+    row->addWidget(FormParts::Text(this, "timeFrom", logic_.timeFrom), 1);
+    row->addWidget(Label(this, "timeToLabel", "To"));
+    row->addWidget(FormParts::Text(this, "timeTo", logic_.timeTo), 1);
+    row->addWidget(Label(this, "timeHint", "(0~1)"));
     layout->addLayout(row);
 }
 
 void LocusForm::PlayerRow(QVBoxLayout* layout) {
     auto* row = new QHBoxLayout;
-    player_ = FormParts::Text(this, "Text6", logic_.Text6);
+    player_ = FormParts::Text(this, "player", logic_.player);
     player_->setReadOnly(true);
-    auto* create = Button(this, "Command1", "Create");
+    auto* create = Button(this, "createPlayer", "Create");
     connect(create, &QPushButton::clicked, this, [this] {
         Guarded([this] {
-            logic_.Command1_Click();
-            player_->setText(QString::fromStdString(logic_.Text6));
+            logic_.CreatePlayer();
+            player_->setText(QString::fromStdString(logic_.player));
             return true;
         });
     });
-    row->addWidget(Label(this, "Label8", "Player"));
+    row->addWidget(Label(this, "playerLabel", "Player"));
     row->addWidget(player_, 1);
     row->addWidget(create);
     layout->addLayout(row);
@@ -67,25 +67,25 @@ void LocusForm::PlayerRow(QVBoxLayout* layout) {
 void LocusForm::ObjectsRow(QVBoxLayout* layout) {
     auto* row = new QHBoxLayout;
     list_ = new QListWidget(this);
-    list_->setObjectName("List1");
-    auto* bind = Button(this, "Command2", "Bind");
+    list_->setObjectName("objects");
+    auto* bind = Button(this, "bindObjects", "Bind");
     connect(bind, &QPushButton::clicked, this, [this] {
         Guarded([this] {
-            logic_.Command2_Click();
+            logic_.BindObjects();
             ShowList();
             return true;
         });
     });
-    row->addWidget(Label(this, "Label9", "Objects"));
+    row->addWidget(Label(this, "objectsLabel", "Objects"));
     row->addWidget(list_, 1);
     row->addWidget(bind, 0, Qt::AlignTop);
     layout->addLayout(row);
 }
 
 void LocusForm::OkCancelRow(QVBoxLayout* layout) {
-    auto* ok = Button(this, "Command3", "OK");
+    auto* ok = Button(this, "ok", "OK");
     ok->setDefault(true);
-    auto* cancel = Button(this, "Command4", "Cancel");
+    auto* cancel = Button(this, "cancel", "Cancel");
     connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
     connect(cancel, &QPushButton::clicked, this, &LocusForm::reject);
     auto* row = new QHBoxLayout;
@@ -97,19 +97,19 @@ void LocusForm::OkCancelRow(QVBoxLayout* layout) {
 
 void LocusForm::ShowList() {
     list_->clear();
-    for (const std::string& id : logic_.List1) list_->addItem(QString::fromStdString(id));
+    for (const std::string& id : logic_.objects) list_->addItem(QString::fromStdString(id));
 }
 
 void LocusForm::PlayerPicked(const std::string& id) {
-    logic_.Text6 = id;
+    logic_.player = id;
     player_->setText(QString::fromStdString(id));
 }
 
 void LocusForm::Ok() {
-    if (Guarded([this] { return logic_.Command3_Click(); })) accept();
+    if (Guarded([this] { return logic_.Ok(); })) accept();
 }
 
 void LocusForm::reject() {
-    logic_.Command4_Click();
+    logic_.Cancel();
     QDialog::reject();
 }
