@@ -31,29 +31,29 @@ TransformForm::TransformForm(QWidget* parent, TransformDialog& logic, const char
 }
 
 QHBoxLayout* TransformForm::ModeRow() {
-    option1_ = FormParts::Option(this, "Option1", "Transform Itself", logic_.Option1);
-    option2_ = FormParts::Option(this, "Option2", "Generate a new object", logic_.Option2);
+    transformItself_ = FormParts::Option(this, "transformItself", "Transform Itself", logic_.transformItself);
+    generateNew_ = FormParts::Option(this, "generateNew", "Generate a new object", logic_.generateNew);
     auto* group = new QButtonGroup(this);
-    group->addButton(option1_);
-    group->addButton(option2_);
+    group->addButton(transformItself_);
+    group->addButton(generateNew_);
     auto* row = new QHBoxLayout;
-    row->addWidget(option1_);
-    row->addWidget(option2_);
+    row->addWidget(transformItself_);
+    row->addWidget(generateNew_);
     row->addStretch();
     return row;
 }
 
 QHBoxLayout* TransformForm::ObjectsRow() {
     auto* label = new QLabel(QStringLiteral("Objects"), this);
-    label->setObjectName("Label8");
+    label->setObjectName("objectsLabel");
     list_ = new QListWidget(this);
-    list_->setObjectName("List1");
-    auto* select = Button(this, "Command2", "Select");
+    list_->setObjectName("objects");
+    auto* select = Button(this, "selectObjects", "Select");
     connect(select, &QPushButton::clicked, this, [this] {
         Guarded([this] {
-            logic_.Command2_Click();
+            logic_.SelectObjects();
             list_->clear();
-            for (const std::string& id : logic_.List1) list_->addItem(QString::fromStdString(id));
+            for (const std::string& id : logic_.objects) list_->addItem(QString::fromStdString(id));
             return true;
         });
     });
@@ -66,10 +66,10 @@ QHBoxLayout* TransformForm::ObjectsRow() {
 
 QHBoxLayout* TransformForm::ElementRow(const char* caption, std::function<std::string()> select) {
     auto* label = new QLabel(QString::fromUtf8(caption), this);
-    label->setObjectName("Label2");
-    auto* box = FormParts::Text(this, "Text2", "");
+    label->setObjectName("centreOrAxisLabel");
+    auto* box = FormParts::Text(this, "centreOrAxis", "");
     box->setReadOnly(true);
-    auto* button = Button(this, "Command5", "Select");
+    auto* button = Button(this, "selectCentreOrAxis", "Select");
     connect(button, &QPushButton::clicked, this, [box, select = std::move(select)] {
         Guarded([&] {
             box->setText(QString::fromStdString(select()));
@@ -84,13 +84,13 @@ QHBoxLayout* TransformForm::ElementRow(const char* caption, std::function<std::s
 }
 
 QHBoxLayout* TransformForm::OkCancelRow(std::function<bool()> ok) {
-    auto* okButton = Button(this, "Command3", "OK");
+    auto* okButton = Button(this, "ok", "OK");
     okButton->setDefault(true);
-    auto* cancel = Button(this, "Command4", "Cancel");
+    auto* cancel = Button(this, "cancel", "Cancel");
     connect(okButton, &QPushButton::clicked, this, [this, ok = std::move(ok)] {
         const bool closes = Guarded([&] {
-            logic_.Option1 = option1_->isChecked();
-            logic_.Option2 = option2_->isChecked();
+            logic_.transformItself = transformItself_->isChecked();
+            logic_.generateNew = generateNew_->isChecked();
             return ok();
         });
         if (closes) accept();
