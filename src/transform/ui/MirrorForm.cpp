@@ -10,6 +10,6 @@ MirrorForm::MirrorForm(QWidget* parent) : TransformForm(parent, logic_, MirrorDi
         logic_.SelectCentreOrAxis();
         return logic_.centreOrAxis;
     }));
-    layout->addLayout(ObjectsRow());
-    layout->addLayout(OkCancelRow([this] { return logic_.Ok(); }));
+    ObjectsRow(layout);
+    OkCancelRow(layout, [this] { return logic_.Ok(); });
 }

@@ -22,9 +22,9 @@ RotateForm::RotateForm(QWidget* parent) : TransformForm(parent, logic_, RotateDi
         logic_.SelectCentreOrAxis();
         return logic_.centreOrAxis;
     }));
-    layout->addLayout(ObjectsRow());
-    layout->addLayout(OkCancelRow([this, angle] {
+    ObjectsRow(layout);
+    OkCancelRow(layout, [this, angle] {
         logic_.angle = FormParts::Std(angle->text());
         return logic_.Ok();
-    }));
+    });
 }

@@ -21,9 +21,9 @@ ScaleForm::ScaleForm(QWidget* parent) : TransformForm(parent, logic_, ScaleDialo
     factorRow->addWidget(factor, 1);
     factorRow->addWidget(hint);
     layout->addLayout(factorRow);
-    layout->addLayout(ObjectsRow());
-    layout->addLayout(OkCancelRow([this, factor] {
+    ObjectsRow(layout);
+    OkCancelRow(layout, [this, factor] {
         logic_.scale = FormParts::Std(factor->text());
         return logic_.Ok();
-    }));
+    });
 }

@@ -2,6 +2,7 @@
 #include "transform/ui/TransformForm.h"
 
 #include "common/AppTitle.h"
+#include "common/ui/DialogRows.h"
 #include "common/ui/FormParts.h"
 #include "document/DocumentContainer.h"
 #include "transform/TransformDialog.h"
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <exception>
 
@@ -43,25 +45,11 @@ QHBoxLayout* TransformForm::ModeRow() {
     return row;
 }
 
-QHBoxLayout* TransformForm::ObjectsRow() {
-    auto* label = new QLabel(QStringLiteral("Objects"), this);
-    label->setObjectName("objectsLabel");
-    list_ = new QListWidget(this);
-    list_->setObjectName("objects");
-    auto* select = Button(this, "selectObjects", "Select");
-    connect(select, &QPushButton::clicked, this, [this] {
-        Guarded([this] {
-            logic_.SelectObjects();
-            list_->clear();
-            for (const std::string& id : logic_.objects) list_->addItem(QString::fromStdString(id));
-            return true;
-        });
+void TransformForm::ObjectsRow(QVBoxLayout* layout) {
+    list_ = DialogRows::ObjectsRow(this, layout, "selectObjects", "Select", [this] {
+        logic_.SelectObjects();
+        DialogRows::ShowIDs(list_, logic_.objects);
     });
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(list_, 1);
-    row->addWidget(select, 0, Qt::AlignTop);
-    return row;
 }
 
 QHBoxLayout* TransformForm::ElementRow(const char* caption, std::function<std::string()> select) {
@@ -83,22 +71,10 @@ QHBoxLayout* TransformForm::ElementRow(const char* caption, std::function<std::s
     return row;
 }
 
-QHBoxLayout* TransformForm::OkCancelRow(std::function<bool()> ok) {
-    auto* okButton = Button(this, "ok", "OK");
-    okButton->setDefault(true);
-    auto* cancel = Button(this, "cancel", "Cancel");
-    connect(okButton, &QPushButton::clicked, this, [this, ok = std::move(ok)] {
-        const bool closes = Guarded([&] {
-            logic_.transformItself = transformItself_->isChecked();
-            logic_.generateNew = generateNew_->isChecked();
-            return ok();
-        });
-        if (closes) accept();
+void TransformForm::OkCancelRow(QVBoxLayout* layout, std::function<bool()> ok) {
+    DialogRows::OkCancelRow(this, layout, [this, ok = std::move(ok)] {
+        logic_.transformItself = transformItself_->isChecked();
+        logic_.generateNew = generateNew_->isChecked();
+        return ok();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(okButton);
-    row->addWidget(cancel);
-    return row;
 }

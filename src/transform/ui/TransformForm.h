@@ -11,6 +11,7 @@ class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class QVBoxLayout;
 class TransformDialog;
 
 class TransformForm : public QDialog {
@@ -21,12 +22,12 @@ protected:
     // The option row; each form places it.
     QHBoxLayout* ModeRow();
     // "Objects", the list and its "Select".
-    QHBoxLayout* ObjectsRow();
+    void ObjectsRow(QVBoxLayout* layout);
     // A caption, the locked centre or axis box and its "Select", which runs select and shows its text.
     QHBoxLayout* ElementRow(const char* caption, std::function<std::string()> select);
     // "OK" copies the options in, runs ok (the form's own fields first) and closes when it says so;
     // "Cancel" closes.
-    QHBoxLayout* OkCancelRow(std::function<bool()> ok);
+    void OkCancelRow(QVBoxLayout* layout, std::function<bool()> ok);
 
     QRadioButton* transformItself_ = nullptr;
     QRadioButton* generateNew_ = nullptr;

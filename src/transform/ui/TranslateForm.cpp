@@ -73,11 +73,11 @@ TranslateForm::TranslateForm(QWidget* parent) : TransformForm(parent, logic_, Tr
         secondValue_->setText(QString::fromStdString(logic_.secondValue));
     });
 
-    layout->addLayout(ObjectsRow());
-    layout->addLayout(OkCancelRow([this] {
+    ObjectsRow(layout);
+    OkCancelRow(layout, [this] {
         ReadTexts();
         return logic_.Ok();
-    }));
+    });
     ShowType();
 }
 

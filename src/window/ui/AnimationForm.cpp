@@ -2,6 +2,7 @@
 #include "window/ui/AnimationForm.h"
 
 #include "common/AppTitle.h"
+#include "common/ui/DialogRows.h"
 #include "common/ui/FormParts.h"
 #include "document/DocumentContainer.h"
 #include "window/RotationAnimationDialog.h"
@@ -138,87 +139,44 @@ void AnimationForm::CentreRow(QVBoxLayout* layout) {
 }
 
 void AnimationForm::TimeRow(QVBoxLayout* layout) {
-    auto* row = new QHBoxLayout;
-    from_ = FormParts::Text(this, "timeFrom", logic_->timeFrom);
-    to_ = FormParts::Text(this, "timeTo", logic_->timeTo);
-    row->addWidget(Label(this, "timeFromLabel", "Time Control: From"));
-    row->addWidget(from_, 1);
-    row->addWidget(Label(this, "timeToLabel", "To"));
-    row->addWidget(to_, 1);
-    row->addWidget(Label(this, "timeHint", "(0~1)"));
-    layout->addLayout(row);
+    const auto boxes = DialogRows::TimeRow(this, layout, "Time Control: From", logic_->timeFrom, logic_->timeTo);
+    from_ = boxes.from;
+    to_ = boxes.to;
 }
 
 void AnimationForm::PlayerRow(QVBoxLayout* layout) {
-    auto* row = new QHBoxLayout;
-    player_ = FormParts::Text(this, "player", logic_->player);
-    player_->setReadOnly(true);
-    auto* create = Button(this, "createPlayer", "Create");
-    connect(create, &QPushButton::clicked, this, [this] {
-        Guarded([this] {
-            logic_->CreatePlayer();
-            player_->setText(QString::fromStdString(logic_->player));
-            return true;
-        });
+    player_ = DialogRows::PlayerRow(this, layout, logic_->player, [this] {
+        logic_->CreatePlayer();
+        return logic_->player;
     });
-    row->addWidget(Label(this, "playerLabel", "Player"));
-    row->addWidget(player_, 1);
-    row->addWidget(create);
-    layout->addLayout(row);
 }
 
 void AnimationForm::ObjectsRow(QVBoxLayout* layout) {
-    auto* row = new QHBoxLayout;
-    list_ = new QListWidget(this);
-    list_->setObjectName("objects");
-    auto* bind = Button(this, "bindObjects", "Bind");
-    connect(bind, &QPushButton::clicked, this, [this] {
-        Guarded([this] {
-            logic_->BindObjects();
-            ShowList();
-            return true;
-        });
+    list_ = DialogRows::ObjectsRow(this, layout, "bindObjects", "Bind", [this] {
+        logic_->BindObjects();
+        ShowList();
     });
-    row->addWidget(Label(this, "objectsLabel", "Objects"));
-    row->addWidget(list_, 1);
-    row->addWidget(bind, 0, Qt::AlignTop);
-    layout->addLayout(row);
 }
 
 void AnimationForm::OkCancelRow(QVBoxLayout* layout) {
-    auto* ok = Button(this, "ok", "OK");
-    ok->setDefault(true);
-    auto* cancel = Button(this, "cancel", "Cancel");
-    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(cancel, &QPushButton::clicked, this, &AnimationForm::reject);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    layout->addLayout(row);
-}
-
-void AnimationForm::ShowList() {
-    if (!list_) return;
-    list_->clear();
-    for (const std::string& id : logic_->objects) list_->addItem(QString::fromStdString(id));
-    if (list_->count() > 0) list_->setCurrentRow(0);
-}
-
-void AnimationForm::PlayerPicked(const std::string& id) {
-    logic_->player = id;
-    player_->setText(QString::fromStdString(id));
-}
-
-void AnimationForm::Ok() {
-    const bool closes = Guarded([this] {
+    DialogRows::OkCancelRow(this, layout, [this] {
         if (readOwn_) readOwn_();
         logic_->timeFrom = FormParts::Std(from_->text());
         logic_->timeTo = FormParts::Std(to_->text());
         logic_->player = FormParts::Std(player_->text());
         return logic_->Ok();
     });
-    if (closes) accept();
+}
+
+void AnimationForm::ShowList() {
+    if (!list_) return;
+    DialogRows::ShowIDs(list_, logic_->objects);
+    if (list_->count() > 0) list_->setCurrentRow(0);
+}
+
+void AnimationForm::PlayerPicked(const std::string& id) {
+    logic_->player = id;
+    player_->setText(QString::fromStdString(id));
 }
 
 void AnimationForm::reject() {

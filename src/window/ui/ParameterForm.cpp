@@ -3,23 +3,18 @@
 
 #include "common/AppTitle.h"
 #include "common/UserInterface.h"
+#include "common/ui/DialogRows.h"
 #include "common/ui/FormParts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
-
-#include <exception>
-#include <functional>
 
 namespace {
 
-using FormParts::Button;
 using FormParts::Label;
-using FormParts::Guarded;
 
 }  // namespace
 
@@ -37,15 +32,9 @@ ParameterForm::ParameterForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
 }
 
 void ParameterForm::TimeRow(QVBoxLayout* layout) {
-    auto* row = new QHBoxLayout;
-    from_ = FormParts::Text(this, "timeFrom", logic_.timeFrom);
-    to_ = FormParts::Text(this, "timeTo", logic_.timeTo);
-    row->addWidget(Label(this, "timeFromLabel", "Time Control: From"));
-    row->addWidget(from_, 1);
-    row->addWidget(Label(this, "timeToLabel", "To"));
-    row->addWidget(to_, 1);
-    row->addWidget(Label(this, "timeHint", "(0~1)"));
-    layout->addLayout(row);
+    const auto boxes = DialogRows::TimeRow(this, layout, "Time Control: From", logic_.timeFrom, logic_.timeTo);
+    from_ = boxes.from;
+    to_ = boxes.to;
 }
 
 void ParameterForm::NameRow(QVBoxLayout* layout) {
@@ -73,43 +62,14 @@ void ParameterForm::RangeRow(QVBoxLayout* layout) {
 }
 
 void ParameterForm::PlayerRow(QVBoxLayout* layout) {
-    auto* row = new QHBoxLayout;
-    player_ = FormParts::Text(this, "player", logic_.player);
-    player_->setReadOnly(true);
-    auto* create = Button(this, "createPlayer", "Create");
-    connect(create, &QPushButton::clicked, this, [this] {
-        Guarded([this] {
-            logic_.CreatePlayer();
-            player_->setText(QString::fromStdString(logic_.player));
-            return true;
-        });
+    player_ = DialogRows::PlayerRow(this, layout, logic_.player, [this] {
+        logic_.CreatePlayer();
+        return logic_.player;
     });
-    row->addWidget(Label(this, "playerLabel", "Player"));
-    row->addWidget(player_, 1);
-    row->addWidget(create);
-    layout->addLayout(row);
 }
 
 void ParameterForm::OkCancelRow(QVBoxLayout* layout) {
-    auto* ok = Button(this, "ok", "OK");
-    ok->setDefault(true);
-    auto* cancel = Button(this, "cancel", "Cancel");
-    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(cancel, &QPushButton::clicked, this, &ParameterForm::reject);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    layout->addLayout(row);
-}
-
-void ParameterForm::PlayerPicked(const std::string& id) {
-    logic_.player = id;
-    player_->setText(QString::fromStdString(id));
-}
-
-void ParameterForm::Ok() {
-    const bool closes = Guarded([this] {
+    DialogRows::OkCancelRow(this, layout, [this] {
         logic_.name = FormParts::Std(name_->text());
         logic_.decimals = FormParts::Std(decimals_->currentText());
         logic_.minimum = FormParts::Std(min_->text());
@@ -119,7 +79,11 @@ void ParameterForm::Ok() {
         logic_.player = FormParts::Std(player_->text());
         return logic_.Ok();
     });
-    if (closes) accept();
+}
+
+void ParameterForm::PlayerPicked(const std::string& id) {
+    logic_.player = id;
+    player_->setText(QString::fromStdString(id));
 }
 
 void ParameterForm::reject() {
