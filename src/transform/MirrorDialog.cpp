@@ -3,6 +3,6 @@
 
 bool MirrorDialog::ReadParameters(Transformation& transformation) {
     transformation.kind = TransType::Reflection;
-    transformation.element = Trimmed(Text2);
+    transformation.element = Trimmed(centreOrAxis);
     return true;
 }

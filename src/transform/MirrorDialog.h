@@ -10,12 +10,12 @@ class MirrorDialog : public TransformDialog {
 public:
     static constexpr const char* kCaption = "Symmetrical Transformation";
 
-    std::string Text2;  // "Center or Axis", filled only by its "Select"
+    std::string centreOrAxis;  // "Center or Axis", filled only by its "Select"
 
     MirrorDialog() : TransformDialog(false) {}
 
     // "Select" beside the element: the last selected point, else line, else polygon.
-    void Command5_Click() { Text2 = ElementFromSelection(true); }
+    void SelectCentreOrAxis() { centreOrAxis = ElementFromSelection(true); }
 
 protected:
     bool ReadParameters(Transformation& transformation) override;

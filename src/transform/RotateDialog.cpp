@@ -6,9 +6,9 @@
 
 bool RotateDialog::ReadParameters(Transformation& transformation) {
     float degrees = 0;
-    if (!ShownNumber::ReadSingle(Text1, degrees)) return DialogFields::RefuseIllegalData();
+    if (!ShownNumber::ReadSingle(angle, degrees)) return DialogFields::RefuseIllegalData();
     transformation.kind = TransType::Rotation;
     transformation.para1 = static_cast<float>(double(degrees) * 6.2832 / 360);
-    transformation.element = Trimmed(Text2);
+    transformation.element = Trimmed(centreOrAxis);
     return true;
 }

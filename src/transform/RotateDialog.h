@@ -10,13 +10,13 @@ class RotateDialog : public TransformDialog {
 public:
     static constexpr const char* kCaption = "Rotating Transformation";
 
-    std::string Text1 = "90";  // "Angle", degrees
-    std::string Text2;         // "Center/Axis", filled only by its "Select"
+    std::string angle = "90";   // "Angle", degrees
+    std::string centreOrAxis;  // "Center/Axis", filled only by its "Select"
 
     RotateDialog() : TransformDialog(false) {}
 
     // "Select" beside the centre/axis: the last selected point, else the last selected line.
-    void Command5_Click() { Text2 = ElementFromSelection(false); }
+    void SelectCentreOrAxis() { centreOrAxis = ElementFromSelection(false); }
 
 protected:
     bool ReadParameters(Transformation& transformation) override;

@@ -6,6 +6,6 @@
 
 bool ScaleDialog::ReadParameters(Transformation& transformation) {
     transformation.kind = TransType::Scaling;
-    if (!ShownNumber::ReadSingle(Text1, transformation.para1)) return DialogFields::RefuseIllegalData();
+    if (!ShownNumber::ReadSingle(scale, transformation.para1)) return DialogFields::RefuseIllegalData();
     return true;
 }

@@ -12,7 +12,7 @@ public:
     // "(Zoom In：0~1；Zoom Out：>1)", with full-width colons and semicolon.
     static constexpr const char* kHint = "(Zoom In\uFF1A0~1\uFF1BZoom Out\uFF1A>1)";
 
-    std::string Text1 = "2";  // "Scale"
+    std::string scale = "2";  // "Scale"
 
     ScaleDialog() : TransformDialog(false) {}
 

@@ -5,22 +5,22 @@
 #include "document/DocumentContainer.h"
 #include "transform/TransformProcedure.h"
 
-void TransformDialog::Command2_Click() {
-    List1.clear();
+void TransformDialog::SelectObjects() {
+    objects.clear();
     const DocumentContainer& d = Doc();
-    for (const auto& point : d.gSelPoints) List1.push_back(point->ID);
-    for (const auto& line : d.gSelLines) List1.push_back(line->ID);
-    for (const auto& circle : d.gSelCircles) List1.push_back(circle->ID);
-    for (const auto& arc : d.gSelArcs) List1.push_back(arc->ID);
-    for (const auto& region : d.gSelRegions) List1.push_back(region->ID);
+    for (const auto& point : d.gSelPoints) objects.push_back(point->ID);
+    for (const auto& line : d.gSelLines) objects.push_back(line->ID);
+    for (const auto& circle : d.gSelCircles) objects.push_back(circle->ID);
+    for (const auto& arc : d.gSelArcs) objects.push_back(arc->ID);
+    for (const auto& region : d.gSelRegions) objects.push_back(region->ID);
 }
 
-bool TransformDialog::Command3_Click() {
+bool TransformDialog::Ok() {
     Transformation transformation;
     if (!ReadParameters(transformation)) return false;
     if (const char* problem = transformation.Problem()) return Refuse(problem);
-    const auto mode = Option1 ? TransformProcedure::Mode::TransformItself : TransformProcedure::Mode::Generate;
-    DialogFields::AsOneChange([&] { TransformProcedure(transformation, mode).Run(List1); });
+    const auto mode = transformItself ? TransformProcedure::Mode::TransformItself : TransformProcedure::Mode::Generate;
+    DialogFields::AsOneChange([&] { TransformProcedure(transformation, mode).Run(objects); });
     Ui().RequestRedraw();
     return true;
 }

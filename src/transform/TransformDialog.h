@@ -10,21 +10,21 @@
 
 class TransformDialog {
 public:
-    std::vector<std::string> List1;  // "Objects": one ID per line
-    bool Option1 = true;             // "Transform Itself"
-    bool Option2 = false;            // "Generate a new object"
+    std::vector<std::string> objects;  // "Objects": one ID per line
+    bool transformItself = true;       // "Transform Itself"
+    bool generateNew = false;          // "Generate a new object"
 
     virtual ~TransformDialog() = default;
 
     // "Select": the IDs of the selected points, lines, circles, arcs and polygons, kind by kind.
-    void Command2_Click();
+    void SelectObjects();
     // "OK": true when the dialog closes. A parameter that is no number gets "Illegal data exist.", a
     // reference that names nothing usable "The selected object is not exist." (or the dialog's own
     // message); then nothing changes and the dialog stays open.
-    bool Command3_Click();
+    bool Ok();
 
 protected:
-    explicit TransformDialog(bool generate) : Option1(!generate), Option2(generate) {}
+    explicit TransformDialog(bool generate) : transformItself(!generate), generateNew(generate) {}
 
     // The dialog's parameters; false after the message that refuses them.
     virtual bool ReadParameters(Transformation& transformation) = 0;

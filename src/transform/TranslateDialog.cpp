@@ -9,34 +9,34 @@ void TranslateDialog::ChooseType(MoveType chosen) {
     type = chosen;
     switch (chosen) {
         case MoveType::Cartesian:
-            Label1 = "dx";
-            Label2 = "dy";
-            Text1 = "0";
-            Text2 = "3";
-            Text3 = "0";
+            firstCaption = "dx";
+            secondCaption = "dy";
+            firstValue = "0";
+            secondValue = "3";
+            dz = "0";
             dzShown = true;
-            option1Enabled = true;
+            transformItselfEnabled = true;
             selectEnabled = false;
             break;
         case MoveType::Polar:
-            Label1 = "Angle";
-            Label2 = "Distance";
-            Text1 = "90";
-            Text2 = "4";
-            Text3 = "";
+            firstCaption = "Angle";
+            secondCaption = "Distance";
+            firstValue = "90";
+            secondValue = "4";
+            dz = "";
             dzShown = false;
-            option1Enabled = true;
+            transformItselfEnabled = true;
             selectEnabled = false;
             break;
         case MoveType::Vector:
-            Label1 = "Start Point";
-            Label2 = "End Point";
-            Text1 = kVectorHint;
-            Text2 = kVectorHint;
+            firstCaption = "Start Point";
+            secondCaption = "End Point";
+            firstValue = kVectorHint;
+            secondValue = kVectorHint;
             dzShown = false;
-            Option1 = false;
-            Option2 = true;
-            option1Enabled = false;
+            transformItself = false;
+            generateNew = true;
+            transformItselfEnabled = false;
             selectEnabled = true;
             break;
     }
@@ -56,21 +56,21 @@ bool TranslateDialog::ReadParameters(Transformation& transformation) {
     transformation.moveType = static_cast<int32_t>(type);
     switch (type) {
         case MoveType::Cartesian:
-            if (!ShownNumber::ReadSingle(Text1, transformation.para1) ||
-                !ShownNumber::ReadSingle(Text2, transformation.para2) ||
-                !ShownNumber::ReadSingle(Text3, transformation.para3))
+            if (!ShownNumber::ReadSingle(firstValue, transformation.para1) ||
+                !ShownNumber::ReadSingle(secondValue, transformation.para2) ||
+                !ShownNumber::ReadSingle(dz, transformation.para3))
                 return DialogFields::RefuseIllegalData();
             break;
         case MoveType::Polar: {
             float angle = 0;
-            if (!ShownNumber::ReadSingle(Text1, angle) || !ShownNumber::ReadSingle(Text2, transformation.para2))
+            if (!ShownNumber::ReadSingle(firstValue, angle) || !ShownNumber::ReadSingle(secondValue, transformation.para2))
                 return DialogFields::RefuseIllegalData();
             transformation.para1 = static_cast<float>(double(angle) / 180 * 3.1416);
             break;
         }
         case MoveType::Vector:
-            transformation.vectorStart = Trimmed(Text1);
-            transformation.vectorEnd = Trimmed(Text2);
+            transformation.vectorStart = Trimmed(firstValue);
+            transformation.vectorEnd = Trimmed(secondValue);
             break;
     }
     return true;

@@ -13,21 +13,23 @@ public:
     static constexpr const char* kVectorHint = "Select a point from the canvas";
     static constexpr const char* kNoPoint = "Please select a point first from the canvas.";
 
-    MoveType type = MoveType::Cartesian;  // Option3 "Cartesian", Option4 "Polar", Option5 "Vector"
-    std::string Label1 = "dx", Label2 = "dy";
-    std::string Text1 = "0", Text2 = "3", Text3 = "0";
-    bool dzShown = true;           // Label3 "dz" and Text3
-    bool option1Enabled = true;    // "Transform Itself"
-    bool selectEnabled = false;    // Command1 and Command5, beside the start and end point
+    MoveType type = MoveType::Cartesian;  // "Cartesian", "Polar" or "Vector"
+    // The captions and texts of the first two rows: dx and dy, angle and distance, or the start
+    // and end point.
+    std::string firstCaption = "dx", secondCaption = "dy";
+    std::string firstValue = "0", secondValue = "3", dz = "0";
+    bool dzShown = true;                 // the "dz" row
+    bool transformItselfEnabled = true;  // "Transform Itself"
+    bool selectEnabled = false;          // the "Select" beside the start and the end point
 
     TranslateDialog() : TransformDialog(true) {}
 
     // A type option chosen: captions, texts and controls as the type wants them.
     void ChooseType(MoveType chosen);
-    // "Select" beside the start point (Command1) and the end point (Command5): the first selected
-    // point, or a message without one.
-    void Command1_Click() { TakeFirstPoint(Text1); }
-    void Command5_Click() { TakeFirstPoint(Text2); }
+    // "Select" beside the start point and the end point: the first selected point, or a message
+    // without one.
+    void SelectStart() { TakeFirstPoint(firstValue); }
+    void SelectEnd() { TakeFirstPoint(secondValue); }
 
 protected:
     bool ReadParameters(Transformation& transformation) override;

@@ -27,27 +27,27 @@ void AnimationDialog::Form_Load() {
     const auto animation = DocumentQueries::AnimationWithID(Doc().gEditID);
     if (!animation || animation->Kind() != kind_) return;
     editedID_ = animation->ID;
-    List1 = animation->Para2;
+    objects = animation->Para2;
     ShowOwn(*animation);
-    Text4 = ShownNumber::Format(animation->TimeFrom);
-    Text5 = ShownNumber::Format(animation->TimeTo);
-    Text6 = animation->ACID;
+    timeFrom = ShownNumber::Format(animation->TimeFrom);
+    timeTo = ShownNumber::Format(animation->TimeTo);
+    player = animation->ACID;
 }
 
-void AnimationDialog::Command1_Click() { Text6 = AnimationCommands::NewPlayer(); }
+void AnimationDialog::CreatePlayer() { player = AnimationCommands::NewPlayer(); }
 
-void AnimationDialog::Command2_Click() {
-    List1.clear();
+void AnimationDialog::BindObjects() {
+    objects.clear();
     const DocumentContainer& d = Doc();
-    for (const auto& point : d.gSelPoints) List1.push_back(point->ID);
-    for (const auto& line : d.gSelLines) List1.push_back(line->ID);
-    for (const auto& circle : d.gSelCircles) List1.push_back(circle->ID);
-    for (const auto& region : d.gSelRegions) List1.push_back(region->ID);
+    for (const auto& point : d.gSelPoints) objects.push_back(point->ID);
+    for (const auto& line : d.gSelLines) objects.push_back(line->ID);
+    for (const auto& circle : d.gSelCircles) objects.push_back(circle->ID);
+    for (const auto& region : d.gSelRegions) objects.push_back(region->ID);
 }
 
-bool AnimationDialog::Command3_Click() {
+bool AnimationDialog::Ok() {
     DocumentContainer& doc = Doc();
-    if (!ShownNumber::ReadSingle(Text4, from_) || !ShownNumber::ReadSingle(Text5, to_) || !ReadOwn() ||
+    if (!ShownNumber::ReadSingle(timeFrom, from_) || !ShownNumber::ReadSingle(timeTo, to_) || !ReadOwn() ||
         !(0 <= from_ && from_ < to_ && to_ <= 1))
         return DialogFields::RefuseIllegalData();
     if (!CheckOwn()) return false;
@@ -59,7 +59,7 @@ bool AnimationDialog::Command3_Click() {
         }
         DialogFields::AsOneChange([&] { Change(*animation); });
     } else {
-        if (!PlayerWithID(Trimmed(Text6))) {
+        if (!PlayerWithID(Trimmed(player))) {
             DialogFields::ReportObjectGone();
             return false;
         }
@@ -71,7 +71,7 @@ bool AnimationDialog::Command3_Click() {
     return true;
 }
 
-void AnimationDialog::Command4_Click() {
+void AnimationDialog::Cancel() {
     Doc().gEditMode = 0;
     editedID_.clear();
 }
@@ -82,38 +82,38 @@ std::string AnimationDialog::Trimmed(const std::string& text) {
 
 std::string AnimationDialog::Note() const {
     std::string ids;
-    for (const std::string& id : List1) ids += id + ' ';
+    for (const std::string& id : objects) ids += id + ' ';
     return Trimmed(ids) + Caption();
 }
 
 void AnimationDialog::Make() {
-    const auto player = PlayerWithID(Trimmed(Text6));
+    const auto owner = PlayerWithID(Trimmed(player));
     auto animation = std::make_shared<CAnimation>();
     animation->ID = Doc().TakeNextID("AN");
     animation->AniType = static_cast<int32_t>(kind_);
     animation->TimeFrom = from_;
     animation->TimeTo = to_;
-    animation->Para2 = List1;
-    animation->ACID = player->ID;
-    animation->PosX = player->PosX;
-    animation->PosY = player->PosY - 3 * static_cast<float>(player->AniNum + 1);
+    animation->Para2 = objects;
+    animation->ACID = owner->ID;
+    animation->PosX = owner->PosX;
+    animation->PosY = owner->PosY - 3 * static_cast<float>(owner->AniNum + 1);
     animation->Note = Note();
-    animation->Step = static_cast<int16_t>(player->Step);
-    animation->Steps = player->Steps;
+    animation->Step = static_cast<int16_t>(owner->Step);
+    animation->Steps = owner->Steps;
     WriteOwn(*animation, true);
-    player->AppendAnimation(animation);
+    owner->AppendAnimation(animation);
     if (!StepsWhenMade()) return;
     animation->Init();
-    animation->Update(player->RunDirect);
+    animation->Update(owner->RunDirect);
 }
 
 void AnimationDialog::Change(CAnimation& animation) const {
     animation.TimeFrom = from_;
     animation.TimeTo = to_;
-    animation.Para2 = List1;
+    animation.Para2 = objects;
     animation.Note = Note();
     WriteOwn(animation, false);
     animation.Init();
-    const auto player = OwnerOf(animation);
-    animation.Update(player ? player->RunDirect : 1);
+    const auto owner = OwnerOf(animation);
+    animation.Update(owner ? owner->RunDirect : 1);
 }

@@ -12,10 +12,10 @@ class AnimationDialog {
 public:
     static constexpr const char* kNoPlayer = "Select from the canvas";
 
-    std::string Text4 = "0";         // "Time Control: From", a fraction 0..1
-    std::string Text5 = "1";         // "To"
-    std::string Text6 = kNoPlayer;   // "Player": the ID of the player that receives a new animation
-    std::vector<std::string> List1;  // "Objects": one ID per row
+    std::string timeFrom = "0";        // "Time Control: From", a fraction 0..1
+    std::string timeTo = "1";          // "To"
+    std::string player = kNoPlayer;    // "Player": the ID of the player that receives a new animation
+    std::vector<std::string> objects;  // "Objects": one ID per row
 
     virtual ~AnimationDialog() = default;
 
@@ -23,17 +23,17 @@ public:
     // fields, its player and its objects; otherwise the dialog makes a new animation.
     void Form_Load();
     // "Create": a new player (AnimationCommands::NewPlayer), named in the player box.
-    void Command1_Click();
+    void CreatePlayer();
     // "Bind": the IDs of the selected points, lines, circles and polygons, kind by kind.
-    void Command2_Click();
+    void BindObjects();
     // "OK": true when the dialog closes. Fields that are no numbers, or a time window that is not
     // 0 <= From < To <= 1, get "Illegal data exist."; a new animation without a player "The selected
     // object is not exist."; then nothing changes and the dialog stays. Otherwise the animation is
     // made on the player (or the edited one changed), its points collected and its step applied, as
     // one undo snapshot; the edit protocol ends.
-    bool Command3_Click();
+    bool Ok();
     // "Cancel" and closing the window: ends the edit protocol; changes nothing.
-    void Command4_Click();
+    void Cancel();
 
     // Whether the dialog edits an existing animation.
     bool Editing() const { return !editedID_.empty(); }
@@ -41,7 +41,7 @@ public:
 protected:
     explicit AnimationDialog(AnimationKind kind) : kind_(kind) {}
 
-    // Shows the kind's own fields of an animation being edited (after its objects went into List1).
+    // Shows the kind's own fields of an animation being edited (after its objects went into the list).
     virtual void ShowOwn(const CAnimation& animation) = 0;
     // Reads the kind's own fields; false when one is not a number.
     virtual bool ReadOwn() = 0;

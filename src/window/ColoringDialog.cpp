@@ -25,5 +25,5 @@ void ColoringDialog::ShowOwn(const CAnimation& animation) {
 void ColoringDialog::WriteOwn(CAnimation& animation, bool made) const {
     animation.RangeFrom1 = static_cast<float>(FromColour);
     animation.RangeTo1 = static_cast<float>(ToColour);
-    if (!made && List1.empty()) animation.Note = "color animation";
+    if (!made && objects.empty()) animation.Note = "color animation";
 }

@@ -13,24 +13,24 @@ std::string LastOf(const Collection& collection) {
 
 }  // namespace
 
-void DynamicPointDialog::Command2_Click() { Text1 = LastOf(Doc().gSelPoints); }
+void DynamicPointDialog::BindPoint() { dynamicPoint = LastOf(Doc().gSelPoints); }
 
-void DynamicPointDialog::Command5_Click() {
+void DynamicPointDialog::BindPath() {
     const DocumentContainer& d = Doc();
-    if (d.gSelLines.count() > 0) Text2 = LastOf(d.gSelLines);
-    else if (d.gSelCircles.count() > 0) Text2 = LastOf(d.gSelCircles);
-    else Text2 = LastOf(d.gSelFunCurves);
+    if (d.gSelLines.count() > 0) path = LastOf(d.gSelLines);
+    else if (d.gSelCircles.count() > 0) path = LastOf(d.gSelCircles);
+    else path = LastOf(d.gSelFunCurves);
 }
 
 void DynamicPointDialog::ShowOwn(const CAnimation& animation) {
-    Text1 = animation.Para1;
-    Text2 = animation.Para2.empty() ? std::string() : animation.Para2.front();
-    List1.clear();
+    dynamicPoint = animation.Para1;
+    path = animation.Para2.empty() ? std::string() : animation.Para2.front();
+    objects.clear();
 }
 
 void DynamicPointDialog::WriteOwn(CAnimation& animation, bool /*made*/) const {
-    animation.Para1 = Trimmed(Text1);
-    animation.Para2 = {Trimmed(Text2)};
+    animation.Para1 = Trimmed(dynamicPoint);
+    animation.Para2 = {Trimmed(path)};
 }
 
-std::string DynamicPointDialog::Caption() const { return Trimmed(Text1) + " traces " + Trimmed(Text2); }
+std::string DynamicPointDialog::Caption() const { return Trimmed(dynamicPoint) + " traces " + Trimmed(path); }

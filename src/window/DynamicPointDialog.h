@@ -6,16 +6,16 @@
 
 class DynamicPointDialog : public AnimationDialog {
 public:
-    std::string Text1;  // "Dynamic Point": the moving point's ID, typed or bound
-    std::string Text2;  // "Path": the line's, circle's or curve's ID
+    std::string dynamicPoint;  // "Dynamic Point": the moving point's ID, typed or bound
+    std::string path;          // "Path": the line's, circle's or curve's ID
 
     DynamicPointDialog() : AnimationDialog(AnimationKind::PointOnPath) {}
 
     // The point's "Bind": a blank and the ID of the last selected point; empty without one.
-    void Command2_Click();
+    void BindPoint();
     // The path's "Bind": a blank and the ID of the last selected line, else circle, else function
     // curve; empty without any.
-    void Command5_Click();
+    void BindPath();
 
 protected:
     // The path and the point; the dialog has no object list.

@@ -28,32 +28,32 @@ void LocusDialog::Form_Load() {
     if (doc.gEditMode == 0) return;
     const auto animation = DocumentQueries::AnimationWithID(doc.gEditID);
     if (!animation) return;
-    Text4 = ShownNumber::Format(animation->TimeFrom);
-    Text5 = ShownNumber::Format(animation->TimeTo);
-    Text6 = animation->ACID;
-    List1.insert(List1.end(), animation->Para2.begin(), animation->Para2.end());
+    timeFrom = ShownNumber::Format(animation->TimeFrom);
+    timeTo = ShownNumber::Format(animation->TimeTo);
+    player = animation->ACID;
+    objects.insert(objects.end(), animation->Para2.begin(), animation->Para2.end());
 }
 
-void LocusDialog::Command1_Click() { Text6 = AnimationCommands::NewPlayer(); }
+void LocusDialog::CreatePlayer() { player = AnimationCommands::NewPlayer(); }
 
-void LocusDialog::Command2_Click() {
-    List1.clear();
-    for (const auto& point : Doc().gSelPoints) List1.push_back(point->ID);
+void LocusDialog::BindObjects() {
+    objects.clear();
+    for (const auto& point : Doc().gSelPoints) objects.push_back(point->ID);
 }
 
-bool LocusDialog::Command3_Click() {
-    const std::string player = TrimmedText::Blanks(Text6);
-    if (!Doc().gPlayers.Contains(player)) {
-        Ui().MsgBox(player.empty() || player == kNoPlayer ? "Please select a player first."
-                                                          : "The player " + player + " does not exist.",
+bool LocusDialog::Ok() {
+    const std::string playerID = TrimmedText::Blanks(player);
+    if (!Doc().gPlayers.Contains(playerID)) {
+        Ui().MsgBox(playerID.empty() || playerID == kNoPlayer ? "Please select a player first."
+                                                              : "The player " + playerID + " does not exist.",
                     UserInterface::OkOnly, "");
         return false;
     }
-    if (List1.empty()) return true;
+    if (objects.empty()) return true;
     DialogFields::AsOneChange([&] {
-        for (const std::string& row : List1) MakeLocus(TrimmedText::Blanks(row), player);
+        for (const std::string& row : objects) MakeLocus(TrimmedText::Blanks(row), playerID);
     });
     return true;
 }
 
-void LocusDialog::Command4_Click() { Doc().gEditMode = 0; }
+void LocusDialog::Cancel() { Doc().gEditMode = 0; }

@@ -34,19 +34,19 @@ const std::vector<std::string>& ParameterDialog::Decimals() {
 }
 
 void ParameterDialog::ShowOwn(const CAnimation& animation) {
-    Text1 = animation.Para1;
-    Text2 = ShownNumber::Format(animation.RangeFrom1);
-    Text3 = ShownNumber::Format(animation.RangeTo1);
-    Combo1 = ShownNumber::Format(animation.RangeFrom2);
+    name = animation.Para1;
+    minimum = ShownNumber::Format(animation.RangeFrom1);
+    maximum = ShownNumber::Format(animation.RangeTo1);
+    decimals = ShownNumber::Format(animation.RangeFrom2);
 }
 
 bool ParameterDialog::ReadOwn() {
-    return ShownNumber::ReadSingle(Combo1, decimals_) && ShownNumber::ReadSingle(Text2, min_) &&
-           ShownNumber::ReadSingle(Text3, max_);
+    return ShownNumber::ReadSingle(decimals, decimals_) && ShownNumber::ReadSingle(minimum, min_) &&
+           ShownNumber::ReadSingle(maximum, max_);
 }
 
 void ParameterDialog::WriteOwn(CAnimation& animation, bool made) const {
-    animation.Para1 = Trimmed(Text1);
+    animation.Para1 = Trimmed(name);
     animation.RangeFrom1 = min_;
     animation.RangeTo1 = max_;
     animation.RangeFrom2 = decimals_;
@@ -55,13 +55,13 @@ void ParameterDialog::WriteOwn(CAnimation& animation, bool made) const {
     if (made && counter < std::numeric_limits<int32_t>::max()) ++counter;
 }
 
-std::string ParameterDialog::Caption() const { return CAnimation::ParameterCaption(Trimmed(Text1), decimals_, min_); }
+std::string ParameterDialog::Caption() const { return CAnimation::ParameterCaption(Trimmed(name), decimals_, min_); }
 
 bool ParameterDialog::CheckOwn() const {
-    const std::string name = Trimmed(Text1);
-    if (name.empty()) return Refuse(kNoName);
-    if (!IsNameStartChar(name.front())) return Refuse(kBadFirstCharacter);
-    if (!std::all_of(name.begin(), name.end(), IsNameChar)) return Refuse(kBadCharacter);
+    const std::string trimmed = Trimmed(name);
+    if (trimmed.empty()) return Refuse(kNoName);
+    if (!IsNameStartChar(trimmed.front())) return Refuse(kBadFirstCharacter);
+    if (!std::all_of(trimmed.begin(), trimmed.end(), IsNameChar)) return Refuse(kBadCharacter);
     if (!(max_ > min_)) return Refuse(kMinimumNotBelow);
     return true;
 }

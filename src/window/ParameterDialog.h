@@ -17,10 +17,10 @@ public:
         "the first letter must be written in capitals. ";
     static constexpr const char* kMinimumNotBelow = "The minimum value must be smaller than the maximum one. ";
 
-    std::string Text1;         // "Name"
-    std::string Combo1 = "2";  // "Decimal": a row of Decimals() or a number typed
-    std::string Text2 = "0";   // "Min"
-    std::string Text3 = "1";   // "Max"
+    std::string name;            // "Name"
+    std::string decimals = "2";  // "Decimal": a row of Decimals() or a number typed
+    std::string minimum = "0";   // "Min"
+    std::string maximum = "1";   // "Max"
 
     ParameterDialog() : AnimationDialog(AnimationKind::Parameter) {}
 

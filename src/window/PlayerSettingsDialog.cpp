@@ -24,11 +24,11 @@ void PlayerSettingsDialog::Form_Load() {
     const auto player = EditedPlayer();
     if (!player) return;
     if (player->AniRunMode >= 1 && player->AniRunMode <= 4) RunMode = player->AniRunMode;
-    Text1 = ShownNumber::Format(player->RunTimes / 1000.0);
-    Text2 = std::to_string(player->Steps);
+    RunTime = ShownNumber::Format(player->RunTimes / 1000.0);
+    RunSteps = std::to_string(player->Steps);
 }
 
-bool PlayerSettingsDialog::Command1_Click() {
+bool PlayerSettingsDialog::Ok() {
     DocumentContainer& doc = Doc();
     if (!DialogFields::EditsKind("AC")) return true;
     const auto player = EditedPlayer();
@@ -38,25 +38,25 @@ bool PlayerSettingsDialog::Command1_Click() {
     }
     float seconds = 0;
     int32_t steps = 0;
-    if (!ShownNumber::ReadSingle(Text1, seconds) || !(seconds > 0) ||
-        !ShownNumber::ReadWhole(Text2, 1, std::numeric_limits<int32_t>::max(), steps))
+    if (!ShownNumber::ReadSingle(RunTime, seconds) || !(seconds > 0) ||
+        !ShownNumber::ReadWhole(RunSteps, 1, std::numeric_limits<int32_t>::max(), steps))
         return DialogFields::RefuseIllegalData();
     const double ms = std::nearbyint(static_cast<double>(seconds) * 1000);
     if (!(ms >= 1 && ms <= std::numeric_limits<int32_t>::max())) return DialogFields::RefuseIllegalData();
-    const auto runSteps = static_cast<int16_t>(std::min(steps, 1000));
+    const auto cappedSteps = static_cast<int16_t>(std::min(steps, 1000));
     DialogFields::AsOneChange([&] {
         player->AniRunMode = RunMode;
         player->RunTimes = static_cast<int32_t>(ms);
-        player->Steps = runSteps;
+        player->Steps = cappedSteps;
         for (int32_t i = 1; i <= player->AniNum; ++i)
-            if (const auto a = player->anis(i)) a->Steps = runSteps;
+            if (const auto a = player->anis(i)) a->Steps = cappedSteps;
     });
     doc.gEditMode = 0;
     Ui().RequestRedraw();
     return true;
 }
 
-void PlayerSettingsDialog::Command2_Click() {
+void PlayerSettingsDialog::Cancel() {
     Doc().gEditMode = 0;
     Ui().RequestRedraw();
 }

@@ -7,8 +7,8 @@
 class PlayerSettingsDialog {
 public:
     int32_t RunMode = 3;          // the option chosen, as the player stores it (RunMode)
-    std::string Text1 = "4";      // seconds of one run
-    std::string Text2 = "40";     // steps of one run
+    std::string RunTime = "4";    // "Time": seconds of one run
+    std::string RunSteps = "40";  // "Steps": steps of one run
 
     // Shows the values of the player the edit protocol names, if the document holds it.
     void Form_Load();
@@ -17,7 +17,7 @@ public:
     // player takes round(seconds × 1000) ms, and it and its animations the steps, as one change.
     // Without the player: "The selected object is not exist." and the dialog stays. Returns whether
     // the dialog closes.
-    bool Command1_Click();
+    bool Ok();
     // Leaves the edit protocol; changes nothing.
-    void Command2_Click();
+    void Cancel();
 };

@@ -6,14 +6,14 @@
 
 class RotationAnimationDialog : public AnimationDialog {
 public:
-    std::string Text1 = "360";  // "Angle" in degrees
-    std::string Text2;          // "Center": the ID of the centre point or axis line
+    std::string angle = "360";  // "Angle" in degrees
+    std::string centre;         // "Center": the ID of the centre point or axis line
 
     RotationAnimationDialog() : AnimationDialog(AnimationKind::Rotation) {}
 
     // The centre's "Bind": a blank and the ID of the last selected point, else of the last selected
     // line; empty without either.
-    void Command5_Click();
+    void BindCentre();
 
 protected:
     void ShowOwn(const CAnimation& animation) override;

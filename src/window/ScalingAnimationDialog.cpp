@@ -3,13 +3,13 @@
 
 #include "common/ShownNumber.h"
 
-void ScalingAnimationDialog::ShowOwn(const CAnimation& animation) { Text1 = ShownNumber::Format(animation.RangeTo1); }
+void ScalingAnimationDialog::ShowOwn(const CAnimation& animation) { scale = ShownNumber::Format(animation.RangeTo1); }
 
-bool ScalingAnimationDialog::ReadOwn() { return ShownNumber::ReadSingle(Text1, scale_); }
+bool ScalingAnimationDialog::ReadOwn() { return ShownNumber::ReadSingle(scale, scale_); }
 
 void ScalingAnimationDialog::WriteOwn(CAnimation& animation, bool made) const {
     if (made) animation.RangeFrom1 = 1;
     animation.RangeTo1 = scale_;
 }
 
-std::string ScalingAnimationDialog::Caption() const { return " zoom in(out) " + Trimmed(Text1); }
+std::string ScalingAnimationDialog::Caption() const { return " zoom in(out) " + Trimmed(scale); }

@@ -6,7 +6,7 @@
 
 class ScalingAnimationDialog : public AnimationDialog {
 public:
-    std::string Text1 = "2";  // "Scale"
+    std::string scale = "2";  // "Scale"
 
     ScalingAnimationDialog() : AnimationDialog(AnimationKind::Scaling) {}
 

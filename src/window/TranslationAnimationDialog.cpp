@@ -4,14 +4,14 @@
 #include "common/ShownNumber.h"
 
 void TranslationAnimationDialog::ShowOwn(const CAnimation& animation) {
-    Text1 = ShownNumber::Format(animation.RangeTo1);
-    Text2 = ShownNumber::Format(animation.RangeTo2);
-    Text3 = ShownNumber::Format(animation.RangeTo3);
+    dx = ShownNumber::Format(animation.RangeTo1);
+    dy = ShownNumber::Format(animation.RangeTo2);
+    dz = ShownNumber::Format(animation.RangeTo3);
 }
 
 bool TranslationAnimationDialog::ReadOwn() {
-    return ShownNumber::ReadSingle(Text1, dx_) && ShownNumber::ReadSingle(Text2, dy_) &&
-           ShownNumber::ReadSingle(Text3, dz_);
+    return ShownNumber::ReadSingle(dx, dx_) && ShownNumber::ReadSingle(dy, dy_) &&
+           ShownNumber::ReadSingle(dz, dz_);
 }
 
 void TranslationAnimationDialog::WriteOwn(CAnimation& animation, bool made) const {
@@ -22,5 +22,5 @@ void TranslationAnimationDialog::WriteOwn(CAnimation& animation, bool made) cons
 }
 
 std::string TranslationAnimationDialog::Caption() const {
-    return " move x: " + Trimmed(Text1) + " y: " + Trimmed(Text2) + " z: " + Trimmed(Text3);
+    return " move x: " + Trimmed(dx) + " y: " + Trimmed(dy) + " z: " + Trimmed(dz);
 }

@@ -5,9 +5,9 @@
 
 class TranslationAnimationDialog : public AnimationDialog {
 public:
-    std::string Text1 = "0";  // "Dx"
-    std::string Text2 = "3";  // "Dy"
-    std::string Text3 = "0";  // "Dz"
+    std::string dx = "0";  // "Dx"
+    std::string dy = "3";  // "Dy"
+    std::string dz = "0";  // "Dz"
 
     TranslationAnimationDialog() : AnimationDialog(AnimationKind::Translation) {}
 

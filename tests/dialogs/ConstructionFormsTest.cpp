@@ -181,7 +181,7 @@ TEST_F(ConstructionFormsTest, TransformFormScreenshots) {
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         Show(*form);
         Shot(*form, name);
-        EXPECT_NO_THROW(Find<QAbstractButton>(*form, "Command3"));
+        EXPECT_NO_THROW(Find<QAbstractButton>(*form, "ok"));
         form->close();
     }
 }

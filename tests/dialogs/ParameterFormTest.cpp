@@ -42,18 +42,18 @@ TEST_F(ParameterFormTest, RefusalsKeepTheFormOpenThenOkMakesTheParameter) {
     Show(form);
     Screenshot(form, "parameter");
     EXPECT_EQ(form.windowTitle(), "Parameter");
-    auto& decimals = Find<QComboBox>(form, "Combo1");
+    auto& decimals = Find<QComboBox>(form, "decimals");
     EXPECT_EQ(decimals.count(), 9);
     EXPECT_EQ(decimals.currentText(), "2");
     EXPECT_EQ(decimals.currentIndex(), 2);
-    EXPECT_EQ(TextOf(form, "Text2"), "0");
-    EXPECT_EQ(TextOf(form, "Text3"), "1");
-    EXPECT_TRUE(Find<QLineEdit>(form, "Text6").isReadOnly());
+    EXPECT_EQ(TextOf(form, "minimum"), "0");
+    EXPECT_EQ(TextOf(form, "maximum"), "1");
+    EXPECT_TRUE(Find<QLineEdit>(form, "player").isReadOnly());
 
-    Click(form, "Command1");  // Create
+    Click(form, "createPlayer");  // Create
     ASSERT_EQ(Doc().gPlayers.count(), 1);
     const auto player = Doc().gPlayers.Item(1);
-    EXPECT_EQ(TextOf(form, "Text6").toStdString(), player->ID);
+    EXPECT_EQ(TextOf(form, "player").toStdString(), player->ID);
     EXPECT_EQ(Pushed(), 1u) << "the player's own snapshot";
 
     const struct {
@@ -66,26 +66,26 @@ TEST_F(ParameterFormTest, RefusalsKeepTheFormOpenThenOkMakesTheParameter) {
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.message);
-        Type(form, "Text1", r.name);
-        Type(form, "Text2", r.min);
-        Type(form, "Text3", r.max);
+        Type(form, "name", r.name);
+        Type(form, "minimum", r.min);
+        Type(form, "maximum", r.max);
         ui_.messages.clear();
-        Click(form, "Command3");
+        Click(form, "ok");
         EXPECT_TRUE(form.isVisible());
         ASSERT_EQ(ui_.messages.size(), 1u);
         EXPECT_EQ(ui_.messages[0].prompt, r.message);
-        EXPECT_EQ(TextOf(form, "Text1"), r.name) << "the fields stay as typed";
+        EXPECT_EQ(TextOf(form, "name"), r.name) << "the fields stay as typed";
         EXPECT_EQ(player->AniNum, 0);
         EXPECT_EQ(Pushed(), 1u);
     }
 
     ui_.messages.clear();
-    Type(form, "Text1", " x ");
-    Type(form, "Text2", "-1");
+    Type(form, "name", " x ");
+    Type(form, "minimum", "-1");
     decimals.setFocus();
     QTest::keyClick(&decimals, Qt::Key_Down);
     EXPECT_EQ(decimals.currentText(), "3");
-    Click(form, "Command3");
+    Click(form, "ok");
     EXPECT_TRUE(ui_.messages.empty());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
@@ -101,23 +101,23 @@ TEST_F(ParameterFormTest, RefusalsKeepTheFormOpenThenOkMakesTheParameter) {
 
 TEST_F(ParameterFormTest, OpenedOnAParameterItShowsItAndOkChangesIt) {
     ParameterDialog maker;
-    maker.Command1_Click();
-    maker.Text1 = "speed";
-    maker.Text3 = "8";
-    maker.Combo1 = "12";
-    ASSERT_TRUE(maker.Command3_Click());
+    maker.CreatePlayer();
+    maker.name = "speed";
+    maker.maximum = "8";
+    maker.decimals = "12";
+    ASSERT_TRUE(maker.Ok());
     const auto player = Doc().gPlayers.Item(1);
     const auto speed = player->anis(1);
     Doc().gEditMode = 1;
     Doc().gEditID = speed->ID;
     ParameterForm form;
     Show(form);
-    EXPECT_EQ(TextOf(form, "Text1"), "speed");
-    EXPECT_EQ(Find<QComboBox>(form, "Combo1").currentText(), "12");
-    EXPECT_EQ(TextOf(form, "Text3"), "8");
-    EXPECT_EQ(TextOf(form, "Text6").toStdString(), player->ID);
-    Type(form, "Text1", "v");
-    Click(form, "Command3");
+    EXPECT_EQ(TextOf(form, "name"), "speed");
+    EXPECT_EQ(Find<QComboBox>(form, "decimals").currentText(), "12");
+    EXPECT_EQ(TextOf(form, "maximum"), "8");
+    EXPECT_EQ(TextOf(form, "player").toStdString(), player->ID);
+    Type(form, "name", "v");
+    Click(form, "ok");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(player->AniNum, 1);
     EXPECT_EQ(speed->Para1, "v");
@@ -130,8 +130,8 @@ TEST_F(ParameterFormTest, CancelEndsTheEditAndChangesNothing) {
     Doc().gEditID = "AN0009";
     ParameterForm form;
     Show(form);
-    Type(form, "Text1", "q");
-    Click(form, "Command4");
+    Type(form, "name", "q");
+    Click(form, "cancel");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(Doc().gEditMode, 0);
     EXPECT_EQ(Pushed(), 0u);

@@ -30,9 +30,9 @@ protected:
         DocumentIO::ResetUndo();
     }
 
-    // Presses OK (Command3); true when the form closed and went.
+    // Presses OK; true when the form closed and went.
     static bool Ok(QPointer<QDialog>& form) {
-        Click(*form, "Command3");
+        Click(*form, "ok");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return form.isNull();
     }
@@ -43,17 +43,17 @@ TEST_F(PathAndColoringForms, DynamicPointFormBindsPointAndPathMakesAPlayerAndThe
     Show(*form);
     Screenshot(*form, "dynamic-point-animation");
     EXPECT_EQ(form->windowTitle(), "Dynamic Point Animation");
-    EXPECT_TRUE(Find<QLineEdit>(*form, "Text2").isReadOnly());
-    EXPECT_FALSE(form->findChild<QListWidget*>("List1")) << "no object list";
+    EXPECT_TRUE(Find<QLineEdit>(*form, "path").isReadOnly());
+    EXPECT_FALSE(form->findChild<QListWidget*>("objects")) << "no object list";
     SelectPoints({"PT0004"});
     SelectLine("LN0003");
-    Click(*form, "Command2");
-    Click(*form, "Command5");
-    EXPECT_EQ(TextOf(*form, "Text1"), " PT0004");
-    EXPECT_EQ(TextOf(*form, "Text2"), " LN0003");
-    Click(*form, "Command1");
-    EXPECT_EQ(TextOf(*form, "Text6"), "AC0005");
-    SetText(*form, "Text5", "0.5");
+    Click(*form, "bindPoint");
+    Click(*form, "bindPath");
+    EXPECT_EQ(TextOf(*form, "dynamicPoint"), " PT0004");
+    EXPECT_EQ(TextOf(*form, "path"), " LN0003");
+    Click(*form, "createPlayer");
+    EXPECT_EQ(TextOf(*form, "player"), "AC0005");
+    SetText(*form, "timeTo", "0.5");
     ASSERT_TRUE(Ok(form));
     const auto player = Doc().gPlayers.Item("AC0005");
     ASSERT_EQ(player->AniNum, 1);
@@ -83,9 +83,9 @@ TEST_F(PathAndColoringForms, ColoringFormSwatchesKeepTheirColourWhenTheColourDia
     EXPECT_EQ(to.Colour(), 16711680);
     SelectPoints({"PT0004"});
     SelectLine("LN0003");
-    Click(*form, "Command2");
-    EXPECT_EQ(Find<QListWidget>(*form, "List1").count(), 2);
-    Click(*form, "Command1");
+    Click(*form, "bindObjects");
+    EXPECT_EQ(Find<QListWidget>(*form, "objects").count(), 2);
+    Click(*form, "createPlayer");
     ASSERT_TRUE(Ok(form));
     const auto a = Doc().gPlayers.Item("AC0005")->anis(1);
     EXPECT_EQ(a->Kind(), AnimationKind::Colouring);
@@ -98,13 +98,13 @@ TEST_F(PathAndColoringForms, ColoringFormSwatchesKeepTheirColourWhenTheColourDia
 TEST_F(PathAndColoringForms, EditedAnimationsShowTheirFieldsInTheWidgets) {
     QPointer<QDialog> path = new DynamicPointForm;
     Show(*path);
-    SetText(*path, "Text1", "PT0004");
-    SetText(*path, "Text2", "LN0003");
-    Click(*path, "Command1");
+    SetText(*path, "dynamicPoint", "PT0004");
+    SetText(*path, "path", "LN0003");
+    Click(*path, "createPlayer");
     ASSERT_TRUE(Ok(path));
     QPointer<QDialog> colours = new ColoringForm;
     Show(*colours);
-    Find<QLineEdit>(*colours, "Text6").setText("AC0005");
+    Find<QLineEdit>(*colours, "player").setText("AC0005");
     ui.QueueColour(16777215);
     ui.QueueColour(0);
     Click(*colours, "fromColour");
@@ -117,17 +117,17 @@ TEST_F(PathAndColoringForms, EditedAnimationsShowTheirFieldsInTheWidgets) {
     Doc().gEditID = player->anis(1)->ID;
     QPointer<QDialog> editPath = new DynamicPointForm;
     Show(*editPath);
-    EXPECT_EQ(TextOf(*editPath, "Text1"), "PT0004");
-    EXPECT_EQ(TextOf(*editPath, "Text2"), "LN0003");
-    EXPECT_EQ(TextOf(*editPath, "Text6"), "AC0005");
-    Click(*editPath, "Command4");
+    EXPECT_EQ(TextOf(*editPath, "dynamicPoint"), "PT0004");
+    EXPECT_EQ(TextOf(*editPath, "path"), "LN0003");
+    EXPECT_EQ(TextOf(*editPath, "player"), "AC0005");
+    Click(*editPath, "cancel");
     Doc().gEditMode = 1;
     Doc().gEditID = player->anis(2)->ID;
     QPointer<QDialog> editColours = new ColoringForm;
     Show(*editColours);
     EXPECT_EQ(Find<ColourSwatch>(*editColours, "fromColour").Colour(), 16777215);
     EXPECT_EQ(Find<ColourSwatch>(*editColours, "toColour").Colour(), 0);
-    Click(*editColours, "Command4");
+    Click(*editColours, "cancel");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editPath.isNull() && editColours.isNull()) << "Cancel closes the forms";
     EXPECT_EQ(Doc().gEditMode, 0);

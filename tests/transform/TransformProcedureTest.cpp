@@ -38,10 +38,10 @@ protected:
 
     // The listed objects and the mode; OK must close the dialog.
     static void Run(TransformDialog& dialog, std::vector<std::string> objects, bool generate) {
-        dialog.List1 = std::move(objects);
-        dialog.Option1 = !generate;
-        dialog.Option2 = generate;
-        ASSERT_TRUE(dialog.Command3_Click());
+        dialog.objects = std::move(objects);
+        dialog.transformItself = !generate;
+        dialog.generateNew = generate;
+        ASSERT_TRUE(dialog.Ok());
     }
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
@@ -71,25 +71,25 @@ struct PointCase {
 std::unique_ptr<TransformDialog> Translate(MoveType type, std::string t1, std::string t2, std::string t3 = "0") {
     auto d = std::make_unique<TranslateDialog>();
     d->ChooseType(type);
-    d->Text1 = std::move(t1);
-    d->Text2 = std::move(t2);
-    d->Text3 = std::move(t3);
+    d->firstValue = std::move(t1);
+    d->secondValue = std::move(t2);
+    d->dz = std::move(t3);
     return d;
 }
 std::unique_ptr<TransformDialog> Rotate(std::string angle, std::string element) {
     auto d = std::make_unique<RotateDialog>();
-    d->Text1 = std::move(angle);
-    d->Text2 = " " + element;
+    d->angle = std::move(angle);
+    d->centreOrAxis = " " + element;
     return d;
 }
 std::unique_ptr<TransformDialog> Scale(std::string factor) {
     auto d = std::make_unique<ScaleDialog>();
-    d->Text1 = std::move(factor);
+    d->scale = std::move(factor);
     return d;
 }
 std::unique_ptr<TransformDialog> Mirror(std::string element) {
     auto d = std::make_unique<MirrorDialog>();
-    d->Text2 = " " + element;
+    d->centreOrAxis = " " + element;
     return d;
 }
 
@@ -182,7 +182,7 @@ std::vector<std::string> IDs(const auto& collection) {
 TEST_F(TransformTest, SharedEndpointIsMovedOnce) {
     TwoSegments();
     ScaleDialog dialog;
-    dialog.Text1 = "3";
+    dialog.scale = "3";
     Run(dialog, {"LN0004", "PT0002", "LN0005"}, false);
     ExpectAt(*PointWithID("PT0001"), 3, 6, 0);
     ExpectAt(*PointWithID("PT0002"), 9, 6, 0);
@@ -198,7 +198,7 @@ TEST_F(TransformTest, SharedEndpointGetsOneImageTiedToBothImages) {
     TwoSegments();
     MirrorDialog dialog;
     AddPoint("PT0006", 0, 0, 0, "O");
-    dialog.Text2 = " PT0006";
+    dialog.centreOrAxis = " PT0006";
     Run(dialog, {"LN0004", "PT0002", "LN0005"}, true);
     // Image line, then its new image points; the lone B gets no second image.
     EXPECT_EQ(IDs(Doc().gLines), (std::vector<std::string>{"LN0004", "LN0005", "LN0007", "LN0010"}));
@@ -295,7 +295,7 @@ TEST_F(TransformTest, ScaledCircleHasTheFactorTimesItsRadius) {
     AddPoint("PT0002", 2, 1, 0, "P");
     AddCircle("CR0003", "PT0001", "PT0002");
     ScaleDialog dialog;
-    dialog.Text1 = "3";
+    dialog.scale = "3";
     Run(dialog, {"CR0003"}, true);
     EXPECT_FLOAT_EQ(Doc().gCircles.Item("CR0004")->R(), 3);
     EXPECT_EQ(Doc().gCircles.Item("CR0004")->Para1, 3);
@@ -495,12 +495,12 @@ TEST_F(TransformTest, SelectListsEverySelectedKindAndOkImagesThem) {
     DocumentQueries::Select(doc.gSelLines, *doc.gLines.Item("LN0005"));
     DocumentQueries::Select(doc.gSelPoints, *doc.gPoints.Item("PT0004"));
     auto dialog = Translate(MoveType::Cartesian, "5", "0", "0");
-    dialog->List1 = {"stale"};
-    dialog->Command2_Click();
-    EXPECT_EQ(dialog->List1, (std::vector<std::string>{"PT0004", "LN0005", "CR0006", "AR0007", "RG0008"}));
-    dialog->Option1 = false;
-    dialog->Option2 = true;
-    ASSERT_TRUE(dialog->Command3_Click());
+    dialog->objects = {"stale"};
+    dialog->SelectObjects();
+    EXPECT_EQ(dialog->objects, (std::vector<std::string>{"PT0004", "LN0005", "CR0006", "AR0007", "RG0008"}));
+    dialog->transformItself = false;
+    dialog->generateNew = true;
+    ASSERT_TRUE(dialog->Ok());
     ASSERT_EQ(doc.gCircles.count(), 2);
     ASSERT_EQ(doc.gArcs.count(), 2);
     EXPECT_EQ(doc.gLines.count(), 2);
@@ -510,8 +510,8 @@ TEST_F(TransformTest, SelectListsEverySelectedKindAndOkImagesThem) {
 
     // With nothing selected the list is emptied.
     DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
-    dialog->Command2_Click();
-    EXPECT_TRUE(dialog->List1.empty());
+    dialog->SelectObjects();
+    EXPECT_TRUE(dialog->objects.empty());
 }
 
 TEST_F(TransformTest, ConstructedSourceAndImageOfImageKeepTheirOwnRecords) {
@@ -562,7 +562,7 @@ TEST_F(TransformTest, OneSnapshotPerOkUndoneAndRedone) {
 TEST_F(TransformTest, SavedImagesOpenAgainAndFollow) {
     TwoSegments();
     MirrorDialog dialog;
-    dialog.Text2 = " LN0004";
+    dialog.centreOrAxis = " LN0004";
     Run(dialog, {"PT0003", "LN0005"}, true);
     const std::string text = DocumentIO::GetUndoVar();
     Doc().Reset();
@@ -582,7 +582,7 @@ TEST_F(TransformTest, EmptyListChangesNothingAndRecordsNoSnapshot) {
     TwoSegments();
     DocumentIO::ResetUndo();
     ScaleDialog dialog;
-    EXPECT_TRUE(dialog.Command3_Click());
+    EXPECT_TRUE(dialog.Ok());
     EXPECT_EQ(Snapshots(), 0u);
     EXPECT_TRUE(ui_->messages.empty());
 }
@@ -629,10 +629,10 @@ TEST_P(RefusalTest, KeepsTheDialogOpenAndTheDocument) {
     const std::string before = DocumentIO::GetUndoVar();
     for (bool generate : {false, true}) {
         auto dialog = GetParam().dialog();
-        dialog->List1 = {"PT0001", "LN0004"};
-        dialog->Option1 = !generate;
-        dialog->Option2 = generate;
-        EXPECT_FALSE(dialog->Command3_Click());
+        dialog->objects = {"PT0001", "LN0004"};
+        dialog->transformItself = !generate;
+        dialog->generateNew = generate;
+        EXPECT_FALSE(dialog->Ok());
         EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().message});
         EXPECT_EQ(DocumentIO::GetUndoVar(), before);
         EXPECT_EQ(Snapshots(), 0u);
@@ -646,7 +646,7 @@ INSTANTIATE_TEST_SUITE_P(EachInput, RefusalTest, ::testing::ValuesIn(kRefusals),
 TEST_F(TransformTest, ListedObjectDeletedAfterSelectIsSkipped) {
     TwoSegments();
     ScaleDialog dialog;
-    dialog.Text1 = "2";
+    dialog.scale = "2";
     Run(dialog, {"LN0009", "PT0099", "PT0003"}, true);
     EXPECT_EQ(Doc().gLines.count(), 2);
     ASSERT_EQ(Doc().gPoints.count(), 4);
@@ -661,41 +661,41 @@ TEST_F(TransformTest, SelectButtonsTakeTheirEntries) {
     Doc().gSelRegions.Add("RG0006", 0, 0.3f, 0, {nullptr}, "RG0006");
     MirrorDialog mirror;
     RotateDialog rotate;
-    mirror.Command5_Click();
-    rotate.Command5_Click();
-    EXPECT_EQ(mirror.Text2, " LN0005");
-    EXPECT_EQ(rotate.Text2, " LN0005");
+    mirror.SelectCentreOrAxis();
+    rotate.SelectCentreOrAxis();
+    EXPECT_EQ(mirror.centreOrAxis, " LN0005");
+    EXPECT_EQ(rotate.centreOrAxis, " LN0005");
     for (const char* id : {"PT0001", "PT0003"}) Doc().gSelPoints.Add(id, 0, 0, 0, 1, "", "", 0, id);
-    mirror.Command5_Click();
-    rotate.Command5_Click();
-    EXPECT_EQ(mirror.Text2, " PT0003");
-    EXPECT_EQ(rotate.Text2, " PT0003");
-    mirror.Command2_Click();
-    EXPECT_EQ(mirror.List1, (std::vector<std::string>{"PT0001", "PT0003", "LN0005", "RG0006"}));
+    mirror.SelectCentreOrAxis();
+    rotate.SelectCentreOrAxis();
+    EXPECT_EQ(mirror.centreOrAxis, " PT0003");
+    EXPECT_EQ(rotate.centreOrAxis, " PT0003");
+    mirror.SelectObjects();
+    EXPECT_EQ(mirror.objects, (std::vector<std::string>{"PT0001", "PT0003", "LN0005", "RG0006"}));
     TranslateDialog translate;
     translate.ChooseType(MoveType::Vector);
-    translate.Command5_Click();
-    EXPECT_EQ(translate.Text2, "PT0001");
+    translate.SelectEnd();
+    EXPECT_EQ(translate.secondValue, "PT0001");
     Doc().gSelPoints.Remove("PT0001");
     Doc().gSelPoints.Remove("PT0003");
-    translate.Command1_Click();
-    EXPECT_EQ(translate.Text1, TranslateDialog::kVectorHint);
+    translate.SelectStart();
+    EXPECT_EQ(translate.firstValue, TranslateDialog::kVectorHint);
     EXPECT_EQ(Messages(), std::vector<std::string>{TranslateDialog::kNoPoint});
 }
 
 TEST_F(TransformTest, VectorTypeLeavesOnlyGenerating) {
     TranslateDialog dialog;
-    dialog.Option1 = true;
-    dialog.Option2 = false;
+    dialog.transformItself = true;
+    dialog.generateNew = false;
     dialog.ChooseType(MoveType::Vector);
-    EXPECT_TRUE(dialog.Option2);
-    EXPECT_FALSE(dialog.Option1);
-    EXPECT_FALSE(dialog.option1Enabled);
+    EXPECT_TRUE(dialog.generateNew);
+    EXPECT_FALSE(dialog.transformItself);
+    EXPECT_FALSE(dialog.transformItselfEnabled);
     dialog.ChooseType(MoveType::Polar);
-    EXPECT_TRUE(dialog.option1Enabled);
-    EXPECT_TRUE(dialog.Option2);
-    EXPECT_EQ(dialog.Text1, "90");
-    EXPECT_EQ(dialog.Label2, "Distance");
+    EXPECT_TRUE(dialog.transformItselfEnabled);
+    EXPECT_TRUE(dialog.generateNew);
+    EXPECT_EQ(dialog.firstValue, "90");
+    EXPECT_EQ(dialog.secondCaption, "Distance");
 }
 
 }  // namespace

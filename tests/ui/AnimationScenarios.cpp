@@ -45,15 +45,15 @@ std::shared_ptr<CPlayer> PlayerWithATranslation(ScenarioWindow& user) {
     EXPECT_TRUE(user.Frame().Has(KnobAtStart(user), kRed, 1));
     QDialog& dialog = Open(user, "Translation Animation", "Translation Animation");
     user.Click(Panel(user));
-    EXPECT_EQ(FormTest::TextOf(dialog, "Text6").toStdString(), player->ID);
+    EXPECT_EQ(FormTest::TextOf(dialog, "player").toStdString(), player->ID);
     user.Click(user.At(1, -4));  // D
-    FormInput::Click(dialog, "Command2");
-    auto& list = FormTest::Find<QListWidget>(dialog, "List1");
+    FormInput::Click(dialog, "bindObjects");
+    auto& list = FormTest::Find<QListWidget>(dialog, "objects");
     EXPECT_EQ(list.count(), 1);
     EXPECT_EQ(list.item(0)->text(), "PT0005");
-    FormInput::Type(dialog, "Text1", "4");
-    FormInput::Type(dialog, "Text2", "0");
-    FormInput::Click(dialog, "Command3");
+    FormInput::Type(dialog, "dx", "4");
+    FormInput::Type(dialog, "dy", "0");
+    FormInput::Click(dialog, "ok");
     EXPECT_FALSE(Shown("Translation Animation"));
     EXPECT_EQ(player->AniNum, 1);
     return player;
@@ -85,14 +85,14 @@ void EditByDoubleClicks(ScenarioWindow& user) {
     user.DoubleClick(CaptionRow(user));
     QDialog* dialog = Shown("Translation Animation");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(FormTest::TextOf(*dialog, "Text1"), "4");
-    FormInput::Type(*dialog, "Text1", "2");
-    FormInput::Click(*dialog, "Command3");
+    EXPECT_EQ(FormTest::TextOf(*dialog, "dx"), "4");
+    FormInput::Type(*dialog, "dx", "2");
+    FormInput::Click(*dialog, "ok");
     EXPECT_EQ(animation->RangeTo1, 2.0f);
     EXPECT_EQ(animation->Note, "PT0005 move x: 2 y: 0 z: 0");
     user.AnswerDialog("Animation Player Settings", [](QDialog& settings) {
-        EXPECT_EQ(FormTest::TextOf(settings, "Text2"), "40");
-        FormInput::Type(settings, "Text2", "10");
+        EXPECT_EQ(FormTest::TextOf(settings, "runSteps"), "40");
+        FormInput::Type(settings, "runSteps", "10");
         FormInput::Click(settings, "Command1");
     });
     user.DoubleClick(Panel(user));
@@ -138,14 +138,14 @@ void DoubleClickWithADialogOpen(ScenarioWindow& user) {
     const auto first = player->anis(1);
     QTest::qWait(50);  // the closed dialog goes
     QDialog& open = Open(user, "Translation Animation", "Translation Animation");
-    FormInput::Type(open, "Text1", "7");
+    FormInput::Type(open, "dx", "7");
     user.DoubleClick(CaptionRow(user));
     EXPECT_EQ(ShownCount("Translation Animation"), 1);
     EXPECT_EQ(Shown("Translation Animation"), &open);
-    EXPECT_EQ(FormTest::TextOf(open, "Text1"), "7");
-    EXPECT_EQ(FormTest::TextOf(open, "Text6").toStdString(), AnimationDialog::kNoPlayer);
+    EXPECT_EQ(FormTest::TextOf(open, "dx"), "7");
+    EXPECT_EQ(FormTest::TextOf(open, "player").toStdString(), AnimationDialog::kNoPlayer);
     user.Click(Panel(user));
-    FormInput::Click(open, "Command3");
+    FormInput::Click(open, "ok");
     EXPECT_FALSE(Shown("Translation Animation"));
     ASSERT_EQ(player->AniNum, 2);
     EXPECT_EQ(first->RangeTo1, 4.0f) << "the double-clicked animation is left as it was";
@@ -153,18 +153,18 @@ void DoubleClickWithADialogOpen(ScenarioWindow& user) {
     QTest::qWait(50);
 
     QDialog& rotation = Open(user, "Rotating Animation", "Rotation Animation");
-    FormInput::Type(rotation, "Text1", "45");
+    FormInput::Type(rotation, "angle", "45");
     user.DoubleClick(CaptionRow(user));
     QDialog* edit = Shown("Translation Animation");
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(FormTest::TextOf(*edit, "Text1"), "4");
+    EXPECT_EQ(FormTest::TextOf(*edit, "dx"), "4");
     EXPECT_EQ(Shown("Rotation Animation"), &rotation);
-    EXPECT_EQ(FormTest::TextOf(rotation, "Text1"), "45");
-    FormInput::Type(*edit, "Text1", "5");
-    FormInput::Click(*edit, "Command3");
+    EXPECT_EQ(FormTest::TextOf(rotation, "angle"), "45");
+    FormInput::Type(*edit, "dx", "5");
+    FormInput::Click(*edit, "ok");
     EXPECT_EQ(first->RangeTo1, 5.0f);
     EXPECT_EQ(player->AniNum, 2);
-    FormInput::Click(rotation, "Command4");
+    FormInput::Click(rotation, "cancel");
     EXPECT_FALSE(Shown("Rotation Animation"));
 }
 
@@ -184,21 +184,21 @@ void RotationAndScaling(ScenarioWindow& user) {
         user.Button(row.button);
         QDialog* dialog = Shown(row.title);
         ASSERT_NE(dialog, nullptr) << row.button;
-        FormInput::Click(*dialog, "Command4");
+        FormInput::Click(*dialog, "cancel");
         EXPECT_FALSE(Shown(row.title));
     }
     EXPECT_EQ(Doc().gEditMode, 0);
 
     QDialog& rotation = Open(user, "Rotating Animation", "Rotation Animation");
-    EXPECT_EQ(FormTest::TextOf(rotation, "Text1"), "360");
+    EXPECT_EQ(FormTest::TextOf(rotation, "angle"), "360");
     user.Click(Panel(user));
     user.Click(user.At(5, -4));  // E, the centre
-    FormInput::Click(rotation, "Command5");
-    EXPECT_EQ(FormTest::TextOf(rotation, "Text2"), " PT0006");
+    FormInput::Click(rotation, "bindCentre");
+    EXPECT_EQ(FormTest::TextOf(rotation, "centre"), " PT0006");
     user.Click(user.At(3, -4));  // the segment DE
-    FormInput::Click(rotation, "Command2");
-    FormInput::Type(rotation, "Text1", "90");
-    FormInput::Click(rotation, "Command3");
+    FormInput::Click(rotation, "bindObjects");
+    FormInput::Type(rotation, "angle", "90");
+    FormInput::Click(rotation, "ok");
     EXPECT_FALSE(Shown("Rotation Animation"));
     const auto player = Doc().gPlayers.Item(1);
     ASSERT_EQ(player->AniNum, 1);
@@ -206,12 +206,12 @@ void RotationAndScaling(ScenarioWindow& user) {
     EXPECT_EQ(player->anis(1)->RangeTo1, 1.5708f);
 
     QDialog& scaling = Open(user, "Scaling Animation", "Scaling Animation");
-    FormInput::Click(scaling, "Command1");  // Create: a player of its own
+    FormInput::Click(scaling, "createPlayer");  // Create: a player of its own
     ASSERT_EQ(Doc().gPlayers.count(), 2);
     const auto second = Doc().gPlayers.Item(2);
-    EXPECT_EQ(FormTest::TextOf(scaling, "Text6").toStdString(), second->ID);
+    EXPECT_EQ(FormTest::TextOf(scaling, "player").toStdString(), second->ID);
     EXPECT_EQ(second->PosY, 80) << "under the cursor's 85, clear of the first player's caption row at 87";
-    FormInput::Click(scaling, "Command3");
+    FormInput::Click(scaling, "ok");
     EXPECT_FALSE(Shown("Scaling Animation"));
     ASSERT_EQ(second->AniNum, 1);
     EXPECT_EQ(second->anis(1)->Note, " zoom in(out) 2");
@@ -227,18 +227,18 @@ void DynamicPointAlongASegment(ScenarioWindow& user) {
     const auto player = Doc().gPlayers.Item(1);
     user.Button("barAnimLast");
     ASSERT_NE(Shown("Dynamic Point Animation"), nullptr);
-    FormInput::Click(*Shown("Dynamic Point Animation"), "Command4");
+    FormInput::Click(*Shown("Dynamic Point Animation"), "cancel");
     QTest::qWait(50);  // the closed dialog goes, as it does before a user's next click
     QDialog* dialog = &Open(user, "Dynamic Point Animation", "Dynamic Point Animation");
     user.Click(Panel(user));
-    EXPECT_EQ(FormTest::TextOf(*dialog, "Text6").toStdString(), player->ID);
+    EXPECT_EQ(FormTest::TextOf(*dialog, "player").toStdString(), player->ID);
     user.Click(user.At(3, -4));  // the segment DE
-    FormInput::Click(*dialog, "Command5");
-    EXPECT_EQ(FormTest::TextOf(*dialog, "Text2"), " LN0007");
+    FormInput::Click(*dialog, "bindPath");
+    EXPECT_EQ(FormTest::TextOf(*dialog, "path"), " LN0007");
     user.Click(user.At(3, -1));  // K
-    FormInput::Click(*dialog, "Command2");
-    EXPECT_EQ(FormTest::TextOf(*dialog, "Text1").toStdString(), " " + k->ID);
-    FormInput::Click(*dialog, "Command3");
+    FormInput::Click(*dialog, "bindPoint");
+    EXPECT_EQ(FormTest::TextOf(*dialog, "dynamicPoint").toStdString(), " " + k->ID);
+    FormInput::Click(*dialog, "ok");
     EXPECT_FALSE(Shown("Dynamic Point Animation"));
     ASSERT_EQ(player->AniNum, 1);
     EXPECT_EQ(player->anis(1)->Note, k->ID + " traces LN0007");
@@ -257,9 +257,9 @@ void DynamicPointAlongASegment(ScenarioWindow& user) {
     user.DoubleClick(CaptionRow(user));
     QDialog* edit = Shown("Dynamic Point Animation");
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(FormTest::TextOf(*edit, "Text1").toStdString(), k->ID);
-    EXPECT_EQ(FormTest::TextOf(*edit, "Text2"), "LN0007");
-    FormInput::Click(*edit, "Command4");
+    EXPECT_EQ(FormTest::TextOf(*edit, "dynamicPoint").toStdString(), k->ID);
+    EXPECT_EQ(FormTest::TextOf(*edit, "path"), "LN0007");
+    FormInput::Click(*edit, "cancel");
     EXPECT_FALSE(Shown("Dynamic Point Animation"));
 }
 
@@ -269,10 +269,10 @@ void ColouringASegment(ScenarioWindow& user) {
     SelectTool(user);
     user.Button("barAnimNormal");
     ASSERT_NE(Shown("Coloring Animation"), nullptr);
-    FormInput::Click(*Shown("Coloring Animation"), "Command4");
+    FormInput::Click(*Shown("Coloring Animation"), "cancel");
     QTest::qWait(50);
     QDialog& dialog = Open(user, "Coloring Animation", "Coloring Animation");
-    FormInput::Click(dialog, "Command1");  // Create
+    FormInput::Click(dialog, "createPlayer");  // Create
     ASSERT_EQ(Doc().gPlayers.count(), 1);
     const auto player = Doc().gPlayers.Item(1);
     user.AnswerDialog("Select Color", [](QDialog& colours) {
@@ -285,8 +285,8 @@ void ColouringASegment(ScenarioWindow& user) {
     user.AnswerDialog("Select Color", [](QDialog& colours) { colours.reject(); });
     FormInput::Click(dialog, "toColour");
     user.Click(user.At(3, -4));  // the segment DE
-    FormInput::Click(dialog, "Command2");
-    FormInput::Click(dialog, "Command3");
+    FormInput::Click(dialog, "bindObjects");
+    FormInput::Click(dialog, "ok");
     EXPECT_FALSE(Shown("Coloring Animation"));
     ASSERT_EQ(player->AniNum, 1);
     const auto a = player->anis(1);

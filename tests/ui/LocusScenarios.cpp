@@ -27,27 +27,27 @@ void TraceOfAPointMoved(ScenarioWindow& user) {
     ASSERT_EQ(Doc().gPlayers.count(), 1);
     const auto player = Doc().gPlayers.Item(1);
     TranslationAnimationDialog translation;
-    translation.Text6 = player->ID;
-    translation.List1 = {"PT0005"};
-    translation.Text1 = "0";
-    translation.Text2 = "4";
-    ASSERT_TRUE(translation.Command3_Click());
+    translation.player = player->ID;
+    translation.objects = {"PT0005"};
+    translation.dx = "0";
+    translation.dy = "4";
+    ASSERT_TRUE(translation.Ok());
 
     user.Button("barAnimRev");
     QDialog* dialog = Shown("Locus");
     ASSERT_NE(dialog, nullptr);
     user.AnswerMessage("Please select a player first.", QMessageBox::Ok);
-    FormInput::Click(*dialog, "Command3");  // no player named yet: refused, the dialog stays
+    FormInput::Click(*dialog, "ok");  // no player named yet: refused, the dialog stays
     EXPECT_EQ(Doc().gLoci.count(), 0);
     ASSERT_TRUE(Shown("Locus"));
     user.Click(Panel(user));
-    EXPECT_EQ(FormTest::TextOf(*dialog, "Text6").toStdString(), player->ID);
+    EXPECT_EQ(FormTest::TextOf(*dialog, "player").toStdString(), player->ID);
     user.Click(user.At(1, -4));  // D
-    FormInput::Click(*dialog, "Command2");
-    auto& list = FormTest::Find<QListWidget>(*dialog, "List1");
+    FormInput::Click(*dialog, "bindObjects");
+    auto& list = FormTest::Find<QListWidget>(*dialog, "objects");
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.item(0)->text(), "PT0005");
-    FormInput::Click(*dialog, "Command3");
+    FormInput::Click(*dialog, "ok");
     EXPECT_FALSE(Shown("Locus"));
     ASSERT_EQ(Doc().gLoci.count(), 1);
     EXPECT_EQ(Doc().gLoci.Item(1)->LKID, "PT0005");
@@ -97,8 +97,8 @@ std::vector<Scenario> LocusScenarios() {
              user.Menu({"Animation", "Add a Locus"});
              QDialog* dialog = Shown("Locus");
              ASSERT_NE(dialog, nullptr);
-             EXPECT_EQ(FormTest::TextOf(*dialog, "Text6"), "Select from the canvas");
-             FormInput::Click(*dialog, "Command4");
+             EXPECT_EQ(FormTest::TextOf(*dialog, "player"), "Select from the canvas");
+             FormInput::Click(*dialog, "cancel");
              EXPECT_FALSE(Shown("Locus"));
              EXPECT_EQ(Doc().gLoci.count(), 0);
          },

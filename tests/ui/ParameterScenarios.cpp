@@ -35,7 +35,7 @@ void MakeEditAndRunAParameter(ScenarioWindow& user) {
     user.Button("barAnimPause");  // "Add a parameter"
     QDialog* dialog = Shown("Parameter");
     ASSERT_NE(dialog, nullptr);
-    FormInput::Click(*dialog, "Command4");
+    FormInput::Click(*dialog, "cancel");
     EXPECT_FALSE(Shown("Parameter"));
     QTest::qWait(50);  // the closed dialog goes, as it does before a user's next click
 
@@ -43,16 +43,16 @@ void MakeEditAndRunAParameter(ScenarioWindow& user) {
     dialog = Shown("Parameter");
     ASSERT_NE(dialog, nullptr);
     user.Click(Panel(user));
-    EXPECT_EQ(FormTest::TextOf(*dialog, "Text6").toStdString(), player->ID);
-    FormInput::Type(*dialog, "Text1", "1k");
+    EXPECT_EQ(FormTest::TextOf(*dialog, "player").toStdString(), player->ID);
+    FormInput::Type(*dialog, "name", "1k");
     user.AnswerMessage(ParameterDialog::kBadFirstCharacter, QMessageBox::Ok);
-    FormInput::Click(*dialog, "Command3");
+    FormInput::Click(*dialog, "ok");
     EXPECT_TRUE(dialog->isVisible()) << "a refused name keeps the dialog";
     EXPECT_EQ(player->AniNum, 0);
-    FormInput::Type(*dialog, "Text1", "k");
-    FormInput::Type(*dialog, "Text3", "4");
-    FormInput::Choose(*dialog, "Combo1", "0");
-    FormInput::Click(*dialog, "Command3");
+    FormInput::Type(*dialog, "name", "k");
+    FormInput::Type(*dialog, "maximum", "4");
+    FormInput::Choose(*dialog, "decimals", "0");
+    FormInput::Click(*dialog, "ok");
     EXPECT_FALSE(Shown("Parameter"));
     ASSERT_EQ(player->AniNum, 1);
     const auto k = player->anis(1);
@@ -64,10 +64,10 @@ void MakeEditAndRunAParameter(ScenarioWindow& user) {
     user.DoubleClick(CaptionRow(user));
     dialog = Shown("Parameter");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(FormTest::TextOf(*dialog, "Text1"), "k");
-    EXPECT_EQ(FormTest::TextOf(*dialog, "Text3"), "4");
-    FormInput::Type(*dialog, "Text3", "8");
-    FormInput::Click(*dialog, "Command3");
+    EXPECT_EQ(FormTest::TextOf(*dialog, "name"), "k");
+    EXPECT_EQ(FormTest::TextOf(*dialog, "maximum"), "4");
+    FormInput::Type(*dialog, "maximum", "8");
+    FormInput::Click(*dialog, "ok");
     EXPECT_FALSE(Shown("Parameter"));
     EXPECT_EQ(k->RangeTo1, 8.0f);
     EXPECT_EQ(k->Note, "k = 0.") << "the caption as a step writes it";

@@ -25,7 +25,7 @@ QDialog& Open(ScenarioWindow& user, const QString& item, const QString& title) {
 
 QStringList Listed(QDialog& dialog) {
     QStringList ids;
-    auto& list = FormTest::Find<QListWidget>(dialog, "List1");
+    auto& list = FormTest::Find<QListWidget>(dialog, "objects");
     for (int i = 0; i < list.count(); ++i) ids << list.item(i)->text();
     return ids;
 }
@@ -34,16 +34,16 @@ void ScaleAndUndo(ScenarioWindow& user) {
     SelectTool(user);
     user.Click(user.At(3, -4));  // the segment DE
     QDialog& dialog = Open(user, "Scale Transform", "Scaling Transformation");
-    FormInput::Click(dialog, "Command2");
+    FormInput::Click(dialog, "selectObjects");
     EXPECT_EQ(Listed(dialog), QStringList{"LN0007"});
-    FormInput::Click(dialog, "Option2");
-    FormInput::Type(dialog, "Text1", "x");
+    FormInput::Click(dialog, "generateNew");
+    FormInput::Type(dialog, "scale", "x");
     user.AnswerMessage("Illegal data exist.", QMessageBox::Ok);
-    FormInput::Click(dialog, "Command3");
+    FormInput::Click(dialog, "ok");
     ASSERT_TRUE(Shown("Scaling Transformation"));
     EXPECT_EQ(Doc().gLines.count(), 1);
-    FormInput::Type(dialog, "Text1", "-1");
-    FormInput::Click(dialog, "Command3");
+    FormInput::Type(dialog, "scale", "-1");
+    FormInput::Click(dialog, "ok");
     EXPECT_FALSE(Shown("Scaling Transformation"));
     ASSERT_EQ(Doc().gLines.count(), 2);
     const auto image = Doc().gLines.Item(2);
@@ -63,11 +63,11 @@ void RotateAboutAPoint(ScenarioWindow& user) {
     SelectTool(user);
     QDialog& dialog = Open(user, "Rotation Transformation", "Rotating Transformation");
     user.Click(user.At(1, -4));  // D, the centre
-    FormInput::Click(dialog, "Command5");
-    EXPECT_EQ(FormTest::TextOf(dialog, "Text2"), " PT0005");
+    FormInput::Click(dialog, "selectCentreOrAxis");
+    EXPECT_EQ(FormTest::TextOf(dialog, "centreOrAxis"), " PT0005");
     user.Click(user.At(3, -4));  // the segment DE
-    FormInput::Click(dialog, "Command2");
-    FormInput::Click(dialog, "Command3");
+    FormInput::Click(dialog, "selectObjects");
+    FormInput::Click(dialog, "ok");
     EXPECT_FALSE(Shown("Rotating Transformation"));
     const auto e = Doc().gPoints.Item("PT0006");
     EXPECT_NEAR(e->x, 1, 1e-4);
@@ -81,18 +81,18 @@ void MirrorInAPoint(ScenarioWindow& user) {
     SelectTool(user);
     QDialog& dialog = Open(user, "Symmetrical Transformation", "Symmetrical Transformation");
     user.Click(user.At(3, 3));  // the circle about F
-    FormInput::Click(dialog, "Command2");
+    FormInput::Click(dialog, "selectObjects");
     EXPECT_EQ(Listed(dialog), QStringList{"CR0010"});
-    FormInput::Click(dialog, "Option2");
+    FormInput::Click(dialog, "generateNew");
     user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
-    FormInput::Click(dialog, "Command3");  // no mirror chosen yet
+    FormInput::Click(dialog, "ok");  // no mirror chosen yet
     ASSERT_TRUE(Shown("Symmetrical Transformation"));
     user.Click(user.At(4.5, 1.5));  // G, the circle's point
-    FormInput::Click(dialog, "Command5");
-    EXPECT_EQ(FormTest::TextOf(dialog, "Text2"), " PT0009");
+    FormInput::Click(dialog, "selectCentreOrAxis");
+    EXPECT_EQ(FormTest::TextOf(dialog, "centreOrAxis"), " PT0009");
     const QPoint top = user.At(6, 3);
     EXPECT_FALSE(user.Frame().Ink(top));
-    FormInput::Click(dialog, "Command3");
+    FormInput::Click(dialog, "ok");
     EXPECT_FALSE(Shown("Symmetrical Transformation"));
     ASSERT_EQ(Doc().gCircles.count(), 2);
     const auto image = Doc().gCircles.Item(2);
@@ -105,18 +105,18 @@ void MirrorInAPoint(ScenarioWindow& user) {
 void TranslateAPolygon(ScenarioWindow& user) {
     SelectTool(user);
     QDialog& dialog = Open(user, "Translation Transform", "Translation Transformation");
-    FormInput::Click(dialog, "Option4");  // Polar
-    EXPECT_EQ(FormTest::TextOf(dialog, "Text1"), "90");
-    FormInput::Click(dialog, "Option3");  // Cartesian: dx 0, dy 3, dz 0
-    EXPECT_EQ(FormTest::TextOf(dialog, "Text2"), "3");
+    FormInput::Click(dialog, "polar");  // Polar
+    EXPECT_EQ(FormTest::TextOf(dialog, "firstValue"), "90");
+    FormInput::Click(dialog, "cartesian");  // Cartesian: dx 0, dy 3, dz 0
+    EXPECT_EQ(FormTest::TextOf(dialog, "secondValue"), "3");
     user.Click(user.At(-4, -3));  // inside the triangle ABC
-    FormInput::Click(dialog, "Command2");
+    FormInput::Click(dialog, "selectObjects");
     EXPECT_EQ(Listed(dialog), QStringList{"RG0004"});
     const QPoint above = user.At(-6, -1);  // the image of A
     const QPoint face = user.At(-3.7, -0.4);  // inside the image, outside the triangle
     EXPECT_FALSE(user.Frame().Ink(above));
     EXPECT_FALSE(user.Frame().Ink(face));
-    FormInput::Click(dialog, "Command3");
+    FormInput::Click(dialog, "ok");
     EXPECT_FALSE(Shown("Translation Transformation"));
     ASSERT_EQ(Doc().gRegions.count(), 2);
     EXPECT_EQ(Doc().gPoints.count(), 13);
@@ -124,8 +124,8 @@ void TranslateAPolygon(ScenarioWindow& user) {
     EXPECT_TRUE(user.Frame().Ink(face));  // the image's face shows at once, as its source's does
     // Cancel leaves the document as it is.
     QDialog& again = Open(user, "Translation Transform", "Translation Transformation");
-    FormInput::Click(again, "Command2");
-    FormInput::Click(again, "Command4");
+    FormInput::Click(again, "selectObjects");
+    FormInput::Click(again, "cancel");
     EXPECT_FALSE(Shown("Translation Transformation"));
     EXPECT_EQ(Doc().gRegions.count(), 2);
 }

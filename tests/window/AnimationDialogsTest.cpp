@@ -98,22 +98,22 @@ TEST_F(AnimationDialogs, BindListsPointsLinesCirclesAndPolygonsButNoArcs) {
     SelectLine("LN0004");
     SelectPoints({"PT0003", "PT0001"});
     TranslationAnimationDialog dialog;
-    dialog.List1 = {"PT0002"};
-    dialog.Command2_Click();
-    EXPECT_EQ(dialog.List1, (std::vector<std::string>{"PT0003", "PT0001", "LN0004", "CR0005", "RG0007"}));
+    dialog.objects = {"PT0002"};
+    dialog.BindObjects();
+    EXPECT_EQ(dialog.objects, (std::vector<std::string>{"PT0003", "PT0001", "LN0004", "CR0005", "RG0007"}));
 }
 
 TEST_F(AnimationDialogs, TranslationOkMakesTheAnimationOnThePlayerAsOneChange) {
     TranslationAnimationDialog dialog;
     dialog.Form_Load();
-    dialog.Command1_Click();
-    EXPECT_EQ(dialog.Text6, "AC0007");
+    dialog.CreatePlayer();
+    EXPECT_EQ(dialog.player, "AC0007");
     SelectPoints({"PT0001"});
     SelectLine("LN0004");
-    dialog.Command2_Click();
-    dialog.Text1 = " 1.50 ";
+    dialog.BindObjects();
+    dialog.dx = " 1.50 ";
     const std::string before = DocumentIO::GetUndoVar();
-    ASSERT_TRUE(dialog.Command3_Click());
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(Snapshots(), 2u) << "one for the player, one for the animation";
     const auto player = Player("AC0007");
@@ -164,8 +164,8 @@ TEST_F(AnimationDialogs, CaptionRowsStandThreePercentApartUnderThePlayer) {
     const std::string id = AnimationCommands::NewPlayer();
     for (int k = 1; k <= 3; ++k) {
         ScalingAnimationDialog dialog;
-        dialog.Text6 = " " + id;
-        ASSERT_TRUE(dialog.Command3_Click());
+        dialog.player = " " + id;
+        ASSERT_TRUE(dialog.Ok());
         EXPECT_EQ(Player(id)->anis(k)->PosY, 90 - 3 * k);
         EXPECT_EQ(Player(id)->anis(k)->Note, " zoom in(out) 2") << "no objects: the caption text alone";
     }
@@ -196,12 +196,12 @@ TEST_F(AnimationDialogs, OkRefusesBadFieldsAndAMissingPlayerAndChangesNothing) {
         const size_t snapshots = Snapshots();
         ui.messages.clear();
         TranslationAnimationDialog dialog;
-        dialog.List1 = {"PT0001"};
-        dialog.Text4 = row.from;
-        dialog.Text5 = row.to;
-        dialog.Text1 = row.dx;
-        dialog.Text6 = row.player;
-        EXPECT_FALSE(dialog.Command3_Click());
+        dialog.objects = {"PT0001"};
+        dialog.timeFrom = row.from;
+        dialog.timeTo = row.to;
+        dialog.dx = row.dx;
+        dialog.player = row.player;
+        EXPECT_FALSE(dialog.Ok());
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].prompt, row.message);
         EXPECT_EQ(DocumentIO::GetUndoVar(), before);
@@ -219,23 +219,23 @@ protected:
         player = AnimationCommands::NewPlayer();
         SelectPoints({"PT0002"});
         TranslationAnimationDialog translation;
-        translation.Command2_Click();
-        translation.Text6 = player;
-        translation.Text1 = "2.5";
-        translation.Text4 = "0.25";
-        ASSERT_TRUE(translation.Command3_Click());
+        translation.BindObjects();
+        translation.player = player;
+        translation.dx = "2.5";
+        translation.timeFrom = "0.25";
+        ASSERT_TRUE(translation.Ok());
         RotationAnimationDialog rotation;
-        rotation.Command2_Click();
-        rotation.Text6 = player;
-        rotation.Text1 = "30.4";
-        rotation.Text2 = " PT0001";
-        rotation.Text5 = "0.3333333";
-        ASSERT_TRUE(rotation.Command3_Click());
+        rotation.BindObjects();
+        rotation.player = player;
+        rotation.angle = "30.4";
+        rotation.centre = " PT0001";
+        rotation.timeTo = "0.3333333";
+        ASSERT_TRUE(rotation.Ok());
         ScalingAnimationDialog scaling;
-        scaling.Command2_Click();
-        scaling.Text6 = player;
-        scaling.Text1 = "0.25";
-        ASSERT_TRUE(scaling.Command3_Click());
+        scaling.BindObjects();
+        scaling.player = player;
+        scaling.scale = "0.25";
+        ASSERT_TRUE(scaling.Ok());
         SelectNothing();
     }
     std::string player;
@@ -255,22 +255,22 @@ TEST_F(EditedAnimations, EditingShowsTheStoredValuesAndOkWithoutChangesStoresThe
     TranslationAnimationDialog t;
     EditOn(t, "AN0008");
     EXPECT_TRUE(t.Editing());
-    EXPECT_EQ(t.Text1, "2.5");
-    EXPECT_EQ(t.Text2, "3");
-    EXPECT_EQ(t.Text4, "0.25");
-    EXPECT_EQ(t.Text6, player);
-    EXPECT_EQ(t.List1, std::vector<std::string>{"PT0002"});
-    ASSERT_TRUE(t.Command3_Click());
+    EXPECT_EQ(t.dx, "2.5");
+    EXPECT_EQ(t.dy, "3");
+    EXPECT_EQ(t.timeFrom, "0.25");
+    EXPECT_EQ(t.player, player);
+    EXPECT_EQ(t.objects, std::vector<std::string>{"PT0002"});
+    ASSERT_TRUE(t.Ok());
     RotationAnimationDialog r;
     EditOn(r, "AN0009");
-    EXPECT_EQ(r.Text1, "30.4");
-    EXPECT_EQ(r.Text2, "PT0001");
-    EXPECT_EQ(r.Text5, "0.3333333");
-    ASSERT_TRUE(r.Command3_Click());
+    EXPECT_EQ(r.angle, "30.4");
+    EXPECT_EQ(r.centre, "PT0001");
+    EXPECT_EQ(r.timeTo, "0.3333333");
+    ASSERT_TRUE(r.Ok());
     ScalingAnimationDialog s;
     EditOn(s, "AN0010");
-    EXPECT_EQ(s.Text1, "0.25");
-    ASSERT_TRUE(s.Command3_Click());
+    EXPECT_EQ(s.scale, "0.25");
+    ASSERT_TRUE(s.Ok());
 
     EXPECT_EQ(translation->RangeTo1, 2.5f);
     EXPECT_EQ(rotation->RangeTo1, static_cast<float>(30.4 / 360 * 2 * 3.1416));
@@ -285,17 +285,17 @@ TEST_F(EditedAnimations, EditingKeepsPlayerPlaceAndStartValuesAndUndoesAsOneChan
     const std::string before = DocumentIO::GetUndoVar();
     RotationAnimationDialog dialog;
     EditOn(dialog, "AN0009");
-    dialog.Text1 = "-90";
+    dialog.angle = "-90";
     SelectLine("LN0004");
-    dialog.Command5_Click();
-    EXPECT_EQ(dialog.Text2, " LN0004");
+    dialog.BindCentre();
+    EXPECT_EQ(dialog.centre, " LN0004");
     SelectPoints({"PT0003", "PT0002"});
-    dialog.Command5_Click();
-    EXPECT_EQ(dialog.Text2, " PT0002") << "the last selected point wins over lines";
-    dialog.Command2_Click();
+    dialog.BindCentre();
+    EXPECT_EQ(dialog.centre, " PT0002") << "the last selected point wins over lines";
+    dialog.BindObjects();
     // A click on the canvas while the dialog is open may end the edit protocol: OK still edits.
     Doc().gEditMode = 0;
-    ASSERT_TRUE(dialog.Command3_Click());
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(rotation->RangeTo1, -1.5708f);
     EXPECT_EQ(rotation->Para1, "PT0002");
     EXPECT_EQ(rotation->Note, "PT0003 PT0002 LN0004 rotate about PT0002");
@@ -317,8 +317,8 @@ TEST_F(EditedAnimations, PlayerSettingsUndoAsOneChange) {
     Doc().gEditID = player;
     PlayerSettingsDialog dialog;
     dialog.Form_Load();
-    dialog.Text2 = "10";
-    ASSERT_TRUE(dialog.Command1_Click());
+    dialog.RunSteps = "10";
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(Animation("AN0009")->Steps, 10);
     const std::string after = DocumentIO::GetUndoVar();
     ASSERT_TRUE(DocumentIO::Undo());
@@ -346,10 +346,10 @@ TEST_F(EditedAnimations, UndoAfterPlayingAndAnOkRestoresTheDocumentBeforeTheOk) 
     EXPECT_EQ(Snapshots(), snapshots);
     SelectPoints({"PT0003"});
     TranslationAnimationDialog dialog;
-    dialog.Command2_Click();
-    dialog.Text6 = player;
-    dialog.Text1 = "1";
-    ASSERT_TRUE(dialog.Command3_Click());
+    dialog.BindObjects();
+    dialog.player = player;
+    dialog.dx = "1";
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(Snapshots(), snapshots + 1);
     Press(6, 8.5f);  // pause
     Release(6, 8.5f);
@@ -369,20 +369,20 @@ TEST_F(EditedAnimations, UndoAfterPlayingAndAnOkRestoresTheDocumentBeforeTheOk) 
 TEST_F(EditedAnimations, CancelEndsTheEditSoTheMenuMakesANewAnimation) {
     ScalingAnimationDialog dialog;
     EditOn(dialog, "AN0010");
-    dialog.Command4_Click();
+    dialog.Cancel();
     EXPECT_EQ(Doc().gEditMode, 0);
     ScalingAnimationDialog next;
     next.Form_Load();
     EXPECT_FALSE(next.Editing());
-    EXPECT_EQ(next.Text1, "2");
-    EXPECT_EQ(next.Text6, AnimationDialog::kNoPlayer);
+    EXPECT_EQ(next.scale, "2");
+    EXPECT_EQ(next.player, AnimationDialog::kNoPlayer);
 }
 
 TEST_F(EditedAnimations, ADialogOfAnotherKindDoesNotTakeTheAnimation) {
     TranslationAnimationDialog dialog;
     EditOn(dialog, "AN0010");
     EXPECT_FALSE(dialog.Editing());
-    EXPECT_EQ(dialog.Text1, "0");
+    EXPECT_EQ(dialog.dx, "0");
 }
 
 TEST_F(EditedAnimations, OkOnAnAnimationDeletedMeanwhileChangesNothing) {
@@ -390,7 +390,7 @@ TEST_F(EditedAnimations, OkOnAnAnimationDeletedMeanwhileChangesNothing) {
     EditOn(dialog, "AN0008");
     Player(player)->SetAnis(1, nullptr);
     const std::string before = DocumentIO::GetUndoVar();
-    EXPECT_TRUE(dialog.Command3_Click());
+    EXPECT_TRUE(dialog.Ok());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].prompt, DialogFields::kObjectGone);
     EXPECT_EQ(DocumentIO::GetUndoVar(), before);

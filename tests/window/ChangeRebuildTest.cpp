@@ -47,13 +47,13 @@ protected:
     // The translation of the objects in place by (dx, dy), as the dialog's OK runs it.
     static void TranslateItself(std::vector<std::string> objects, float dx, float dy) {
         TranslateDialog dialog;
-        dialog.List1 = std::move(objects);
-        dialog.Option1 = true;
-        dialog.Option2 = false;
-        dialog.Text1 = std::to_string(dx);
-        dialog.Text2 = std::to_string(dy);
-        dialog.Text3 = "0";
-        ASSERT_TRUE(dialog.Command3_Click());
+        dialog.objects = std::move(objects);
+        dialog.transformItself = true;
+        dialog.generateNew = false;
+        dialog.firstValue = std::to_string(dx);
+        dialog.secondValue = std::to_string(dy);
+        dialog.dz = "0";
+        ASSERT_TRUE(dialog.Ok());
     }
 };
 

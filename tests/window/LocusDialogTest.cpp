@@ -54,20 +54,20 @@ TEST_F(LocusDialogTest, BindListsTheSelectedPointsOnlyAndReplacesTheList) {
     SelectLine("LN0004");
     SelectPoints({"PT0003", "PT0001"});
     LocusDialog dialog;
-    dialog.List1 = {"PT0002"};
-    dialog.Command2_Click();
-    EXPECT_EQ(dialog.List1, (std::vector<std::string>{"PT0003", "PT0001"}));
+    dialog.objects = {"PT0002"};
+    dialog.BindObjects();
+    EXPECT_EQ(dialog.objects, (std::vector<std::string>{"PT0003", "PT0001"}));
     Doc().gSelPoints.Clear();
-    dialog.Command2_Click();
-    EXPECT_TRUE(dialog.List1.empty());
+    dialog.BindObjects();
+    EXPECT_TRUE(dialog.objects.empty());
 }
 
 TEST_F(LocusDialogTest, OkMakesOneLocusPerPointOnThePlayerWithOneSnapshot) {
     LocusDialog dialog;
-    dialog.Text6 = " AC0005 ";
-    dialog.List1 = {"PT0001", " PT0003"};
-    dialog.Text4 = "x";  // the time boxes are shown only
-    ASSERT_TRUE(dialog.Command3_Click());
+    dialog.player = " AC0005 ";
+    dialog.objects = {"PT0001", " PT0003"};
+    dialog.timeFrom = "x";  // the time boxes are shown only
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(IDs(), (std::vector<std::string>{"LO0006", "LO0007"}));
     const struct {
         const char* id;
@@ -88,14 +88,14 @@ TEST_F(LocusDialogTest, OkMakesOneLocusPerPointOnThePlayerWithOneSnapshot) {
 
 TEST_F(LocusDialogTest, ASecondLocusOfAPointFreezesTheFirstOnly) {
     LocusDialog first;
-    first.Text6 = "AC0005";
-    first.List1 = {"PT0001", "PT0002"};
-    ASSERT_TRUE(first.Command3_Click());
+    first.player = "AC0005";
+    first.objects = {"PT0001", "PT0002"};
+    ASSERT_TRUE(first.Ok());
     Doc().gLoci.Item("LO0006")->Record(1, 5, 5, 0);
     LocusDialog second;
-    second.Text6 = "AC0005";
-    second.List1 = {"PT0001"};
-    ASSERT_TRUE(second.Command3_Click());
+    second.player = "AC0005";
+    second.objects = {"PT0001"};
+    ASSERT_TRUE(second.Ok());
     EXPECT_TRUE(Doc().gLoci.Item("LO0006")->Created);
     EXPECT_TRUE(Doc().gLoci.Item("LO0006")->Recorded(1)) << "a frozen locus keeps its trace";
     EXPECT_FALSE(Doc().gLoci.Item("LO0007")->Created) << "another point's locus";
@@ -114,10 +114,10 @@ TEST_F(LocusDialogTest, OkRefusesAPlayerBoxNamingNoPlayer) {
     for (const auto& [box, message] : cases) {
         SCOPED_TRACE(box);
         LocusDialog dialog;
-        dialog.Text6 = box;
-        dialog.List1 = {"PT0001"};
+        dialog.player = box;
+        dialog.objects = {"PT0001"};
         ui.messages.clear();
-        EXPECT_FALSE(dialog.Command3_Click());
+        EXPECT_FALSE(dialog.Ok());
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].prompt, message);
         EXPECT_EQ(Doc().gLoci.count(), 0);
@@ -128,8 +128,8 @@ TEST_F(LocusDialogTest, OkRefusesAPlayerBoxNamingNoPlayer) {
 
 TEST_F(LocusDialogTest, AnEmptyListClosesWithoutALocusOrASnapshot) {
     LocusDialog dialog;
-    dialog.Text6 = "AC0005";
-    EXPECT_TRUE(dialog.Command3_Click());
+    dialog.player = "AC0005";
+    EXPECT_TRUE(dialog.Ok());
     EXPECT_EQ(Doc().gLoci.count(), 0);
     EXPECT_EQ(Doc().gIDNum, 5);
     EXPECT_EQ(Snapshots(), 0u);
@@ -137,8 +137,8 @@ TEST_F(LocusDialogTest, AnEmptyListClosesWithoutALocusOrASnapshot) {
 
 TEST_F(LocusDialogTest, CreateNamesANewPlayer) {
     LocusDialog dialog;
-    dialog.Command1_Click();
-    EXPECT_EQ(dialog.Text6, "AC0006");
+    dialog.CreatePlayer();
+    EXPECT_EQ(dialog.player, "AC0006");
     EXPECT_TRUE(Doc().gPlayers.Contains("AC0006"));
     EXPECT_EQ(Snapshots(), 1u);
 }
@@ -155,18 +155,18 @@ TEST_F(LocusDialogTest, FormLoadTakesTheEditedAnimation) {
     a->Para2 = {"PT0002", "LN0004"};
     Doc().gPlayers.Item("AC0005")->AppendAnimation(a);
     LocusDialog dialog;
-    dialog.List1 = {"PT0001"};
+    dialog.objects = {"PT0001"};
     Doc().gEditID = "AN0009";
     dialog.Form_Load();
-    EXPECT_EQ(dialog.Text6, LocusDialog::kNoPlayer) << "no edit under way";
-    EXPECT_EQ(dialog.List1, (std::vector<std::string>{"PT0001"}));
+    EXPECT_EQ(dialog.player, LocusDialog::kNoPlayer) << "no edit under way";
+    EXPECT_EQ(dialog.objects, (std::vector<std::string>{"PT0001"}));
     Doc().gEditMode = 1;
     dialog.Form_Load();
-    EXPECT_EQ(dialog.Text4, "0.25");
-    EXPECT_EQ(dialog.Text5, "0.5");
-    EXPECT_EQ(dialog.Text6, "AC0005");
-    EXPECT_EQ(dialog.List1, (std::vector<std::string>{"PT0001", "PT0002", "LN0004"}));
-    dialog.Command4_Click();
+    EXPECT_EQ(dialog.timeFrom, "0.25");
+    EXPECT_EQ(dialog.timeTo, "0.5");
+    EXPECT_EQ(dialog.player, "AC0005");
+    EXPECT_EQ(dialog.objects, (std::vector<std::string>{"PT0001", "PT0002", "LN0004"}));
+    dialog.Cancel();
     EXPECT_EQ(Doc().gEditMode, 0);
 }
 
@@ -175,9 +175,9 @@ TEST_F(LocusDialogTest, UndoAndRedoOfTheLociMade) {
     DocumentIO::PushUndo();
     const std::string before = DocumentIO::GetUndoVar();
     LocusDialog dialog;
-    dialog.Text6 = "AC0005";
-    dialog.List1 = {"PT0002"};
-    ASSERT_TRUE(dialog.Command3_Click());
+    dialog.player = "AC0005";
+    dialog.objects = {"PT0002"};
+    ASSERT_TRUE(dialog.Ok());
     const std::string after = DocumentIO::GetUndoVar();
     ASSERT_NE(after.find("LO0006"), std::string::npos);
     ASSERT_TRUE(DocumentIO::Undo());

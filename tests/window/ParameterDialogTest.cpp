@@ -35,17 +35,17 @@ protected:
     ParameterDialog Filled(const std::string& name, const std::string& min = "0", const std::string& max = "1") const {
         ParameterDialog dialog;
         dialog.Form_Load();
-        dialog.Text6 = player_;
-        dialog.Text1 = name;
-        dialog.Text2 = min;
-        dialog.Text3 = max;
+        dialog.player = player_;
+        dialog.name = name;
+        dialog.minimum = min;
+        dialog.maximum = max;
         return dialog;
     }
 
     // OK refused with this message: the dialog stays, no counter moves, nothing changes.
     void ExpectRefusedWith(ParameterDialog& dialog, const std::string& message) {
         const int32_t vars = Doc().gVarNum;
-        ExpectRefused([&] { EXPECT_FALSE(dialog.Command3_Click()); }, message);
+        ExpectRefused([&] { EXPECT_FALSE(dialog.Ok()); }, message);
         EXPECT_EQ(Doc().gVarNum, vars);
     }
 
@@ -65,20 +65,20 @@ TEST_F(ParameterDialogTest, TheMenuOpensTheDialogForANewParameterWithoutASnapsho
     EXPECT_EQ(Snapshots(), 0u);
     ParameterDialog dialog;
     dialog.Form_Load();
-    EXPECT_EQ(dialog.Combo1, "2");
-    EXPECT_EQ(dialog.Text2, "0");
-    EXPECT_EQ(dialog.Text3, "1");
-    EXPECT_EQ(dialog.Text6, AnimationDialog::kNoPlayer);
+    EXPECT_EQ(dialog.decimals, "2");
+    EXPECT_EQ(dialog.minimum, "0");
+    EXPECT_EQ(dialog.maximum, "1");
+    EXPECT_EQ(dialog.player, AnimationDialog::kNoPlayer);
     EXPECT_EQ(ParameterDialog::Decimals(),
               (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
 }
 
 TEST_F(ParameterDialogTest, OkMakesTheParameterAtItsMinimumAsOneChange) {
     ParameterDialog dialog = Filled("  Speed_2 ", "0.25", "3");
-    dialog.Combo1 = "12";
+    dialog.decimals = "12";
     const int32_t vars = Doc().gVarNum;
     const std::string before = DocumentIO::GetUndoVar();
-    ExpectMade([&] { EXPECT_TRUE(dialog.Command3_Click()); });
+    ExpectMade([&] { EXPECT_TRUE(dialog.Ok()); });
     ASSERT_EQ(Player()->AniNum, 1);
     const auto a = Player()->anis(1);
     EXPECT_EQ(a->ID, "AN0003");
@@ -131,17 +131,17 @@ TEST_F(ParameterDialogTest, NamesAndRangesAreCheckedInOrder) {
         SCOPED_TRACE(std::string("'") + c.name + "' " + c.min + ".." + c.max);
         ParameterDialog dialog = Filled(c.name, c.min, c.max);
         if (c.message.empty()) {
-            ExpectMade([&] { EXPECT_TRUE(dialog.Command3_Click()); });
+            ExpectMade([&] { EXPECT_TRUE(dialog.Ok()); });
         } else {
             if (c.message == DialogFields::kIllegalData) {
                 ui.messages.clear();
-                EXPECT_FALSE(dialog.Command3_Click());
+                EXPECT_FALSE(dialog.Ok());
                 ASSERT_EQ(ui.messages.size(), 1u);
                 EXPECT_EQ(ui.messages[0].prompt, c.message);
             } else {
                 ExpectRefusedWith(dialog, c.message);
             }
-            EXPECT_EQ(dialog.Text1, c.name) << "the fields stay as typed";
+            EXPECT_EQ(dialog.name, c.name) << "the fields stay as typed";
         }
         ui.messages.clear();
     }
@@ -153,7 +153,7 @@ TEST_F(ParameterDialogTest, NamesAndRangesAreCheckedInOrder) {
 TEST_F(ParameterDialogTest, TwoParametersOfOneNameBothEnterTheVariableTable) {
     for (const char* max : {"1", "5"}) {
         ParameterDialog dialog = Filled("k", "0.5", max);
-        ASSERT_TRUE(dialog.Command3_Click());
+        ASSERT_TRUE(dialog.Ok());
     }
     EXPECT_EQ(Player()->AniNum, 2);
     VariableTable table;
@@ -167,8 +167,8 @@ protected:
     void SetUp() override {
         ParameterDialogTest::SetUp();
         ParameterDialog dialog = Filled("a");
-        dialog.Combo1 = "1";
-        ASSERT_TRUE(dialog.Command3_Click());
+        dialog.decimals = "1";
+        ASSERT_TRUE(dialog.Ok());
         const auto a = Player()->anis(1);
         a->Step = 28;
         a->Update(1);
@@ -187,17 +187,17 @@ TEST_F(EditedParameter, EditingShowsTheFieldsAndTakesTheValueOfThePlayersStep) {
     ParameterDialog dialog;
     EditOn(dialog, "AN0003");
     ASSERT_TRUE(dialog.Editing());
-    EXPECT_EQ(dialog.Text1, "a");
-    EXPECT_EQ(dialog.Combo1, "1");
-    EXPECT_EQ(dialog.Text2, "0");
-    EXPECT_EQ(dialog.Text3, "1");
-    EXPECT_EQ(dialog.Text6, player_);
-    dialog.Text1 = " b ";
-    dialog.Text3 = "4";
-    dialog.Combo1 = "0";
+    EXPECT_EQ(dialog.name, "a");
+    EXPECT_EQ(dialog.decimals, "1");
+    EXPECT_EQ(dialog.minimum, "0");
+    EXPECT_EQ(dialog.maximum, "1");
+    EXPECT_EQ(dialog.player, player_);
+    dialog.name = " b ";
+    dialog.maximum = "4";
+    dialog.decimals = "0";
     const int32_t ids = Doc().gIDNum, vars = Doc().gVarNum;
     const std::string before = DocumentIO::GetUndoVar();
-    ExpectMade([&] { EXPECT_TRUE(dialog.Command3_Click()); });
+    ExpectMade([&] { EXPECT_TRUE(dialog.Ok()); });
     const auto a = Player()->anis(1);
     EXPECT_EQ(a->Para1, "b");
     EXPECT_EQ(a->RangeTo1, 4.0f);
@@ -228,10 +228,10 @@ TEST_F(EditedParameter, EditingIsCheckedAsMakingIs) {
         SCOPED_TRACE(c.message);
         ParameterDialog dialog;
         EditOn(dialog, "AN0003");
-        dialog.Text1 = c.name;
-        dialog.Text2 = c.min;
-        dialog.Text3 = c.max;
-        ExpectRefused([&] { EXPECT_FALSE(dialog.Command3_Click()); }, c.message);
+        dialog.name = c.name;
+        dialog.minimum = c.min;
+        dialog.maximum = c.max;
+        ExpectRefused([&] { EXPECT_FALSE(dialog.Ok()); }, c.message);
         EXPECT_EQ(Player()->anis(1)->Para1, "a");
         EXPECT_EQ(Player()->anis(1)->Note, "a = 0.7");
         EXPECT_TRUE(dialog.Editing()) << "the dialog stays on the parameter";

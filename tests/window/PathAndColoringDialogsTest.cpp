@@ -50,7 +50,7 @@ protected:
     static void OkUndoRedo(AnimationDialog& dialog, const std::function<void()>& checkOk = [] {}) {
         const std::string before = DocumentIO::GetUndoVar();
         const size_t snapshots = Snapshots();
-        ASSERT_TRUE(dialog.Command3_Click());
+        ASSERT_TRUE(dialog.Ok());
         checkOk();
         EXPECT_EQ(Snapshots(), snapshots + 1);
         const std::string after = DocumentIO::GetUndoVar();
@@ -115,24 +115,24 @@ TEST_F(PathAndColoringDialogs, PointBindTakesTheLastSelectedPointAndPathBindALin
             SelectRegion("RG0007");
         }
         DynamicPointDialog dialog;
-        dialog.Text1 = "PT0099";
-        dialog.Text2 = "LN0099";
-        dialog.Command2_Click();
-        dialog.Command5_Click();
-        EXPECT_EQ(dialog.Text1, row.point);
-        EXPECT_EQ(dialog.Text2, row.path);
+        dialog.dynamicPoint = "PT0099";
+        dialog.path = "LN0099";
+        dialog.BindPoint();
+        dialog.BindPath();
+        EXPECT_EQ(dialog.dynamicPoint, row.point);
+        EXPECT_EQ(dialog.path, row.path);
     }
 }
 
 TEST_F(PathAndColoringDialogs, DynamicPointOkMakesTheAnimationOnThePlayerAsOneChange) {
     DynamicPointDialog dialog;
     dialog.Form_Load();
-    dialog.Text6 = player;
+    dialog.player = player;
     SelectPoints({"PT0003"});
     SelectLine("LN0004");
-    dialog.Command2_Click();
-    dialog.Command5_Click();
-    dialog.Text4 = "0.5";
+    dialog.BindPoint();
+    dialog.BindPath();
+    dialog.timeFrom = "0.5";
     Player(player)->Step = 30;  // inside the window 20..40: C goes onto AB at once
     const auto c = Doc().gPoints.Item("PT0003");
     OkUndoRedo(dialog, [&] {
@@ -156,9 +156,9 @@ TEST_F(PathAndColoringDialogs, DynamicPointOkMakesTheAnimationOnThePlayerAsOneCh
 
 TEST_F(PathAndColoringDialogs, EmptyBoxesMakeAnAnimationWhoseStepDoesNothing) {
     DynamicPointDialog dialog;
-    dialog.Text6 = player;
+    dialog.player = player;
     const std::string points = DocumentIO::GetUndoVar().substr(0, DocumentIO::GetUndoVar().find("AC"));
-    ASSERT_TRUE(dialog.Command3_Click());
+    ASSERT_TRUE(dialog.Ok());
     const auto a = Player(player)->anis(1);
     EXPECT_EQ(a->Note, " traces ");
     EXPECT_EQ(a->Para2, std::vector<std::string>{""});
@@ -168,25 +168,25 @@ TEST_F(PathAndColoringDialogs, EmptyBoxesMakeAnAnimationWhoseStepDoesNothing) {
 
 TEST_F(PathAndColoringDialogs, EditingAPointOnAPathShowsItAndChangesOnlyItsOwnFields) {
     DynamicPointDialog made;
-    made.Text6 = player;
-    made.Text1 = " PT0003";
-    made.Text2 = " LN0004";
-    made.Text5 = "0.75";
-    ASSERT_TRUE(made.Command3_Click());
+    made.player = player;
+    made.dynamicPoint = " PT0003";
+    made.path = " LN0004";
+    made.timeTo = "0.75";
+    ASSERT_TRUE(made.Ok());
     const auto a = Player(player)->anis(1);
     const float posY = a->PosY;
 
     DynamicPointDialog dialog;
     EditOn(dialog, a->ID);
     EXPECT_TRUE(dialog.Editing());
-    EXPECT_EQ(dialog.Text1, "PT0003");
-    EXPECT_EQ(dialog.Text2, "LN0004");
-    EXPECT_EQ(dialog.Text5, "0.75");
-    EXPECT_EQ(dialog.Text6, player);
-    EXPECT_TRUE(dialog.List1.empty());
-    dialog.Text1 = "PT0002 ";
+    EXPECT_EQ(dialog.dynamicPoint, "PT0003");
+    EXPECT_EQ(dialog.path, "LN0004");
+    EXPECT_EQ(dialog.timeTo, "0.75");
+    EXPECT_EQ(dialog.player, player);
+    EXPECT_TRUE(dialog.objects.empty());
+    dialog.dynamicPoint = "PT0002 ";
     SelectCircle("CR0005");
-    dialog.Command5_Click();
+    dialog.BindPath();
     Doc().gEditMode = 0;  // a click on the canvas meanwhile
     OkUndoRedo(dialog);
     EXPECT_EQ(a->Para1, "PT0002");
@@ -227,10 +227,10 @@ TEST_F(PathAndColoringDialogs, SwatchesTakeAChosenColourAndKeepTheirsWhenTheColo
 TEST_F(PathAndColoringDialogs, ColoringOkColoursTheObjectsAtThePlayersStepAsOneChange) {
     ColoringDialog dialog;
     dialog.Form_Load();
-    dialog.Text6 = " " + player;
+    dialog.player = " " + player;
     SelectPoints({"PT0001"});
     SelectRegion("RG0007");
-    dialog.Command2_Click();
+    dialog.BindObjects();
     dialog.FromColour = 16777215;
     dialog.ToColour = 0;
     OkUndoRedo(dialog);
@@ -247,9 +247,9 @@ TEST_F(PathAndColoringDialogs, ColoringOkColoursTheObjectsAtThePlayersStepAsOneC
     EditOn(edit, a->ID);
     EXPECT_EQ(edit.FromColour, 16777215);
     EXPECT_EQ(edit.ToColour, 0);
-    EXPECT_EQ(edit.List1, (std::vector<std::string>{"PT0001", "RG0007"}));
+    EXPECT_EQ(edit.objects, (std::vector<std::string>{"PT0001", "RG0007"}));
     edit.FromColour = 0x123456;
-    edit.List1.clear();
+    edit.objects.clear();
     OkUndoRedo(edit);
     EXPECT_EQ(a->RangeFrom1, static_cast<float>(0x123456)) << "an edit sets the start colour too";
     EXPECT_EQ(a->Note, "color animation") << "an edit without objects";
@@ -257,8 +257,8 @@ TEST_F(PathAndColoringDialogs, ColoringOkColoursTheObjectsAtThePlayersStepAsOneC
 
 TEST_F(PathAndColoringDialogs, ANewColouringWithoutObjectsHasTheCaptionTextAlone) {
     ColoringDialog dialog;
-    dialog.Text6 = player;
-    ASSERT_TRUE(dialog.Command3_Click());
+    dialog.player = player;
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(Player(player)->anis(1)->Note, " color animation");
 }
 

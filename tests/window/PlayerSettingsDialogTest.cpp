@@ -40,8 +40,8 @@ TEST_F(PlayerSettingsDialogTest, OpensWithThePlayersValues) {
     player->RunTimes = 2500;
     dialog.Form_Load();
     EXPECT_EQ(dialog.RunMode, static_cast<int32_t>(RunMode::ReverseRepeat));
-    EXPECT_EQ(dialog.Text1, "2.5");
-    EXPECT_EQ(dialog.Text2, "40");
+    EXPECT_EQ(dialog.RunTime, "2.5");
+    EXPECT_EQ(dialog.RunSteps, "40");
 }
 
 TEST_F(PlayerSettingsDialogTest, OkStoresMillisecondsAndCapsTheSteps) {
@@ -62,9 +62,9 @@ TEST_F(PlayerSettingsDialogTest, OkStoresMillisecondsAndCapsTheSteps) {
         PlayerSettingsDialog dialog;
         dialog.Form_Load();
         dialog.RunMode = static_cast<int32_t>(RunMode::Normal);
-        dialog.Text1 = row.seconds;
-        dialog.Text2 = row.steps;
-        EXPECT_TRUE(dialog.Command1_Click());
+        dialog.RunTime = row.seconds;
+        dialog.RunSteps = row.steps;
+        EXPECT_TRUE(dialog.Ok());
         EXPECT_EQ(player->RunTimes, row.ms);
         EXPECT_EQ(player->Steps, row.storedSteps);
         EXPECT_EQ(player->anis(1)->Steps, row.storedSteps);
@@ -85,9 +85,9 @@ TEST_F(PlayerSettingsDialogTest, BadValuesAreRefusedAndChangeNothing) {
         ui.messages.clear();
         PlayerSettingsDialog dialog;
         dialog.Form_Load();
-        dialog.Text1 = row.seconds;
-        dialog.Text2 = row.steps;
-        EXPECT_FALSE(dialog.Command1_Click());
+        dialog.RunTime = row.seconds;
+        dialog.RunSteps = row.steps;
+        EXPECT_FALSE(dialog.Ok());
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].prompt, DialogFields::kIllegalData);
         EXPECT_EQ(player->RunTimes, 4000);
@@ -99,14 +99,14 @@ TEST_F(PlayerSettingsDialogTest, BadValuesAreRefusedAndChangeNothing) {
 TEST_F(PlayerSettingsDialogTest, OneSnapshotForAChangeThatUndoAndRedoRestore) {
     PlayerSettingsDialog unchanged;
     unchanged.Form_Load();
-    EXPECT_TRUE(unchanged.Command1_Click());
+    EXPECT_TRUE(unchanged.Ok());
     EXPECT_EQ(Snapshots(), 0u) << "nothing changed";
 
     Doc().gEditMode = 1;
     PlayerSettingsDialog dialog;
     dialog.Form_Load();
-    dialog.Text2 = "20";
-    EXPECT_TRUE(dialog.Command1_Click());
+    dialog.RunSteps = "20";
+    EXPECT_TRUE(dialog.Ok());
     EXPECT_EQ(Snapshots(), 1u);
     ASSERT_TRUE(DocumentIO::Undo());
     EXPECT_EQ(Doc().gPlayers.Item("AC0001")->Steps, 40);
@@ -119,7 +119,7 @@ TEST_F(PlayerSettingsDialogTest, AVanishedPlayerIsReportedAndCancelChangesNothin
     PlayerSettingsDialog dialog;
     dialog.Form_Load();
     Doc().gEditID = "AC0009";
-    EXPECT_FALSE(dialog.Command1_Click());
+    EXPECT_FALSE(dialog.Ok());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].prompt, DialogFields::kObjectGone);
 
@@ -127,8 +127,8 @@ TEST_F(PlayerSettingsDialogTest, AVanishedPlayerIsReportedAndCancelChangesNothin
     Doc().gEditID = "AC0001";
     PlayerSettingsDialog cancelled;
     cancelled.Form_Load();
-    cancelled.Text2 = "7";
-    cancelled.Command2_Click();
+    cancelled.RunSteps = "7";
+    cancelled.Cancel();
     EXPECT_EQ(player->Steps, 40);
     EXPECT_EQ(Doc().gEditMode, 0);
     EXPECT_EQ(Snapshots(), 0u);

@@ -7,9 +7,9 @@ MirrorForm::MirrorForm(QWidget* parent) : TransformForm(parent, logic_, MirrorDi
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(ModeRow());
     layout->addLayout(ElementRow("Center or Axis", [this] {
-        logic_.Command5_Click();
-        return logic_.Text2;
+        logic_.SelectCentreOrAxis();
+        return logic_.centreOrAxis;
     }));
-    layout->addLayout(ObjectsRow());
-    layout->addLayout(OkCancelRow([this] { return logic_.Command3_Click(); }));
+    ObjectsRow(layout);
+    OkCancelRow(layout, [this] { return logic_.Ok(); });
 }

@@ -13,18 +13,18 @@ RotateForm::RotateForm(QWidget* parent) : TransformForm(parent, logic_, RotateDi
     layout->addLayout(ModeRow());
     auto* angleRow = new QHBoxLayout;
     auto* label = new QLabel(QStringLiteral("Angle"), this);
-    label->setObjectName("Label1");
-    auto* angle = FormParts::Text(this, "Text1", logic_.Text1);
+    label->setObjectName("angleLabel");
+    auto* angle = FormParts::Text(this, "angle", logic_.angle);
     angleRow->addWidget(label);
     angleRow->addWidget(angle, 1);
     layout->addLayout(angleRow);
     layout->addLayout(ElementRow("Center/Axis", [this] {
-        logic_.Command5_Click();
-        return logic_.Text2;
+        logic_.SelectCentreOrAxis();
+        return logic_.centreOrAxis;
     }));
-    layout->addLayout(ObjectsRow());
-    layout->addLayout(OkCancelRow([this, angle] {
-        logic_.Text1 = FormParts::Std(angle->text());
-        return logic_.Command3_Click();
-    }));
+    ObjectsRow(layout);
+    OkCancelRow(layout, [this, angle] {
+        logic_.angle = FormParts::Std(angle->text());
+        return logic_.Ok();
+    });
 }

@@ -13,17 +13,17 @@ ScaleForm::ScaleForm(QWidget* parent) : TransformForm(parent, logic_, ScaleDialo
     layout->addLayout(ModeRow());
     auto* factorRow = new QHBoxLayout;
     auto* label = new QLabel(QStringLiteral("Scale"), this);
-    label->setObjectName("Label1");
-    auto* factor = FormParts::Text(this, "Text1", logic_.Text1);
+    label->setObjectName("scaleLabel");
+    auto* factor = FormParts::Text(this, "scale", logic_.scale);
     auto* hint = new QLabel(QString::fromUtf8(ScaleDialog::kHint), this);
-    hint->setObjectName("Label3");
+    hint->setObjectName("scaleHint");
     factorRow->addWidget(label);
     factorRow->addWidget(factor, 1);
     factorRow->addWidget(hint);
     layout->addLayout(factorRow);
-    layout->addLayout(ObjectsRow());
-    layout->addLayout(OkCancelRow([this, factor] {
-        logic_.Text1 = FormParts::Std(factor->text());
-        return logic_.Command3_Click();
-    }));
+    ObjectsRow(layout);
+    OkCancelRow(layout, [this, factor] {
+        logic_.scale = FormParts::Std(factor->text());
+        return logic_.Ok();
+    });
 }

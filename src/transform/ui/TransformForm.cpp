@@ -2,6 +2,7 @@
 #include "transform/ui/TransformForm.h"
 
 #include "common/AppTitle.h"
+#include "common/ui/DialogRows.h"
 #include "common/ui/FormParts.h"
 #include "document/DocumentContainer.h"
 #include "transform/TransformDialog.h"
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <exception>
 
@@ -31,45 +33,31 @@ TransformForm::TransformForm(QWidget* parent, TransformDialog& logic, const char
 }
 
 QHBoxLayout* TransformForm::ModeRow() {
-    option1_ = FormParts::Option(this, "Option1", "Transform Itself", logic_.Option1);
-    option2_ = FormParts::Option(this, "Option2", "Generate a new object", logic_.Option2);
+    transformItself_ = FormParts::Option(this, "transformItself", "Transform Itself", logic_.transformItself);
+    generateNew_ = FormParts::Option(this, "generateNew", "Generate a new object", logic_.generateNew);
     auto* group = new QButtonGroup(this);
-    group->addButton(option1_);
-    group->addButton(option2_);
+    group->addButton(transformItself_);
+    group->addButton(generateNew_);
     auto* row = new QHBoxLayout;
-    row->addWidget(option1_);
-    row->addWidget(option2_);
+    row->addWidget(transformItself_);
+    row->addWidget(generateNew_);
     row->addStretch();
     return row;
 }
 
-QHBoxLayout* TransformForm::ObjectsRow() {
-    auto* label = new QLabel(QStringLiteral("Objects"), this);
-    label->setObjectName("Label8");
-    list_ = new QListWidget(this);
-    list_->setObjectName("List1");
-    auto* select = Button(this, "Command2", "Select");
-    connect(select, &QPushButton::clicked, this, [this] {
-        Guarded([this] {
-            logic_.Command2_Click();
-            list_->clear();
-            for (const std::string& id : logic_.List1) list_->addItem(QString::fromStdString(id));
-            return true;
-        });
+void TransformForm::ObjectsRow(QVBoxLayout* layout) {
+    list_ = DialogRows::ObjectsRow(this, layout, "selectObjects", "Select", [this] {
+        logic_.SelectObjects();
+        DialogRows::ShowIDs(list_, logic_.objects);
     });
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(list_, 1);
-    row->addWidget(select, 0, Qt::AlignTop);
-    return row;
 }
 
 QHBoxLayout* TransformForm::ElementRow(const char* caption, std::function<std::string()> select) {
     auto* label = new QLabel(QString::fromUtf8(caption), this);
-    label->setObjectName("Label2");
-    auto* box = FormParts::Text(this, "Text2", "");
+    label->setObjectName("centreOrAxisLabel");
+    auto* box = FormParts::Text(this, "centreOrAxis", "");
     box->setReadOnly(true);
-    auto* button = Button(this, "Command5", "Select");
+    auto* button = Button(this, "selectCentreOrAxis", "Select");
     connect(button, &QPushButton::clicked, this, [box, select = std::move(select)] {
         Guarded([&] {
             box->setText(QString::fromStdString(select()));
@@ -83,22 +71,10 @@ QHBoxLayout* TransformForm::ElementRow(const char* caption, std::function<std::s
     return row;
 }
 
-QHBoxLayout* TransformForm::OkCancelRow(std::function<bool()> ok) {
-    auto* okButton = Button(this, "Command3", "OK");
-    okButton->setDefault(true);
-    auto* cancel = Button(this, "Command4", "Cancel");
-    connect(okButton, &QPushButton::clicked, this, [this, ok = std::move(ok)] {
-        const bool closes = Guarded([&] {
-            logic_.Option1 = option1_->isChecked();
-            logic_.Option2 = option2_->isChecked();
-            return ok();
-        });
-        if (closes) accept();
+void TransformForm::OkCancelRow(QVBoxLayout* layout, std::function<bool()> ok) {
+    DialogRows::OkCancelRow(this, layout, [this, ok = std::move(ok)] {
+        logic_.transformItself = transformItself_->isChecked();
+        logic_.generateNew = generateNew_->isChecked();
+        return ok();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(okButton);
-    row->addWidget(cancel);
-    return row;
 }

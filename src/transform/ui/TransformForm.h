@@ -1,6 +1,6 @@
 // What the four transformation forms share: a modeless tool window that goes away when closed,
 // the "Transform Itself" / "Generate a new object" options, the Objects list with its "Select", and
-// "OK" (Command3) and "Cancel" (Command4).
+// "OK" and "Cancel".
 #pragma once
 
 #include <QDialog>
@@ -11,6 +11,7 @@ class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class QVBoxLayout;
 class TransformDialog;
 
 class TransformForm : public QDialog {
@@ -21,15 +22,15 @@ protected:
     // The option row; each form places it.
     QHBoxLayout* ModeRow();
     // "Objects", the list and its "Select".
-    QHBoxLayout* ObjectsRow();
-    // A caption, a locked box (Text2) and its "Select" (Command5), which runs select and shows text.
+    void ObjectsRow(QVBoxLayout* layout);
+    // A caption, the locked centre or axis box and its "Select", which runs select and shows its text.
     QHBoxLayout* ElementRow(const char* caption, std::function<std::string()> select);
     // "OK" copies the options in, runs ok (the form's own fields first) and closes when it says so;
     // "Cancel" closes.
-    QHBoxLayout* OkCancelRow(std::function<bool()> ok);
+    void OkCancelRow(QVBoxLayout* layout, std::function<bool()> ok);
 
-    QRadioButton* option1_ = nullptr;
-    QRadioButton* option2_ = nullptr;
+    QRadioButton* transformItself_ = nullptr;
+    QRadioButton* generateNew_ = nullptr;
 
 private:
     TransformDialog& logic_;

@@ -31,11 +31,11 @@ QPushButton* Select(QWidget* parent, const char* name) {
 TranslateForm::TranslateForm(QWidget* parent) : TransformForm(parent, logic_, TranslateDialog::kCaption) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(ModeRow());
-    // Option3 "Cartesian" (2), Option4 "Polar" (1), Option5 "Vector" (3).
     const FormParts::KindChoice types = FormParts::KindOptions(this, "Type", {"Cartesian", "Polar", "Vector"}, 1);
-    types.group->button(1)->setObjectName("Option3");
-    types.group->button(2)->setObjectName("Option4");
-    types.group->button(3)->setObjectName("Option5");
+    types.frame->setObjectName("moveType");
+    types.group->button(1)->setObjectName("cartesian");
+    types.group->button(2)->setObjectName("polar");
+    types.group->button(3)->setObjectName("vector");
     layout->addWidget(types.frame);
     connect(types.group, &QButtonGroup::idClicked, this, [this](int id) {
         constexpr MoveType kTypes[] = {MoveType::Cartesian, MoveType::Polar, MoveType::Vector};
@@ -45,61 +45,61 @@ TranslateForm::TranslateForm(QWidget* parent) : TransformForm(parent, logic_, Tr
     });
 
     auto* grid = new QGridLayout;
-    label1_ = Caption(this, "Label1", logic_.Label1);
-    label2_ = Caption(this, "Label2", logic_.Label2);
-    label3_ = Caption(this, "Label3", "dz");
-    text1_ = FormParts::Text(this, "Text1", logic_.Text1);
-    text2_ = FormParts::Text(this, "Text2", logic_.Text2);
-    text3_ = FormParts::Text(this, "Text3", logic_.Text3);
-    command1_ = Select(this, "Command1");
-    command5_ = Select(this, "Command5");
-    grid->addWidget(label1_, 0, 0);
-    grid->addWidget(text1_, 0, 1);
-    grid->addWidget(command1_, 0, 2);
-    grid->addWidget(label2_, 1, 0);
-    grid->addWidget(text2_, 1, 1);
-    grid->addWidget(command5_, 1, 2);
-    grid->addWidget(label3_, 2, 0);
-    grid->addWidget(text3_, 2, 1);
+    firstCaption_ = Caption(this, "firstCaption", logic_.firstCaption);
+    secondCaption_ = Caption(this, "secondCaption", logic_.secondCaption);
+    dzCaption_ = Caption(this, "dzCaption", "dz");
+    firstValue_ = FormParts::Text(this, "firstValue", logic_.firstValue);
+    secondValue_ = FormParts::Text(this, "secondValue", logic_.secondValue);
+    dz_ = FormParts::Text(this, "dz", logic_.dz);
+    selectStart_ = Select(this, "selectStart");
+    selectEnd_ = Select(this, "selectEnd");
+    grid->addWidget(firstCaption_, 0, 0);
+    grid->addWidget(firstValue_, 0, 1);
+    grid->addWidget(selectStart_, 0, 2);
+    grid->addWidget(secondCaption_, 1, 0);
+    grid->addWidget(secondValue_, 1, 1);
+    grid->addWidget(selectEnd_, 1, 2);
+    grid->addWidget(dzCaption_, 2, 0);
+    grid->addWidget(dz_, 2, 1);
     layout->addLayout(grid);
-    connect(command1_, &QPushButton::clicked, this, [this] {
+    connect(selectStart_, &QPushButton::clicked, this, [this] {
         ReadTexts();
-        logic_.Command1_Click();
-        text1_->setText(QString::fromStdString(logic_.Text1));
+        logic_.SelectStart();
+        firstValue_->setText(QString::fromStdString(logic_.firstValue));
     });
-    connect(command5_, &QPushButton::clicked, this, [this] {
+    connect(selectEnd_, &QPushButton::clicked, this, [this] {
         ReadTexts();
-        logic_.Command5_Click();
-        text2_->setText(QString::fromStdString(logic_.Text2));
+        logic_.SelectEnd();
+        secondValue_->setText(QString::fromStdString(logic_.secondValue));
     });
 
-    layout->addLayout(ObjectsRow());
-    layout->addLayout(OkCancelRow([this] {
+    ObjectsRow(layout);
+    OkCancelRow(layout, [this] {
         ReadTexts();
-        return logic_.Command3_Click();
-    }));
+        return logic_.Ok();
+    });
     ShowType();
 }
 
 void TranslateForm::ShowType() {
-    label1_->setText(QString::fromStdString(logic_.Label1));
-    label2_->setText(QString::fromStdString(logic_.Label2));
-    text1_->setText(QString::fromStdString(logic_.Text1));
-    text2_->setText(QString::fromStdString(logic_.Text2));
-    text3_->setText(QString::fromStdString(logic_.Text3));
-    label3_->setVisible(logic_.dzShown);
-    text3_->setVisible(logic_.dzShown);
-    option1_->setEnabled(logic_.option1Enabled);
-    option1_->setChecked(logic_.Option1);
-    option2_->setChecked(logic_.Option2);
-    command1_->setEnabled(logic_.selectEnabled);
-    command5_->setEnabled(logic_.selectEnabled);
+    firstCaption_->setText(QString::fromStdString(logic_.firstCaption));
+    secondCaption_->setText(QString::fromStdString(logic_.secondCaption));
+    firstValue_->setText(QString::fromStdString(logic_.firstValue));
+    secondValue_->setText(QString::fromStdString(logic_.secondValue));
+    dz_->setText(QString::fromStdString(logic_.dz));
+    dzCaption_->setVisible(logic_.dzShown);
+    dz_->setVisible(logic_.dzShown);
+    transformItself_->setEnabled(logic_.transformItselfEnabled);
+    transformItself_->setChecked(logic_.transformItself);
+    generateNew_->setChecked(logic_.generateNew);
+    selectStart_->setEnabled(logic_.selectEnabled);
+    selectEnd_->setEnabled(logic_.selectEnabled);
 }
 
 void TranslateForm::ReadTexts() {
-    logic_.Text1 = FormParts::Std(text1_->text());
-    logic_.Text2 = FormParts::Std(text2_->text());
-    logic_.Text3 = FormParts::Std(text3_->text());
-    logic_.Option1 = option1_->isChecked();
-    logic_.Option2 = option2_->isChecked();
+    logic_.firstValue = FormParts::Std(firstValue_->text());
+    logic_.secondValue = FormParts::Std(secondValue_->text());
+    logic_.dz = FormParts::Std(dz_->text());
+    logic_.transformItself = transformItself_->isChecked();
+    logic_.generateNew = generateNew_->isChecked();
 }

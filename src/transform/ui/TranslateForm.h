@@ -19,12 +19,12 @@ private:
     void ReadTexts();
 
     TranslateDialog logic_;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command5_ = nullptr;
+    QLabel* firstCaption_ = nullptr;
+    QLabel* secondCaption_ = nullptr;
+    QLabel* dzCaption_ = nullptr;
+    QLineEdit* firstValue_ = nullptr;
+    QLineEdit* secondValue_ = nullptr;
+    QLineEdit* dz_ = nullptr;
+    QPushButton* selectStart_ = nullptr;
+    QPushButton* selectEnd_ = nullptr;
 };

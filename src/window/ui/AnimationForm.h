@@ -51,7 +51,6 @@ private:
     void ScalingRows(QVBoxLayout* layout);
     // The rotation's centre row, between the player and the objects.
     void CentreRow(QVBoxLayout* layout);
-    void Ok();
 
     std::unique_ptr<AnimationDialog> logic_;
     QLineEdit* from_ = nullptr;

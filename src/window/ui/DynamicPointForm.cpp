@@ -25,19 +25,19 @@ DynamicPointForm::DynamicPointForm(QWidget* parent) : AnimationForm(DynamicPoint
     auto* layout = new QVBoxLayout(this);
     TimeRow(layout);
     PlayerRow(layout);
-    auto* path = BindRow(layout, "Path", "Text2", "Command5", logic.Text2, [&logic] {
-        logic.Command5_Click();
-        return logic.Text2;
+    auto* path = BindRow(layout, "Path", "path", "bindPath", logic.path, [&logic] {
+        logic.BindPath();
+        return logic.path;
     });
     path->setReadOnly(true);
-    auto* point = BindRow(layout, "Dynamic Point", "Text1", "Command2", logic.Text1, [&logic] {
-        logic.Command2_Click();
-        return logic.Text1;
+    auto* point = BindRow(layout, "Dynamic Point", "dynamicPoint", "bindPoint", logic.dynamicPoint, [&logic] {
+        logic.BindPoint();
+        return logic.dynamicPoint;
     });
     OkCancelRow(layout);
     readOwn_ = [&logic, path, point] {
-        logic.Text2 = FormParts::Std(path->text());
-        logic.Text1 = FormParts::Std(point->text());
+        logic.path = FormParts::Std(path->text());
+        logic.dynamicPoint = FormParts::Std(point->text());
     };
 }
 
@@ -52,7 +52,7 @@ QLineEdit* DynamicPointForm::BindRow(QVBoxLayout* layout, const char* caption, c
             return true;
         });
     });
-    row->addWidget(NamedLabel(this, (std::string("Label") + box).c_str(), caption));
+    row->addWidget(NamedLabel(this, (std::string(box) + "Label").c_str(), caption));
     row->addWidget(field, 1);
     row->addWidget(bindButton);
     layout->addLayout(row);

@@ -2,26 +2,13 @@
 #include "window/ui/LocusForm.h"
 
 #include "common/AppTitle.h"
-#include "common/ui/FormParts.h"
+#include "common/ui/DialogRows.h"
 #include "document/DocumentContainer.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-#include <exception>
-#include <functional>
-
-namespace {
-
-using FormParts::Button;
-using FormParts::Label;
-using FormParts::Guarded;
-
-}  // namespace
 
 LocusForm::LocusForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setWindowTitle("Locus");
@@ -37,79 +24,35 @@ LocusForm::LocusForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
 }
 
 void LocusForm::TimeRow(QVBoxLayout* layout) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(Label(this, "Label4", "Time Control:  From"));
-    row->addWidget(FormParts::Text(this, "Text4", logic_.Text4), 1);
-    row->addWidget(Label(this, "Label6", "To"));
-    row->addWidget(FormParts::Text(this, "Text5", logic_.Text5), 1);
-    row->addWidget(Label(this, "Label7", "(0~1)"));
-    layout->addLayout(row);
+    DialogRows::TimeRow(this, layout, "Time Control:  From", logic_.timeFrom, logic_.timeTo);
 }
 
 void LocusForm::PlayerRow(QVBoxLayout* layout) {
-    auto* row = new QHBoxLayout;
-    player_ = FormParts::Text(this, "Text6", logic_.Text6);
-    player_->setReadOnly(true);
-    auto* create = Button(this, "Command1", "Create");
-    connect(create, &QPushButton::clicked, this, [this] {
-        Guarded([this] {
-            logic_.Command1_Click();
-            player_->setText(QString::fromStdString(logic_.Text6));
-            return true;
-        });
+    player_ = DialogRows::PlayerRow(this, layout, logic_.player, [this] {
+        logic_.CreatePlayer();
+        return logic_.player;
     });
-    row->addWidget(Label(this, "Label8", "Player"));
-    row->addWidget(player_, 1);
-    row->addWidget(create);
-    layout->addLayout(row);
 }
 
 void LocusForm::ObjectsRow(QVBoxLayout* layout) {
-    auto* row = new QHBoxLayout;
-    list_ = new QListWidget(this);
-    list_->setObjectName("List1");
-    auto* bind = Button(this, "Command2", "Bind");
-    connect(bind, &QPushButton::clicked, this, [this] {
-        Guarded([this] {
-            logic_.Command2_Click();
-            ShowList();
-            return true;
-        });
+    list_ = DialogRows::ObjectsRow(this, layout, "bindObjects", "Bind", [this] {
+        logic_.BindObjects();
+        ShowList();
     });
-    row->addWidget(Label(this, "Label9", "Objects"));
-    row->addWidget(list_, 1);
-    row->addWidget(bind, 0, Qt::AlignTop);
-    layout->addLayout(row);
 }
 
 void LocusForm::OkCancelRow(QVBoxLayout* layout) {
-    auto* ok = Button(this, "Command3", "OK");
-    ok->setDefault(true);
-    auto* cancel = Button(this, "Command4", "Cancel");
-    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(cancel, &QPushButton::clicked, this, &LocusForm::reject);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    layout->addLayout(row);
+    DialogRows::OkCancelRow(this, layout, [this] { return logic_.Ok(); });
 }
 
-void LocusForm::ShowList() {
-    list_->clear();
-    for (const std::string& id : logic_.List1) list_->addItem(QString::fromStdString(id));
-}
+void LocusForm::ShowList() { DialogRows::ShowIDs(list_, logic_.objects); }
 
 void LocusForm::PlayerPicked(const std::string& id) {
-    logic_.Text6 = id;
+    logic_.player = id;
     player_->setText(QString::fromStdString(id));
 }
 
-void LocusForm::Ok() {
-    if (Guarded([this] { return logic_.Command3_Click(); })) accept();
-}
-
 void LocusForm::reject() {
-    logic_.Command4_Click();
+    logic_.Cancel();
     QDialog::reject();
 }

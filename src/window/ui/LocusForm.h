@@ -27,7 +27,6 @@ private:
     void ObjectsRow(QVBoxLayout* layout);
     void OkCancelRow(QVBoxLayout* layout);
     void ShowList();
-    void Ok();
 
     LocusDialog logic_;
     QLineEdit* player_ = nullptr;

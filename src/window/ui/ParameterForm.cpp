@@ -3,23 +3,18 @@
 
 #include "common/AppTitle.h"
 #include "common/UserInterface.h"
+#include "common/ui/DialogRows.h"
 #include "common/ui/FormParts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
-
-#include <exception>
-#include <functional>
 
 namespace {
 
-using FormParts::Button;
 using FormParts::Label;
-using FormParts::Guarded;
 
 }  // namespace
 
@@ -37,92 +32,61 @@ ParameterForm::ParameterForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
 }
 
 void ParameterForm::TimeRow(QVBoxLayout* layout) {
-    auto* row = new QHBoxLayout;
-    from_ = FormParts::Text(this, "Text4", logic_.Text4);
-    to_ = FormParts::Text(this, "Text5", logic_.Text5);
-    row->addWidget(Label(this, "Label4", "Time Control: From"));
-    row->addWidget(from_, 1);
-    row->addWidget(Label(this, "Label6", "To"));
-    row->addWidget(to_, 1);
-    row->addWidget(Label(this, "Label7", "(0~1)"));
-    layout->addLayout(row);
+    const auto boxes = DialogRows::TimeRow(this, layout, "Time Control: From", logic_.timeFrom, logic_.timeTo);
+    from_ = boxes.from;
+    to_ = boxes.to;
 }
 
 void ParameterForm::NameRow(QVBoxLayout* layout) {
     auto* row = new QHBoxLayout;
-    name_ = FormParts::Text(this, "Text1", logic_.Text1);
-    decimals_ = FormParts::EditableList(this, "Combo1", ParameterDialog::Decimals(), logic_.Combo1);
-    const int chosen = decimals_->findText(QString::fromStdString(logic_.Combo1));
+    name_ = FormParts::Text(this, "name", logic_.name);
+    decimals_ = FormParts::EditableList(this, "decimals", ParameterDialog::Decimals(), logic_.decimals);
+    const int chosen = decimals_->findText(QString::fromStdString(logic_.decimals));
     if (chosen >= 0) decimals_->setCurrentIndex(chosen);
-    row->addWidget(Label(this, "Label1", "Name"));
+    row->addWidget(Label(this, "nameLabel", "Name"));
     row->addWidget(name_, 1);
-    row->addWidget(Label(this, "Label2", "Decimal"));
+    row->addWidget(Label(this, "decimalsLabel", "Decimal"));
     row->addWidget(decimals_, 1);
     layout->addLayout(row);
 }
 
 void ParameterForm::RangeRow(QVBoxLayout* layout) {
     auto* row = new QHBoxLayout;
-    min_ = FormParts::Text(this, "Text2", logic_.Text2);
-    max_ = FormParts::Text(this, "Text3", logic_.Text3);
-    row->addWidget(Label(this, "Label3", "Min"));
+    min_ = FormParts::Text(this, "minimum", logic_.minimum);
+    max_ = FormParts::Text(this, "maximum", logic_.maximum);
+    row->addWidget(Label(this, "minimumLabel", "Min"));
     row->addWidget(min_, 1);
-    row->addWidget(Label(this, "Label5", "Max"));
+    row->addWidget(Label(this, "maximumLabel", "Max"));
     row->addWidget(max_, 1);
     layout->addLayout(row);
 }
 
 void ParameterForm::PlayerRow(QVBoxLayout* layout) {
-    auto* row = new QHBoxLayout;
-    player_ = FormParts::Text(this, "Text6", logic_.Text6);
-    player_->setReadOnly(true);
-    auto* create = Button(this, "Command1", "Create");
-    connect(create, &QPushButton::clicked, this, [this] {
-        Guarded([this] {
-            logic_.Command1_Click();
-            player_->setText(QString::fromStdString(logic_.Text6));
-            return true;
-        });
+    player_ = DialogRows::PlayerRow(this, layout, logic_.player, [this] {
+        logic_.CreatePlayer();
+        return logic_.player;
     });
-    row->addWidget(Label(this, "Label8", "Player"));
-    row->addWidget(player_, 1);
-    row->addWidget(create);
-    layout->addLayout(row);
 }
 
 void ParameterForm::OkCancelRow(QVBoxLayout* layout) {
-    auto* ok = Button(this, "Command3", "OK");
-    ok->setDefault(true);
-    auto* cancel = Button(this, "Command4", "Cancel");
-    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(cancel, &QPushButton::clicked, this, &ParameterForm::reject);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    layout->addLayout(row);
+    DialogRows::OkCancelRow(this, layout, [this] {
+        logic_.name = FormParts::Std(name_->text());
+        logic_.decimals = FormParts::Std(decimals_->currentText());
+        logic_.minimum = FormParts::Std(min_->text());
+        logic_.maximum = FormParts::Std(max_->text());
+        logic_.timeFrom = FormParts::Std(from_->text());
+        logic_.timeTo = FormParts::Std(to_->text());
+        logic_.player = FormParts::Std(player_->text());
+        return logic_.Ok();
+    });
 }
 
 void ParameterForm::PlayerPicked(const std::string& id) {
-    logic_.Text6 = id;
+    logic_.player = id;
     player_->setText(QString::fromStdString(id));
 }
 
-void ParameterForm::Ok() {
-    const bool closes = Guarded([this] {
-        logic_.Text1 = FormParts::Std(name_->text());
-        logic_.Combo1 = FormParts::Std(decimals_->currentText());
-        logic_.Text2 = FormParts::Std(min_->text());
-        logic_.Text3 = FormParts::Std(max_->text());
-        logic_.Text4 = FormParts::Std(from_->text());
-        logic_.Text5 = FormParts::Std(to_->text());
-        logic_.Text6 = FormParts::Std(player_->text());
-        return logic_.Command3_Click();
-    });
-    if (closes) accept();
-}
-
 void ParameterForm::reject() {
-    logic_.Command4_Click();
+    logic_.Cancel();
     QDialog::reject();
 }

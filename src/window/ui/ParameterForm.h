@@ -28,7 +28,6 @@ private:
     void RangeRow(QVBoxLayout* layout);
     void PlayerRow(QVBoxLayout* layout);
     void OkCancelRow(QVBoxLayout* layout);
-    void Ok();
 
     ParameterDialog logic_;
     QLineEdit* from_ = nullptr;

@@ -4,6 +4,7 @@
 #include "animation/CPlayer.h"
 #include "common/ui/FormParts.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,8 +16,9 @@ namespace {
 
 using FormParts::Label;
 
-// The run mode of each option, "Normal" (Option1) to "Reverse Repeat" (Option4).
+// The run mode of each option, "Normal" first, and the option's object name.
 constexpr RunMode kModes[] = {RunMode::Normal, RunMode::Reverse, RunMode::NormalRepeat, RunMode::ReverseRepeat};
+constexpr const char* kModeNames[] = {"normal", "reverse", "normalRepeat", "reverseRepeat"};
 
 int OptionOf(int32_t mode) {
     for (int k = 0; k < 4; ++k)
@@ -32,26 +34,28 @@ PlayerSettingsForm::PlayerSettingsForm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     const FormParts::KindChoice modes = FormParts::KindOptions(
         this, "Mode", {"Normal", "Reverse", "Normal Repeat", "Reverse Repeat"}, OptionOf(logic_.RunMode));
+    modes.frame->setObjectName("mode");
+    for (int k = 1; k <= 4; ++k) modes.group->button(k)->setObjectName(kModeNames[k - 1]);
     layout->addWidget(modes.frame);
     auto* grid = new QGridLayout;
-    auto* time = FormParts::Text(this, "Text1", logic_.Text1);
-    auto* steps = FormParts::Text(this, "Text2", logic_.Text2);
-    grid->addWidget(Label(this, "Label1", "Time"), 0, 0);
+    auto* time = FormParts::Text(this, "runTime", logic_.RunTime);
+    auto* steps = FormParts::Text(this, "runSteps", logic_.RunSteps);
+    grid->addWidget(Label(this, "runTimeLabel", "Time"), 0, 0);
     grid->addWidget(time, 0, 1);
-    grid->addWidget(Label(this, "Label2", "Seconds"), 0, 2);
-    grid->addWidget(Label(this, "Label3", "Steps"), 1, 0);
+    grid->addWidget(Label(this, "runTimeUnit", "Seconds"), 0, 2);
+    grid->addWidget(Label(this, "runStepsLabel", "Steps"), 1, 0);
     grid->addWidget(steps, 1, 1);
     layout->addLayout(grid);
     layout->addLayout(FormParts::OkCancel(this, [this, modes, time, steps] {
         const int chosen = modes.Chosen();
         if (chosen >= 1) logic_.RunMode = static_cast<int32_t>(kModes[chosen - 1]);
-        logic_.Text1 = FormParts::Std(time->text());
-        logic_.Text2 = FormParts::Std(steps->text());
-        return logic_.Command1_Click();
+        logic_.RunTime = FormParts::Std(time->text());
+        logic_.RunSteps = FormParts::Std(steps->text());
+        return logic_.Ok();
     }));
 }
 
 void PlayerSettingsForm::reject() {
-    logic_.Command2_Click();
+    logic_.Cancel();
     QDialog::reject();
 }
