@@ -209,6 +209,7 @@ TEST_F(ButtonDialogs, ANewCommandButtonTakesEveryCommandChosen) {
     for (int32_t i = 0; i < 129; ++i) {
         dialog.SelectInAll(i);
         dialog.Move();
+        ASSERT_EQ(dialog.chosenIndex, i) << "the command just added is the one chosen on the right";
     }
     ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(Last()->ObjNum(), 129);
