@@ -18,19 +18,19 @@ void ButtonDialog::Form_Load() {
     edited_ = NewButton::Edited();
     if (!edited_) return;
     const CButton& b = *edited_;
-    Text1 = b.Label;
+    caption = b.Label;
     switch (b.BTType) {
         case kShowHideButton: layout = Layout::ShowHide; break;
         case kLinkButton:
             layout = Layout::Link;
-            Label2 = "Link";
-            Text2 = b.Para1;
+            pathCaption = "Link";
+            path = b.Para1;
             break;
         case kSampleButton:
-            Label2 = "File Path";
-            Option2 = b.PathType != kAbsolutePath;
-            layout = Option2 ? Layout::SampleRelative : Layout::SampleAbsolute;
-            (Option2 ? Text3 : Text2) = b.Para1;
+            pathCaption = "File Path";
+            relativePath = b.PathType != kAbsolutePath;
+            layout = relativePath ? Layout::SampleRelative : Layout::SampleAbsolute;
+            (relativePath ? setupPath : path) = b.Para1;
             break;
         default: break;
     }
@@ -42,39 +42,39 @@ void ButtonDialog::PrepareNew(int16_t kind) {
     switch (kind) {
         case kShowHideButton:
             layout = Layout::ShowHide;
-            Text1 = "SHOW/HIDE";
+            caption = "SHOW/HIDE";
             break;
         case kLinkButton:
             layout = Layout::Link;
-            Label2 = "Link";
-            Text1 = "LINK";
-            Text2 = kDefaultLink;
+            pathCaption = "Link";
+            caption = "LINK";
+            path = kDefaultLink;
             break;
         case kSampleButton:
             layout = Layout::SampleAbsolute;
-            Label2 = "File Path";
-            Text1 = "TUTORIAL 1";
+            pathCaption = "File Path";
+            caption = "TUTORIAL 1";
             break;
         default: break;
     }
 }
 
-void ButtonDialog::Command1_Click() { Text2 = FileChooser::Open("Open File", "(*.qzl)|*.qzl"); }
+void ButtonDialog::Browse() { path = FileChooser::Open("Open File", "(*.qzl)|*.qzl"); }
 
-void ButtonDialog::Option1_Click() {
-    Option2 = false;
+void ButtonDialog::ChooseAbsolutePath() {
+    relativePath = false;
     layout = Layout::SampleAbsolute;
 }
 
-void ButtonDialog::Option2_Click() {
-    Option2 = true;
+void ButtonDialog::ChooseRelativePath() {
+    relativePath = true;
     layout = Layout::SampleRelative;
 }
 
-bool ButtonDialog::Command2_Click() {
-    const std::string caption = TrimmedText::Blanks(Text1);
-    const int16_t pathType = Option2 ? kRelativePath : kAbsolutePath;
-    const std::string path = TrimmedText::Blanks(Option2 ? Text3 : Text2);
+bool ButtonDialog::Ok() {
+    const std::string label = TrimmedText::Blanks(caption);
+    const int16_t pathType = relativePath ? kRelativePath : kAbsolutePath;
+    const std::string target = TrimmedText::Blanks(relativePath ? setupPath : path);
     if (edited_) {
         if (!NewButton::StillThere(edited_)) {
             edited_.reset();
@@ -82,22 +82,22 @@ bool ButtonDialog::Command2_Click() {
         }
         // The kind, list, place and flags stay; a show/hide button's path is the empty box.
         NewButton::Change(edited_, [&](CButton& b) {
-            b.Label = caption;
-            b.Para1 = path;
+            b.Label = label;
+            b.Para1 = target;
             b.PathType = pathType;
         });
         return true;
     }
     switch (mintBTType) {
-        case kShowHideButton: NewButton::Add(kShowHideButton, caption, DocumentQueries::GetSelIDs()); break;
-        case kLinkButton: NewButton::Add(kLinkButton, caption, {}, kAbsolutePath, path); break;
-        case kSampleButton: NewButton::Add(kSampleButton, caption, {}, pathType, path); break;
+        case kShowHideButton: NewButton::Add(kShowHideButton, label, DocumentQueries::GetSelIDs()); break;
+        case kLinkButton: NewButton::Add(kLinkButton, label, {}, kAbsolutePath, target); break;
+        case kSampleButton: NewButton::Add(kSampleButton, label, {}, pathType, target); break;
         default: Doc().gEditMode = 0; break;
     }
     return true;
 }
 
-void ButtonDialog::Command3_Click() {
+void ButtonDialog::Cancel() {
     edited_.reset();
     Doc().gEditMode = 0;
 }

@@ -13,12 +13,12 @@ public:
     // Which controls show: the path ones only for a sample button, the link box for a link.
     enum class Layout { ShowHide, Link, SampleAbsolute, SampleRelative };
 
-    std::string Label2 = "File Path:";
-    std::string Text1;  // the caption
-    std::string Text2;  // the link, or a sample's absolute path
-    std::string Text3 = "\\Tutorials\\T0.qzl";  // a sample's path under the program's folder
-    bool Option2 = false;                        // "Related Path" chosen
-    int16_t mintBTType = 0;                      // the kind OK makes: 1, 2 or 3
+    std::string pathCaption = "File Path:";         // the label beside the path box
+    std::string caption;                             // the button's caption
+    std::string path;                                // the link, or a sample's absolute path
+    std::string setupPath = "\\Tutorials\\T0.qzl";  // a sample's path under the program's folder
+    bool relativePath = false;                       // "Related Path" chosen
+    int16_t mintBTType = 0;                          // the kind OK makes: 1, 2 or 3
     Layout layout = Layout::ShowHide;
 
     // Takes the button the edit protocol names and shows its caption and target; nothing otherwise.
@@ -26,14 +26,14 @@ public:
     // What the Draw menu's command sets for a new button of this kind.
     void PrepareNew(int16_t kind);
     // "...": the file dialog; its path (empty when cancelled) replaces the absolute path.
-    void Command1_Click();
-    void Option1_Click();
-    void Option2_Click();
+    void Browse();
+    void ChooseAbsolutePath();
+    void ChooseRelativePath();
     // OK: makes the button at the overlay cursor (with one snapshot) or changes the edited one; true
     // when the dialog closes, false when the edited button was gone (the next OK makes a new one).
-    bool Command2_Click();
+    bool Ok();
     // Cancel: leaves the edit protocol.
-    void Command3_Click();
+    void Cancel();
 
     bool Editing() const { return edited_ != nullptr; }
 

@@ -10,72 +10,74 @@
 #include <algorithm>
 
 void CommandButtonDialog::Form_Load() {
-    List1.clear();
-    for (const CommandTable::Row& row : CommandTable::Rows()) List1.emplace_back(row.name);
-    List1_Click(List1.empty() ? -1 : 0);
+    allCommands.clear();
+    for (const CommandTable::Row& row : CommandTable::Rows()) allCommands.emplace_back(row.name);
+    SelectInAll(allCommands.empty() ? -1 : 0);
     edited_ = NewButton::Edited();
     if (!edited_ || edited_->BTType != kCommandButton) {
         edited_.reset();
         return;
     }
-    Text1 = edited_->Label;
-    List2 = edited_->ObjIDs;
-    if (!List2.empty()) List2_Click(0);
+    caption = edited_->Label;
+    chosenCommands = edited_->ObjIDs;
+    if (!chosenCommands.empty()) SelectInChosen(0);
 }
 
-void CommandButtonDialog::List1_Click(int32_t index) {
-    list1Index = index;
-    Command1 = ">>";
+void CommandButtonDialog::SelectInAll(int32_t index) {
+    allIndex = index;
+    moveCaption = ">>";
 }
 
-void CommandButtonDialog::List2_Click(int32_t index) {
-    list2Index = index;
-    Command1 = "<<";
+void CommandButtonDialog::SelectInChosen(int32_t index) {
+    chosenIndex = index;
+    moveCaption = "<<";
 }
 
-void CommandButtonDialog::Command1_Click() {
-    if (Command1 == ">>")
+void CommandButtonDialog::Move() {
+    if (moveCaption == ">>")
         Add();
     else
         Remove();
 }
 
 void CommandButtonDialog::Add() {
-    if (List1.empty() || list1Index < 0) return;
-    const std::string& chosen = List1[size_t(std::min<int32_t>(list1Index, int32_t(List1.size()) - 1))];
-    const auto found = std::find(List2.begin(), List2.end(), chosen);
-    if (found == List2.end()) List2.push_back(chosen);
-    List2_Click(int32_t(found == List2.end() ? List2.size() - 1 : found - List2.begin()));
+    if (allCommands.empty() || allIndex < 0) return;
+    const std::string& chosen = allCommands[size_t(std::min<int32_t>(allIndex, int32_t(allCommands.size()) - 1))];
+    const auto found = std::find(chosenCommands.begin(), chosenCommands.end(), chosen);
+    const bool isNew = found == chosenCommands.end();
+    const auto at = isNew ? chosenCommands.size() : size_t(found - chosenCommands.begin());
+    if (isNew) chosenCommands.push_back(chosen);
+    SelectInChosen(int32_t(at));
 }
 
 void CommandButtonDialog::Remove() {
-    if (List2.empty() || list2Index < 0) return;
-    List2.erase(List2.begin() + std::min<int32_t>(list2Index, int32_t(List2.size()) - 1));
-    list2Index = List2.empty() ? -1 : std::min<int32_t>(list2Index, int32_t(List2.size()) - 1);
+    if (chosenCommands.empty() || chosenIndex < 0) return;
+    chosenCommands.erase(chosenCommands.begin() + std::min<int32_t>(chosenIndex, int32_t(chosenCommands.size()) - 1));
+    chosenIndex = chosenCommands.empty() ? -1 : std::min<int32_t>(chosenIndex, int32_t(chosenCommands.size()) - 1);
     // The last name on the left is chosen, which turns the move button back to adding.
-    List1_Click(int32_t(List1.size()) - 1);
+    SelectInAll(int32_t(allCommands.size()) - 1);
 }
 
-bool CommandButtonDialog::Command2_Click() {
-    const std::string caption = TrimmedText::Blanks(Text1);
+bool CommandButtonDialog::Ok() {
+    const std::string label = TrimmedText::Blanks(caption);
     std::vector<std::string> list;
-    for (const std::string& entry : List2) list.push_back(TrimmedText::Blanks(entry));
+    for (const std::string& entry : chosenCommands) list.push_back(TrimmedText::Blanks(entry));
     if (edited_) {
         if (!NewButton::StillThere(edited_)) {
             edited_.reset();
             return false;
         }
         NewButton::Change(edited_, [&](CButton& b) {
-            b.Label = caption;
+            b.Label = label;
             b.ObjIDs = list;
         });
         return true;
     }
-    NewButton::Add(kCommandButton, caption, std::move(list));
+    NewButton::Add(kCommandButton, label, std::move(list));
     return true;
 }
 
-void CommandButtonDialog::Command3_Click() {
+void CommandButtonDialog::Cancel() {
     edited_.reset();
     Doc().gEditMode = 0;
 }

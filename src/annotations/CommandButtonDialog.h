@@ -11,25 +11,26 @@
 
 class CommandButtonDialog {
 public:
-    std::string Text1 = "COMMAND";
-    std::vector<std::string> List1;  // every command name, in the fixed order
-    std::vector<std::string> List2;  // the chosen commands, in the order they run
-    int32_t list1Index = -1;
-    int32_t list2Index = -1;
-    std::string Command1 = ">>";  // the move button's caption: ">>" adds, "<<" removes
+    std::string caption = "COMMAND";
+    std::vector<std::string> allCommands;     // every command name, in the fixed order
+    std::vector<std::string> chosenCommands;  // the chosen commands, in the order they run
+    int32_t allIndex = -1;                    // the entry chosen on the left; -1 for none
+    int32_t chosenIndex = -1;                 // the entry chosen on the right; -1 for none
+    std::string moveCaption = ">>";  // the move button's caption: ">>" adds, "<<" removes
 
     // Fills the names (the first selected) and, for the command button the edit protocol names, its
     // caption and list (the first entry selected).
     void Form_Load();
-    void List1_Click(int32_t index);
-    void List2_Click(int32_t index);
+    // A click on an entry of the left (all) or the right (chosen) list; it turns the move button.
+    void SelectInAll(int32_t index);
+    void SelectInChosen(int32_t index);
     // The move button; a command already chosen is selected instead of added twice.
-    void Command1_Click();
+    void Move();
     // OK: makes the button (with one snapshot) or changes the edited one; true when the dialog
     // closes, false when the edited button was gone (the next OK makes a new one).
-    bool Command2_Click();
+    bool Ok();
     // Cancel: leaves the edit protocol.
-    void Command3_Click();
+    void Cancel();
 
 private:
     void Add();

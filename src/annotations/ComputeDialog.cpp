@@ -24,10 +24,10 @@ bool Tell(const char* text) {
 
 }  // namespace
 
-void ComputeDialog::Command3_Click() {
+void ComputeDialog::Select() {
     const DocumentContainer& d = Doc();
     if (d.gSelNotes.count() > 0) {
-        Text3 += d.gSelNotes.Item(1)->VarName;
+        expression += d.gSelNotes.Item(1)->VarName;
         return;
     }
     std::string parameter;
@@ -37,18 +37,19 @@ void ComputeDialog::Command3_Click() {
         parameter = animation.Para1;
         found = true;
     });
-    Text3 += parameter;
+    expression += parameter;
 }
 
-bool ComputeDialog::Command1_Click() {
-    const std::string name = TrimmedText::Blanks(Text1);
+bool ComputeDialog::Ok() {
+    const std::string name = TrimmedText::Blanks(variableName);
     if (name.empty()) return Tell("Please input the name. ");
     if (!IsLetter(name[0])) return Tell("The name is invalid, the first letter must be written in capitals. ");
     if (!std::all_of(name.begin(), name.end(), IsNameChar))
         return Tell(
             "The name is invalid, invalid character exists. The name must be composed of characters and numbers, the "
             "first letter must be written in capitals. ");
-    MeasurementCommands::AddNote(kComputedNote, TrimmedText::Blanks(Text3), "", TrimmedText::Blanks(Text2), name);
+    MeasurementCommands::AddNote(kComputedNote, TrimmedText::Blanks(expression), "", TrimmedText::Blanks(description),
+                                 name);
     DocumentIO::PushUndo();
     Ui().RequestRedraw();
     return true;

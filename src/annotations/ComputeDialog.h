@@ -6,14 +6,14 @@
 
 class ComputeDialog {
 public:
-    std::string Text1;  // the variable name
-    std::string Text2;  // the description
-    std::string Text3;  // the expression
+    std::string variableName;  // "Parameter Name": the note's variable
+    std::string description;   // "Describe"
+    std::string expression;    // "Expression"
 
     // Appends the variable of the first selected note, else of the first selected parameter, to the
     // expression; nothing without either.
-    void Command3_Click();
+    void Select();
     // Checks the name (a letter or "_" first, then letters, digits and "_") and makes the note at the
     // overlay cursor with one undo snapshot; true when the dialog closes, false after a message.
-    bool Command1_Click();
+    bool Ok();
 };

@@ -24,33 +24,33 @@ void ScrollButtonDialog::Form_Load() {
         edited_.reset();
         return;
     }
-    Text1 = edited_->Label;
-    List1 = edited_->ObjIDs;
-    listIndex = List1.empty() ? -1 : 0;
+    caption = edited_->Label;
+    objectIDs = edited_->ObjIDs;
+    listIndex = objectIDs.empty() ? -1 : 0;
 }
 
-void ScrollButtonDialog::Command1_Click() {
-    List1.push_back(DocumentQueries::FirstSelectedID());
+void ScrollButtonDialog::Select() {
+    objectIDs.push_back(DocumentQueries::FirstSelectedID());
 }
 
-bool ScrollButtonDialog::Command2_Click() {
-    const std::string caption = TrimmedText::Blanks(Text1);
+bool ScrollButtonDialog::Ok() {
+    const std::string label = TrimmedText::Blanks(caption);
     if (edited_) {
         if (!NewButton::StillThere(edited_)) {
             edited_.reset();
             return false;
         }
         NewButton::Change(edited_, [&](CButton& b) {
-            b.Label = caption;
-            b.ObjIDs = TrimmedList(List1);
+            b.Label = label;
+            b.ObjIDs = TrimmedList(objectIDs);
         });
         return true;
     }
-    NewButton::Add(kScrollButton, caption, TrimmedList(List1));
+    NewButton::Add(kScrollButton, label, TrimmedList(objectIDs));
     return true;
 }
 
-void ScrollButtonDialog::Command3_Click() {
+void ScrollButtonDialog::Cancel() {
     edited_.reset();
     Doc().gEditMode = 0;
 }

@@ -10,19 +10,19 @@
 
 class ScrollButtonDialog {
 public:
-    std::string Text1 = "SHOW";
-    std::vector<std::string> List1;  // object IDs in the order of revealing
-    int32_t listIndex = -1;          // the selected entry; -1 for none
+    std::string caption = "SHOW";
+    std::vector<std::string> objectIDs;  // object IDs in the order of revealing
+    int32_t listIndex = -1;              // the selected entry; -1 for none
 
     // Takes the scroll button the edit protocol names and shows its caption and list.
     void Form_Load();
     // Select: appends the first selected object's ID (empty with nothing selected).
-    void Command1_Click();
+    void Select();
     // OK: makes the button (with one snapshot) or changes the edited one; true when the dialog
     // closes, false when the edited button was gone (the next OK makes a new one).
-    bool Command2_Click();
+    bool Ok();
     // Cancel, or the window closed: leaves the edit protocol.
-    void Command3_Click();
+    void Cancel();
 
 private:
     std::shared_ptr<CButton> edited_;

@@ -40,33 +40,35 @@ Position Placed(const Position& s, const Position& e, bool epitaxial, bool absol
 
 }  // namespace
 
-void DivisionPointDialog::Command1_Click() { FirstInto(Text3, Doc().gSelPoints, "Please select a point first."); }
+void DivisionPointDialog::SelectStart() { FirstInto(startPoint, Doc().gSelPoints, "Please select a point first."); }
 
-void DivisionPointDialog::Command2_Click() { FirstInto(Text4, Doc().gSelPoints, "Please select a point first."); }
+void DivisionPointDialog::SelectEnd() { FirstInto(endPoint, Doc().gSelPoints, "Please select a point first."); }
 
-void DivisionPointDialog::Command3_Click() { FirstInto(Text5, Doc().gSelLines, "Please select a line first."); }
+void DivisionPointDialog::SelectLine() { FirstInto(segmentLine, Doc().gSelLines, "Please select a line first."); }
 
-bool DivisionPointDialog::Command4_Click() {
+bool DivisionPointDialog::Ok() {
     DocumentContainer& doc = Doc();
     float d = 0;
-    if (!ShownNumber::ReadSingle(Option1 ? Text1 : Text2, d)) return DialogFields::RefuseIllegalData();
+    if (!ShownNumber::ReadSingle(absoluteDistance ? distance : lengthFactor, d))
+        return DialogFields::RefuseIllegalData();
     std::shared_ptr<Position> s, e;
     std::string lkid, lkid2;
-    if (Option3) {
-        s = ElementWithID(doc.gPoints, Trimmed(Text3));
-        e = ElementWithID(doc.gPoints, Trimmed(Text4));
-        lkid = Trimmed(Text3);
-        lkid2 = Trimmed(Text4);
-    } else if (const auto line = ElementWithID(doc.gLines, Trimmed(Text5))) {
+    if (fromTwoPoints) {
+        s = ElementWithID(doc.gPoints, Trimmed(startPoint));
+        e = ElementWithID(doc.gPoints, Trimmed(endPoint));
+        lkid = Trimmed(startPoint);
+        lkid2 = Trimmed(endPoint);
+    } else if (const auto line = ElementWithID(doc.gLines, Trimmed(segmentLine))) {
         s = line->pBegin;
         e = line->pEnd;
         lkid = line->ID;
     }
     if (!s || !e) return RefuseObjectGone();
     if (!(Geometry::Distance(*s, *e) > 0)) return DialogFields::RefuseIllegalData();
-    const auto point = AddLabelledPoint(Placed(*s, *e, Option5, Option1, d), PointKind::Division, lkid, lkid2);
-    point->Para1 = Option5 ? 1 : 2;
-    point->Para2 = Option1 ? 1 : 2;
+    const auto point =
+        AddLabelledPoint(Placed(*s, *e, epitaxial, absoluteDistance, d), PointKind::Division, lkid, lkid2);
+    point->Para1 = epitaxial ? 1 : 2;
+    point->Para2 = absoluteDistance ? 1 : 2;
     point->Para3 = d;
     Done();
     return true;

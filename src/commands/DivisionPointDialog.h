@@ -10,26 +10,26 @@ class DivisionPointDialog {
 public:
     static constexpr const char* kCaption = "Epitaxial/Interpolated Point";
 
-    bool Option5 = true;       // "Epitaxial Point"
-    bool Option6 = false;      // "Interpolated Point"
-    bool Option1 = true;       // "Absolute Distance"
-    std::string Text1 = "1";   // the absolute distance
-    bool Option2 = false;      // "Related Distance"
-    std::string Text2 = "0.5"; // the factor of the line's length
-    bool Option3 = true;       // "Select 2 Points"
-    std::string Text3;         // the start point's ID
-    std::string Text4;         // the end point's ID
-    bool Option4 = false;      // "Select a Segment"
-    std::string Text5;         // the line's ID
+    bool epitaxial = true;             // "Epitaxial Point"
+    bool interpolated = false;         // "Interpolated Point"
+    bool absoluteDistance = true;      // "Absolute Distance"
+    std::string distance = "1";        // the absolute distance
+    bool relativeDistance = false;     // "Related Distance"
+    std::string lengthFactor = "0.5";  // the factor of the line's length
+    bool fromTwoPoints = true;         // "Select 2 Points"
+    std::string startPoint;            // the start point's ID
+    std::string endPoint;              // the end point's ID
+    bool fromSegment = false;          // "Select a Segment"
+    std::string segmentLine;           // the line's ID
 
     // "Start Point", "End Point": the first selected point, else the prompt and the field unchanged.
-    void Command1_Click();
-    void Command2_Click();
+    void SelectStart();
+    void SelectEnd();
     // "Select": the first selected line, else the prompt and the field unchanged.
-    void Command3_Click();
+    void SelectLine();
     // "OK": true when the dialog closes. A distance that is no number, or start and end at one place,
     // gets "Illegal data exist."; a field naming no point (or no line) "The selected object is not
     // exist."; then nothing changes and the dialog stays open. Otherwise the point is made with one
     // snapshot.
-    bool Command4_Click();
+    bool Ok();
 };

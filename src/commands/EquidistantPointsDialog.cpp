@@ -12,9 +12,9 @@ std::vector<std::string> EquidistantPointsDialog::Entries() {
     return entries;
 }
 
-bool EquidistantPointsDialog::Command1_Click() {
+bool EquidistantPointsDialog::Ok() {
     int32_t n = 0;
-    if (!ShownNumber::ReadWhole(Combo1, -32768, 32767, n) || n == 0) return DialogFields::RefuseIllegalData();
+    if (!ShownNumber::ReadWhole(partCount, -32768, 32767, n) || n == 0) return DialogFields::RefuseIllegalData();
     if (!DividingPoints::SelectionFits(kPrompt)) return false;
     if (DividingPoints::Divide(static_cast<int16_t>(n)) > 0) ConstructionFrame::Done();
     return true;

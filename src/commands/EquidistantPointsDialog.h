@@ -10,7 +10,7 @@ public:
     static constexpr const char* kCaption = "Equidistant Points";
     static constexpr const char* kPrompt = "Please select 2 points, or 1 segment, or 1 circle or 1 arc. ";
 
-    std::string Combo1 = "3";  // the number of parts, typed or chosen
+    std::string partCount = "3";  // the number of parts, typed or chosen
 
     // "3" to "10", the entries of the list.
     static std::vector<std::string> Entries();
@@ -18,5 +18,5 @@ public:
     // "OK": true when the dialog closes. A count that is no whole number, or 0, gets "Illegal data
     // exist."; a selection that does not fit gets the prompt; both keep the dialog open. A count of
     // 1 or less (but 0) makes nothing and closes; otherwise the points are made with one snapshot.
-    bool Command1_Click();
+    bool Ok();
 };

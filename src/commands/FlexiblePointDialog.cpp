@@ -18,21 +18,21 @@ constexpr float kDistance = 3;
 
 }  // namespace
 
-bool FlexiblePointDialog::Command1_Click() {
+bool FlexiblePointDialog::Ok() {
     DocumentContainer& doc = Doc();
     if (doc.gSelPoints.count() < 2) return Refuse(kPrompt);
     float degrees = 0;
-    if (!ShownNumber::ReadSingle(Text1, degrees)) return DialogFields::RefuseIllegalData();
-    const float angle = degrees * 3.1416f / 180;
+    if (!ShownNumber::ReadSingle(angle, degrees)) return DialogFields::RefuseIllegalData();
+    const float radians = degrees * 3.1416f / 180;
     const auto a = ElementWithID(doc.gPoints, doc.gSelPoints.Item(1)->ID);
     const auto b = ElementWithID(doc.gPoints, doc.gSelPoints.Item(2)->ID);
     if (!a || !b) return RefuseObjectGone();
     if (a->x == b->x && a->y == b->y && a->z == b->z) return DialogFields::RefuseIllegalData();
     Position onRay, farOut;
-    if (!Geometry::DirectedPoint2D(*a, *b, angle, kDistance, onRay, farOut)) return true;
+    if (!Geometry::DirectedPoint2D(*a, *b, radians, kDistance, onRay, farOut)) return true;
     onRay.z = farOut.z = a->z;
     const auto f = AddLabelledPoint(onRay, PointKind::Flexible, a->ID, b->ID);
-    f->Para1 = angle;
+    f->Para1 = radians;
     f->Para2 = kDistance;
     const auto h = AddHiddenPoint(farOut);
     f->LKID3 = h->ID;

@@ -11,11 +11,11 @@ public:
     static constexpr const char* kCaption = "2D Flexible Point";
     static constexpr const char* kPrompt = "Please select at least 2 points. ";
 
-    std::string Text1 = "90";  // "Angle", in degrees
+    std::string angle = "90";  // "Angle", in degrees
 
     // "OK": true when the dialog closes. Fewer than two selected points get the prompt, an angle that
     // is no number or A and B at one place "Illegal data exist.": the dialog stays open. A and B at
     // two heights get the kernel's message, nothing is made and the dialog closes. Otherwise F and H
     // are made with one snapshot.
-    bool Command1_Click();
+    bool Ok();
 };

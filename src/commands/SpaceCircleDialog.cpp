@@ -27,22 +27,22 @@ std::string LastOf(const Selection& selection, const char* prompt) {
 
 }  // namespace
 
-void SpaceCircleDialog::Command2_Click() {
-    Text3.clear();
-    Text3 = LastOf(Doc().gSelPoints, "Please select a point.");
+void SpaceCircleDialog::SelectCentre() {
+    centrePoint.clear();
+    centrePoint = LastOf(Doc().gSelPoints, "Please select a point.");
 }
 
-void SpaceCircleDialog::Command5_Click() {
-    Text2.clear();
-    Text2 = LastOf(Doc().gSelLines, "Please select a normal line.");
+void SpaceCircleDialog::SelectNormalLine() {
+    normalLine.clear();
+    normalLine = LastOf(Doc().gSelLines, "Please select a normal line.");
 }
 
-bool SpaceCircleDialog::Command3_Click() {
+bool SpaceCircleDialog::Ok() {
     DocumentContainer& doc = Doc();
     float r = 0;
-    if (!ShownNumber::ReadSingle(Text1, r)) return DialogFields::RefuseIllegalData();
-    const auto line = ElementWithID(doc.gLines, Trimmed(Text2));
-    const auto centre = ElementWithID(doc.gPoints, Trimmed(Text3));
+    if (!ShownNumber::ReadSingle(radius, r)) return DialogFields::RefuseIllegalData();
+    const auto line = ElementWithID(doc.gLines, Trimmed(normalLine));
+    const auto centre = ElementWithID(doc.gPoints, Trimmed(centrePoint));
     if (!line || !line->pBegin || !line->pEnd || !centre) return RefuseObjectGone();
     if (!(Geometry::Distance(*line->pBegin, *line->pEnd) > 0)) return DialogFields::RefuseIllegalData();
     const std::string id = doc.TakeNextID("CR");

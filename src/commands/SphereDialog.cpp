@@ -24,14 +24,14 @@ bool Refuse(const char* message) {
 
 }  // namespace
 
-void SphereDialog::Command1_Click() { Text5 = FirstSelectedPoint(); }
+void SphereDialog::SelectSpherePoint() { spherePoint = FirstSelectedPoint(); }
 
-void SphereDialog::Command2_Click() { Text4 = FirstSelectedPoint(); }
+void SphereDialog::SelectCentre() { centrePoint = FirstSelectedPoint(); }
 
-bool SphereDialog::Command3_Click() {
-    const std::string centreID(FieldCursor::Trim(Text4)), pointID(FieldCursor::Trim(Text5));
+bool SphereDialog::Ok() {
+    const std::string centreID(FieldCursor::Trim(centrePoint)), pointID(FieldCursor::Trim(spherePoint));
     std::array<float, 4> angles{};
-    const std::array<const std::string*, 4> boxes{&Text1, &Text2, &Text3, &Text6};
+    const std::array<const std::string*, 4> boxes{&minAngleA, &maxAngleA, &minAngleB, &maxAngleB};
     for (size_t k = 0; k < 4; ++k) {
         float degrees = 0;
         if (!ShownNumber::ReadSingle(*boxes[k], degrees)) return Refuse("Illegal data exist.");

@@ -9,17 +9,16 @@ class SphereDialog {
 public:
     static constexpr const char* kCaption = "Spherical Surface";
 
-    std::string Text4;          // "Center Point"
-    std::string Text5;          // "A Point On The Sphere"
-    std::string Text1 = "0";    // "Min Angle A"
-    std::string Text2 = "360";  // "Max Angle A"
-    std::string Text3 = "0";    // "Min Angle B"
-    std::string Text6 = "180";  // "Max Angle B"
+    std::string centrePoint;        // "Center Point"
+    std::string spherePoint;        // "A Point On The Sphere"
+    std::string minAngleA = "0";    // "Min Angle A"
+    std::string maxAngleA = "360";  // "Max Angle A"
+    std::string minAngleB = "0";    // "Min Angle B"
+    std::string maxAngleB = "180";  // "Max Angle B"
 
-    // Select of the point on the sphere (Text5) and of the centre (Text4): the first selected point's
-    // ID, or empty.
-    void Command1_Click();
-    void Command2_Click();
+    // Select of the point on the sphere and of the centre: the first selected point's ID, or empty.
+    void SelectSpherePoint();
+    void SelectCentre();
     // OK: whether the dialog closes (a sphere was made).
-    bool Command3_Click();
+    bool Ok();
 };

@@ -66,9 +66,9 @@ TEST_F(ButtonDialogs, OkMakesEachKindAtTheCursorWithOneSnapshot) {
         dialog.Form_Load();
         dialog.PrepareNew(c.kind);
         EXPECT_EQ(Snapshots(), snapshots) << "opening records nothing";
-        if (c.relative) dialog.Option2_Click();
-        dialog.Text1 = "  " + dialog.Text1 + " ";
-        ASSERT_TRUE(dialog.Command2_Click());
+        if (c.relative) dialog.ChooseRelativePath();
+        dialog.caption = "  " + dialog.caption + " ";
+        ASSERT_TRUE(dialog.Ok());
         const auto b = Last();
         EXPECT_EQ(b->BTType, c.kind);
         EXPECT_EQ(b->Label, c.label);
@@ -85,7 +85,7 @@ TEST_F(ButtonDialogs, OkMakesEachKindAtTheCursorWithOneSnapshot) {
 TEST_F(ButtonDialogs, AnEditChangesTheButtonItOpenedOnAndItsCopyWithOneSnapshot) {
     ButtonDialog made;
     made.PrepareNew(kSampleButton);
-    made.Command2_Click();
+    made.Ok();
     const auto button = Last();
     DocumentQueries::Select(Doc().gSelButtons, *button);
     const size_t before = Snapshots();
@@ -94,10 +94,10 @@ TEST_F(ButtonDialogs, AnEditChangesTheButtonItOpenedOnAndItsCopyWithOneSnapshot)
     ButtonDialog dialog;
     dialog.Form_Load();
     EXPECT_EQ(dialog.layout, ButtonDialog::Layout::SampleAbsolute);
-    EXPECT_EQ(dialog.Text1, "TUTORIAL 1");
-    dialog.Option2_Click();
-    dialog.Text3 = "\\Models\\Cube.qzl";
-    ASSERT_TRUE(dialog.Command2_Click());
+    EXPECT_EQ(dialog.caption, "TUTORIAL 1");
+    dialog.ChooseRelativePath();
+    dialog.setupPath = "\\Models\\Cube.qzl";
+    ASSERT_TRUE(dialog.Ok());
     for (const auto& b : {button, Doc().gSelButtons.Item(button->ID)}) {
         EXPECT_EQ(b->PathType, kRelativePath);
         EXPECT_EQ(b->Para1, "\\Models\\Cube.qzl");
@@ -109,24 +109,24 @@ TEST_F(ButtonDialogs, AnEditChangesTheButtonItOpenedOnAndItsCopyWithOneSnapshot)
     ButtonDialog unchanged;
     unchanged.Form_Load();
     EXPECT_EQ(unchanged.layout, ButtonDialog::Layout::SampleRelative);
-    unchanged.Command2_Click();
+    unchanged.Ok();
     EXPECT_EQ(Snapshots(), before + 1) << "an OK that changed nothing records nothing";
 }
 
 TEST_F(ButtonDialogs, AButtonGoneBeforeOkIsToldAndTheNextOkMakesANewOne) {
     ButtonDialog made;
     made.PrepareNew(kLinkButton);
-    made.Command2_Click();
+    made.Ok();
     const std::string id = Last()->ID;
     EditProtocol(id);
     ButtonDialog dialog;
     dialog.Form_Load();
     Doc().gButtons.Remove(id);
-    EXPECT_FALSE(dialog.Command2_Click());
+    EXPECT_FALSE(dialog.Ok());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].prompt, "The selected object is not exist.");
     EXPECT_EQ(Doc().gEditMode, 0);
-    EXPECT_TRUE(dialog.Command2_Click());
+    EXPECT_TRUE(dialog.Ok());
     EXPECT_EQ(Doc().gButtons.count(), 1);
     EXPECT_EQ(Last()->BTType, kLinkButton);
 }
@@ -136,7 +136,7 @@ TEST_F(ButtonDialogs, AStaleEditProtocolNamingAnotherKindEditsNothing) {
     CommandButtonDialog dialog;
     dialog.Form_Load();
     EXPECT_EQ(Doc().gEditMode, 0);
-    dialog.Command2_Click();
+    dialog.Ok();
     EXPECT_EQ(Last()->BTType, kCommandButton);
     EXPECT_EQ(Doc().gPoints.Item("PT0001")->PLabel, "A");
 }
@@ -145,11 +145,11 @@ TEST_F(ButtonDialogs, ScrollButtonListsTheObjectsSelectedOneByOne) {
     ScrollButtonDialog dialog;
     dialog.Form_Load();
     DocumentQueries::Select(Doc().gSelPoints, *Doc().gPoints.Item("PT0002"));
-    dialog.Command1_Click();
+    dialog.Select();
     DocumentQueries::ClearSelection();
-    dialog.Command1_Click();  // nothing selected: an empty entry
+    dialog.Select();  // nothing selected: an empty entry
     EXPECT_EQ(Snapshots(), 0u);
-    ASSERT_TRUE(dialog.Command2_Click());
+    ASSERT_TRUE(dialog.Ok());
     const auto button = Last();
     EXPECT_EQ(button->BTType, kScrollButton);
     EXPECT_EQ(button->Label, "SHOW");
@@ -161,8 +161,8 @@ TEST_F(ButtonDialogs, ScrollButtonListsTheObjectsSelectedOneByOne) {
     edit.Form_Load();
     EXPECT_EQ(edit.listIndex, 0);
     DocumentQueries::Select(Doc().gSelPoints, *Doc().gPoints.Item("PT0001"));
-    edit.Command1_Click();
-    edit.Command3_Click();  // cancelled
+    edit.Select();
+    edit.Cancel();  // cancelled
     EXPECT_EQ(button->ObjNum(), 2);
     EXPECT_EQ(Doc().gEditMode, 0);
     EXPECT_EQ(Snapshots(), 1u);
@@ -171,46 +171,47 @@ TEST_F(ButtonDialogs, ScrollButtonListsTheObjectsSelectedOneByOne) {
 TEST_F(ButtonDialogs, TheMoveButtonAddsOnceRemovesAndFollowsTheListClickedLast) {
     CommandButtonDialog dialog;
     dialog.Form_Load();
-    ASSERT_EQ(dialog.List1.size(), 129u);
-    EXPECT_EQ(dialog.List1[size_t(dialog.list1Index)], "File-New");
-    EXPECT_EQ(dialog.Command1, ">>");
+    ASSERT_EQ(dialog.allCommands.size(), 129u);
+    EXPECT_EQ(dialog.allCommands[size_t(dialog.allIndex)], "File-New");
+    EXPECT_EQ(dialog.moveCaption, ">>");
     const auto pick = [&](const char* name) {
-        for (size_t i = 0; i < dialog.List1.size(); ++i)
-            if (dialog.List1[i] == name) dialog.List1_Click(int32_t(i));
+        for (size_t i = 0; i < dialog.allCommands.size(); ++i)
+            if (dialog.allCommands[i] == name) dialog.SelectInAll(int32_t(i));
     };
     pick("View-Zoom");
-    dialog.Command1_Click();
+    dialog.Move();
     pick("View-Zoom");
-    dialog.Command1_Click();
-    EXPECT_EQ(dialog.List2, (std::vector<std::string>{"View-Zoom"}));
-    EXPECT_EQ(dialog.list2Index, 0);
-    EXPECT_EQ(dialog.Command1, "<<");
-    dialog.Command1_Click();
-    EXPECT_TRUE(dialog.List2.empty());
-    EXPECT_EQ(dialog.List1[size_t(dialog.list1Index)], "Animation-Add a Locus");
-    EXPECT_EQ(dialog.Command1, ">>");
+    dialog.Move();
+    EXPECT_EQ(dialog.chosenCommands, (std::vector<std::string>{"View-Zoom"}));
+    EXPECT_EQ(dialog.chosenIndex, 0);
+    EXPECT_EQ(dialog.moveCaption, "<<");
+    dialog.Move();
+    EXPECT_TRUE(dialog.chosenCommands.empty());
+    EXPECT_EQ(dialog.allCommands[size_t(dialog.allIndex)], "Animation-Add a Locus");
+    EXPECT_EQ(dialog.moveCaption, ">>");
 
     for (const char* name : {"File-New", "Edit-Undo", "View-ISO"}) {
         pick(name);
-        dialog.Command1_Click();
+        dialog.Move();
     }
-    dialog.List2_Click(2);
-    dialog.Command1_Click();
-    EXPECT_EQ(dialog.list2Index, 1) << "the new last entry";
-    dialog.List2_Click(0);
-    dialog.Command1_Click();
-    EXPECT_EQ(dialog.List2, (std::vector<std::string>{"Edit-Undo"}));
-    EXPECT_EQ(dialog.list2Index, 0);
+    dialog.SelectInChosen(2);
+    dialog.Move();
+    EXPECT_EQ(dialog.chosenIndex, 1) << "the new last entry";
+    dialog.SelectInChosen(0);
+    dialog.Move();
+    EXPECT_EQ(dialog.chosenCommands, (std::vector<std::string>{"Edit-Undo"}));
+    EXPECT_EQ(dialog.chosenIndex, 0);
 }
 
 TEST_F(ButtonDialogs, ANewCommandButtonTakesEveryCommandChosen) {
     CommandButtonDialog dialog;
     dialog.Form_Load();
     for (int32_t i = 0; i < 129; ++i) {
-        dialog.List1_Click(i);
-        dialog.Command1_Click();
+        dialog.SelectInAll(i);
+        dialog.Move();
+        ASSERT_EQ(dialog.chosenIndex, i) << "the command just added is the one chosen on the right";
     }
-    ASSERT_TRUE(dialog.Command2_Click());
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(Last()->ObjNum(), 129);
     EXPECT_EQ(Last()->ObjIDs.back(), "Animation-Add a Locus");
 }

@@ -30,10 +30,10 @@ TEST(ComputeDialog, OkRecordsOneSnapshotForTheNoteAndNoneForARefusedName) {
         SCOPED_TRACE(c.name);
         ui.messages.clear();
         ComputeDialog dialog;
-        dialog.Text1 = c.name;
-        dialog.Text3 = "1 + 2";
+        dialog.variableName = c.name;
+        dialog.expression = "1 + 2";
         const bool accepted = *c.message == '\0';
-        EXPECT_EQ(dialog.Command1_Click(), accepted);
+        EXPECT_EQ(dialog.Ok(), accepted);
         EXPECT_EQ(Snapshots(), accepted ? 1u : 0u);
         if (!accepted) {
             ASSERT_EQ(ui.messages.size(), 1u);

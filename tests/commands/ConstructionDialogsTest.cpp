@@ -58,11 +58,11 @@ void ExpectAt(const Position& p, float x, float y, float z, float tolerance = 1e
 
 TEST_F(DialogTest, EquidistantPointsDivideTheTwoSelectedPoints) {
     EquidistantPointsDialog dialog;
-    EXPECT_EQ(dialog.Combo1, "3");
+    EXPECT_EQ(dialog.partCount, "3");
     EXPECT_EQ(EquidistantPointsDialog::Entries().front(), "3");
     EXPECT_EQ(EquidistantPointsDialog::Entries().back(), "10");
     SelectPoints({"PT0001", "PT0002", "PT0003"});
-    ExpectClosedWithOneSnapshot([&] { return dialog.Command1_Click(); });
+    ExpectClosedWithOneSnapshot([&] { return dialog.Ok(); });
     const auto first = PointWithID("PT0005"), second = PointWithID("PT0006");
     ExpectAt(*first, 4.0f / 3, 0, 0);
     ExpectAt(*second, 8.0f / 3, 0, 0);
@@ -84,14 +84,14 @@ TEST_F(DialogTest, EquidistantCountsAreCheckedBeforeTheSelection) {
         SelectNothing();
         SelectLine("LN0004");
         EquidistantPointsDialog dialog;
-        dialog.Combo1 = c.text;
+        dialog.partCount = c.text;
         if (c.made < 0) {
-            ExpectKeptOpen([&] { return dialog.Command1_Click(); }, DialogFields::kIllegalData);
+            ExpectKeptOpen([&] { return dialog.Ok(); }, DialogFields::kIllegalData);
             continue;
         }
         const int32_t ids = Doc().gIDNum, lying = Doc().gLines.Item("LN0004")->StruPNum;
         const size_t snapshots = Snapshots();
-        EXPECT_TRUE(dialog.Command1_Click());
+        EXPECT_TRUE(dialog.Ok());
         EXPECT_EQ(Doc().gIDNum - ids, c.made);
         EXPECT_EQ(Doc().gLines.Item("LN0004")->StruPNum - lying, c.made);
         EXPECT_EQ(Snapshots() - snapshots, c.made > 0 ? 1u : 0u);
@@ -101,34 +101,34 @@ TEST_F(DialogTest, EquidistantCountsAreCheckedBeforeTheSelection) {
 TEST_F(DialogTest, EquidistantPointsWithoutAFittingSelectionKeepTheDialogOpen) {
     SelectPoints({"PT0001"});
     EquidistantPointsDialog dialog;
-    ExpectKeptOpen([&] { return dialog.Command1_Click(); }, EquidistantPointsDialog::kPrompt);
+    ExpectKeptOpen([&] { return dialog.Ok(); }, EquidistantPointsDialog::kPrompt);
 }
 
 // The spatial circle
 
 TEST_F(DialogTest, SpaceCircleSelectTakesTheLastEntryOrPrompts) {
     SpaceCircleDialog dialog;
-    dialog.Text3 = "old";
-    dialog.Command2_Click();
-    EXPECT_EQ(dialog.Text3, "");
-    dialog.Command5_Click();
+    dialog.centrePoint = "old";
+    dialog.SelectCentre();
+    EXPECT_EQ(dialog.centrePoint, "");
+    dialog.SelectNormalLine();
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].prompt, "Please select a point.");
     EXPECT_EQ(ui.messages[1].prompt, "Please select a normal line.");
     SelectPoints({"PT0001", "PT0003"});
     SelectLine("LN0004");
-    dialog.Command2_Click();
-    dialog.Command5_Click();
-    EXPECT_EQ(dialog.Text3, "PT0003");
-    EXPECT_EQ(dialog.Text2, "LN0004");
+    dialog.SelectCentre();
+    dialog.SelectNormalLine();
+    EXPECT_EQ(dialog.centrePoint, "PT0003");
+    EXPECT_EQ(dialog.normalLine, "LN0004");
 }
 
 TEST_F(DialogTest, SpaceCircleIsMadeOnTheLineAndCentreAndFollowsThem) {
     SpaceCircleDialog dialog;
-    dialog.Text1 = "2";
-    dialog.Text2 = " LN0004 ";
-    dialog.Text3 = "PT0003";
-    ExpectClosedWithOneSnapshot([&] { return dialog.Command3_Click(); });
+    dialog.radius = "2";
+    dialog.normalLine = " LN0004 ";
+    dialog.centrePoint = "PT0003";
+    ExpectClosedWithOneSnapshot([&] { return dialog.Ok(); });
     const auto circle = Doc().gCircles.Item("CR0005");
     EXPECT_EQ(std::make_tuple(circle->CType, circle->R(), circle->GELineWidth(), circle->Filled),
               std::make_tuple(5, 2.0f, 2.0f, false));
@@ -158,10 +158,10 @@ TEST_F(DialogTest, SpaceCircleRefusesBadFields) {
                           {"2", "LN0006", "PT0003", DialogFields::kIllegalData}}) {
         SCOPED_TRACE(std::string(c.radius) + " " + c.line + " " + c.centre);
         SpaceCircleDialog dialog;
-        dialog.Text1 = c.radius;
-        dialog.Text2 = c.line;
-        dialog.Text3 = c.centre;
-        ExpectKeptOpen([&] { return dialog.Command3_Click(); }, c.message);
+        dialog.radius = c.radius;
+        dialog.normalLine = c.line;
+        dialog.centrePoint = c.centre;
+        ExpectKeptOpen([&] { return dialog.Ok(); }, c.message);
     }
 }
 
@@ -179,17 +179,17 @@ class DivisionTest : public DialogTest, public ::testing::WithParamInterface<Div
 TEST_P(DivisionTest, PlacesThePointAndKeepsItsNumbers) {
     const DivisionCase& c = GetParam();
     DivisionPointDialog dialog;
-    dialog.Option5 = c.epitaxial;
-    dialog.Option6 = !c.epitaxial;
-    dialog.Option1 = c.absolute;
-    dialog.Option2 = !c.absolute;
-    (c.absolute ? dialog.Text1 : dialog.Text2) = c.number;
-    dialog.Option3 = !c.segment;
-    dialog.Option4 = c.segment;
-    dialog.Text3 = " PT0001";
-    dialog.Text4 = "PT0002 ";
-    dialog.Text5 = "LN0004";
-    ExpectClosedWithOneSnapshot([&] { return dialog.Command4_Click(); });
+    dialog.epitaxial = c.epitaxial;
+    dialog.interpolated = !c.epitaxial;
+    dialog.absoluteDistance = c.absolute;
+    dialog.relativeDistance = !c.absolute;
+    (c.absolute ? dialog.distance : dialog.lengthFactor) = c.number;
+    dialog.fromTwoPoints = !c.segment;
+    dialog.fromSegment = c.segment;
+    dialog.startPoint = " PT0001";
+    dialog.endPoint = "PT0002 ";
+    dialog.segmentLine = "LN0004";
+    ExpectClosedWithOneSnapshot([&] { return dialog.Ok(); });
     const auto p = PointWithID("PT0005");
     ExpectAt(*p, c.x, c.y, 0);
     EXPECT_EQ(std::make_tuple(p->ptype, p->LKID, p->LKID2, p->PLabel),
@@ -217,19 +217,19 @@ INSTANTIATE_TEST_SUITE_P(EachKind, DivisionTest, ::testing::ValuesIn(kDivisionCa
 
 TEST_F(DialogTest, DivisionPointSelectButtonsTakeTheFirstEntry) {
     DivisionPointDialog dialog;
-    dialog.Text3 = "kept";
-    dialog.Command1_Click();
-    dialog.Command3_Click();
-    EXPECT_EQ(dialog.Text3, "kept");
+    dialog.startPoint = "kept";
+    dialog.SelectStart();
+    dialog.SelectLine();
+    EXPECT_EQ(dialog.startPoint, "kept");
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].prompt, "Please select a point first.");
     EXPECT_EQ(ui.messages[1].prompt, "Please select a line first.");
     SelectPoints({"PT0002", "PT0001"});
     SelectLine("LN0004");
-    dialog.Command1_Click();
-    dialog.Command2_Click();
-    dialog.Command3_Click();
-    EXPECT_EQ(std::make_tuple(dialog.Text3, dialog.Text4, dialog.Text5),
+    dialog.SelectStart();
+    dialog.SelectEnd();
+    dialog.SelectLine();
+    EXPECT_EQ(std::make_tuple(dialog.startPoint, dialog.endPoint, dialog.segmentLine),
               std::make_tuple(std::string("PT0002"), std::string("PT0002"), std::string("LN0004")));
 }
 
@@ -246,13 +246,13 @@ TEST_F(DialogTest, DivisionPointRefusesBadFields) {
                           {"1", "", "", true, DialogFields::kObjectGone}}) {
         SCOPED_TRACE(std::string(c.distance) + " " + c.start + " " + c.end);
         DivisionPointDialog dialog;
-        dialog.Text1 = c.distance;
-        dialog.Text3 = c.start;
-        dialog.Text4 = c.end;
-        dialog.Text5 = "PT0001";  // a point where the segment form asks a line
-        dialog.Option3 = !c.segment;
-        dialog.Option4 = c.segment;
-        ExpectKeptOpen([&] { return dialog.Command4_Click(); }, c.message);
+        dialog.distance = c.distance;
+        dialog.startPoint = c.start;
+        dialog.endPoint = c.end;
+        dialog.segmentLine = "PT0001";  // a point where the segment form asks a line
+        dialog.fromTwoPoints = !c.segment;
+        dialog.fromSegment = c.segment;
+        ExpectKeptOpen([&] { return dialog.Ok(); }, c.message);
     }
 }
 
@@ -262,8 +262,8 @@ TEST_F(DialogTest, FlexiblePointAndItsHelperStandAtTheBaseHeight) {
     for (const char* id : {"PT0001", "PT0002"}) PointWithID(id)->z = 2;
     SelectPoints({"PT0001", "PT0002", "PT0003"});
     FlexiblePointDialog dialog;
-    EXPECT_EQ(dialog.Text1, "90");
-    ExpectClosedWithOneSnapshot([&] { return dialog.Command1_Click(); });
+    EXPECT_EQ(dialog.angle, "90");
+    ExpectClosedWithOneSnapshot([&] { return dialog.Ok(); });
     const auto f = PointWithID("PT0005"), h = PointWithID("PT0006");
     ExpectAt(*f, 0, 3, 2, 1e-4f);
     ExpectAt(*h, 0, 503, 2, 1e-2f);
@@ -280,22 +280,22 @@ TEST_F(DialogTest, FlexiblePointAndItsHelperStandAtTheBaseHeight) {
 TEST_F(DialogTest, FlexiblePointRefusals) {
     FlexiblePointDialog dialog;
     SelectPoints({"PT0001"});
-    ExpectKeptOpen([&] { return dialog.Command1_Click(); }, FlexiblePointDialog::kPrompt);
+    ExpectKeptOpen([&] { return dialog.Ok(); }, FlexiblePointDialog::kPrompt);
     SelectPoints({"PT0002"});
-    dialog.Text1 = "right";
-    ExpectKeptOpen([&] { return dialog.Command1_Click(); }, DialogFields::kIllegalData);
+    dialog.angle = "right";
+    ExpectKeptOpen([&] { return dialog.Ok(); }, DialogFields::kIllegalData);
     AddPoint("PT0005", 0, 0, 0, "F");
     SelectNothing();
     SelectPoints({"PT0001", "PT0005"});
-    dialog.Text1 = "45";
-    ExpectKeptOpen([&] { return dialog.Command1_Click(); }, DialogFields::kIllegalData);
+    dialog.angle = "45";
+    ExpectKeptOpen([&] { return dialog.Ok(); }, DialogFields::kIllegalData);
     // Two heights: the kernel's message, nothing made, and the dialog closes.
     PointWithID("PT0003")->z = 1;
     SelectNothing();
     SelectPoints({"PT0001", "PT0003"});
     const int32_t ids = Doc().gIDNum;
     ui.messages.clear();
-    EXPECT_TRUE(dialog.Command1_Click());
+    EXPECT_TRUE(dialog.Ok());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].prompt, "The start point and end point of the given line must have the same z value.");
     EXPECT_EQ(Doc().gIDNum, ids);
@@ -307,11 +307,11 @@ TEST_F(DialogTest, FlexiblePointRefusals) {
 TEST_F(DialogTest, EveryFlexiblePointOnADraggedBaseFollowsIt) {
     FlexiblePointDialog dialog;
     SelectPoints({"PT0001", "PT0002"});
-    ASSERT_TRUE(dialog.Command1_Click());
+    ASSERT_TRUE(dialog.Ok());
     SelectNothing();
     SelectPoints({"PT0001", "PT0003"});
-    dialog.Text1 = "0";
-    ASSERT_TRUE(dialog.Command1_Click());
+    dialog.angle = "0";
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(PointWithID("PT0001")->LKID4, "PT0007");
     Reopen();
     Drag(0, 0, {{-1, 0}, {-2, 0}});

@@ -193,9 +193,9 @@ TEST_F(DerivedSurfaceCommandsTest, DraggingRebuildsSectorsSpheresAndIntersecting
     DerivedSurfaceCommands::Sector();
     const auto fan = Doc().gSectorSurfaces.Item(1);
     SphereDialog dialog;
-    dialog.Text4 = "PT0003";
-    dialog.Text5 = "PT0002";
-    ASSERT_TRUE(dialog.Command3_Click());
+    dialog.centrePoint = "PT0003";
+    dialog.spherePoint = "PT0002";
+    ASSERT_TRUE(dialog.Ok());
     const auto sphere = Doc().gSpheres.Item(1);
     EXPECT_NEAR(sphere->R, std::sqrt(8.0f), 1e-5f);
     // the point the circle runs through, which is also the sphere's, dragged by 1 in y
@@ -240,28 +240,28 @@ TEST_F(DerivedSurfaceCommandsTest, PickedHoveredToggledAndPassedOverWhenHidden) 
 
 TEST_F(DerivedSurfaceCommandsTest, SphereDialogSelectsMakesAndRefuses) {
     SphereDialog dialog;
-    dialog.Command2_Click();
-    EXPECT_EQ(dialog.Text4, "") << "nothing selected";
+    dialog.SelectCentre();
+    EXPECT_EQ(dialog.centrePoint, "") << "nothing selected";
     SelectIDs({"PT0003", "PT0002"});
-    dialog.Command2_Click();
-    dialog.Command1_Click();
-    EXPECT_EQ(dialog.Text4, "PT0003");
-    EXPECT_EQ(dialog.Text5, "PT0003") << "both take the first selected point";
-    dialog.Text5 = "  PT0002 ";
+    dialog.SelectCentre();
+    dialog.SelectSpherePoint();
+    EXPECT_EQ(dialog.centrePoint, "PT0003");
+    EXPECT_EQ(dialog.spherePoint, "PT0003") << "both take the first selected point";
+    dialog.spherePoint = "  PT0002 ";
 
     ui.messages.clear();
     for (const char* bad : {"", "abc", "1e40"}) {
-        dialog.Text2 = bad;
-        EXPECT_FALSE(dialog.Command3_Click());
+        dialog.maxAngleA = bad;
+        EXPECT_FALSE(dialog.Ok());
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages.back().prompt, "Illegal data exist.");
         EXPECT_EQ(ui.messages.back().style, UserInterface::OkOnly);
         ui.messages.clear();
     }
-    dialog.Text2 = "360";
+    dialog.maxAngleA = "360";
     for (const char* gone : {"PT0099", "LN0010", "CR0012"}) {
-        dialog.Text4 = gone;
-        EXPECT_FALSE(dialog.Command3_Click());
+        dialog.centrePoint = gone;
+        EXPECT_FALSE(dialog.Ok());
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages.back().prompt, "The selected object is not exist.");
         ui.messages.clear();
@@ -269,9 +269,9 @@ TEST_F(DerivedSurfaceCommandsTest, SphereDialogSelectsMakesAndRefuses) {
     EXPECT_EQ(Doc().gSpheres.count(), 0);
     EXPECT_EQ(Snapshots(), 0u) << "nothing made, nothing recorded";
 
-    dialog.Text4 = "PT0003";
+    dialog.centrePoint = "PT0003";
     const std::string id = Doc().NextID("SP");
-    ExpectMade([&] { EXPECT_TRUE(dialog.Command3_Click()); });
+    ExpectMade([&] { EXPECT_TRUE(dialog.Ok()); });
     const auto sphere = Doc().gSpheres.Item(id);
     EXPECT_EQ(sphere->LKID, "PT0003");
     EXPECT_EQ(sphere->LKID2, "PT0002") << "without its blanks";

@@ -34,17 +34,17 @@ protected:
 TEST_F(ButtonFormsTest, ASampleButtonsPathBoxesFollowTheOptions) {
     ButtonForm form(kSampleButton);
     Show(form);
-    EXPECT_EQ(TextOf(form, "Text1"), "TUTORIAL 1");
-    EXPECT_EQ(Find<QLabel>(form, "Label2").text(), "File Path");
-    EXPECT_TRUE(Find<QLineEdit>(form, "Text2").isVisible());
-    EXPECT_FALSE(Find<QLineEdit>(form, "Text3").isVisible());
-    Click(form, "Option2");
-    EXPECT_FALSE(Find<QLineEdit>(form, "Text2").isVisible());
-    EXPECT_FALSE(Find<QAbstractButton>(form, "Command1").isVisible());
-    EXPECT_TRUE(Find<QLineEdit>(form, "Text3").isVisible());
-    EXPECT_EQ(TextOf(form, "Text3"), "\\Tutorials\\T0.qzl");
+    EXPECT_EQ(TextOf(form, "caption"), "TUTORIAL 1");
+    EXPECT_EQ(Find<QLabel>(form, "pathLabel").text(), "File Path");
+    EXPECT_TRUE(Find<QLineEdit>(form, "path").isVisible());
+    EXPECT_FALSE(Find<QLineEdit>(form, "setupPath").isVisible());
+    Click(form, "relativePath");
+    EXPECT_FALSE(Find<QLineEdit>(form, "path").isVisible());
+    EXPECT_FALSE(Find<QAbstractButton>(form, "browse").isVisible());
+    EXPECT_TRUE(Find<QLineEdit>(form, "setupPath").isVisible());
+    EXPECT_EQ(TextOf(form, "setupPath"), "\\Tutorials\\T0.qzl");
     Screenshot(form, "button-properties");
-    Click(form, "Command2");
+    Click(form, "ok");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(Last()->PathType, kRelativePath);
     EXPECT_EQ(Last()->Para1, "\\Tutorials\\T0.qzl");
@@ -54,9 +54,9 @@ TEST_F(ButtonFormsTest, ASampleButtonsPathBoxesFollowTheOptions) {
 TEST_F(ButtonFormsTest, AShowHideButtonShowsOnlyItsCaptionAndCancelMakesNothing) {
     ButtonForm form(kShowHideButton);
     Show(form);
-    for (const char* hidden : {"Text2", "Text3"}) EXPECT_FALSE(Find<QLineEdit>(form, hidden).isVisible()) << hidden;
-    EXPECT_FALSE(Find<QAbstractButton>(form, "Option1").isVisible());
-    Click(form, "Command3");
+    for (const char* hidden : {"path", "setupPath"}) EXPECT_FALSE(Find<QLineEdit>(form, hidden).isVisible()) << hidden;
+    EXPECT_FALSE(Find<QAbstractButton>(form, "absolutePath").isVisible());
+    Click(form, "cancel");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(Doc().gButtons.count(), 0);
     EXPECT_EQ(Snapshots(), 0u);
@@ -69,14 +69,14 @@ TEST_F(ButtonFormsTest, EditingAButtonGoneBeforeOkShowsTheMessageAndStaysOpen) {
     Doc().gEditID = id;
     ButtonForm form(0);
     Show(form);
-    EXPECT_EQ(TextOf(form, "Text2"), "https://example.org/");
-    EXPECT_EQ(Find<QLabel>(form, "Label2").text(), "Link");
+    EXPECT_EQ(TextOf(form, "path"), "https://example.org/");
+    EXPECT_EQ(Find<QLabel>(form, "pathLabel").text(), "Link");
     Doc().gButtons.Remove(id);
-    Click(form, "Command2");
+    Click(form, "ok");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].prompt, "The selected object is not exist.");
     EXPECT_TRUE(form.isVisible());
-    Click(form, "Command2");
+    Click(form, "ok");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(Doc().gButtons.count(), 1) << "the next OK makes a new button";
 }
@@ -87,12 +87,12 @@ TEST_F(ButtonFormsTest, TheCommandListsAndTheMoveButton) {
     // Focus comes with the activation and may choose a list's row: it comes before the clicks.
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    auto& all = Find<QListWidget>(form, "List1");
-    auto& chosen = Find<QListWidget>(form, "List2");
-    auto& move = Find<QAbstractButton>(form, "Command1");
+    auto& all = Find<QListWidget>(form, "allCommands");
+    auto& chosen = Find<QListWidget>(form, "chosenCommands");
+    auto& move = Find<QAbstractButton>(form, "move");
     ASSERT_EQ(all.count(), 129);
     EXPECT_EQ(all.currentItem()->text(), "File-New");
-    EXPECT_EQ(TextOf(form, "Text1"), "COMMAND");
+    EXPECT_EQ(TextOf(form, "caption"), "COMMAND");
     EXPECT_EQ(move.text(), ">>");
     move.click();
     // The chosen row clicked, the move button removes it again.
@@ -107,7 +107,7 @@ TEST_F(ButtonFormsTest, TheCommandListsAndTheMoveButton) {
     EXPECT_EQ(chosen.count(), 1);
     EXPECT_EQ(move.text(), "<<");
     Screenshot(form, "command-button");
-    Click(form, "Command2");
+    Click(form, "ok");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(Last()->ObjIDs, (std::vector<std::string>{"Animation-Add a Locus"}));
     EXPECT_EQ(Snapshots(), 1u);
@@ -120,9 +120,9 @@ TEST_F(ButtonFormsTest, TheMoveButtonFollowsClicksNotTheFocus) {
     Show(form);
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    auto& all = Find<QListWidget>(form, "List1");
-    auto& chosen = Find<QListWidget>(form, "List2");
-    auto& move = Find<QAbstractButton>(form, "Command1");
+    auto& all = Find<QListWidget>(form, "allCommands");
+    auto& chosen = Find<QListWidget>(form, "chosenCommands");
+    auto& move = Find<QAbstractButton>(form, "move");
     move.click();  // "File-New" chosen: the move turns to removing it
     ASSERT_EQ(move.text(), "<<");
     QTest::mouseClick(all.viewport(), Qt::LeftButton, {}, all.visualItemRect(all.item(1)).center());
@@ -134,18 +134,18 @@ TEST_F(ButtonFormsTest, TheMoveButtonFollowsClicksNotTheFocus) {
     EXPECT_EQ(move.text(), ">>");
     move.click();
     EXPECT_EQ(chosen.count(), 2) << "the move still adds";
-    Click(form, "Command3");
+    Click(form, "cancel");
 }
 
 TEST_F(ButtonFormsTest, TheScrollButtonWindowListsWhatSelectAdds) {
     QPointer<ScrollButtonForm> form = new ScrollButtonForm;
     Show(*form);
-    EXPECT_EQ(TextOf(*form, "Text1"), "SHOW");
+    EXPECT_EQ(TextOf(*form, "caption"), "SHOW");
     DocumentQueries::Select(Doc().gSelPoints, *Doc().gPoints.Item("PT0001"));
-    Click(*form, "Command1");
-    EXPECT_EQ(Find<QListWidget>(*form, "List1").item(0)->text(), "PT0001");
+    Click(*form, "select");
+    EXPECT_EQ(Find<QListWidget>(*form, "objectIDs").item(0)->text(), "PT0001");
     EXPECT_EQ(Snapshots(), 0u);
-    Click(*form, "Command2");
+    Click(*form, "ok");
     QApplication::processEvents();
     EXPECT_TRUE(form.isNull() || !form->isVisible());
     EXPECT_EQ(Last()->ObjIDs, (std::vector<std::string>{"PT0001"}));

@@ -60,6 +60,11 @@ protected:
         EXPECT_EQ(ui_.messages[0].prompt, message);
         EXPECT_EQ(Pushed(), 0u);
     }
+    // OK pressed: true when the form closed with it.
+    static bool Accepted(QDialog& form, const char* ok) {
+        Click(form, ok);
+        return !form.isVisible() && form.result() == QDialog::Accepted;
+    }
 
     RecordingUserInterface ui_;
     size_t base_ = 0;
@@ -70,15 +75,15 @@ TEST_F(ConstructionFormsTest, EquidistantPointsFromTheTypedCount) {
     Show(form);
     Shot(form, "equidistant-points");
     EXPECT_EQ(form.windowTitle(), "Equidistant Points");
-    auto& count = Find<QComboBox>(form, "Combo1");
+    auto& count = Find<QComboBox>(form, "partCount");
     EXPECT_EQ(count.currentText(), "3");
     EXPECT_EQ(count.count(), 8);
-    ExpectRefused(form, "Command1", "Please select 2 points, or 1 segment, or 1 circle or 1 arc. ");
+    ExpectRefused(form, "ok", "Please select 2 points, or 1 segment, or 1 circle or 1 arc. ");
     SelectPoints({"PT0001", "PT0002"});
     count.setEditText("zero");
-    ExpectRefused(form, "Command1", DialogFields::kIllegalData);
+    ExpectRefused(form, "ok", DialogFields::kIllegalData);
     count.setEditText("4");
-    ASSERT_TRUE(PressOk(form));
+    ASSERT_TRUE(Accepted(form, "ok"));
     EXPECT_EQ(Doc().gPoints.count(), 6);
     EXPECT_FLOAT_EQ(Doc().gPoints.Item("PT0007")->x, 3);
     EXPECT_EQ(Pushed(), 1u);
@@ -90,24 +95,24 @@ TEST_F(ConstructionFormsTest, SpaceCircleFromTheSelectButtons) {
     Show(form);
     Shot(form, "spatial-circle");
     EXPECT_EQ(form.windowTitle(), "3D Circle");
-    EXPECT_EQ(TextOf(form, "Text1"), "3");
+    EXPECT_EQ(TextOf(form, "radius"), "3");
     ui_.messages.clear();
-    Click(form, "Command2");
+    Click(form, "selectCentre");
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].prompt, "Please select a point.");
     SelectPoints({"PT0001", "PT0003"});
     DocumentQueries::Select(Doc().gSelLines, *Doc().gLines.Item("LN0004"));
-    Click(form, "Command2");
-    Click(form, "Command5");
-    EXPECT_EQ(TextOf(form, "Text3"), "PT0003");
-    EXPECT_EQ(TextOf(form, "Text2"), "LN0004");
-    SetText(form, "Text1", "two");
-    ExpectRefused(form, "Command3", DialogFields::kIllegalData);
-    SetText(form, "Text1", "1.5");
-    SetText(form, "Text3", "LN0004");
-    ExpectRefused(form, "Command3", DialogFields::kObjectGone);
-    SetText(form, "Text3", " PT0003 ");
-    Click(form, "Command3");
+    Click(form, "selectCentre");
+    Click(form, "selectNormalLine");
+    EXPECT_EQ(TextOf(form, "centrePoint"), "PT0003");
+    EXPECT_EQ(TextOf(form, "normalLine"), "LN0004");
+    SetText(form, "radius", "two");
+    ExpectRefused(form, "ok", DialogFields::kIllegalData);
+    SetText(form, "radius", "1.5");
+    SetText(form, "centrePoint", "LN0004");
+    ExpectRefused(form, "ok", DialogFields::kObjectGone);
+    SetText(form, "centrePoint", " PT0003 ");
+    Click(form, "ok");
     EXPECT_FALSE(form.isVisible());
     ASSERT_EQ(Doc().gCircles.count(), 1);
     EXPECT_EQ(Doc().gCircles.Item(1)->CType, 5);
@@ -121,25 +126,25 @@ TEST_F(ConstructionFormsTest, DivisionPointFromTheOptionsAndFields) {
     Show(form);
     Shot(form, "epitaxial-interpolated-point");
     EXPECT_EQ(form.windowTitle(), "Epitaxial/Interpolated Point");
-    EXPECT_EQ(TextOf(form, "Text1"), "1");
-    EXPECT_EQ(TextOf(form, "Text2"), "0.5");
-    EXPECT_TRUE(Find<QRadioButton>(form, "Option5").isChecked());
+    EXPECT_EQ(TextOf(form, "distance"), "1");
+    EXPECT_EQ(TextOf(form, "lengthFactor"), "0.5");
+    EXPECT_TRUE(Find<QRadioButton>(form, "epitaxial").isChecked());
     SelectPoints({"PT0002"});
-    Click(form, "Command1");
-    EXPECT_EQ(TextOf(form, "Text3"), "PT0002");
-    ExpectRefused(form, "Command4", DialogFields::kObjectGone);  // no end point yet
-    Click(form, "Option4");  // a segment
-    Click(form, "Option6");  // interpolated
-    Click(form, "Option2");  // related
-    EXPECT_FALSE(Find<QRadioButton>(form, "Option3").isChecked());
+    Click(form, "selectStart");
+    EXPECT_EQ(TextOf(form, "startPoint"), "PT0002");
+    ExpectRefused(form, "ok", DialogFields::kObjectGone);  // no end point yet
+    Click(form, "fromSegment");
+    Click(form, "interpolated");
+    Click(form, "relativeDistance");
+    EXPECT_FALSE(Find<QRadioButton>(form, "fromTwoPoints").isChecked());
     ui_.messages.clear();
-    Click(form, "Command3");
+    Click(form, "selectLine");
     EXPECT_EQ(ui_.messages.size(), 1u);
     DocumentQueries::Select(Doc().gSelLines, *Doc().gLines.Item("LN0004"));
-    Click(form, "Command3");
-    EXPECT_EQ(TextOf(form, "Text5"), "LN0004");
-    SetText(form, "Text2", "0.25");
-    Click(form, "Command4");
+    Click(form, "selectLine");
+    EXPECT_EQ(TextOf(form, "segmentLine"), "LN0004");
+    SetText(form, "lengthFactor", "0.25");
+    Click(form, "ok");
     EXPECT_FALSE(form.isVisible());
     const auto p = Doc().gPoints.Item("PT0005");
     EXPECT_EQ(std::make_tuple(p->ptype, p->x, p->LKID, p->Para1, p->Para2, p->Para3),
@@ -153,14 +158,14 @@ TEST_F(ConstructionFormsTest, FlexiblePointFromTheAngle) {
     Show(form);
     Shot(form, "flexible-point");
     EXPECT_EQ(form.windowTitle(), "2D Flexible Point");
-    EXPECT_EQ(TextOf(form, "Text1"), "90");
-    Click(form, "Command3");  // Select does nothing
-    ExpectRefused(form, "Command1", "Please select at least 2 points. ");
+    EXPECT_EQ(TextOf(form, "angle"), "90");
+    Click(form, "select");  // Select does nothing
+    ExpectRefused(form, "ok", "Please select at least 2 points. ");
     SelectPoints({"PT0001", "PT0002"});
-    SetText(form, "Text1", "ninety");
-    ExpectRefused(form, "Command1", DialogFields::kIllegalData);
-    SetText(form, "Text1", "-90");
-    ASSERT_TRUE(PressOk(form));
+    SetText(form, "angle", "ninety");
+    ExpectRefused(form, "ok", DialogFields::kIllegalData);
+    SetText(form, "angle", "-90");
+    ASSERT_TRUE(Accepted(form, "ok"));
     const auto f = Doc().gPoints.Item("PT0005");
     EXPECT_EQ(f->ptype, 11);
     EXPECT_NEAR(f->y, -3, 1e-4);

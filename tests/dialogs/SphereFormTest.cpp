@@ -39,28 +39,28 @@ TEST_F(SphereFormTest, SelectOkAndCancel) {
     for (const char* caption : {"Center Point", "A Point On The Sphere", "Min Angle A", "Max Angle A", "Min Angle B",
                                 "Max Angle B"})
         EXPECT_TRUE(captions.contains(caption)) << caption;
-    EXPECT_EQ(TextOf(*form, "Text1"), "0");
-    EXPECT_EQ(TextOf(*form, "Text2"), "360");
-    EXPECT_EQ(TextOf(*form, "Text3"), "0");
-    EXPECT_EQ(TextOf(*form, "Text6"), "180");
+    EXPECT_EQ(TextOf(*form, "minAngleA"), "0");
+    EXPECT_EQ(TextOf(*form, "maxAngleA"), "360");
+    EXPECT_EQ(TextOf(*form, "minAngleB"), "0");
+    EXPECT_EQ(TextOf(*form, "maxAngleB"), "180");
 
     DocumentQueries::Select(Doc().gSelPoints, *Doc().gPoints.Item("PT0001"));
-    Click(*form, "Command2");
-    EXPECT_EQ(TextOf(*form, "Text4"), "PT0001");
+    Click(*form, "selectCentre");
+    EXPECT_EQ(TextOf(*form, "centrePoint"), "PT0001");
     DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
     DocumentQueries::Select(Doc().gSelPoints, *Doc().gPoints.Item("PT0002"));
-    Click(*form, "Command1");
-    EXPECT_EQ(TextOf(*form, "Text5"), "PT0002");
+    Click(*form, "selectSpherePoint");
+    EXPECT_EQ(TextOf(*form, "spherePoint"), "PT0002");
 
-    SetText(*form, "Text6", "half");
-    Click(*form, "Command3");
+    SetText(*form, "maxAngleB", "half");
+    Click(*form, "ok");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].prompt, "Illegal data exist.");
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(Doc().gSpheres.count(), 0);
 
-    SetText(*form, "Text6", "90");
-    Click(*form, "Command3");
+    SetText(*form, "maxAngleB", "90");
+    Click(*form, "ok");
     QApplication::processEvents();
     EXPECT_TRUE(!alive || !alive->isVisible()) << "OK closes the form";
     ASSERT_EQ(Doc().gSpheres.count(), 1);
@@ -72,8 +72,8 @@ TEST_F(SphereFormTest, SelectOkAndCancel) {
     auto* again = new SphereForm;
     QPointer<SphereForm> second(again);
     Show(*again);
-    EXPECT_EQ(TextOf(*again, "Text4"), "") << "each opening starts afresh";
-    Click(*again, "Command4");
+    EXPECT_EQ(TextOf(*again, "centrePoint"), "") << "each opening starts afresh";
+    Click(*again, "cancel");
     QApplication::processEvents();
     EXPECT_TRUE(!second || !second->isVisible());
     EXPECT_EQ(Doc().gSpheres.count(), 1);

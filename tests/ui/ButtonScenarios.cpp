@@ -46,8 +46,8 @@ void ClickRow(QWidget& form, const QString& list, int row) {
 void ShowHideButton(ScenarioWindow& user) {
     user.Menu({"Edit", "Classification Selection", "Select All Lines"});
     user.AnswerDialog("Button Properties", [](QDialog& form) {
-        FormInput::Type(form, "Text1", "  Segment ");
-        FormInput::Click(form, "Command2");
+        FormInput::Type(form, "caption", "  Segment ");
+        FormInput::Click(form, "ok");
     });
     user.Menu({"Draw", "Control Button", "Show/Hide Button"});
     const auto button = LastButton();
@@ -71,9 +71,9 @@ void ShowHideButton(ScenarioWindow& user) {
     EXPECT_TRUE(Doc().gLines.Item("LN0007")->Hide) << "each click is one step of undo";
 
     user.AnswerDialog("Button Properties", [](QDialog& form) {
-        EXPECT_EQ(FormTest::TextOf(form, "Text1"), "Segment");
-        FormInput::Type(form, "Text1", "Edge");
-        FormInput::Click(form, "Command2");
+        EXPECT_EQ(FormTest::TextOf(form, "caption"), "Segment");
+        FormInput::Type(form, "caption", "Edge");
+        FormInput::Click(form, "ok");
     });
     user.DoubleClick(OnButton(user, *Doc().gButtons.Item(button->ID), true));
     EXPECT_EQ(Doc().gButtons.Item(button->ID)->Label, "Edge");
@@ -85,9 +85,9 @@ void LinkAndSampleButtons(ScenarioWindow& user) {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "Open");
     user.AnswerDialog("Button Properties", [](QDialog& form) {
-        EXPECT_EQ(FormTest::TextOf(form, "Text1"), "LINK");
-        FormInput::Type(form, "Text2", "https://example.org/lesson");
-        FormInput::Click(form, "Command2");
+        EXPECT_EQ(FormTest::TextOf(form, "caption"), "LINK");
+        FormInput::Type(form, "path", "https://example.org/lesson");
+        FormInput::Click(form, "ok");
     });
     user.Menu({"Draw", "Control Button", "Link Button"});
     const auto link = LastButton();
@@ -99,9 +99,9 @@ void LinkAndSampleButtons(ScenarioWindow& user) {
     EXPECT_EQ(catcher.opened[0].toString(), "https://example.org/lesson");
 
     user.AnswerDialog("Button Properties", [](QDialog& form) {
-        FormInput::Click(form, "Option2");
-        FormInput::Type(form, "Text3", "\\Tutorials\\T000.qzl");
-        FormInput::Click(form, "Command2");
+        FormInput::Click(form, "relativePath");
+        FormInput::Type(form, "setupPath", "\\Tutorials\\T000.qzl");
+        FormInput::Click(form, "ok");
     });
     user.Menu({"Draw", "Control Button", "Sample Button"});
     const auto sample = LastButton();
@@ -124,11 +124,11 @@ void ScrollAndCommandButtons(ScenarioWindow& user) {
     EXPECT_FALSE(user.Window().Action("mnuFUndo")->isEnabled()) << "opening records nothing";
     SelectTool(user);
     user.Click(user.At(1, -4));
-    FormInput::Click(*scroll, "Command1");
+    FormInput::Click(*scroll, "select");
     user.Click(EmptyPlace(user));
     user.Click(user.At(5, -4));
-    FormInput::Click(*scroll, "Command1");
-    FormInput::Click(*scroll, "Command2");
+    FormInput::Click(*scroll, "select");
+    FormInput::Click(*scroll, "ok");
     QApplication::processEvents();
     const auto button = LastButton();
     ASSERT_NE(button, nullptr);
@@ -143,12 +143,12 @@ void ScrollAndCommandButtons(ScenarioWindow& user) {
     EXPECT_TRUE(Doc().gPoints.Item("PT0006")->Hide);
 
     user.AnswerDialog("Command Button", [](QDialog& form) {
-        const auto& all = FormTest::Find<QListWidget>(form, "List1");
+        const auto& all = FormTest::Find<QListWidget>(form, "allCommands");
         const int row = all.row(all.findItems("View-Show/Hide All Points", Qt::MatchExactly).value(0));
-        ClickRow(form, "List1", row);
-        FormInput::Click(form, "Command1");
-        EXPECT_EQ(FormTest::Find<QAbstractButton>(form, "Command1").text(), "<<");
-        FormInput::Click(form, "Command2");
+        ClickRow(form, "allCommands", row);
+        FormInput::Click(form, "move");
+        EXPECT_EQ(FormTest::Find<QAbstractButton>(form, "move").text(), "<<");
+        FormInput::Click(form, "ok");
     });
     user.Menu({"Draw", "Control Button", "Command Button"});
     const auto command = LastButton();

@@ -72,19 +72,19 @@ void SphericalSurfaceDialog(ScenarioWindow& user) {
     QDialog* dialog = Shown("Spherical Surface");
     ASSERT_TRUE(dialog);
     user.Click(user.At(3, 1.5));  // F, the centre
-    FormInput::Click(*dialog, "Command2");
+    FormInput::Click(*dialog, "selectCentre");
     user.Click(EmptyPlace(user));
     user.Click(user.At(4.5, 1.5));  // G, on the sphere
-    FormInput::Click(*dialog, "Command1");
-    EXPECT_EQ(FormTest::TextOf(*dialog, "Text4"), "PT0008");
-    EXPECT_EQ(FormTest::TextOf(*dialog, "Text5"), "PT0009");
-    FormInput::Type(*dialog, "Text2", "x");
+    FormInput::Click(*dialog, "selectSpherePoint");
+    EXPECT_EQ(FormTest::TextOf(*dialog, "centrePoint"), "PT0008");
+    EXPECT_EQ(FormTest::TextOf(*dialog, "spherePoint"), "PT0009");
+    FormInput::Type(*dialog, "maxAngleA", "x");
     user.AnswerMessage("Illegal data exist.", QMessageBox::Ok);
-    FormInput::Click(*dialog, "Command3");
+    FormInput::Click(*dialog, "ok");
     ASSERT_TRUE(Shown("Spherical Surface"));
     EXPECT_EQ(Doc().gSpheres.count(), 0);
-    FormInput::Type(*dialog, "Text2", "360");
-    FormInput::Click(*dialog, "Command3");
+    FormInput::Type(*dialog, "maxAngleA", "360");
+    FormInput::Click(*dialog, "ok");
     EXPECT_FALSE(Shown("Spherical Surface"));
     ASSERT_EQ(Doc().gSpheres.count(), 1);
     EXPECT_FLOAT_EQ(Doc().gSpheres.Item(1)->R, 1.5f);
@@ -96,7 +96,7 @@ void SphericalSurfaceDialog(ScenarioWindow& user) {
     user.Button("barGeomYuanTai");
     QDialog* again = Shown("Spherical Surface");
     ASSERT_TRUE(again);
-    FormInput::Click(*again, "Command4");
+    FormInput::Click(*again, "cancel");
     EXPECT_FALSE(Shown("Spherical Surface"));
     EXPECT_EQ(Doc().gSpheres.count(), 0);
 }

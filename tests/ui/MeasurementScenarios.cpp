@@ -77,18 +77,18 @@ void ComputeWindow(ScenarioWindow& user) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowTitle() == "Compute") form = qobject_cast<QDialog*>(w);
     ASSERT_NE(form, nullptr);
-    form->findChild<QLineEdit*>("Text1")->setText("1a");
+    form->findChild<QLineEdit*>("variableName")->setText("1a");
     user.AnswerMessage("The name is invalid, the first letter must be written in capitals. ", QMessageBox::Ok);
-    form->findChild<QPushButton*>("Command1")->click();
+    form->findChild<QPushButton*>("ok")->click();
     EXPECT_TRUE(form->isVisible()) << "a refused name leaves the window open";
     Doc().gSelNotes.Add(distance->ID, 0, 0, 2, distance->VarName, 1, "", "", "", distance->ID);
-    form->findChild<QPushButton*>("Command3")->click();
-    EXPECT_EQ(form->findChild<QLineEdit*>("Text3")->text().toStdString(), distance->VarName);
-    form->findChild<QLineEdit*>("Text3")->insert(" * 2");
-    form->findChild<QLineEdit*>("Text1")->setText("twice");
-    form->findChild<QLineEdit*>("Text2")->setText("Twice");
+    form->findChild<QPushButton*>("select")->click();
+    EXPECT_EQ(form->findChild<QLineEdit*>("expression")->text().toStdString(), distance->VarName);
+    form->findChild<QLineEdit*>("expression")->insert(" * 2");
+    form->findChild<QLineEdit*>("variableName")->setText("twice");
+    form->findChild<QLineEdit*>("description")->setText("Twice");
     const float y = Doc().gNotePosY;
-    form->findChild<QPushButton*>("Command1")->click();
+    form->findChild<QPushButton*>("ok")->click();
     QApplication::processEvents();
     const auto computed = Doc().gNotes.Item(Doc().gNotes.count());
     EXPECT_EQ(computed->VarName, "twice");
@@ -116,12 +116,12 @@ void Compute(ScenarioWindow& user, const QString& name, const QString& expressio
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowTitle() == "Compute") form = qobject_cast<QDialog*>(w);
     ASSERT_NE(form, nullptr);
-    form->findChild<QLineEdit*>("Text1")->setText(name);
-    form->findChild<QLineEdit*>("Text2")->setText(caption);
-    form->findChild<QLineEdit*>("Text3")->setText(expression);
+    form->findChild<QLineEdit*>("variableName")->setText(name);
+    form->findChild<QLineEdit*>("description")->setText(caption);
+    form->findChild<QLineEdit*>("expression")->setText(expression);
     QStringList shown;
     for (int i = 0; i < messages; ++i) AnswerOk(user, shown);
-    form->findChild<QPushButton*>("Command1")->click();
+    form->findChild<QPushButton*>("ok")->click();
     user.Answers().ExpectAllUsed();
     if (messages > 0) {
         ASSERT_EQ(shown.size(), messages);

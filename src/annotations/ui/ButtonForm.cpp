@@ -28,18 +28,18 @@ ButtonForm::ButtonForm(int16_t newKind, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Button Properties"));
     logic_.Form_Load();
     if (!logic_.Editing() && newKind != 0) logic_.PrepareNew(newKind);
-    caption_ = Text(this, "Text1", logic_.Text1);
-    pathLabel_ = new QLabel(QString::fromStdString(logic_.Label2), this);
-    pathLabel_->setObjectName(QStringLiteral("Label2"));
-    path_ = Text(this, "Text2", logic_.Text2);
-    browse_ = Push(this, "Command1", "...");
-    absolute_ = Option(this, "Option1", "Absolute Path", !logic_.Option2);
-    relative_ = Option(this, "Option2", "Related Path", logic_.Option2);
+    caption_ = Text(this, "caption", logic_.caption);
+    pathLabel_ = new QLabel(QString::fromStdString(logic_.pathCaption), this);
+    pathLabel_->setObjectName(QStringLiteral("pathLabel"));
+    path_ = Text(this, "path", logic_.path);
+    browse_ = Push(this, "browse", "...");
+    absolute_ = Option(this, "absolutePath", "Absolute Path", !logic_.relativePath);
+    relative_ = Option(this, "relativePath", "Related Path", logic_.relativePath);
     setupLabel_ = new QLabel(QStringLiteral("Setup Path +"), this);
-    setupLabel_->setObjectName(QStringLiteral("Label3"));
-    setupPath_ = Text(this, "Text3", logic_.Text3);
-    auto* ok = Push(this, "Command2", "OK");
-    auto* cancel = Push(this, "Command3", "Cancel");
+    setupLabel_->setObjectName(QStringLiteral("setupLabel"));
+    setupPath_ = Text(this, "setupPath", logic_.setupPath);
+    auto* ok = Push(this, "ok", "OK");
+    auto* cancel = Push(this, "cancel", "Cancel");
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Caption"), this), 0, 0);
@@ -58,15 +58,15 @@ ButtonForm::ButtonForm(int16_t newKind, QWidget* parent) : QDialog(parent) {
     ShowLayout();
 
     connect(browse_, &QPushButton::clicked, this, [this] {
-        logic_.Command1_Click();
-        path_->setText(QString::fromStdString(logic_.Text2));
+        logic_.Browse();
+        path_->setText(QString::fromStdString(logic_.path));
     });
     connect(absolute_, &QRadioButton::clicked, this, [this] {
-        logic_.Option1_Click();
+        logic_.ChooseAbsolutePath();
         ShowLayout();
     });
     connect(relative_, &QRadioButton::clicked, this, [this] {
-        logic_.Option2_Click();
+        logic_.ChooseRelativePath();
         ShowLayout();
     });
     connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
@@ -78,7 +78,7 @@ void ButtonForm::ShowLayout() {
     const Layout layout = logic_.layout;
     const bool sample = layout == Layout::SampleAbsolute || layout == Layout::SampleRelative;
     pathLabel_->setVisible(layout != Layout::ShowHide);
-    pathLabel_->setText(QString::fromStdString(logic_.Label2));
+    pathLabel_->setText(QString::fromStdString(logic_.pathCaption));
     path_->setVisible(layout == Layout::Link || layout == Layout::SampleAbsolute);
     browse_->setVisible(layout == Layout::SampleAbsolute);
     absolute_->setVisible(sample);
@@ -88,17 +88,17 @@ void ButtonForm::ShowLayout() {
 }
 
 void ButtonForm::Ok() {
-    logic_.Text1 = Std(caption_->text());
-    logic_.Text2 = Std(path_->text());
-    logic_.Text3 = Std(setupPath_->text());
+    logic_.caption = Std(caption_->text());
+    logic_.path = Std(path_->text());
+    logic_.setupPath = Std(setupPath_->text());
     try {
-        if (logic_.Command2_Click()) accept();
+        if (logic_.Ok()) accept();
     } catch (const std::exception&) {
         // No button could be made (no ID left); the dialog stays open.
     }
 }
 
 void ButtonForm::reject() {
-    logic_.Command3_Click();
+    logic_.Cancel();
     QDialog::reject();
 }

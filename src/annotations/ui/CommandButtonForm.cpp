@@ -15,18 +15,18 @@
 CommandButtonForm::CommandButtonForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Command Button"));
     logic_.Form_Load();
-    caption_ = FormParts::Text(this, "Text1", logic_.Text1);
+    caption_ = FormParts::Text(this, "caption", logic_.caption);
     all_ = new QListWidget(this);
-    all_->setObjectName(QStringLiteral("List1"));
-    for (const std::string& name : logic_.List1) all_->addItem(QString::fromStdString(name));
+    all_->setObjectName(QStringLiteral("allCommands"));
+    for (const std::string& name : logic_.allCommands) all_->addItem(QString::fromStdString(name));
     chosen_ = new QListWidget(this);
-    chosen_->setObjectName(QStringLiteral("List2"));
+    chosen_->setObjectName(QStringLiteral("chosenCommands"));
     move_ = new QPushButton(this);
-    move_->setObjectName(QStringLiteral("Command1"));
+    move_->setObjectName(QStringLiteral("move"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command2"));
+    ok->setObjectName(QStringLiteral("ok"));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Command3"));
+    cancel->setObjectName(QStringLiteral("cancel"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Caption"), this), 0, 0);
@@ -45,15 +45,15 @@ CommandButtonForm::CommandButtonForm(QWidget* parent) : QDialog(parent) {
     // when it takes the focus or the window is activated, which must not turn it. A click on the row
     // already chosen still says which list was clicked last.
     connect(all_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        logic_.List1_Click(all_->row(item));
+        logic_.SelectInAll(all_->row(item));
         Show();
     });
     connect(chosen_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        logic_.List2_Click(chosen_->row(item));
+        logic_.SelectInChosen(chosen_->row(item));
         Show();
     });
     connect(move_, &QPushButton::clicked, this, [this] {
-        logic_.Command1_Click();
+        logic_.Move();
         Show();
     });
     connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
@@ -62,22 +62,22 @@ CommandButtonForm::CommandButtonForm(QWidget* parent) : QDialog(parent) {
 
 void CommandButtonForm::Show() {
     chosen_->clear();
-    for (const std::string& name : logic_.List2) chosen_->addItem(QString::fromStdString(name));
-    chosen_->setCurrentRow(logic_.list2Index);
-    all_->setCurrentRow(logic_.list1Index);
-    move_->setText(QString::fromStdString(logic_.Command1));
+    for (const std::string& name : logic_.chosenCommands) chosen_->addItem(QString::fromStdString(name));
+    chosen_->setCurrentRow(logic_.chosenIndex);
+    all_->setCurrentRow(logic_.allIndex);
+    move_->setText(QString::fromStdString(logic_.moveCaption));
 }
 
 void CommandButtonForm::Ok() {
-    logic_.Text1 = FormParts::Std(caption_->text());
+    logic_.caption = FormParts::Std(caption_->text());
     try {
-        if (logic_.Command2_Click()) accept();
+        if (logic_.Ok()) accept();
     } catch (const std::exception&) {
         // No button could be made (no ID left); the dialog stays open.
     }
 }
 
 void CommandButtonForm::reject() {
-    logic_.Command3_Click();
+    logic_.Cancel();
     QDialog::reject();
 }

@@ -14,15 +14,15 @@
 ComputeForm::ComputeForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setWindowTitle(QStringLiteral("Compute"));
     setAttribute(Qt::WA_DeleteOnClose);
-    describe_ = FormParts::Text(this, "Text2", "");
-    name_ = FormParts::Text(this, "Text1", "");
-    expression_ = FormParts::Text(this, "Text3", "");
+    describe_ = FormParts::Text(this, "description", "");
+    name_ = FormParts::Text(this, "variableName", "");
+    expression_ = FormParts::Text(this, "expression", "");
     auto* select = new QPushButton(QStringLiteral("Select"), this);
-    select->setObjectName(QStringLiteral("Command3"));
+    select->setObjectName(QStringLiteral("select"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setObjectName(QStringLiteral("ok"));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setObjectName(QStringLiteral("cancel"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Describe"), this), 0, 0);
@@ -38,20 +38,20 @@ ComputeForm::ComputeForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
     grid->addLayout(buttons, 3, 0, 1, 3);
 
     connect(select, &QPushButton::clicked, this, [this] {
-        logic_.Text3 = expression_->text().toStdString();
-        logic_.Command3_Click();
-        expression_->setText(QString::fromStdString(logic_.Text3));
+        logic_.expression = expression_->text().toStdString();
+        logic_.Select();
+        expression_->setText(QString::fromStdString(logic_.expression));
     });
     connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
     connect(cancel, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void ComputeForm::Ok() {
-    logic_.Text1 = name_->text().toStdString();
-    logic_.Text2 = describe_->text().toStdString();
-    logic_.Text3 = expression_->text().toStdString();
+    logic_.variableName = name_->text().toStdString();
+    logic_.description = describe_->text().toStdString();
+    logic_.expression = expression_->text().toStdString();
     try {
-        if (logic_.Command1_Click()) close();
+        if (logic_.Ok()) close();
     } catch (const std::exception&) {
         // The note could not be made (no ID left); the dialog stays open.
     }

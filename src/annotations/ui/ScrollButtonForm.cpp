@@ -17,15 +17,15 @@ ScrollButtonForm::ScrollButtonForm(QWidget* parent) : QDialog(parent, Qt::Tool) 
     setWindowTitle(QStringLiteral("Scroll Button"));
     setAttribute(Qt::WA_DeleteOnClose);
     logic_.Form_Load();
-    caption_ = FormParts::Text(this, "Text1", logic_.Text1);
+    caption_ = FormParts::Text(this, "caption", logic_.caption);
     list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("List1"));
+    list_->setObjectName(QStringLiteral("objectIDs"));
     auto* select = new QPushButton(QStringLiteral("Select"), this);
-    select->setObjectName(QStringLiteral("Command1"));
+    select->setObjectName(QStringLiteral("select"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command2"));
+    ok->setObjectName(QStringLiteral("ok"));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Command3"));
+    cancel->setObjectName(QStringLiteral("cancel"));
 
     auto* layout = new QVBoxLayout(this);
     auto* captionRow = new QHBoxLayout;
@@ -44,7 +44,7 @@ ScrollButtonForm::ScrollButtonForm(QWidget* parent) : QDialog(parent, Qt::Tool) 
     ShowList();
 
     connect(select, &QPushButton::clicked, this, [this] {
-        logic_.Command1_Click();
+        logic_.Select();
         ShowList();
     });
     connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
@@ -53,20 +53,20 @@ ScrollButtonForm::ScrollButtonForm(QWidget* parent) : QDialog(parent, Qt::Tool) 
 
 void ScrollButtonForm::ShowList() {
     list_->clear();
-    for (const std::string& id : logic_.List1) list_->addItem(QString::fromStdString(id));
+    for (const std::string& id : logic_.objectIDs) list_->addItem(QString::fromStdString(id));
     if (logic_.listIndex >= 0) list_->setCurrentRow(logic_.listIndex);
 }
 
 void ScrollButtonForm::Ok() {
-    logic_.Text1 = FormParts::Std(caption_->text());
+    logic_.caption = FormParts::Std(caption_->text());
     try {
-        if (logic_.Command2_Click()) close();
+        if (logic_.Ok()) close();
     } catch (const std::exception&) {
         // No button could be made (no ID left); the window stays open.
     }
 }
 
 void ScrollButtonForm::closeEvent(QCloseEvent* event) {
-    logic_.Command3_Click();
+    logic_.Cancel();
     QDialog::closeEvent(event);
 }

@@ -27,8 +27,8 @@ QButtonGroup* Group(QWidget* parent, QRadioButton* first, QRadioButton* second) 
 DivisionPointForm::DivisionPointForm(QWidget* parent)
     : ConstructionForm(parent, DivisionPointDialog::kCaption, true) {
     auto* layout = new QVBoxLayout(this);
-    auto* epitaxial = FormParts::Option(this, "Option5", "Epitaxial Point", logic_.Option5);
-    auto* interpolated = FormParts::Option(this, "Option6", "Interpolated Point", logic_.Option6);
+    auto* epitaxial = FormParts::Option(this, "epitaxial", "Epitaxial Point", logic_.epitaxial);
+    auto* interpolated = FormParts::Option(this, "interpolated", "Interpolated Point", logic_.interpolated);
     Group(this, epitaxial, interpolated);
     auto* kindRow = new QHBoxLayout;
     kindRow->addWidget(epitaxial);
@@ -36,35 +36,35 @@ DivisionPointForm::DivisionPointForm(QWidget* parent)
     layout->addLayout(kindRow);
 
     auto* distance = new QGroupBox(QStringLiteral("Distance"), this);
-    distance->setObjectName("Frame1");
+    distance->setObjectName("distanceFrame");
     auto* distanceLayout = new QVBoxLayout(distance);
-    auto* absolute = FormParts::Option(distance, "Option1", "Absolute Distance", logic_.Option1);
-    auto* related = FormParts::Option(distance, "Option2", "Related Distance", logic_.Option2);
+    auto* absolute = FormParts::Option(distance, "absoluteDistance", "Absolute Distance", logic_.absoluteDistance);
+    auto* related = FormParts::Option(distance, "relativeDistance", "Related Distance", logic_.relativeDistance);
     Group(distance, absolute, related);
-    auto* text1 = FormParts::Text(distance, "Text1", logic_.Text1);
-    auto* text2 = FormParts::Text(distance, "Text2", logic_.Text2);
+    auto* distanceBox = FormParts::Text(distance, "distance", logic_.distance);
+    auto* factorBox = FormParts::Text(distance, "lengthFactor", logic_.lengthFactor);
     auto* lengthLabel = new QLabel(QStringLiteral("* Line Length"), distance);
-    lengthLabel->setObjectName("Label2");
+    lengthLabel->setObjectName("lengthLabel");
     auto* absoluteRow = new QHBoxLayout;
     absoluteRow->addWidget(absolute);
-    absoluteRow->addWidget(text1, 1);
+    absoluteRow->addWidget(distanceBox, 1);
     auto* relatedRow = new QHBoxLayout;
     relatedRow->addWidget(related);
-    relatedRow->addWidget(text2, 1);
+    relatedRow->addWidget(factorBox, 1);
     relatedRow->addWidget(lengthLabel);
     distanceLayout->addLayout(absoluteRow);
     distanceLayout->addLayout(relatedRow);
     layout->addWidget(distance);
 
     auto* parents = new QGroupBox(QStringLiteral("Select Objects"), this);
-    parents->setObjectName("Frame2");
+    parents->setObjectName("parentsFrame");
     auto* parentsLayout = new QVBoxLayout(parents);
-    auto* twoPoints = FormParts::Option(parents, "Option3", "Select 2 Points", logic_.Option3);
-    auto* segment = FormParts::Option(parents, "Option4", "Select a Segment", logic_.Option4);
+    auto* twoPoints = FormParts::Option(parents, "fromTwoPoints", "Select 2 Points", logic_.fromTwoPoints);
+    auto* segment = FormParts::Option(parents, "fromSegment", "Select a Segment", logic_.fromSegment);
     Group(parents, twoPoints, segment);
-    auto* text3 = FormParts::Text(parents, "Text3", logic_.Text3);
-    auto* text4 = FormParts::Text(parents, "Text4", logic_.Text4);
-    auto* text5 = FormParts::Text(parents, "Text5", logic_.Text5);
+    auto* startBox = FormParts::Text(parents, "startPoint", logic_.startPoint);
+    auto* endBox = FormParts::Text(parents, "endPoint", logic_.endPoint);
+    auto* lineBox = FormParts::Text(parents, "segmentLine", logic_.segmentLine);
     const auto fill = [this](QLineEdit* box, void (DivisionPointDialog::*select)(), std::string DivisionPointDialog::*field) {
         return [this, box, select, field] {
             (logic_.*field) = FormParts::Std(box->text());
@@ -72,11 +72,14 @@ DivisionPointForm::DivisionPointForm(QWidget* parent)
             box->setText(QString::fromStdString(logic_.*field));
         };
     };
-    auto* start = Button("Command1", "Start Point", fill(text3, &DivisionPointDialog::Command1_Click, &DivisionPointDialog::Text3));
-    auto* end = Button("Command2", "End Point", fill(text4, &DivisionPointDialog::Command2_Click, &DivisionPointDialog::Text4));
-    auto* line = Button("Command3", "Select", fill(text5, &DivisionPointDialog::Command3_Click, &DivisionPointDialog::Text5));
+    auto* start = Button("selectStart", "Start Point",
+                         fill(startBox, &DivisionPointDialog::SelectStart, &DivisionPointDialog::startPoint));
+    auto* end =
+        Button("selectEnd", "End Point", fill(endBox, &DivisionPointDialog::SelectEnd, &DivisionPointDialog::endPoint));
+    auto* line = Button("selectLine", "Select",
+                        fill(lineBox, &DivisionPointDialog::SelectLine, &DivisionPointDialog::segmentLine));
     parentsLayout->addWidget(twoPoints);
-    for (auto [button, box] : {std::pair{start, text3}, {end, text4}}) {
+    for (auto [button, box] : {std::pair{start, startBox}, {end, endBox}}) {
         auto* row = new QHBoxLayout;
         row->addWidget(button);
         row->addWidget(box, 1);
@@ -85,22 +88,22 @@ DivisionPointForm::DivisionPointForm(QWidget* parent)
     parentsLayout->addWidget(segment);
     auto* lineRow = new QHBoxLayout;
     lineRow->addWidget(line);
-    lineRow->addWidget(text5, 1);
+    lineRow->addWidget(lineBox, 1);
     parentsLayout->addLayout(lineRow);
     layout->addWidget(parents);
 
-    layout->addLayout(OkCancel("Command4", "Command5", [=, this] {
-        logic_.Option5 = epitaxial->isChecked();
-        logic_.Option6 = interpolated->isChecked();
-        logic_.Option1 = absolute->isChecked();
-        logic_.Option2 = related->isChecked();
-        logic_.Option3 = twoPoints->isChecked();
-        logic_.Option4 = segment->isChecked();
-        logic_.Text1 = FormParts::Std(text1->text());
-        logic_.Text2 = FormParts::Std(text2->text());
-        logic_.Text3 = FormParts::Std(text3->text());
-        logic_.Text4 = FormParts::Std(text4->text());
-        logic_.Text5 = FormParts::Std(text5->text());
-        return logic_.Command4_Click();
+    layout->addLayout(OkCancel("ok", "cancel", [=, this] {
+        logic_.epitaxial = epitaxial->isChecked();
+        logic_.interpolated = interpolated->isChecked();
+        logic_.absoluteDistance = absolute->isChecked();
+        logic_.relativeDistance = related->isChecked();
+        logic_.fromTwoPoints = twoPoints->isChecked();
+        logic_.fromSegment = segment->isChecked();
+        logic_.distance = FormParts::Std(distanceBox->text());
+        logic_.lengthFactor = FormParts::Std(factorBox->text());
+        logic_.startPoint = FormParts::Std(startBox->text());
+        logic_.endPoint = FormParts::Std(endBox->text());
+        logic_.segmentLine = FormParts::Std(lineBox->text());
+        return logic_.Ok();
     }));
 }

@@ -12,12 +12,12 @@ EquidistantPointsForm::EquidistantPointsForm(QWidget* parent)
     : ConstructionForm(parent, EquidistantPointsDialog::kCaption, false) {
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(QStringLiteral("Number of The Equidistant Points"), this);
-    label->setObjectName("Label1");
-    auto* count = FormParts::EditableList(this, "Combo1", EquidistantPointsDialog::Entries(), logic_.Combo1);
+    label->setObjectName("countLabel");
+    auto* count = FormParts::EditableList(this, "partCount", EquidistantPointsDialog::Entries(), logic_.partCount);
     layout->addWidget(label);
     layout->addWidget(count);
-    layout->addLayout(OkCancel("Command1", "Command2", [this, count] {
-        logic_.Combo1 = FormParts::Std(count->currentText());
-        return logic_.Command1_Click();
+    layout->addLayout(OkCancel("ok", "cancel", [this, count] {
+        logic_.partCount = FormParts::Std(count->currentText());
+        return logic_.Ok();
     }));
 }

@@ -9,10 +9,10 @@
 FlexiblePointForm::FlexiblePointForm(QWidget* parent)
     : ConstructionForm(parent, FlexiblePointDialog::kCaption, true) {
     auto* layout = new QVBoxLayout(this);
-    auto* angle = FormParts::Text(this, "Text1", logic_.Text1);
-    layout->addLayout(Row("Label1", "Angle", angle, Button("Command3", "Select", [] {})));
-    layout->addLayout(OkCancel("Command1", "Command2", [this, angle] {
-        logic_.Text1 = FormParts::Std(angle->text());
-        return logic_.Command1_Click();
+    auto* angle = FormParts::Text(this, "angle", logic_.angle);
+    layout->addLayout(Row("angleLabel", "Angle", angle, Button("select", "Select", [] {})));
+    layout->addLayout(OkCancel("ok", "cancel", [this, angle] {
+        logic_.angle = FormParts::Std(angle->text());
+        return logic_.Ok();
     }));
 }

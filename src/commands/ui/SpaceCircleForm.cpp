@@ -8,24 +8,24 @@
 
 SpaceCircleForm::SpaceCircleForm(QWidget* parent) : ConstructionForm(parent, SpaceCircleDialog::kCaption, true) {
     auto* layout = new QVBoxLayout(this);
-    auto* radius = FormParts::Text(this, "Text1", logic_.Text1);
-    auto* line = FormParts::Text(this, "Text2", logic_.Text2);
-    auto* centre = FormParts::Text(this, "Text3", logic_.Text3);
-    auto* selectLine = Button("Command5", "Select", [this, line] {
-        logic_.Command5_Click();
-        line->setText(QString::fromStdString(logic_.Text2));
+    auto* radius = FormParts::Text(this, "radius", logic_.radius);
+    auto* line = FormParts::Text(this, "normalLine", logic_.normalLine);
+    auto* centre = FormParts::Text(this, "centrePoint", logic_.centrePoint);
+    auto* selectLine = Button("selectNormalLine", "Select", [this, line] {
+        logic_.SelectNormalLine();
+        line->setText(QString::fromStdString(logic_.normalLine));
     });
-    auto* selectCentre = Button("Command2", "Select", [this, centre] {
-        logic_.Command2_Click();
-        centre->setText(QString::fromStdString(logic_.Text3));
+    auto* selectCentre = Button("selectCentre", "Select", [this, centre] {
+        logic_.SelectCentre();
+        centre->setText(QString::fromStdString(logic_.centrePoint));
     });
-    layout->addLayout(Row("Label1", "Radius", radius));
-    layout->addLayout(Row("Label2", "Normal Line", line, selectLine));
-    layout->addLayout(Row("Label3", "Center", centre, selectCentre));
-    layout->addLayout(OkCancel("Command3", "Command4", [this, radius, line, centre] {
-        logic_.Text1 = FormParts::Std(radius->text());
-        logic_.Text2 = FormParts::Std(line->text());
-        logic_.Text3 = FormParts::Std(centre->text());
-        return logic_.Command3_Click();
+    layout->addLayout(Row("radiusLabel", "Radius", radius));
+    layout->addLayout(Row("normalLineLabel", "Normal Line", line, selectLine));
+    layout->addLayout(Row("centreLabel", "Center", centre, selectCentre));
+    layout->addLayout(OkCancel("ok", "cancel", [this, radius, line, centre] {
+        logic_.radius = FormParts::Std(radius->text());
+        logic_.normalLine = FormParts::Std(line->text());
+        logic_.centrePoint = FormParts::Std(centre->text());
+        return logic_.Ok();
     }));
 }

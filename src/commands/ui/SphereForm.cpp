@@ -29,28 +29,28 @@ SphereForm::SphereForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
         box = FormParts::Text(this, name, text);
         grid->addWidget(box, at, 1);
     };
-    row(0, "Center Point", text4_, "Text4", logic_.Text4);
-    row(1, "A Point On The Sphere", text5_, "Text5", logic_.Text5);
-    row(2, "Min Angle A", text1_, "Text1", logic_.Text1);
-    row(3, "Max Angle A", text2_, "Text2", logic_.Text2);
-    row(4, "Min Angle B", text3_, "Text3", logic_.Text3);
-    row(5, "Max Angle B", text6_, "Text6", logic_.Text6);
+    row(0, "Center Point", centrePoint_, "centrePoint", logic_.centrePoint);
+    row(1, "A Point On The Sphere", spherePoint_, "spherePoint", logic_.spherePoint);
+    row(2, "Min Angle A", minAngleA_, "minAngleA", logic_.minAngleA);
+    row(3, "Max Angle A", maxAngleA_, "maxAngleA", logic_.maxAngleA);
+    row(4, "Min Angle B", minAngleB_, "minAngleB", logic_.minAngleB);
+    row(5, "Max Angle B", maxAngleB_, "maxAngleB", logic_.maxAngleB);
 
-    auto* selectCentre = Button(this, "Command2", "Select");
-    auto* selectPoint = Button(this, "Command1", "Select");
+    auto* selectCentre = Button(this, "selectCentre", "Select");
+    auto* selectPoint = Button(this, "selectSpherePoint", "Select");
     grid->addWidget(selectCentre, 0, 2);
     grid->addWidget(selectPoint, 1, 2);
     connect(selectCentre, &QPushButton::clicked, this, [this] {
-        logic_.Command2_Click();
-        text4_->setText(QString::fromStdString(logic_.Text4));
+        logic_.SelectCentre();
+        centrePoint_->setText(QString::fromStdString(logic_.centrePoint));
     });
     connect(selectPoint, &QPushButton::clicked, this, [this] {
-        logic_.Command1_Click();
-        text5_->setText(QString::fromStdString(logic_.Text5));
+        logic_.SelectSpherePoint();
+        spherePoint_->setText(QString::fromStdString(logic_.spherePoint));
     });
 
-    auto* ok = Button(this, "Command3", "OK");
-    auto* cancel = Button(this, "Command4", "Cancel");
+    auto* ok = Button(this, "ok", "OK");
+    auto* cancel = Button(this, "cancel", "Cancel");
     grid->addWidget(ok, 6, 1);
     grid->addWidget(cancel, 6, 2);
     connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
@@ -58,12 +58,13 @@ SphereForm::SphereForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
 }
 
 void SphereForm::Ok() {
-    for (auto [box, field] : {std::pair{text1_, &logic_.Text1}, std::pair{text2_, &logic_.Text2},
-                              std::pair{text3_, &logic_.Text3}, std::pair{text4_, &logic_.Text4},
-                              std::pair{text5_, &logic_.Text5}, std::pair{text6_, &logic_.Text6}})
+    for (auto [box, field] :
+         {std::pair{centrePoint_, &logic_.centrePoint}, std::pair{spherePoint_, &logic_.spherePoint},
+          std::pair{minAngleA_, &logic_.minAngleA}, std::pair{maxAngleA_, &logic_.maxAngleA},
+          std::pair{minAngleB_, &logic_.minAngleB}, std::pair{maxAngleB_, &logic_.maxAngleB}})
         *field = FormParts::Std(box->text());
     try {
-        if (logic_.Command3_Click()) {
+        if (logic_.Ok()) {
             Ui().RequestRedraw();
             accept();
         }

@@ -16,10 +16,10 @@ private:
     void Ok();
 
     SphereDialog logic_;
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QLineEdit* text4_ = nullptr;
-    QLineEdit* text5_ = nullptr;
-    QLineEdit* text6_ = nullptr;
+    QLineEdit* centrePoint_ = nullptr;
+    QLineEdit* spherePoint_ = nullptr;
+    QLineEdit* minAngleA_ = nullptr;
+    QLineEdit* maxAngleA_ = nullptr;
+    QLineEdit* minAngleB_ = nullptr;
+    QLineEdit* maxAngleB_ = nullptr;
 };
