@@ -125,8 +125,8 @@ TEST_F(PropertyFormsTest, LineFormChangesTheKindAndWidthOfTheLineAndItsCopy) {
     LinePropertiesForm form;
     Show(form);
     Screenshot(form, "line-properties");
-    EXPECT_TRUE(Find<QRadioButton>(form, "Option1").isChecked());
-    Click(form, "Option4");
+    EXPECT_TRUE(Find<QRadioButton>(form, "segment").isChecked());
+    Click(form, "vector");
     Find<QComboBox>(form, "Combo2").setCurrentText("12");
     Find<QComboBox>(form, "Combo1").setCurrentIndex(3);
     ASSERT_TRUE(PressOk(form));
@@ -145,7 +145,7 @@ TEST_F(PropertyFormsTest, WidthAndOpacityTextsAreChecked) {
     Screenshot(arc, "arc-properties");
     Find<QComboBox>(arc, "Combo2").setCurrentText("thick");
     EXPECT_FALSE(PressOk(arc));
-    Click(arc, "Option2");
+    Click(arc, "sector");
     Find<QComboBox>(arc, "Combo2").setCurrentText("3");
     ASSERT_TRUE(PressOk(arc));
     EXPECT_EQ(arc_->AT, 2);

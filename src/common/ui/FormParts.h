@@ -27,8 +27,8 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption);
 QLineEdit* Text(QWidget* parent, const char* name, const std::string& text);
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, bool checked);
 QRadioButton* Option(QWidget* parent, const char* name, const char* caption, bool checked);
-// A frame "Frame1" titled caption with one option per kind ("Option1", ...), kind k checked when it
-// is current.
+// A frame titled caption with one option per kind, kind k checked when it is current. The frame and
+// each option are named after their caption: "Type" -> "type", "Bow Face" -> "bowFace".
 struct KindChoice {
     QGroupBox* frame;
     QButtonGroup* group;
