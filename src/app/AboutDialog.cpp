@@ -17,14 +17,14 @@ AboutDialog::AboutDialog(const QString& homePage, QWidget* parent) : QDialog(par
     title->setFont(QFont(QStringLiteral("Times New Roman"), 20));
     layout->addWidget(title);
     auto* version = new QLabel(QStringLiteral("Version 3.0.1"));
-    version->setObjectName(QStringLiteral("Label2"));
+    version->setObjectName(QStringLiteral("lblVersion"));
     layout->addWidget(version);
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     layout->addWidget(line);
     if (!homePage.isEmpty()) {
         auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(homePage.toHtmlEscaped()));
-        link->setObjectName(QStringLiteral("Label1"));
+        link->setObjectName(QStringLiteral("lblHomePage"));
         link->setTextInteractionFlags(Qt::TextBrowserInteraction);
         connect(link, &QLabel::linkActivated, this, [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
         layout->addWidget(link);

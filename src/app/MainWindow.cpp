@@ -256,16 +256,16 @@ void MainWindow::BuildToolbars() {
 // selection; checking a row redraws.
 void MainWindow::BuildFunctionList() {
     auto* dock = new QDockWidget(this);
-    dock->setObjectName(QStringLiteral("List1Dock"));
+    dock->setObjectName(QStringLiteral("functionListDock"));
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     dock->setTitleBarWidget(new QWidget(dock));
-    list1_ = new QListWidget(dock);
-    list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(list1_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { funEdit_->exec(list1_->viewport()->mapToGlobal(at)); });
-    connect(list1_, &QListWidget::itemChanged, this, [] { Ui().RequestRedraw(); });
-    dock->setWidget(list1_);
+    functionList_ = new QListWidget(dock);
+    functionList_->setObjectName(QStringLiteral("functionList"));
+    functionList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(functionList_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { funEdit_->exec(functionList_->viewport()->mapToGlobal(at)); });
+    connect(functionList_, &QListWidget::itemChanged, this, [] { Ui().RequestRedraw(); });
+    dock->setWidget(functionList_);
     dock->setMaximumWidth(110);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
     // The result box: the reports of the curves' analyses, shown while there are any.

@@ -54,7 +54,7 @@ public:
     QToolBar* Toolbar(int toolbar) const;
     QMenu* PopupMenu() const { return graphEdit_; }
     QMenu* FunctionListMenu() const { return funEdit_; }
-    QListWidget* FunctionList() const { return list1_; }
+    QListWidget* FunctionList() const { return functionList_; }
     QString StatusText() const;
 
 protected:
@@ -95,7 +95,7 @@ private:
     MainCanvas* canvas_ = nullptr;
     QMenu* graphEdit_ = nullptr;
     QMenu* funEdit_ = nullptr;
-    QListWidget* list1_ = nullptr;
+    QListWidget* functionList_ = nullptr;
     class QPlainTextEdit* result_ = nullptr;
     QLabel* status_ = nullptr;
     QToolBar* toolbars_[2] = {nullptr, nullptr};

@@ -28,23 +28,23 @@ const QStringList& CalculatorDialog::Functions() {
 }
 
 void CalculatorDialog::InsertAtCursor(const QString& s) {
-    const int p = std::clamp(SelStart, 0, static_cast<int>(Text1.size()));
-    Text1.insert(p, s);
+    const int p = std::clamp(SelStart, 0, static_cast<int>(Expression.size()));
+    Expression.insert(p, s);
     Focused = true;
     SelStart = p + static_cast<int>(s.size());
 }
 
 void CalculatorDialog::Backspace() {
-    const int p = std::clamp(SelStart, 0, static_cast<int>(Text1.size()));
+    const int p = std::clamp(SelStart, 0, static_cast<int>(Expression.size()));
     if (p == 0) return;
-    Text1.remove(p - 1, 1);
+    Expression.remove(p - 1, 1);
     Focused = true;
     SelStart = p - 1;
 }
 
 bool CalculatorDialog::Calculate() {
     MessagesOn messages;
-    std::string input = Text1.toStdString(), cleaned;
+    std::string input = Expression.toStdString(), cleaned;
     try {
         if (!ExpressionText::CleanExpressionText(input, cleaned)) {
             Ui().MsgBox("Illegal expression exist.", UserInterface::Exclamation, "Error");
@@ -53,13 +53,13 @@ bool CalculatorDialog::Calculate() {
     } catch (const std::exception&) {
         return false;
     }
-    Text1 = QString::fromStdString(cleaned);
-    SelStart = std::min(SelStart, static_cast<int>(Text1.size()));
+    Expression = QString::fromStdString(cleaned);
+    SelStart = std::min(SelStart, static_cast<int>(Expression.size()));
     return true;
 }
 
 void CalculatorDialog::Reset() {
-    Text1.clear();
-    Text2.clear();
+    Expression.clear();
+    Result.clear();
     SelStart = 0;
 }

@@ -10,10 +10,10 @@ public:
     // "abs()" ... "actanh()": the 28 entries of the function list.
     static const QStringList& Functions();
 
-    QString Text1;      // the expression
-    int SelStart = 0;   // the cursor in the expression, in characters
+    QString Expression;
+    int SelStart = 0;      // the cursor in the expression, in characters
     bool Focused = false;  // the expression box took the focus
-    QString Text2;      // "Result"; only Reset changes it
+    QString Result;        // only Reset changes it
 
     // Inserts s at the cursor and puts the cursor after it; a selection is not replaced.
     void InsertAtCursor(const QString& s);

@@ -18,28 +18,28 @@ void Axis2DDialog::Form_Load() {
     const AxisStyle& axis = view.gAxis;
     ScaleType = view.gScaleType;
     if (ScaleType == 3) {
-        Text1 = ShownNumber::Format(view.gScaleRatioX);
-        Text2 = ShownNumber::Format(view.gScaleRatioY);
+        RatioX = ShownNumber::Format(view.gScaleRatioX);
+        RatioY = ShownNumber::Format(view.gScaleRatioY);
     }
-    Check1 = axis.Show;
-    Combo1Text = std::to_string(axis.AxisWidth);
-    Check2 = axis.ShowprimaryGrid;
-    Check3 = axis.ShowSecondaryGrid;
-    Check4 = axis.ShowBackground;
-    Check5 = axis.ShowSecondaryLabel;
-    Check6 = axis.ShowPI;
-    Check7 = axis.ShowShadow;
-    Check8 = axis.BetterFonts;
-    Check9 = doc.view.gShowLegend;
+    ShowAxis = axis.Show;
+    AxisWidth = std::to_string(axis.AxisWidth);
+    ShowPrimaryGrid = axis.ShowprimaryGrid;
+    ShowSecondaryGrid = axis.ShowSecondaryGrid;
+    ShowBackground = axis.ShowBackground;
+    ShowSecondaryTicks = axis.ShowSecondaryLabel;
+    UsePi = axis.ShowPI;
+    ShowShadow = axis.ShowShadow;
+    BetterFonts = axis.BetterFonts;
+    ShowLegend = doc.view.gShowLegend;
     Colour = {axis.AxisColor, axis.PriGridColor, axis.SecGridColor, axis.BackColor, axis.BackColor2};
     SelStyle = axis.BackStyle;
 }
 
-bool Axis2DDialog::Command1_Click() {
+bool Axis2DDialog::Ok() {
     int32_t width = 0;
-    if (!ShownNumber::ReadWhole(Combo1Text, 1, 5, width)) return DialogFields::RefuseIllegalData();
+    if (!ShownNumber::ReadWhole(AxisWidth, 1, 5, width)) return DialogFields::RefuseIllegalData();
     float ratioX = 0, ratioY = 0;
-    if (ScaleType == 3 && !(ReadRatio(Text1, ratioX) && ReadRatio(Text2, ratioY)))
+    if (ScaleType == 3 && !(ReadRatio(RatioX, ratioX) && ReadRatio(RatioY, ratioY)))
         return DialogFields::RefuseIllegalData();
     DocumentContainer& doc = Doc();
     SceneView& view = *doc.sceneView;
@@ -50,17 +50,17 @@ bool Axis2DDialog::Command1_Click() {
         view.gScaleRatioX = ratioX;
         view.gScaleRatioY = ratioY;
     }
-    axis.Show = Check1;
+    axis.Show = ShowAxis;
     axis.AxisColor = Colour[0];
     axis.AxisWidth = width;
-    axis.ShowprimaryGrid = Check2;
-    axis.ShowSecondaryGrid = Check3;
-    axis.ShowBackground = Check4;
-    axis.ShowSecondaryLabel = Check5;
-    axis.ShowPI = Check6;
-    axis.ShowShadow = Check7;
-    axis.BetterFonts = Check8;
-    doc.view.gShowLegend = Check9;
+    axis.ShowprimaryGrid = ShowPrimaryGrid;
+    axis.ShowSecondaryGrid = ShowSecondaryGrid;
+    axis.ShowBackground = ShowBackground;
+    axis.ShowSecondaryLabel = ShowSecondaryTicks;
+    axis.ShowPI = UsePi;
+    axis.ShowShadow = ShowShadow;
+    axis.BetterFonts = BetterFonts;
+    doc.view.gShowLegend = ShowLegend;
     if (SelStyle < 1 || SelStyle > kStyles) SelStyle = 2;
     axis.PriGridColor = Colour[1];
     axis.SecGridColor = Colour[2];
@@ -70,4 +70,4 @@ bool Axis2DDialog::Command1_Click() {
     return true;
 }
 
-void Axis2DDialog::Command2_Click() { Doc().sceneView->gAxisDlgOK = false; }
+void Axis2DDialog::Cancel() { Doc().sceneView->gAxisDlgOK = false; }

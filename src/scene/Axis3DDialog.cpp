@@ -27,12 +27,12 @@ void Axis3DDialog::Form_Load() {
     if (ScaleType == 3)
         Ratio = {ShownNumber::Format(view.gScaleRatioX), ShownNumber::Format(view.gScaleRatioY),
                  ShownNumber::Format(view.gScaleRatioZ)};
-    Check1 = axis.Show;
+    ShowAxis = axis.Show;
     AxisStyle = axis.AxisStyle == 2 ? 2 : 1;
     PanelShown = {axis.ShowXYPanel, axis.ShowXZPanel, axis.ShowYZPanel};
     GridShown = {axis.ShowXYXGrid, axis.ShowXYYGrid, axis.ShowXZXGrid,
                  axis.ShowXZZGrid, axis.ShowYZYGrid, axis.ShowYZZGrid};
-    Check11 = doc.view.gShowLegend;
+    ShowLegend = doc.view.gShowLegend;
     PanelColour = {axis.XYPanelColor, axis.XZPanelColor, axis.YZPanelColor};
     GridColour = {axis.XYGridColor, axis.XZGridColor, axis.YZGridColor};
     Intervals = {std::to_string(axis.LabelNumX), std::to_string(axis.LabelNumY), std::to_string(axis.LabelNumZ)};
@@ -42,13 +42,13 @@ void Axis3DDialog::Form_Load() {
                      DialogFields::PositionOf(axis.YZPanelMaterial, Materials())};
 }
 
-bool Axis3DDialog::Command1_Click() {
+bool Axis3DDialog::Ok() {
     std::array<float, 3> ratios{};
     if (ScaleType == 3)
         for (size_t i = 0; i < Ratio.size(); ++i)
             if (!ShownNumber::ReadSingle(Ratio[i], ratios[i]) || ratios[i] <= 0)
                 return DialogFields::RefuseIllegalData();
-    const bool panelStyle = Check1 && AxisStyle == 1;
+    const bool panelStyle = ShowAxis && AxisStyle == 1;
     std::array<int32_t, 3> counts{};
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     if (panelStyle)
@@ -60,7 +60,7 @@ bool Axis3DDialog::Command1_Click() {
     SceneView& view = *doc.sceneView;
     ::AxisStyle& axis = view.gAxis;
     view.gAxisDlgOK = true;
-    axis.Show = Check1;
+    axis.Show = ShowAxis;
     axis.XYPanelColor = PanelColour[0];
     axis.XZPanelColor = PanelColour[1];
     axis.YZPanelColor = PanelColour[2];
@@ -74,7 +74,7 @@ bool Axis3DDialog::Command1_Click() {
         view.gScaleRatioY = ratios[1];
         view.gScaleRatioZ = ratios[2];
     }
-    doc.view.gShowLegend = Check11;
+    doc.view.gShowLegend = ShowLegend;
     if (!panelStyle) return true;
     axis.ShowXYPanel = PanelShown[0];
     axis.ShowXZPanel = PanelShown[1];
@@ -97,4 +97,4 @@ bool Axis3DDialog::Command1_Click() {
     return true;
 }
 
-void Axis3DDialog::Command2_Click() { Doc().sceneView->gAxisDlgOK = false; }
+void Axis3DDialog::Cancel() { Doc().sceneView->gAxisDlgOK = false; }

@@ -13,11 +13,11 @@ public:
     // "Artdeco" ... "Winter": materials 1 to 13.
     static const std::vector<std::string>& Materials();
 
-    bool Check1 = false;                                  // " Show Axis"
+    bool ShowAxis = false;                                // " Show Axis"
     int32_t AxisStyle = 1;                                // "Panel Style", "Line Style"
     int32_t ScaleType = 1;                                // "Square", "Equal", "Custom"
     std::array<std::string, 3> Ratio = {"1", "1", "1"};   // custom ratio x : y : z
-    bool Check11 = false;                                 // "Show Legend"
+    bool ShowLegend = false;                              // "Show Legend"
     // Per panel XY, XZ, YZ: shown, colour, material list position (-1: none).
     std::array<bool, 3> PanelShown{};
     std::array<int32_t, 3> PanelColour{};
@@ -33,7 +33,7 @@ public:
     // Checks the ratios (with "Custom") and, when they are taken, the interval counts; on a bad one
     // shows "Illegal data exist." and returns false with nothing written. Otherwise writes and sets
     // gAxisDlgOK.
-    bool Command1_Click();
+    bool Ok();
     // Writes nothing; gAxisDlgOK becomes false.
-    void Command2_Click();
+    void Cancel();
 };

@@ -23,22 +23,22 @@ std::array<float*, 16> Fields(Lighting& light) {
 
 void LightDialog::Form_Load() {
     Lighting& light = Doc().sceneView->gLight;
-    Check1 = light.Enabled;
-    Check2 = light.TwoSides != 0;
-    Check3 = light.GlobalAmbient != 0;
+    Enabled = light.Enabled;
+    TwoSides = light.TwoSides != 0;
+    GlobalAmbient = light.GlobalAmbient != 0;
     const auto fields = Fields(light);
-    for (size_t i = 0; i < Text.size(); ++i) Text[i] = ShownNumber::Format(*fields[i]);
+    for (size_t i = 0; i < Values.size(); ++i) Values[i] = ShownNumber::Format(*fields[i]);
 }
 
-bool LightDialog::Command1_Click() {
-    std::array<float, 16> values{};
-    for (size_t i = 0; i < Text.size(); ++i)
-        if (!ShownNumber::ReadSingle(Text[i], values[i])) return DialogFields::RefuseIllegalData();
+bool LightDialog::Ok() {
+    std::array<float, 16> numbers{};
+    for (size_t i = 0; i < Values.size(); ++i)
+        if (!ShownNumber::ReadSingle(Values[i], numbers[i])) return DialogFields::RefuseIllegalData();
     Lighting& light = Doc().sceneView->gLight;
-    light.Enabled = Check1;
-    light.TwoSides = Check2 ? 1 : 0;
-    light.GlobalAmbient = Check3 ? 1 : 0;
+    light.Enabled = Enabled;
+    light.TwoSides = TwoSides ? 1 : 0;
+    light.GlobalAmbient = GlobalAmbient ? 1 : 0;
     const auto fields = Fields(light);
-    for (size_t i = 0; i < values.size(); ++i) *fields[i] = values[i];
+    for (size_t i = 0; i < numbers.size(); ++i) *fields[i] = numbers[i];
     return true;
 }

@@ -7,14 +7,14 @@
 
 class LightDialog {
 public:
-    bool Check1 = true;  // " Lighting"
-    bool Check2 = true;  // " Two sides"
-    bool Check3 = true;  // "Global ambient light"
+    bool Enabled = true;        // " Lighting"
+    bool TwoSides = true;       // " Two sides"
+    bool GlobalAmbient = true;  // "Global ambient light"
     // Position x, y, z, w; then diffuse, ambient and specular colour, each r, g, b, a.
-    std::array<std::string, 16> Text;
+    std::array<std::string, 16> Values;
 
     void Form_Load();
     // Checks every box first and applies nothing when one is not a number ("Illegal data exist."):
     // false, the dialog stays open. True when the values were applied.
-    bool Command1_Click();
+    bool Ok();
 };

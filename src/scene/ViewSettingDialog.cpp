@@ -18,20 +18,20 @@ std::array<float*, 6> Intervals(SceneView& view) {
 void ViewSettingDialog::Form_Load() {
     SceneView& view = *Doc().sceneView;
     const auto intervals = Intervals(view);
-    for (size_t i = 0; i < Text.size(); ++i) Text[i] = ShownNumber::Format(*intervals[i]);
+    for (size_t i = 0; i < Bounds.size(); ++i) Bounds[i] = ShownNumber::Format(*intervals[i]);
     Projection = view.gView.ProjectType == 1 || view.gView.ProjectType == 2 ? view.gView.ProjectType : 0;
 }
 
-bool ViewSettingDialog::Command1_Click() {
+bool ViewSettingDialog::Ok() {
     std::array<float, 6> values{};
-    for (size_t i = 0; i < Text.size(); ++i) {
-        std::string input = Text[i], cleaned;
+    for (size_t i = 0; i < Bounds.size(); ++i) {
+        std::string input = Bounds[i], cleaned;
         if (ExpressionText::CleanNumberText(input, cleaned) && ShownNumber::ReadSingle(cleaned, values[i])) {
-            Text[i] = cleaned;
+            Bounds[i] = cleaned;
             continue;
         }
         // The cleaner refuses the "+" of an exponent the box itself shows ("1E+07").
-        if (ShownNumber::ReadSingle(Text[i], values[i])) continue;
+        if (ShownNumber::ReadSingle(Bounds[i], values[i])) continue;
         return DialogFields::RefuseIllegalData();
     }
     SceneView& view = *Doc().sceneView;

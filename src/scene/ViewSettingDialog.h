@@ -8,11 +8,11 @@
 
 class ViewSettingDialog {
 public:
-    int32_t Projection = 1;           // the option on: 1 "Ortho", 2 "Perspective", 0 none
-    std::array<std::string, 6> Text;  // "Min x", "Max x", "Min y", "Max y", "Min z", "Max z"
+    int32_t Projection = 1;             // the option on: 1 "Ortho", 2 "Perspective", 0 none
+    std::array<std::string, 6> Bounds;  // "Min x", "Max x", "Min y", "Max y", "Min z", "Max z"
 
     void Form_Load();
     // Checks every box first and applies nothing when one is bad ("Illegal data exist."): false, the
     // dialog stays open. True when the values were applied.
-    bool Command1_Click();
+    bool Ok();
 };

@@ -18,22 +18,22 @@ bool TextDialog::Editing() const {
 }
 
 void TextDialog::Form_Load() {
-    Combo1.clear();
-    for (int size = 1; size <= 10; ++size) Combo1.push_back(std::to_string(size));
-    Combo1Index = 2;
-    Text1.clear();
+    FontSizes.clear();
+    for (int size = 1; size <= 10; ++size) FontSizes.push_back(std::to_string(size));
+    FontSizeIndex = 2;
+    Content.clear();
     SwatchColour = 0;
     const DocumentContainer& doc = Doc();
     if (!Editing() || !doc.gTexts.Contains(doc.gEditID)) return;
     const auto text = doc.gTexts.Item(doc.gEditID);
-    Text1 = text->Content;
-    Combo1Index = text->FontSize >= 1 && text->FontSize <= 10 ? text->FontSize - 1 : -1;
+    Content = text->Content;
+    FontSizeIndex = text->FontSize >= 1 && text->FontSize <= 10 ? text->FontSize - 1 : -1;
     SwatchColour = text->ForeColor;
 }
 
-bool TextDialog::Command1_Click() {
-    TextContent = std::string(FieldCursor::Trim(Text1));
-    TextSize = static_cast<int16_t>(Combo1Index + 1);
+bool TextDialog::Ok() {
+    TextContent = std::string(FieldCursor::Trim(Content));
+    TextSize = static_cast<int16_t>(FontSizeIndex + 1);
     TextColor = SwatchColour;
     if (!Editing()) return true;
     DocumentContainer& doc = Doc();
@@ -61,7 +61,7 @@ bool TextDialog::Command1_Click() {
     return true;
 }
 
-void TextDialog::Command2_Click() {
+void TextDialog::Cancel() {
     Doc().gEditMode = 0;
     TextContent.clear();
     TextSize = 0;

@@ -9,9 +9,9 @@
 class TextDialog {
 public:
     // Controls.
-    std::string Text1;                // the content box
-    std::vector<std::string> Combo1;  // "1" to "10"
-    int32_t Combo1Index = -1;         // the chosen entry
+    std::string Content;                 // the content box
+    std::vector<std::string> FontSizes;  // "1" to "10"
+    int32_t FontSizeIndex = -1;          // the chosen entry
     int32_t SwatchColour = 0;         // &HBBGGRR
 
     // Published by OK; a fresh dialog, and a cancelled one, holds an empty text, 0 and 0.
@@ -25,9 +25,9 @@ public:
     // Publishes the values and writes them into the edited text, recording one undo snapshot when
     // that changed it. False when the dialog stays open: the edited text is gone, which the user is
     // told.
-    bool Command1_Click();
+    bool Ok();
     // Leaves the edit protocol and forgets the published values.
-    void Command2_Click();
+    void Cancel();
 
 private:
     bool Editing() const;

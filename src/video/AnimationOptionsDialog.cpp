@@ -15,14 +15,14 @@ bool Note(const char* text) {
 }  // namespace
 
 void AnimationOptionsDialog::Form_Load() {
-    text1 = std::to_string(Doc().gFrameNum);
-    Text2 = std::to_string(Doc().gFrameRate);
+    Frames = std::to_string(Doc().gFrameNum);
+    Speed = std::to_string(Doc().gFrameRate);
 }
 
-bool AnimationOptionsDialog::Command1_Click() {
-    const double frames = ShownNumber::LeadingNumber(text1);
+bool AnimationOptionsDialog::Ok() {
+    const double frames = ShownNumber::LeadingNumber(Frames);
     if (frames < 1) return Note("The number of frames must large than 1.");
-    const double rate = ShownNumber::LeadingNumber(Text2);
+    const double rate = ShownNumber::LeadingNumber(Speed);
     if (rate < 1) return Note("The speed of animation must large than 1 frame per second.");
     const int32_t frameNum = VbMath::CLng(frames);
     const int32_t frameRate = VbMath::CLng(rate);

@@ -5,10 +5,10 @@
 
 class AnimationOptionsDialog {
 public:
-    std::string text1;  // "The Number Of Frames"
-    std::string Text2;  // "The Speed Of Animation (frames/second)"
+    std::string Frames;  // "The Number Of Frames"
+    std::string Speed;   // "The Speed Of Animation (frames/second)"
 
     void Form_Load();
     // Checks both boxes and stores gFrameNum and gFrameRate; false, storing nothing, after a message.
-    bool Command1_Click();
+    bool Ok();
 };

@@ -47,36 +47,37 @@ AviExportDialog::~AviExportDialog() {
     frames_.DeleteWritten();
 }
 
-void AviExportDialog::Command1_Click() {
-    if (List1Index >= 0 && List1Index < int32_t(List1.size())) List2.push_back(List1[size_t(List1Index)]);
+void AviExportDialog::Select() {
+    if (AnimationFrameIndex >= 0 && AnimationFrameIndex < int32_t(AnimationFrames.size()))
+        SelectedFrames.push_back(AnimationFrames[size_t(AnimationFrameIndex)]);
 }
 
-void AviExportDialog::Command2_Click() {
-    for (size_t n = 1; n <= List1.size(); ++n) List2.push_back(std::to_string(n));
+void AviExportDialog::SelectAll() {
+    for (size_t n = 1; n <= AnimationFrames.size(); ++n) SelectedFrames.push_back(std::to_string(n));
 }
 
-void AviExportDialog::Command3_Click() {
-    if (List2Index < 0 || List2Index >= int32_t(List2.size())) return;
-    List2.erase(List2.begin() + List2Index);
-    List2Index = std::min<int32_t>(List2Index, int32_t(List2.size()) - 1);
+void AviExportDialog::Delete() {
+    if (SelectedFrameIndex < 0 || SelectedFrameIndex >= int32_t(SelectedFrames.size())) return;
+    SelectedFrames.erase(SelectedFrames.begin() + SelectedFrameIndex);
+    SelectedFrameIndex = std::min<int32_t>(SelectedFrameIndex, int32_t(SelectedFrames.size()) - 1);
 }
 
-void AviExportDialog::Command4_Click() {
+void AviExportDialog::GenerateFrames() {
     if (!generator_) return;
     generator_->Stop();
     frames_.DeleteWritten();
-    List1.clear();
-    List2.clear();
-    List1Index = List2Index = -1;
+    AnimationFrames.clear();
+    SelectedFrames.clear();
+    AnimationFrameIndex = SelectedFrameIndex = -1;
     generator_->Start(frames_, [this](int32_t n) {
-        List1.push_back(std::to_string(n));
+        AnimationFrames.push_back(std::to_string(n));
         if (FramesChanged) FramesChanged();
     });
 }
 
-bool AviExportDialog::Command5_Click(const ChooseCompression& choose) {
-    if (List1.empty()) return Refuse("Generate animation frames first.");
-    if (List2.empty()) return Refuse("Select some frames first.");
+bool AviExportDialog::SaveAnimation(const ChooseCompression& choose) {
+    if (AnimationFrames.empty()) return Refuse("Generate animation frames first.");
+    if (SelectedFrames.empty()) return Refuse("Select some frames first.");
     FileDialogOptions dialog;
     dialog.DefaultExt = "avi";
     dialog.DlgTitle = "Choose a filename to save AVI to...";
@@ -100,11 +101,11 @@ bool AviExportDialog::WriteVideo(const std::string& fileName, const ChooseCompre
     }
     lastOptions_ = options;
     AviWriter writer;
-    if (!writer.Open(fileName, first.Width(), first.Height(), RateOf(Text1), options)) return false;
+    if (!writer.Open(fileName, first.Width(), first.Height(), RateOf(Speed), options)) return false;
     BitmapFile frame;
-    for (size_t i = 0; i < List2.size(); ++i) {
-        List2Index = int32_t(i);
-        const int32_t n = FrameOf(List2[i]);
+    for (size_t i = 0; i < SelectedFrames.size(); ++i) {
+        SelectedFrameIndex = int32_t(i);
+        const int32_t n = FrameOf(SelectedFrames[i]);
         if (n == 0 || n > frames_.count() || !frame.CreateFromFile(frames_.Path(n)) || !SameFormat(frame, first) ||
             !writer.Write(frame.PointerToBits()))
             return false;

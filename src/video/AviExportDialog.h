@@ -25,26 +25,26 @@ public:
     AviExportDialog(const AviExportDialog&) = delete;
     AviExportDialog& operator=(const AviExportDialog&) = delete;
 
-    std::vector<std::string> List1;  // "Animation Frames": the frame numbers taken
-    int32_t List1Index = -1;         // the current entry; -1 for none
-    std::vector<std::string> List2;  // "Selected Frames": the video's frames in order
-    int32_t List2Index = -1;
-    std::string Text1 = "5";  // "Speed", frames a second
+    std::vector<std::string> AnimationFrames;  // the frame numbers taken
+    int32_t AnimationFrameIndex = -1;          // the current entry; -1 for none
+    std::vector<std::string> SelectedFrames;   // the video's frames in order
+    int32_t SelectedFrameIndex = -1;
+    std::string Speed = "5";                   // frames a second
 
-    // Called after a tick of the frame timer added a frame to List1.
+    // Called after a tick of the frame timer added a frame to AnimationFrames.
     std::function<void()> FramesChanged;
 
     // ">": the current frame appended to the chosen ones (nothing without a current frame).
-    void Command1_Click();
+    void Select();
     // ">>": every frame appended, in order.
-    void Command2_Click();
+    void SelectAll();
     // "Del": the current chosen frame removed.
-    void Command3_Click();
+    void Delete();
     // "Generate Frames": drops the frames taken before and takes gFrameNum new ones on the timer.
-    void Command4_Click();
+    void GenerateFrames();
     // "Save Animation": asks for the file and the compression and writes the chosen frames; true
     // when the video was written. Every failure is told and leaves no file.
-    bool Command5_Click(const ChooseCompression& choose);
+    bool SaveAnimation(const ChooseCompression& choose);
 
     FrameStore& Frames() { return frames_; }
 

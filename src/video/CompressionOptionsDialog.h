@@ -11,17 +11,17 @@
 
 class CompressionOptionsDialog {
 public:
-    std::vector<VideoEncoders::Offer> Combo1;  // "Compressor:"
-    int32_t Combo1Index = 0;
-    bool Check1 = false;  // "Key Frame Every"
-    std::string Text1 = "15";
-    bool Check2 = false;  // "Data Rate"
-    std::string Text2 = "300";
+    std::vector<VideoEncoders::Offer> Compressors;  // "Compressor:"
+    int32_t CompressorIndex = 0;
+    bool UseKeyFrames = false;  // "Key Frame Every"
+    std::string KeyFrameEvery = "15";
+    bool LimitDataRate = false;  // "Data Rate" (KB/sec)
+    std::string DataRate = "300";
 
     // Lists the encoders for frames of width x height and shows the options last chosen.
     void Form_Load(int32_t width, int32_t height, const CompressionOptions& last);
     // Checks the ticked boxes (whole numbers from 1); false after "Illegal data exist.".
-    bool Command1_Click();
+    bool Ok();
     // What OK chose.
     const CompressionOptions& Chosen() const { return chosen_; }
 

@@ -15,11 +15,11 @@ TEST(CalculatorFormTest, KeypadListAndButtonsComposeAndCleanTheExpression) {
     Show(form);
     Screenshot(form, "expression-calculator");
     EXPECT_EQ(form.windowTitle(), "Expression Calculator");
-    auto& expression = Find<QLineEdit>(form, "Text1");
+    auto& expression = Find<QLineEdit>(form, "expression");
     for (const char* key : {"Command2", "Command15", "Command11", "Command5"}) Click(form, key);
     EXPECT_EQ(expression.text(), "2*.5");
     expression.setCursorPosition(2);
-    auto& functions = Find<QListWidget>(form, "List1");
+    auto& functions = Find<QListWidget>(form, "functions");
     EXPECT_EQ(functions.count(), 28);
     functions.setCurrentRow(6);
     Click(form, "Command17");
@@ -39,10 +39,10 @@ TEST(CalculatorFormTest, KeypadListAndButtonsComposeAndCleanTheExpression) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].prompt, "Illegal expression exist.");
 
-    Find<QLineEdit>(form, "Text2").setText("r");
+    Find<QLineEdit>(form, "result").setText("r");
     Click(form, "Command19");
     EXPECT_TRUE(expression.text().isEmpty());
-    EXPECT_TRUE(Find<QLineEdit>(form, "Text2").text().isEmpty());
+    EXPECT_TRUE(Find<QLineEdit>(form, "result").text().isEmpty());
     Click(form, "Command20");
     EXPECT_FALSE(form.isVisible());
 }

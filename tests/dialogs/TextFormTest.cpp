@@ -68,7 +68,7 @@ TEST(TextFormFocus, TypingStartsInTheContentBox) {
         Click(*form, "Command1");
     });
     const bool ok = TextForm(nullptr).Show(dialog);
-    ASSERT_EQ(focused, "Text1");
+    ASSERT_EQ(focused, "content");
     EXPECT_TRUE(ok);
     EXPECT_EQ(dialog.TextContent, "5 apples");
     EXPECT_EQ(dialog.TextSize, 3);

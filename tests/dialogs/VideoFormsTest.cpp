@@ -57,13 +57,13 @@ TEST(VideoFormsTest, AnimationOptionsStoresFramesAndSpeed) {
     Show(form);
     Screenshot(form, "animation-options");
     EXPECT_EQ(form.windowTitle(), "Animation Options");
-    EXPECT_EQ(TextOf(form, "text1"), "10");
-    SetText(form, "text1", "0.6");
+    EXPECT_EQ(TextOf(form, "frames"), "10");
+    SetText(form, "frames", "0.6");
     EXPECT_FALSE(PressOk(form));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].prompt, "The number of frames must large than 1.");
-    SetText(form, "text1", "4");
-    SetText(form, "Text2", "25");
+    SetText(form, "frames", "4");
+    SetText(form, "speed", "25");
     ASSERT_TRUE(PressOk(form));
     EXPECT_EQ(Doc().gFrameNum, 4);
     EXPECT_EQ(Doc().gFrameRate, 25);
@@ -78,20 +78,20 @@ TEST(VideoFormsTest, TheExportFormTakesChoosesAndWritesFrames) {
     QPointer<AviExportForm> form = new AviExportForm(&generator);
     Show(*form);
     EXPECT_EQ(form->windowTitle(), "Save Animation As AVI File");
-    EXPECT_EQ(TextOf(*form, "Text1"), "5");
+    EXPECT_EQ(TextOf(*form, "speed"), "5");
 
     Click(*form, "Command4");  // Generate Frames: the ticks of the timer fill the list
     EXPECT_TRUE(generator.Running());
     for (int tick = 0; tick < 3; ++tick) generator.Tick();
-    EXPECT_EQ(Entries(*form, "List1"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(Entries(*form, "animationFrames"), (QStringList{"1", "2", "3"}));
     Click(*form, "Command1");  // no current frame: nothing
-    EXPECT_TRUE(Entries(*form, "List2").isEmpty());
-    Find<QListWidget>(*form, "List1").setCurrentRow(2);
+    EXPECT_TRUE(Entries(*form, "selectedFrames").isEmpty());
+    Find<QListWidget>(*form, "animationFrames").setCurrentRow(2);
     Click(*form, "Command1");
     Click(*form, "Command2");
-    Find<QListWidget>(*form, "List2").setCurrentRow(2);
+    Find<QListWidget>(*form, "selectedFrames").setCurrentRow(2);
     Click(*form, "Command3");
-    EXPECT_EQ(Entries(*form, "List2"), (QStringList{"3", "1", "3"}));
+    EXPECT_EQ(Entries(*form, "selectedFrames"), (QStringList{"3", "1", "3"}));
     Screenshot(*form, "avi-export");
 
     const QString file = folder.filePath("clip.avi");
@@ -99,15 +99,15 @@ TEST(VideoFormsTest, TheExportFormTakesChoosesAndWritesFrames) {
     QStringList offered;
     OnNextModal([&](QDialog& compression) {
         EXPECT_EQ(compression.windowTitle(), "Compression Options");
-        auto& encoders = Find<QComboBox>(compression, "Combo1");
+        auto& encoders = Find<QComboBox>(compression, "compressor");
         for (int i = 0; i < encoders.count(); ++i) offered << encoders.itemText(i);
         encoders.setCurrentIndex(encoders.findText("Motion JPEG"));
-        Click(compression, "Check1");
-        SetText(compression, "Text1", "2");
+        Click(compression, "useKeyFrames");
+        SetText(compression, "keyFrameEvery", "2");
         Screenshot(compression, "compression-options");
         Click(compression, "Command1");
     });
-    SetText(*form, "Text1", "15");
+    SetText(*form, "speed", "15");
     Click(*form, "Command5");
     ASSERT_GE(offered.size(), 3);
     EXPECT_EQ(offered[0], "Full Frames (Uncompressed)");

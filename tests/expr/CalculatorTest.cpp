@@ -23,26 +23,26 @@ TEST_F(CalculatorTest, TheFunctionListHasTwentyEightEntries) {
 }
 
 TEST_F(CalculatorTest, InsertPutsTheTextAtTheCursorAndTheCursorAfterIt) {
-    calculator_.Text1 = "2*x";
+    calculator_.Expression = "2*x";
     calculator_.SelStart = 2;
     calculator_.InsertAtCursor("sin()");
-    EXPECT_EQ(calculator_.Text1, "2*sin()x");
+    EXPECT_EQ(calculator_.Expression, "2*sin()x");
     EXPECT_EQ(calculator_.SelStart, 7);
     EXPECT_TRUE(calculator_.Focused);
     calculator_.InsertAtCursor("");
-    EXPECT_EQ(calculator_.Text1, "2*sin()x");
+    EXPECT_EQ(calculator_.Expression, "2*sin()x");
 }
 
 TEST_F(CalculatorTest, BackspaceDeletesTheCharacterBeforeTheCursor) {
-    calculator_.Text1 = "12+3";
+    calculator_.Expression = "12+3";
     calculator_.SelStart = 3;
     calculator_.Backspace();
-    EXPECT_EQ(calculator_.Text1, "123");
+    EXPECT_EQ(calculator_.Expression, "123");
     EXPECT_EQ(calculator_.SelStart, 2);
     calculator_.SelStart = 0;
     calculator_.Focused = false;
     calculator_.Backspace();
-    EXPECT_EQ(calculator_.Text1, "123");
+    EXPECT_EQ(calculator_.Expression, "123");
     EXPECT_FALSE(calculator_.Focused);
 }
 
@@ -53,28 +53,28 @@ TEST_F(CalculatorTest, CalculateCleansTheExpression) {
     };
     for (const Case c : {Case{"", "0"}, Case{" ", "0"}, Case{"1,5", "1.5"}, Case{"sin( x ) + 2", "sin(x)+2"}}) {
         SCOPED_TRACE(c.typed);
-        calculator_.Text1 = c.typed;
+        calculator_.Expression = c.typed;
         EXPECT_TRUE(calculator_.Calculate());
-        EXPECT_EQ(calculator_.Text1, c.cleaned);
+        EXPECT_EQ(calculator_.Expression, c.cleaned);
     }
     EXPECT_TRUE(ui_.messages.empty());
     EXPECT_FALSE(Doc().gShowErr);
 }
 
 TEST_F(CalculatorTest, ARefusedCharacterLeavesTheExpressionAsTyped) {
-    calculator_.Text1 = "2#x";
-    calculator_.Text2 = "kept";
+    calculator_.Expression = "2#x";
+    calculator_.Result = "kept";
     EXPECT_FALSE(calculator_.Calculate());
-    EXPECT_EQ(calculator_.Text1, "2#x");
-    EXPECT_EQ(calculator_.Text2, "kept");
+    EXPECT_EQ(calculator_.Expression, "2#x");
+    EXPECT_EQ(calculator_.Result, "kept");
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].prompt, "Illegal expression exist.");
     EXPECT_EQ(ui_.messages[0].title, "Error");
     EXPECT_EQ(ui_.messages[0].style, UserInterface::Exclamation);
     EXPECT_FALSE(Doc().gShowErr);
     calculator_.Reset();
-    EXPECT_TRUE(calculator_.Text1.isEmpty());
-    EXPECT_TRUE(calculator_.Text2.isEmpty());
+    EXPECT_TRUE(calculator_.Expression.isEmpty());
+    EXPECT_TRUE(calculator_.Result.isEmpty());
 }
 
 }  // namespace

@@ -33,16 +33,16 @@ TEST_F(ViewDialogsTest, ViewSettingShowsAndAppliesTheIntervals) {
     View().gMinX = -2.5f;
     ViewSettingDialog dialog;
     dialog.Form_Load();
-    EXPECT_EQ(dialog.Text[0], "-2.5");
-    EXPECT_EQ(dialog.Text[5], "500");
+    EXPECT_EQ(dialog.Bounds[0], "-2.5");
+    EXPECT_EQ(dialog.Bounds[5], "500");
     EXPECT_EQ(dialog.Projection, 1);
-    dialog.Text[1] = "1,5";
-    dialog.Text[4] = " -7 ";
+    dialog.Bounds[1] = "1,5";
+    dialog.Bounds[4] = " -7 ";
     dialog.Projection = 2;
-    ASSERT_TRUE(dialog.Command1_Click());
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_FLOAT_EQ(View().gMaxX, 1.5f);
     EXPECT_FLOAT_EQ(View().gMinZ, -7);
-    EXPECT_EQ(dialog.Text[1], "1.5");
+    EXPECT_EQ(dialog.Bounds[1], "1.5");
     EXPECT_EQ(View().gView.ProjectType, 2);
 }
 
@@ -50,8 +50,8 @@ TEST_F(ViewDialogsTest, ViewSettingTakesBackTheExponentFormItShows) {
     View().gMaxY = 1e8f;
     ViewSettingDialog dialog;
     dialog.Form_Load();
-    EXPECT_EQ(dialog.Text[3], "1E+08");
-    ASSERT_TRUE(dialog.Command1_Click());
+    EXPECT_EQ(dialog.Bounds[3], "1E+08");
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_FLOAT_EQ(View().gMaxY, 1e8f);
     EXPECT_TRUE(ui_.messages.empty());
 }
@@ -62,9 +62,9 @@ TEST_F(ViewDialogsTest, ViewSettingValidatesBeforeApplyingAnything) {
         ViewSettingDialog dialog;
         dialog.Form_Load();
         dialog.Projection = 2;
-        dialog.Text[0] = bad;
-        dialog.Text[3] = "9";
-        EXPECT_FALSE(dialog.Command1_Click());
+        dialog.Bounds[0] = bad;
+        dialog.Bounds[3] = "9";
+        EXPECT_FALSE(dialog.Ok());
         ExpectOneIllegalData();
         EXPECT_EQ(View().gView.ProjectType, 1);
         EXPECT_FLOAT_EQ(View().gMaxY, 500);
@@ -74,15 +74,15 @@ TEST_F(ViewDialogsTest, ViewSettingValidatesBeforeApplyingAnything) {
 TEST_F(ViewDialogsTest, LightShowsAndAppliesEveryField) {
     LightDialog dialog;
     dialog.Form_Load();
-    EXPECT_TRUE(dialog.Check1);
-    EXPECT_EQ(dialog.Text[0], "100");
-    EXPECT_EQ(dialog.Text[3], "1");
-    dialog.Check1 = false;
-    dialog.Check2 = false;
-    dialog.Text[3] = "0";
-    dialog.Text[5] = "0.25";
-    dialog.Text[15] = "2";
-    ASSERT_TRUE(dialog.Command1_Click());
+    EXPECT_TRUE(dialog.Enabled);
+    EXPECT_EQ(dialog.Values[0], "100");
+    EXPECT_EQ(dialog.Values[3], "1");
+    dialog.Enabled = false;
+    dialog.TwoSides = false;
+    dialog.Values[3] = "0";
+    dialog.Values[5] = "0.25";
+    dialog.Values[15] = "2";
+    ASSERT_TRUE(dialog.Ok());
     const Lighting& light = View().gLight;
     EXPECT_FALSE(light.Enabled);
     EXPECT_EQ(light.TwoSides, 0);
@@ -95,9 +95,9 @@ TEST_F(ViewDialogsTest, LightShowsAndAppliesEveryField) {
 TEST_F(ViewDialogsTest, LightRefusesABoxThatIsNoNumber) {
     LightDialog dialog;
     dialog.Form_Load();
-    dialog.Check1 = false;
-    dialog.Text[7] = "red";
-    EXPECT_FALSE(dialog.Command1_Click());
+    dialog.Enabled = false;
+    dialog.Values[7] = "red";
+    EXPECT_FALSE(dialog.Ok());
     ExpectOneIllegalData();
     EXPECT_TRUE(View().gLight.Enabled);
 }
@@ -108,15 +108,15 @@ TEST_F(ViewDialogsTest, Axis2DWritesEveryChoiceOnOkOnly) {
     EXPECT_EQ(dialog.SelStyle, 2);
     EXPECT_FALSE(dialog.RatiosEnabled());
     dialog.ScaleType = 3;
-    dialog.Text1 = "2";
-    dialog.Text2 = "0,5";
-    dialog.Combo1Text = "4.5";
+    dialog.RatioX = "2";
+    dialog.RatioY = "0,5";
+    dialog.AxisWidth = "4.5";
     dialog.Colour[1] = 0xFF;
     dialog.SelStyle = 7;
-    dialog.Check9 = false;
-    dialog.Command2_Click();
+    dialog.ShowLegend = false;
+    dialog.Cancel();
     EXPECT_EQ(View().gScaleType, 1);
-    ASSERT_TRUE(dialog.Command1_Click());
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_TRUE(View().gAxisDlgOK);
     EXPECT_EQ(View().gScaleType, 3);
     EXPECT_FLOAT_EQ(View().gScaleRatioY, 0.5f);
@@ -127,8 +127,8 @@ TEST_F(ViewDialogsTest, Axis2DWritesEveryChoiceOnOkOnly) {
 
     Axis2DDialog again;
     again.Form_Load();
-    EXPECT_EQ(again.Text1, "2");
-    EXPECT_EQ(again.Text2, "0.5");
+    EXPECT_EQ(again.RatioX, "2");
+    EXPECT_EQ(again.RatioY, "0.5");
     EXPECT_TRUE(again.RatiosEnabled());
 }
 
@@ -143,11 +143,11 @@ TEST_F(ViewDialogsTest, Axis2DRefusesBadWidthsAndRatios) {
         SCOPED_TRACE(c.width + std::string(" ") + c.ratio);
         Axis2DDialog dialog;
         dialog.Form_Load();
-        dialog.Combo1Text = c.width;
+        dialog.AxisWidth = c.width;
         dialog.ScaleType = c.scale;
-        dialog.Text1 = c.ratio;
-        dialog.Check1 = false;
-        EXPECT_FALSE(dialog.Command1_Click());
+        dialog.RatioX = c.ratio;
+        dialog.ShowAxis = false;
+        EXPECT_FALSE(dialog.Ok());
         ExpectOneIllegalData();
         EXPECT_TRUE(View().gAxis.Show);
         EXPECT_FALSE(View().gAxisDlgOK);
@@ -155,8 +155,8 @@ TEST_F(ViewDialogsTest, Axis2DRefusesBadWidthsAndRatios) {
     // A ratio box is not read without "Custom".
     Axis2DDialog dialog;
     dialog.Form_Load();
-    dialog.Text1 = "junk";
-    EXPECT_TRUE(dialog.Command1_Click());
+    dialog.RatioX = "junk";
+    EXPECT_TRUE(dialog.Ok());
 }
 
 TEST_F(ViewDialogsTest, Axis3DTakesPanelChoicesOnlyInPanelStyleWithTheAxesShown) {
@@ -172,7 +172,7 @@ TEST_F(ViewDialogsTest, Axis3DTakesPanelChoicesOnlyInPanelStyleWithTheAxesShown)
         dialog.Titles[2] = "";
         dialog.PanelMaterial[2] = 12;
         dialog.PanelColour[1] = 0xFF;
-        ASSERT_TRUE(dialog.Command1_Click());
+        ASSERT_TRUE(dialog.Ok());
         const AxisStyle& axis = View().gAxis;
         EXPECT_EQ(axis.AxisStyle, lineStyle ? 2 : 1);
         // Colours are kept in either style.
@@ -187,9 +187,9 @@ TEST_F(ViewDialogsTest, Axis3DTakesPanelChoicesOnlyInPanelStyleWithTheAxesShown)
 TEST_F(ViewDialogsTest, Axis3DCancelKeepsTheShownSwitchAndColours) {
     Axis3DDialog dialog;
     dialog.Form_Load();
-    dialog.Check1 = false;
+    dialog.ShowAxis = false;
     dialog.GridColour[0] = 0xFF;
-    dialog.Command2_Click();
+    dialog.Cancel();
     EXPECT_TRUE(View().gAxis.Show);
     EXPECT_EQ(View().gAxis.XYGridColor, AxisStyle::kPanelGridColor);
     EXPECT_FALSE(View().gAxisDlgOK);
@@ -199,17 +199,17 @@ TEST_F(ViewDialogsTest, Axis3DRefusesBadCountsAndRatios) {
     Axis3DDialog dialog;
     dialog.Form_Load();
     dialog.Intervals[2] = "many";
-    dialog.Check11 = false;
-    EXPECT_FALSE(dialog.Command1_Click());
+    dialog.ShowLegend = false;
+    EXPECT_FALSE(dialog.Ok());
     ExpectOneIllegalData();
     dialog.Intervals[2] = "3";
     dialog.ScaleType = 3;
     dialog.Ratio = {"1", "2", "x"};
-    EXPECT_FALSE(dialog.Command1_Click());
+    EXPECT_FALSE(dialog.Ok());
     ExpectOneIllegalData();
     EXPECT_EQ(View().gScaleType, 1);
     dialog.Ratio = {"1", "2", "3"};
-    ASSERT_TRUE(dialog.Command1_Click());
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_FLOAT_EQ(View().gScaleRatioZ, 3);
     EXPECT_EQ(View().gAxis.LabelNumZ, 3);
 }

@@ -19,17 +19,17 @@ class ScriptedPrompt : public TextPrompt {
 public:
     bool Show(TextDialog& dialog) override {
         ++shown;
-        loadedSize = dialog.Combo1Index + 1;
+        loadedSize = dialog.FontSizeIndex + 1;
         if (!answer) {
-            dialog.Command2_Click();
+            dialog.Cancel();
             return false;
         }
         fill(dialog);
-        return dialog.Command1_Click();
+        return dialog.Ok();
     }
 
     bool answer = true;
-    std::function<void(TextDialog&)> fill = [](TextDialog& d) { d.Text1 = "  Hello world "; };
+    std::function<void(TextDialog&)> fill = [](TextDialog& d) { d.Content = "  Hello world "; };
     int shown = 0;
     int loadedSize = 0;
 };
@@ -89,7 +89,7 @@ TEST_F(TextTool, ACancelledOrEmptyDialogAddsNothing) {
     prompt.answer = false;
     Press(tool, 10, 10);
     prompt.answer = true;
-    prompt.fill = [](TextDialog& d) { d.Text1 = "   "; };
+    prompt.fill = [](TextDialog& d) { d.Content = "   "; };
     Press(tool, 10, 10);
     EXPECT_EQ(Doc().gTexts.count(), 0);
     EXPECT_EQ(Doc().gIDNum, 0);
@@ -125,12 +125,12 @@ protected:
 
 TEST_F(TextDialogTest, EditingShowsTheTextAndOkWritesItAndItsSelectedCopy) {
     dialog.Form_Load();
-    EXPECT_EQ(dialog.Text1, "old");
-    EXPECT_EQ(dialog.Combo1Index, 6);
+    EXPECT_EQ(dialog.Content, "old");
+    EXPECT_EQ(dialog.FontSizeIndex, 6);
     EXPECT_EQ(dialog.SwatchColour, 255);
-    dialog.Text1 = " new text ";
-    dialog.Combo1Index = 0;
-    EXPECT_TRUE(dialog.Command1_Click());
+    dialog.Content = " new text ";
+    dialog.FontSizeIndex = 0;
+    EXPECT_TRUE(dialog.Ok());
     for (const auto* texts : {&Doc().gTexts, &Doc().gSelTexts}) {
         EXPECT_EQ(texts->Item(1)->Content, "new text");
         EXPECT_EQ(texts->Item(1)->FontSize, 1);
@@ -141,24 +141,24 @@ TEST_F(TextDialogTest, EditingShowsTheTextAndOkWritesItAndItsSelectedCopy) {
 
 TEST_F(TextDialogTest, OkThatChangesNothingRecordsNoSnapshot) {
     dialog.Form_Load();
-    EXPECT_TRUE(dialog.Command1_Click());
+    EXPECT_TRUE(dialog.Ok());
     EXPECT_EQ(Snapshots(), 0u);
 }
 
 TEST_F(TextDialogTest, OkOnATextThatIsGoneTellsTheUserAndStaysOpen) {
     dialog.Form_Load();
     Doc().gTexts.Remove("TT0001");
-    EXPECT_FALSE(dialog.Command1_Click());
+    EXPECT_FALSE(dialog.Ok());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].prompt, "The selected object is not exist.");
     EXPECT_EQ(Doc().gEditMode, 0);
-    EXPECT_TRUE(dialog.Command1_Click());
+    EXPECT_TRUE(dialog.Ok());
 }
 
 TEST_F(TextDialogTest, CancelLeavesTheTextAndForgetsTheValues) {
     dialog.Form_Load();
-    dialog.Combo1Index = 0;
-    dialog.Command2_Click();
+    dialog.FontSizeIndex = 0;
+    dialog.Cancel();
     EXPECT_EQ(Doc().gTexts.Item(1)->FontSize, 7);
     EXPECT_EQ(std::make_tuple(dialog.TextContent, dialog.TextSize, dialog.TextColor),
               std::make_tuple(std::string(), int16_t(0), 0));

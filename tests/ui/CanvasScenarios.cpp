@@ -266,7 +266,7 @@ void DoubleClickOnATutorialText(ScenarioWindow& user) {
     const auto text = Doc().gTexts.Item("TT0002");
     ASSERT_NE(text, nullptr);
     user.AnswerDialog("Text", [](QDialog& form) {
-        EXPECT_TRUE(FormTest::Find<QPlainTextEdit>(form, "Text1").toPlainText().startsWith("1. Choose Draw"));
+        EXPECT_TRUE(FormTest::Find<QPlainTextEdit>(form, "content").toPlainText().startsWith("1. Choose Draw"));
         FormInput::Click(form, "Command2");
     });
     user.DoubleClick(OnText(user, *text));

@@ -74,7 +74,7 @@ protected:
         QTimer::singleShot(0, &scope, [typed, shown] {
             auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!form) return;
-            auto* box = form->findChild<QPlainTextEdit*>("Text1");
+            auto* box = form->findChild<QPlainTextEdit*>("content");
             auto* ok = form->findChild<QAbstractButton*>("Command1");
             if (!box || !ok) {
                 form->reject();

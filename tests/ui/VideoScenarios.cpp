@@ -21,8 +21,8 @@ namespace {
 
 void ExportTheCanvas(ScenarioWindow& user) {
     user.AnswerDialog("Animation Options", [](QDialog& options) {
-        FormInput::Type(options, "text1", "3");
-        FormInput::Type(options, "Text2", "50");
+        FormInput::Type(options, "frames", "3");
+        FormInput::Type(options, "speed", "50");
         FormInput::Click(options, "Command1");
     });
     user.Menu({"Animation", "Animation Options..."});
@@ -33,16 +33,16 @@ void ExportTheCanvas(ScenarioWindow& user) {
     QDialog* form = Shown("Save Animation As AVI File");
     ASSERT_NE(form, nullptr);
     FormInput::Click(*form, "Command4");
-    auto& frames = FormTest::Find<QListWidget>(*form, "List1");
+    auto& frames = FormTest::Find<QListWidget>(*form, "animationFrames");
     // The frame timer's ticks take the frames; the wait ends when all three are listed.
     QTRY_COMPARE_WITH_TIMEOUT(frames.count(), 3, 30000);
     FormInput::Click(*form, "Command2");
-    FormInput::Type(*form, "Text1", "10");
+    FormInput::Type(*form, "speed", "10");
 
     const QString file = user.Path("canvas.avi");
     user.AnswerFile(file);
     user.AnswerDialog("Compression Options", [](QDialog& compression) {
-        FormInput::Choose(compression, "Combo1", "MPEG-4 Part 2");
+        FormInput::Choose(compression, "compressor", "MPEG-4 Part 2");
         FormInput::Click(compression, "Command1");
     });
     FormInput::Click(*form, "Command5");

@@ -183,21 +183,21 @@ void HideAndShow(ScenarioWindow& user) {
 
 void ViewSettings(ScenarioWindow& user) {
     user.AnswerDialog("View Setting", [](QDialog& form) {
-        FormInput::Click(form, "Option2");
-        FormInput::Type(form, "Text2", "7.5");
+        FormInput::Click(form, "perspective");
+        FormInput::Type(form, "maxX", "7.5");
         FormInput::Click(form, "Command1");
     });
     user.Menu({"View", "Settings..."});
     EXPECT_EQ(Doc().sceneView->gView.ProjectType, 2);
     // A bad number is refused and the dialog stays open for another try.
     user.AnswerDialog("View Setting", [](QDialog& form) {
-        FormInput::Type(form, "Text1", "x");
+        FormInput::Type(form, "minX", "x");
         FormInput::Click(form, "Command1");
     });
     user.AnswerMessage("Illegal data exist.", QMessageBox::Ok);
     user.AnswerDialog("View Setting", [](QDialog& form) {
-        FormInput::Click(form, "Option1");
-        FormInput::Type(form, "Text1", "-7.5");
+        FormInput::Click(form, "ortho");
+        FormInput::Type(form, "minX", "-7.5");
         FormInput::Click(form, "Command1");
     });
     user.Menu({"View", "Settings..."});
@@ -207,7 +207,7 @@ void ViewSettings(ScenarioWindow& user) {
 void Light(ScenarioWindow& user) {
     const bool lit = Doc().sceneView->gLight.Enabled;
     user.AnswerDialog("Light Properties", [](QDialog& form) {
-        FormInput::Click(form, "Check1");
+        FormInput::Click(form, "lighting");
         FormInput::Click(form, "Command1");
     });
     user.Menu({"Draw", "Light..."});

@@ -54,7 +54,7 @@ protected:
         size_ = size;
         taken_ = 0;
         Doc().gFrameNum = n;
-        dialog_->Command4_Click();
+        dialog_->GenerateFrames();
         for (int tick = 0; tick < n + 2; ++tick) generator_.Tick();
     }
 
@@ -63,7 +63,7 @@ protected:
     // Saves the chosen frames to a file with that encoder; true when written.
     bool Save(const std::string& encoder, const std::string& file) {
         ui_.QueueFileName(file);
-        return dialog_->Command5_Click([encoder](int32_t, int32_t, CompressionOptions& options) {
+        return dialog_->SaveAnimation([encoder](int32_t, int32_t, CompressionOptions& options) {
             options.encoder = encoder;
             return true;
         });
@@ -90,7 +90,7 @@ TEST_F(AviExportTest, FramesAreTakenOnTicksUntilThereAreEnough) {
     Generate(4, {20, 10});
     EXPECT_EQ(generator_.Interval(), 333);
     EXPECT_FALSE(generator_.Running());
-    EXPECT_EQ(dialog_->List1, (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(dialog_->AnimationFrames, (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(dialog_->Frames().count(), 4);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(dialog_->Frames().Path(4))));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(dialog_->Frames().Path(5))));
@@ -110,8 +110,8 @@ TEST_F(AviExportTest, EveryOfferedEncoderWritesTheChosenFramesInOrder) {
         for (const std::string& encoder : names) {
             SCOPED_TRACE(encoder + " at " + std::to_string(size.width()) + " x " + std::to_string(size.height()));
             Generate(3, size);
-            dialog_->List2 = {"3", "1", "2", "3"};
-            dialog_->Text1 = "12";
+            dialog_->SelectedFrames = {"3", "1", "2", "3"};
+            dialog_->Speed = "12";
             const std::string file = Target();
             ASSERT_TRUE(Save(encoder, file));
             EXPECT_TRUE(ui_.messages.empty()) << Prompts()[0];
@@ -147,10 +147,10 @@ TEST_F(AviExportTest, EveryOfferedEncoderWritesTheChosenFramesInOrder) {
 
 TEST_F(AviExportTest, TheSpeedIsRoundedIntoOneToThirtyFramesASecond) {
     Generate(1, {8, 8});
-    dialog_->List2 = {"1"};
+    dialog_->SelectedFrames = {"1"};
     for (const auto& [text, rate] : std::vector<std::pair<std::string, int>>{{"0", 1}, {"100", 30}, {"7.5", 8}}) {
         SCOPED_TRACE(text);
-        dialog_->Text1 = text;
+        dialog_->Speed = text;
         ASSERT_TRUE(Save("rawvideo", Target()));
         EXPECT_EQ(VideoReadBack::Of(Target()).rateNum, rate);
     }
@@ -158,18 +158,18 @@ TEST_F(AviExportTest, TheSpeedIsRoundedIntoOneToThirtyFramesASecond) {
 
 TEST_F(AviExportTest, TheListButtons) {
     Generate(3, {8, 8});
-    dialog_->Command1_Click();  // no current frame: nothing
-    EXPECT_TRUE(dialog_->List2.empty());
-    dialog_->List1Index = 1;
-    dialog_->Command1_Click();
-    dialog_->Command2_Click();
-    dialog_->Command2_Click();
-    EXPECT_EQ(dialog_->List2, (std::vector<std::string>{"2", "1", "2", "3", "1", "2", "3"}));
-    dialog_->List2Index = 0;
-    dialog_->Command3_Click();
-    dialog_->List2Index = 6;  // past the end: nothing
-    dialog_->Command3_Click();
-    EXPECT_EQ(dialog_->List2, (std::vector<std::string>{"1", "2", "3", "1", "2", "3"}));
+    dialog_->Select();  // no current frame: nothing
+    EXPECT_TRUE(dialog_->SelectedFrames.empty());
+    dialog_->AnimationFrameIndex = 1;
+    dialog_->Select();
+    dialog_->SelectAll();
+    dialog_->SelectAll();
+    EXPECT_EQ(dialog_->SelectedFrames, (std::vector<std::string>{"2", "1", "2", "3", "1", "2", "3"}));
+    dialog_->SelectedFrameIndex = 0;
+    dialog_->Delete();
+    dialog_->SelectedFrameIndex = 6;  // past the end: nothing
+    dialog_->Delete();
+    EXPECT_EQ(dialog_->SelectedFrames, (std::vector<std::string>{"1", "2", "3", "1", "2", "3"}));
 }
 
 TEST_F(AviExportTest, AnExportStopsWithItsMessageAndLeavesNoFile) {
@@ -194,14 +194,14 @@ TEST_F(AviExportTest, AnExportStopsWithItsMessageAndLeavesNoFile) {
         {"a frame gone",
          [](AviExportDialog& d) { QFile::remove(QString::fromStdString(d.Frames().Path(2))); },
          {"File does not exist:\n", error}},
-        {"a chosen frame that was not taken", [](AviExportDialog& d) { d.List2.push_back("4"); }, {error}},
-        {"an empty chosen entry", [](AviExportDialog& d) { d.List2.push_back(""); }, {error}},
+        {"a chosen frame that was not taken", [](AviExportDialog& d) { d.SelectedFrames.push_back("4"); }, {error}},
+        {"an empty chosen entry", [](AviExportDialog& d) { d.SelectedFrames.push_back(""); }, {error}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ui_.messages.clear();
         Generate(3, {8, 8});
-        dialog_->List2 = {"1", "2", "3"};
+        dialog_->SelectedFrames = {"1", "2", "3"};
         c.spoil(*dialog_);
         const std::string file = Target();
         EXPECT_FALSE(Save("mjpeg", file));
@@ -215,7 +215,7 @@ TEST_F(AviExportTest, AnExportStopsWithItsMessageAndLeavesNoFile) {
 
 TEST_F(AviExportTest, AFailedExportLeavesAnOldFileAsItWas) {
     Generate(2, {8, 8});
-    dialog_->List2 = {"1", "2"};
+    dialog_->SelectedFrames = {"1", "2"};
     QFile old(QString::fromStdString(Target()));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old video");
@@ -228,22 +228,22 @@ TEST_F(AviExportTest, AFailedExportLeavesAnOldFileAsItWas) {
 
 TEST_F(AviExportTest, NothingToWriteOrACancelledDialogStopsQuietlyOrWithItsMessage) {
     const auto accept = [](int32_t, int32_t, CompressionOptions&) { return true; };
-    EXPECT_FALSE(dialog_->Command5_Click(accept));
+    EXPECT_FALSE(dialog_->SaveAnimation(accept));
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].prompt, "Generate animation frames first.");
     EXPECT_EQ(ui_.messages[0].title, "Error");
     EXPECT_EQ(ui_.messages[0].style, UserInterface::Exclamation);
     Generate(2, {8, 8});
-    EXPECT_FALSE(dialog_->Command5_Click(accept));
+    EXPECT_FALSE(dialog_->SaveAnimation(accept));
     EXPECT_EQ(ui_.messages.back().prompt, "Select some frames first.");
     EXPECT_TRUE(ui_.fileDialogTitles.empty());
 
     ui_.messages.clear();
-    dialog_->List2 = {"1"};
-    EXPECT_FALSE(dialog_->Command5_Click(accept));  // the file dialog cancelled
+    dialog_->SelectedFrames = {"1"};
+    EXPECT_FALSE(dialog_->SaveAnimation(accept));  // the file dialog cancelled
     EXPECT_EQ(ui_.fileDialogTitles.size(), 1u);
     ui_.QueueFileName(Target());
-    EXPECT_FALSE(dialog_->Command5_Click([](int32_t, int32_t, CompressionOptions&) { return false; }));
+    EXPECT_FALSE(dialog_->SaveAnimation([](int32_t, int32_t, CompressionOptions&) { return false; }));
     EXPECT_TRUE(ui_.messages.empty());
     EXPECT_TRUE(FilesLeft().isEmpty());
     EXPECT_EQ(dialog_->Frames().count(), 2);  // the frames wait for another try
@@ -252,10 +252,10 @@ TEST_F(AviExportTest, NothingToWriteOrACancelledDialogStopsQuietlyOrWithItsMessa
 
 TEST_F(AviExportTest, TheCompressionDialogIsAskedForTheFirstFramesSize) {
     Generate(2, {30, 20});
-    dialog_->List2 = {"2"};
+    dialog_->SelectedFrames = {"2"};
     ui_.QueueFileName(Target());
     QSize asked;
-    ASSERT_TRUE(dialog_->Command5_Click([&](int32_t width, int32_t height, CompressionOptions&) {
+    ASSERT_TRUE(dialog_->SaveAnimation([&](int32_t width, int32_t height, CompressionOptions&) {
         asked = QSize(width, height);
         return true;
     }));
@@ -278,10 +278,10 @@ TEST_F(AviExportTest, ClosingTheDialogDeletesOnlyTheFramesItTook) {
 
 TEST_F(AviExportTest, GeneratingAgainStartsANewSeries) {
     Generate(3, {8, 8});
-    dialog_->List2 = {"1", "3"};
+    dialog_->SelectedFrames = {"1", "3"};
     Generate(2, {8, 8});
-    EXPECT_EQ(dialog_->List1, (std::vector<std::string>{"1", "2"}));
-    EXPECT_TRUE(dialog_->List2.empty());
+    EXPECT_EQ(dialog_->AnimationFrames, (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(dialog_->SelectedFrames.empty());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(dialog_->Frames().Path(3))));
 }
 

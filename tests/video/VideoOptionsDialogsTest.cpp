@@ -35,11 +35,11 @@ TEST(AnimationOptionsDialogTest, OkChecksBothBoxesAndStoresTheRoundedValues) {
         RecordingUserInterface ui;
         AnimationOptionsDialog dialog;
         dialog.Form_Load();
-        EXPECT_EQ(dialog.text1, "10");
-        EXPECT_EQ(dialog.Text2, "10");
-        dialog.text1 = c.frames;
-        dialog.Text2 = c.speed;
-        EXPECT_EQ(dialog.Command1_Click(), c.message.empty());
+        EXPECT_EQ(dialog.Frames, "10");
+        EXPECT_EQ(dialog.Speed, "10");
+        dialog.Frames = c.frames;
+        dialog.Speed = c.speed;
+        EXPECT_EQ(dialog.Ok(), c.message.empty());
         if (c.message.empty()) {
             EXPECT_TRUE(ui.messages.empty());
         } else {
@@ -60,34 +60,34 @@ TEST(CompressionOptionsDialogTest, ListsFullFramesFirstAndChecksTheTickedBoxes) 
     last.encoder = "mpeg4";
     last.keyFrameEvery = 5;
     dialog.Form_Load(801, 601, last);
-    ASSERT_GE(dialog.Combo1.size(), 3u);
-    EXPECT_EQ(dialog.Combo1[0].name, "rawvideo");
-    EXPECT_EQ(dialog.Combo1[0].caption, "Full Frames (Uncompressed)");
-    EXPECT_EQ(dialog.Combo1[size_t(dialog.Combo1Index)].name, "mpeg4");
-    EXPECT_TRUE(dialog.Check1);
-    EXPECT_EQ(dialog.Text1, "5");
-    EXPECT_FALSE(dialog.Check2);
+    ASSERT_GE(dialog.Compressors.size(), 3u);
+    EXPECT_EQ(dialog.Compressors[0].name, "rawvideo");
+    EXPECT_EQ(dialog.Compressors[0].caption, "Full Frames (Uncompressed)");
+    EXPECT_EQ(dialog.Compressors[size_t(dialog.CompressorIndex)].name, "mpeg4");
+    EXPECT_TRUE(dialog.UseKeyFrames);
+    EXPECT_EQ(dialog.KeyFrameEvery, "5");
+    EXPECT_FALSE(dialog.LimitDataRate);
 
-    dialog.Check2 = true;
+    dialog.LimitDataRate = true;
     for (const char* bad : {"0", "-3", "x", ""}) {
         SCOPED_TRACE(bad);
-        dialog.Text2 = bad;
+        dialog.DataRate = bad;
         ui.messages.clear();
-        EXPECT_FALSE(dialog.Command1_Click());
+        EXPECT_FALSE(dialog.Ok());
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].prompt, "Illegal data exist.");
     }
-    dialog.Text2 = "250";
-    ASSERT_TRUE(dialog.Command1_Click());
+    dialog.DataRate = "250";
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(dialog.Chosen().encoder, "mpeg4");
     EXPECT_EQ(dialog.Chosen().keyFrameEvery, 5);
     EXPECT_EQ(dialog.Chosen().dataRate, 250);
 
-    dialog.Check1 = false;
-    dialog.Text1 = "junk";  // not ticked: not read
-    dialog.Check2 = false;
-    dialog.Combo1Index = 0;
-    ASSERT_TRUE(dialog.Command1_Click());
+    dialog.UseKeyFrames = false;
+    dialog.KeyFrameEvery = "junk";  // not ticked: not read
+    dialog.LimitDataRate = false;
+    dialog.CompressorIndex = 0;
+    ASSERT_TRUE(dialog.Ok());
     EXPECT_EQ(dialog.Chosen().encoder, "rawvideo");
     EXPECT_EQ(dialog.Chosen().keyFrameEvery, 0);
     EXPECT_EQ(dialog.Chosen().dataRate, 0);

@@ -43,8 +43,8 @@ using namespace SelectTest;
 class WrittenText : public TextPrompt {
 public:
     bool Show(TextDialog& dialog) override {
-        dialog.Text1 = "note " + std::to_string(++count_);
-        return dialog.Command1_Click();
+        dialog.Content = "note " + std::to_string(++count_);
+        return dialog.Ok();
     }
 
 private:
@@ -324,8 +324,8 @@ protected:
         if (!Edit(Doc().gTexts)) return;
         ::TextDialog dialog;
         dialog.Form_Load();
-        dialog.Text1 += "!";
-        dialog.Command1_Click();
+        dialog.Content += "!";
+        dialog.Ok();
     }
 
     // A point moved in place by a translation, or given a translated image.

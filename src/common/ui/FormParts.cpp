@@ -14,9 +14,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace FormParts {
+
+namespace {
+
+// The object name of a control with this caption: "Bow Face" -> "bowFace".
+QString CaptionName(const char* caption) {
+    static const QRegularExpression gaps(QStringLiteral("[^A-Za-z0-9]+"));
+    QString name;
+    for (const QString& word : QString::fromUtf8(caption).split(gaps, Qt::SkipEmptyParts))
+        name += (name.isEmpty() ? word.left(1).toLower() : word.left(1).toUpper()) + word.mid(1);
+    return name;
+}
+
+}  // namespace
 
 QLineEdit* Text(QWidget* parent, const char* name, const std::string& text) {
     auto* box = new QLineEdit(QString::fromStdString(text), parent);
@@ -41,22 +55,13 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, boo
 int KindChoice::Chosen() const { return group->checkedId() > 0 ? group->checkedId() : 0; }
 
 KindChoice KindOptions(QWidget* parent, const char* caption, const std::vector<const char*>& kinds, int current) {
-    std::vector<std::string> names;
-    for (size_t k = 1; k <= kinds.size(); ++k) names.push_back("Option" + std::to_string(k));
-    std::vector<KindOption> named;
-    for (size_t k = 0; k < kinds.size(); ++k) named.push_back({names[k].c_str(), kinds[k]});
-    return KindOptions(parent, "Frame1", caption, named, current);
-}
-
-KindChoice KindOptions(QWidget* parent, const char* frameName, const char* caption,
-                       const std::vector<KindOption>& kinds, int current) {
     auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-    frame->setObjectName(frameName);
+    frame->setObjectName(CaptionName(caption));
     auto* group = new QButtonGroup(frame);
     auto* layout = new QVBoxLayout(frame);
     for (int k = 1; k <= int(kinds.size()); ++k) {
-        const KindOption& kind = kinds[size_t(k - 1)];
-        auto* option = Option(frame, kind.name, kind.caption, current == k);
+        const char* kind = kinds[size_t(k - 1)];
+        auto* option = Option(frame, CaptionName(kind).toUtf8().constData(), kind, current == k);
         group->addButton(option, k);
         layout->addWidget(option);
     }

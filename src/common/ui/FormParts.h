@@ -27,8 +27,8 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption);
 QLineEdit* Text(QWidget* parent, const char* name, const std::string& text);
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, bool checked);
 QRadioButton* Option(QWidget* parent, const char* name, const char* caption, bool checked);
-// A frame "Frame1" titled caption with one option per kind ("Option1", ...), kind k checked when it
-// is current.
+// A frame titled caption with one option per kind, kind k checked when it is current. The frame and
+// each option are named after their caption: "Type" -> "type", "Bow Face" -> "bowFace".
 struct KindChoice {
     QGroupBox* frame;
     QButtonGroup* group;
@@ -36,13 +36,6 @@ struct KindChoice {
     int Chosen() const;
 };
 KindChoice KindOptions(QWidget* parent, const char* caption, const std::vector<const char*>& kinds, int current);
-// The same with the frame and each option named by the caller: {object name, caption} per kind.
-struct KindOption {
-    const char* name;
-    const char* caption;
-};
-KindChoice KindOptions(QWidget* parent, const char* frameName, const char* caption,
-                       const std::vector<KindOption>& kinds, int current);
 // A list of fixed entries with one chosen (-1 for none).
 QComboBox* List(QWidget* parent, const char* name, const std::vector<std::string>& entries, int index);
 // A list whose text can also be typed; it shows text.

@@ -25,10 +25,10 @@ CalculatorForm::CalculatorForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Expression Calculator"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     expression_ = new QLineEdit(this);
-    expression_->setObjectName("Text1");
+    expression_->setObjectName("expression");
     expression_->installEventFilter(this);
     result_ = new QLineEdit(this);
-    result_->setObjectName("Text2");
+    result_->setObjectName("result");
 
     // Keypad rows: caption and button name.
     const std::pair<const char*, const char*> keys[4][5] = {
@@ -54,7 +54,7 @@ CalculatorForm::CalculatorForm(QWidget* parent) : QDialog(parent) {
         }
 
     auto* functions = new QListWidget(this);
-    functions->setObjectName("List1");
+    functions->setObjectName("functions");
     functions->addItems(CalculatorDialog::Functions());
     auto* insert = Button(this, "Command17", QStringLiteral("Insert"));
     connect(insert, &QPushButton::clicked, this, [this, functions] {
@@ -104,8 +104,8 @@ CalculatorForm::CalculatorForm(QWidget* parent) : QDialog(parent) {
 
 template <class Step>
 void CalculatorForm::Run(Step step) {
-    logic_.Text1 = expression_->text();
-    logic_.Text2 = result_->text();
+    logic_.Expression = expression_->text();
+    logic_.Result = result_->text();
     logic_.SelStart = expression_->cursorPosition();
     logic_.Focused = false;
     try {
@@ -114,8 +114,8 @@ void CalculatorForm::Run(Step step) {
         // A failing step changes nothing on screen.
         return;
     }
-    expression_->setText(logic_.Text1);
-    result_->setText(logic_.Text2);
+    expression_->setText(logic_.Expression);
+    result_->setText(logic_.Result);
     expression_->setCursorPosition(logic_.SelStart);
     if (logic_.Focused) expression_->setFocus();
 }

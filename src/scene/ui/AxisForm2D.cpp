@@ -51,13 +51,13 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
     tabs->setObjectName("SSTab1");
 
     auto* general = new QWidget;
-    auto* showAxis = Check(general, "Check1", "Show Axis", logic_.Check1);
-    auto* usePi = Check(general, "Check6", "Use π To Label Ticks", logic_.Check6);
+    auto* showAxis = Check(general, "showAxis", "Show Axis", logic_.ShowAxis);
+    auto* usePi = Check(general, "usePi", "Use π To Label Ticks", logic_.UsePi);
     auto* scales = new QGroupBox(QStringLiteral("Scales"), general);
-    scales->setObjectName("Frame2");
+    scales->setObjectName("scales");
     auto* scaleGroup = new QButtonGroup(scales);
     auto* scaleLayout = new QGridLayout(scales);
-    const char* scaleNames[] = {"Option1", "Option2", "Option3"};
+    const char* scaleNames[] = {"square", "equal", "custom"};
     const char* scaleCaptions[] = {"Square", "Equal", "Custom"};
     for (int k = 1; k <= 3; ++k) {
         auto* option = Option(scales, scaleNames[k - 1], scaleCaptions[k - 1], logic_.ScaleType == k);
@@ -65,9 +65,9 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
         scaleLayout->addWidget(option, 0, k - 1);
     }
     auto* ratioLabel = new QLabel(QStringLiteral("X:Y="), scales);
-    auto* ratioX = Text(scales, "Text1", logic_.Text1);
+    auto* ratioX = Text(scales, "ratioX", logic_.RatioX);
     auto* colon = new QLabel(QStringLiteral(":"), scales);
-    auto* ratioY = Text(scales, "Text2", logic_.Text2);
+    auto* ratioY = Text(scales, "ratioY", logic_.RatioY);
     auto* ratioRow = new QHBoxLayout;
     for (QWidget* part : std::initializer_list<QWidget*>{ratioLabel, ratioX, colon, ratioY}) ratioRow->addWidget(part);
     scaleLayout->addLayout(ratioRow, 1, 0, 1, 3);
@@ -76,7 +76,7 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
     };
     enableRatios(logic_.RatiosEnabled());
     connect(scaleGroup, &QButtonGroup::idClicked, this, [=](int id) { enableRatios(id == 3); });
-    auto* legend = Check(general, "Check9", "Show Legend", logic_.Check9);
+    auto* legend = Check(general, "showLegend", "Show Legend", logic_.ShowLegend);
     auto* generalLayout = new QVBoxLayout(general);
     generalLayout->addWidget(showAxis);
     generalLayout->addWidget(usePi);
@@ -86,8 +86,8 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
 
     auto* axisTab = new QWidget;
     auto* axisColour = new ColourSwatch(logic_.Colour[0], axisTab, "Picture1");
-    auto* width = EditableList(axisTab, "Combo1", {"1", "2", "3", "4", "5"}, logic_.Combo1Text);
-    auto* secondaryTicks = Check(axisTab, "Check5", "Show Secondary Ticks", logic_.Check5);
+    auto* width = EditableList(axisTab, "axisWidth", {"1", "2", "3", "4", "5"}, logic_.AxisWidth);
+    auto* secondaryTicks = Check(axisTab, "showSecondaryTicks", "Show Secondary Ticks", logic_.ShowSecondaryTicks);
     auto* axisLayout = new QFormLayout(axisTab);
     axisLayout->addRow(QStringLiteral("Color"), axisColour);
     axisLayout->addRow(QStringLiteral("Width"), width);
@@ -95,9 +95,9 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
     tabs->addTab(axisTab, QStringLiteral("Axis"));
 
     auto* gridTab = new QWidget;
-    auto* primary = Check(gridTab, "Check2", "Show Primary Grid", logic_.Check2);
+    auto* primary = Check(gridTab, "showPrimaryGrid", "Show Primary Grid", logic_.ShowPrimaryGrid);
     auto* primaryColour = new ColourSwatch(logic_.Colour[1], gridTab, "Picture2");
-    auto* secondary = Check(gridTab, "Check3", "Show Secondary Grid", logic_.Check3);
+    auto* secondary = Check(gridTab, "showSecondaryGrid", "Show Secondary Grid", logic_.ShowSecondaryGrid);
     auto* secondaryColour = new ColourSwatch(logic_.Colour[2], gridTab, "Picture3");
     auto* gridLayout = new QFormLayout(gridTab);
     gridLayout->addRow(primary);
@@ -107,11 +107,11 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
     tabs->addTab(gridTab, QStringLiteral("Grid"));
 
     auto* backTab = new QWidget;
-    auto* background = Check(backTab, "Check4", "Show Background", logic_.Check4);
+    auto* background = Check(backTab, "showBackground", "Show Background", logic_.ShowBackground);
     auto* backColour = new ColourSwatch(logic_.Colour[3], backTab, "Picture4");
     auto* backColour2 = new ColourSwatch(logic_.Colour[4], backTab, "Picture5");
     auto* styles = new QGroupBox(QStringLiteral("Select A Style"), backTab);
-    styles->setObjectName("Frame1");
+    styles->setObjectName("styles");
     auto* styleGroup = new QButtonGroup(styles);
     auto* styleLayout = new QGridLayout(styles);
     for (int i = 0; i < Axis2DDialog::kStyles; ++i) {
@@ -125,7 +125,7 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
         styleLayout->addWidget(picture, i / 7, i % 7);
     }
     connect(styleGroup, &QButtonGroup::idClicked, this, [this](int index) { logic_.SelStyle = index + 1; });
-    auto* shadow = Check(backTab, "Check7", "Show Shadow", logic_.Check7);
+    auto* shadow = Check(backTab, "showShadow", "Show Shadow", logic_.ShowShadow);
     auto* backLayout = new QFormLayout(backTab);
     backLayout->addRow(background);
     backLayout->addRow(QStringLiteral("1st Color/ Single Color"), backColour);
@@ -135,7 +135,7 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
     tabs->addTab(backTab, QStringLiteral("Background"));
 
     auto* fontsTab = new QWidget;
-    auto* betterFonts = Check(fontsTab, "Check8", "Better Fonts", logic_.Check8);
+    auto* betterFonts = Check(fontsTab, "betterFonts", "Better Fonts", logic_.BetterFonts);
     (new QVBoxLayout(fontsTab))->addWidget(betterFonts);
     tabs->addTab(fontsTab, QStringLiteral("Fonts"));
 
@@ -143,25 +143,25 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
     layout->addWidget(tabs);
     layout->addLayout(OkCancel(this, [=, this] {
         logic_.ScaleType = scaleGroup->checkedId() > 0 ? scaleGroup->checkedId() : 1;
-        logic_.Text1 = Std(ratioX->text());
-        logic_.Text2 = Std(ratioY->text());
-        logic_.Check1 = showAxis->isChecked();
-        logic_.Check2 = primary->isChecked();
-        logic_.Check3 = secondary->isChecked();
-        logic_.Check4 = background->isChecked();
-        logic_.Check5 = secondaryTicks->isChecked();
-        logic_.Check6 = usePi->isChecked();
-        logic_.Check7 = shadow->isChecked();
-        logic_.Check8 = betterFonts->isChecked();
-        logic_.Check9 = legend->isChecked();
-        logic_.Combo1Text = Std(width->currentText());
+        logic_.RatioX = Std(ratioX->text());
+        logic_.RatioY = Std(ratioY->text());
+        logic_.ShowAxis = showAxis->isChecked();
+        logic_.ShowPrimaryGrid = primary->isChecked();
+        logic_.ShowSecondaryGrid = secondary->isChecked();
+        logic_.ShowBackground = background->isChecked();
+        logic_.ShowSecondaryTicks = secondaryTicks->isChecked();
+        logic_.UsePi = usePi->isChecked();
+        logic_.ShowShadow = shadow->isChecked();
+        logic_.BetterFonts = betterFonts->isChecked();
+        logic_.ShowLegend = legend->isChecked();
+        logic_.AxisWidth = Std(width->currentText());
         logic_.Colour = {axisColour->Colour(), primaryColour->Colour(), secondaryColour->Colour(),
                          backColour->Colour(), backColour2->Colour()};
-        return logic_.Command1_Click();
+        return logic_.Ok();
     }));
 }
 
 void AxisForm2D::reject() {
-    logic_.Command2_Click();
+    logic_.Cancel();
     QDialog::reject();
 }

@@ -28,17 +28,17 @@ AxisForm3D::AxisForm3D(QWidget* parent) : QDialog(parent) {
     tabs->setObjectName("SSTab1");
 
     auto* general = new QWidget;
-    auto* showAxis = Check(general, "Check1", " Show Axis", logic_.Check1);
+    auto* showAxis = Check(general, "showAxis", " Show Axis", logic_.ShowAxis);
     auto* style = new QGroupBox(QStringLiteral("Style"), general);
-    auto* panelStyle = Option(style, "Option1", "Panel Style", logic_.AxisStyle == 1);
-    auto* lineStyle = Option(style, "Option2", "Line Style", logic_.AxisStyle == 2);
+    auto* panelStyle = Option(style, "panelStyle", "Panel Style", logic_.AxisStyle == 1);
+    auto* lineStyle = Option(style, "lineStyle", "Line Style", logic_.AxisStyle == 2);
     auto* styleLayout = new QHBoxLayout(style);
     styleLayout->addWidget(panelStyle);
     styleLayout->addWidget(lineStyle);
     auto* scales = new QGroupBox(QStringLiteral("Scales"), general);
     auto* scaleGroup = new QButtonGroup(scales);
     auto* scaleLayout = new QGridLayout(scales);
-    const char* scaleNames[] = {"Option3", "Option4", "Option5"};
+    const char* scaleNames[] = {"square", "equal", "custom"};
     const char* scaleCaptions[] = {"Square", "Equal", "Custom"};
     for (int k = 1; k <= 3; ++k) {
         auto* option = Option(scales, scaleNames[k - 1], scaleCaptions[k - 1], logic_.ScaleType == k);
@@ -48,7 +48,7 @@ AxisForm3D::AxisForm3D(QWidget* parent) : QDialog(parent) {
     auto* ratioRow = new QHBoxLayout;
     std::vector<QWidget*> ratioParts = {new QLabel(QStringLiteral("X:Y:Z="), scales)};
     std::array<QLineEdit*, 3> ratios{};
-    const char* ratioNames[] = {"Text7", "Text8", "Text9"};
+    const char* ratioNames[] = {"ratioX", "ratioY", "ratioZ"};
     for (int i = 0; i < 3; ++i) {
         if (i > 0) ratioParts.push_back(new QLabel(QStringLiteral(":"), scales));
         ratios[i] = Text(scales, ratioNames[i], logic_.Ratio[i]);
@@ -62,7 +62,7 @@ AxisForm3D::AxisForm3D(QWidget* parent) : QDialog(parent) {
     connect(scaleGroup, &QButtonGroup::idClicked, this, [=](int id) {
         for (QWidget* part : ratioParts) part->setEnabled(id == 3);
     });
-    auto* legend = Check(general, "Check11", "Show Legend", logic_.Check11);
+    auto* legend = Check(general, "showLegend", "Show Legend", logic_.ShowLegend);
     auto* generalLayout = new QVBoxLayout(general);
     generalLayout->addWidget(showAxis);
     generalLayout->addWidget(style);
@@ -73,9 +73,9 @@ AxisForm3D::AxisForm3D(QWidget* parent) : QDialog(parent) {
     auto* panelTab = new QWidget;
     auto* panelLayout = new QVBoxLayout(panelTab);
     const char* panelFrames[] = {"XY Panel", "XZ Panel", "YZ Panel"};
-    const char* showNames[] = {"Check2", "Check3", "Check4"};
+    const char* showNames[] = {"showXYPanel", "showXZPanel", "showYZPanel"};
     const char* panelColourNames[] = {"Picture1", "Picture2", "Picture3"};
-    const char* materialNames[] = {"Combo1", "Combo2", "Combo3"};
+    const char* materialNames[] = {"xyMaterial", "xzMaterial", "yzMaterial"};
     std::array<QCheckBox*, 3> panelShown{};
     std::array<ColourSwatch*, 3> panelColours{};
     std::array<QComboBox*, 3> materials{};
@@ -107,7 +107,7 @@ AxisForm3D::AxisForm3D(QWidget* parent) : QDialog(parent) {
     const char* gridFrames[] = {"XY", "XZ", "YZ"};
     const char* directionCaptions[] = {"X direction", "Y direction", "X direction",
                                        "Z direction", "Y direction", "Z direction"};
-    const char* directionNames[] = {"Check5", "Check6", "Check7", "Check8", "Check9", "Check10"};
+    const char* directionNames[] = {"xyGridX", "xyGridY", "xzGridX", "xzGridZ", "yzGridY", "yzGridZ"};
     const char* gridColourNames[] = {"Picture5", "Picture7", "Picture9"};
     std::array<QCheckBox*, 6> directions{};
     std::array<ColourSwatch*, 3> gridColours{};
@@ -130,8 +130,8 @@ AxisForm3D::AxisForm3D(QWidget* parent) : QDialog(parent) {
     auto* titleTab = new QWidget;
     auto* titleLayout = new QFormLayout(titleTab);
     const char* axes[] = {"X", "Y", "Z"};
-    const char* intervalNames[] = {"Text1", "Text2", "Text3"};
-    const char* titleNames[] = {"Text4", "Text5", "Text6"};
+    const char* intervalNames[] = {"intervalsX", "intervalsY", "intervalsZ"};
+    const char* titleNames[] = {"titleX", "titleY", "titleZ"};
     std::array<QLineEdit*, 3> intervals{}, titles{};
     for (int i = 0; i < 3; ++i) {
         intervals[i] = Text(labelTab, intervalNames[i], logic_.Intervals[i]);
@@ -145,10 +145,10 @@ AxisForm3D::AxisForm3D(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(OkCancel(this, [=, this] {
-        logic_.Check1 = showAxis->isChecked();
+        logic_.ShowAxis = showAxis->isChecked();
         logic_.AxisStyle = lineStyle->isChecked() ? 2 : 1;
         logic_.ScaleType = scaleGroup->checkedId() > 0 ? scaleGroup->checkedId() : 1;
-        logic_.Check11 = legend->isChecked();
+        logic_.ShowLegend = legend->isChecked();
         for (int i = 0; i < 3; ++i) {
             logic_.Ratio[i] = Std(ratios[i]->text());
             logic_.PanelShown[i] = panelShown[i]->isChecked();
@@ -159,11 +159,11 @@ AxisForm3D::AxisForm3D(QWidget* parent) : QDialog(parent) {
             logic_.Titles[i] = Std(titles[i]->text());
         }
         for (int d = 0; d < 6; ++d) logic_.GridShown[d] = directions[d]->isChecked();
-        return logic_.Command1_Click();
+        return logic_.Ok();
     }));
 }
 
 void AxisForm3D::reject() {
-    logic_.Command2_Click();
+    logic_.Cancel();
     QDialog::reject();
 }

@@ -15,12 +15,12 @@ bool TextForm::Show(TextDialog& dialog) {
     QDialog form(parent_);
     form.setWindowTitle(QStringLiteral("Text"));
     auto* sizes = new QComboBox(&form);
-    for (const auto& entry : dialog.Combo1) sizes->addItem(QString::fromStdString(entry));
-    sizes->setCurrentIndex(dialog.Combo1Index);
-    sizes->setObjectName(QStringLiteral("Combo1"));
+    for (const auto& entry : dialog.FontSizes) sizes->addItem(QString::fromStdString(entry));
+    sizes->setCurrentIndex(dialog.FontSizeIndex);
+    sizes->setObjectName(QStringLiteral("fontSize"));
     auto* swatch = new ColourSwatch(dialog.SwatchColour, &form, "Picture1");
-    auto* content = new QPlainTextEdit(QString::fromStdString(dialog.Text1), &form);
-    content->setObjectName(QStringLiteral("Text1"));
+    auto* content = new QPlainTextEdit(QString::fromStdString(dialog.Content), &form);
+    content->setObjectName(QStringLiteral("content"));
     auto* ok = new QPushButton(QStringLiteral("OK"), &form);
     ok->setObjectName(QStringLiteral("Command1"));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), &form);
@@ -39,15 +39,15 @@ bool TextForm::Show(TextDialog& dialog) {
 
     QObject::connect(ok, &QPushButton::clicked, &form, [&] {
         dialog.SwatchColour = swatch->Colour();
-        dialog.Text1 = content->toPlainText().toStdString();
-        dialog.Combo1Index = sizes->currentIndex();
-        if (dialog.Command1_Click()) form.accept();
+        dialog.Content = content->toPlainText().toStdString();
+        dialog.FontSizeIndex = sizes->currentIndex();
+        if (dialog.Ok()) form.accept();
     });
     QObject::connect(cancel, &QPushButton::clicked, &form, [&] { form.reject(); });
     // Typing goes into the content: the size list comes first in the tab order but is not where the
     // user starts.
     content->setFocus();
     if (form.exec() == QDialog::Accepted) return true;
-    dialog.Command2_Click();
+    dialog.Cancel();
     return false;
 }

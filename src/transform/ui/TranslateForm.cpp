@@ -33,9 +33,6 @@ TranslateForm::TranslateForm(QWidget* parent) : TransformForm(parent, logic_, Tr
     layout->addLayout(ModeRow());
     const FormParts::KindChoice types = FormParts::KindOptions(this, "Type", {"Cartesian", "Polar", "Vector"}, 1);
     types.frame->setObjectName("moveType");
-    types.group->button(1)->setObjectName("cartesian");
-    types.group->button(2)->setObjectName("polar");
-    types.group->button(3)->setObjectName("vector");
     layout->addWidget(types.frame);
     connect(types.group, &QButtonGroup::idClicked, this, [this](int id) {
         constexpr MoveType kTypes[] = {MoveType::Cartesian, MoveType::Polar, MoveType::Vector};

@@ -13,8 +13,8 @@ using namespace FormParts;
 AnimationOptionsForm::AnimationOptionsForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Animation Options"));
     logic_.Form_Load();
-    auto* frames = Text(this, "text1", logic_.text1);
-    auto* speed = Text(this, "Text2", logic_.Text2);
+    auto* frames = Text(this, "frames", logic_.Frames);
+    auto* speed = Text(this, "speed", logic_.Speed);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("The Number Of Frames"), this), 0, 0);
     grid->addWidget(frames, 0, 1);
@@ -23,8 +23,8 @@ AnimationOptionsForm::AnimationOptionsForm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(OkCancel(this, [=, this] {
-        logic_.text1 = Std(frames->text());
-        logic_.Text2 = Std(speed->text());
-        return logic_.Command1_Click();
+        logic_.Frames = Std(frames->text());
+        logic_.Speed = Std(speed->text());
+        return logic_.Ok();
     }));
 }

@@ -36,9 +36,9 @@ AviExportForm::AviExportForm(FrameGenerator* generator, QWidget* parent) : QDial
     setWindowTitle(QStringLiteral("Save Animation As AVI File"));
     setWindowFlag(Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
-    list1_ = Frames(this, "List1");
-    list2_ = Frames(this, "List2");
-    text1_ = FormParts::Text(this, "Text1", logic_.Text1);
+    animationFrames_ = Frames(this, "animationFrames");
+    selectedFrames_ = Frames(this, "selectedFrames");
+    speed_ = FormParts::Text(this, "speed", logic_.Speed);
     auto* select = ExportButton(this, "Command1", ">", "Select a frame");
     auto* selectAll = ExportButton(this, "Command2", ">>", "Select all frames");
     auto* remove = ExportButton(this, "Command3", "Del", "Delete the selected frame");
@@ -54,12 +54,12 @@ AviExportForm::AviExportForm(FrameGenerator* generator, QWidget* parent) : QDial
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Animation Frames"), this), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Selected Frames"), this), 0, 2);
-    grid->addWidget(list1_, 1, 0);
+    grid->addWidget(animationFrames_, 1, 0);
     grid->addLayout(buttons, 1, 1);
-    grid->addWidget(list2_, 1, 2);
+    grid->addWidget(selectedFrames_, 1, 2);
     auto* speed = new QHBoxLayout;
     speed->addWidget(new QLabel(QStringLiteral("Speed"), this));
-    speed->addWidget(text1_);
+    speed->addWidget(speed_);
     speed->addWidget(new QLabel(QStringLiteral("Frames/Second"), this));
     speed->addStretch();
     auto* actions = new QHBoxLayout;
@@ -72,13 +72,13 @@ AviExportForm::AviExportForm(FrameGenerator* generator, QWidget* parent) : QDial
     layout->addLayout(actions);
 
     logic_.FramesChanged = [this] { ShowLists(); };
-    connect(select, &QPushButton::clicked, this, [this] { Press([this] { logic_.Command1_Click(); }); });
-    connect(selectAll, &QPushButton::clicked, this, [this] { Press([this] { logic_.Command2_Click(); }); });
-    connect(remove, &QPushButton::clicked, this, [this] { Press([this] { logic_.Command3_Click(); }); });
-    connect(generate, &QPushButton::clicked, this, [this] { Press([this] { logic_.Command4_Click(); }); });
+    connect(select, &QPushButton::clicked, this, [this] { Press([this] { logic_.Select(); }); });
+    connect(selectAll, &QPushButton::clicked, this, [this] { Press([this] { logic_.SelectAll(); }); });
+    connect(remove, &QPushButton::clicked, this, [this] { Press([this] { logic_.Delete(); }); });
+    connect(generate, &QPushButton::clicked, this, [this] { Press([this] { logic_.GenerateFrames(); }); });
     connect(save, &QPushButton::clicked, this, [this] {
         Press([this] {
-            logic_.Command5_Click([this](int32_t width, int32_t height, CompressionOptions& options) {
+            logic_.SaveAnimation([this](int32_t width, int32_t height, CompressionOptions& options) {
                 return CompressionOptionsForm::Choose(this, width, height, options);
             });
         });
@@ -86,9 +86,9 @@ AviExportForm::AviExportForm(FrameGenerator* generator, QWidget* parent) : QDial
 }
 
 void AviExportForm::Press(const std::function<void()>& action) {
-    logic_.List1Index = list1_->currentRow();
-    logic_.List2Index = list2_->currentRow();
-    logic_.Text1 = FormParts::Std(text1_->text());
+    logic_.AnimationFrameIndex = animationFrames_->currentRow();
+    logic_.SelectedFrameIndex = selectedFrames_->currentRow();
+    logic_.Speed = FormParts::Std(speed_->text());
     try {
         action();
     } catch (const std::exception& error) {
@@ -103,7 +103,8 @@ void AviExportForm::ShowLists() {
         for (const std::string& entry : entries) list->addItem(QString::fromStdString(entry));
         list->setCurrentRow(current);
     };
-    const int32_t current1 = list1_->currentRow();
-    fill(list1_, logic_.List1, current1 < int32_t(logic_.List1.size()) ? current1 : -1);
-    fill(list2_, logic_.List2, logic_.List2Index < int32_t(logic_.List2.size()) ? logic_.List2Index : -1);
+    const int32_t current = animationFrames_->currentRow();
+    fill(animationFrames_, logic_.AnimationFrames, current < int32_t(logic_.AnimationFrames.size()) ? current : -1);
+    const int32_t chosen = logic_.SelectedFrameIndex;
+    fill(selectedFrames_, logic_.SelectedFrames, chosen < int32_t(logic_.SelectedFrames.size()) ? chosen : -1);
 }

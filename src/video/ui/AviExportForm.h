@@ -19,7 +19,7 @@ private:
     void ShowLists();
 
     AviExportDialog logic_;
-    QListWidget* list1_ = nullptr;
-    QListWidget* list2_ = nullptr;
-    QLineEdit* text1_ = nullptr;
+    QListWidget* animationFrames_ = nullptr;
+    QListWidget* selectedFrames_ = nullptr;
+    QLineEdit* speed_ = nullptr;
 };

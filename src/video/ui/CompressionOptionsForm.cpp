@@ -18,12 +18,12 @@ CompressionOptionsForm::CompressionOptionsForm(int32_t width, int32_t height, co
     setWindowTitle(QStringLiteral("Compression Options"));
     logic_.Form_Load(width, height, last);
     std::vector<std::string> captions;
-    for (const VideoEncoders::Offer& offer : logic_.Combo1) captions.push_back(offer.caption);
-    auto* encoders = List(this, "Combo1", captions, logic_.Combo1Index);
-    auto* keyFrames = Check(this, "Check1", "Key Frame Every", logic_.Check1);
-    auto* keyFrameText = Text(this, "Text1", logic_.Text1);
-    auto* dataRate = Check(this, "Check2", "Data Rate", logic_.Check2);
-    auto* dataRateText = Text(this, "Text2", logic_.Text2);
+    for (const VideoEncoders::Offer& offer : logic_.Compressors) captions.push_back(offer.caption);
+    auto* encoders = List(this, "compressor", captions, logic_.CompressorIndex);
+    auto* keyFrames = Check(this, "useKeyFrames", "Key Frame Every", logic_.UseKeyFrames);
+    auto* keyFrameText = Text(this, "keyFrameEvery", logic_.KeyFrameEvery);
+    auto* dataRate = Check(this, "limitDataRate", "Data Rate", logic_.LimitDataRate);
+    auto* dataRateText = Text(this, "dataRate", logic_.DataRate);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Compressor:"), this), 0, 0);
     grid->addWidget(encoders, 0, 1, 1, 2);
@@ -36,12 +36,12 @@ CompressionOptionsForm::CompressionOptionsForm(int32_t width, int32_t height, co
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(OkCancel(this, [=, this] {
-        logic_.Combo1Index = encoders->currentIndex();
-        logic_.Check1 = keyFrames->isChecked();
-        logic_.Text1 = Std(keyFrameText->text());
-        logic_.Check2 = dataRate->isChecked();
-        logic_.Text2 = Std(dataRateText->text());
-        return logic_.Command1_Click();
+        logic_.CompressorIndex = encoders->currentIndex();
+        logic_.UseKeyFrames = keyFrames->isChecked();
+        logic_.KeyFrameEvery = Std(keyFrameText->text());
+        logic_.LimitDataRate = dataRate->isChecked();
+        logic_.DataRate = Std(dataRateText->text());
+        return logic_.Ok();
     }));
 }
 

@@ -6,7 +6,7 @@
 ArcPropertiesForm::ArcPropertiesForm(QWidget* parent) : FigurePropertiesForm("Arc", parent) {
     AddHideRows();
     const FormParts::KindChoice kinds = FormParts::KindOptions(
-        Tab(), "type", "Type", {{"arc", "Arc"}, {"sector", "Sector"}, {"bowFace", "Bow Face"}}, logic_.Kind);
+        Tab(), "Type", {"Arc", "Sector", "Bow Face"}, logic_.Kind);
     AddRow(kinds.frame);
     Finish([this, kinds] { logic_.Kind = kinds.Chosen(); });
 }

@@ -5,8 +5,7 @@
 
 LinePropertiesForm::LinePropertiesForm(QWidget* parent) : FigurePropertiesForm("Line", parent) {
     const FormParts::KindChoice kinds = FormParts::KindOptions(
-        Tab(), "type", "Type", {{"segment", "Segment"}, {"line", "Line"}, {"ray", "Ray"}, {"vector", "Vector"}},
-        logic_.Kind);
+        Tab(), "Type", {"Segment", "Line", "Ray", "Vector"}, logic_.Kind);
     AddRow(kinds.frame);
     AddHideRows();
     Finish([this, kinds] { logic_.Kind = kinds.Chosen(); });

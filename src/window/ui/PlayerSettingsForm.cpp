@@ -16,9 +16,8 @@ namespace {
 
 using FormParts::Label;
 
-// The run mode of each option, "Normal" first, and the option's object name.
+// The run mode of each option, "Normal" first.
 constexpr RunMode kModes[] = {RunMode::Normal, RunMode::Reverse, RunMode::NormalRepeat, RunMode::ReverseRepeat};
-constexpr const char* kModeNames[] = {"normal", "reverse", "normalRepeat", "reverseRepeat"};
 
 int OptionOf(int32_t mode) {
     for (int k = 0; k < 4; ++k)
@@ -34,8 +33,6 @@ PlayerSettingsForm::PlayerSettingsForm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     const FormParts::KindChoice modes = FormParts::KindOptions(
         this, "Mode", {"Normal", "Reverse", "Normal Repeat", "Reverse Repeat"}, OptionOf(logic_.RunMode));
-    modes.frame->setObjectName("mode");
-    for (int k = 1; k <= 4; ++k) modes.group->button(k)->setObjectName(kModeNames[k - 1]);
     layout->addWidget(modes.frame);
     auto* grid = new QGridLayout;
     auto* time = FormParts::Text(this, "runTime", logic_.RunTime);
