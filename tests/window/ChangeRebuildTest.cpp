@@ -9,6 +9,7 @@
 #include "derived/SweptTestSupport.h"
 #include "document/DocumentHistory.h"
 #include "graphs/CurveTestSupport.h"
+#include "tools/ChangeRebuild.h"
 #include "transform/TranslateDialog.h"
 #include "window/DeleteCommands.h"
 #include "window/FunctionCurveDialog.h"
@@ -136,6 +137,35 @@ TEST_F(ChangeRebuild, AFigureOnAPointLyingOnAMovedFigureFollowsIt) {
     ExpectNear(At(*Doc().gPoints.Item("PT0004")), {3, 1, 0}, "middle of AB");
     ExpectNear(At(*lying), {4.4142137f, 1, 0}, "point on the circle");
     ExpectNear(At(*second->StoredPCenter()), At(*lying), "centre of the circle on it");
+}
+
+// The segments AB and CD cross at X, and M halves X and E: moving B in its dialog moves X, and M
+// with it, though the middle point's pass comes before the crossing's.
+TEST_F(ChangeRebuild, AConstructionOnACrossingFollowsIt) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 4, 4);
+    AddPoint("PT0003", 0, 4);
+    AddPoint("PT0004", 4, 0);
+    AddPoint("PT0005", 6, 2);
+    AddLine("LN0006", "PT0001", "PT0002");
+    AddLine("LN0007", "PT0003", "PT0004");
+    SelectTest::AddConstructed("PT0008", PointKind::Intersection, "LN0006", "LN0007");
+    const auto middle = SelectTest::AddConstructed("PT0009", PointKind::Middle, "PT0008", "PT0005");
+    middle->Para1 = 2;
+    middle->Pos = 1;
+    ::ChangeRebuild::Run();
+    DocumentIO::ResetUndo();
+    ExpectNear(At(*middle), {4, 2, 0}, "middle before");
+
+    Doc().gEditMode = 1;
+    Doc().gEditID = "PT0002";
+    PointPropertiesDialog dialog;
+    dialog.Form_Load();
+    dialog.Text3 = "8";
+    dialog.Command1_Click();
+
+    ExpectNear(At(*Doc().gPoints.Item("PT0008")), {4.0f / 3, 8.0f / 3, 0}, "crossing");
+    ExpectNear(At(*middle), {11.0f / 3, 7.0f / 3, 0}, "middle of the crossing and E");
 }
 
 // A segment turned about the z axis by the angle k, a parameter that a player takes from 1 to 3.
