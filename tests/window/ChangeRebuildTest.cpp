@@ -57,6 +57,17 @@ protected:
         dialog.Text3 = "0";
         ASSERT_TRUE(dialog.Command3_Click());
     }
+
+    // The point given the coordinates (x, y) in its property dialog.
+    static void MoveInItsDialog(const std::string& id, float x, float y) {
+        Doc().gEditMode = 1;
+        Doc().gEditID = id;
+        PointPropertiesDialog dialog;
+        dialog.Form_Load();
+        dialog.Text2 = std::to_string(x);
+        dialog.Text3 = std::to_string(y);
+        dialog.Command1_Click();
+    }
 };
 
 // The curve y = x/2 over 0..2 turned about the z axis, moved along z and seen from the origin as a
@@ -125,13 +136,7 @@ TEST_F(ChangeRebuild, AFigureOnAPointLyingOnAMovedFigureFollowsIt) {
     const auto second = AddCircle("CR0009", "PT0007", "PT0008");
     DocumentIO::ResetUndo();
 
-    Doc().gEditMode = 1;
-    Doc().gEditID = "PT0001";
-    PointPropertiesDialog dialog;
-    dialog.Form_Load();
-    dialog.Text2 = "2";
-    dialog.Text3 = "2";
-    dialog.Command1_Click();
+    MoveInItsDialog("PT0001", 2, 2);
 
     const auto lying = Doc().gPoints.Item("PT0007");
     ExpectNear(At(*Doc().gPoints.Item("PT0004")), {3, 1, 0}, "middle of AB");
@@ -157,12 +162,7 @@ TEST_F(ChangeRebuild, AConstructionOnACrossingFollowsIt) {
     DocumentIO::ResetUndo();
     ExpectNear(At(*middle), {4, 2, 0}, "middle before");
 
-    Doc().gEditMode = 1;
-    Doc().gEditID = "PT0002";
-    PointPropertiesDialog dialog;
-    dialog.Form_Load();
-    dialog.Text3 = "8";
-    dialog.Command1_Click();
+    MoveInItsDialog("PT0002", 4, 8);
 
     ExpectNear(At(*Doc().gPoints.Item("PT0008")), {4.0f / 3, 8.0f / 3, 0}, "crossing");
     ExpectNear(At(*middle), {11.0f / 3, 7.0f / 3, 0}, "middle of the crossing and E");
