@@ -6,21 +6,9 @@
 
 #include <algorithm>
 
-namespace {
-
-// Takes one edge; one that cannot be taken has no points.
-void TakeEdge(const std::string& id, std::vector<std::shared_ptr<Position>>& points, int32_t& last) {
-    if (!EdgeSamples::Take(id, EdgeSamples::Lines::Taken, points, last)) {
-        points.clear();
-        last = 0;
-    }
-}
-
-}  // namespace
-
 void CRibbonSurface::InitPos() {
-    TakeEdge(LKID, points1_, pointsNum1_);
-    TakeEdge(LKID2, points2_, pointsNum2_);
+    EdgeSamples::Take(LKID, EdgeSamples::Lines::Taken, points1_, pointsNum1_);
+    EdgeSamples::Take(LKID2, EdgeSamples::Lines::Taken, points2_, pointsNum2_);
 }
 
 std::vector<Position> CRibbonSurface::Profile() const {

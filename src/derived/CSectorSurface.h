@@ -25,7 +25,7 @@ public:
     // Outline point k, 0 to PointsNum: the base's own order, closed for a circle or a polygon.
     const Position& OutlinePoint(int32_t k) const { return *points_.at(size_t(k)); }
 
-    // Takes the outline from the base again; a base that is gone or of another kind leaves it.
+    // Takes the outline from the base again; a base that is gone or of another kind leaves none.
     void InitPos();
 
     // The profile the surfaces of rotation and extrusion sweep: the apex, the outline P(0) to P(50)

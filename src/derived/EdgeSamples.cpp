@@ -46,9 +46,8 @@ bool TakeSamples(const Sampled& sample, Points& points, int32_t& last) {
     return true;
 }
 
-}  // namespace
-
-bool Take(const std::string& id, Lines lines, Points& points, int32_t& last) {
+// Fills the points from the object the ID names; false, leaving them, when none of a kind taken.
+bool TakeFrom(const std::string& id, Lines lines, Points& points, int32_t& last) {
     DocumentContainer& doc = Doc();
     const std::string tag = id.substr(0, 2);
     if (tag == "CR") {
@@ -75,6 +74,15 @@ bool Take(const std::string& id, Lines lines, Points& points, int32_t& last) {
         const auto r = ElementWithID(doc.gRegions, id);
         return r && TakeVertices(*r, points, last);
     }
+    return false;
+}
+
+}  // namespace
+
+bool Take(const std::string& id, Lines lines, Points& points, int32_t& last) {
+    if (TakeFrom(id, lines, points, last)) return true;
+    points.clear();
+    last = 0;
     return false;
 }
 

@@ -16,8 +16,9 @@ namespace EdgeSamples {
 enum class Lines : uint8_t { Refused, Taken };
 
 // Fills points 0 to last (the list grows to hold them; a polygon's vertices are copied into the
-// points already there) and returns true; false, with both untouched, when the ID names no object
-// of a kind taken.
+// points already there) and returns true; false, with no points left, when the ID names no object
+// of a kind taken or the object gives too few samples: an outline whose base is gone or cannot be
+// taken holds nothing, as it reads back.
 bool Take(const std::string& id, Lines lines, std::vector<std::shared_ptr<Position>>& points, int32_t& last);
 
 }  // namespace EdgeSamples

@@ -4,11 +4,34 @@
 #include "document/DocumentContainer.h"
 #include "tools/DependentRebuild.h"
 
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Every point's coordinates as stored, in collection order.
+std::vector<uint32_t> PointPlaces() {
+    std::vector<uint32_t> places;
+    places.reserve(size_t(Doc().gPoints.count()) * 3);
+    for (const auto& p : Doc().gPoints)
+        for (const float c : {p->x, p->y, p->z}) places.push_back(std::bit_cast<uint32_t>(c));
+    return places;
+}
+
+}  // namespace
+
 void ChangeRebuild::Run() {
     DependentRebuild::FigurePoints();
     DependentRebuild::CurveLyingPoints();
     DependentRebuild::LyingPointsOf([](const std::string&) { return true; });
-    DependentRebuild::Constructions(false);
+    // A construction may stand on one a later pass makes (a middle point of a crossing): the passes
+    // run again while they move a point, at most once for every point a chain can pass through.
+    for (long round = 0; round <= Doc().gPoints.count(); ++round) {
+        const std::vector<uint32_t> before = PointPlaces();
+        DependentRebuild::Constructions(false);
+        if (PointPlaces() == before) break;
+    }
     DerivedSurfaces();
 }
 

@@ -33,26 +33,36 @@ bool AnyVertexSelected(const CRegion& r) {
     return false;
 }
 
+bool SamePlace(const Position& a, const Position& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
 // Re-places the figure's lying points and carries each one's move on from its document point.
 template <class Figure>
 void Replace(Figure& figure) {
     const int32_t n = figure.StruPNum;
     if (n < 1) return;
-    std::vector<Position> before(static_cast<size_t>(n) + 1);
+    // The lying points' places, and their document points', before: placing a lying point writes
+    // its document point too, without handing the move on.
+    std::vector<Position> before(static_cast<size_t>(n) + 1), documentBefore(static_cast<size_t>(n) + 1);
     for (int32_t i = 1; i <= n; ++i)
-        if (figure.StruP(i)) before[static_cast<size_t>(i)] = *figure.StruP(i);
+        if (const auto lying = figure.StruP(i)) {
+            before[static_cast<size_t>(i)].CopyCoordinatesFrom(*lying);
+            const auto p = ElementWithID(Doc().gPoints, lying->ID);
+            documentBefore[static_cast<size_t>(i)].CopyCoordinatesFrom(p ? *p : *lying);
+        }
     figure.UpdateStru();
     if (figure.StruPNum != n) Doc().changed.Mark(&figure);
     for (int32_t i = 1; i <= figure.StruPNum && i <= n; ++i) {
         const auto lying = figure.StruP(i);
         if (!lying) continue;
-        const Position& old = before[static_cast<size_t>(i)];
-        if (!SameBits(lying->x, old.x) || !SameBits(lying->y, old.y) || !SameBits(lying->z, old.z))
-            Doc().changed.Mark(&figure);
+        if (!SamePlace(*lying, before[static_cast<size_t>(i)])) Doc().changed.Mark(&figure);
         // The document point goes where the lying point is, and what is built on it with it.
-        if (const auto p = ElementWithID(Doc().gPoints, lying->ID))
-            if (!SameBits(p->x, lying->x) || !SameBits(p->y, lying->y) || !SameBits(p->z, lying->z))
-                DependentRebuild::Carry(*p, lying->x, lying->y, lying->z);
+        const auto p = ElementWithID(Doc().gPoints, lying->ID);
+        const Position& old = documentBefore[static_cast<size_t>(i)];
+        if (!p || SamePlace(old, *lying)) continue;
+        p->CopyCoordinatesFrom(old);
+        DependentRebuild::Carry(*p, lying->x, lying->y, lying->z);
     }
 }
 

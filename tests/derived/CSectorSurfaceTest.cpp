@@ -63,7 +63,7 @@ TEST_F(CSectorSurfaceTest, OutlineOfEveryBaseKind) {
     EXPECT_TRUE(Near(Sector("RG0014")->OutlinePoint(2), 2, 2, 0));
 }
 
-TEST_F(CSectorSurfaceTest, BasesItCannotTakeLeaveTheOutline) {
+TEST_F(CSectorSurfaceTest, BasesItCannotTakeGiveNoOutline) {
     AddPlaneSurface("SF0020", 4, "0");
     for (const char* base : {"SF0020", "PT0002", "CR0099", ""}) {
         const auto fan = Sector(base);
@@ -73,12 +73,15 @@ TEST_F(CSectorSurfaceTest, BasesItCannotTakeLeaveTheOutline) {
         EXPECT_FALSE(fan->DrawingNow().shown && !fan->DrawingNow().corners.empty()) << base;
         Doc().gSectorSurfaces.Remove("FA0090");
     }
-    // a base deleted later keeps the last outline
+    // a base deleted later empties the outline at the next rebuild, as the sector reads back
     AddRegion("RG0014", {"PT0002", "PT0003", "PT0005", "PT0004"});
     const auto fan = Sector("RG0014");
+    ASSERT_EQ(fan->PointsNum(), 4);
     Doc().gRegions.Remove("RG0014");
     fan->InitPos();
-    EXPECT_EQ(fan->PointsNum(), 4);
+    EXPECT_EQ(fan->PointsNum(), 0);
+    EXPECT_TRUE(fan->Profile().empty());
+    EXPECT_TRUE(fan->DrawingNow().corners.empty());
 }
 
 TEST_F(CSectorSurfaceTest, TrianglesShareTheApexDocumentPoint) {

@@ -191,6 +191,6 @@ TEST_P(RebuildProperty, TheSceneIsTheSceneOfItsOwnTextReadBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RebuildProperty, testing::Values(12u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RebuildProperty, testing::Values(7u, 8u, 9u, 11u, 12u, 13u, 15u, 16u, 18u));
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "derived/SweptTestSupport.h"
 #include "document/DocumentHistory.h"
 #include "graphs/CurveTestSupport.h"
+#include "tools/ChangeRebuild.h"
 #include "transform/TranslateDialog.h"
 #include "window/DeleteCommands.h"
 #include "window/FunctionCurveDialog.h"
+#include "window/PointPropertiesDialog.h"
 #include "window/VisibilityCommands.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +57,17 @@ protected:
         dialog.dz = "0";
         ASSERT_TRUE(dialog.Ok());
     }
+
+    // The point given the coordinates (x, y) in its property dialog.
+    static void MoveInItsDialog(const std::string& id, float x, float y) {
+        Doc().gEditMode = 1;
+        Doc().gEditID = id;
+        PointPropertiesDialog dialog;
+        dialog.Form_Load();
+        dialog.Text2 = std::to_string(x);
+        dialog.Text3 = std::to_string(y);
+        dialog.Command1_Click();
+    }
 };
 
 // The curve y = x/2 over 0..2 turned about the z axis, moved along z and seen from the origin as a
@@ -85,6 +98,74 @@ TEST_F(ChangeRebuild, SurfacesAndSectorsOnACurveFollowItsDialog) {
     ExpectNear(lastOf(*Doc().gExtrudedSurfaces.Item(moved->ID)), {2, 2, 0}, "extruded surface");
     EXPECT_TRUE(PassesThrough(Doc().gSectorSurfaces.Item(fanID)->Profile(), {2, 2, 0})) << "sector";
     EXPECT_FALSE(PassesThrough(Doc().gSectorSurfaces.Item(fanID)->Profile(), {2, 1, 0})) << "sector";
+}
+
+// A sector from the origin and a ribbon to the circle CR0007, both on a curve that Delete removes:
+// each holds nothing afterwards, as its record reads back.
+TEST_F(ChangeRebuild, SectorsAndRibbonsOnADeletedCurveHoldNothing) {
+    derivedtest::BuildParents();
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2", "0", "2", 4));
+    const std::string fanID = Doc().TakeNextID("FA"), ribbonID = Doc().TakeNextID("RB");
+    Doc().gSectorSurfaces.Add(fanID, 255, 0.3f, "PT0003", curve->ID, fanID)->InitPos();
+    Doc().gRibbonSurfaces.Add(ribbonID, 255, 0.3f, curve->ID, "CR0007", ribbonID)->InitPos();
+    DocumentIO::ResetUndo();
+    ASSERT_FALSE(Doc().gSectorSurfaces.Item(fanID)->Profile().empty());
+    ASSERT_FALSE(Doc().gRibbonSurfaces.Item(ribbonID)->Profile().empty());
+
+    DocumentQueries::Select(Doc().gSelFunCurves, *curve);
+    EditCommands::Delete();
+
+    ASSERT_FALSE(Doc().gFunCurves.Contains(curve->ID));
+    ASSERT_TRUE(Doc().gSectorSurfaces.Contains(fanID));
+    ASSERT_TRUE(Doc().gRibbonSurfaces.Contains(ribbonID));
+    EXPECT_EQ(Doc().gSectorSurfaces.Item(fanID)->PointsNum(), 0) << "sector";
+    EXPECT_EQ(Doc().gRibbonSurfaces.Item(ribbonID)->GetRGNum(), 0) << "ribbon";
+}
+
+// M halves the segment AB, the circle about M through Q carries P, and a second circle is centred
+// on P: moving A in its dialog moves M, the first circle, P and the second circle's centre with it.
+TEST_F(ChangeRebuild, AFigureOnAPointLyingOnAMovedFigureFollowsIt) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 4, 0);
+    AddLine("LN0003", "PT0001", "PT0002");
+    SelectTest::AddOnLine("PT0004", "LN0003", 0.5f);
+    AddPoint("PT0005", 4, 0);
+    AddCircle("CR0006", "PT0004", "PT0005");
+    SelectTest::AddOnCircle("PT0007", "CR0006", 0);
+    AddPoint("PT0008", 5, 1);
+    const auto second = AddCircle("CR0009", "PT0007", "PT0008");
+    DocumentIO::ResetUndo();
+
+    MoveInItsDialog("PT0001", 2, 2);
+
+    const auto lying = Doc().gPoints.Item("PT0007");
+    ExpectNear(At(*Doc().gPoints.Item("PT0004")), {3, 1, 0}, "middle of AB");
+    ExpectNear(At(*lying), {4.4142137f, 1, 0}, "point on the circle");
+    ExpectNear(At(*second->StoredPCenter()), At(*lying), "centre of the circle on it");
+}
+
+// The segments AB and CD cross at X, and M halves X and E: moving B in its dialog moves X, and M
+// with it, though the middle point's pass comes before the crossing's.
+TEST_F(ChangeRebuild, AConstructionOnACrossingFollowsIt) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 4, 4);
+    AddPoint("PT0003", 0, 4);
+    AddPoint("PT0004", 4, 0);
+    AddPoint("PT0005", 6, 2);
+    AddLine("LN0006", "PT0001", "PT0002");
+    AddLine("LN0007", "PT0003", "PT0004");
+    SelectTest::AddConstructed("PT0008", PointKind::Intersection, "LN0006", "LN0007");
+    const auto middle = SelectTest::AddConstructed("PT0009", PointKind::Middle, "PT0008", "PT0005");
+    middle->Para1 = 2;
+    middle->Pos = 1;
+    ::ChangeRebuild::Run();
+    DocumentIO::ResetUndo();
+    ExpectNear(At(*middle), {4, 2, 0}, "middle before");
+
+    MoveInItsDialog("PT0002", 4, 8);
+
+    ExpectNear(At(*Doc().gPoints.Item("PT0008")), {4.0f / 3, 8.0f / 3, 0}, "crossing");
+    ExpectNear(At(*middle), {11.0f / 3, 7.0f / 3, 0}, "middle of the crossing and E");
 }
 
 // A segment turned about the z axis by the angle k, a parameter that a player takes from 1 to 3.
