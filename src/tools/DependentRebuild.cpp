@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -33,14 +34,28 @@ bool AnyVertexSelected(const CRegion& r) {
     return false;
 }
 
+// The place of the document point a lying point stands for, when there is one.
+std::optional<Position> DocumentPlace(const std::shared_ptr<Position>& lying) {
+    const auto p = lying ? ElementWithID(Doc().gPoints, lying->ID) : nullptr;
+    if (!p) return std::nullopt;
+    Position place;
+    place.CopyCoordinatesFrom(*p);
+    return place;
+}
+
 // Re-places the figure's lying points and carries each one's move on from its document point.
 template <class Figure>
 void Replace(Figure& figure) {
     const int32_t n = figure.StruPNum;
     if (n < 1) return;
     std::vector<Position> before(static_cast<size_t>(n) + 1);
-    for (int32_t i = 1; i <= n; ++i)
+    std::vector<std::optional<Position>> documentBefore(static_cast<size_t>(n) + 1);
+    for (int32_t i = 1; i <= n; ++i) {
         if (figure.StruP(i)) before[static_cast<size_t>(i)] = *figure.StruP(i);
+        documentBefore[static_cast<size_t>(i)] = DocumentPlace(figure.StruP(i));
+    }
+    // UpdateStru copies each place into the document point: from where it stood, the move is
+    // carried on to what is built on it.
     figure.UpdateStru();
     if (figure.StruPNum != n) Doc().changed.Mark(&figure);
     for (int32_t i = 1; i <= figure.StruPNum && i <= n; ++i) {
@@ -50,9 +65,12 @@ void Replace(Figure& figure) {
         if (!SameBits(lying->x, old.x) || !SameBits(lying->y, old.y) || !SameBits(lying->z, old.z))
             Doc().changed.Mark(&figure);
         // The document point goes where the lying point is, and what is built on it with it.
-        if (const auto p = ElementWithID(Doc().gPoints, lying->ID))
-            if (!SameBits(p->x, lying->x) || !SameBits(p->y, lying->y) || !SameBits(p->z, lying->z))
-                DependentRebuild::Carry(*p, lying->x, lying->y, lying->z);
+        const auto p = ElementWithID(Doc().gPoints, lying->ID);
+        const std::optional<Position>& from = documentBefore[static_cast<size_t>(i)];
+        if (!p || !from) continue;
+        p->CopyCoordinatesFrom(*from);
+        if (!SameBits(p->x, lying->x) || !SameBits(p->y, lying->y) || !SameBits(p->z, lying->z))
+            DependentRebuild::Carry(*p, lying->x, lying->y, lying->z);
     }
 }
 

@@ -1,0 +1,55 @@
+// What is built on an object follows a transformation of it and a tick of a player as the whole
+// rebuild derives it: a circle about a point lying on a line transformed in place.
+#include "document/DocumentHistory.h"
+#include "tools/ChangeRebuild.h"
+#include "tools/SelectTestSupport.h"
+#include "transform/TranslateDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace SelectTest;
+
+class TransformAndTickRebuild : public testing::Test {
+protected:
+    void SetUp() override { Doc().Reset(); }
+    void TearDown() override { Doc().Reset(); }
+
+    static void TranslateItself(std::vector<std::string> objects, float dx, float dy) {
+        TranslateDialog dialog;
+        dialog.List1 = std::move(objects);
+        dialog.Option1 = true;
+        dialog.Option2 = false;
+        dialog.Text1 = std::to_string(dx);
+        dialog.Text2 = std::to_string(dy);
+        dialog.Text3 = "0";
+        ASSERT_TRUE(dialog.Command3_Click());
+    }
+};
+
+// The circle about P, which lies on the x axis, through Q, translated in place by (0, 3): P stays
+// on its line and the circle is about P where it stays, through Q moved.
+TEST_F(TransformAndTickRebuild, ACircleAboutALyingPointFollowsItBackOntoItsLine) {
+    AddPoint("PT0001", -5, 0);
+    AddPoint("PT0002", 5, 0);
+    AddLine("LN0003", "PT0001", "PT0002");
+    AddOnLine("PT0004", "LN0003", 0.5f);
+    AddPoint("PT0005", 2, 0);
+    const auto circle = AddCircle("CR0006", "PT0004", "PT0005");
+    DocumentIO::ResetUndo();
+
+    TranslateItself({"CR0006"}, 0, 3);
+
+    const auto centre = PointWithID("PT0004");
+    EXPECT_NEAR(centre->y, 0, 1e-4f) << "on its line";
+    ExpectAt(*circle->PCenter(), centre->x, centre->y, centre->z, 1e-4f);
+    ExpectAt(*circle->PCircleR, 2, 3, 0, 1e-4f);
+    const float radius = circle->R();
+    ChangeRebuild::Run();
+    EXPECT_NEAR(circle->R(), radius, 1e-4f) << "a second rebuild moves nothing";
+}
+
+}  // namespace
