@@ -4,11 +4,36 @@
 #include "document/DocumentContainer.h"
 #include "tools/DependentRebuild.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Every document point's coordinates as stored, in collection order.
+std::vector<std::array<uint32_t, 3>> PointPlaces() {
+    std::vector<std::array<uint32_t, 3>> places;
+    for (const auto& p : Doc().gPoints)
+        places.push_back({std::bit_cast<uint32_t>(p->x), std::bit_cast<uint32_t>(p->y), std::bit_cast<uint32_t>(p->z)});
+    return places;
+}
+
+}  // namespace
+
 void ChangeRebuild::Run() {
-    DependentRebuild::FigurePoints();
-    DependentRebuild::CurveLyingPoints();
-    DependentRebuild::LyingPointsOf([](const std::string&) { return true; });
-    DependentRebuild::Constructions(false);
+    // A construction may stand on one that a later pass places: the passes run again until no
+    // point moves, at most once per point (no chain of constructions is longer).
+    const long rounds = std::max(1L, long(Doc().gPoints.count()));
+    for (long round = 0; round < rounds; ++round) {
+        const auto before = PointPlaces();
+        DependentRebuild::FigurePoints();
+        DependentRebuild::CurveLyingPoints();
+        DependentRebuild::LyingPointsOf([](const std::string&) { return true; });
+        DependentRebuild::Constructions(false);
+        if (PointPlaces() == before) break;
+    }
     DerivedSurfaces();
 }
 

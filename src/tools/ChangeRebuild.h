@@ -1,7 +1,8 @@
 // Deriving again everything built on other objects after a change of the document, in dependency
 // order: points lying on curves and figures, constructions, images, intersection and tangent
-// points, then sectors, ribbons, spheres, swept surfaces and intersecting lines. Every push of an
-// undo snapshot runs it before writing, so no command calls a rebuild of its own.
+// points (these passes again until no point moves), then sectors, ribbons, spheres, swept surfaces
+// and intersecting lines. Every push of an undo snapshot runs it before writing, so no command calls
+// a rebuild of its own.
 #pragma once
 
 class ChangeRebuild {

@@ -1,5 +1,9 @@
 // What is built on an object follows a transformation of it and a tick of a player as the whole
-// rebuild derives it: a circle about a point lying on a line transformed in place.
+// rebuild derives it: a circle about a point lying on a line transformed in place, a middle point
+// of a crossing whose lines are.
+#include "commands/CommandTestSupport.h"
+#include "commands/IntersectionCommand.h"
+#include "commands/PointConstructions.h"
 #include "document/DocumentHistory.h"
 #include "tools/ChangeRebuild.h"
 #include "tools/SelectTestSupport.h"
@@ -50,6 +54,35 @@ TEST_F(TransformAndTickRebuild, ACircleAboutALyingPointFollowsItBackOntoItsLine)
     const float radius = circle->R();
     ChangeRebuild::Run();
     EXPECT_NEAR(circle->R(), radius, 1e-4f) << "a second rebuild moves nothing";
+}
+
+// The middle point of A and the crossing of two lines, made by their commands: the crossing is
+// placed by a later pass than the middle point, which still follows it when the lines are
+// translated in place.
+TEST_F(TransformAndTickRebuild, AMiddlePointFollowsACrossingPlacedAfterIt) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 4, 0);
+    AddPoint("PT0003", 0, 4);
+    AddPoint("PT0004", 4, 4);
+    AddLine("LN0005", "PT0001", "PT0004");
+    AddLine("LN0006", "PT0002", "PT0003");
+    DocumentIO::ResetUndo();
+    CommandTest::SelectLine("LN0005");
+    CommandTest::SelectLine("LN0006");
+    IntersectionCommand::IntersectionPoint();
+    const auto crossing = PointAt(Doc().gPoints.count());
+    CommandTest::SelectNothing();
+    AddPoint("PT0009", -2, 0);
+    CommandTest::SelectPoints({"PT0009", crossing->ID.c_str()});
+    PointConstructions::MiddlePoint();
+    const auto middle = PointAt(Doc().gPoints.count());
+    CommandTest::SelectNothing();
+    ExpectAt(*middle, 0, 1, 0, 1e-4f);
+
+    TranslateItself({"LN0005", "LN0006"}, 2, 2);
+
+    ExpectAt(*crossing, 4, 4, 0, 1e-4f);
+    ExpectAt(*middle, 1, 2, 0, 1e-4f);
 }
 
 }  // namespace
