@@ -1,6 +1,8 @@
 // What is built on an object follows a transformation of it and a tick of a player as the whole
 // rebuild derives it: a circle about a point lying on a line transformed in place, a middle point
-// of a crossing whose lines are.
+// of a crossing whose lines are, and a point moved while its player ran, then taken back to step 0.
+#include "animation/PlayerSeek.h"
+#include "animation/PlayerTestSupport.h"
 #include "commands/CommandTestSupport.h"
 #include "commands/IntersectionCommand.h"
 #include "commands/PointConstructions.h"
@@ -83,6 +85,25 @@ TEST_F(TransformAndTickRebuild, AMiddlePointFollowsACrossingPlacedAfterIt) {
 
     ExpectAt(*crossing, 4, 4, 0, 1e-4f);
     ExpectAt(*middle, 1, 2, 0, 1e-4f);
+}
+
+// P, translated by (6, 0) over 6 steps, is moved by hand at step 2: the knob taken back to step 0
+// puts P where the run started, as a run going back and the document's text do.
+TEST_F(TransformAndTickRebuild, AKnobTakenBackToStepZeroPutsAPointMovedMidRunAtTheStart) {
+    AddPoint("PT0001", 1, 2);
+    const auto player = PlayerTest::AddPlayer("AC0002", RunMode::NormalRepeat, 6);
+    PlayerTest::AddTranslation(*player, "AN0003", {"PT0001"}, 6, 0);
+    DocumentIO::ResetUndo();
+    PlayerSeek::Seek(*player, 2);
+    const auto p = PointWithID("PT0001");
+    ExpectAt(*p, 3, 2, 0, 1e-4f);
+    p->SetCoordinates(4, 5, 0);
+    p->UpdateLinked(1, 3, 0, 0);
+    DocumentIO::PushUndo();
+
+    PlayerSeek::Seek(*player, 0);
+
+    ExpectAt(*p, 1, 2, 0, 1e-4f);
 }
 
 }  // namespace
