@@ -23,18 +23,22 @@ std::vector<std::array<uint32_t, 3>> PointPlaces() {
 }  // namespace
 
 void ChangeRebuild::Run() {
-    // A construction may stand on one that a later pass places: the passes run again until no
-    // point moves, at most once per point (no chain of constructions is longer).
-    const long rounds = std::max(1L, long(Doc().gPoints.count()));
-    for (long round = 0; round < rounds; ++round) {
-        const auto before = PointPlaces();
+    UntilSettled([] {
         DependentRebuild::FigurePoints();
         DependentRebuild::CurveLyingPoints();
         DependentRebuild::LyingPointsOf([](const std::string&) { return true; });
         DependentRebuild::Constructions(false);
+    });
+    DerivedSurfaces();
+}
+
+void ChangeRebuild::UntilSettled(const std::function<void()>& passes) {
+    const long rounds = std::max(1L, long(Doc().gPoints.count()));
+    for (long round = 0; round < rounds; ++round) {
+        const auto before = PointPlaces();
+        passes();
         if (PointPlaces() == before) break;
     }
-    DerivedSurfaces();
 }
 
 void ChangeRebuild::DerivedSurfaces() {

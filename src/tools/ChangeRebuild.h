@@ -5,10 +5,15 @@
 // a rebuild of its own.
 #pragma once
 
+#include <functional>
+
 class ChangeRebuild {
 public:
     static void Run();
     // The surfaces built on other objects, in order: sectors, ribbons, spheres, swept surfaces,
     // intersecting lines.
     static void DerivedSurfaces();
+    // Runs the passes again until no document point moves, at most once per point: a construction
+    // may stand on one that a later pass places, and no chain of them is longer.
+    static void UntilSettled(const std::function<void()>& passes);
 };

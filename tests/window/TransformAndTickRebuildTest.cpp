@@ -1,12 +1,14 @@
 // What is built on an object follows a transformation of it and a tick of a player as the whole
 // rebuild derives it: a circle about a point lying on a line transformed in place, a middle point
-// of a crossing whose lines are, and a point moved while its player ran, then taken back to step 0.
+// of a crossing whose lines are or whose line a player moves, and a point moved while its player
+// ran, then taken back to step 0.
 #include "animation/PlayerSeek.h"
 #include "animation/PlayerTestSupport.h"
 #include "commands/CommandTestSupport.h"
 #include "commands/IntersectionCommand.h"
 #include "commands/PointConstructions.h"
 #include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
 #include "tools/ChangeRebuild.h"
 #include "tools/SelectTestSupport.h"
 #include "transform/TranslateDialog.h"
@@ -58,10 +60,13 @@ TEST_F(TransformAndTickRebuild, ACircleAboutALyingPointFollowsItBackOntoItsLine)
     EXPECT_NEAR(circle->R(), radius, 1e-4f) << "a second rebuild moves nothing";
 }
 
-// The middle point of A and the crossing of two lines, made by their commands: the crossing is
-// placed by a later pass than the middle point, which still follows it when the lines are
-// translated in place.
-TEST_F(TransformAndTickRebuild, AMiddlePointFollowsACrossingPlacedAfterIt) {
+// A(0, 0), B(4, 0), C(0, 4), D(4, 4), the crossing of AD and BC and the middle point of (-2, 0) and
+// the crossing, made by their commands: the crossing is placed by a later pass than the middle point.
+struct MiddleOfCrossing {
+    std::shared_ptr<Position> crossing, middle;
+};
+
+MiddleOfCrossing AddMiddleOfCrossing() {
     AddPoint("PT0001", 0, 0);
     AddPoint("PT0002", 4, 0);
     AddPoint("PT0003", 0, 4);
@@ -72,19 +77,43 @@ TEST_F(TransformAndTickRebuild, AMiddlePointFollowsACrossingPlacedAfterIt) {
     CommandTest::SelectLine("LN0005");
     CommandTest::SelectLine("LN0006");
     IntersectionCommand::IntersectionPoint();
-    const auto crossing = PointAt(Doc().gPoints.count());
+    MiddleOfCrossing made;
+    made.crossing = PointAt(Doc().gPoints.count());
     CommandTest::SelectNothing();
     AddPoint("PT0009", -2, 0);
-    CommandTest::SelectPoints({"PT0009", crossing->ID.c_str()});
+    CommandTest::SelectPoints({"PT0009", made.crossing->ID.c_str()});
     PointConstructions::MiddlePoint();
-    const auto middle = PointAt(Doc().gPoints.count());
+    made.middle = PointAt(Doc().gPoints.count());
     CommandTest::SelectNothing();
-    ExpectAt(*middle, 0, 1, 0, 1e-4f);
+    ExpectAt(*made.middle, 0, 1, 0, 1e-4f);
+    return made;
+}
+
+TEST_F(TransformAndTickRebuild, AMiddlePointFollowsACrossingPlacedAfterIt) {
+    const MiddleOfCrossing made = AddMiddleOfCrossing();
 
     TranslateItself({"LN0005", "LN0006"}, 2, 2);
 
-    ExpectAt(*crossing, 4, 4, 0, 1e-4f);
-    ExpectAt(*middle, 1, 2, 0, 1e-4f);
+    ExpectAt(*made.crossing, 4, 4, 0, 1e-4f);
+    ExpectAt(*made.middle, 1, 2, 0, 1e-4f);
+}
+
+// D goes up by 4 over 4 steps: at step 2 the lines cross at (1.6, 2.4). The text written there
+// stands at step 0, the middle point where it started.
+TEST_F(TransformAndTickRebuild, AMiddlePointFollowsACrossingThatAPlayerMoves) {
+    const MiddleOfCrossing made = AddMiddleOfCrossing();
+    const auto player = PlayerTest::AddPlayer("AC0020", RunMode::NormalRepeat, 4);
+    PlayerTest::AddTranslation(*player, "AN0021", {"PT0004"}, 0, 4);
+    Doc().gIDNum = 21;
+    DocumentIO::ResetUndo();
+
+    for (int tick = 0; tick < 2; ++tick) player->Step1();
+
+    ExpectAt(*made.crossing, 1.6f, 2.4f, 0, 1e-4f);
+    ExpectAt(*made.middle, -0.2f, 1.2f, 0, 1e-4f);
+    const std::string middleID = made.middle->ID;
+    ASSERT_TRUE(DocumentIO::OpenUnRe(DocumentIO::GetUndoVar()));
+    ExpectAt(*PointWithID(middleID), 0, 1, 0, 1e-4f);
 }
 
 // P, translated by (6, 0) over 6 steps, is moved by hand at step 2: the knob taken back to step 0
