@@ -197,13 +197,7 @@ TEST_P(RebuildProperty, TheSceneIsTheSceneOfItsOwnTextReadBack) {
             // Refused as the program refuses it.
         }
         ResetPlayers();
-        const ScenePlaces open = PlacesDrawn();
-        const std::string text = DocumentIO::GetUndoVar();
-        ASSERT_TRUE(DocumentIO::OpenUnRe(text));
-        Doc().snapshotWriter.ForgetObjects();
-        ChangeRebuild::Run();
-        const std::string difference = FirstDifference(open, PlacesDrawn());
-        ASSERT_EQ(difference, "") << done;
+        ASSERT_EQ(ReadBackDifference(), "") << done;
     }
 }
 
