@@ -175,6 +175,17 @@ void ResetPlayers() {
     }
 }
 
+// Runs the action, noted in done; a refusal is the program's.
+template <class Action>
+void Perform(const Action& action, std::string& done) {
+    done += std::string(action.name) + "; ";
+    try {
+        action.run();
+    } catch (const VbError&) {
+        // Refused as the program refuses it.
+    }
+}
+
 // How the scene differs from that of the document's undo text read back and rebuilt; empty when
 // it does not.
 std::string ReadBackDifference() {
@@ -189,13 +200,7 @@ TEST_P(RebuildProperty, TheSceneIsTheSceneOfItsOwnTextReadBack) {
     const std::vector<Action> actions = AllActions();
     std::string done;
     for (int step = 0; step < 120; ++step) {
-        const Action& action = Choose(actions);
-        done += std::string(action.name) + "; ";
-        try {
-            action.run();
-        } catch (const VbError&) {
-            // Refused as the program refuses it.
-        }
+        Perform(Choose(actions), done);
         ResetPlayers();
         ASSERT_EQ(ReadBackDifference(), "") << done;
     }
@@ -320,13 +325,7 @@ TEST_P(TickAndTransformProperty, TheSceneIsItsWholeRebuildMidRunAndItsTextReadBa
     const std::vector<Action> actions = AllActions();
     std::string done;
     for (int step = 0; step < 120; ++step) {
-        const Action& action = Choose(actions);
-        done += std::string(action.name) + "; ";
-        try {
-            action.run();
-        } catch (const VbError&) {
-            // Refused as the program refuses it.
-        }
+        Perform(Choose(actions), done);
         const ScenePlaces asItStands = PlacesDrawn();
         ChangeRebuild::Run();
         ASSERT_EQ(FirstDifference(asItStands, PlacesDrawn()), "") << "against the whole rebuild after " << done;
@@ -337,6 +336,6 @@ TEST_P(TickAndTransformProperty, TheSceneIsItsWholeRebuildMidRunAndItsTextReadBa
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TickAndTransformProperty, testing::Values(2u, 4u, 5u, 9u, 13u, 19u));
+INSTANTIATE_TEST_SUITE_P(Seeds, TickAndTransformProperty, testing::Values(1u, 2u, 4u, 5u, 9u, 10u, 13u, 17u, 19u));
 
 }  // namespace
