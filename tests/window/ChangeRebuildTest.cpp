@@ -146,9 +146,8 @@ TEST_F(CrossingTriangles, AnIntersectingLineFollowsASurfaceTransformedInPlace) {
     }
 }
 
-// A middle point, a crossing and a circumcentre made by their commands, then their parents moved
-// by a translation in place.
-TEST_F(ChangeRebuild, ConstructionsFollowATransformationInPlace) {
+// A(0, 0), B(4, 0), C(0, 4), D(4, 4) and the segments AD and BC, crossing at (2, 2).
+void AddCrossingLines() {
     AddPoint("PT0001", 0, 0);
     AddPoint("PT0002", 4, 0);
     AddPoint("PT0003", 0, 4);
@@ -156,6 +155,12 @@ TEST_F(ChangeRebuild, ConstructionsFollowATransformationInPlace) {
     AddLine("LN0005", "PT0001", "PT0004");
     AddLine("LN0006", "PT0002", "PT0003");
     DocumentIO::ResetUndo();
+}
+
+// A middle point, a crossing and a circumcentre made by their commands, then their parents moved
+// by a translation in place.
+TEST_F(ChangeRebuild, ConstructionsFollowATransformationInPlace) {
+    AddCrossingLines();
     SelectPoints({"PT0001", "PT0002"});
     PointConstructions::MiddlePoint();
     const auto middle = PointAt(Doc().gPoints.count());
@@ -202,20 +207,14 @@ TEST_F(ChangeRebuild, ACircleAboutALyingPointFollowsItBackOntoItsLine) {
     EXPECT_NEAR(circle->R(), radius, 1e-4f) << "a second rebuild moves nothing";
 }
 
-// A(0, 0), B(4, 0), C(0, 4), D(4, 4), the crossing of AD and BC and the middle point of (-2, 0) and
-// the crossing, made by their commands: the crossing is placed by a later pass than the middle point.
+// The crossing of AD and BC and the middle point of (-2, 0) and the crossing, made by their
+// commands: the crossing is placed by a later pass than the middle point.
 struct MiddleOfCrossing {
     std::shared_ptr<Position> crossing, middle;
 };
 
 MiddleOfCrossing AddMiddleOfCrossing() {
-    AddPoint("PT0001", 0, 0);
-    AddPoint("PT0002", 4, 0);
-    AddPoint("PT0003", 0, 4);
-    AddPoint("PT0004", 4, 4);
-    AddLine("LN0005", "PT0001", "PT0004");
-    AddLine("LN0006", "PT0002", "PT0003");
-    DocumentIO::ResetUndo();
+    AddCrossingLines();
     CommandTest::SelectLine("LN0005");
     CommandTest::SelectLine("LN0006");
     IntersectionCommand::IntersectionPoint();
