@@ -14,11 +14,13 @@
 #include <unordered_set>
 
 void AnimationSweep::Run(const CAnimation& animation) {
-    DependentRebuild::Constructions();
     std::unordered_set<std::string> moved(animation.Para2.begin(), animation.Para2.end());
     if (!animation.Para1.empty()) moved.insert(animation.Para1);
     for (const CAnimation::CollectedPoint& p : animation.Points) moved.insert(p.ID);
-    DependentRebuild::LyingPointsOf([&](const std::string& id) { return moved.contains(id); });
+    ChangeRebuild::UntilSettled([&] {
+        DependentRebuild::Constructions();
+        DependentRebuild::LyingPointsOf([&](const std::string& id) { return moved.contains(id); });
+    });
 }
 
 void AnimationSweep::AfterSteps() {

@@ -27,12 +27,14 @@ void LocusStart::FromStepZero(long after, bool onlyMissing) {
         if (!locus->Created && !(onlyMissing && locus->Recorded(0)) && Traces(*locus)) waiting.push_back(locus);
     }
     if (waiting.empty()) return;
+    // A locus whose point is gone has no start: its slot 0 goes back to the origin, unrecorded.
     std::vector<std::pair<std::shared_ptr<CLocus>, Position>> starts;
     {
         const StepZeroWriting atStepZero;
-        for (const auto& locus : waiting)
-            if (const auto point = DocumentQueries::ElementWithID(doc.gPoints, locus->LKID))
-                starts.emplace_back(locus, *point);
+        for (const auto& locus : waiting) {
+            const auto point = DocumentQueries::ElementWithID(doc.gPoints, locus->LKID);
+            starts.emplace_back(locus, point ? *point : Position());
+        }
     }
     for (const auto& [locus, start] : starts) locus->Record(0, start.x, start.y, start.z);
 }

@@ -7,7 +7,7 @@
 class LocusStart {
 public:
     // Records slot 0 of every locus from index after + 1 on that traces (a slot after 0 recorded)
-    // and is not frozen, at its point's place at step 0; with onlyMissing, only where slot 0 is not
-    // recorded yet.
+    // and is not frozen, at its point's place at step 0 (unrecorded when the point is gone); with
+    // onlyMissing, only where slot 0 is not recorded yet.
     static void FromStepZero(long after = 0, bool onlyMissing = false);
 };

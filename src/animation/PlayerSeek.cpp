@@ -63,6 +63,9 @@ void Seek(CPlayer& player, int32_t step) {
         --player.Step;
         SetSteps(player, player.Step);
     }
+    // Step 0 puts the collected points at their start, as a tick going back does: a point moved
+    // mid-run does not keep its move there.
+    if (back && target == 0) ApplyAll(player, 0, -1);
     if (back) ApplyStepOnly(player);
     // As after a tick: curves, graphs and what is built on the moved points follow.
     AnimationSweep::AfterSteps();

@@ -4,6 +4,7 @@
 #include "document/DocumentContainer.h"
 #include "tools/DependentRebuild.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -22,17 +23,22 @@ std::vector<uint32_t> PointPlaces() {
 }  // namespace
 
 void ChangeRebuild::Run() {
-    DependentRebuild::FigurePoints();
-    DependentRebuild::CurveLyingPoints();
-    DependentRebuild::LyingPointsOf([](const std::string&) { return true; });
-    // A construction may stand on one a later pass makes (a middle point of a crossing): the passes
-    // run again while they move a point, at most once for every point a chain can pass through.
-    for (long round = 0; round <= Doc().gPoints.count(); ++round) {
-        const std::vector<uint32_t> before = PointPlaces();
+    UntilSettled([] {
+        DependentRebuild::FigurePoints();
+        DependentRebuild::CurveLyingPoints();
+        DependentRebuild::LyingPointsOf([](const std::string&) { return true; });
         DependentRebuild::Constructions(false);
+    });
+    DerivedSurfaces();
+}
+
+void ChangeRebuild::UntilSettled(const std::function<void()>& passes) {
+    const long rounds = std::max(1L, long(Doc().gPoints.count()));
+    for (long round = 0; round < rounds; ++round) {
+        const auto before = PointPlaces();
+        passes();
         if (PointPlaces() == before) break;
     }
-    DerivedSurfaces();
 }
 
 void ChangeRebuild::DerivedSurfaces() {

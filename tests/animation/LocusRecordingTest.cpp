@@ -12,6 +12,7 @@
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
 #include "window/ClipboardRecords.h"
+#include "window/DeleteCommands.h"
 #include "window/VisibilityCommands.h"
 
 #include <gtest/gtest.h>
@@ -242,4 +243,28 @@ TEST_F(LocusRecording, UndoRedoAndPasteDrawTheTraceDrawnBefore) {
     ASSERT_TRUE(EditCommands::Paste(EditCommands::CopyText()));
     ASSERT_EQ(Doc().gLoci.count(), 2);
     EXPECT_EQ(Doc().gLoci.Item(2)->DrawingNow().segments, drawn) << "paste";
+}
+
+// Slot 0 is where the traced point stands at step 0: once the point is deleted there is none, as
+// the text read back has none.
+TEST_F(LocusRecording, ALocusWhosePointIsDeletedKeepsNoSlotZero) {
+    AddPoint("PT0001", 1, 2);
+    const auto player = AddPlayer("AC0010", RunMode::Normal, 4);
+    Translate(*player, "PT0001", 4);
+    const auto locus = AddLocus("LO0020", "AC0010", "PT0001");
+    DocumentIO::ResetUndo();
+    player->Start();
+    for (int i = 0; i < 2; ++i) player->Step1();
+    player->Pause();
+    DocumentIO::PushUndo();
+    ASSERT_TRUE(locus->Recorded(0));
+
+    DocumentQueries::Select(Doc().gSelPoints, *Doc().gPoints.Item("PT0001"));
+    EditCommands::Delete();
+    ASSERT_FALSE(Doc().gPoints.Contains("PT0001"));
+    EXPECT_FALSE(locus->Recorded(0));
+    const auto drawn = locus->DrawingNow().segments;
+    ASSERT_TRUE(DocumentIO::Undo());
+    ASSERT_TRUE(DocumentIO::Redo());
+    EXPECT_EQ(Doc().gLoci.Item("LO0020")->DrawingNow().segments, drawn);
 }

@@ -16,7 +16,13 @@
 #include "document/DocumentOpener.h"
 #include "graphs/CurveTestSupport.h"
 #include "scene/VertexPieces.h"
+#include "support/RecordingUserInterface.h"
 #include "tools/ChangeRebuild.h"
+#include "transform/MirrorDialog.h"
+#include "transform/RotateDialog.h"
+#include "transform/ScaleDialog.h"
+#include "transform/TransformMenu.h"
+#include "transform/TranslateDialog.h"
 #include "window/FunctionCurveDialog.h"
 #include "window/VisibilityCommands.h"
 
@@ -169,28 +175,167 @@ void ResetPlayers() {
     }
 }
 
+// Runs the action, noted in done; a refusal is the program's.
+template <class Action>
+void Perform(const Action& action, std::string& done) {
+    done += std::string(action.name) + "; ";
+    try {
+        action.run();
+    } catch (const VbError&) {
+        // Refused as the program refuses it.
+    }
+}
+
+// How the scene differs from that of the document's undo text read back and rebuilt; empty when
+// it does not.
+std::string ReadBackDifference() {
+    const ScenePlaces open = PlacesDrawn();
+    if (!DocumentIO::OpenUnRe(DocumentIO::GetUndoVar())) return "the text does not read back";
+    Doc().snapshotWriter.ForgetObjects();
+    ChangeRebuild::Run();
+    return FirstDifference(open, PlacesDrawn());
+}
+
 TEST_P(RebuildProperty, TheSceneIsTheSceneOfItsOwnTextReadBack) {
     const std::vector<Action> actions = AllActions();
     std::string done;
     for (int step = 0; step < 120; ++step) {
-        const Action& action = Choose(actions);
-        done += std::string(action.name) + "; ";
-        try {
-            action.run();
-        } catch (const VbError&) {
-            // Refused as the program refuses it.
-        }
+        Perform(Choose(actions), done);
         ResetPlayers();
-        const ScenePlaces open = PlacesDrawn();
-        const std::string text = DocumentIO::GetUndoVar();
-        ASSERT_TRUE(DocumentIO::OpenUnRe(text));
-        Doc().snapshotWriter.ForgetObjects();
-        ChangeRebuild::Run();
-        const std::string difference = FirstDifference(open, PlacesDrawn());
-        ASSERT_EQ(difference, "") << done;
+        ASSERT_EQ(ReadBackDifference(), "") << done;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RebuildProperty, testing::Values(7u, 8u, 9u, 11u, 12u, 13u, 15u, 16u, 18u));
+
+}  // namespace
+
+namespace {
+
+// The same sequences with ticks, steps of the knob and the Transform menu's dialogs among the
+// actions, the players left where they stand between actions. After every action the scene equals
+// the whole rebuild of the document as it stands (a tick's fast path gives what the rebuild gives);
+// now and then the players go back to step 0 and the scene is compared with the text read back.
+class TickAndTransformProperty : public RebuildProperty {
+protected:
+    void SetUp() override {
+        RebuildProperty::SetUp();
+        ui_ = std::make_unique<RecordingUserInterface>();
+        for (const char* form : {TransformMenu::kTranslateForm, TransformMenu::kRotateForm, TransformMenu::kScaleForm,
+                                 TransformMenu::kMirrorForm})
+            ui_->OnDialog(form, [this, form] { return TransformFromDialog(form); });
+    }
+    void TearDown() override {
+        ui_.reset();
+        RebuildProperty::TearDown();
+    }
+
+    // A few ticks of one player.
+    void Tick() {
+        const auto player = Any(Doc().gPlayers);
+        if (!player) return;
+        for (int i = 0, ticks = 1 + int(Below(3)); i < ticks; ++i) player->Tick();
+    }
+
+    // The knob of one player dragged to a step.
+    void Seek() {
+        const auto player = Any(Doc().gPlayers);
+        if (player) PlayerSeek::Seek(*player, int32_t(Below(size_t(player->Steps) + 1)));
+    }
+
+    // Some objects selected and listed, a centre, axis or mirror chosen with the element's
+    // "Select", then OK in place or as images.
+    void Transform() {
+        DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
+        DocumentContainer& d = Doc();
+        SelectSome(d.gPoints, d.gSelPoints, int(Below(3)));
+        SelectSome(d.gLines, d.gSelLines, int(Below(2)));
+        SelectSome(d.gCircles, d.gSelCircles, int(Below(2)));
+        SelectSome(d.gArcs, d.gSelArcs, int(Below(2)));
+        SelectSome(d.gRegions, d.gSelRegions, int(Below(2)));
+        generate_ = Chance(0.5);
+        switch (Below(4)) {
+            case 0: TransformMenu::Translation(); break;
+            case 1: TransformMenu::Rotation(); break;
+            case 2: TransformMenu::Scaling(); break;
+            default: TransformMenu::Reflection(); break;
+        }
+    }
+
+    // The element a rotation or reflection uses: a point, a line or (for a mirror) a polygon, taken
+    // with the dialog's "Select".
+    void SelectElement(bool polygons) {
+        DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
+        DocumentContainer& d = Doc();
+        const size_t kind = Below(polygons ? 3 : 2);
+        if (kind == 0) SelectSome(d.gPoints, d.gSelPoints, 1);
+        else if (kind == 1) SelectSome(d.gLines, d.gSelLines, 1);
+        else SelectSome(d.gRegions, d.gSelRegions, 1);
+    }
+
+    template <class Dialog>
+    bool Confirm(Dialog& dialog) {
+        dialog.Option1 = !generate_;
+        dialog.Option2 = generate_;
+        dialog.Command3_Click();
+        return true;
+    }
+
+    bool TransformFromDialog(const std::string& form) {
+        if (form == TransformMenu::kTranslateForm) {
+            TranslateDialog dialog;
+            dialog.Command2_Click();
+            dialog.ChooseType(Chance(0.5) ? MoveType::Cartesian : MoveType::Polar);
+            return Confirm(dialog);
+        }
+        if (form == TransformMenu::kScaleForm) {
+            ScaleDialog dialog;
+            dialog.Command2_Click();
+            dialog.Text1 = Chance(0.5) ? "0.5" : "1.5";
+            return Confirm(dialog);
+        }
+        if (form == TransformMenu::kRotateForm) {
+            RotateDialog dialog;
+            dialog.Command2_Click();
+            dialog.Text1 = std::to_string(15 * int(1 + Below(12)));
+            SelectElement(false);
+            dialog.Command5_Click();
+            return Confirm(dialog);
+        }
+        MirrorDialog dialog;
+        dialog.Command2_Click();
+        SelectElement(true);
+        dialog.Command5_Click();
+        return Confirm(dialog);
+    }
+
+    std::vector<Action> AllActions() {
+        std::vector<Action> actions = RebuildProperty::AllActions();
+        actions.push_back({"tick", 6, [this] { Tick(); }});
+        actions.push_back({"seek", 3, [this] { Seek(); }});
+        actions.push_back({"transform", 4, [this] { Transform(); }});
+        return actions;
+    }
+
+    std::unique_ptr<RecordingUserInterface> ui_;
+    bool generate_ = false;
+};
+
+TEST_P(TickAndTransformProperty, TheSceneIsItsWholeRebuildMidRunAndItsTextReadBackAtStepZero) {
+    const std::vector<Action> actions = AllActions();
+    std::string done;
+    for (int step = 0; step < 120; ++step) {
+        Perform(Choose(actions), done);
+        const ScenePlaces asItStands = PlacesDrawn();
+        ChangeRebuild::Run();
+        ASSERT_EQ(FirstDifference(asItStands, PlacesDrawn()), "") << "against the whole rebuild after " << done;
+        if (Chance(0.6)) continue;
+        done += "(players at step 0) ";
+        ResetPlayers();
+        ASSERT_EQ(ReadBackDifference(), "") << done;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TickAndTransformProperty, testing::Values(1u, 2u, 4u, 5u, 9u, 10u, 13u, 17u, 19u));
 
 }  // namespace

@@ -1,13 +1,16 @@
 // What is built on an object follows it whatever changed it: surfaces and sectors on a curve edited
 // in its dialog, a surface turned by a running parameter, an intersecting line whose surface went or
-// moved, constructions on figures transformed in place, and intersection placeholders through
-// Show/Hide All Points.
+// moved, constructions on figures transformed in place (also a circle about a point put back on its
+// line, a middle point of a crossing placed after it, moved by a player too), a point moved mid-run
+// and the knob taken back to step 0, and intersection placeholders through Show/Hide All Points.
+#include "animation/PlayerSeek.h"
 #include "animation/PlayerTestSupport.h"
 #include "commands/CommandTestSupport.h"
 #include "commands/IntersectionCommand.h"
 #include "commands/PointConstructions.h"
 #include "derived/SweptTestSupport.h"
 #include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
 #include "graphs/CurveTestSupport.h"
 #include "tools/ChangeRebuild.h"
 #include "transform/TranslateDialog.h"
@@ -223,9 +226,8 @@ TEST_F(CrossingTriangles, AnIntersectingLineFollowsASurfaceTransformedInPlace) {
     }
 }
 
-// A middle point, a crossing and a circumcentre made by their commands, then their parents moved
-// by a translation in place.
-TEST_F(ChangeRebuild, ConstructionsFollowATransformationInPlace) {
+// A(0, 0), B(4, 0), C(0, 4), D(4, 4) and the segments AD and BC, crossing at (2, 2).
+void AddCrossingLines() {
     AddPoint("PT0001", 0, 0);
     AddPoint("PT0002", 4, 0);
     AddPoint("PT0003", 0, 4);
@@ -233,6 +235,12 @@ TEST_F(ChangeRebuild, ConstructionsFollowATransformationInPlace) {
     AddLine("LN0005", "PT0001", "PT0004");
     AddLine("LN0006", "PT0002", "PT0003");
     DocumentIO::ResetUndo();
+}
+
+// A middle point, a crossing and a circumcentre made by their commands, then their parents moved
+// by a translation in place.
+TEST_F(ChangeRebuild, ConstructionsFollowATransformationInPlace) {
+    AddCrossingLines();
     SelectPoints({"PT0001", "PT0002"});
     PointConstructions::MiddlePoint();
     const auto middle = PointAt(Doc().gPoints.count());
@@ -255,6 +263,97 @@ TEST_F(ChangeRebuild, ConstructionsFollowATransformationInPlace) {
     ExpectNear(At(*middle), {3, 2, 0}, "middle point");
     ExpectNear(At(*crossing), {3, 4, 0}, "crossing");
     ExpectNear(At(*centre), {3, 4, 0}, "circumcentre");
+}
+
+// The circle about P, which lies on the x axis, through Q, translated in place by (0, 3): P stays
+// on its line and the circle is about P where it stays, through Q moved.
+TEST_F(ChangeRebuild, ACircleAboutALyingPointFollowsItBackOntoItsLine) {
+    AddPoint("PT0001", -5, 0);
+    AddPoint("PT0002", 5, 0);
+    AddLine("LN0003", "PT0001", "PT0002");
+    SelectTest::AddOnLine("PT0004", "LN0003", 0.5f);
+    AddPoint("PT0005", 2, 0);
+    const auto circle = AddCircle("CR0006", "PT0004", "PT0005");
+    DocumentIO::ResetUndo();
+
+    TranslateItself({"CR0006"}, 0, 3);
+
+    const auto centre = PointWithID("PT0004");
+    EXPECT_NEAR(centre->y, 0, 1e-4f) << "on its line";
+    SelectTest::ExpectAt(*circle->PCenter(), centre->x, centre->y, centre->z, 1e-4f);
+    SelectTest::ExpectAt(*circle->PCircleR, 2, 3, 0, 1e-4f);
+    const float radius = circle->R();
+    ::ChangeRebuild::Run();
+    EXPECT_NEAR(circle->R(), radius, 1e-4f) << "a second rebuild moves nothing";
+}
+
+// The crossing of AD and BC and the middle point of (-2, 0) and the crossing, made by their
+// commands: the crossing is placed by a later pass than the middle point.
+struct MiddleOfCrossing {
+    std::shared_ptr<Position> crossing, middle;
+};
+
+MiddleOfCrossing AddMiddleOfCrossing() {
+    AddCrossingLines();
+    CommandTest::SelectLine("LN0005");
+    CommandTest::SelectLine("LN0006");
+    IntersectionCommand::IntersectionPoint();
+    MiddleOfCrossing made;
+    made.crossing = PointAt(Doc().gPoints.count());
+    CommandTest::SelectNothing();
+    AddPoint("PT0009", -2, 0);
+    CommandTest::SelectPoints({"PT0009", made.crossing->ID.c_str()});
+    PointConstructions::MiddlePoint();
+    made.middle = PointAt(Doc().gPoints.count());
+    CommandTest::SelectNothing();
+    SelectTest::ExpectAt(*made.middle, 0, 1, 0, 1e-4f);
+    return made;
+}
+
+TEST_F(ChangeRebuild, AMiddlePointFollowsACrossingPlacedAfterIt) {
+    const MiddleOfCrossing made = AddMiddleOfCrossing();
+
+    TranslateItself({"LN0005", "LN0006"}, 2, 2);
+
+    SelectTest::ExpectAt(*made.crossing, 4, 4, 0, 1e-4f);
+    SelectTest::ExpectAt(*made.middle, 1, 2, 0, 1e-4f);
+}
+
+// D goes up by 4 over 4 steps: at step 2 the lines cross at (1.6, 2.4). The text written there
+// stands at step 0, the middle point where it started.
+TEST_F(ChangeRebuild, AMiddlePointFollowsACrossingThatAPlayerMoves) {
+    const MiddleOfCrossing made = AddMiddleOfCrossing();
+    const auto player = PlayerTest::AddPlayer("AC0020", RunMode::NormalRepeat, 4);
+    PlayerTest::AddTranslation(*player, "AN0021", {"PT0004"}, 0, 4);
+    Doc().gIDNum = 21;
+    DocumentIO::ResetUndo();
+
+    for (int tick = 0; tick < 2; ++tick) player->Step1();
+
+    SelectTest::ExpectAt(*made.crossing, 1.6f, 2.4f, 0, 1e-4f);
+    SelectTest::ExpectAt(*made.middle, -0.2f, 1.2f, 0, 1e-4f);
+    const std::string middleID = made.middle->ID;
+    ASSERT_TRUE(DocumentIO::OpenUnRe(DocumentIO::GetUndoVar()));
+    SelectTest::ExpectAt(*PointWithID(middleID), 0, 1, 0, 1e-4f);
+}
+
+// P, translated by (6, 0) over 6 steps, is moved by hand at step 2: the knob taken back to step 0
+// puts P where the run started, as a run going back and the document's text do.
+TEST_F(ChangeRebuild, AKnobTakenBackToStepZeroPutsAPointMovedMidRunAtTheStart) {
+    AddPoint("PT0001", 1, 2);
+    const auto player = PlayerTest::AddPlayer("AC0002", RunMode::NormalRepeat, 6);
+    PlayerTest::AddTranslation(*player, "AN0003", {"PT0001"}, 6, 0);
+    DocumentIO::ResetUndo();
+    PlayerSeek::Seek(*player, 2);
+    const auto p = PointWithID("PT0001");
+    SelectTest::ExpectAt(*p, 3, 2, 0, 1e-4f);
+    p->SetCoordinates(4, 5, 0);
+    p->UpdateLinked(1, 3, 0, 0);
+    DocumentIO::PushUndo();
+
+    PlayerSeek::Seek(*player, 0);
+
+    SelectTest::ExpectAt(*p, 1, 2, 0, 1e-4f);
 }
 
 // The segment from (-3, 0) to (1, 0) leaves the circle of radius 2 about the origin once: the second
