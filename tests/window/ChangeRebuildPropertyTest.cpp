@@ -275,37 +275,37 @@ protected:
 
     template <class Dialog>
     bool Confirm(Dialog& dialog) {
-        dialog.Option1 = !generate_;
-        dialog.Option2 = generate_;
-        dialog.Command3_Click();
+        dialog.transformItself = !generate_;
+        dialog.generateNew = generate_;
+        dialog.Ok();
         return true;
     }
 
     bool TransformFromDialog(const std::string& form) {
         if (form == TransformMenu::kTranslateForm) {
             TranslateDialog dialog;
-            dialog.Command2_Click();
+            dialog.SelectObjects();
             dialog.ChooseType(Chance(0.5) ? MoveType::Cartesian : MoveType::Polar);
             return Confirm(dialog);
         }
         if (form == TransformMenu::kScaleForm) {
             ScaleDialog dialog;
-            dialog.Command2_Click();
-            dialog.Text1 = Chance(0.5) ? "0.5" : "1.5";
+            dialog.SelectObjects();
+            dialog.scale = Chance(0.5) ? "0.5" : "1.5";
             return Confirm(dialog);
         }
         if (form == TransformMenu::kRotateForm) {
             RotateDialog dialog;
-            dialog.Command2_Click();
-            dialog.Text1 = std::to_string(15 * int(1 + Below(12)));
+            dialog.SelectObjects();
+            dialog.angle = std::to_string(15 * int(1 + Below(12)));
             SelectElement(false);
-            dialog.Command5_Click();
+            dialog.SelectCentreOrAxis();
             return Confirm(dialog);
         }
         MirrorDialog dialog;
-        dialog.Command2_Click();
+        dialog.SelectObjects();
         SelectElement(true);
-        dialog.Command5_Click();
+        dialog.SelectCentreOrAxis();
         return Confirm(dialog);
     }
 

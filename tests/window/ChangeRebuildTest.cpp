@@ -67,9 +67,9 @@ protected:
         Doc().gEditID = id;
         PointPropertiesDialog dialog;
         dialog.Form_Load();
-        dialog.Text2 = std::to_string(x);
-        dialog.Text3 = std::to_string(y);
-        dialog.Command1_Click();
+        dialog.XText = std::to_string(x);
+        dialog.YText = std::to_string(y);
+        dialog.Ok();
     }
 };
 
