@@ -50,7 +50,7 @@ inline void Show(QDialog& form) {
 
 // Presses OK; true when the dialog closed with it.
 inline bool PressOk(QDialog& form) {
-    Click(form, "Command1");
+    Click(form, "ok");
     return !form.isVisible() && form.result() == QDialog::Accepted;
 }
 

@@ -104,7 +104,7 @@ TEST_F(PropertyFormsTest, CancelAndACancelledColourDialogChangeNothing) {
     Show(form);
     Click(form, "colour");  // the colour dialog is cancelled
     SetText(form, "x", "9");
-    Click(form, "Command2");
+    Click(form, "cancel");
     EXPECT_EQ(ui_.colourDialogs, 1);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(a_->Save(), before);
@@ -258,7 +258,7 @@ TEST_F(PropertyFormsTest, TheQtInterfaceShowsTheNamedDialogModally) {
         auto* form = QApplication::activeModalWidget();
         ASSERT_NE(form, nullptr);
         Find<QComboBox>(*form, "width").setCurrentText("5");
-        Click(*form, "Command1");
+        Click(*form, "ok");
     });
     EXPECT_TRUE(qt.ShowDialog("LinePropertiesDialog", true));
     EXPECT_EQ(line_->GELineWidth(), 5);

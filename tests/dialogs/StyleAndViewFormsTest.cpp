@@ -60,7 +60,7 @@ TEST_F(StyleAndViewFormsTest, StyleFormsWriteTheSelectionWithOneSnapshot) {
     Show(regions);
     Screenshot(regions, "region-style");
     EXPECT_EQ(Find<QComboBox>(regions, "alpha").currentText(), "0.3");
-    Click(regions, "Command2");
+    Click(regions, "cancel");
     EXPECT_EQ(d.undo.gUndoNum() - base, 2u);
 }
 
@@ -89,7 +89,7 @@ TEST_F(StyleAndViewFormsTest, LightFormAppliesOnOkAndNotOnCancel) {
         Screenshot(form, "light-properties");
         Click(form, "lighting");
         SetText(form, "positionW", "0");
-        Click(form, "Command2");
+        Click(form, "cancel");
         EXPECT_TRUE(view_.gLight.Enabled);
     }
     LightForm form;
@@ -112,8 +112,8 @@ TEST_F(StyleAndViewFormsTest, Axis2DFormWritesOnOkOnly) {
         AxisForm2D form;
         Show(form);
         ui_.QueueColour(0x0000FF);
-        Click(form, "Picture2");
-        Click(form, "Command2");
+        Click(form, "primaryGridColour");
+        Click(form, "cancel");
         EXPECT_EQ(view_.gAxis.PriGridColor, AxisStyle::kGreen);
         EXPECT_FALSE(view_.gAxisDlgOK);
     }
@@ -121,14 +121,14 @@ TEST_F(StyleAndViewFormsTest, Axis2DFormWritesOnOkOnly) {
     Show(form);
     Screenshot(form, "axis-2d");
     EXPECT_FALSE(Find<QLineEdit>(form, "ratioX").isEnabled());
-    EXPECT_TRUE(Find<QToolButton>(form, "Image1_1").isChecked());
+    EXPECT_TRUE(Find<QToolButton>(form, "style2").isChecked());
     Click(form, "custom");
     EXPECT_TRUE(Find<QLineEdit>(form, "ratioX").isEnabled());
     SetText(form, "ratioX", "2");
     SetText(form, "ratioY", "");
     EXPECT_FALSE(PressOk(form));
     SetText(form, "ratioY", "0.5");
-    Click(form, "Image1_6");
+    Click(form, "style7");
     Screenshot(form, "axis-2d-background");
     Find<QComboBox>(form, "axisWidth").setCurrentText("3");
     Click(form, "showLegend");
@@ -148,8 +148,8 @@ TEST_F(StyleAndViewFormsTest, Axis3DFormBuffersEveryChangeUntilOk) {
         Show(form);
         Click(form, "showAxis");
         ui_.QueueColour(0x0000FF);
-        Click(form, "Picture5");
-        Click(form, "Command2");
+        Click(form, "xyGridColour");
+        Click(form, "cancel");
         EXPECT_TRUE(view_.gAxis.Show);
         EXPECT_EQ(view_.gAxis.XYGridColor, AxisStyle::kPanelGridColor);
     }

@@ -26,8 +26,8 @@ protected:
         QTimer::singleShot(0, [] {
             auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(form, nullptr);
-            Click(*form, "Picture1");
-            Click(*form, "Command1");
+            Click(*form, "fontColour");
+            Click(*form, "ok");
         });
         return TextForm(nullptr).Show(dialog);
     }
@@ -65,7 +65,7 @@ TEST(TextFormFocus, TypingStartsInTheContentBox) {
         }
         focused = focus->objectName();
         QTest::keyClicks(focus, "5 apples");
-        Click(*form, "Command1");
+        Click(*form, "ok");
     });
     const bool ok = TextForm(nullptr).Show(dialog);
     ASSERT_EQ(focused, "content");

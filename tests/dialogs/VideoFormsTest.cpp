@@ -80,17 +80,17 @@ TEST(VideoFormsTest, TheExportFormTakesChoosesAndWritesFrames) {
     EXPECT_EQ(form->windowTitle(), "Save Animation As AVI File");
     EXPECT_EQ(TextOf(*form, "speed"), "5");
 
-    Click(*form, "Command4");  // Generate Frames: the ticks of the timer fill the list
+    Click(*form, "generateFrames");  // the ticks of the timer fill the list
     EXPECT_TRUE(generator.Running());
     for (int tick = 0; tick < 3; ++tick) generator.Tick();
     EXPECT_EQ(Entries(*form, "animationFrames"), (QStringList{"1", "2", "3"}));
-    Click(*form, "Command1");  // no current frame: nothing
+    Click(*form, "selectFrame");  // no current frame: nothing
     EXPECT_TRUE(Entries(*form, "selectedFrames").isEmpty());
     Find<QListWidget>(*form, "animationFrames").setCurrentRow(2);
-    Click(*form, "Command1");
-    Click(*form, "Command2");
+    Click(*form, "selectFrame");
+    Click(*form, "selectAllFrames");
     Find<QListWidget>(*form, "selectedFrames").setCurrentRow(2);
-    Click(*form, "Command3");
+    Click(*form, "deleteFrame");
     EXPECT_EQ(Entries(*form, "selectedFrames"), (QStringList{"3", "1", "3"}));
     Screenshot(*form, "avi-export");
 
@@ -105,10 +105,10 @@ TEST(VideoFormsTest, TheExportFormTakesChoosesAndWritesFrames) {
         Click(compression, "useKeyFrames");
         SetText(compression, "keyFrameEvery", "2");
         Screenshot(compression, "compression-options");
-        Click(compression, "Command1");
+        Click(compression, "ok");
     });
     SetText(*form, "speed", "15");
-    Click(*form, "Command5");
+    Click(*form, "saveAnimation");
     ASSERT_GE(offered.size(), 3);
     EXPECT_EQ(offered[0], "Full Frames (Uncompressed)");
     EXPECT_TRUE(ui.messages.empty());

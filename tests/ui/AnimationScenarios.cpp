@@ -93,7 +93,7 @@ void EditByDoubleClicks(ScenarioWindow& user) {
     user.AnswerDialog("Animation Player Settings", [](QDialog& settings) {
         EXPECT_EQ(FormTest::TextOf(settings, "runSteps"), "40");
         FormInput::Type(settings, "runSteps", "10");
-        FormInput::Click(settings, "Command1");
+        FormInput::Click(settings, "ok");
     });
     user.DoubleClick(Panel(user));
     EXPECT_EQ(player->Steps, 10);

@@ -151,7 +151,7 @@ void TextTool(ScenarioWindow& user) {
         user.AnswerDialog("Text", [typed](QDialog& form) {
             // The keys go where the dialog put the focus.
             QTest::keyClicks(form.focusWidget(), typed);
-            FormInput::Click(form, "Command1");
+            FormInput::Click(form, "ok");
         });
         user.Click(at);
         ASSERT_EQ(Doc().gTexts.count(), ++made);
@@ -200,7 +200,7 @@ void RubberBand(ScenarioWindow& user) {
 void DoubleClicks(ScenarioWindow& user) {
     user.AnswerDialog("Point Properties", [](QDialog& form) {
         FormInput::Type(form, "label", "Apex");
-        FormInput::Click(form, "Command1");
+        FormInput::Click(form, "ok");
     });
     user.DoubleClick(user.At(1, -4));
     EXPECT_EQ(Doc().gPoints.Item("PT0005")->PLabel, "Apex");
@@ -208,7 +208,7 @@ void DoubleClicks(ScenarioWindow& user) {
     const QPoint segment = user.At(3, -4);
     user.AnswerDialog("Line Properties", [](QDialog& form) {
         FormInput::Click(form, "hideLine");
-        FormInput::Click(form, "Command1");
+        FormInput::Click(form, "ok");
     });
     user.DoubleClick(segment);
     EXPECT_TRUE(Doc().gLines.Item("LN0007")->Hide);
@@ -216,7 +216,7 @@ void DoubleClicks(ScenarioWindow& user) {
 
     user.AnswerDialog("Circle Properties", [](QDialog& form) {
         FormInput::Type(form, "label", "Round");
-        FormInput::Click(form, "Command1");
+        FormInput::Click(form, "ok");
     });
     user.DoubleClick(user.At(3, 3));
     EXPECT_EQ(Doc().gCircles.Item("CR0010")->CLabel, "Round");
@@ -224,7 +224,7 @@ void DoubleClicks(ScenarioWindow& user) {
     const std::string before = Doc().gArcs.Item("AR0014")->Label;
     user.AnswerDialog("Arc Properties", [](QDialog& form) {
         FormInput::Type(form, "label", "Bow");
-        FormInput::Click(form, "Command2");  // Cancel
+        FormInput::Click(form, "cancel");
     });
     user.DoubleClick(user.At(-4 + 1.5 * std::sqrt(0.5), 2 + 1.5 * std::sqrt(0.5)));
     EXPECT_EQ(Doc().gArcs.Item("AR0014")->Label, before);
@@ -233,7 +233,7 @@ void DoubleClicks(ScenarioWindow& user) {
     EXPECT_TRUE(user.Frame().Ink(polygon));
     user.AnswerDialog("Polygon Properties", [](QDialog& form) {
         FormInput::Click(form, "hidePolygon");
-        FormInput::Click(form, "Command1");
+        FormInput::Click(form, "ok");
     });
     user.DoubleClick(polygon);
     EXPECT_TRUE(Doc().gRegions.Item("RG0004")->Hide);
@@ -267,7 +267,7 @@ void DoubleClickOnATutorialText(ScenarioWindow& user) {
     ASSERT_NE(text, nullptr);
     user.AnswerDialog("Text", [](QDialog& form) {
         EXPECT_TRUE(FormTest::Find<QPlainTextEdit>(form, "content").toPlainText().startsWith("1. Choose Draw"));
-        FormInput::Click(form, "Command2");
+        FormInput::Click(form, "cancel");
     });
     user.DoubleClick(OnText(user, *text));
 }

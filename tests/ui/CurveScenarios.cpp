@@ -21,10 +21,10 @@ void CurveDialog(ScenarioWindow& user) {
         FormInput::Type(form, "minU", "-3");
         FormInput::Type(form, "maxU", "3");
         FormInput::Type(form, "stepsU", "0.5");
-        FormInput::Click(form, "Command1");
+        FormInput::Click(form, "ok");
         EXPECT_TRUE(form.isVisible());  // refused: the dialog stays open
         FormInput::Type(form, "stepsU", "60");
-        FormInput::Click(form, "Command1");
+        FormInput::Click(form, "ok");
     });
     user.AnswerMessage("Steps x must be larger than 1.", QMessageBox::Ok);
     user.Menu({"Draw", "Curve..."});
@@ -39,7 +39,7 @@ void CurveDialog(ScenarioWindow& user) {
     const std::string text = curve->Save();
     user.AnswerDialog("2D Function Graph Properties", [](QDialog& form) {
         FormInput::Type(form, "expression", "cos(x)");
-        FormInput::Click(form, "Command2");
+        FormInput::Click(form, "cancel");
     });
     user.Button("barGeomEllipse");
     EXPECT_EQ(Doc().gFunCurves.count(), 1);
@@ -57,7 +57,7 @@ void CurveDialog(ScenarioWindow& user) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(FormTest::Find<QLineEdit>(*form, "expression").text(), "sin(x)");
     FormInput::Type(*form, "expression", "2*sin(x)");
-    FormInput::Click(*form, "Command1");
+    FormInput::Click(*form, "ok");
     EXPECT_EQ(Shown("2D Function Graph Properties"), nullptr);
     ASSERT_EQ(Doc().gFunCurves.count(), 1);
     EXPECT_EQ(curve->ExpressY, "2*sin(x)");

@@ -169,7 +169,7 @@ void StyleDialogs(ScenarioWindow& user) {
     auto choose = [](const char* list, const char* entry) {
         return [=](QDialog& form) {
             FormInput::Choose(form, list, entry);
-            FormInput::Click(form, "Command1");
+            FormInput::Click(form, "ok");
         };
     };
     user.Menu({"Edit", "Classification Selection", "Select All Points"});
@@ -187,7 +187,7 @@ void StyleDialogs(ScenarioWindow& user) {
     user.AnswerDialog("Region Properties", [](QDialog& form) {
         auto& alpha = FormTest::Find<QComboBox>(form, "alpha");
         FormInput::Choose(form, "alpha", alpha.itemText(alpha.count() - 1));
-        FormInput::Click(form, "Command1");
+        FormInput::Click(form, "ok");
     });
     user.Menu({"Edit", "Region Properties..."});
     EXPECT_FLOAT_EQ(Doc().gRegions.Item(1)->Alpha, 1.0f);

@@ -75,7 +75,7 @@ protected:
             auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!form) return;
             auto* box = form->findChild<QPlainTextEdit*>("content");
-            auto* ok = form->findChild<QAbstractButton*>("Command1");
+            auto* ok = form->findChild<QAbstractButton*>("ok");
             if (!box || !ok) {
                 form->reject();
                 return;

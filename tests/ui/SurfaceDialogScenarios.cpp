@@ -64,11 +64,11 @@ void MakeSurface(ScenarioWindow& user) {
         FormInput::Type(form, "minV", "1,0");
         FormInput::Type(form, "maxV", "3");
         FormInput::Type(form, "stepsV", "4");
-        FormInput::Click(form, "Command1");
+        FormInput::Click(form, "ok");
         EXPECT_TRUE(form.isVisible()) << "refused: the dialog stays open";
         EXPECT_EQ(FormTest::TextOf(form, "minV"), "1.0") << "the cleaned text is shown";
         FormInput::Type(form, "stepsU", "6");
-        FormInput::Click(form, "Command1");
+        FormInput::Click(form, "ok");
     });
     user.AnswerMessage("Steps x,y ,a,r or b must be larger than 1.", QMessageBox::Ok);
     user.Menu({"Draw", "Surface..."});
@@ -84,7 +84,7 @@ void MakeSurface(ScenarioWindow& user) {
     const std::string text = graph->Save();
     user.AnswerDialog(kTitle, [](QDialog& form) {
         FormInput::Type(form, "firstExpression", "1");
-        FormInput::Click(form, "Command2");
+        FormInput::Click(form, "cancel");
     });
     user.Button("barGeomLengTai");
     EXPECT_EQ(Doc().gSurfaces.count(), 1);
@@ -124,7 +124,7 @@ void EditByDoubleClick(ScenarioWindow& user) {
     FormTest::Screenshot(*form, "function-surface-edit");
     FormInput::Type(*form, "graphName", "tile");
     FormInput::Type(*form, "firstExpression", "0.5");
-    FormInput::Click(*form, "Command1");
+    FormInput::Click(*form, "ok");
     QApplication::processEvents();
     EXPECT_EQ(OpenGraphDialog(), nullptr);
     EXPECT_EQ(square->NameS, "tile");
@@ -144,7 +144,7 @@ void EditByDoubleClick(ScenarioWindow& user) {
     const std::string squareText = square->Save(), curveText = curve->Save();
     const size_t before = Doc().undo.gUndoNum();
     FormInput::Type(*form, "graphName", "changed");
-    FormInput::Click(*form, "Command2");
+    FormInput::Click(*form, "cancel");
     QApplication::processEvents();
     EXPECT_EQ(OpenGraphDialog(), nullptr);
     EXPECT_EQ(square->Save(), squareText);

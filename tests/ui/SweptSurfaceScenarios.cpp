@@ -51,12 +51,12 @@ void RotationDialog(ScenarioWindow& user) {
 
     FormInput::Type(dialog, "object", "LN0099");
     user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
-    FormInput::Click(dialog, "Command3");
+    FormInput::Click(dialog, "ok");
     ASSERT_TRUE(Shown("Surface of Rotation")) << "refused: the dialog stays open";
     EXPECT_EQ(Doc().gRotationSurfaces.count(), 0);
     FormInput::Type(dialog, "object", "LN0004");
     size_t snapshots = Doc().undo.gUndoNum();  // the clicks that selected pushed their own
-    FormInput::Click(dialog, "Command3");
+    FormInput::Click(dialog, "ok");
     EXPECT_FALSE(Shown("Surface of Rotation"));
     ASSERT_EQ(Doc().gRotationSurfaces.count(), 1);
     const auto surface = Doc().gRotationSurfaces.Item(1);
@@ -72,12 +72,12 @@ void RotationDialog(ScenarioWindow& user) {
     EXPECT_EQ(FormTest::TextOf(*edit, "centreOrAxis"), "LN0001");
     FormInput::Type(*edit, "angle", "1/0");  // undefined: refused, saying why
     user.AnswerMessage("The angle does not give a number.", QMessageBox::Ok);
-    FormInput::Click(*edit, "Command3");
+    FormInput::Click(*edit, "ok");
     ASSERT_TRUE(Shown("Surface of Rotation"));
     EXPECT_EQ(surface->RotAngle, "pi");
     FormInput::Type(*edit, "angle", "pi/2");
     snapshots = Doc().undo.gUndoNum();
-    FormInput::Click(*edit, "Command3");
+    FormInput::Click(*edit, "ok");
     EXPECT_FALSE(Shown("Surface of Rotation"));
     EXPECT_EQ(Doc().gRotationSurfaces.count(), 1);
     EXPECT_EQ(surface->RotAngle, "pi/2");
@@ -92,7 +92,7 @@ void RotationDialog(ScenarioWindow& user) {
     QDialog* again = Shown("Surface of Rotation");
     ASSERT_TRUE(again);
     EXPECT_EQ(FormTest::TextOf(*again, "centreOrAxis"), "");
-    FormInput::Click(*again, "Command4");
+    FormInput::Click(*again, "cancel");
     EXPECT_EQ(Doc().gRotationSurfaces.count(), 1);
 }
 
@@ -106,12 +106,12 @@ void ExtrusionDialog(ScenarioWindow& user) {
     EXPECT_EQ(FormTest::TextOf(dialog, "object"), "LN0004");
     FormInput::Type(dialog, "object", "PT0404");
     user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
-    FormInput::Click(dialog, "Command3");
+    FormInput::Click(dialog, "ok");
     ASSERT_TRUE(Shown("Stretching Surface"));
     EXPECT_EQ(Doc().gExtrudedSurfaces.count(), 0);
     FormInput::Type(dialog, "object", "LN0004");
     const size_t snapshots = Doc().undo.gUndoNum();
-    FormInput::Click(dialog, "Command3");
+    FormInput::Click(dialog, "ok");
     EXPECT_FALSE(Shown("Stretching Surface"));
     ASSERT_EQ(Doc().gExtrudedSurfaces.count(), 1);
     EXPECT_EQ(Doc().gExtrudedSurfaces.Item(1)->StepV, 1);
@@ -127,15 +127,15 @@ void ExtrusionDialog(ScenarioWindow& user) {
     Doc().gExtrudedSurfaces.Remove(1);
     FormInput::Type(*edit, "dy", "-3");
     user.AnswerMessage("The selected object is not exist.", QMessageBox::Ok);
-    FormInput::Click(*edit, "Command3");
+    FormInput::Click(*edit, "ok");
     ASSERT_TRUE(Shown("Stretching Surface"));
-    FormInput::Click(*edit, "Command3");
+    FormInput::Click(*edit, "ok");
     ASSERT_EQ(Doc().gExtrudedSurfaces.count(), 1);
     EXPECT_EQ(Doc().gExtrudedSurfaces.Item(1)->DY, "-3");
     user.Button("barLaShen");
     QDialog* again = Shown("Stretching Surface");
     ASSERT_TRUE(again);
-    FormInput::Click(*again, "Command4");
+    FormInput::Click(*again, "cancel");
 }
 
 // The toolbar button of each model, where it has one.

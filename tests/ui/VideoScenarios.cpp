@@ -23,7 +23,7 @@ void ExportTheCanvas(ScenarioWindow& user) {
     user.AnswerDialog("Animation Options", [](QDialog& options) {
         FormInput::Type(options, "frames", "3");
         FormInput::Type(options, "speed", "50");
-        FormInput::Click(options, "Command1");
+        FormInput::Click(options, "ok");
     });
     user.Menu({"Animation", "Animation Options..."});
     EXPECT_EQ(Doc().gFrameNum, 3);
@@ -32,20 +32,20 @@ void ExportTheCanvas(ScenarioWindow& user) {
     user.Menu({"Animation", "Save Animation As AVI File..."});
     QDialog* form = Shown("Save Animation As AVI File");
     ASSERT_NE(form, nullptr);
-    FormInput::Click(*form, "Command4");
+    FormInput::Click(*form, "generateFrames");
     auto& frames = FormTest::Find<QListWidget>(*form, "animationFrames");
     // The frame timer's ticks take the frames; the wait ends when all three are listed.
     QTRY_COMPARE_WITH_TIMEOUT(frames.count(), 3, 30000);
-    FormInput::Click(*form, "Command2");
+    FormInput::Click(*form, "selectAllFrames");
     FormInput::Type(*form, "speed", "10");
 
     const QString file = user.Path("canvas.avi");
     user.AnswerFile(file);
     user.AnswerDialog("Compression Options", [](QDialog& compression) {
         FormInput::Choose(compression, "compressor", "MPEG-4 Part 2");
-        FormInput::Click(compression, "Command1");
+        FormInput::Click(compression, "ok");
     });
-    FormInput::Click(*form, "Command5");
+    FormInput::Click(*form, "saveAnimation");
     user.Answers().ExpectAllUsed();
 
     const QImage canvas = user.Window().Canvas()->grabFramebuffer();

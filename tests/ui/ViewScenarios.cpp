@@ -185,20 +185,20 @@ void ViewSettings(ScenarioWindow& user) {
     user.AnswerDialog("View Setting", [](QDialog& form) {
         FormInput::Click(form, "perspective");
         FormInput::Type(form, "maxX", "7.5");
-        FormInput::Click(form, "Command1");
+        FormInput::Click(form, "ok");
     });
     user.Menu({"View", "Settings..."});
     EXPECT_EQ(Doc().sceneView->gView.ProjectType, 2);
     // A bad number is refused and the dialog stays open for another try.
     user.AnswerDialog("View Setting", [](QDialog& form) {
         FormInput::Type(form, "minX", "x");
-        FormInput::Click(form, "Command1");
+        FormInput::Click(form, "ok");
     });
     user.AnswerMessage("Illegal data exist.", QMessageBox::Ok);
     user.AnswerDialog("View Setting", [](QDialog& form) {
         FormInput::Click(form, "ortho");
         FormInput::Type(form, "minX", "-7.5");
-        FormInput::Click(form, "Command1");
+        FormInput::Click(form, "ok");
     });
     user.Menu({"View", "Settings..."});
     EXPECT_EQ(Doc().sceneView->gView.ProjectType, 1);
@@ -208,7 +208,7 @@ void Light(ScenarioWindow& user) {
     const bool lit = Doc().sceneView->gLight.Enabled;
     user.AnswerDialog("Light Properties", [](QDialog& form) {
         FormInput::Click(form, "lighting");
-        FormInput::Click(form, "Command1");
+        FormInput::Click(form, "ok");
     });
     user.Menu({"Draw", "Light..."});
     EXPECT_NE(Doc().sceneView->gLight.Enabled, lit);

@@ -108,10 +108,10 @@ bool Guarded(const std::function<bool()>& work) {
 
 QHBoxLayout* OkCancel(QDialog* dialog, std::function<bool()> ok) {
     auto* okButton = new QPushButton(QStringLiteral("OK"), dialog);
-    okButton->setObjectName("Command1");
+    okButton->setObjectName("ok");
     okButton->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
-    cancel->setObjectName("Command2");
+    cancel->setObjectName("cancel");
     QObject::connect(okButton, &QPushButton::clicked, dialog, [dialog, ok = std::move(ok)] {
         bool closes = false;
         try {

@@ -42,8 +42,8 @@ QComboBox* List(QWidget* parent, const char* name, const std::vector<std::string
 QComboBox* EditableList(QWidget* parent, const char* name, const std::vector<std::string>& entries,
                         const std::string& text);
 
-// "OK" (Command1) runs ok and closes the dialog when it returns true; an error it raises is shown
-// and the dialog stays open. "Cancel" (Command2) rejects it.
+// "OK" (object name "ok") runs ok and closes the dialog when it returns true; an error it raises is
+// shown and the dialog stays open. "Cancel" ("cancel") rejects it.
 QHBoxLayout* OkCancel(QDialog* dialog, std::function<bool()> ok);
 
 // Runs a button's work; an error it raises is shown and the form stays as it is.

@@ -32,10 +32,10 @@ CalculatorForm::CalculatorForm(QWidget* parent) : QDialog(parent) {
 
     // Keypad rows: caption and button name.
     const std::pair<const char*, const char*> keys[4][5] = {
-        {{"1", "Command1"}, {"2", "Command2"}, {"3", "Command3"}, {"+", "Command13"}, {"*", "Command15"}},
-        {{"4", "Command4"}, {"5", "Command5"}, {"6", "Command6"}, {"-", "Command14"}, {"/", "Command16"}},
-        {{"7", "Command7"}, {"8", "Command8"}, {"9", "Command9"}, {"(", "Command24"}, {")", "Command23"}},
-        {{"0", "Command10"}, {".", "Command11"}, {",", "Command22"}, {"^", "Command12"}, {"B", "Command21"}},
+        {{"1", "key1"}, {"2", "key2"}, {"3", "key3"}, {"+", "keyPlus"}, {"*", "keyTimes"}},
+        {{"4", "key4"}, {"5", "key5"}, {"6", "key6"}, {"-", "keyMinus"}, {"/", "keyDivide"}},
+        {{"7", "key7"}, {"8", "key8"}, {"9", "key9"}, {"(", "keyOpen"}, {")", "keyClose"}},
+        {{"0", "key0"}, {".", "keyPoint"}, {",", "keyComma"}, {"^", "keyPower"}, {"B", "keyBackspace"}},
     };
     auto* keypad = new QGridLayout;
     for (int row = 0; row < 4; ++row)
@@ -56,7 +56,7 @@ CalculatorForm::CalculatorForm(QWidget* parent) : QDialog(parent) {
     auto* functions = new QListWidget(this);
     functions->setObjectName("functions");
     functions->addItems(CalculatorDialog::Functions());
-    auto* insert = Button(this, "Command17", QStringLiteral("Insert"));
+    auto* insert = Button(this, "insert", QStringLiteral("Insert"));
     connect(insert, &QPushButton::clicked, this, [this, functions] {
         const QString entry = functions->currentItem() ? functions->currentItem()->text() : QString();
         Run([&] { logic_.InsertAtCursor(entry); });
@@ -80,9 +80,9 @@ CalculatorForm::CalculatorForm(QWidget* parent) : QDialog(parent) {
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
 
-    auto* calculate = Button(this, "Command18", QStringLiteral("Calculate"));
-    auto* reset = Button(this, "Command19", QStringLiteral("Reset"));
-    auto* cancel = Button(this, "Command20", QStringLiteral("Cancel"));
+    auto* calculate = Button(this, "calculate", QStringLiteral("Calculate"));
+    auto* reset = Button(this, "reset", QStringLiteral("Reset"));
+    auto* cancel = Button(this, "cancel", QStringLiteral("Cancel"));
     connect(calculate, &QPushButton::clicked, this, [this] { Run([this] { logic_.Calculate(); }); });
     connect(reset, &QPushButton::clicked, this, [this] { Run([this] { logic_.Reset(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

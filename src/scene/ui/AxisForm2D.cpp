@@ -48,7 +48,7 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Axis Properties"));
     logic_.Form_Load();
     auto* tabs = new QTabWidget(this);
-    tabs->setObjectName("SSTab1");
+    tabs->setObjectName("tabs");
 
     auto* general = new QWidget;
     auto* showAxis = Check(general, "showAxis", "Show Axis", logic_.ShowAxis);
@@ -85,7 +85,7 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
     tabs->addTab(general, QStringLiteral("General"));
 
     auto* axisTab = new QWidget;
-    auto* axisColour = new ColourSwatch(logic_.Colour[0], axisTab, "Picture1");
+    auto* axisColour = new ColourSwatch(logic_.Colour[0], axisTab, "axisColour");
     auto* width = EditableList(axisTab, "axisWidth", {"1", "2", "3", "4", "5"}, logic_.AxisWidth);
     auto* secondaryTicks = Check(axisTab, "showSecondaryTicks", "Show Secondary Ticks", logic_.ShowSecondaryTicks);
     auto* axisLayout = new QFormLayout(axisTab);
@@ -96,9 +96,9 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
 
     auto* gridTab = new QWidget;
     auto* primary = Check(gridTab, "showPrimaryGrid", "Show Primary Grid", logic_.ShowPrimaryGrid);
-    auto* primaryColour = new ColourSwatch(logic_.Colour[1], gridTab, "Picture2");
+    auto* primaryColour = new ColourSwatch(logic_.Colour[1], gridTab, "primaryGridColour");
     auto* secondary = Check(gridTab, "showSecondaryGrid", "Show Secondary Grid", logic_.ShowSecondaryGrid);
-    auto* secondaryColour = new ColourSwatch(logic_.Colour[2], gridTab, "Picture3");
+    auto* secondaryColour = new ColourSwatch(logic_.Colour[2], gridTab, "secondaryGridColour");
     auto* gridLayout = new QFormLayout(gridTab);
     gridLayout->addRow(primary);
     gridLayout->addRow(QStringLiteral("Color"), primaryColour);
@@ -108,15 +108,15 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
 
     auto* backTab = new QWidget;
     auto* background = Check(backTab, "showBackground", "Show Background", logic_.ShowBackground);
-    auto* backColour = new ColourSwatch(logic_.Colour[3], backTab, "Picture4");
-    auto* backColour2 = new ColourSwatch(logic_.Colour[4], backTab, "Picture5");
+    auto* firstBackColour = new ColourSwatch(logic_.Colour[3], backTab, "firstBackColour");
+    auto* secondBackColour = new ColourSwatch(logic_.Colour[4], backTab, "secondBackColour");
     auto* styles = new QGroupBox(QStringLiteral("Select A Style"), backTab);
     styles->setObjectName("styles");
     auto* styleGroup = new QButtonGroup(styles);
     auto* styleLayout = new QGridLayout(styles);
     for (int i = 0; i < Axis2DDialog::kStyles; ++i) {
         auto* picture = new QToolButton(styles);
-        picture->setObjectName(QStringLiteral("Image1_%1").arg(i));
+        picture->setObjectName(QStringLiteral("style%1").arg(i + 1));
         picture->setIcon(StylePicture(i));
         picture->setIconSize(QSize(29, 29));
         picture->setCheckable(true);
@@ -128,8 +128,8 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
     auto* shadow = Check(backTab, "showShadow", "Show Shadow", logic_.ShowShadow);
     auto* backLayout = new QFormLayout(backTab);
     backLayout->addRow(background);
-    backLayout->addRow(QStringLiteral("1st Color/ Single Color"), backColour);
-    backLayout->addRow(QStringLiteral("2nd Color"), backColour2);
+    backLayout->addRow(QStringLiteral("1st Color/ Single Color"), firstBackColour);
+    backLayout->addRow(QStringLiteral("2nd Color"), secondBackColour);
     backLayout->addRow(styles);
     backLayout->addRow(shadow);
     tabs->addTab(backTab, QStringLiteral("Background"));
@@ -156,7 +156,7 @@ AxisForm2D::AxisForm2D(QWidget* parent) : QDialog(parent) {
         logic_.ShowLegend = legend->isChecked();
         logic_.AxisWidth = Std(width->currentText());
         logic_.Colour = {axisColour->Colour(), primaryColour->Colour(), secondaryColour->Colour(),
-                         backColour->Colour(), backColour2->Colour()};
+                         firstBackColour->Colour(), secondBackColour->Colour()};
         return logic_.Ok();
     }));
 }

@@ -25,7 +25,7 @@ AxisForm3D::AxisForm3D(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Axis Properties"));
     logic_.Form_Load();
     auto* tabs = new QTabWidget(this);
-    tabs->setObjectName("SSTab1");
+    tabs->setObjectName("tabs");
 
     auto* general = new QWidget;
     auto* showAxis = Check(general, "showAxis", " Show Axis", logic_.ShowAxis);
@@ -74,7 +74,7 @@ AxisForm3D::AxisForm3D(QWidget* parent) : QDialog(parent) {
     auto* panelLayout = new QVBoxLayout(panelTab);
     const char* panelFrames[] = {"XY Panel", "XZ Panel", "YZ Panel"};
     const char* showNames[] = {"showXYPanel", "showXZPanel", "showYZPanel"};
-    const char* panelColourNames[] = {"Picture1", "Picture2", "Picture3"};
+    const char* panelColourNames[] = {"xyPanelColour", "xzPanelColour", "yzPanelColour"};
     const char* materialNames[] = {"xyMaterial", "xzMaterial", "yzMaterial"};
     std::array<QCheckBox*, 3> panelShown{};
     std::array<ColourSwatch*, 3> panelColours{};
@@ -108,7 +108,7 @@ AxisForm3D::AxisForm3D(QWidget* parent) : QDialog(parent) {
     const char* directionCaptions[] = {"X direction", "Y direction", "X direction",
                                        "Z direction", "Y direction", "Z direction"};
     const char* directionNames[] = {"xyGridX", "xyGridY", "xzGridX", "xzGridZ", "yzGridY", "yzGridZ"};
-    const char* gridColourNames[] = {"Picture5", "Picture7", "Picture9"};
+    const char* gridColourNames[] = {"xyGridColour", "xzGridColour", "yzGridColour"};
     std::array<QCheckBox*, 6> directions{};
     std::array<ColourSwatch*, 3> gridColours{};
     for (int i = 0; i < 3; ++i) {

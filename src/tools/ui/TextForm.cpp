@@ -18,13 +18,13 @@ bool TextForm::Show(TextDialog& dialog) {
     for (const auto& entry : dialog.FontSizes) sizes->addItem(QString::fromStdString(entry));
     sizes->setCurrentIndex(dialog.FontSizeIndex);
     sizes->setObjectName(QStringLiteral("fontSize"));
-    auto* swatch = new ColourSwatch(dialog.SwatchColour, &form, "Picture1");
+    auto* swatch = new ColourSwatch(dialog.SwatchColour, &form, "fontColour");
     auto* content = new QPlainTextEdit(QString::fromStdString(dialog.Content), &form);
     content->setObjectName(QStringLiteral("content"));
     auto* ok = new QPushButton(QStringLiteral("OK"), &form);
-    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setObjectName(QStringLiteral("ok"));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), &form);
-    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setObjectName(QStringLiteral("cancel"));
 
     auto* grid = new QGridLayout(&form);
     grid->addWidget(new QLabel(QStringLiteral("Font Size"), &form), 0, 0);

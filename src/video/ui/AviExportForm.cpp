@@ -39,11 +39,11 @@ AviExportForm::AviExportForm(FrameGenerator* generator, QWidget* parent) : QDial
     animationFrames_ = Frames(this, "animationFrames");
     selectedFrames_ = Frames(this, "selectedFrames");
     speed_ = FormParts::Text(this, "speed", logic_.Speed);
-    auto* select = ExportButton(this, "Command1", ">", "Select a frame");
-    auto* selectAll = ExportButton(this, "Command2", ">>", "Select all frames");
-    auto* remove = ExportButton(this, "Command3", "Del", "Delete the selected frame");
-    auto* generate = ExportButton(this, "Command4", "Generate Frames");
-    auto* save = ExportButton(this, "Command5", "Save Animation");
+    auto* select = ExportButton(this, "selectFrame", ">", "Select a frame");
+    auto* selectAll = ExportButton(this, "selectAllFrames", ">>", "Select all frames");
+    auto* remove = ExportButton(this, "deleteFrame", "Del", "Delete the selected frame");
+    auto* generate = ExportButton(this, "generateFrames", "Generate Frames");
+    auto* save = ExportButton(this, "saveAnimation", "Save Animation");
 
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();

@@ -55,9 +55,9 @@ void SweptSurfaceForm::SelectButton(const char* name, std::function<void()> sele
 void SweptSurfaceForm::Buttons(std::function<bool()> ok, std::function<void()> cancel) {
     auto* row = new QHBoxLayout;
     auto* okButton = new QPushButton(QStringLiteral("OK"), this);
-    okButton->setObjectName("Command3");
+    okButton->setObjectName("ok");
     auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelButton->setObjectName("Command4");
+    cancelButton->setObjectName("cancel");
     row->addStretch();
     row->addWidget(okButton);
     row->addWidget(cancelButton);

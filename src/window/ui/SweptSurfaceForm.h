@@ -23,7 +23,7 @@ protected:
     void SelectButton(const char* name, std::function<void()> select);
     // The form's texts into the logic before a button runs, and back after it.
     std::function<void()> in, out;
-    // OK ("Command3") closes when ok returns true; Cancel ("Command4") runs cancel and closes.
+    // OK ("ok") closes when ok returns true; Cancel ("cancel") runs cancel and closes.
     void Buttons(std::function<bool()> ok, std::function<void()> cancel = {});
 
 private:
