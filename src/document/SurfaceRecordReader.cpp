@@ -34,16 +34,7 @@ int32_t ReadPositions(FieldCursor& fields, IndexedList<std::string>& first, Inde
 void ReadSurface(FieldCursor& fields, const ReadContext& context) {
     CSurface s;
     const std::string_view writtenID = GraphRecordHead::Read(fields, s);
-    s.FillStyle = fields.Int32();
-    s.FirstColor = fields.Int32();
-    s.SecondColor = fields.Int32();
-    s.LineColor = fields.Int32();
-    s.LineWidth = fields.Int32();
-    s.Material = fields.Int32();
-    s.Show = fields.Int32();
-    s.Smoothness = fields.Int32();
-    s.DrawMode = fields.Int32();
-    s.ColorName = fields.Text();
+    GraphRecordHead::ReadSurfaceLook(fields, s);
     s.ExpressX = fields.Quoted();
     s.ExpressY = fields.Quoted();
     s.ExpressZ = fields.Quoted();

@@ -3,6 +3,7 @@
 #include "document/RecordReaders.h"
 
 #include "document/DocumentContainer.h"
+#include "graphs/GraphRecordHead.h"
 
 #include <string>
 
@@ -13,16 +14,7 @@ namespace {
 // The fields after the name, up to the colour map, and the steps.
 void ReadHead(FieldCursor& fields, SweptSurface& s) {
     s.NameS = fields.Text();
-    s.FillStyle = fields.Int32();
-    s.FirstColor = fields.Int32();
-    s.SecondColor = fields.Int32();
-    s.LineColor = fields.Int32();
-    s.LineWidth = fields.Int32();
-    s.Material = fields.Int32();
-    s.Show = fields.Int32();
-    s.Smoothness = fields.Int32();
-    s.DrawMode = fields.Int32();
-    s.ColorName = fields.Text();
+    GraphRecordHead::ReadSurfaceLook(fields, s);
     s.StepU = fields.Int32();
     s.StepV = fields.Int32();
 }
