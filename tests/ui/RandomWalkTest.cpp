@@ -11,6 +11,7 @@
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
+#include "document/FieldCursor.h"
 #include "document/HoverReset.h"
 #include "support/PlayerStepText.h"
 #include "ui/ModalAnswerer.h"
@@ -31,6 +32,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -53,7 +55,29 @@ std::string FirstDifference(const std::string& written, const std::string& again
     return "written \"" + written.substr(start, 160) + "\", read back \"" + again.substr(start, 160) + "\"";
 }
 
-// Empty when the document's text, read into an empty document, writes the same text again.
+// The text with its note records ordered as reading orders them: measurement notes first, then
+// computed notes (kind 0), each in written order, in the places the note records take.
+std::string MeasurementNotesFirst(std::string_view text) {
+    std::vector<std::string> records, measurements, computed;
+    std::vector<size_t> notePlaces;
+    for (const std::string_view record : FieldCursor::SplitRecords(text)) {
+        if (record.starts_with("NT")) {
+            notePlaces.push_back(records.size());
+            const size_t kind = record.find(' ') + 1;
+            (record.substr(kind, 2) == "0 " ? computed : measurements).emplace_back(record);
+        }
+        records.emplace_back(record);
+    }
+    measurements.insert(measurements.end(), computed.begin(), computed.end());
+    for (size_t i = 0; i < notePlaces.size(); ++i) records[notePlaces[i]] = measurements[i];
+    std::string result;
+    for (const std::string& record : records) result += record + ";;";
+    return result;
+}
+
+// Empty when the document's text, read into an empty document, writes the same text again. Reading
+// puts computed notes after every measurement note, so a measurement made after a computed note
+// reads back after it: note records are compared in that order.
 std::string ReadBack() {
     // Reading takes the hover mark off, as the pointer's next move puts it back.
     DocumentQueries::ClearHover();
@@ -65,7 +89,8 @@ std::string ReadBack() {
     Doc() = std::move(live);
     if (!read) return "the text does not read back: " + written.substr(0, 400);
     // A player reads back at step 0, whatever step it was written at.
-    const std::string expected = PlayerStepText::AtStepZero(written), found = PlayerStepText::AtStepZero(again);
+    const std::string expected = MeasurementNotesFirst(PlayerStepText::AtStepZero(written)),
+                      found = MeasurementNotesFirst(PlayerStepText::AtStepZero(again));
     return found == expected ? std::string() : FirstDifference(expected, found);
 }
 
