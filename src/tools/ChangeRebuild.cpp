@@ -12,12 +12,20 @@
 namespace {
 
 // Every point's coordinates as stored, in collection order.
-std::vector<uint32_t> PointPlaces() {
-    std::vector<uint32_t> places;
-    places.reserve(size_t(Doc().gPoints.count()) * 3);
+void TakePlaces(std::vector<uint32_t>& places) {
+    places.clear();
     for (const auto& p : Doc().gPoints)
         for (const float c : {p->x, p->y, p->z}) places.push_back(std::bit_cast<uint32_t>(c));
-    return places;
+}
+
+// Whether every point stands where the places say, to the bit.
+bool StandAt(const std::vector<uint32_t>& places) {
+    if (places.size() != size_t(Doc().gPoints.count()) * 3) return false;
+    size_t i = 0;
+    for (const auto& p : Doc().gPoints)
+        for (const float c : {p->x, p->y, p->z})
+            if (places[i++] != std::bit_cast<uint32_t>(c)) return false;
+    return true;
 }
 
 }  // namespace
@@ -34,10 +42,12 @@ void ChangeRebuild::Run() {
 
 void ChangeRebuild::UntilSettled(const std::function<void()>& passes) {
     const long rounds = std::max(1L, long(Doc().gPoints.count()));
+    std::vector<uint32_t> before;
+    before.reserve(size_t(Doc().gPoints.count()) * 3);
     for (long round = 0; round < rounds; ++round) {
-        const auto before = PointPlaces();
+        TakePlaces(before);
         passes();
-        if (PointPlaces() == before) break;
+        if (StandAt(before)) break;
     }
 }
 

@@ -141,7 +141,7 @@ template <class Figure>
 void Follow(Figure& figure, const std::shared_ptr<Position>& own) {
     if (!own || own->ID.empty()) return;
     const auto p = ElementWithID(Doc().gPoints, own->ID);
-    if (!p || p == own || (SameBits(p->x, own->x) && SameBits(p->y, own->y) && SameBits(p->z, own->z))) return;
+    if (!p || p == own || SamePlace(*p, *own)) return;
     own->CopyCoordinatesFrom(*p);
     Doc().changed.Mark(&figure);
 }

@@ -73,18 +73,7 @@ void ShowIDs(QListWidget* list, const std::vector<std::string>& ids) {
 }
 
 void OkCancelRow(QDialog* dialog, QBoxLayout* layout, std::function<bool()> ok) {
-    auto* okButton = Button(dialog, "ok", "OK");
-    okButton->setDefault(true);
-    auto* cancel = Button(dialog, "cancel", "Cancel");
-    QObject::connect(okButton, &QPushButton::clicked, dialog, [dialog, ok = std::move(ok)] {
-        if (Guarded(ok)) dialog->accept();
-    });
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(okButton);
-    row->addWidget(cancel);
-    layout->addLayout(row);
+    layout->addLayout(FormParts::OkCancel(dialog, std::move(ok)));
 }
 
 }  // namespace DialogRows

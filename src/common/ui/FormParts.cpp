@@ -107,21 +107,11 @@ bool Guarded(const std::function<bool()>& work) {
 }
 
 QHBoxLayout* OkCancel(QDialog* dialog, std::function<bool()> ok) {
-    auto* okButton = new QPushButton(QStringLiteral("OK"), dialog);
-    okButton->setObjectName("ok");
+    auto* okButton = Button(dialog, "ok", "OK");
     okButton->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
-    cancel->setObjectName("cancel");
+    auto* cancel = Button(dialog, "cancel", "Cancel");
     QObject::connect(okButton, &QPushButton::clicked, dialog, [dialog, ok = std::move(ok)] {
-        bool closes = false;
-        try {
-            closes = ok();
-        } catch (const std::exception& error) {
-            // Last resort: the user is told and the dialog stays open.
-            Ui().MsgBox(error.what(), UserInterface::Critical, AppTitle::kText);
-            return;
-        }
-        if (closes) dialog->accept();
+        if (Guarded(ok)) dialog->accept();
     });
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     auto* row = new QHBoxLayout;
