@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -62,7 +63,9 @@ constexpr std::string_view kSumRule = "dA dB +";
 constexpr std::string_view kDifferenceRule = "dA dB -";
 constexpr std::string_view kProductRule = "dA B * A dB * +";
 constexpr std::string_view kQuotientRule = "dA B * A dB * - B 2 ^ /";
-// (B'·Log(A) + A'·B/A)·A^B: any exponent that is not a plain number.
+// A'·n·A^m with m = n - 1: an exponent of numbers alone (3, -2, 1/3, -(1/2)), n its value.
+constexpr std::string_view kConstantPowerRule = "dA n * A m ^ *";
+// (B'·Log(A) + A'·B/A)·A^B: any other exponent.
 constexpr std::string_view kGeneralPowerRule = "dB A Log * dA B * A / + A B ^ *";
 
 // The rank of a created token by its class.
@@ -78,9 +81,9 @@ bool IsBinary(int16_t rank, const std::string& data) {
     return rank >= 1 && rank <= 3 && (data == "+" || data == "-" || data == "*" || data == "/" || data == "^");
 }
 
-// A rule read into words: an operand or derivative slot, or a created token.
+// A rule read into words: an operand or derivative slot, a number of the power rule, or a created token.
 struct RuleWord {
-    enum Slot : int8_t { A, B, dA, dB, Created } slot;
+    enum Slot : int8_t { A, B, dA, dB, n, m, Created } slot;
     int16_t rank;
     std::string_view text;
 };
@@ -96,6 +99,8 @@ std::vector<RuleWord> ReadRule(std::string_view rule) {
         else if (word == "B") words.push_back({RuleWord::B, 0, word});
         else if (word == "dA") words.push_back({RuleWord::dA, 0, word});
         else if (word == "dB") words.push_back({RuleWord::dB, 0, word});
+        else if (word == "n") words.push_back({RuleWord::n, 5, word});
+        else if (word == "m") words.push_back({RuleWord::m, 5, word});
         else words.push_back({RuleWord::Created, CreatedRank(word), word});
     }
     return words;
@@ -111,6 +116,7 @@ struct ReadRules {
     std::vector<RuleWord> difference = ReadRule(kDifferenceRule);
     std::vector<RuleWord> product = ReadRule(kProductRule);
     std::vector<RuleWord> quotient = ReadRule(kQuotientRule);
+    std::vector<RuleWord> constantPower = ReadRule(kConstantPowerRule);
     std::vector<RuleWord> generalPower = ReadRule(kGeneralPowerRule);
 };
 
@@ -163,6 +169,7 @@ private:
         int32_t first;
         int32_t last;
         int32_t derivative;
+        std::optional<float> value;  // a term of numbers and + - * / alone: its value
     };
 
     // Sizes grow at most quadratically with the input; the caps keep their sums from overflowing.
@@ -197,8 +204,9 @@ private:
         return Add({kept, static_cast<int64_t>(kept.size()) + 1, 0, 0, 1, 5, Kind::Token});
     }
 
-    // The pieces of a rule joined; A and B are the operands' runs, made once per rule.
-    int32_t Rule(const std::vector<RuleWord>& rule, const Term* A, const Term& B) {
+    // The pieces of a rule joined; A and B are the operands' runs, made once per rule; n and m the
+    // pieces of the power rule's numbers.
+    int32_t Rule(const std::vector<RuleWord>& rule, const Term* A, const Term& B, int32_t n = -1, int32_t m = -1) {
         const int32_t first = static_cast<int32_t>(parts_.size());
         int32_t runA = -1;
         int32_t runB = -1;
@@ -208,6 +216,8 @@ private:
             case RuleWord::B: parts_.push_back(runB >= 0 ? runB : (runB = RunOf(B))); break;
             case RuleWord::dA: parts_.push_back(A->derivative); break;
             case RuleWord::dB: parts_.push_back(B.derivative); break;
+            case RuleWord::n: parts_.push_back(n); break;
+            case RuleWord::m: parts_.push_back(m); break;
             case RuleWord::Created: parts_.push_back(Token(word.rank, word.text)); break;
             }
         }
@@ -226,21 +236,38 @@ private:
         return Add({{}, bytes, first, static_cast<int32_t>(parts_.size()), CappedItems(items), 0, Kind::Join});
     }
 
-    // The exponent decides: a number n > 0 gives A'·n·A^(n-1) in single precision, a number not above
-    // 0 gives 0, anything else the general rule. A number beyond the single range counts as not a number.
+    // The value of a number token in single precision; nothing for a name or a number beyond the range.
+    static std::optional<float> NumberValue(const std::string& data) {
+        double number = 0;
+        if (!DecimalText::ReadSigned(data, number)) return std::nullopt;
+        const auto single = static_cast<float>(number);
+        if (!std::isfinite(single)) return std::nullopt;
+        return single;
+    }
+
+    // The value of a term of numbers joined by + - * /, in single precision as the evaluator computes
+    // it; nothing for "^", a name or function inside, a division by almost 0 or an overflow.
+    static std::optional<float> JoinedValue(const std::string& sign, const Term& A, const Term& B) {
+        if (!A.value || !B.value) return std::nullopt;
+        const float a = *A.value, b = *B.value;
+        float joined = 0;
+        if (sign == "+") joined = a + b;
+        else if (sign == "-") joined = a - b;
+        else if (sign == "*") joined = a * b;
+        else if (sign == "/" && std::fabs(b) >= 1e-6f) joined = a / b;
+        else return std::nullopt;
+        if (!std::isfinite(joined)) return std::nullopt;
+        return joined;
+    }
+
+    // An exponent of numbers takes the power rule, with n and m = n - 1 in single precision (the
+    // exponent 0 gives 0); any other exponent the general rule.
     int32_t PowerDerivative(const Term& A, const Term& B) {
-        double exponent = 0;
-        if (!DecimalText::ReadSigned(input_.GetData(B.last), exponent)) return Rule(Rules().generalPower, &A, B);
-        if (!(exponent > 0)) return Token(5, "0");
-        const float n = static_cast<float>(exponent);
-        if (!std::isfinite(n)) return Rule(Rules().generalPower, &A, B);
-        const float m = n - 1.0f;
-        const int32_t nPiece = Number(DecimalText::Fixed(n, 7));
-        const int32_t mPiece = Number(DecimalText::Fixed(m, 7));
-        const int32_t first = static_cast<int32_t>(parts_.size());
-        for (const int32_t part : {A.derivative, nPiece, Token(2, "*"), RunOf(A), mPiece, Token(3, "^"), Token(2, "*")})
-            parts_.push_back(part);
-        return JoinFrom(first);
+        const std::optional<float> n = B.value;
+        if (!n) return Rule(Rules().generalPower, &A, B);
+        if (*n == 0) return Token(5, "0");
+        const float m = *n - 1.0f;
+        return Rule(Rules().constantPower, &A, B, Number(DecimalText::Fixed(*n, 7)), Number(DecimalText::Fixed(m, 7)));
     }
 
     int32_t BinaryDerivative(const std::string& sign, const Term& A, const Term& B) {
@@ -263,13 +290,14 @@ private:
         const int16_t rank = input_.GetRank(k);
         const std::string& data = input_.GetData(k);
         if (rank == 5) {
-            terms_.push_back({k, k, Token(5, data == variable_ ? "1" : "0")});
+            terms_.push_back({k, k, Token(5, data == variable_ ? "1" : "0"), NumberValue(data)});
             return true;
         }
         if (rank == 4 && !terms_.empty()) {
             Term& operand = terms_.back();
             operand.derivative = FunctionDerivative(data, operand);
             operand.last = k;
+            operand.value.reset();
             return true;
         }
         if (IsBinary(rank, data) && terms_.size() >= 2) {
@@ -278,6 +306,7 @@ private:
             Term& left = terms_.back();
             left.derivative = BinaryDerivative(data, left, right);
             left.last = k;
+            left.value = JoinedValue(data, left, right);
             return true;
         }
         return false;

@@ -39,8 +39,14 @@ TEST(DerivativeListTest, RulesBuildTheseLists) {
         {"x 0.5 ^", "x", "1 0.5 * x -0.5 ^ *"},
         {"x 2.5 ^", "x", "1 2.5 * x 1.5 ^ *"},
         {"x 0.1 ^", "x", "1 0.1 * x -0.9 ^ *"},
-        {"x 1 2 / ^", "x",
-         "0 2 * 1 0 * - 2 2 ^ / x Log * 1 1 2 / * x / + x 1 2 / ^ *"},
+        {"x 1 2 / ^", "x", "1 0.5 * x -0.5 ^ *"},
+        {"x 0 2 -:2 ^", "x", "1 -2 * x -3 ^ *"},
+        {"x 1 3 / ^", "x", "1 0.3333333 * x -0.6666666 ^ *"},
+        {"x 0 1 2 / -:2 ^", "x", "1 -0.5 * x -1.5 ^ *"},
+        {"x -2 ^", "x", "1 -2 * x -3 ^ *"},
+        {"x 2 2 - ^", "x", "0"},
+        {"x k ^", "x", "0 x Log * 1 k * x / + x k ^ *"},
+        {"x 1 0 / ^", "x", "0 0 * 1 0 * - 0 2 ^ / x Log * 1 1 0 / * x / + x 1 0 / ^ *"},
         {"2 x ^", "x", "1 2 Log * 0 x * 2 / + 2 x ^ *"},
         {"x 2 ^ sin", "x", "1 2 * x 1 ^ * x 2 ^ cos *"},
         {"0 x -:2", "x", "0 1 -"},
@@ -223,6 +229,19 @@ TEST(DerivativeValueTest, SignsAfterOperatorsAreDifferentiatedAsWritten) {
     for (const DerivativeCase& c : cases) ExpectDerivativeMatches(c);
     EXPECT_FLOAT_EQ(*Evaluate(DerivativeText("2*-x", "x"), Table(5)), -2.0f);
     EXPECT_FLOAT_EQ(*Evaluate(DerivativeText("x^-2", "x"), Table(2)), -0.25f);
+}
+
+// An exponent of numbers alone takes the power rule, so the derivative exists wherever the power
+// does, for x < 0 too; through the logarithm of the general rule it failed there.
+TEST(DerivativeValueTest, ConstantExponentsHaveDerivativesForNegativeBases) {
+    const DerivativeCase cases[] = {
+        {"x^-2", {-2, -0.5f, 0.5f, 2}},    {"x^(-3)", {-1.5f, 0.7f}},   {"x^(6/2)", {-1.5f, 0.7f}},
+        {"x^(1/3)", {0.4f, 2}},            {"x^(-0.5)", {0.4f, 2}},     {"(x^2+1)^-1", {-2, 0.5f}},
+        {"(1-x)^(-1/2)", {-3, -0.5f, 0.5f}}, {"x^(2-3)", {-2, 0.5f}},
+    };
+    for (const DerivativeCase& c : cases) ExpectDerivativeMatches(c);
+    EXPECT_FLOAT_EQ(*Evaluate(DerivativeText("x^-2", "x"), Table(-2)), 0.25f);
+    EXPECT_FLOAT_EQ(*Evaluate(DerivativeText(DerivativeText("x^-2", "x"), "x"), Table(-2)), 0.375f);
 }
 
 // With a document parameter named a, d/dx(a*x) is a, not a + x.
