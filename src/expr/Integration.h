@@ -1,5 +1,5 @@
-// Numerical integration of expression texts (trapezoid rule with repeated halving of the step) and
-// the value of an integrand at one abscissa.
+// Numerical integration of expression texts (adaptive Gauss-Kronrod rule) and the value of an
+// integrand at one abscissa.
 #pragma once
 
 #include "expr/PostfixProgram.h"
@@ -13,19 +13,25 @@ namespace Integration {
 // The value that stands for "undefined", as the evaluator yields it for a failed evaluation.
 constexpr float kUndefined = PostfixProgram::kUndefinedMarker;
 
-// Halving passes at most; the result is then the last estimate.
-constexpr int kMaxPasses = 20;
+// The error the integral aims at, relative to the integral of the integrand's magnitude.
+constexpr double kAccuracy = 1e-5;
 
-// Integral of the expression from sngLower to sngUpper in single precision. Kind 1 integrates over
-// the variable X (Cartesian), kind 2 over A (polar); any other kind gives 0. The running variable
-// comes before the document's variables, which come before the other names of U, V, X, Y, A and R
-// (all 0): a document parameter named a, r, u, v or y keeps its value inside the integral. The
-// caller passes the document's variables (DocumentQueries::GetVariables). The text is converted
-// once; a syntax error is shown once and gives kUndefined. Passes halve the step until two
-// estimates differ by less than the tolerance, or by no more than single precision resolves, or
-// kMaxPasses have run. Returns kUndefined when any sample is undefined or the arithmetic leaves the
-// single range.
-float Integrate(float sngLower, float sngUpper, float sngTolerance, const std::string& sExpression, int32_t intKind,
+// Pieces the range is split into at most; the result is then the estimate reached.
+constexpr int kMaxPieces = 1000;
+
+// Integral of the expression from sngLower to sngUpper. Kind 1 integrates over the variable X
+// (Cartesian), kind 2 over A (polar); any other kind gives 0. The running variable comes before the
+// document's variables, which come before the other names of U, V, X, Y, A and R (all 0): a document
+// parameter named a, r, u, v or y keeps its value inside the integral. The caller passes the
+// document's variables (DocumentQueries::GetVariables). The text is converted once; a syntax error
+// is shown once and gives kUndefined.
+// The rule is a 15-point Kronrod rule on pieces halved where the error is largest, until the
+// estimated error is below kAccuracy. It never samples the bounds themselves, so an integrand that
+// fails only there (log(x) or 1/sqr(x) from 0) still has its integral; an end piece whose halves
+// would reach where the integrand fails (log fails below 1e-5) keeps its estimate when that is
+// accurate enough. Returns kUndefined when a sample fails anywhere else or the sum leaves the single
+// range, or when a piece that cannot be halved holds a large error (a pole, a divergent end).
+float Integrate(float sngLower, float sngUpper, const std::string& sExpression, int32_t intKind,
                 const VariableTable& documentVariables);
 
 // The integrand's value at one abscissa, under the same table and kinds as Integrate; kUndefined

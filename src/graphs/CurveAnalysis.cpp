@@ -24,6 +24,9 @@ std::string N(double value) { return ShownNumber::Format(static_cast<float>(valu
 
 bool Undefined(float a) { return a == kUndefinedMarker; }
 
+// A value of the report, or "undefined" for the marker.
+std::string Shown(float value) { return Undefined(value) ? std::string("undefined") : N(value); }
+
 class Analyser {
 public:
     using Option = CurveAnalysis::Option;
@@ -103,31 +106,44 @@ private:
         }
     }
 
+    // The integral or area between the bounds; the shading only when the value exists.
     void Integral() {
         r_.areaColour = c_.IntColor;
+        const float area = c_.IsPolar()
+                               ? Integration::Integrate(c_.IntFrom, c_.IntTo, "0.5*(" + eY_ + ")^2", 2, vars_Document())
+                               : Integration::Integrate(c_.IntFrom, c_.IntTo, eY_, 1, vars_Document());
+        Report(area);
+        if (Undefined(area)) return;
+        if (c_.IsPolar())
+            PolarShading();
+        else
+            CartesianShading();
+    }
+
+    void PolarShading() {
         const int32_t last = Last();
-        if (c_.IsPolar()) {
-            const double da = (double(s_.maxU) - s_.minU) / last;
-            int32_t iStart = 0, iEnd = last;
-            if (da != 0) {
-                iStart = static_cast<int32_t>(std::floor((c_.IntFrom - s_.minU) / da));
-                iEnd = c_.IntTo < s_.maxU ? static_cast<int32_t>(std::floor((c_.IntTo - s_.minU) / da)) + 1 : last;
-            }
-            iStart = std::clamp(iStart, 0, last);
-            iEnd = std::clamp(iEnd, 0, last);
-            for (int32_t i = iStart; i < iEnd; ++i) {
-                const CurveSample& a = s_.curve[size_t(i)];
-                const CurveSample& b = s_.curve[size_t(i) + 1];
-                if (Undefined(a.x) || Undefined(a.y) || Undefined(a.z) || Undefined(b.x) || Undefined(b.y) ||
-                    Undefined(b.z))
-                    continue;
-                r_.areaTriangles.push_back({a.x, a.y, a.z});
-                r_.areaTriangles.push_back({b.x, b.y, b.z});
-                r_.areaTriangles.push_back({0, 0, b.z});
-            }
-            Report(Integration::Integrate(c_.IntFrom, c_.IntTo, 0.001f, "0.5*(" + eY_ + ")^2", 2, vars_Document()));
-            return;
+        const double da = (double(s_.maxU) - s_.minU) / last;
+        int32_t iStart = 0, iEnd = last;
+        if (da != 0) {
+            iStart = static_cast<int32_t>(std::floor((c_.IntFrom - s_.minU) / da));
+            iEnd = c_.IntTo < s_.maxU ? static_cast<int32_t>(std::floor((c_.IntTo - s_.minU) / da)) + 1 : last;
         }
+        iStart = std::clamp(iStart, 0, last);
+        iEnd = std::clamp(iEnd, 0, last);
+        for (int32_t i = iStart; i < iEnd; ++i) {
+            const CurveSample& a = s_.curve[size_t(i)];
+            const CurveSample& b = s_.curve[size_t(i) + 1];
+            if (Undefined(a.x) || Undefined(a.y) || Undefined(a.z) || Undefined(b.x) || Undefined(b.y) ||
+                Undefined(b.z))
+                continue;
+            r_.areaTriangles.push_back({a.x, a.y, a.z});
+            r_.areaTriangles.push_back({b.x, b.y, b.z});
+            r_.areaTriangles.push_back({0, 0, b.z});
+        }
+    }
+
+    void CartesianShading() {
+        const int32_t last = Last();
         int32_t iStart = 0, iEnd = 0;
         for (int32_t i = 0; i < last; ++i) {
             const float xa = s_.curve[size_t(i)].x, xb = s_.curve[size_t(i) + 1].x;
@@ -167,7 +183,6 @@ private:
             else if (a.y < 0 && b.y < 0)
                 Quad({a.x, a.y, a.z}, {b.x, b.y, b.z}, {b.x, 0, b.z}, {a.x, 0, a.z});
         }
-        Report(Integration::Integrate(c_.IntFrom, c_.IntTo, 0.001f, eY_, 1, vars_Document()));
     }
 
     // The document's variables alone, as the integrator takes them.
@@ -190,7 +205,7 @@ private:
 
     void Report(float area) {
         Line("    Integral from " + N(c_.IntFrom) + " to " + N(c_.IntTo));
-        Line("    Area is " + N(area));
+        Line("    Area is " + Shown(area));
         Line("");
     }
 
@@ -223,9 +238,8 @@ private:
     void Length() {
         const std::string integrand = c_.IsPolar() ? "sqr((" + eY_ + ")^2+(" + s_.devY + ")^2)"
                                                    : "sqr((" + s_.devY + ")^2+1)";
-        const float length = Integration::Integrate(c_.LenFrom, c_.LenTo, 0.001f, integrand, c_.CoordType,
-                                                    vars_Document());
-        Line("    The length of curve from " + N(c_.LenFrom) + " to " + N(c_.LenTo) + " is " + N(length));
+        const float length = Integration::Integrate(c_.LenFrom, c_.LenTo, integrand, c_.CoordType, vars_Document());
+        Line("    The length of curve from " + N(c_.LenFrom) + " to " + N(c_.LenTo) + " is " + Shown(length));
         Line("");
     }
 
@@ -256,6 +270,10 @@ private:
                 Line(name + "x=" + N(x0) + ", y=" + N(y0));
             }
             if (Undefined(x0) || Undefined(y0)) continue;
+            if (Undefined(dX) || Undefined(dY)) {
+                Line("      Slope: undefined");  // no derivative there: nothing is drawn
+                continue;
+            }
             double num = dY, den = dX;
             if (c_.IsPolar()) {
                 const double t = std::tan(double(theta));
@@ -312,6 +330,11 @@ private:
             const double a = vars_.Evaluate(pDY_), b = vars_.Evaluate(pDDY_), d = vars_.Evaluate(pDX_);
             const float x0 = vars_.Evaluate(pX_), y0 = vars_.Evaluate(pY_);
             if (Undefined(x0) || Undefined(y0) || d == 0) continue;
+            if (Undefined(float(a)) || Undefined(float(b)) || Undefined(float(d))) {
+                Line("      Position: x=" + N(x0) + ", y=" + N(y0));
+                Line("        Curvature: undefined");
+                continue;
+            }
             const double s = a / d;
             double k2 = b / d;
             if (k2 == 0) k2 = 0.0001;

@@ -1,4 +1,4 @@
-// Tests of the trapezoid integration of expression texts and of single integrand values.
+// Tests of the integration of expression texts and of single integrand values.
 #include "expr/Integration.h"
 
 #include "document/DocumentContainer.h"
@@ -16,9 +16,8 @@ namespace {
 const float kPi = static_cast<float>(std::acos(-1.0));
 
 // The integral and the integrand's value in a document without variables, unless given.
-float Integrate(float lower, float upper, float tolerance, const std::string& text, int kind,
-                const VariableTable& document = {}) {
-    return Integration::Integrate(lower, upper, tolerance, text, kind, document);
+float Integrate(float lower, float upper, const std::string& text, int kind, const VariableTable& document = {}) {
+    return Integration::Integrate(lower, upper, text, kind, document);
 }
 float FunValue(const std::string& text, float x, int kind) { return Integration::FunValue(text, x, kind, {}); }
 
@@ -36,33 +35,64 @@ TEST(IntegrateTest, KnownIntegrals) {
     const IntegralCase cases[] = {
         {"3", 1, 1, 4, 9, 0},
         {"2*x+1", 1, 0, 2, 6, 0},
-        {"x^3-x", 1, -1, 2, 2.25, 2e-3},
-        {"sin(x)", 1, 0, kPi, 2, 1e-3},
-        {"exp(x)", 1, 0, 1, std::exp(1.0) - 1, 1e-3},
-        {"0.5*(2)^2", 2, 0, 2 * kPi, 4 * kPi, 1e-4},             // area of the circle r = 2
-        {"0.5*(2*cos(a))^2", 2, -kPi / 2, kPi / 2, kPi, 1e-3},  // circle r = 2 cos a, radius 1
-        {"sqr((2)^2+(0)^2)", 2, 0, 2 * kPi, 4 * kPi, 1e-4},      // length of the circle r = 2
-        {"sqr((2)^2+1)", 1, 0, 3, 3 * root5, 1e-4},              // length of y = 2x + 1
+        {"x^3-x", 1, -1, 2, 2.25, 2e-6},
+        {"sin(x)", 1, 0, kPi, 2, 2e-6},
+        {"exp(x)", 1, 0, 1, std::exp(1.0) - 1, 2e-6},
+        {"0.5*(2)^2", 2, 0, 2 * kPi, 4 * kPi, 1e-5},             // area of the circle r = 2
+        {"0.5*(2*cos(a))^2", 2, -kPi / 2, kPi / 2, kPi, 1e-5},  // circle r = 2 cos a, radius 1
+        {"sqr((2)^2+(0)^2)", 2, 0, 2 * kPi, 4 * kPi, 1e-5},      // length of the circle r = 2
+        {"sqr((2)^2+1)", 1, 0, 3, 3 * root5, 1e-5},              // length of y = 2x + 1
+        {"1000*cos(x)^2", 1, -20, 20, 20000 + 500 * std::sin(40.0), 0.05},
+        {"x^3", 1, 0, 100, 25e6, 25e6 * 1e-6},
     };
     for (const IntegralCase& c : cases)
-        EXPECT_NEAR(Integrate(c.lower, c.upper, 0.001f, c.integrand, c.kind), c.expected, c.tolerance)
-            << c.integrand;
+        EXPECT_NEAR(Integrate(c.lower, c.upper, c.integrand, c.kind), c.expected, c.tolerance) << c.integrand;
 }
 
-// Five passes from the trapezoid 0.5: 0.375, 0.34375, 0.3359375, 0.333984375, 0.33349609375.
-TEST(IntegrateTest, StopsAtTheFirstEstimateWithinTheTolerance) {
-    EXPECT_EQ(Integrate(0, 1, 0.001f, "x^2", 1), 0.33349609375f);
-    EXPECT_EQ(Integrate(0, 1, 0.2f, "x^2", 1), 0.375f);
+// The halving of the trapezoid rule stopped once two estimates were within 0.001 of each other:
+// x^2 on 0..1 came out 0.33349609375, the lengths below 6.097, 5.716 and 2.592.
+TEST(IntegrateTest, ReachesTheAccuracyBeyondTheFirstAgreeingEstimates) {
+    EXPECT_NEAR(Integrate(0, 1, "x^2", 1), 1.0 / 3, 1e-6);
+    const IntegralCase lengths[] = {
+        {"exp(sin(x))-1.8", 1, -2.5f, 2.13f, 5.772849, 5e-5},  // 5.7729 as rounded from 5.77285
+        {"0.3*sin(2.4*x+0.8)-0.8", 1, -3.88f, 1.37f, 5.875055, 5e-5},
+        {"cos(2*a)", 2, 3.5f, 5.14f, 2.531542, 2.5e-5},
+    };
+    for (const IntegralCase& c : lengths) {
+        const std::string variable = c.kind == 2 ? "a" : "x";
+        const std::string derivative = polish_test::DerivativeText(c.integrand, variable);
+        const std::string integrand = c.kind == 2 ? "sqr((" + std::string(c.integrand) + ")^2+(" + derivative + ")^2)"
+                                                  : "sqr((" + derivative + ")^2+1)";
+        EXPECT_NEAR(Integrate(c.lower, c.upper, integrand, c.kind), c.expected, c.tolerance) << c.integrand;
+    }
+}
+
+// The rule never samples the bounds: an integrand undefined only there keeps its integral.
+TEST(IntegrateTest, IntegrandFailingOnlyAtABound) {
+    const IntegralCase cases[] = {
+        {"x*log(x)", 1, 0, 1, -0.25, 5e-5},
+        {"log(x)", 1, 0, 2, 2 * std::log(2.0) - 2, 5e-5},
+        {"log(x)", 1, 2, 0, 2 - 2 * std::log(2.0), 5e-5},
+        {"1/sqr(x)", 1, 0, 4, 4, 5e-5},
+        {"1/sqr(1-x)", 1, 0, 1, 2, 2e-3},  // single precision comes no nearer than 6e-8 to 1
+    };
+    for (const IntegralCase& c : cases)
+        EXPECT_NEAR(Integrate(c.lower, c.upper, c.integrand, c.kind), c.expected, c.tolerance) << c.integrand;
+    const double rootLength = (2 * std::sqrt(5.0) + std::asinh(2.0)) / 4;  // y = sqr(x) from 0 to 1
+    const std::string rootSlope = polish_test::DerivativeText("sqr(x)", "x");
+    const std::string shiftedRootSlope = polish_test::DerivativeText("sqr(x-1)", "x");
+    EXPECT_NEAR(Integrate(0, 1, "sqr((" + rootSlope + ")^2+1)", 1), rootLength, 5e-5);
+    EXPECT_NEAR(Integrate(1, 2, "sqr((" + shiftedRootSlope + ")^2+1)", 1), rootLength, 2e-3);
 }
 
 TEST(IntegrateTest, BoundsEqualOrExchanged) {
-    EXPECT_EQ(Integrate(1.5f, 1.5f, 0.001f, "x^2", 1), 0.0f);
-    EXPECT_EQ(Integrate(1, 0, 0.001f, "x^2", 1), -Integrate(0, 1, 0.001f, "x^2", 1));
+    EXPECT_EQ(Integrate(1.5f, 1.5f, "x^2", 1), 0.0f);
+    EXPECT_EQ(Integrate(1, 0, "x^2", 1), -Integrate(0, 1, "x^2", 1));
 }
 
 TEST(IntegrateTest, ArcLengthFromADerivativeText) {
     const std::string derivative = polish_test::DerivativeText("x^2/2", "x");
-    const float length = Integrate(0, 1, 0.001f, "sqr((" + derivative + ")^2+1)", 1);
+    const float length = Integrate(0, 1, "sqr((" + derivative + ")^2+1)", 1);
     EXPECT_NEAR(length, (std::sqrt(2.0) + std::asinh(1.0)) / 2, 1e-3);
 }
 
@@ -74,52 +104,48 @@ TEST(IntegrateTest, KindChoosesTheRunningVariable) {
         {"x", 3, 0, 2, 0, 0},
     };
     for (const IntegralCase& c : cases)
-        EXPECT_EQ(Integrate(c.lower, c.upper, 0.001f, c.integrand, c.kind), c.expected) << c.kind;
+        EXPECT_EQ(Integrate(c.lower, c.upper, c.integrand, c.kind), c.expected) << c.kind;
     EXPECT_EQ(FunValue("x*10+a", 2.5f, 1), 25.0f);
     EXPECT_EQ(FunValue("x*10+a", 2.5f, 2), 2.5f);
     EXPECT_EQ(FunValue("x", 2.5f, 0), 0.0f);
 }
 
-// An integrand that is undefined on part of the range has no integral, whatever the switch.
-TEST(IntegrateTest, UndefinedSampleMakesTheIntegralUndefined) {
+// An integrand that is undefined on part of the range, or whose integral diverges, has no integral,
+// whatever the switch.
+TEST(IntegrateTest, UndefinedSampleOrDivergenceMakesTheIntegralUndefined) {
     RecordingUserInterface ui;
     const IntegralCase cases[] = {
-        {"sqr(x)", 1, -1, 1, 0, 0},
-        {"1/x", 1, -1, 1, 0, 0},
-        {"log(x)", 1, 0, 1, 0, 0},
-        {"sqr(x-0.6)", 1, 0, 1, 0, 0},
-        {"exp(x)", 1, 0, 200, 0, 0},
+        {"sqr(x)", 1, -1, 1, 0, 0},    {"1/x", 1, -1, 1, 0, 0},     {"log(x)", 1, -1, 1, 0, 0},
+        {"sqr(x-0.6)", 1, 0, 1, 0, 0}, {"exp(x)", 1, 0, 200, 0, 0}, {"1/x", 1, 0, 1, 0, 0},
+        {"1/x^2", 1, 0, 1, 0, 0},      {"tan(x)", 1, 0, 2, 0, 0},   {"1/(1-x)", 1, 0, 1, 0, 0},
+        {"1/(x-1)^2", 1, 0, 3, 0, 0},
     };
     for (const IntegralCase& c : cases)
-        EXPECT_EQ(Integrate(c.lower, c.upper, 0.001f, c.integrand, c.kind), Integration::kUndefined)
-            << c.integrand;
+        EXPECT_EQ(Integrate(c.lower, c.upper, c.integrand, c.kind), Integration::kUndefined) << c.integrand;
     EXPECT_TRUE(ui.messages.empty());
 
     Doc().gShowErr = true;
-    EXPECT_EQ(Integrate(-1, 1, 0.001f, "1/x", 1), Integration::kUndefined);
+    EXPECT_EQ(Integrate(-1, 1, "1/x", 1), Integration::kUndefined);
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST(IntegrateTest, SyntaxErrorIsShownOnceAndGivesUndefined) {
     RecordingUserInterface ui;
-    EXPECT_EQ(Integrate(0, 1, 0.001f, "x+", 1), Integration::kUndefined);
+    EXPECT_EQ(Integrate(0, 1, "x+", 1), Integration::kUndefined);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Syntax Error");
 
     ui.messages.clear();
-    EXPECT_EQ(Integrate(0, 1, 0.001f, "", 1), Integration::kUndefined);
+    EXPECT_EQ(Integrate(0, 1, "", 1), Integration::kUndefined);
     EXPECT_EQ(FunValue("2*q", 1, 1), Integration::kUndefined);
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 
-// Estimates that never settle, or that single precision cannot bring within 0.001, end after a
-// bounded number of passes.
-TEST(IntegrateTest, PassesAreBounded) {
-    const float noisy = Integrate(0, 1, 0.001f, "1000*rnd(x)", 1);
+// Estimates that never settle end after a bounded number of pieces with the estimate reached.
+TEST(IntegrateTest, PiecesAreBounded) {
+    const float noisy = Integrate(0, 1, "1000*rnd(x)", 1);
     EXPECT_GT(noisy, 400.0f);
     EXPECT_LT(noisy, 600.0f);
-    EXPECT_NEAR(Integrate(0, 100, 0.001f, "x^3", 1), 25e6, 25e6 * 1e-5);
-    EXPECT_NEAR(Integrate(-20, 20, 0.001f, "1000*cos(x)^2", 1), 20000 + 500 * std::sin(40.0), 0.5);
 }
 
 // A document variable named x does not hide the running variable, and the table grows past the
@@ -128,9 +154,9 @@ TEST(IntegrateTest, DocumentVariablesComeAfterTheIntegrationVariables) {
     VariableTable document;
     document.Add("x", 5);
     for (int k = 0; k < 60; ++k) document.Add("p" + std::to_string(k), static_cast<float>(k));
-    EXPECT_EQ(Integrate(0, 1, 0.001f, "x", 1, document), 0.5f);
-    EXPECT_EQ(Integrate(0, 1, 0.001f, "p59+x*0", 1, document), 59.0f);
-    EXPECT_EQ(Integrate(0, 2, 0.001f, "a*p3", 2, document), 6.0f);
+    EXPECT_EQ(Integrate(0, 1, "x", 1, document), 0.5f);
+    EXPECT_EQ(Integrate(0, 1, "p59+x*0", 1, document), 59.0f);
+    EXPECT_EQ(Integrate(0, 2, "a*p3", 2, document), 6.0f);
 }
 
 // Only the running variable comes before the document's names: a parameter named like one of the
@@ -151,8 +177,7 @@ TEST(IntegrateTest, DocumentParametersNamedLikeTheOtherNamesKeepTheirValues) {
         VariableTable document;
         document.Add("k", 7);
         document.Add(c.name, 3);
-        EXPECT_EQ(Integrate(0, 1, 0.001f, c.integrand, c.kind, document), c.expected)
-            << c.name << ": " << c.integrand;
+        EXPECT_EQ(Integrate(0, 1, c.integrand, c.kind, document), c.expected) << c.name << ": " << c.integrand;
     }
 }
 

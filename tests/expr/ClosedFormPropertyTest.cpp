@@ -1,0 +1,174 @@
+// Generated integrals, arc lengths and derivatives of constant powers against the closed forms
+// computed here, from a fixed seed and count: polynomials, exponentials, sines, lengths of lines
+// and parabolas, arcs and sectors of circles in polar form, and x^c for exponents of numbers.
+#include "expr/Integration.h"
+
+#include "PolishTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int kCasesPerForm = 40;
+constexpr double kRelativeAccuracy = 1e-5;
+const double kHalfTurn = std::acos(-1.0);
+
+// A number of the generator with two decimals, as text (in parentheses when negative) and as the
+// single-precision value the text stands for.
+struct Decimal {
+    std::string text;
+    double value;
+};
+
+class ClosedFormGenerator {
+public:
+    explicit ClosedFormGenerator(unsigned seed) : rng_(seed) {}
+
+    Decimal Number(double lowest, double highest) {
+        const auto hundredths = static_cast<long>(std::lround(Uniform(lowest, highest) * 100));
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.2f", static_cast<double>(std::labs(hundredths)) / 100);
+        const double value = static_cast<float>(std::stod(digits));
+        if (hundredths < 0) return {"(-" + std::string(digits) + ")", -value};
+        return {digits, value};
+    }
+    // A number away from 0 by at least the margin, of either sign.
+    Decimal NonZero(double bound, double margin) {
+        const Decimal d = Number(margin, bound);
+        if (rng_() % 2) return {"(-" + d.text + ")", -d.value};
+        return d;
+    }
+    float Bound(double lowest, double highest) { return static_cast<float>(Uniform(lowest, highest)); }
+    int Whole(int lowest, int highest) { return std::uniform_int_distribution<int>(lowest, highest)(rng_); }
+
+private:
+    double Uniform(double lowest, double highest) { return std::uniform_real_distribution<double>(lowest, highest)(rng_); }
+    std::mt19937 rng_;
+};
+
+double Integral(float from, float to, const std::string& text, int kind) {
+    return Integration::Integrate(from, to, text, kind, {});
+}
+
+// The integral against its closed form, within the accuracy of the integral of the magnitude.
+void ExpectIntegral(float from, float to, const std::string& text, int kind, double exact, double magnitude) {
+    const float value = Integration::Integrate(from, to, text, kind, {});
+    ASSERT_NE(value, Integration::kUndefined) << text << " from " << from << " to " << to;
+    EXPECT_NEAR(value, exact, kRelativeAccuracy * magnitude + 1e-6) << text << " from " << from << " to " << to;
+}
+
+// The length integrand the analysis builds for y = f(x), or for r = f(a) in polar form.
+std::string LengthIntegrand(const std::string& f, bool polar) {
+    const std::string slope = polish_test::DerivativeText(f, polar ? "a" : "x");
+    return polar ? "sqr((" + f + ")^2+(" + slope + ")^2)" : "sqr((" + slope + ")^2+1)";
+}
+
+TEST(ClosedFormPropertyTest, PolynomialIntegrals) {
+    ClosedFormGenerator g(11);
+    for (int n = 0; n < kCasesPerForm; ++n) {
+        const float a = g.Bound(-3, 3), b = g.Bound(-3, 3);
+        const int degree = g.Whole(0, 5);
+        std::string text = "0";
+        double exact = 0, magnitude = 0;
+        for (int k = 0; k <= degree; ++k) {
+            const Decimal c = g.Number(-3, 3);
+            text += "+" + c.text + "*x^" + std::to_string(k);
+            const auto power = [k](double t) { return std::pow(t, k + 1) / (k + 1); };
+            const auto absolute = [k](double t) { return std::copysign(std::pow(std::fabs(t), k + 1) / (k + 1), t); };
+            exact += c.value * (power(b) - power(a));
+            magnitude += std::fabs(c.value) * std::fabs(absolute(b) - absolute(a));
+        }
+        ExpectIntegral(a, b, text, 1, exact, magnitude);
+    }
+}
+
+TEST(ClosedFormPropertyTest, ExponentialAndSineIntegrals) {
+    ClosedFormGenerator g(12);
+    for (int n = 0; n < kCasesPerForm; ++n) {
+        const float a = g.Bound(-3, 3), b = g.Bound(-3, 3);
+        const Decimal p = g.NonZero(2, 0.1), q = g.NonZero(2, 0.1), s = g.Number(-3, 3);
+        const double exact = p.value / q.value * (std::exp(q.value * b) - std::exp(q.value * a));
+        ExpectIntegral(a, b, p.text + "*exp(" + q.text + "*x)", 1, exact, std::fabs(exact));
+        const double sine = -p.value / q.value * (std::cos(q.value * b + s.value) - std::cos(q.value * a + s.value));
+        ExpectIntegral(a, b, p.text + "*sin(" + q.text + "*x+" + s.text + ")", 1, sine,
+                       std::fabs(p.value) * std::fabs(double(b) - a));
+    }
+}
+
+TEST(ClosedFormPropertyTest, LengthsOfLinesAndParabolas) {
+    ClosedFormGenerator g(13);
+    for (int n = 0; n < kCasesPerForm; ++n) {
+        const float a = g.Bound(-3, 3), b = g.Bound(-3, 3);
+        const Decimal m = g.Number(-4, 4), c = g.Number(-2, 2), k = g.NonZero(2, 0.05);
+        const double line = std::sqrt(1 + m.value * m.value) * (double(b) - a);
+        ExpectIntegral(a, b, LengthIntegrand(m.text + "*x+" + c.text, false), 1, line, std::fabs(line));
+        const auto primitive = [&](double x) {
+            const double t = 2 * k.value * x;
+            return (t * std::sqrt(1 + t * t) + std::asinh(t)) / (4 * k.value);
+        };
+        const double parabola = primitive(b) - primitive(a);
+        ExpectIntegral(a, b, LengthIntegrand(k.text + "*x^2+" + c.text, false), 1, parabola, std::fabs(parabola));
+    }
+}
+
+// A circle about the pole (r = R) and one through it (r = 2R cos a): arcs R·Δa and 2R·Δa, the
+// sectors' areas R²·Δa/2 and R²·(Δa + (sin 2b - sin 2a)/2).
+TEST(ClosedFormPropertyTest, ArcsAndSectorsOfCirclesInPolarForm) {
+    ClosedFormGenerator g(14);
+    for (int n = 0; n < kCasesPerForm; ++n) {
+        const Decimal radius = g.Number(0.2, 5);
+        const float a = g.Bound(-6, 6), b = g.Bound(-6, 6);
+        const double turn = double(b) - a;
+        const double R = radius.value;
+        ExpectIntegral(a, b, LengthIntegrand(radius.text, true), 2, R * turn, std::fabs(R * turn));
+        ExpectIntegral(a, b, "0.5*(" + radius.text + ")^2", 2, R * R * turn / 2, std::fabs(R * R * turn / 2));
+        const float c = g.Bound(-1.5, 1.5), d = g.Bound(-1.5, 1.5);
+        const std::string through = "2*" + radius.text + "*cos(a)";
+        const double span = double(d) - c;
+        ExpectIntegral(c, d, LengthIntegrand(through, true), 2, 2 * R * span, std::fabs(2 * R * span));
+        const double sector = R * R * (span + (std::sin(2.0 * d) - std::sin(2.0 * c)) / 2);
+        ExpectIntegral(c, d, "0.5*(" + through + ")^2", 2, sector, std::fabs(sector));
+    }
+    EXPECT_NEAR(Integral(0, static_cast<float>(2 * kHalfTurn), LengthIntegrand("3", true), 2), 6 * kHalfTurn, 1e-5);
+}
+
+// x^c for c a whole number, a negated number, a quotient or a negated quotient: the first and the
+// second derivative texts give c·x^(c-1) and c·(c-1)·x^(c-2), for x < 0 too where c is whole.
+TEST(ClosedFormPropertyTest, DerivativesOfConstantPowers) {
+    ClosedFormGenerator g(15);
+    for (int n = 0; n < 4 * kCasesPerForm; ++n) {
+        const int p = g.Whole(1, 7), q = g.Whole(1, 5);
+        std::string exponent;
+        double c = 0;
+        switch (n % 4) {
+        case 0: exponent = std::to_string(p), c = p; break;
+        case 1: exponent = "-" + std::to_string(p), c = -p; break;
+        case 2: exponent = "(" + std::to_string(p) + "/" + std::to_string(q) + ")", c = float(p) / float(q); break;
+        default: exponent = "(-" + std::to_string(p) + "/" + std::to_string(q) + ")", c = -(float(p) / float(q)); break;
+        }
+        const bool whole = c == std::floor(c);
+        float x = g.Bound(0.2, 3);
+        if (whole && g.Whole(0, 1)) x = -x;
+        const std::string power = "x^" + exponent;
+        const std::string first = polish_test::DerivativeText(power, "x");
+        const std::string second = polish_test::DerivativeText(first, "x");
+        VariableTable vars;
+        vars.Add("x", x);
+        const double slope = c * std::pow(double(x), c - 1), bend = c * (c - 1) * std::pow(double(x), c - 2);
+        const std::optional<float> firstValue = polish_test::Evaluate(first, vars);
+        const std::optional<float> secondValue = polish_test::Evaluate(second, vars);
+        ASSERT_TRUE(firstValue.has_value()) << power << " -> " << first << " at " << x;
+        EXPECT_NEAR(*firstValue, slope, 1e-5 * std::max(1.0, std::fabs(slope))) << power << " -> " << first << " at " << x;
+        if (bend == 0) continue;  // x^1 has the second derivative 0·x^-1: no value at 0, none needed
+        ASSERT_TRUE(secondValue.has_value()) << power << " -> " << second << " at " << x;
+        EXPECT_NEAR(*secondValue, bend, 1e-5 * std::max(1.0, std::fabs(bend))) << power << " -> " << second << " at " << x;
+    }
+}
+
+}  // namespace
