@@ -1,0 +1,128 @@
+// The integrals and lengths of the curve analyses: the integrator against the trapezoid rule it
+// replaced (halving until two estimates differ by less than 0.001), on the same integrands, and the
+// analyses of ten curves with integral and length run as a redraw runs them.
+// Run: build/release/bench/nelvora_bench --benchmark_filter=Integral
+#include "document/DocumentContainer.h"
+#include "expr/Derivative.h"
+#include "expr/Expression.h"
+#include "expr/ExpressionText.h"
+#include "expr/Integration.h"
+#include "graphs/CFunCurve.h"
+#include "graphs/CurveAnalysis.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct BenchIntegral {
+    std::string integrand;
+    int32_t kind;
+    float from, to;
+};
+
+std::string SlopeText(const std::string& f, const std::string& variable) {
+    std::string error;
+    bool ok = false;
+    const std::optional<PostfixList> list = Derivative::InfixToPolish(f, error, ok);
+    if (!ok || !list) return "0";
+    return ExpressionText::FoldSigns(Derivative::PolishToInfix(Derivative::Derivative(*list, variable)));
+}
+
+// Areas and lengths as the analyses ask for them: the issue's lengths, the integral of the ten
+// analysed curves of the curve benchmark, and a few smooth integrands of either kind.
+std::vector<BenchIntegral> AnalysisIntegrals() {
+    const auto length = [](const std::string& f, float from, float to) {
+        return BenchIntegral{"sqr((" + SlopeText(f, "x") + ")^2+1)", 1, from, to};
+    };
+    const auto polarLength = [](const std::string& f, float from, float to) {
+        return BenchIntegral{"sqr((" + f + ")^2+(" + SlopeText(f, "a") + ")^2)", 2, from, to};
+    };
+    return {
+        length("exp(sin(x))-1.8", -2.5f, 2.13f),
+        length("0.3*sin(2.4*x+0.8)-0.8", -3.88f, 1.37f),
+        polarLength("cos(2*a)", 3.5f, 5.14f),
+        length("x^3-3*x+0.5", -2, 2),
+        polarLength("1+cos(a)", 0, 6.2832f),
+        {"x^3-3*x+0.5", 1, -1, 1},
+        {"sin(x)*x^2", 1, -6, 6},
+        {"exp(-x^2)", 1, -3, 3},
+        {"0.5*(1+cos(a))^2", 2, 0, 6.2832f},
+    };
+}
+
+// The replaced rule, as it was: trapezoid estimates halving the step until two differ by less
+// than 0.001 (or by no more than single precision resolves), at most 20 halvings.
+float HalvedTrapezoid(const BenchIntegral& c) {
+    VariableTable vars;
+    vars.Add(c.kind == 2 ? "A" : "X", 0);
+    for (const char* name : {"U", "V", "X", "Y", "A", "R"}) vars.Add(name, 0);
+    Expression evaluator;
+    std::string postfix;
+    if (evaluator.InfixToPostfix(c.integrand, vars, postfix) != 0) return Integration::kUndefined;
+    PreparedExpression prepared = evaluator.Prepare(postfix, vars);
+    const auto f = [&](float x) {
+        vars.values[0] = x;
+        float value = 0;
+        prepared.Evaluate(vars.values, false, value);
+        return value;
+    };
+    float h = c.to - c.from;
+    int32_t n = 1;
+    float estimate = (f(c.from) + f(c.to)) * h / 2;
+    for (int pass = 1; pass <= 20; ++pass) {
+        float sum = 0;
+        for (int32_t i = 0; i < n; ++i) sum += f((static_cast<float>(i) + 0.5f) * h + c.from);
+        const float next = (h * sum + estimate) / 2;
+        const float difference = std::fabs(estimate - next);
+        estimate = next;
+        h /= 2;
+        n *= 2;
+        if (difference < 0.001f || difference <= std::fabs(estimate) * 1e-6f) break;
+    }
+    return estimate;
+}
+
+// Arg 0: the replaced trapezoid rule; arg 1: the integrator.
+void IntegralsOfTheAnalyses(benchmark::State& state) {
+    Doc().Reset();
+    const std::vector<BenchIntegral> cases = AnalysisIntegrals();
+    const bool current = state.range(0) == 1;
+    for (auto _ : state) {
+        for (const BenchIntegral& c : cases)
+            benchmark::DoNotOptimize(current ? Integration::Integrate(c.from, c.to, c.integrand, c.kind, {})
+                                             : HalvedTrapezoid(c));
+    }
+    state.SetLabel(current ? "adaptive Kronrod, error 1e-5 of the magnitude" : "trapezoid halved to 0.001");
+}
+
+// Ten explicit curves of 100 steps with integral and length over -1..1, analysed (no drawing).
+void IntegralAndLengthAnalysesOfTenCurves(benchmark::State& state) {
+    Doc().Reset();
+    std::vector<std::shared_ptr<CFunCurve>> curves;
+    for (int k = 0; k < 10; ++k) {
+        auto c = CFunCurve::Init(0, "", 0, static_cast<int32_t>(CurveCoords::Cartesian), "x",
+                                 "x^3-3*x+0." + std::to_string(k), "", 100, 1, "-3", "3", -8, 8, 0xFF0000, 1);
+        c->FunForm = static_cast<int32_t>(CurveForm::Explicit);
+        c->Show2DCurve = true;
+        c->ShowIntegral = c->ShowLength = true;
+        c->IntFrom = c->LenFrom = -1;
+        c->IntTo = c->LenTo = 1;
+        c->ID = Doc().TakeNextID("C2");
+        curves.push_back(Doc().gFunCurves.Add(*c, c->ID));
+        curves.back()->GetPoints();
+    }
+    for (auto _ : state) {
+        for (const auto& c : curves) benchmark::DoNotOptimize(CurveAnalysis::Run(*c));
+    }
+    state.SetLabel("CurveAnalysis::Run of ten curves, integral and length each");
+}
+
+}  // namespace
+
+BENCHMARK(IntegralsOfTheAnalyses)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IntegralAndLengthAnalysesOfTenCurves)->Unit(benchmark::kMicrosecond);
