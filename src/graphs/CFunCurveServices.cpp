@@ -7,10 +7,14 @@
 #include "common/VbError.h"
 #include "figures/CLine.h"
 #include "graphs/CurveFoot.h"
+#include "graphs/CurvePointAt.h"
 #include "graphs/CurveSampler.h"
+#include "graphs/CurveStep.h"
 #include "kernel/PlaneIntersections.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -58,14 +62,25 @@ void CFunCurve::GetPathAniPoints(int32_t StartN, int32_t EndN, std::vector<std::
 
 bool CFunCurve::LineInter(const CLine& lin, std::shared_ptr<Position>& pInter) const {
     if (!lin.pBegin || !lin.pEnd) throw ObjectNotSetError();
-    const std::vector<CurveSample> row = RowOf(*this, 50);
+    constexpr int32_t kSteps = 50;
+    CurveSamples samples;
+    std::string problem;
+    CurveSampler::Sample(*this, kSteps, {}, samples, problem);
+    const std::vector<CurveSample>& row = samples.curve;
+    std::optional<CurvePointAt> between;
     for (size_t k = 0; k + 1 < row.size(); ++k) {
         if (!Defined(row[k]) || !Defined(row[k + 1])) continue;
         std::shared_ptr<Position> crossing;
-        if (Geometry::SegSegInter(*lin.pBegin, *lin.pEnd, At(row[k]), At(row[k + 1]), crossing)) {
-            pInter = crossing;
-            return true;
+        if (!Geometry::SegSegInter(*lin.pBegin, *lin.pEnd, At(row[k]), At(row[k + 1]), crossing)) continue;
+        // The polyline's jump across a pole crosses nothing.
+        const bool atSample = CurveStep::AtSample(crossing->x, crossing->y, row[k]) ||
+                              CurveStep::AtSample(crossing->x, crossing->y, row[k + 1]);
+        if (!atSample) {
+            if (!between) between.emplace(*this);
+            if (!between->Joins(samples, kSteps, k)) continue;
         }
+        pInter = crossing;
+        return true;
     }
     return false;
 }

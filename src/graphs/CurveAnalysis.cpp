@@ -7,6 +7,7 @@
 #include "expr/ExpressionText.h"
 #include "expr/Integration.h"
 #include "graphs/CFunCurve.h"
+#include "graphs/CurveStep.h"
 #include "graphs/CurveVariables.h"
 #include "graphs/MessageCatcher.h"
 #include "kernel/SlopeIntercept.h"
@@ -92,16 +93,19 @@ private:
     float F(float x, float y = 0) { return At(Option::Root, x, y, pY_); }
 
     // Each crossing of the polyline of a row with the x axis, in sample order: a sample on the axis
-    // is found as the end of one segment and the start of the next.
-    void Crossings(const std::vector<CurveSample>& row, bool skipUndefined,
-                   const std::function<void(float, float)>& found) const {
+    // is found as the end of one segment and the start of the next. The row's function (value, of x)
+    // must reach 0 across the step: a sign change across a pole or a jump is none.
+    void Crossings(const std::vector<CurveSample>& row, PreparedExpression& value,
+                   const std::function<void(float, float)>& found) {
+        const auto f = [&](float x) { return At(Option::Root, x, 0, value); };
         for (size_t i = 0; i + 1 < row.size(); ++i) {
             const CurveSample& p = row[i];
             const CurveSample& q = row[i + 1];
-            if (skipUndefined && (Undefined(p.x) || Undefined(p.y) || Undefined(q.x) || Undefined(q.y))) continue;
+            if (Undefined(p.x) || Undefined(p.y) || Undefined(q.x) || Undefined(q.y)) continue;
             float xc = 0, yc = 0, xb = 0, yb = 0;
             if (SlopeIntercept::SegInter2D(p.x, p.y, q.x, q.y, axisFrom_, 0, axisTo_, 0, xc, yc, xb, yb) == 0) continue;
             if (!std::isfinite(xc) || !std::isfinite(yc)) continue;
+            if (!CurveStep::SignChangeIsZero(f, p.x, p.y, q.x, q.y)) continue;
             found(xc, yc);
         }
     }
@@ -210,7 +214,7 @@ private:
     }
 
     void Roots() {
-        Crossings(s_.curve, true, [&](float xc, float yc) {
+        Crossings(s_.curve, pY_, [&](float xc, float yc) {
             if (Undefined(xc) || Undefined(yc)) return;
             r_.markers.push_back({CurveAnalysis::MarkerKind::Root, xc, yc});
             Line("    Root: x=" + N(xc) + ",y=" + N(yc));
@@ -220,7 +224,7 @@ private:
 
     void Extrema() {
         const SceneView& view = *Doc().sceneView;
-        Crossings(s_.dev, true, [&](float xc, float yc) {
+        Crossings(s_.dev, pDY_, [&](float xc, float yc) {
             const float f = F(xc, yc), fL = F(xc - 0.05f, yc), fR = F(xc + 0.05f, yc);
             if (Undefined(f)) return;
             if (c_.ShowMax && f > fL && f > fR) {
@@ -309,7 +313,7 @@ private:
 
     void Inflexions() {
         const SceneView& view = *Doc().sceneView;
-        Crossings(s_.dev2, false, [&](float xc, float yc) {
+        Crossings(s_.dev2, pDDY_, [&](float xc, float yc) {
             const float s1 = At(Option::Inflexion, xc - 0.1f, yc, pDDY_);
             const float s2 = At(Option::Inflexion, xc + 0.1f, yc, pDDY_);
             if (Undefined(s1) || Undefined(s2) || !((s1 > 0 && s2 < 0) || (s1 < 0 && s2 > 0))) return;

@@ -46,19 +46,10 @@ public:
         const bool parametric = curve_.Form() == CurveForm::Parametric;
         const bool polar = curve_.IsPolar();
         for (size_t i = 0; i < row.size(); ++i) {
-            const float t = static_cast<float>(double(h_) * double(i) + minU_);
+            const float t = CurveSampler::ParameterAt(minU_, h_, i);
             vars_.SetRunning(curve_, t);
-            CurveSample s;
-            float a = t;
-            if (parametric) a = vars_.Evaluate(*first);
-            const float b = vars_.Evaluate(second);
-            if (polar) {
-                s.x = static_cast<float>(double(b) * std::cos(double(a)));
-                s.y = static_cast<float>(double(b) * std::sin(double(a)));
-            } else {
-                s.x = a;
-                s.y = b;
-            }
+            const float a = parametric ? vars_.Evaluate(*first) : t;
+            CurveSample s = CurveSampler::Placed(polar, a, vars_.Evaluate(second));
             if (viewCheck) ViewCheck(s);
             row[i] = s;
         }
@@ -79,6 +70,20 @@ CurveSampler::Rows CurveSampler::RowsFor(const CFunCurve& c) {
     rows.second = c.ShowInflexion || c.ShowCurvature;
     rows.mirrored = c.ShowJO;
     return rows;
+}
+
+float CurveSampler::StepOf(const CurveSamples& samples, int32_t steps) {
+    return static_cast<float>((double(samples.maxU) - samples.minU) / std::max(steps, 1));
+}
+
+float CurveSampler::ParameterAt(float minU, float step, size_t i) {
+    return static_cast<float>(double(step) * double(i) + minU);
+}
+
+CurveSample CurveSampler::Placed(bool polar, float first, float second) {
+    if (!polar) return {first, second, 0};
+    return {static_cast<float>(double(second) * std::cos(double(first))),
+            static_cast<float>(double(second) * std::sin(double(first))), 0};
 }
 
 std::string CurveSampler::VariableOf(const CFunCurve& curve) {
@@ -146,7 +151,7 @@ bool CurveSampler::Sample(const CFunCurve& curve, int32_t steps, Rows rows, Curv
     out.maxU = vars.Evaluate(pMaxU);
     if (!std::isfinite(out.minU) || !std::isfinite(out.maxU) || out.minU == kUndefinedMarker || out.maxU == kUndefinedMarker)
         return fail("The range is not a number.");
-    const float h = static_cast<float>((double(out.maxU) - out.minU) / steps);
+    const float h = StepOf(out, steps);
     const bool drawable = curve.Form() == CurveForm::Explicit || curve.Form() == CurveForm::Parametric;
     const bool coordsKnown = curve.CoordType == 1 || curve.CoordType == 2;
     RowFiller filler(curve, vars, out.minU, h);

@@ -5,6 +5,7 @@
 
 #include "graphs/CurveSamples.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,13 @@ public:
     // not a number; problem then holds the reason (the engine's message, which is not shown). A text
     // that cannot be differentiated leaves only the rows that need it at the origin.
     static bool Sample(const CFunCurve& curve, int32_t steps, Rows rows, CurveSamples& out, std::string& problem);
+
+    // The step of the running variable between samples of a row of steps steps, and its value at
+    // sample i, as sampling takes them.
+    static float StepOf(const CurveSamples& samples, int32_t steps);
+    static float ParameterAt(float minU, float step, size_t i);
+    // A sample from its two values: x and y, or the angle and radius of a polar curve.
+    static CurveSample Placed(bool polar, float first, float second);
 
     // The mirrored expression: the form's variable replaced by its negation where it stands alone.
     static std::string GetJOExpress(const CFunCurve& curve, const std::string& e);

@@ -1,9 +1,7 @@
 // Triangle centres.
 #include "kernel/TriangleCentres.h"
 
-#include "common/RoundedPi.h"
 #include "kernel/KernelSupport.h"
-#include "kernel/PlanarGeometry.h"
 #include "kernel/SpaceIntersections.h"
 
 #include <cmath>
@@ -11,8 +9,6 @@
 namespace Geometry {
 
 namespace {
-
-using RoundedPi::kPi;
 
 // Construction points live on the stack; only results are new points.
 Position Point(double x, double y) {
@@ -38,38 +34,7 @@ std::shared_ptr<Position> Crossing(const Position& b1, const Position& e1, const
     return p;
 }
 
-// Direction angle from `from` to `to`.
-double AngleTo(const Position& from, const Position& to) {
-    return Atan2(detail::ToSingle(double(to.y) - from.y), detail::ToSingle(double(to.x) - from.x));
-}
-
-// The direction point of the inner bisector at `corner` between the sides to p and to q: the mean
-// of the two angles points along the bisector line, one way or the other.
-Position Bisector(const Position& corner, const Position& p, const Position& q) {
-    const double t = (AngleTo(corner, p) + AngleTo(corner, q)) / 2;
-    return Point(corner.x + std::cos(t), corner.y + std::sin(t));
-}
-
-// Sum of the distances from (x, y, 0) to the corners, each addition rounded to a Single.
-float DistanceSum(float x, float y, const Position& a, const Position& b, const Position& c) {
-    const Position p = Point(x, y);
-    float sum = Distance(p, a);
-    sum = detail::ToSingle(double(sum) + Distance(p, b));
-    return detail::ToSingle(double(sum) + Distance(p, c));
-}
-
 }  // namespace
-
-float Atan2(float y, float x) {
-    double angle = 0;
-    if (x > 0)
-        angle = std::atan(double(y) / x);
-    else if (x == 0)
-        angle = y > 0 ? kPi / 2 : (y < 0 ? -kPi / 2 : 0);
-    else if (x < 0)
-        angle = std::atan(double(y) / x) + (y < 0 ? -kPi : kPi);
-    return float(angle);
-}
 
 std::shared_ptr<Position> Circumcenter(const Position& a, const Position& b, const Position& c) {
     const Position m1 = Mid(a, b), m2 = Mid(a, c);
@@ -77,7 +42,13 @@ std::shared_ptr<Position> Circumcenter(const Position& a, const Position& b, con
 }
 
 std::shared_ptr<Position> Incenter(const Position& a, const Position& b, const Position& c) {
-    return Crossing(a, Bisector(a, b, c), b, Bisector(b, a, c));
+    // Each corner weighted by the length of the side across from it.
+    const double wa = std::hypot(double(b.x) - c.x, double(b.y) - c.y);
+    const double wb = std::hypot(double(c.x) - a.x, double(c.y) - a.y);
+    const double wc = std::hypot(double(a.x) - b.x, double(a.y) - b.y);
+    const double w = wa + wb + wc;
+    if (!(w > 0) || !std::isfinite(w)) return At(a.x, a.y);  // one place, or no number
+    return At((wa * a.x + wb * b.x + wc * c.x) / w, (wa * a.y + wb * b.y + wc * c.y) / w);
 }
 
 std::shared_ptr<Position> Orthocenter(const Position& a, const Position& b, const Position& c) {
@@ -88,33 +59,24 @@ std::shared_ptr<Position> Barycenter(const Position& a, const Position& b, const
     return Crossing(Mid(a, b), c, Mid(a, c), b);
 }
 
-std::shared_ptr<Position> FermatPoint(const Position& corner1, const Position& corner2, const Position& corner3) {
-    // The corners' x and y, as the other centres take them.
-    const Position a = Point(corner1.x, corner1.y), b = Point(corner2.x, corner2.y), c = Point(corner3.x, corner3.y);
-    float step = detail::ToSingle(std::fabs(a.x) + std::fabs(a.y) + std::fabs(b.x) + std::fabs(b.y) +
-                                  std::fabs(c.x) + std::fabs(c.y));
-    float x = detail::ToSingle((double(a.x) + b.x + c.x) / 3);
-    float y = detail::ToSingle((double(a.y) + b.y + c.y) / 3);
-    if (!std::isfinite(step)) return At(x, y);  // halving would never end
-    float best = DistanceSum(x, y, a, b, c);
-    while (step > 0.001f) {
-        for (int pass = 0; pass < 11; ++pass) {
-            step /= 2;
-            for (int i = -1; i <= 1; ++i) {
-                for (int j = -1; j <= 1; ++j) {
-                    const float qx = detail::ToSingle(x + double(i) * step);
-                    const float qy = detail::ToSingle(y + double(j) * step);
-                    const float sum = DistanceSum(qx, qy, a, b, c);
-                    if (sum < best) {
-                        best = sum;
-                        x = qx;
-                        y = qy;
-                    }
-                }
-            }
-        }
-    }
-    return At(x, y);
+std::shared_ptr<Position> FermatPoint(const Position& a, const Position& b, const Position& c) {
+    const double ax = a.x, ay = a.y, bx = b.x, by = b.y, cx = c.x, cy = c.y;
+    const double a2 = (bx - cx) * (bx - cx) + (by - cy) * (by - cy);  // squared sides across the corners
+    const double b2 = (cx - ax) * (cx - ax) + (cy - ay) * (cy - ay);
+    const double c2 = (ax - bx) * (ax - bx) + (ay - by) * (ay - by);
+    const double area4 = 2 * std::fabs((bx - ax) * (cy - ay) - (by - ay) * (cx - ax));
+    const double root3 = std::sqrt(3.0);
+    // 4 |XY| |XZ| sin(X + 60 degrees) at each corner X: not positive from an angle of 120 degrees up,
+    // where the corner itself is the point.
+    const double dA = area4 + root3 * (b2 + c2 - a2), dB = area4 + root3 * (c2 + a2 - b2),
+                 dC = area4 + root3 * (a2 + b2 - c2);
+    if (dA <= 0) return At(ax, ay);
+    if (dB <= 0) return At(bx, by);
+    if (dC <= 0) return At(cx, cy);
+    // Otherwise the corners weighted by 1 / dX: the point that sees each side under 120 degrees.
+    const double wA = dB * dC, wB = dA * dC, wC = dA * dB, w = wA + wB + wC;
+    if (!std::isfinite(w) || !(w > 0)) return At((ax + bx + cx) / 3, (ay + by + cy) / 3);
+    return At((wA * ax + wB * bx + wC * cx) / w, (wA * ay + wB * by + wC * cy) / w);
 }
 
 }  // namespace Geometry
