@@ -5,6 +5,7 @@
 #include "common/AppTitle.h"
 #include "common/PatternText.h"
 #include "common/RoundedPi.h"
+#include "common/SilentUserInterface.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentVariables.h"
 #include "expr/Expression.h"
@@ -244,17 +245,37 @@ Table BuildTable() {
     return table;
 }
 
+// While it lives, the syntax messages of a note's conversion go nowhere.
+class NoteSyntaxMessagesOff {
+public:
+    NoteSyntaxMessagesOff() : outer_(&Ui()) { Doc().SetUi(&silent_); }
+    ~NoteSyntaxMessagesOff() { Doc().SetUi(outer_); }
+    NoteSyntaxMessagesOff(const NoteSyntaxMessagesOff&) = delete;
+    NoteSyntaxMessagesOff& operator=(const NoteSyntaxMessagesOff&) = delete;
+
+private:
+    SilentUserInterface silent_;
+    UserInterface* outer_;
+};
+
 // A computed note's value from its expression; the message of a failure, else empty.
 std::string Evaluate(CNote& note, const Table& table) {
     CNote::Compiled& compiled = note.compiled;
     if (compiled.expression != note.Para1 || compiled.namesVersion != table.namesVersion || !compiled.valid) {
         const bool again = compiled.expression == note.Para1 && compiled.namesVersion == table.namesVersion;
         if (again) return kInvalidExpression;  // the syntax was refused already; tell nothing new
+        // Other names (a note added or gone) compile the same text again; its syntax message was told
+        // when the text was new.
+        const bool newText = compiled.expression != note.Para1;
         Expression expression;
         std::string postfix;
         compiled.expression = note.Para1;
         compiled.namesVersion = table.namesVersion;
-        compiled.valid = expression.InfixToPostfix(note.Para1, table.vars, postfix) == 0;
+        {
+            std::optional<NoteSyntaxMessagesOff> quiet;
+            if (!newText) quiet.emplace();
+            compiled.valid = expression.InfixToPostfix(note.Para1, table.vars, postfix) == 0;
+        }
         compiled.prepared = compiled.valid ? expression.Prepare(postfix, table.vars) : PreparedExpression();
         if (!compiled.valid) return kInvalidExpression;
     }

@@ -87,7 +87,7 @@ void ShowAll() {
             for (const auto& element : collection) d.changed.Set(element, element->Hide, false);
         },
         d.gLines, d.gCircles, d.gArcs, d.gRegions, d.gFunCurves, d.gSurfaces, d.gIntersectionLines, d.gLoci, d.gSectorSurfaces,
-        d.gRibbonSurfaces, d.gRotationSurfaces, d.gExtrudedSurfaces, d.gNotes, d.gTexts);
+        d.gRibbonSurfaces, d.gRotationSurfaces, d.gExtrudedSurfaces, d.gSpheres, d.gNotes, d.gTexts, d.gButtons);
     for (const auto& player : d.gPlayers) {
         ForEachAnimation(*player, [](CAnimation& animation) { animation.Hide = false; });
         player->Hide = false;

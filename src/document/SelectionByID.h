@@ -20,7 +20,7 @@ bool IsMixedSelection();
 // object of the kind its tag names has changes nothing.
 void SetHideByID(const std::string& ID, bool hide);
 
-// Shows every object again, and every point's label; spheres and buttons stay as they are.
+// Shows every object again (spheres, buttons, players and animations too), and every point's label.
 void ShowAll();
 
 }  // namespace DocumentQueries

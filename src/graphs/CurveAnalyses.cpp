@@ -4,8 +4,11 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentVariables.h"
 #include "document/PointLabels.h"
+#include "expr/ExpressionText.h"
 #include "figures/PointKind.h"
 #include "graphs/CFunCurve.h"
+#include "graphs/CurveVariables.h"
+#include "graphs/MessageCatcher.h"
 #include "scene/SceneView.h"
 
 #include <vector>
@@ -121,6 +124,47 @@ void PlaceMarkers(CFunCurve& curve) {
     curve.SetMarkerIDs(std::move(ids));
 }
 
+// Marks the curve for the next snapshot and gives its selection copy the same lists.
+void MarkCurve(CFunCurve& curve) {
+    Doc().changed.Mark(&curve);
+    const CFunCurves& selected = Doc().gSelFunCurves;
+    if (!selected.Contains(curve.ID)) return;
+    if (const auto copy = selected.Item(curve.ID); copy.get() != &curve) {
+        copy->CurvX = curve.CurvX;
+        copy->QieX = curve.QieX;
+        copy->NmlX = curve.NmlX;
+    }
+}
+
+// For an analysis that is on and places its positions by an expression (kind 1): the list becomes the
+// one value of the expression, with the document's variables as they are; true when that changed it.
+bool ListTheExpressionValue(const CFunCurve& curve, bool on, CurveAnalysis::Option option, int16_t kind,
+                  const std::string& expression, std::vector<float>& list) {
+    if (!on || kind != 1 || !CurveAnalysis::Applies(curve, option)) return false;
+    CurveVariables vars;
+    Expression converter;
+    PreparedExpression prepared;
+    const float value = vars.Convert(converter, ExpressionText::InsertMultiplySigns(expression), prepared)
+                            ? vars.Evaluate(prepared)
+                            : kUndefinedMarker;
+    if (list.size() == 1 && list[0] == value) return false;
+    list.assign(1, value);
+    return true;
+}
+
+// Puts the positions the curve's expressions give into its lists (and its selection copy's), where the
+// analysis reads them and the record and the dialog show them; true when a list changed.
+bool KeepEvaluatedPositions(CFunCurve& c) {
+    using Option = CurveAnalysis::Option;
+    const MessageCatcher quiet;  // the analysis reports nothing in a box
+    bool changed = ListTheExpressionValue(c, c.ShowCurvature, Option::Curvature, c.CurvPosType, c.CurvPosExp, c.CurvX);
+    changed = ListTheExpressionValue(c, c.ShowTangent, Option::Tangent, c.QiePosType, c.QiePosExp, c.QieX) || changed;
+    changed = ListTheExpressionValue(c, c.ShowNormal, Option::Normal, c.NmlPosType, c.NmlPosExp, c.NmlX) || changed;
+    if (!changed) return false;
+    MarkCurve(c);
+    return true;
+}
+
 // Runs the curve's analysis when what it reads has changed, and brings its markers to the result.
 bool Publish(CFunCurve& curve, const CFunCurve::AnalysisInputs& shared) {
     if (curve.TakeDrawnSteps()) Doc().changed.Mark(&curve);
@@ -129,6 +173,8 @@ bool Publish(CFunCurve& curve, const CFunCurve::AnalysisInputs& shared) {
     inputs.record = curve.Save();
     const bool run = !(inputs == curve.AnalysedInputs());
     if (run) {
+        // What the analysis reads and runs with: no run again for the positions kept.
+        if (KeepEvaluatedPositions(curve)) inputs.record = curve.Save();
         curve.SetAnalysis(CurveAnalysis::Run(curve));
         curve.SetAnalysedInputs(std::move(inputs));
     }

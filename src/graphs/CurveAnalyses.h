@@ -14,9 +14,10 @@ namespace CurveAnalyses {
 // Runs the analysis of every curve whose samples, fields, view scales or document variables changed
 // since its last run, and brings the marker points up to date: a curve's own when its analysis ran or
 // they are not where it puts them, those of curves that are gone after a curve left or a reading.
-// Changes the document only where a marker point is added, moved, restyled or removed, and where a
-// shown implicit curve takes the steps of its grid (marking what it changes). Returns how many
-// analyses ran.
+// Changes the document only where a marker point is added, moved, restyled or removed, where a
+// shown implicit curve takes the steps of its grid, and where a tangent, normal or curvature circle
+// placed by an expression keeps its value as the one entry of its list (marking what it changes).
+// Returns how many analyses ran.
 int32_t Update();
 // The same for one curve; true when its analysis ran.
 bool Update(CFunCurve& curve);

@@ -247,17 +247,9 @@ private:
         Line("");
     }
 
-    // Positions of a list, or the one value of its expression for the kind 1.
-    std::vector<float> PositionsOf(int16_t kind, const std::string& expression, const std::vector<float>& list) {
-        if (kind != 1) return list;
-        PreparedExpression p;
-        if (!vars_.Convert(expr_, ExpressionText::InsertMultiplySigns(expression), p)) return {kUndefinedMarker};
-        return {vars_.Evaluate(p)};
-    }
-
     void TangentsOrNormals(bool normal) {
-        const std::vector<float> positions = normal ? PositionsOf(c_.NmlPosType, c_.NmlPosExp, c_.NmlX)
-                                                    : PositionsOf(c_.QiePosType, c_.QiePosExp, c_.QieX);
+        // A position given by an expression is in the list already (CurveAnalyses puts it there).
+        const std::vector<float>& positions = normal ? c_.NmlX : c_.QieX;
         CurveAnalysis::Stroke stroke{normal ? c_.NmlColor : c_.QieColor, normal ? c_.NmlWidth : c_.QieWidth, {}};
         const std::string name = normal ? "    Normal position: " : "    Tangent position: ";
         for (const float p : positions) {
@@ -328,7 +320,7 @@ private:
     void Curvature() {
         Line("    Curvature circle:");
         CurveAnalysis::Stroke stroke{c_.CurvColor, c_.CurvWidth, {}};
-        for (const float p : PositionsOf(c_.CurvPosType, c_.CurvPosExp, c_.CurvX)) {
+        for (const float p : c_.CurvX) {
             vars_.SetRunning(c_, p);
             vars_.SetSecond(c_, 0);
             const double a = vars_.Evaluate(pDY_), b = vars_.Evaluate(pDDY_), d = vars_.Evaluate(pDX_);

@@ -13,7 +13,7 @@ constexpr int16_t kOnCircle = 1, kCentre = 2;
 
 CCreateCircle::CCreateCircle(ToolSettings&)
     : TwoClickTool({"CR", &DocumentContainer::gCircles, &HoverScan::Settings::skipCircleID, kCircleLink, kCentre,
-                    kOnCircle, CircleKind::CentreAndPoint, false, true}) {}
+                    kOnCircle, CircleKind::CentreAndPoint, true}) {}
 
 std::shared_ptr<CCircle> CCreateCircle::AddFigure(const std::string& id, std::shared_ptr<Position> centre,
                                                   std::shared_ptr<Position> onCircle) {

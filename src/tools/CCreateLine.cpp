@@ -13,7 +13,7 @@ constexpr int16_t kBegin = 1, kEnd = 2;
 
 CCreateLine::CCreateLine(ToolSettings& settings)
     : TwoClickTool({"LN", &DocumentContainer::gLines, &HoverScan::Settings::skipLineID, kLineLink, kBegin, kEnd, 0,
-                    true, false}),
+                    false}),
       settings_(settings) {}
 
 std::shared_ptr<CLine> CCreateLine::AddFigure(const std::string& id, std::shared_ptr<Position> begin,

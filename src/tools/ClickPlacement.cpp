@@ -23,8 +23,7 @@ ClickPlacement ClickPlacement::Plan(const Request& request) {
 
     for (const auto& point : doc.gPoints) {
         if (!request.excludedPointID.empty() && point->ID == request.excludedPointID) continue;
-        const bool onRay = request.rayTakesPoints && point->Pick(request.cursor, request.pPos1, request.pPos2);
-        if (onRay || ToolSupport::Distance(tx, ty, tz, *point) < kSamePlace) {
+        if (point->Pick(request.cursor, request.pPos1, request.pPos2) || ToolSupport::Distance(tx, ty, tz, *point) < kSamePlace) {
             placement.existing_ = point;
             return placement;
         }

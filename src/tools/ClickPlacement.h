@@ -1,5 +1,6 @@
 // Which document point a click of the line or circle tool stands on: an existing point under the
-// cursor, else a new point on the first figure under it that carries points, else a new free point.
+// cursor (on the pick ray or at the test coordinates), else a new point on the first figure under it
+// that carries points, else a new free point: a vertex wins over the sides that meet there.
 // Planning changes nothing; committing adds the new point with all its records at once.
 #pragma once
 
@@ -22,8 +23,6 @@ public:
         // Coordinates of the existing-point distance test and of a new free point; rounded to whole
         // numbers when snapping is on.
         const Position& at;
-        // Whether the pick ray takes an existing point too, not only the distance test.
-        bool rayTakesPoints = true;
         std::string excludedPointID;  // never taken as an existing point
         std::string drawnFigureID;    // never taken as a host
     };

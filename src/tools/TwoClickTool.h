@@ -42,7 +42,6 @@ protected:
         int16_t geType;                                   // of the points' link records
         int16_t startRole, endRole;                       // the link records' Pos
         int32_t linkKind;                                 // the figure kind the link records keep
-        bool rayTakesPoints;                              // the pick ray takes existing points
         bool endAtFreePoint;  // the second press places the end where the last move left the free point
     };
 
@@ -98,7 +97,6 @@ void TwoClickTool<Figure, Collection>::FirstPress(const Position& posP, const Po
                                                   const Position& pPos2) {
     DocumentContainer& doc = Doc();
     ClickPlacement::Request request(posP, pPos1, pPos2, posP);
-    request.rayTakesPoints = kind_.rayTakesPoints;
     ClickPlacement start = ClickPlacement::Plan(request);
     if (start.MakesPoint())
         ToolSupport::CheckNextIDs({kind_.tag, "PT"});
@@ -129,7 +127,6 @@ void TwoClickTool<Figure, Collection>::SecondPress(const Position& posP, const P
     // Hosts are found at the press. A start point the first press made cannot be the end point.
     const Position at = kind_.endAtFreePoint ? *progress_.movingPt : posP;
     ClickPlacement::Request request(posP, pPos1, pPos2, at);
-    request.rayTakesPoints = kind_.rayTakesPoints;
     if (progress_.start->MakesPoint()) request.excludedPointID = progress_.startPoint->ID;
     request.drawnFigureID = progress_.id;
     ClickPlacement end = ClickPlacement::Plan(request);

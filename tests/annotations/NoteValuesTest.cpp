@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -183,6 +184,22 @@ TEST_F(NoteValuesTest, AFailingNoteSaysUndefinedAndTellsOncePerChange) {
     EXPECT_EQ(ui.messages[5].prompt, "The expression is invalid.");
 }
 
+// Another note changes the names every expression sees: a failing note whose text stayed is not told
+// again, and one that names the new note computes.
+TEST_F(NoteValuesTest, ANewNoteTellsNoOldFailureAgain) {
+    CNote& bad = Note(kComputedNote, "1 +", "", "Bad");
+    CNote& waiting = Note(kComputedNote, "LATER * 2", "", "Waiting");
+    NoteValues::UpdateAll();
+    const size_t told = ui.messages.size();
+    ASSERT_EQ(told, 4u) << "a syntax message and an invalid expression for each";
+    MeasurementCommands::AddNote(kComputedNote, "3", "", "Later", "LATER");
+    NoteValues::UpdateAll();
+    NoteValues::UpdateAll();
+    EXPECT_EQ(ui.messages.size(), told);
+    EXPECT_EQ(bad.Caption, "Bad = undefined");
+    EXPECT_EQ(waiting.Caption, "Waiting = 6.00");
+}
+
 TEST_F(NoteValuesTest, AHiddenNoteKeepsItsValue) {
     CNote& note = Note(kDistanceNote, "PT0001", "PT0002");
     note.Hide = true;
@@ -217,6 +234,37 @@ TEST_F(NoteValuesTest, MeasurementCommandsNameTheSelectionAndLowerTheCursor) {
     EXPECT_FLOAT_EQ(second->PosY, 85);
     EXPECT_FLOAT_EQ(Doc().gNotePosY, 80);
     EXPECT_EQ(Snapshots(), snapshots + 2);
+}
+
+// A reopened document starts the cursor at the top again: a new note goes below the notes there, and
+// a note beside the column or clear of the cursor does not hold it back.
+TEST_F(NoteValuesTest, ANewNoteIsPlacedClearOfTheNotesThere) {
+    struct Case {
+        const char* what;
+        std::vector<std::array<float, 2>> notes;
+        float placed;
+    };
+    const Case cases[] = {
+        {"two notes at the top", {{5, 90}, {5, 85}}, 80},
+        {"a note dragged a little", {{9, 88.5f}}, 85},
+        {"beside the column", {{20, 90}}, 90},
+        {"a gap the note fits in", {{5, 90}, {5, 80}}, 85},
+        {"no notes", {}, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc().gNotes.Clear();
+        for (const auto& [x, y] : c.notes) {
+            CNote& there = Note(kDistanceNote, "PT0001", "PT0002");
+            there.PosX = x;
+            there.PosY = y;
+        }
+        Doc().gNotePosX = 5;
+        Doc().gNotePosY = 90;
+        const auto note = MeasurementCommands::AddNote(kDistanceNote, "PT0001", "PT0002", "");
+        EXPECT_FLOAT_EQ(note->PosY, c.placed);
+        EXPECT_FLOAT_EQ(Doc().gNotePosY, c.placed - 5);
+    }
 }
 
 // Selects the objects by ID, each in the set of its kind, in the order given.

@@ -134,6 +134,41 @@ TEST_F(CurveAnalysisTest, LengthTangentAndVerticalTangentLines) {
     EXPECT_TRUE(std::isfinite(s.y0) && std::isfinite(s.y1));
 }
 
+// A position given by an expression is kept as the one entry of the list, in the record too, and
+// keeping it runs no analysis again.
+TEST_F(CurveAnalysisTest, APositionFromAnExpressionIsKeptInTheCurvesList) {
+    struct Case {
+        const char* what;
+        bool CFunCurve::*show;
+        int16_t CFunCurve::*kind;
+        std::string CFunCurve::*expression;
+        std::vector<float> CFunCurve::*list;
+    };
+    const Case cases[] = {
+        {"tangent", &CFunCurve::ShowTangent, &CFunCurve::QiePosType, &CFunCurve::QiePosExp, &CFunCurve::QieX},
+        {"normal", &CFunCurve::ShowNormal, &CFunCurve::NmlPosType, &CFunCurve::NmlPosExp, &CFunCurve::NmlX},
+        {"curvature", &CFunCurve::ShowCurvature, &CFunCurve::CurvPosType, &CFunCurve::CurvPosExp, &CFunCurve::CurvX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc().Reset();
+        auto made = CurveTest::Make(CurveForm::Explicit, "x", "x^2", "-3", "3", 60);
+        (*made).*c.show = true;
+        (*made).*c.kind = 1;
+        (*made).*c.expression = "1+1";
+        (*made).*c.list = {5, 6};  // a list left from before: the expression replaces it
+        const auto curve = CurveTest::AddToDocument(*made);
+        DocumentIO::ResetUndo();
+        EXPECT_EQ(CurveAnalyses::Update(), 1);
+        EXPECT_EQ((*curve).*c.list, std::vector<float>{2});
+        EXPECT_EQ(CurveAnalyses::Update(), 0);
+        DocumentIO::PushUndo();
+        DocumentIO::Undo();
+        DocumentIO::Redo();
+        EXPECT_EQ((*Doc().gFunCurves.Item(1)).*c.list, std::vector<float>{2}) << "the snapshot holds it";
+    }
+}
+
 TEST_F(CurveAnalysisTest, MarkersKeepTheirIDsAndLabelsThroughRedrawsSavingAndUndo) {
     auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x^3-3*x", "-3", "3", 100);
     curve->ShowRoot = curve->ShowMax = curve->ShowMin = true;

@@ -111,13 +111,11 @@ TEST(SetHideByID, LeavesAPointsLabelAlone) {
     EXPECT_TRUE(point->HideLabel);
 }
 
-TEST(ShowAll, ShowsEveryObjectAndLabelButSpheresAndButtons) {
+TEST(ShowAll, ShowsEveryObjectAndLabel) {
     const auto ids = querytest::AddEveryKind();
     for (const std::string& id : ids) SetHideByID(id, true);
     Doc().gPoints.Item(1)->HideLabel = true;
     ShowAll();
-    std::vector<bool> expected(ids.size(), false);
-    expected[15] = expected[16] = true;  // SP0016, BT0017
-    EXPECT_EQ(HiddenFlags(), expected);
+    EXPECT_EQ(HiddenFlags(), std::vector<bool>(ids.size(), false));
     EXPECT_FALSE(Doc().gPoints.Item(1)->HideLabel);
 }

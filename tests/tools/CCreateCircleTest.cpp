@@ -60,7 +60,7 @@ TEST_F(CircleTool, TheCircleHoldsPointsOfItsOwnThatFollowTheDocumentPoints) {
     EXPECT_FLOAT_EQ(circle->R(), 10);
 }
 
-TEST_F(CircleTool, AnExistingPointIsTakenOnlyWithinOneHundredthOfTheCursor) {
+TEST_F(CircleTool, AnExistingPointIsTakenOnThePickRayOrWithinOneHundredthOfTheCursor) {
     Doc().view.gDimType = 3;
     AddPoint("PT0001", 2, 2, 1, "A");
     Press(tool, 2.005f, 2, 1);
@@ -69,8 +69,33 @@ TEST_F(CircleTool, AnExistingPointIsTakenOnlyWithinOneHundredthOfTheCursor) {
     EXPECT_EQ(PointWithID("PT0001")->LinkObjs(1)->Pos, 2);
     RightPress(tool);
 
-    Press(tool, 2.1f, 2, 1);  // under the cursor on the screen, but not taken
+    Press(tool, 2.1f, 2, -3);  // the scene point lies behind, but the ray passes by A
+    EXPECT_EQ(Doc().gPoints.count(), 1);
+    EXPECT_EQ(Circle()->StoredPCenter()->ID, "PT0001");
+    RightPress(tool);
+
+    Press(tool, 2.3f, 2, 1);  // beyond the ray's reach
     EXPECT_EQ(Doc().gPoints.count(), 2);
+}
+
+// A press on a polygon's vertex, where two sides meet, takes the vertex and puts no new point on a
+// side, for the centre and for the point on the circle alike.
+TEST_F(CircleTool, AVertexUnderThePointerWinsOverTheSides) {
+    AddPoint("PT0001", 0, 0, 0, "A");
+    AddPoint("PT0002", 6, 0, 0, "B");
+    AddPoint("PT0003", 0, 6, 0, "C");
+    AddLine("LN0004", "PT0001", "PT0002");
+    AddLine("LN0005", "PT0002", "PT0003");
+    AddLine("LN0006", "PT0003", "PT0001");
+    AddRegion("RG0007", {"PT0001", "PT0002", "PT0003"});
+    Press(tool, 0.05f, 0);  // the depth read under the pointer lies a little off A, on side AB
+    Move(tool, 6.04f, 0.03f);
+    Press(tool, 6.04f, 0.03f);
+    EXPECT_EQ(Doc().gPoints.count(), 3);
+    EXPECT_EQ(Circle()->StoredPCenter()->ID, "PT0001");
+    EXPECT_EQ(Circle()->PCircleR->ID, "PT0002");
+    EXPECT_EQ(Doc().gLines.Item("LN0004")->StruPNum, 0);
+    EXPECT_EQ(Doc().gRegions.Item("RG0007")->StruPNum, 0);
 }
 
 TEST_F(CircleTool, SnappingRoundsFreePointsButNotPointsOnFigures) {

@@ -115,6 +115,30 @@ TEST_F(FunctionCurveDialogTest, OkMakesOneCurveAndOneSnapshotAndCancelChangesNot
     EXPECT_EQ(Snapshots(), 1u);
 }
 
+// A tangent placed by an expression: OK keeps its value as the list's one entry, which the snapshot
+// and the dialog opened again show.
+TEST_F(FunctionCurveDialogTest, ATangentPlacedByAnExpressionIsListedWithItsValue) {
+    DocumentIO::ResetUndo();
+    FunctionCurveDialog dialog;
+    dialog.Form_Load();
+    dialog.expression = "x^2";
+    dialog.minU = "-3";
+    dialog.maxU = "3";
+    dialog.tangent.check = true;
+    dialog.tangentPositions.expression = true;
+    dialog.tangentPositions.expressionText = "1+1";
+    ASSERT_TRUE(dialog.Ok());
+    const auto curve = Doc().gFunCurves.Item(1);
+    EXPECT_EQ(curve->QieX, std::vector<float>{2});
+    DocumentIO::Undo();
+    DocumentIO::Redo();
+    Edit(Doc().gFunCurves.Item(1)->ID);
+    FunctionCurveDialog again;
+    again.Form_Load();
+    EXPECT_TRUE(again.tangentPositions.expression);
+    EXPECT_EQ(again.tangentPositions.entries, std::vector<std::string>{"2"});
+}
+
 // An implicit curve is traced on a grid of 90 x 90 steps: once drawn, the curve, its record, its
 // snapshot and the dialog all show 90 for both counts. A hidden one and the other forms keep theirs.
 TEST_F(FunctionCurveDialogTest, AnImplicitCurveTakesTheStepsOfItsGridOnceDrawn) {
