@@ -16,7 +16,7 @@ public:
     std::string pathCaption = "File Path:";         // the label beside the path box
     std::string caption;                             // the button's caption
     std::string path;                                // the link, or a sample's absolute path
-    std::string setupPath = "\\Tutorials\\T0.qzl";  // a sample's path under the program's folder
+    std::string setupPath = "\\Tutorials\\T000.qzl";  // a sample's path under the program's folder
     bool relativePath = false;                       // "Related Path" chosen
     int16_t mintBTType = 0;                          // the kind OK makes: 1, 2 or 3
     Layout layout = Layout::ShowHide;

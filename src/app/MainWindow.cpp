@@ -309,6 +309,7 @@ void MainWindow::BindCommands() {
              {"mnuGraph2D", "mnuFileNew2D"},
              {"mnuGraph3D", "mnuFileNew3D"},
              {"mnuGraphProp", "mnuEditProp"},
+             {"mnuGraphAxisProp", "mnuViewAxisProp"},
              {"mnuFunCut", "mnuEditCut"},
              {"mnuFunCopy", "mnuEditCopy"},
              {"mnuFunDelete", "mnuEditDelete"}}) {
@@ -365,6 +366,7 @@ void MainWindow::BindEditCommands() {
 
 void MainWindow::BindViewCommands() {
     dispatcher_.Bind("mnuViewSet", [] { DialogOpeners::ViewSetting(); });
+    dispatcher_.Bind("mnuViewAxisProp", [] { DialogOpeners::AxisProperties(); });
     dispatcher_.Bind("mnuDrawLight", [] { DialogOpeners::Light(); });
     dispatcher_.Bind("mnuAMPlayer", [] { AnimationCommands::NewPlayer(); });
     dispatcher_.Bind("mnuMove", [] { AnimationCommands::Translation(); });

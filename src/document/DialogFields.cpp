@@ -51,6 +51,13 @@ bool RefuseIllegalData() {
     return false;
 }
 
+bool RefuseIllegalData(const std::string& field) {
+    Ui().MsgBox(std::string(kIllegalData) + "\n" + field, UserInterface::Exclamation, "Error");
+    return false;
+}
+
+std::string NotANumber(const std::string& caption) { return "\"" + caption + "\" is not a number."; }
+
 void ShowNote(const std::string& text) { Ui().MsgBox(text, UserInterface::Exclamation, "Note"); }
 
 void ReportObjectGone() {

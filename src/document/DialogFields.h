@@ -31,6 +31,10 @@ bool EditsKind(const char* tag);
 
 // Shows "Illegal data exist." (title "Error", exclamation) and returns false.
 bool RefuseIllegalData();
+// The same with a second line saying which field holds it and why.
+bool RefuseIllegalData(const std::string& field);
+// The second line for a field that holds no number: "Min" is not a number.
+std::string NotANumber(const std::string& caption);
 // Shows the text with the title "Note" and an exclamation mark.
 void ShowNote(const std::string& text);
 // Shows "The selected object is not exist." and leaves the edit protocol.

@@ -11,7 +11,7 @@ public:
     // Controls.
     std::string Content;                 // the content box
     std::vector<std::string> FontSizes;  // "1" to "10"
-    int32_t FontSizeIndex = -1;          // the chosen entry
+    int32_t FontSizeIndex = -1;          // the chosen entry; -1 for none
     int32_t SwatchColour = 0;         // &HBBGGRR
 
     // Published by OK; a fresh dialog, and a cancelled one, holds an empty text, 0 and 0.
@@ -23,7 +23,8 @@ public:
     // box, size 3 and black.
     void Form_Load();
     // Publishes the values and writes them into the edited text, recording one undo snapshot when
-    // that changed it. False when the dialog stays open: the edited text is gone, which the user is
+    // that changed it. With no size chosen (an edited text's size is not in the list) the text keeps
+    // its size. False when the dialog stays open: the edited text is gone, which the user is
     // told.
     bool Ok();
     // Leaves the edit protocol and forgets the published values.
@@ -31,4 +32,7 @@ public:
 
 private:
     bool Editing() const;
+    // The chosen entry's size, else the size the dialog opened with.
+    int32_t ChosenSize() const;
+    int32_t keptSize_ = 3;
 };

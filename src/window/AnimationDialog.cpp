@@ -47,9 +47,12 @@ void AnimationDialog::BindObjects() {
 
 bool AnimationDialog::Ok() {
     DocumentContainer& doc = Doc();
-    if (!ShownNumber::ReadSingle(timeFrom, from_) || !ShownNumber::ReadSingle(timeTo, to_) || !ReadOwn() ||
-        !(0 <= from_ && from_ < to_ && to_ <= 1))
-        return DialogFields::RefuseIllegalData();
+    const char* notANumber = !ShownNumber::ReadSingle(timeFrom, from_) ? "Time Control: From"
+                             : !ShownNumber::ReadSingle(timeTo, to_)   ? "To"
+                                                                       : ReadOwn();
+    if (notANumber) return DialogFields::RefuseIllegalData(DialogFields::NotANumber(notANumber));
+    if (!(0 <= from_ && from_ < to_ && to_ <= 1))
+        return DialogFields::RefuseIllegalData(kBadTimeWindow);
     if (!CheckOwn()) return false;
     if (Editing()) {
         const auto animation = DocumentQueries::AnimationWithID(editedID_);

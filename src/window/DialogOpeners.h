@@ -25,7 +25,8 @@ void NewSurface();
 // modeless above the main window.
 void NewRotationSurface();
 void NewExtrusionSurface();
-// The axis dialog of the document's dimension; the canvas is drawn again after OK.
+// View > "Axis Properties..." and the canvas pop-up's: the axis dialog of the document's dimension;
+// the canvas is drawn again after OK.
 void AxisProperties();
 // The Expression Calculator.
 void ExpressionCalculator();

@@ -148,6 +148,17 @@ void FunctionCurveDialog::Load(const CFunCurve& c) {
     normalPositions = {c.NmlPosType == 1, c.NmlPosExp, "", Entries(c.NmlX), -1};
 }
 
+bool FunctionCurveDialog::ExpressionsGiven() const {
+    const auto missing = [](const std::string& caption) {
+        DialogFields::ShowNote("Input " + caption + " please.");
+        return false;
+    };
+    if (TrimmedText::Blanks(expression).empty()) return missing(ExpressionCaption());
+    if (ShowsSecondExpression() && TrimmedText::Blanks(secondExpression).empty())
+        return missing(SecondExpressionCaption());
+    return true;
+}
+
 bool FunctionCurveDialog::Clean() {
     using ExpressionText::CleanExpressionText;
     using ExpressionText::CleanNumberText;
@@ -237,8 +248,9 @@ bool FunctionCurveDialog::Build(int32_t form, CFunCurve& c) {
 }
 
 bool FunctionCurveDialog::Ok() {
-    if (!Clean()) return DialogFields::RefuseIllegalData();
     if (formIndex < 0) formIndex = 0;
+    if (!ExpressionsGiven()) return false;
+    if (!Clean()) return DialogFields::RefuseIllegalData();
     const int32_t form = kFormOfItem[formIndex];
     if (!Check(form)) return false;
     CFunCurve made;

@@ -52,8 +52,9 @@ public:
     std::string lengthFrom, lengthTo;
     PositionFrame curvaturePositions, tangentPositions, normalPositions;
 
-    // The first expression's caption and the rows the form and coordinates show.
+    // The captions of the first and second expressions, and the rows the form and coordinates show.
     std::string ExpressionCaption() const;
+    std::string SecondExpressionCaption() const { return coordinateIndex == 1 ? "r(u)" : "y(u)"; }
     bool ShowsSecondExpression() const { return formIndex == 1; }
     bool ShowsSteps() const { return formIndex < 2; }
     bool ShowsSecondRange() const { return formIndex >= 2; }
@@ -64,13 +65,16 @@ public:
 
     // Fills the controls from the edited curve when the edit protocol names one; binds the dialog to it.
     void Form_Load();
-    // OK. False, with a message, when the dialog stays open; true when it closes.
+    // OK. False, with a message, when the dialog stays open ("Input y(u) please." for an empty
+    // expression box); true when it closes.
     bool Ok();
     // The ID of the curve the dialog edits; empty for a new one.
     const std::string& EditedID() const { return editedID_; }
 
 private:
     std::string editedID_;
+    // An expression box left empty would be cleaned to "0" and drawn as such: it is named instead.
+    bool ExpressionsGiven() const;
     bool Clean();
     bool Check(int32_t form);
     bool Build(int32_t form, CFunCurve& curve);

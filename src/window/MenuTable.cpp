@@ -7,7 +7,7 @@ namespace MenuTable {
 
 namespace {
 
-constexpr std::array<Entry, 204> kEntries = {{
+constexpr std::array<Entry, 206> kEntries = {{
     {"File", "New", "mnuFileNew", "", Kind::Item},
     {"File", "Open...", "mnuFileOpen", "", Kind::Item},
     {"File", "Save...", "mnuFileSave", "", Kind::Item},
@@ -62,6 +62,7 @@ constexpr std::array<Entry, 204> kEntries = {{
     {"View", "Show/Hide All Points", "mnuDisShowPoints", "", Kind::Item},
     {"View", "", "", "", Kind::Separator},
     {"View", "Settings...", "mnuViewSet", "", Kind::Item},
+    {"View", "Axis Properties...", "mnuViewAxisProp", "", Kind::Item},
     {"Draw", "Select", "mnuSelect", "", Kind::Item},
     {"Draw", "", "", "", Kind::Separator},
     {"Draw", "Point", "mnuDrawPoint", "", Kind::SubmenuBegin},
@@ -208,6 +209,7 @@ constexpr std::array<Entry, 204> kEntries = {{
     {"GraphEdit", "3D", "mnuGraph3D", "", Kind::Item},
     {"GraphEdit", "", "", "", Kind::Separator},
     {"GraphEdit", "Properties...", "mnuGraphProp", "", Kind::Item},
+    {"GraphEdit", "Axis Properties...", "mnuGraphAxisProp", "", Kind::Item},
     {"FunEdit", "Edit...", "mnuFunEdit", "", Kind::Item},
     {"FunEdit", "Cut", "mnuFunCut", "", Kind::Item},
     {"FunEdit", "Copy", "mnuFunCopy", "", Kind::Item},

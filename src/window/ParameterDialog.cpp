@@ -40,9 +40,11 @@ void ParameterDialog::ShowOwn(const CAnimation& animation) {
     decimals = ShownNumber::Format(animation.RangeFrom2);
 }
 
-bool ParameterDialog::ReadOwn() {
-    return ShownNumber::ReadSingle(decimals, decimals_) && ShownNumber::ReadSingle(minimum, min_) &&
-           ShownNumber::ReadSingle(maximum, max_);
+const char* ParameterDialog::ReadOwn() {
+    if (!ShownNumber::ReadSingle(decimals, decimals_)) return "Decimal";
+    if (!ShownNumber::ReadSingle(minimum, min_)) return "Min";
+    if (!ShownNumber::ReadSingle(maximum, max_)) return "Max";
+    return nullptr;
 }
 
 void ParameterDialog::WriteOwn(CAnimation& animation, bool made) const {

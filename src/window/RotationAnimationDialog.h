@@ -17,7 +17,7 @@ public:
 
 protected:
     void ShowOwn(const CAnimation& animation) override;
-    bool ReadOwn() override;
+    const char* ReadOwn() override;
     // The angle is stored in radians (degrees / 360 × 6.2832), the centre trimmed.
     void WriteOwn(CAnimation& animation, bool made) const override;
     // " rotate about <centre>".

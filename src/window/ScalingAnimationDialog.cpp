@@ -5,7 +5,7 @@
 
 void ScalingAnimationDialog::ShowOwn(const CAnimation& animation) { scale = ShownNumber::Format(animation.RangeTo1); }
 
-bool ScalingAnimationDialog::ReadOwn() { return ShownNumber::ReadSingle(scale, scale_); }
+const char* ScalingAnimationDialog::ReadOwn() { return ShownNumber::ReadSingle(scale, scale_) ? nullptr : "Scale"; }
 
 void ScalingAnimationDialog::WriteOwn(CAnimation& animation, bool made) const {
     if (made) animation.RangeFrom1 = 1;

@@ -9,9 +9,11 @@ void TranslationAnimationDialog::ShowOwn(const CAnimation& animation) {
     dz = ShownNumber::Format(animation.RangeTo3);
 }
 
-bool TranslationAnimationDialog::ReadOwn() {
-    return ShownNumber::ReadSingle(dx, dx_) && ShownNumber::ReadSingle(dy, dy_) &&
-           ShownNumber::ReadSingle(dz, dz_);
+const char* TranslationAnimationDialog::ReadOwn() {
+    if (!ShownNumber::ReadSingle(dx, dx_)) return "Dx";
+    if (!ShownNumber::ReadSingle(dy, dy_)) return "Dy";
+    if (!ShownNumber::ReadSingle(dz, dz_)) return "Dz";
+    return nullptr;
 }
 
 void TranslationAnimationDialog::WriteOwn(CAnimation& animation, bool made) const {

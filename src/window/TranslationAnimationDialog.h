@@ -13,7 +13,7 @@ public:
 
 protected:
     void ShowOwn(const CAnimation& animation) override;
-    bool ReadOwn() override;
+    const char* ReadOwn() override;
     void WriteOwn(CAnimation& animation, bool made) const override;
     // " move x: <Dx> y: <Dy> z: <Dz>", the boxes as typed.
     std::string Caption() const override;

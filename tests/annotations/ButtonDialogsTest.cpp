@@ -55,7 +55,7 @@ TEST_F(ButtonDialogs, OkMakesEachKindAtTheCursorWithOneSnapshot) {
         {kShowHideButton, false, "SHOW/HIDE", "", kAbsolutePath, {"PT0001", "PT0002"}},
         {kLinkButton, false, "LINK", "https://www.example.org/", kAbsolutePath, {}},
         {kSampleButton, false, "TUTORIAL 1", "", kAbsolutePath, {}},
-        {kSampleButton, true, "TUTORIAL 1", "\\Tutorials\\T0.qzl", kRelativePath, {}},
+        {kSampleButton, true, "TUTORIAL 1", "\\Tutorials\\T000.qzl", kRelativePath, {}},
     };
     DocumentQueries::SelectAllOfType(DocumentQueries::kSelectPoints);
     float y = Doc().gNotePosY;

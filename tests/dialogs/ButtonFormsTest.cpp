@@ -42,12 +42,12 @@ TEST_F(ButtonFormsTest, ASampleButtonsPathBoxesFollowTheOptions) {
     EXPECT_FALSE(Find<QLineEdit>(form, "path").isVisible());
     EXPECT_FALSE(Find<QAbstractButton>(form, "browse").isVisible());
     EXPECT_TRUE(Find<QLineEdit>(form, "setupPath").isVisible());
-    EXPECT_EQ(TextOf(form, "setupPath"), "\\Tutorials\\T0.qzl");
+    EXPECT_EQ(TextOf(form, "setupPath"), "\\Tutorials\\T000.qzl");
     Screenshot(form, "button-properties");
     Click(form, "ok");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(Last()->PathType, kRelativePath);
-    EXPECT_EQ(Last()->Para1, "\\Tutorials\\T0.qzl");
+    EXPECT_EQ(Last()->Para1, "\\Tutorials\\T000.qzl");
     EXPECT_EQ(Snapshots(), 1u);
 }
 

@@ -145,6 +145,25 @@ TEST_F(TextDialogTest, OkThatChangesNothingRecordsNoSnapshot) {
     EXPECT_EQ(Snapshots(), 0u);
 }
 
+// A document may hold a size the list lacks: the dialog shows no size, and OK keeps the text's size
+// unless the user chose one.
+TEST_F(TextDialogTest, ASizeOutsideTheListIsKeptUnlessAnotherIsChosen) {
+    for (const int32_t size : {0, 11, 24, -2, 40000}) {
+        SCOPED_TRACE(size);
+        for (const bool choose : {false, true}) {
+            for (auto* texts : {&Doc().gTexts, &Doc().gSelTexts}) texts->Item(1)->FontSize = size;
+            Doc().gEditMode = 1;
+            TextDialog opened;
+            opened.Form_Load();
+            EXPECT_EQ(opened.FontSizeIndex, -1);
+            if (choose) opened.FontSizeIndex = 4;
+            EXPECT_TRUE(opened.Ok());
+            for (const auto* texts : {&Doc().gTexts, &Doc().gSelTexts})
+                EXPECT_EQ(texts->Item(1)->FontSize, choose ? 5 : size) << (choose ? "chosen" : "unchanged");
+        }
+    }
+}
+
 TEST_F(TextDialogTest, OkOnATextThatIsGoneTellsTheUserAndStaysOpen) {
     dialog.Form_Load();
     Doc().gTexts.Remove("TT0001");

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -214,6 +215,43 @@ void Light(ScenarioWindow& user) {
     EXPECT_NE(Doc().sceneView->gLight.Enabled, lit);
 }
 
+// The axis dialogs: View > Axis Properties... and the canvas pop-up open the 2D dialog in a 2D scene
+// and the 3D one in a 3D scene; OK keeps what was chosen (Show Legend), Cancel nothing.
+QString SecondTab(QDialog& form) { return FormTest::Find<QTabWidget>(form, "tabs").tabText(1); }
+
+void AxisDialogs(ScenarioWindow& user) {
+    ViewState& view = Doc().view;
+    ASSERT_EQ(view.gDimType, 1);
+    const bool legend = view.gShowLegend;
+    const auto answer = [&](const char* tab, const char* button) {
+        user.AnswerDialog("Axis Properties", [=](QDialog& form) {
+            EXPECT_EQ(SecondTab(form), tab);
+            FormInput::Click(form, "showLegend");
+            FormInput::Click(form, button);
+        });
+    };
+    answer("Axis", "ok");
+    user.Menu({"View", "Axis Properties..."});
+    EXPECT_NE(view.gShowLegend, legend);
+    EXPECT_FALSE(Doc().sceneView->gAxisDlgOK) << "put back after the redraw";
+
+    user.Menu({"View", "3D"});
+    answer("Panel", "cancel");
+    user.Menu({"View", "Axis Properties..."});
+    EXPECT_NE(view.gShowLegend, legend) << "Cancel keeps nothing";
+    user.Choose("Axis Properties...");
+    answer("Panel", "ok");
+    user.RightClick(EmptyPlace(user));
+    EXPECT_EQ(view.gShowLegend, legend);
+
+    user.Menu({"View", "2D"});
+    user.Choose("Axis Properties...");
+    answer("Axis", "ok");
+    user.RightClick(EmptyPlace(user));
+    EXPECT_NE(view.gShowLegend, legend);
+    EXPECT_FALSE(Doc().sceneView->gAxisDlgOK);
+}
+
 }  // namespace
 
 std::vector<Scenario> ViewScenarios() {
@@ -235,5 +273,7 @@ std::vector<Scenario> ViewScenarios() {
          HideAndShow},
         {"ViewSettings", {"mnuViewSet"}, ViewSettings},
         {"LightDialog", {"mnuDrawLight"}, Light},
+        // The axis dialogs.
+        {"AxisDialogs", {"mnuViewAxisProp", "mnuGraphAxisProp"}, AxisDialogs},
     };
 }

@@ -172,20 +172,24 @@ TEST_F(AnimationDialogs, CaptionRowsStandThreePercentApartUnderThePlayer) {
 }
 
 TEST_F(AnimationDialogs, OkRefusesBadFieldsAndAMissingPlayerAndChangesNothing) {
+    const std::string kIllegal = std::string(DialogFields::kIllegalData) + "\n";
+    const std::string kWindow = kIllegal + AnimationDialog::kBadTimeWindow;
     const std::string player = AnimationCommands::NewPlayer();
     const struct {
         const char* from;
         const char* to;
         const char* dx;
         const char* player;
-        const char* message;
+        std::string message;
     } rows[] = {
-        {"0.5", "0.5", "0", "AC0007", DialogFields::kIllegalData},  // an empty window
-        {"0.6", "0.5", "0", "AC0007", DialogFields::kIllegalData},
-        {"-0.1", "1", "0", "AC0007", DialogFields::kIllegalData},
-        {"0", "1.5", "0", "AC0007", DialogFields::kIllegalData},
-        {"0", "x", "0", "AC0007", DialogFields::kIllegalData},
-        {"0", "1", "2a", "AC0007", DialogFields::kIllegalData},
+        // "Illegal data exist." names the field on a second line.
+        {"0.5", "0.5", "0", "AC0007", kWindow},  // an empty window
+        {"0.6", "0.5", "0", "AC0007", kWindow},
+        {"-0.1", "1", "0", "AC0007", kWindow},
+        {"0", "1.5", "0", "AC0007", kWindow},
+        {"a", "1", "0", "AC0007", kIllegal + "\"Time Control: From\" is not a number."},
+        {"0", "x", "0", "AC0007", kIllegal + "\"To\" is not a number."},
+        {"0", "1", "2a", "AC0007", kIllegal + "\"Dx\" is not a number."},
         {"0", "1", "0", AnimationDialog::kNoPlayer, DialogFields::kObjectGone},
         {"0", "1", "0", "AC0099", DialogFields::kObjectGone},
     };

@@ -2,6 +2,7 @@
 // user agreed; sample paths kept inside the data folder, unsaved changes offered for saving first,
 // and an opened sample the new base of undo.
 #include "annotations/ButtonClick.h"
+#include "annotations/ButtonDialog.h"
 #include "annotations/ButtonKind.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
@@ -9,6 +10,7 @@
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
 #include "window/ButtonTargets.h"
+#include "window/ProgramFolder.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -82,6 +84,26 @@ TEST(ButtonTargets, ARelativeSamplePathStaysInsideTheDataFolder) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ButtonTargets::SamplePath(c.para1, c.pathType, folder), c.path) << c.para1;
+}
+
+// A sample button made with the dialog's default relative path opens the tutorial the program ships.
+TEST(ButtonTargets, TheSampleButtonsDefaultPathOpensTheShippedTutorial) {
+    RecordingUserInterface ui;
+    Doc().SetUi(&ui);
+    ButtonDialog dialog;
+    dialog.Form_Load();
+    dialog.PrepareNew(kSampleButton);
+    dialog.ChooseRelativePath();
+    ASSERT_TRUE(dialog.Ok());
+    ASSERT_EQ(Doc().gButtons.count(), 1);
+    const auto button = Doc().gButtons.Item(1);
+    EXPECT_EQ(ButtonTargets::SamplePath(button->Para1, button->PathType, ProgramFolder::Path()),
+              ProgramFolder::TutorialPath());
+    ui.QueueAnswer(UserInterface::No);  // the new button is a change not saved
+    EXPECT_EQ(ButtonClick::Click(*button, [](const std::string&) {}), ButtonClick::Effect::Replaced);
+    ASSERT_GT(Doc().gTexts.count(), 0);
+    EXPECT_EQ(Doc().gTexts.Item("TT0001")->Content, "Basic tutorial: points, segments and circles");
+    Doc().SetUi(nullptr);
 }
 
 class SampleButton : public testing::Test {

@@ -55,11 +55,25 @@ TEST_F(FunctionCurveDialogTest, BadFieldsGetTheirMessageAndChangeNothing) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        // Cleaning turns an empty box into "0", two blanks into an empty one.
-        {"blank expression", [](FunctionCurveDialog& d) { d.expression = "  "; }, "Input all parameters please."},
+        // An empty or blank expression box is named (cleaning would read it as "0"); another box
+        // cleaning leaves empty is not.
+        {"blank expression", [](FunctionCurveDialog& d) { d.expression = "  "; }, "Input y(x) please."},
+        {"empty expression", [](FunctionCurveDialog& d) { d.expression = ""; }, "Input y(x) please."},
+        {"empty polar expression", [](FunctionCurveDialog& d) { d.coordinateIndex = 1, d.expression = ""; },
+         "Input r(a) please."},
+        {"empty implicit expression", [](FunctionCurveDialog& d) { d.formIndex = 2, d.expression = ""; },
+         "Input f(x,y) please."},
         {"empty steps (not cleaned)", [](FunctionCurveDialog& d) { d.stepsU = ""; }, "Input all parameters please."},
         {"parametric without y(u)", [](FunctionCurveDialog& d) { d.formIndex = 1, d.secondExpression = "  "; },
-         "Input all parameters please."},
+         "Input y(u) please."},
+        // The form switched to parametric keeps y(x) = sin(x) as x(u) and leaves y(u) empty.
+        {"parametric with y(u) empty", [](FunctionCurveDialog& d) { d.formIndex = 1, d.secondExpression = ""; },
+         "Input y(u) please."},
+        {"polar parametric without r(u)",
+         [](FunctionCurveDialog& d) { d.coordinateIndex = 1, d.formIndex = 1, d.secondExpression = ""; },
+         "Input r(u) please."},
+        {"parametric without x(u)", [](FunctionCurveDialog& d) { d.formIndex = 1, d.expression = "", d.secondExpression = "u"; },
+         "Input x(u) please."},
         {"inequality without its y range", [](FunctionCurveDialog& d) { d.formIndex = 3, d.maxV = "  "; },
          "Input all parameters please."},
         {"range reversed", [](FunctionCurveDialog& d) { d.minU = "2", d.maxU = "1"; },

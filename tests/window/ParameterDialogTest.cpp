@@ -115,7 +115,8 @@ TEST_F(ParameterDialogTest, OkMakesTheParameterAtItsMinimumAsOneChange) {
 
 TEST_F(ParameterDialogTest, NamesAndRangesAreCheckedInOrder) {
     const std::string noName = ParameterDialog::kNoName, first = ParameterDialog::kBadFirstCharacter,
-                      character = ParameterDialog::kBadCharacter, range = ParameterDialog::kMinimumNotBelow;
+                      character = ParameterDialog::kBadCharacter, range = ParameterDialog::kMinimumNotBelow,
+                      illegalMin = std::string(DialogFields::kIllegalData) + "\n\"Min\" is not a number.";
     struct Case {
         const char *name, *min, *max;
         std::string message;  // empty: accepted
@@ -125,7 +126,7 @@ TEST_F(ParameterDialogTest, NamesAndRangesAreCheckedInOrder) {
         {"_x", "0", "1", ""},       {"Speed_2", "-1", "1", ""},   {"", "0", "1", noName},
         {"   ", "0", "1", noName},  {"1T", "0", "1", first},      {"1T", "1", "0", first},
         {"A-B", "0", "1", character}, {"A B", "0", "1", character}, {"T\xC3\xA4", "0", "1", character},
-        {"T", "1", "1", range},     {"T", "2", "1", range},       {"T", "zero", "1", DialogFields::kIllegalData},
+        {"T", "1", "1", range},     {"T", "2", "1", range},       {"T", "zero", "1", illegalMin},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.name + "' " + c.min + ".." + c.max);
@@ -133,7 +134,7 @@ TEST_F(ParameterDialogTest, NamesAndRangesAreCheckedInOrder) {
         if (c.message.empty()) {
             ExpectMade([&] { EXPECT_TRUE(dialog.Ok()); });
         } else {
-            if (c.message == DialogFields::kIllegalData) {
+            if (c.message == illegalMin) {
                 ui.messages.clear();
                 EXPECT_FALSE(dialog.Ok());
                 ASSERT_EQ(ui.messages.size(), 1u);
@@ -148,6 +149,35 @@ TEST_F(ParameterDialogTest, NamesAndRangesAreCheckedInOrder) {
     EXPECT_EQ(Player()->AniNum, 5);
     EXPECT_EQ(Player()->anis(1)->Para1, "T");
     EXPECT_EQ(Player()->anis(4)->Para1, "_x");
+}
+
+// "Illegal data exist." says on its second line which field holds no number, or that the time
+// window is wrong.
+TEST_F(ParameterDialogTest, IllegalDataNamesTheField) {
+    const std::string illegal = std::string(DialogFields::kIllegalData) + "\n";
+    const struct {
+        std::string ParameterDialog::*field;
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {&ParameterDialog::decimals, "two", illegal + "\"Decimal\" is not a number."},
+        {&ParameterDialog::minimum, "", illegal + "\"Min\" is not a number."},
+        {&ParameterDialog::maximum, "1x", illegal + "\"Max\" is not a number."},
+        {&ParameterDialog::timeFrom, "start", illegal + "\"Time Control: From\" is not a number."},
+        {&ParameterDialog::timeTo, "end", illegal + "\"To\" is not a number."},
+        {&ParameterDialog::timeTo, "2", illegal + AnimationDialog::kBadTimeWindow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ParameterDialog dialog = Filled("T");
+        dialog.*c.field = c.text;
+        ui.messages.clear();
+        EXPECT_FALSE(dialog.Ok());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt, c.message);
+        EXPECT_EQ(ui.messages[0].title, "Error");
+    }
+    EXPECT_EQ(Player()->AniNum, 0);
 }
 
 TEST_F(ParameterDialogTest, TwoParametersOfOneNameBothEnterTheVariableTable) {

@@ -4,25 +4,12 @@
 #include "common/ui/FormParts.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <exception>
-
 using namespace FormParts;
-
-namespace {
-
-QPushButton* Push(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
-}  // namespace
 
 ButtonForm::ButtonForm(int16_t newKind, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Button Properties"));
@@ -32,14 +19,12 @@ ButtonForm::ButtonForm(int16_t newKind, QWidget* parent) : QDialog(parent) {
     pathLabel_ = new QLabel(QString::fromStdString(logic_.pathCaption), this);
     pathLabel_->setObjectName(QStringLiteral("pathLabel"));
     path_ = Text(this, "path", logic_.path);
-    browse_ = Push(this, "browse", "...");
+    browse_ = Button(this, "browse", "...");
     absolute_ = Option(this, "absolutePath", "Absolute Path", !logic_.relativePath);
     relative_ = Option(this, "relativePath", "Related Path", logic_.relativePath);
     setupLabel_ = new QLabel(QStringLiteral("Setup Path +"), this);
     setupLabel_->setObjectName(QStringLiteral("setupLabel"));
     setupPath_ = Text(this, "setupPath", logic_.setupPath);
-    auto* ok = Push(this, "ok", "OK");
-    auto* cancel = Push(this, "cancel", "Cancel");
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Caption"), this), 0, 0);
@@ -51,10 +36,7 @@ ButtonForm::ButtonForm(int16_t newKind, QWidget* parent) : QDialog(parent) {
     grid->addWidget(browse_, 2, 2);
     grid->addWidget(setupLabel_, 3, 0);
     grid->addWidget(setupPath_, 3, 1, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 4, 0, 1, 3);
+    grid->addLayout(OkCancel(this, [this] { return Ok(); }), 4, 0, 1, 3);
     ShowLayout();
 
     connect(browse_, &QPushButton::clicked, this, [this] {
@@ -69,8 +51,6 @@ ButtonForm::ButtonForm(int16_t newKind, QWidget* parent) : QDialog(parent) {
         logic_.ChooseRelativePath();
         ShowLayout();
     });
-    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void ButtonForm::ShowLayout() {
@@ -87,15 +67,11 @@ void ButtonForm::ShowLayout() {
     setupPath_->setVisible(layout == Layout::SampleRelative);
 }
 
-void ButtonForm::Ok() {
+bool ButtonForm::Ok() {
     logic_.caption = Std(caption_->text());
     logic_.path = Std(path_->text());
     logic_.setupPath = Std(setupPath_->text());
-    try {
-        if (logic_.Ok()) accept();
-    } catch (const std::exception&) {
-        // No button could be made (no ID left); the dialog stays open.
-    }
+    return logic_.Ok();
 }
 
 void ButtonForm::reject() {

@@ -23,7 +23,8 @@ protected:
 
 private:
     void ShowLayout();
-    void Ok();
+    // Reads the boxes into the logic and runs its OK; true when the dialog closes.
+    bool Ok();
 
     ButtonDialog logic_;
     QLineEdit* caption_;

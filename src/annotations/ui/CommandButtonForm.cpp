@@ -4,13 +4,10 @@
 #include "common/ui/FormParts.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-
-#include <exception>
 
 CommandButtonForm::CommandButtonForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Command Button"));
@@ -23,10 +20,6 @@ CommandButtonForm::CommandButtonForm(QWidget* parent) : QDialog(parent) {
     chosen_->setObjectName(QStringLiteral("chosenCommands"));
     move_ = new QPushButton(this);
     move_->setObjectName(QStringLiteral("move"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("ok"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Caption"), this), 0, 0);
@@ -35,10 +28,11 @@ CommandButtonForm::CommandButtonForm(QWidget* parent) : QDialog(parent) {
     grid->addWidget(all_, 2, 0);
     grid->addWidget(move_, 2, 1, Qt::AlignVCenter);
     grid->addWidget(chosen_, 2, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 3, 0, 1, 3);
+    grid->addLayout(FormParts::OkCancel(this, [this] {
+                        logic_.caption = FormParts::Std(caption_->text());
+                        return logic_.Ok();
+                    }),
+                    3, 0, 1, 3);
     Show();
 
     // The move button's direction follows the user's clicks only: a list's current row also changes
@@ -56,8 +50,6 @@ CommandButtonForm::CommandButtonForm(QWidget* parent) : QDialog(parent) {
         logic_.Move();
         Show();
     });
-    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void CommandButtonForm::Show() {
@@ -66,15 +58,6 @@ void CommandButtonForm::Show() {
     chosen_->setCurrentRow(logic_.chosenIndex);
     all_->setCurrentRow(logic_.allIndex);
     move_->setText(QString::fromStdString(logic_.moveCaption));
-}
-
-void CommandButtonForm::Ok() {
-    logic_.caption = FormParts::Std(caption_->text());
-    try {
-        if (logic_.Ok()) accept();
-    } catch (const std::exception&) {
-        // No button could be made (no ID left); the dialog stays open.
-    }
 }
 
 void CommandButtonForm::reject() {

@@ -20,7 +20,6 @@ protected:
 private:
     // Shows the logic's lists, choices and move caption.
     void Show();
-    void Ok();
 
     CommandButtonDialog logic_;
     QLineEdit* caption_;

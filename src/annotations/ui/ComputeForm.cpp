@@ -4,12 +4,9 @@
 #include "common/ui/FormParts.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <exception>
 
 ComputeForm::ComputeForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setWindowTitle(QStringLiteral("Compute"));
@@ -19,10 +16,6 @@ ComputeForm::ComputeForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
     expression_ = FormParts::Text(this, "expression", "");
     auto* select = new QPushButton(QStringLiteral("Select"), this);
     select->setObjectName(QStringLiteral("select"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("ok"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Describe"), this), 0, 0);
@@ -32,27 +25,18 @@ ComputeForm::ComputeForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
     grid->addWidget(new QLabel(QStringLiteral("Expression"), this), 2, 0);
     grid->addWidget(expression_, 2, 1);
     grid->addWidget(select, 2, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 3, 0, 1, 3);
+    grid->addLayout(FormParts::OkCancel(this, [this] { return Ok(); }), 3, 0, 1, 3);
 
     connect(select, &QPushButton::clicked, this, [this] {
         logic_.expression = expression_->text().toStdString();
         logic_.Select();
         expression_->setText(QString::fromStdString(logic_.expression));
     });
-    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { close(); });
 }
 
-void ComputeForm::Ok() {
+bool ComputeForm::Ok() {
     logic_.variableName = name_->text().toStdString();
     logic_.description = describe_->text().toStdString();
     logic_.expression = expression_->text().toStdString();
-    try {
-        if (logic_.Ok()) close();
-    } catch (const std::exception&) {
-        // The note could not be made (no ID left); the dialog stays open.
-    }
+    return logic_.Ok();
 }

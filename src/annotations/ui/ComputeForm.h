@@ -13,7 +13,8 @@ public:
     explicit ComputeForm(QWidget* parent = nullptr);
 
 private:
-    void Ok();
+    // Reads the boxes into the logic and runs its OK; true when the window closes.
+    bool Ok();
 
     ComputeDialog logic_;
     QLineEdit* describe_;

@@ -3,15 +3,12 @@
 
 #include "common/ui/FormParts.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <exception>
 
 ScrollButtonForm::ScrollButtonForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setWindowTitle(QStringLiteral("Scroll Button"));
@@ -22,10 +19,6 @@ ScrollButtonForm::ScrollButtonForm(QWidget* parent) : QDialog(parent, Qt::Tool) 
     list_->setObjectName(QStringLiteral("objectIDs"));
     auto* select = new QPushButton(QStringLiteral("Select"), this);
     select->setObjectName(QStringLiteral("select"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("ok"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
 
     auto* layout = new QVBoxLayout(this);
     auto* captionRow = new QHBoxLayout;
@@ -37,18 +30,16 @@ ScrollButtonForm::ScrollButtonForm(QWidget* parent) : QDialog(parent, Qt::Tool) 
     listRow->addWidget(list_);
     listRow->addWidget(select, 0, Qt::AlignTop);
     layout->addLayout(listRow);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(FormParts::OkCancel(this, [this] {
+        logic_.caption = FormParts::Std(caption_->text());
+        return logic_.Ok();
+    }));
     ShowList();
 
     connect(select, &QPushButton::clicked, this, [this] {
         logic_.Select();
         ShowList();
     });
-    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void ScrollButtonForm::ShowList() {
@@ -57,16 +48,7 @@ void ScrollButtonForm::ShowList() {
     if (logic_.listIndex >= 0) list_->setCurrentRow(logic_.listIndex);
 }
 
-void ScrollButtonForm::Ok() {
-    logic_.caption = FormParts::Std(caption_->text());
-    try {
-        if (logic_.Ok()) close();
-    } catch (const std::exception&) {
-        // No button could be made (no ID left); the window stays open.
-    }
-}
-
-void ScrollButtonForm::closeEvent(QCloseEvent* event) {
+void ScrollButtonForm::reject() {
     logic_.Cancel();
-    QDialog::closeEvent(event);
+    QDialog::reject();
 }

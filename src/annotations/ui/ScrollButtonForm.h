@@ -13,12 +13,11 @@ class ScrollButtonForm : public QDialog {
 public:
     explicit ScrollButtonForm(QWidget* parent = nullptr);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Cancel and closing the window leave the edit protocol.
+    void reject() override;
 
 private:
     void ShowList();
-    void Ok();
 
     ScrollButtonDialog logic_;
     QLineEdit* caption_;

@@ -2,7 +2,6 @@
 // Cancel.
 #include "commands/ui/SphereForm.h"
 
-#include "common/AppTitle.h"
 #include "common/ui/FormParts.h"
 #include "document/DocumentContainer.h"
 
@@ -10,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <exception>
 
 namespace {
 
@@ -49,26 +46,16 @@ SphereForm::SphereForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
         spherePoint_->setText(QString::fromStdString(logic_.spherePoint));
     });
 
-    auto* ok = Button(this, "ok", "OK");
-    auto* cancel = Button(this, "cancel", "Cancel");
-    grid->addWidget(ok, 6, 1);
-    grid->addWidget(cancel, 6, 2);
-    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    grid->addLayout(FormParts::OkCancel(this, [this] { return Ok(); }), 6, 0, 1, 3);
 }
 
-void SphereForm::Ok() {
+bool SphereForm::Ok() {
     for (auto [box, field] :
          {std::pair{centrePoint_, &logic_.centrePoint}, std::pair{spherePoint_, &logic_.spherePoint},
           std::pair{minAngleA_, &logic_.minAngleA}, std::pair{maxAngleA_, &logic_.maxAngleA},
           std::pair{minAngleB_, &logic_.minAngleB}, std::pair{maxAngleB_, &logic_.maxAngleB}})
         *field = FormParts::Std(box->text());
-    try {
-        if (logic_.Ok()) {
-            Ui().RequestRedraw();
-            accept();
-        }
-    } catch (const std::exception& error) {
-        Ui().MsgBox(error.what(), UserInterface::Critical, AppTitle::kText);
-    }
+    if (!logic_.Ok()) return false;
+    Ui().RequestRedraw();
+    return true;
 }

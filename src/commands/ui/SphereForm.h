@@ -13,7 +13,8 @@ public:
     explicit SphereForm(QWidget* parent = nullptr);
 
 private:
-    void Ok();
+    // Reads the boxes into the logic and runs its OK; true when the form closes.
+    bool Ok();
 
     SphereDialog logic_;
     QLineEdit* centrePoint_ = nullptr;

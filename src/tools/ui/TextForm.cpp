@@ -2,14 +2,13 @@
 #include "tools/ui/TextForm.h"
 
 #include "common/ui/ColourSwatch.h"
+#include "common/ui/FormParts.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 bool TextForm::Show(TextDialog& dialog) {
     QDialog form(parent_);
@@ -21,10 +20,6 @@ bool TextForm::Show(TextDialog& dialog) {
     auto* swatch = new ColourSwatch(dialog.SwatchColour, &form, "fontColour");
     auto* content = new QPlainTextEdit(QString::fromStdString(dialog.Content), &form);
     content->setObjectName(QStringLiteral("content"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), &form);
-    ok->setObjectName(QStringLiteral("ok"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), &form);
-    cancel->setObjectName(QStringLiteral("cancel"));
 
     auto* grid = new QGridLayout(&form);
     grid->addWidget(new QLabel(QStringLiteral("Font Size"), &form), 0, 0);
@@ -32,18 +27,13 @@ bool TextForm::Show(TextDialog& dialog) {
     grid->addWidget(new QLabel(QStringLiteral("Font Color"), &form), 0, 2);
     grid->addWidget(swatch, 0, 3);
     grid->addWidget(content, 1, 0, 1, 4);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 2, 0, 1, 4);
-
-    QObject::connect(ok, &QPushButton::clicked, &form, [&] {
-        dialog.SwatchColour = swatch->Colour();
-        dialog.Content = content->toPlainText().toStdString();
-        dialog.FontSizeIndex = sizes->currentIndex();
-        if (dialog.Ok()) form.accept();
-    });
-    QObject::connect(cancel, &QPushButton::clicked, &form, [&] { form.reject(); });
+    grid->addLayout(FormParts::OkCancel(&form, [&] {
+                        dialog.SwatchColour = swatch->Colour();
+                        dialog.Content = content->toPlainText().toStdString();
+                        dialog.FontSizeIndex = sizes->currentIndex();
+                        return dialog.Ok();
+                    }),
+                    2, 0, 1, 4);
     // Typing goes into the content: the size list comes first in the tab order but is not where the
     // user starts.
     content->setFocus();

@@ -297,7 +297,7 @@ void FunctionCurveForm::Refresh() {
     const bool polar = logic_.coordinateIndex == 1;
     const int form = logic_.formIndex;
     expressionCaption_->setText(QString::fromStdString(logic_.ExpressionCaption()));
-    secondCaption_->setText(polar ? QStringLiteral("r(u)") : QStringLiteral("y(u)"));
+    secondCaption_->setText(QString::fromStdString(logic_.SecondExpressionCaption()));
     const bool parametric = form == 1;
     minUCaption_->setText(parametric ? QStringLiteral("Min u")
                           : polar    ? QStringLiteral("Min a")

@@ -10,11 +10,11 @@
 
 class QGridLayout;
 class QLineEdit;
-class QPushButton;
 
 class SweptSurfaceForm : public QDialog {
 public:
     SweptSurfaceForm(QWidget* parent, const char* caption);
+    void reject() override;
 
 protected:
     // A row: its caption (object name label) and its text (object name textName) holding text.
@@ -23,12 +23,11 @@ protected:
     void SelectButton(const char* name, std::function<void()> select);
     // The form's texts into the logic before a button runs, and back after it.
     std::function<void()> in, out;
-    // OK ("ok") closes when ok returns true; Cancel ("cancel") runs cancel and closes.
+    // OK ("ok") closes when ok returns true; Cancel ("cancel") and closing the window run cancel.
     void Buttons(std::function<bool()> ok, std::function<void()> cancel = {});
 
 private:
-    // Runs a button's step; an error it raises is shown and the dialog stays open.
-    static void Guarded(const std::function<void()>& step);
+    std::function<void()> cancel_;
     QGridLayout* grid_ = nullptr;
     int rows_ = 0;
 };
