@@ -18,7 +18,8 @@ std::vector<Scenario> AllScenarios() {
     for (auto part : {FileAndHelpScenarios, EditScenarios, ViewScenarios, CanvasScenarios, MeasurementScenarios,
                       ButtonScenarios, ConstructionScenarios, TransformScenarios, CurveScenarios, GraphScenarios,
                       SurfaceDialogScenarios, DerivedSurfaceScenarios, SweptSurfaceScenarios, VideoScenarios,
-                      AnimationScenarios, ParameterScenarios, LocusScenarios})
+                      AnimationScenarios, ParameterScenarios, LocusScenarios,
+                      PerspectiveScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }

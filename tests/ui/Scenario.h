@@ -46,6 +46,7 @@ std::vector<Scenario> VideoScenarios();
 std::vector<Scenario> AnimationScenarios();
 std::vector<Scenario> ParameterScenarios();
 std::vector<Scenario> LocusScenarios();
+std::vector<Scenario> PerspectiveScenarios();
 std::vector<Scenario> AllScenarios();
 
 // A menu item that runs nothing; a toolbar button or drop-down entry running it is idle too.
