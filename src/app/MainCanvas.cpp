@@ -33,12 +33,11 @@ int ButtonsCode(Qt::MouseButtons buttons) {
 }  // namespace
 
 MainCanvas::MainCanvas(CanvasInput& input, QWidget* parent) : SceneCanvas(parent), input_(input) {
-    input_.SetDepthReader([this](double wx, double wy) { return DepthAt(wx, wy); });
+    input_.SetDepthReader([this](int32_t x, int32_t y) { return DepthAt(x, y); });
     input_.SetRedraw([this] { Redraw(); });
 }
 
-float MainCanvas::DepthAt(double wx, double wy) {
-    const int x = static_cast<int>(std::lrint(wx)), y = static_cast<int>(std::lrint(wy));
+float MainCanvas::DepthAt(int32_t x, int32_t y) {
     const double ratio = devicePixelRatioF();
     if (!context() || x < 0 || y < 0 || x >= std::lrint(width() * ratio) || y >= std::lrint(height() * ratio)) return 1;
     makeCurrent();

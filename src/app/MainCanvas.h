@@ -13,8 +13,9 @@ class MainCanvas : public SceneCanvas {
 public:
     MainCanvas(CanvasInput& input, QWidget* parent = nullptr);
 
-    // The depth value of the last frame at a window point in device pixels; 1 outside the canvas.
-    float DepthAt(double wx, double wy);
+    // The depth value of the last frame at a device pixel (row counted from the bottom); 1 outside
+    // the canvas.
+    float DepthAt(int32_t x, int32_t y);
 
     // A double click in selection mode, with the press point of its first press.
     void SetDoubleClick(std::function<void()> handler) { doubleClick_ = std::move(handler); }

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cmath>
 #include <cstddef>
 #include <type_traits>
 
@@ -59,4 +60,9 @@ bool CanvasState::UnprojectView(double wx, double wy, double wz, double& x, doub
 void CanvasState::WindowPoint(double mouseX, double mouseY, double& wx, double& wy) const {
     wx = mouseX * devicePixelRatio;
     wy = viewport[3] - mouseY * devicePixelRatio;
+}
+
+void CanvasState::PixelUnder(double mouseX, double mouseY, int32_t& column, int32_t& row) const {
+    column = static_cast<int32_t>(std::floor(mouseX * devicePixelRatio));
+    row = viewport[3] - 1 - static_cast<int32_t>(std::floor(mouseY * devicePixelRatio));
 }

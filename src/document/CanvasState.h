@@ -37,4 +37,7 @@ struct CanvasState {
 
     // Window coordinates of a mouse position in logical pixels (y down).
     void WindowPoint(double mouseX, double mouseY, double& wx, double& wy) const;
+    // The device pixel under a mouse position (column, row counted from the bottom), where the depth
+    // under the cursor is read.
+    void PixelUnder(double mouseX, double mouseY, int32_t& column, int32_t& row) const;
 };

@@ -186,11 +186,15 @@ void SceneDisplay::DrawOverlay() {
     glMatrixMode(GL_MODELVIEW);
     const int32_t dimType = Doc().view.gDimType;
     if (dimType == 1 || dimType == 3) {
+        // The overlay lies over the scene: in perspective the scene's depths come nearer than the
+        // overlay's, which would hide it. Drawn in order, it leaves the scene's depths to be read.
+        glPushAttrib(GL_ENABLE_BIT);
+        glDisable(GL_DEPTH_TEST);
         glDisable(GL_LIGHTING);
         if (Doc().sceneView->gBoxSel) DrawSelectionBand();
         DrawOverlayObjects();
         if (Doc().view.gShowLegend) DrawLegend();
-        glEnable(GL_LIGHTING);
+        glPopAttrib();
     }
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();

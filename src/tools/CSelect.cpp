@@ -246,36 +246,27 @@ void CSelect::MouseMove(Position&, Position& posP, float x, float y, const Posit
         view.gBoxX2 = x;
         view.gBoxY2 = y;
     } else {
-        Drag(posP, x, y, pPos1, pPos2);
+        Drag(x, y, pPos1, pPos2);
     }
 }
 
-bool CSelect::Displacement(const Position& posP, const Position& pPos1, const Position& pPos2, float& dx,
-                           float& dy) const {
-    if (ToolSupport::IsFlat()) {
-        dx = posP.x - state_.gDragStart.x;
-        dy = posP.y - state_.gDragStart.y;
-        return true;
-    }
-    // Where the cursor ray meets the horizontal plane of the drag.
-    const double rise = double(pPos2.z) - pPos1.z;
-    if (std::fabs(rise) < 1e-9) return false;
-    const double t = (double(state_.workPlaneZ) - pPos1.z) / rise;
-    const double planeX = pPos1.x + t * (double(pPos2.x) - pPos1.x);
-    const double planeY = pPos1.y + t * (double(pPos2.y) - pPos1.y);
+bool CSelect::Displacement(const Position& pPos1, const Position& pPos2, float& dx, float& dy) const {
+    // Where the cursor ray meets the horizontal plane of the drag (z = 0 in 2D).
+    double planeX = 0, planeY = 0;
+    if (!ToolSupport::RayAtHeight(pPos1, pPos2, state_.workPlaneZ, planeX, planeY)) return false;
     dx = static_cast<float>(planeX - state_.gDragStart.x);
     dy = static_cast<float>(planeY - state_.gDragStart.y);
     return std::isfinite(dx) && std::isfinite(dy);
 }
 
-void CSelect::Drag(const Position& posP, float x, float y, const Position& pPos1, const Position& pPos2) {
+void CSelect::Drag(float x, float y, const Position& pPos1, const Position& pPos2) {
     if (state_.gOverlayPicked) {
         DragOverlay(x, y);
         return;
     }
     float dragX = state_.gDragDoneX, dragY = state_.gDragDoneY;
     // A ray parallel to the work plane keeps the last displacement.
-    if (!Displacement(posP, pPos1, pPos2, dragX, dragY)) return;
+    if (!Displacement(pPos1, pPos2, dragX, dragY)) return;
     PointDrag drag(state_, dragX - state_.gDragDoneX, dragY - state_.gDragDoneY, y);
     drag.MoveAll(PointDrag::Gather());
     state_.gDragDoneX = dragX;

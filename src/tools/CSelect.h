@@ -30,10 +30,10 @@ private:
     bool Pick(const Position& posP, const Position& pPos1, const Position& pPos2, float px, float py);
     void GrabPoint(const Position& p);
     void Hover(const Position& posP, const Position& pPos1, const Position& pPos2);
-    void Drag(const Position& posP, float x, float y, const Position& pPos1, const Position& pPos2);
-    // The cursor's displacement from the drag's start; false when the cursor ray misses the work plane.
-    bool Displacement(const Position& posP, const Position& pPos1, const Position& pPos2, float& dx,
-                      float& dy) const;
+    void Drag(float x, float y, const Position& pPos1, const Position& pPos2);
+    // The cursor's displacement from the drag's start on the drag's horizontal plane (z = 0 in 2D);
+    // false when the cursor ray runs along that plane.
+    bool Displacement(const Position& pPos1, const Position& pPos2, float& dx, float& dy) const;
     void DragOverlay(float x, float y);
     void SeekKnob(float x);
     void ReleaseButtons(float px, float py);

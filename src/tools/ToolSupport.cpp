@@ -20,6 +20,17 @@ float Snapped(float value) { return std::nearbyint(value); }
 
 bool IsFlat() { return Doc().view.gDimType == 1; }
 
+bool RayAtHeight(const Position& far, const Position& near, double height, double& x, double& y) {
+    const double rise = double(near.z) - far.z;
+    if (std::fabs(rise) < 1e-9) return false;
+    const double t = (height - far.z) / rise;
+    const double atX = far.x + t * (double(near.x) - far.x), atY = far.y + t * (double(near.y) - far.y);
+    if (!std::isfinite(atX) || !std::isfinite(atY)) return false;
+    x = atX;
+    y = atY;
+    return true;
+}
+
 bool IsSelected(const std::string& id) {
     int32_t index = 0;
     return DocumentQueries::FindSelID(id, index);

@@ -21,6 +21,10 @@ float Snapped(float value);
 // Whether the document is a 2D one, where the tools place everything in z = 0.
 bool IsFlat();
 
+// Where the cursor ray from its far end to its near end meets the horizontal plane z = height;
+// false, with x and y untouched, when the ray runs along the plane.
+bool RayAtHeight(const Position& far, const Position& near, double height, double& x, double& y);
+
 // Whether a selection set holds an object with this ID.
 bool IsSelected(const std::string& id);
 

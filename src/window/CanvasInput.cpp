@@ -5,6 +5,7 @@
 #include "document/DocumentHistory.h"
 #include "document/ToolMode.h"
 #include "scene/SceneView.h"
+#include "tools/ToolSupport.h"
 #include "window/BoxSelection.h"
 #include "window/ViewCommands.h"
 
@@ -30,13 +31,19 @@ CanvasInput::Points CanvasInput::Unproject(float x, float y) const {
     const CanvasState& canvas = Doc().canvas;
     double wx = 0, wy = 0;
     canvas.WindowPoint(x, y, wx, wy);
-    const double depth = depth_ ? depth_(wx, wy) : 1.0;
+    int32_t column = 0, row = 0;
+    canvas.PixelUnder(x, y, column, row);
+    const double depth = depth_ ? depth_(column, row) : 1.0;
     Points points;
     double px = 0, py = 0, pz = 0;
     if (canvas.UnprojectView(wx, wy, depth, px, py, pz)) points.posP0.SetCoordinates(float(px), float(py), float(pz));
     if (canvas.Unproject(wx, wy, depth, px, py, pz)) points.posP.SetCoordinates(float(px), float(py), float(pz));
     if (canvas.Unproject(wx, wy, 1.0, px, py, pz)) points.pPos1.SetCoordinates(float(px), float(py), float(pz));
     if (canvas.Unproject(wx, wy, 0.0, px, py, pz)) points.pPos2.SetCoordinates(float(px), float(py), float(pz));
+    // Everything of a 2D document lies in z = 0: the point under the cursor is where its ray meets
+    // that plane, whatever depth was read (on empty canvas the far plane, off the plane in perspective).
+    if (ToolSupport::IsFlat() && ToolSupport::RayAtHeight(points.pPos1, points.pPos2, 0, px, py))
+        points.posP.SetCoordinates(float(px), float(py), 0);
     return points;
 }
 

@@ -1,5 +1,6 @@
 // The canvas's mouse events turned into document points, view drags and tool calls. Each event
-// unprojects the cursor with the matrices of the last frame (Doc().canvas) and the depth under it,
+// unprojects the cursor with the matrices of the last frame (Doc().canvas) and the depth under it
+// (in a 2D document the point under the cursor is its ray met with z = 0),
 // applies the armed view drag (a move with the left button alone), hands the event to the tool the
 // mode chooses and redraws. Every step runs under its own catch, so a failing step is abandoned
 // and the scene is still redrawn. Positions are logical canvas pixels, y down.
@@ -8,14 +9,15 @@
 #include "figures/Position.h"
 #include "tools/CanvasTools.h"
 
+#include <cstdint>
 #include <functional>
 
 class CanvasInput {
 public:
     enum Button : int { Left = 1, Right = 2, Middle = 4 };
 
-    // The depth buffer's value (0 near .. 1 far) at a window point in device pixels.
-    using DepthReader = std::function<float(double wx, double wy)>;
+    // The depth buffer's value (0 near .. 1 far) at a device pixel (row counted from the bottom).
+    using DepthReader = std::function<float(int32_t column, int32_t row)>;
 
     explicit CanvasInput(CanvasTools& tools) : tools_(tools) {}
 

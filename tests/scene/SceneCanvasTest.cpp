@@ -1,8 +1,10 @@
 // The canvas as the user sees it, checked from pixels: an empty frame, 2D and 3D documents with
 // axes, grid, numbers, letters and figures where the camera puts them, a view turned by the
 // trackball (box selection, picking, labels at depth), the rubber band, a drawing that fails while
-// the list compiles, and the perspective projection.
+// the list compiles, the perspective projection, and the overlay over a 3D scene.
 #include "SceneFixture.h"
+
+#include "annotations/NoteKind.h"
 
 #include "figures/CLine.h"
 #include "figures/DrawMode.h"
@@ -269,6 +271,30 @@ TEST_F(SceneCanvasTest, PerspectiveShowsTheSceneAroundThePointLookedAt) {
     ExpectNear(*red, Projected(2, 3, 0), 1.0);
     EXPECT_GT(DarkPixelsNear(Projected(0, 2.5, 0), 1), 0);
     EXPECT_FLOAT_EQ(Doc().sceneView->gView.VolNear, 0.01f);
+}
+
+// Notes and buttons lie on the overlay over a 3D scene in either projection: in perspective the
+// scene's depths come nearer than the overlay's.
+TEST_F(SceneCanvasTest, NotesAndButtonsShowOverA3DSceneInEitherProjection) {
+    NewDocument(3, true);
+    Doc().gNotes.Add("NT0001", 40, 50, 2, "VAR01", kComputedNote, "1+1", "", "WWWW", "NT0001");
+    Doc().gButtons.Add("BT0002", 1, 40, 30, false, {}, "SHOW/HIDE", 1, "", "BT0002");
+    // Window pixels of a box given in overlay percent.
+    const auto count = [&](float left, float bottom, float right, float top, auto&& test) {
+        int n = 0;
+        for (int y = int(bottom * kHeight / 100); y < int(top * kHeight / 100); ++y)
+            for (int x = int(left * kWidth / 100); x < int(right * kWidth / 100); ++x) n += test(Pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    const auto dark = [](Rgb p) { return p[0] < 100 && p[1] < 100 && p[2] < 100; };
+    const auto yellow = [](Rgb p) { return Difference(p, {255, 255, 0}) < 40; };
+    for (const int32_t projection : {1, 2}) {
+        SCOPED_TRACE(projection == 1 ? "orthographic" : "perspective");
+        Doc().sceneView->gView.ProjectType = projection;
+        Frame();
+        EXPECT_GT(count(40, 50, 55, 53, dark), 20) << "the note's caption";
+        EXPECT_GT(count(40, 30, 55, 33, yellow), 100) << "the button's body";
+    }
 }
 
 // A circle lying in the grid's plane is drawn whole over the grid in 3D: every pixel the circle

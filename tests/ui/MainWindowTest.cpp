@@ -268,7 +268,9 @@ TEST_F(MainWindowTest, PressMoveAndReleaseReachTheToolWithTheFramesPoints) {
     const CanvasState& canvas = Doc().canvas;
     double wx = 0, wy = 0, x = 0, y = 0, z = 0;
     canvas.WindowPoint(at.x(), at.y(), wx, wy);
-    const float depth = window.Canvas()->DepthAt(wx, wy);
+    int32_t column = 0, row = 0;
+    canvas.PixelUnder(at.x(), at.y(), column, row);
+    const float depth = window.Canvas()->DepthAt(column, row);
     ASSERT_TRUE(canvas.Unproject(wx, wy, depth, x, y, z));
     EXPECT_NEAR(calls[0].posP.x, x, 1e-3);
     EXPECT_NEAR(calls[0].posP.y, y, 1e-3);

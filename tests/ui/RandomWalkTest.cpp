@@ -1,9 +1,11 @@
 // A seeded random walk through the real main window with real modal message boxes: the menu items,
 // pop-up entries and toolbar buttons found in the window, clicks, double clicks, right clicks and
 // drags on the canvas, the open windows worked with good and bad input, undo, redo, save and reopen;
-// whatever window opens is answered by a ModalAnswerer. After every action the window stands and the
-// document writes a text that reads back into the same text. Fixed seed and count: every machine
-// walks the same way. NELVORA_WALK_TRACE=1 prints each action before it runs.
+// whatever window opens is answered by a ModalAnswerer; the view is switched between 2D and 3D,
+// perspective and orthographic. After every action the window stands and the document writes a text
+// that reads back into the same text, and a free point the selection tool dragged lies under the
+// pointer. Fixed seed and count: every machine walks the same way. NELVORA_WALK_TRACE=1 prints each
+// action before it runs.
 #include "animation/CPlayer.h"
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
@@ -12,8 +14,13 @@
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
 #include "document/FieldCursor.h"
+#include "document/DocumentLookup.h"
 #include "document/HoverReset.h"
+#include "figures/PointKind.h"
+#include "scene/SceneView.h"
 #include "support/PlayerStepText.h"
+#include "ui/DialogAnswers.h"
+#include "ui/FormInput.h"
 #include "ui/ModalAnswerer.h"
 #include "ui/UrlCatcher.h"
 #include "ui/WindowControls.h"
@@ -27,8 +34,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <deque>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -107,11 +116,13 @@ public:
     // One action chosen at random; what it did.
     std::string Step() {
         const int roll = Below(100);
-        if (roll < 32) return Control();
+        if (roll < 30) return Control();
+        if (roll < 32) return ViewChoice();
         if (roll < 47) return Mouse(QTest::MouseClick, Qt::LeftButton, "click");
         if (roll < 51) return Mouse(QTest::MouseDClick, Qt::LeftButton, "double click");
         if (roll < 55) return Mouse(QTest::MouseClick, Qt::RightButton, "right click");
-        if (roll < 67) return Drag();
+        if (roll < 63) return Drag();
+        if (roll < 67) return DragFreePoint();
         if (roll < 71) return Mouse(QTest::MouseMove, Qt::NoButton, "move");
         if (roll < 79) return Trigger("mnuFUndo");
         if (roll < 83) return Trigger("mnuFRedo");
@@ -147,19 +158,94 @@ private:
         return item;
     }
 
+    // The view a drag runs in: perspective or orthographic through the view settings, or a 2D or 3D scene.
+    std::string ViewChoice() {
+        switch (Below(4)) {
+            case 0: return Projection("perspective");
+            case 1: return Projection("ortho");
+            case 2: return Trigger("mnuFileNew2D");
+            default: return Trigger("mnuFileNew3D");
+        }
+    }
+
+    std::string Projection(const char* choice) {
+        QAction* settings = window_.Action("mnuViewSet");
+        if (!settings || !settings->isEnabled()) return "disabled mnuViewSet";
+        answerer_.Disarm();
+        {
+            DialogAnswers answers;
+            answers.Next(std::string("View Setting, ") + choice, [choice](QWidget& form) {
+                FormInput::Click(form, choice);
+                FormInput::Click(form, "ok");
+            });
+            settings->trigger();
+            answers.ExpectAllUsed();
+        }
+        answerer_.Arm();
+        return std::string("view setting ") + choice;
+    }
+
+    QPoint Anywhere() {
+        const QWidget* canvas = window_.Canvas();
+        return {5 + Below(canvas->width() - 10), 5 + Below(canvas->height() - 10)};
+    }
+
+    // Where the last frame drew a scene point, in canvas pixels; none when behind the eye or beyond the
+    // depth range.
+    std::optional<QPointF> Drawn(const Position& p) const {
+        const CanvasState& state = Doc().canvas;
+        double wx = 0, wy = 0, wz = 0;
+        if (!state.Project(p.x, p.y, p.z, wx, wy, wz) || wz < 0 || wz > 1) return std::nullopt;
+        const double ratio = window_.Canvas()->devicePixelRatioF();
+        return QPointF(wx / ratio, (state.viewport[3] - wy) / ratio);
+    }
+
     // A canvas place: often where a point is drawn, else anywhere.
     QPoint Somewhere() {
-        const QWidget* canvas = window_.Canvas();
-        const QPoint anywhere(5 + Below(canvas->width() - 10), 5 + Below(canvas->height() - 10));
+        const QPoint anywhere = Anywhere();
         const long points = Doc().gPoints.count();
         if (points == 0 || Below(2) == 0) return anywhere;
         const auto point = Doc().gPoints.Item(1 + Below(int(points)));
         const CanvasState& state = Doc().canvas;
         double wx = 0, wy = 0;
         if (!state.Project(point->x, point->y, point->z, wx, wy)) return anywhere;
-        const double ratio = canvas->devicePixelRatioF();
+        const double ratio = window_.Canvas()->devicePixelRatioF();
         const QPoint at(int(wx / ratio) + Below(5) - 2, int((state.viewport[3] - wy) / ratio) + Below(5) - 2);
-        return canvas->rect().contains(at) ? at : anywhere;
+        return window_.Canvas()->rect().contains(at) ? at : anywhere;
+    }
+
+    // The selection tool drags a shown free point from where it is drawn to anywhere: a free point the
+    // press grabbed ends under the pointer, in 2D on z = 0 and in 3D on its own horizontal plane.
+    std::string DragFreePoint() {
+        std::vector<std::shared_ptr<Position>> free;
+        for (const auto& p : Doc().gPoints)
+            if (p->ptype == PointKind::Free && !p->Hide) free.push_back(p);
+        if (free.empty()) return Drag();
+        const std::optional<QPointF> drawn = Drawn(*free[size_t(Below(int(free.size())))]);
+        const QPoint from = drawn ? drawn->toPoint() : QPoint(-1, -1);
+        if (!window_.Canvas()->rect().contains(from)) return Drag();
+        const std::string select = Trigger("mnuSelect");
+        const QPoint to = Anywhere();
+        Send(QTest::MousePress, Qt::LeftButton, from);
+        constexpr int kSteps = 4;
+        for (int i = 1; i <= kSteps; ++i) Send(QTest::MouseMove, Qt::NoButton, from + (to - from) * i / kSteps);
+        Send(QTest::MouseRelease, Qt::LeftButton, to);
+        const std::string what = select + ", drag point " + std::to_string(from.x()) + "," + std::to_string(from.y()) +
+                                 " to " + std::to_string(to.x()) + "," + std::to_string(to.y());
+        // A knob, a view drag or another kind of point may have taken the press.
+        const SelectState& state = window_.Tools().selectState;
+        if (state.gCoordPointID.empty() || !state.knobPlayer.empty()) return what;
+        const auto grabbed = DocumentQueries::ElementWithID(Doc().gPoints, state.gCoordPointID);
+        if (!grabbed || grabbed->ptype != PointKind::Free || grabbed->Hide) return what;
+        QCoreApplication::processEvents();  // the frame the release asked for
+        const std::optional<QPointF> now = Drawn(*grabbed);
+        if (!now) return what;  // in 3D the pointer's ray met the plane behind the eye or past the far plane
+        const double off = std::hypot(now->x() - to.x(), now->y() - to.y());
+        EXPECT_LE(off, 1.5) << what << ": " << grabbed->ID << " (" << grabbed->x << ", " << grabbed->y << ", "
+                            << grabbed->z << ") is drawn at " << now->x() << "," << now->y() << " in a "
+                            << (Doc().view.gDimType == 1 ? "2D" : "3D") << " scene, "
+                            << (Doc().sceneView->gView.ProjectType == 2 ? "perspective" : "orthographic");
+        return what;
     }
 
     void Send(QTest::MouseAction action, Qt::MouseButton button, QPoint onCanvas) {

@@ -19,7 +19,7 @@ std::vector<Scenario> AllScenarios() {
                       ButtonScenarios, ConstructionScenarios, TransformScenarios, CurveScenarios, GraphScenarios,
                       SurfaceDialogScenarios, DerivedSurfaceScenarios, SweptSurfaceScenarios, VideoScenarios,
                       AnimationScenarios, ParameterScenarios, LocusScenarios,
-                      VertexAndShowAllScenarios})
+                      VertexAndShowAllScenarios, PerspectiveScenarios})
         for (Scenario& scenario : part()) all.push_back(std::move(scenario));
     return all;
 }

@@ -47,6 +47,7 @@ std::vector<Scenario> AnimationScenarios();
 std::vector<Scenario> ParameterScenarios();
 std::vector<Scenario> LocusScenarios();
 std::vector<Scenario> VertexAndShowAllScenarios();
+std::vector<Scenario> PerspectiveScenarios();
 std::vector<Scenario> AllScenarios();
 
 // A menu item that runs nothing; a toolbar button or drop-down entry running it is idle too.

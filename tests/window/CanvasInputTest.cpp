@@ -68,7 +68,7 @@ protected:
         canvas.logicalWidth = 800;
         canvas.logicalHeight = 600;
         tools.SetSelectionTool([this] { return std::make_shared<RecordingTool>(calls, fail); });
-        input.SetDepthReader([](double, double) { return 0.5f; });
+        input.SetDepthReader([](int32_t, int32_t) { return 0.5f; });
         input.SetRedraw([this] { ++redraws; });
         input.SetPressHit([this] { return hit; });
         Doc().gCommandType = ToolMode::Selection;
@@ -108,6 +108,57 @@ TEST_F(CanvasInputTest, APressHandsTheToolTheCursorInViewAndSceneCoordinatesAndI
     EXPECT_EQ(view.gBoxX1, 600);
     EXPECT_EQ(view.gBoxY2, 150);
     EXPECT_EQ(redraws, 1);
+}
+
+// The depth is read at the device pixel under the pointer: its column, and its row counted from the
+// bottom, so the canvas's top row is the viewport's height less one.
+TEST_F(CanvasInputTest, TheDepthIsReadAtThePixelUnderThePointer) {
+    struct Case {
+        double ratio;
+        float x, y;
+        int32_t column, row;
+    };
+    const Case cases[] = {{1, 600, 150, 600, 449}, {1, 0, 0, 0, 599}, {2, 600.5f, 150.75f, 1201, 898}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " at ratio " + std::to_string(c.ratio));
+        CanvasState& canvas = Doc().canvas;
+        canvas.devicePixelRatio = c.ratio;
+        canvas.viewport = {0, 0, int32_t(800 * c.ratio), int32_t(600 * c.ratio)};
+        std::vector<std::pair<int32_t, int32_t>> read;
+        input.SetDepthReader([&](int32_t column, int32_t row) {
+            read.emplace_back(column, row);
+            return 0.5f;
+        });
+        input.Move(0, c.x, c.y);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0], std::pair(c.column, c.row));
+    }
+}
+
+// In a 2D document the point under the cursor is where the cursor's ray meets z = 0, whatever depth
+// is read: on empty canvas (the far plane) in perspective the depth point lies twice as far out.
+TEST_F(CanvasInputTest, In2DThePointUnderTheCursorLiesOnThePlaneInPerspectiveToo) {
+    CanvasState& canvas = Doc().canvas;
+    // glFrustum(-4, 4, -3, 3, 5, 20) with the eye 10 above the plane, the world not turned.
+    const double n = 5, f = 20;
+    canvas.projection = {2 * n / 8, 0, 0, 0, 0, 2 * n / 6, 0, 0, 0, 0, -(f + n) / (f - n), -1, 0, 0, -2 * f * n / (f - n), 0};
+    canvas.modelview = CanvasState::kIdentity;
+    canvas.modelview[14] = -10;
+    canvas.rotation = CanvasState::kIdentity;
+    Doc().view.gDimType = 1;
+    for (const float depth : {1.0f, 0.9f}) {
+        SCOPED_TRACE(depth);
+        input.SetDepthReader([depth](int32_t, int32_t) { return depth; });
+        input.Press(CanvasInput::Left, 600, 150);
+        ASSERT_FALSE(calls.empty());
+        ExpectAt(calls.back().posP, 4, 3, 0);
+        ExpectAt(input.gPressPoint, 4, 3, 0);
+    }
+    // A 3D document keeps the depth point: the far plane, 20 below the eye.
+    Doc().view.gDimType = 3;
+    input.SetDepthReader([](int32_t, int32_t) { return 1.0f; });
+    input.Press(CanvasInput::Left, 600, 150);
+    ExpectAt(calls.back().posP, 8, 6, -10);
 }
 
 TEST_F(CanvasInputTest, ARightPressShowsThePopupThenReachesThePreviousSelectionTool) {

@@ -140,7 +140,7 @@ protected:
         canvas.logicalWidth = 800;
         canvas.logicalHeight = 600;
         Doc().sceneView->NewDocument2D();
-        input.SetDepthReader([](double, double) { return 0.5f; });
+        input.SetDepthReader([](int32_t, int32_t) { return 0.5f; });
         input.SetRedraw([] {});
         input.SetPressHit([this] { return tools.selectState.gMoved; });
         Doc().gCommandType = ToolMode::Selection;
