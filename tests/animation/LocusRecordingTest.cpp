@@ -11,7 +11,6 @@
 #include "document/DocumentWriter.h"
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
-#include "tools/ToolTestSupport.h"
 #include "window/ClipboardRecords.h"
 #include "window/DeleteCommands.h"
 #include "window/VisibilityCommands.h"
@@ -28,7 +27,6 @@ namespace {
 using Slots = std::vector<std::array<float, 3>>;
 
 using AnimationTest::AddFreePoint;
-using ToolTest::AddPoint;
 
 std::shared_ptr<CPlayer> AddPlayer(const std::string& id, RunMode mode, int16_t steps) {
     auto player = Doc().gPlayers.Add(id, PlayerStatus::Stopped, 5, 80, static_cast<int32_t>(mode), 0, {}, id);
