@@ -1,8 +1,9 @@
 // A player walked to a chosen step, as a drag of its knob does: the bound points stand where that
 // step puts them by translation, rotation and scaling, forward and back, from a player standing
-// outside its run too, and what is built on them follows.
+// outside its run too, and what is built on them follows; colours show the step reached.
 #include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
+#include "animation/ColourBlend.h"
 #include "animation/PlayerSeek.h"
 #include "document/DocumentContainer.h"
 #include "figures/LineKind.h"
@@ -163,6 +164,31 @@ TEST_F(PlayerSeekTest, CurvesAndGraphsOnAParameterFollowTheChosenStep) {
         EXPECT_FLOAT_EQ(curve->Samples().curve[2].y, value) << "the curve sampled at the new value";
         ASSERT_EQ(surface->Samples().curve.size(), 2u);
         EXPECT_FLOAT_EQ(surface->Samples().curve[1].z, value) << "the graph too";
+    }
+}
+
+// A colouring shows the colour of the step the knob reached, taken back as well as forward.
+TEST_F(PlayerSeekTest, AColouringShowsTheStepReachedEitherWay) {
+    auto colouring = std::make_shared<CAnimation>();
+    colouring->ID = "AN0006";
+    colouring->ACID = player->ID;
+    colouring->AniType = static_cast<int32_t>(AnimationKind::Colouring);
+    colouring->TimeFrom = 0;
+    colouring->TimeTo = 1;
+    colouring->Steps = kSteps;
+    colouring->Para2 = {"PT0001", "LN0004"};
+    colouring->RangeFrom1 = 0x0000FF;
+    colouring->RangeTo1 = 0xFF0000;
+    colouring->Init();
+    player->AppendAnimation(colouring);
+    const auto point = Doc().gPoints.Item("PT0001");
+    const auto line = Doc().gLines.Item("LN0004");
+    for (const int step : {30, 10, 25, 24, 40, 1, 0}) {
+        SCOPED_TRACE(step);
+        PlayerSeek::Seek(*player, step);
+        const int32_t expected = ColourBlend::At(0x0000FF, 0xFF0000, 0, kSteps, static_cast<int16_t>(step));
+        EXPECT_EQ(point->ForeColor, expected);
+        EXPECT_EQ(line->ForeColor, expected);
     }
 }
 

@@ -373,4 +373,51 @@ TEST_F(NoteValuesTest, AngleTakesTheFirstCaseThatFits) {
     }
 }
 
+// Distance takes the first case that fits: two points, else one point with a segment, else one point
+// with a polygon; no point gets the first prompt, one point alone (or with circles only) the second.
+TEST_F(NoteValuesTest, DistanceTakesTheFirstCaseThatFits) {
+    constexpr const char* kNoPoints = "Please select at least 2 points, 1 segment or 1 polygon. ";
+    constexpr const char* kOnePoint = "Please select 1 segment or 1 polygon. ";
+    struct Case {
+        std::vector<const char*> selected;
+        const char* measured;  // Para1,Para2,Para3
+        const char* prompt;    // when nothing is made
+    };
+    const Case cases[] = {
+        {{"PT0002", "PT0001", "PT0003"}, "PT0002,PT0001,", nullptr},
+        {{"PT0001", "PT0002", "LN0006", "RG0011"}, "PT0001,PT0002,", nullptr},
+        {{"PT0003", "RG0011", "LN0009", "LN0006"}, "PT0003,LN0009,", nullptr},
+        {{"PT0010", "RG0011", "CR0014"}, "PT0010,RG0011,", nullptr},
+        {{"LN0006"}, nullptr, kNoPoints},
+        {{"RG0011"}, nullptr, kNoPoints},
+        {{"LN0006", "RG0011", "CR0014"}, nullptr, kNoPoints},
+        {{"PT0003"}, nullptr, kOnePoint},
+        {{"PT0003", "CR0014", "AR0017"}, nullptr, kOnePoint},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.measured ? c.measured : c.prompt);
+        DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
+        SelectByID(c.selected);
+        ui.messages.clear();
+        const long notes = Doc().gNotes.count();
+        const int32_t vars = Doc().gVarNum;
+        const size_t snapshots = Snapshots();
+        const bool made = MeasurementCommands::Distance();
+        ASSERT_EQ(made, c.measured != nullptr);
+        if (!made) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].prompt, c.prompt);
+            EXPECT_EQ(ui.messages[0].style, UserInterface::OkOnly);
+            EXPECT_EQ(std::make_tuple(Doc().gNotes.count(), Doc().gVarNum, Snapshots()),
+                      std::make_tuple(notes, vars, snapshots));
+            continue;
+        }
+        EXPECT_TRUE(ui.messages.empty());
+        const auto note = Doc().gNotes.Item(Doc().gNotes.count());
+        EXPECT_EQ(note->NoteType, kDistanceNote);
+        EXPECT_EQ(note->Para1 + "," + note->Para2 + "," + note->Para3, c.measured);
+        EXPECT_EQ(Snapshots(), snapshots + 1);
+    }
+}
+
 }  // namespace

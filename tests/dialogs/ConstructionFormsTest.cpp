@@ -17,6 +17,7 @@
 #include "transform/ui/TranslateForm.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QRadioButton>
 
 using namespace FormTest;
@@ -170,6 +171,25 @@ TEST_F(ConstructionFormsTest, FlexiblePointFromTheAngle) {
     EXPECT_EQ(f->ptype, 11);
     EXPECT_NEAR(f->y, -3, 1e-4);
     EXPECT_TRUE(Doc().gPoints.Item("PT0006")->Hide);
+    EXPECT_EQ(Pushed(), 1u);
+}
+
+// Select lists the selected objects once however often it is pressed, and OK makes one image of each.
+TEST_F(ConstructionFormsTest, TransformSelectListsEachObjectOnce) {
+    TranslateForm form;
+    form.setAttribute(Qt::WA_DeleteOnClose, false);  // the test owns it
+    Show(form);
+    SelectPoints({"PT0001", "PT0003"});
+    Click(form, "selectObjects");
+    Click(form, "selectObjects");
+    const auto& list = Find<QListWidget>(form, "objects");
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.item(0)->text(), "PT0001");
+    EXPECT_EQ(list.item(1)->text(), "PT0003");
+    ASSERT_TRUE(Accepted(form, "ok"));  // images moved by (0, 3)
+    ASSERT_EQ(Doc().gPoints.count(), 5);
+    EXPECT_EQ(std::make_pair(PointAt(4)->x, PointAt(4)->y), std::make_pair(0.0f, 3.0f));
+    EXPECT_EQ(std::make_pair(PointAt(5)->x, PointAt(5)->y), std::make_pair(1.0f, 5.0f));
     EXPECT_EQ(Pushed(), 1u);
 }
 

@@ -1,6 +1,7 @@
 // The 2D function graph form through its widgets: the captions, rows shown and analyses enabled for
 // each form and coordinate system, the form list refilled on a change of coordinates, the position
-// lists' Add, Remove and Reset, and an edited curve shown and changed by OK.
+// lists' Add, Remove and Reset, an edited curve shown and changed by OK, and the cleaned texts OK
+// leaves in the boxes.
 #include "dialogs/DialogFormTestSupport.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
@@ -174,6 +175,31 @@ TEST_F(FunctionCurveFormTest, AnEditedCurveIsShownAndChangedInPlace) {
     EXPECT_EQ(curve->ExpressY, "3");
     EXPECT_EQ(Doc().gFunCurves.Item(2)->ExpressY, "x") << "the other curve is left alone";
     EXPECT_EQ(Doc().undo.gUndoNum(), 2u);
+}
+
+// OK shows each box it cleaned with its cleaned text (a typed "," as ".", blanks dropped), also when
+// a later check refuses; the steps box, which it does not clean, keeps what was typed.
+TEST_F(FunctionCurveFormTest, OkShowsTheCleanedTextsEvenWhenItRefuses) {
+    FunctionCurveForm form;
+    form.setAttribute(Qt::WA_DeleteOnClose, false);  // the test owns it
+    Show(form);
+    SetText(form, "expression", "0,5 * x");
+    SetText(form, "minU", "-1,5");
+    SetText(form, "stepsU", "0,9");
+    SetText(form, "lengthFrom", "1,25");
+    EXPECT_FALSE(PressOk(form));
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].prompt, "Steps x must be larger than 1.");
+    EXPECT_EQ(TextOf(form, "expression"), "0.5*x");
+    EXPECT_EQ(TextOf(form, "minU"), "-1.5");
+    EXPECT_EQ(TextOf(form, "lengthFrom"), "1.25");
+    EXPECT_EQ(TextOf(form, "stepsU"), "0,9");
+    EXPECT_EQ(Doc().gFunCurves.count(), 0);
+
+    SetText(form, "stepsU", "20");
+    ASSERT_TRUE(PressOk(form));
+    ASSERT_EQ(Doc().gFunCurves.count(), 1);
+    EXPECT_EQ(Doc().gFunCurves.Item(1)->MinU, "-1.5");
 }
 
 }  // namespace

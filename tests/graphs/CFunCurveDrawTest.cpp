@@ -5,7 +5,11 @@
 #include "graphs/CurveAnalyses.h"
 #include "scene/VertexPieces.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -114,6 +118,56 @@ TEST_F(CurveDrawing, TheInequalityFillsWhereItHolds) {
     curve->Draw();
     EXPECT_EQ(At(0.2, 0.3), kGreen);
     EXPECT_EQ(At(1.5, 1.5), kBackground);
+}
+
+// The inequality fills the nodes of a lattice where its expression is below 0: 20 per unit, 3 over
+// more than 300 square units (exactly 300 keeps 20), counted from the lower ends, which need not be
+// whole; a node where the expression is exactly 0 is left out.
+TEST(CurveInequality, NodesLieOnALatticeThatThinsOutOverLargeRanges) {
+    Doc().Reset();
+    const struct {
+        const char* expression;
+        float minU, maxU, minV, maxV;
+        float spacing, originX, originY;  // a node lies at origin + k * spacing
+        std::vector<std::array<float, 2>> filled, empty;
+    } cases[] = {
+        {"x^2+y^2-1", -2, 2, -2, 2, 0.05f, 0, 0, {{0, 0}, {0.95f, 0}, {0.5f, -0.5f}}, {{1, 0}, {0, -1}, {1.5f, 0}}},
+        {"x^2+y^2-1", -10, 10, -10, 10, 1 / 3.0f, 0, 0, {{0, 0}, {1 / 3.0f, -2 / 3.0f}}, {{1, 0}, {-1, 0}}},
+        {"x^2+y^2-1", -5, 5, 0, 30, 0.05f, 0, 0, {{0, 0.05f}, {0.95f, 0}}, {{0, 1}}},
+        {"x-100", -1.01f, 1, 0, 1, 0.05f, -1.01f, 0, {{-1.01f, 0}, {0.99f, 1}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.expression) + " over x " + std::to_string(c.minU) + ".." + std::to_string(c.maxU));
+        auto curve = CurveTest::Make(CurveForm::Inequality, "x", c.expression, std::to_string(c.minU),
+                                     std::to_string(c.maxU), 0);
+        curve->MinV = c.minV;
+        curve->MaxV = c.maxV;
+        curve->GetPoints();
+        VertexPieces pieces;
+        curve->Emit(curve->DrawingNow(), pieces);
+        std::vector<std::array<float, 2>> nodes;
+        for (const auto& piece : pieces.Pieces()) {
+            ASSERT_EQ(piece.vertices.size() % 4, 0u);
+            for (size_t k = 0; k < piece.vertices.size(); k += 4)
+                nodes.push_back({(piece.vertices[k].x + piece.vertices[k + 2].x) / 2,
+                                 (piece.vertices[k].y + piece.vertices[k + 2].y) / 2});
+        }
+        ASSERT_FALSE(nodes.empty());
+        const auto near = [](const std::array<float, 2>& a, const std::array<float, 2>& b) {
+            return std::fabs(a[0] - b[0]) < 1e-3f && std::fabs(a[1] - b[1]) < 1e-3f;
+        };
+        for (const auto& node : nodes) {
+            const double kx = (node[0] - c.originX) / c.spacing, ky = (node[1] - c.originY) / c.spacing;
+            EXPECT_NEAR(kx, std::round(kx), 1e-3) << node[0] << ", " << node[1];
+            EXPECT_NEAR(ky, std::round(ky), 1e-3) << node[0] << ", " << node[1];
+        }
+        for (const auto& want : c.filled)
+            EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [&](const auto& n) { return near(n, want); }))
+                << want[0] << ", " << want[1];
+        for (const auto& unwanted : c.empty)
+            EXPECT_FALSE(std::any_of(nodes.begin(), nodes.end(), [&](const auto& n) { return near(n, unwanted); }))
+                << unwanted[0] << ", " << unwanted[1];
+    }
 }
 
 // Graph types that come only from records: 23 and 38 draw as 0; 20 reads no sample in the curve's

@@ -275,6 +275,30 @@ TEST_F(CurveSampling, AnImplicitCurveIsPickedOnTheOutlineItDrew) {
     }
 }
 
+// The hyperbola x^2 - y^2 = 1 draws two branches as separate segments: it is picked on either
+// branch and nowhere in the gap between them.
+TEST_F(CurveSampling, AnImplicitCurveIsNotPickedBetweenItsBranches) {
+    auto curve = CurveTest::Make(CurveForm::Implicit, "x", "x^2-y^2-1", "-3", "3", 0);
+    curve->MinV = -3, curve->MaxV = 3;
+    curve->GetPoints();
+    VertexPieces pieces;
+    curve->Emit(curve->DrawingNow(), pieces);
+    const auto picked = [&](double x, double y) {
+        Position p, b, e;
+        p.SetCoordinates(float(x), float(y), 0);
+        b.SetCoordinates(float(x), float(y), 10);
+        e.SetCoordinates(float(x), float(y), -10);
+        return curve->Pick(p, b, e);
+    };
+    for (double y = -2.5; y <= 2.5; y += 0.5) {
+        const double x = std::sqrt(1 + y * y);
+        EXPECT_TRUE(picked(x, y)) << y;
+        EXPECT_TRUE(picked(-x, y)) << y;
+    }
+    for (int i = -7; i <= 7; ++i)
+        for (int j = -29; j <= 29; ++j) EXPECT_FALSE(picked(i / 10.0, j / 10.0)) << i / 10.0 << ", " << j / 10.0;
+}
+
 TEST_F(CurveSampling, EachLyingPointGoesToItsOwnNearestPlaceAndItsDocumentPointWithIt) {
     auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x", "0", "3", 30);
     const auto pointA = Doc().gPoints.Add("PT0001", 1, 0, 0, PointKind::OnObject, "", "", 0, "PT0001");

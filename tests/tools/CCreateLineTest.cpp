@@ -5,6 +5,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/DrawMode.h"
 #include "figures/LineShape.h"
+#include "graphs/CurveTestSupport.h"
 #include "tools/CCreateLine.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,24 @@ TEST_F(LineTool, ARightPressCancelsOnlyTheLineInProgressAndWhatItsFirstPressMade
     RightPress(tool);
     EXPECT_EQ(Doc().gPoints.count(), 2);
     EXPECT_EQ(PointWithID("PT0001")->LinkNum, 1);
+}
+
+// A line started on a function curve and cancelled takes its start point off the curve's list too.
+TEST_F(LineTool, ARightPressTakesTheStartOffTheCurveItWasPlacedOn) {
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2", "-4", "4", 40));
+    Press(tool, 2, 1.05f);
+    ASSERT_EQ(Doc().gPoints.count(), 1);
+    ASSERT_EQ(curve->StruPNum(), 1);
+    RightPress(tool);
+    EXPECT_EQ(Doc().gPoints.count(), 0);
+    EXPECT_EQ(curve->StruPNum(), 0);
+    EXPECT_EQ(Doc().gLines.count(), 0);
+
+    // The next point on it is the curve's only one.
+    Press(tool, -2, -0.95f);
+    Press(tool, 3, 3);
+    ASSERT_EQ(curve->StruPNum(), 1);
+    EXPECT_EQ(curve->StruP[0], PointWithID(Doc().gLines.Item(1)->pBegin->ID));
 }
 
 TEST_F(LineTool, ALineAddedWhileOneIsInProgressIsLeftAlone) {

@@ -261,3 +261,15 @@ TEST_F(PointOnCurve, APressOnACurvePutsAPointOnIt) {
     EXPECT_NEAR(point->y, point->x / 2, 1e-4f) << "dragged along the curve";
     EXPECT_GT(point->x, 2.5f);
 }
+
+// A hidden curve takes no point: the press places a free point where it is.
+TEST_F(PointOnCurve, APressOverAHiddenCurvePlacesAFreePoint) {
+    curve_->Hide = true;
+    Press(tool, 2, 1.05f);
+    ASSERT_EQ(Doc().gPoints.count(), 1);
+    const auto point = Newest();
+    EXPECT_EQ(point->ptype, PointKind::Free);
+    EXPECT_EQ(std::make_pair(point->x, point->y), std::make_pair(2.0f, 1.05f));
+    EXPECT_EQ(point->ParentNum, 0);
+    EXPECT_EQ(curve_->StruPNum(), 0);
+}

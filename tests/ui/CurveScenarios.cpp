@@ -1,5 +1,5 @@
 // Scenarios of the function curves: Draw > Curve through the dialog's widgets, a refused field,
-// Cancel, and the double click on the curve that edits it.
+// Cancel, and the double click on the curve that edits it; the analyses' reports in the result box.
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "ui/FormInput.h"
@@ -7,7 +7,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -66,10 +71,71 @@ void CurveDialog(ScenarioWindow& user) {
     EXPECT_FALSE(user.Frame().Ink(top));
 }
 
+// The result box below the canvas shows the reports of every shown curve, curve by curve, and only
+// while there is one: a hidden curve's report leaves it and Show All brings it back.
+void AnalysesInTheResultBox(ScenarioWindow& user) {
+    user.NewDocument();
+    const auto* result = user.Window().findChild<QPlainTextEdit*>("Result");
+    ASSERT_NE(result, nullptr);
+    const auto shown = [result] {
+        QCoreApplication::processEvents();
+        return result->parentWidget()->isVisible();
+    };
+    // The x of each root line, in the order of the box.
+    const auto roots = [result] {
+        std::vector<double> xs;
+        const QRegularExpression line(QStringLiteral("^    Root: x=([-0-9.E]+),y="), QRegularExpression::MultilineOption);
+        for (auto found = line.globalMatch(result->toPlainText()); found.hasNext();) xs.push_back(found.next().captured(1).toDouble());
+        return xs;
+    };
+    // Roots near each expected one in turn (a root on a sample may be told twice), nothing else.
+    const auto expectRoots = [&roots, result](const std::vector<double>& expected) {
+        const std::vector<double> xs = roots();
+        size_t next = 0;
+        for (const double x : xs) {
+            if (next < expected.size() && std::fabs(x - expected[next]) < 0.01) {
+                ++next;
+                continue;
+            }
+            EXPECT_TRUE(next > 0 && std::fabs(x - expected[next - 1]) < 0.01) << "a root at " << x;
+        }
+        EXPECT_EQ(next, expected.size()) << result->toPlainText().toStdString();
+    };
+    EXPECT_FALSE(shown()) << "no report yet";
+    for (const char* expression : {"x^2-1", "x-0.5"}) {
+        user.AnswerDialog("2D Function Graph Properties", [expression](QDialog& form) {
+            FormInput::Type(form, "expression", expression);
+            FormInput::Type(form, "minU", "-2");
+            FormInput::Type(form, "maxU", "2");
+            FormInput::Click(form, "showRoot");
+            FormInput::Click(form, "ok");
+        });
+        user.Menu({"Draw", "Curve..."});
+    }
+    ASSERT_EQ(Doc().gFunCurves.count(), 2);
+    EXPECT_TRUE(shown());
+    expectRoots({-1, 1, 0.5});
+
+    Steps::SelectTool(user);
+    user.Click(user.At(0, -1));  // the lowest point of x^2 - 1
+    ASSERT_EQ(Doc().gSelFunCurves.count(), 1);
+    user.Menu({"View", "Hide Selected"});
+    EXPECT_TRUE(shown());
+    expectRoots({0.5});
+    user.Menu({"View", "Show All"});
+    expectRoots({-1, 1, 0.5});
+
+    user.NewDocument();
+    EXPECT_FALSE(shown()) << "emptied with the document";
+    EXPECT_TRUE(result->toPlainText().isEmpty());
+}
+
 }  // namespace
 
 std::vector<Scenario> CurveScenarios() {
     return {
         {"CurveDialog", {"mnuDraw2Curve", "barGeomEllipse"}, CurveDialog},
+        // The analyses' reports in the main window.
+        {"AnalysesInTheResultBox", {"mnuDraw2Curve", "mnuDrawHideSel", "mnuDisShowAll"}, AnalysesInTheResultBox},
     };
 }

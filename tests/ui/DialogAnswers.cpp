@@ -60,7 +60,9 @@ void DialogAnswers::Poll() {
     answering_ = true;
     const QPointer<QWidget> target(open);
     if (pending_.empty()) {
-        ADD_FAILURE() << "unexpected " << Describe(*open);
+        std::string before;
+        for (const std::string& answered : answered_) before += "\n  " + answered;
+        ADD_FAILURE() << "unexpected " << Describe(*open) << "\nafter the answers given to:" << (before.empty() ? " none" : before);
         QMetaObject::invokeMethod(this, [this, target] {
             answering_ = false;
             if (target) Close(*target);
@@ -69,6 +71,7 @@ void DialogAnswers::Poll() {
     }
     Pending next = std::move(pending_.front());
     pending_.pop_front();
+    answered_.push_back(next.what + ": " + Describe(*open));
     // The answer runs after this tick, so a dialog it opens in turn is polled and answered too.
     QMetaObject::invokeMethod(this, [this, target, next] {
         answering_ = false;

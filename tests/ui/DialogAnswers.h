@@ -39,6 +39,8 @@ private:
         Answer answer;
     };
     std::deque<Pending> pending_;
+    // What each answer was given to, in order: named when a window comes that nobody expected.
+    std::vector<std::string> answered_;
     QTimer poll_;
     bool answering_ = false;  // an answer waits to run in the dialog's own event loop
     // The dialogs whose answers are running: one shows again between the dialogs its answer opens.

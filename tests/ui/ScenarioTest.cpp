@@ -38,6 +38,9 @@ TEST_P(ScenarioTest, Runs) {
     if (scenario.knownFault) GTEST_SKIP() << scenario.knownFault;
     ScenarioWindow user(StartDocument(scenario));
     ASSERT_TRUE(user.Show());
+    // Every scenario starts from its start document as read, whatever ran before it.
+    ASSERT_FALSE(Doc().files.modified) << "the start document was changed before the scenario began";
+    ASSERT_FALSE(Doc().undo.CanUndo());
     std::set<std::string> disabledAtStart;
     for (const WindowControl& control : WindowControls(user.Window()))
         if (!control.action->isEnabled()) disabledAtStart.insert(control.key);

@@ -33,6 +33,18 @@ QAction* Find(const QList<QAction*>& actions, const QString& caption, bool subme
     return nullptr;
 }
 
+// Whatever earlier tests left behind cannot reach the scenario: their posted events and deferred
+// deletions are delivered now, windows they left shown are closed, the test library's mouse buttons
+// are up again, and the document is emptied once more before the program starts.
+void ClearWhatEarlierTestsLeft() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible()) widget->close();
+    QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    Doc().Reset();
+}
+
 // A toolbar button's action and its button.
 std::pair<QAction*, QWidget*> ToolbarButton(MainWindow& window, const QString& key) {
     for (int toolbar = 1; toolbar <= 2; ++toolbar)
@@ -44,6 +56,7 @@ std::pair<QAction*, QWidget*> ToolbarButton(MainWindow& window, const QString& k
 }  // namespace
 
 ScenarioWindow::ScenarioWindow(const std::string& document) {
+    ClearWhatEarlierTestsLeft();
     // Qt's own file dialogs, which the scenarios fill in.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     window_ = std::make_unique<MainWindow>();
@@ -58,7 +71,11 @@ ScenarioWindow::~ScenarioWindow() = default;
 
 bool ScenarioWindow::Show() {
     window_->show();
-    return QTest::qWaitForWindowExposed(window_.get());
+    if (!QTest::qWaitForWindowExposed(window_.get())) return false;
+    // The user acts on what the first frame shows: it is drawn, and what showing set off has run.
+    const bool drawn = QTest::qWaitFor([] { return Doc().canvas.viewport[2] > 0; }, 60000);
+    QCoreApplication::processEvents();
+    return drawn;
 }
 
 void ScenarioWindow::Menu(const QStringList& captions) {

@@ -29,7 +29,7 @@ public:
     explicit ScenarioWindow(const std::string& document = {});
     ~ScenarioWindow();
 
-    // Shows the window and makes it the active one; false when the display did not.
+    // Shows the window and waits for its first frame; false when the display did not show it.
     bool Show();
 
     MainWindow& Window() { return *window_; }

@@ -1,11 +1,13 @@
 // The canvas widget on screen: it makes its fonts and scene list in its own context, shows the
 // document where the camera puts it, rebuilds on Redraw, keeps the frame's matrices for the mouse,
-// and turns the view with a left-button drag.
+// and turns the view with a left-button drag; what the paint asks of the user is shown after it.
 #include "document/DocumentContainer.h"
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
 #include "scene/SceneView.h"
+#include "scene/ui/PaintMessages.h"
 #include "scene/ui/SceneCanvas.h"
+#include "support/RecordingUserInterface.h"
 
 #include <QApplication>
 #include <QImage>
@@ -103,6 +105,33 @@ TEST_F(CanvasWidget, ALeftDragTurnsA3DViewAndTheFigureFollows) {
     const Found expected = Projected(4, 1, 2);
     EXPECT_NEAR(after->x, expected.x, 1.5);
     EXPECT_NEAR(after->y, expected.y, 1.5);
+}
+
+// A box raised while the canvas paints is held back, then shown once the paint is over, in the order
+// raised, with the redraw asked meanwhile; none is lost.
+TEST(PaintMessagesTest, BoxesRaisedDuringAPaintAreShownAfterIt) {
+    RecordingUserInterface ui;
+    QObject canvas;
+    {
+        PaintMessages paint;
+        EXPECT_EQ(&Ui(), &paint) << "the paint's interface is the document's";
+        Ui().MsgBox("first", UserInterface::Exclamation, "Note");
+        Ui().MsgBox("second", UserInterface::OkOnly, "");
+        Ui().RequestRedraw();
+        paint.ShowAfterPaint(&canvas);
+        EXPECT_EQ(&Ui(), &ui);
+    }
+    EXPECT_TRUE(ui.messages.empty()) << "nothing is shown inside the paint";
+    EXPECT_EQ(ui.redraws, 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].prompt, "first");
+    EXPECT_EQ(ui.messages[0].style, UserInterface::Exclamation);
+    EXPECT_EQ(ui.messages[0].title, "Note");
+    EXPECT_EQ(ui.messages[1].prompt, "second");
+    EXPECT_EQ(ui.redraws, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui.messages.size(), 2u) << "shown once";
 }
 
 }  // namespace

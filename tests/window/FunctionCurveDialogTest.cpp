@@ -1,6 +1,7 @@
 // The function curve dialog's logic: fields refused with their exact messages (the dialog stays open
-// and nothing changes), Cancel, an edit that fails keeping the old curve, and the analyses kept on
-// their curves through drags of other points while an edit moves the markers.
+// and nothing changes), Cancel, an edit that fails keeping the old curve, an edit of a deleted curve,
+// the steps and cleaned texts stored, IDs past four digits, and the analyses kept on their curves
+// through drags of other points while an edit moves the markers.
 #include "document/DocumentHistory.h"
 #include "document/DocumentWriter.h"
 #include "graphs/CurveAnalyses.h"
@@ -255,6 +256,89 @@ TEST_F(FunctionCurveDialogTest, DraggingAnotherPointRunsNoAnalysisWhileAnEditMov
     Doc().gPoints.Remove(ids[1]);
     EXPECT_EQ(CurveAnalyses::Update(), 0);
     EXPECT_EQ(Markers().size(), 10u);
+}
+
+// An edit whose curve was deleted meanwhile is refused once with the plain message; the dialog then
+// makes a new curve from its fields.
+TEST_F(FunctionCurveDialogTest, AnEditOfADeletedCurveTellsSoAndThenMakesANewOne) {
+    const auto curve = MadeCurve();
+    DocumentIO::ResetUndo();
+    Edit(curve->ID);
+    FunctionCurveDialog dialog;
+    dialog.Form_Load();
+    dialog.expression = "x^2";
+    Doc().gFunCurves.Remove(curve->ID);
+    const std::string text = DocumentIO::GetUndoVar();
+    ui_.messages.clear();
+    EXPECT_FALSE(dialog.Ok());
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].prompt, "The selected object is not exist.");
+    EXPECT_EQ(ui_.messages[0].style, UserInterface::OkOnly);
+    EXPECT_EQ(Doc().gEditMode, 0);
+    EXPECT_TRUE(dialog.EditedID().empty());
+    EXPECT_EQ(DocumentIO::GetUndoVar(), text);
+    EXPECT_EQ(Snapshots(), 0u);
+
+    ASSERT_TRUE(dialog.Ok());
+    ASSERT_EQ(Doc().gFunCurves.count(), 1);
+    const auto made = Doc().gFunCurves.Item(1);
+    EXPECT_NE(made->ID, curve->ID);
+    EXPECT_EQ(made->ExpressY, "x^2");
+    EXPECT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(Snapshots(), 1u);
+}
+
+// The steps box is not cleaned: its leading number is rounded half to even ("1,5" counts as 1); the
+// cleaned boxes show a typed "," as "." and blanks dropped, also when a later check refuses.
+TEST_F(FunctionCurveDialogTest, StepsAreRoundedAndCleanedBoxesKeepTheirCleanedText) {
+    const struct {
+        const char* steps;
+        int32_t stored;
+    } steps[] = {{"1", 1}, {"1.4", 1}, {"2.5", 2}, {"3.5", 4}, {"1,5", 1}, {" 60 ", 60}};
+    for (const auto& c : steps) {
+        SCOPED_TRACE(c.steps);
+        FunctionCurveDialog dialog;
+        dialog.Form_Load();
+        dialog.stepsU = c.steps;
+        ASSERT_TRUE(dialog.Ok());
+        EXPECT_EQ(Doc().gFunCurves.Item(Doc().gFunCurves.count())->StepU, c.stored);
+        EXPECT_EQ(dialog.stepsU, c.steps) << "shown as typed";
+    }
+
+    FunctionCurveDialog dialog;
+    dialog.Form_Load();
+    dialog.expression = "0,5 * x";
+    dialog.minU = "-1,5";
+    dialog.maxU = " 2,25";
+    dialog.stepsU = "0,9";
+    ui_.messages.clear();
+    EXPECT_FALSE(dialog.Ok());
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].prompt, "Steps x must be larger than 1.");
+    EXPECT_EQ(dialog.expression, "0.5*x");
+    EXPECT_EQ(dialog.minU, "-1.5");
+    EXPECT_EQ(dialog.maxU, "2.25");
+    EXPECT_EQ(dialog.stepsU, "0,9");
+    dialog.stepsU = "10";
+    ASSERT_TRUE(dialog.Ok());
+    const auto curve = Doc().gFunCurves.Item(Doc().gFunCurves.count());
+    EXPECT_EQ(curve->ExpressY, "0.5*x");
+    EXPECT_EQ(curve->MinU, "-1.5");
+    EXPECT_EQ(curve->MaxU, "2.25");
+}
+
+// A new curve's serial is the counter's next value: four digits at least, five past 9999.
+TEST_F(FunctionCurveDialogTest, ANewCurveTakesTheNextSerialPastFourDigits) {
+    for (const auto& [counter, id] : {std::pair{41, "C20042"}, {9998, "C29999"}, {9999, "C210000"}}) {
+        Doc().gIDNum = counter;
+        FunctionCurveDialog dialog;
+        dialog.Form_Load();
+        ASSERT_TRUE(dialog.Ok());
+        const auto curve = Doc().gFunCurves.Item(Doc().gFunCurves.count());
+        EXPECT_EQ(curve->ID, id);
+        EXPECT_TRUE(Doc().gFunCurves.Contains(id));
+        EXPECT_NE(DocumentIO::GetUndoVar().find(id), std::string::npos);
+    }
 }
 
 }  // namespace

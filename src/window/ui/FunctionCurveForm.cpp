@@ -68,6 +68,7 @@ FunctionCurveForm::FunctionCurveForm(QWidget* parent) : QDialog(parent) {
     layout->addLayout(OkCancel(this, [this] {
         for (const auto& read : readers_) read();
         const bool closes = logic_.Ok();
+        for (const auto& show : cleanedShows_) show();
         return closes;
     }));
     Refresh();
@@ -103,6 +104,10 @@ QWidget* FunctionCurveForm::FunctionTab() {
     layout->addRow(maxVCaption_, maxV_);
     connect(coords_, &QComboBox::activated, this, [this] { FillForms(); });
     connect(form_, &QComboBox::activated, this, [this] { Refresh(); });
+    for (const auto& [box, field] : {std::pair{expression, &logic_.expression}, {secondExpression_, &logic_.secondExpression},
+                                     {minU, &logic_.minU}, {maxU, &logic_.maxU}, {minV_, &logic_.minV},
+                                     {maxV_, &logic_.maxV}})
+        ShowsCleaned(box, *field);
     readers_.push_back([=, this] {
         logic_.name = Std(name->text());
         logic_.coordinateIndex = coords_->currentIndex();
@@ -190,6 +195,8 @@ QWidget* FunctionCurveForm::IntegrationTab() {
     layout->addRow(QStringLiteral("From"), from);
     layout->addRow(QStringLiteral("To"), to);
     analysisControls_.insert(analysisControls_.end(), {box, swatch, from, to});
+    ShowsCleaned(from, logic_.integralFrom);
+    ShowsCleaned(to, logic_.integralTo);
     readers_.push_back([=, this] {
         logic_.showIntegral = box->isChecked();
         logic_.integralColour = swatch->Colour();
@@ -209,6 +216,8 @@ QWidget* FunctionCurveForm::LengthTab() {
     layout->addRow(QStringLiteral("From"), from);
     layout->addRow(QStringLiteral("To"), to);
     analysisControls_.push_back(box);
+    ShowsCleaned(from, logic_.lengthFrom);
+    ShowsCleaned(to, logic_.lengthTo);
     readers_.push_back([=, this] {
         logic_.showLength = box->isChecked();
         logic_.lengthFrom = Std(from->text());
@@ -274,12 +283,20 @@ QWidget* FunctionCurveForm::PositionTab(const char* check, const char* caption, 
     });
     (points ? pointControls_ : analysisControls_).insert((points ? pointControls_ : analysisControls_).end(),
                                                          {list, value, add, remove, reset});
+    ShowsCleaned(value, frame.input);
     readers_.push_back([=] {
         target->expression = byExpression->isChecked();
         target->expressionText = Std(expression->text());
         target->input = Std(value->text());
     });
     return tab;
+}
+
+void FunctionCurveForm::ShowsCleaned(QLineEdit* box, const std::string& field) {
+    cleanedShows_.push_back([box, &field] {
+        const QString text = QString::fromStdString(field);
+        if (box->text() != text) box->setText(text);
+    });
 }
 
 void FunctionCurveForm::FillForms() {

@@ -21,6 +21,8 @@ private:
     FunctionCurveDialog logic_;
     // Copies of each control's value into the logic, run before OK.
     std::vector<std::function<void()>> readers_;
+    // The boxes OK cleans, given the texts OK left in the logic after it (also when it refused).
+    std::vector<std::function<void()>> cleanedShows_;
     QComboBox* coords_ = nullptr;
     QComboBox* form_ = nullptr;
     QLabel *expressionCaption_ = nullptr, *secondCaption_ = nullptr, *minUCaption_ = nullptr, *maxUCaption_ = nullptr,
@@ -38,6 +40,8 @@ private:
     QWidget* PositionTab(const char* check, const char* caption, FunctionCurveDialog::Look& look, const char* swatch,
                          const char* width, FunctionCurveDialog::PositionFrame& frame, const char* input,
                          const char* list, bool points);
+    // After OK the box shows field, the text OK cleaned it into.
+    void ShowsCleaned(QLineEdit* box, const std::string& field);
     // The captions, rows and enabled controls of the chosen coordinates and form.
     void Refresh();
     void FillForms();
