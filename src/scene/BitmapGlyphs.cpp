@@ -1,13 +1,13 @@
 // Glyph images painted by Qt into one-bit images and handed to glBitmap.
 #include "scene/BitmapGlyphs.h"
 
+#include "scene/ControlCharacter.h"
+
 #include <GL/gl.h>
 #include <QImage>
 #include <QPainter>
 
 namespace {
-
-bool IsControl(char32_t code) { return QChar::category(code) == QChar::Other_Control; }
 
 // The glyph painted into a one-bit image covering the ink rectangle; bit 1 is ink.
 QImage PaintGlyph(const QFont& font, const QString& text, const QRect& ink) {
@@ -41,12 +41,12 @@ BitmapGlyphs::BitmapGlyphs(const QFont& font) : font_(font), metrics_(font) {}
 int BitmapGlyphs::Advance(const QString& text) const {
     int advance = 0;
     for (const char32_t code : text.toUcs4())
-        if (!IsControl(code)) advance += metrics_.horizontalAdvance(QString::fromUcs4(&code, 1));
+        if (!IsControlCharacter(code)) advance += metrics_.horizontalAdvance(QString::fromUcs4(&code, 1));
     return advance;
 }
 
 void BitmapGlyphs::Emit(char32_t code) const {
-    if (IsControl(code)) return;
+    if (IsControlCharacter(code)) return;
     const QString text = QString::fromUcs4(&code, 1);
     // One pixel of margin: the metrics' ink rectangle may be a pixel short of what is painted. The
     // image is never empty, as Mesa refuses to record an empty bitmap in a list.

@@ -1,6 +1,8 @@
 // Glyph outlines from Qt painter paths, tessellated by GLU into front and back faces and extruded.
 #include "scene/OutlineGlyphs.h"
 
+#include "scene/ControlCharacter.h"
+
 #include "scene/FaceTessellation.h"
 
 #include <GL/gl.h>
@@ -14,8 +16,6 @@ namespace {
 
 using FaceTessellation::Contour;
 using FaceTessellation::Vertex;
-
-bool IsControl(char32_t code) { return QChar::category(code) == QChar::Other_Control; }
 
 // Closed contours of the glyph in em units, y up, at z; the repeated closing point is dropped.
 std::vector<Contour> Contours(const QPainterPath& path, double em, double z) {
@@ -80,14 +80,14 @@ double OutlineGlyphs::Advance(const QString& text) const {
     const QFontMetricsF metrics(font_);
     double advance = 0;
     for (const char32_t code : text.toUcs4())
-        if (!IsControl(code)) advance += metrics.horizontalAdvance(QString::fromUcs4(&code, 1));
+        if (!IsControlCharacter(code)) advance += metrics.horizontalAdvance(QString::fromUcs4(&code, 1));
     return advance / font_.pixelSize();
 }
 
 double OutlineGlyphs::Ascent() const { return QFontMetricsF(font_).ascent() / font_.pixelSize(); }
 
 bool OutlineGlyphs::Emit(char32_t code) const {
-    if (IsControl(code)) return true;
+    if (IsControlCharacter(code)) return true;
     const QString text = QString::fromUcs4(&code, 1);
     const double em = font_.pixelSize();
     QPainterPath path;
