@@ -25,8 +25,8 @@ long Count(Set set) {
         case Set::Curves: return d.gSelFunCurves.count();
         case Set::Surfaces: return d.gSelSurfaces.count();
         case Set::Regions: return d.gSelRegions.count();
-        case Set::Fans: return d.gSelFans.count();
-        case Set::Ribbons: return d.gSelRibbons.count();
+        case Set::Fans: return d.gSelSectorSurfaces.count();
+        case Set::Ribbons: return d.gSelRibbonSurfaces.count();
     }
     return 0;
 }
@@ -41,8 +41,8 @@ std::string IDAt(Set set, long index) {
         case Set::Curves: return d.gSelFunCurves.Item(index)->ID;
         case Set::Surfaces: return d.gSelSurfaces.Item(index)->ID;
         case Set::Regions: return d.gSelRegions.Item(index)->ID;
-        case Set::Fans: return d.gSelFans.Item(index)->ID;
-        case Set::Ribbons: return d.gSelRibbons.Item(index)->ID;
+        case Set::Fans: return d.gSelSectorSurfaces.Item(index)->ID;
+        case Set::Ribbons: return d.gSelRibbonSurfaces.Item(index)->ID;
     }
     return {};
 }

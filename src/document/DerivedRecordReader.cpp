@@ -37,7 +37,7 @@ void AddBlended(Collection& collection, FieldCursor& fields, const ReadContext& 
 
 }  // namespace
 
-void ReadFan(FieldCursor& fields, const ReadContext& context) { AddBlended(Doc().gSectorSurfaces, fields, context); }
+void ReadSectorSurface(FieldCursor& fields, const ReadContext& context) { AddBlended(Doc().gSectorSurfaces, fields, context); }
 
 void ReadRibbon(FieldCursor& fields, const ReadContext& context) { AddBlended(Doc().gRibbonSurfaces, fields, context); }
 

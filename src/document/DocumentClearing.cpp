@@ -45,15 +45,15 @@ void HideSelected() {
     HideNamed(d.gSelNotes, d.gNotes);
     HideNamed(d.gSelFunCurves, d.gFunCurves);
     HideNamed(d.gSelSurfaces, d.gSurfaces);
-    HideNamed(d.gSelSurRots, d.gRotationSurfaces);
-    HideNamed(d.gSelStretchs, d.gExtrudedSurfaces);
-    HideNamed(d.gSelLocuses, d.gLoci);
-    HideNamed(d.gSelFans, d.gSectorSurfaces);
-    HideNamed(d.gSelRibbons, d.gRibbonSurfaces);
-    HideNamed(d.gSelInterLines, d.gIntersectionLines);
+    HideNamed(d.gSelRotationSurfaces, d.gRotationSurfaces);
+    HideNamed(d.gSelExtrudedSurfaces, d.gExtrudedSurfaces);
+    HideNamed(d.gSelLoci, d.gLoci);
+    HideNamed(d.gSelSectorSurfaces, d.gSectorSurfaces);
+    HideNamed(d.gSelRibbonSurfaces, d.gRibbonSurfaces);
+    HideNamed(d.gSelIntersectionLines, d.gIntersectionLines);
     HideNamed(d.gSelSpheres, d.gSpheres);
     HideNamed(d.gSelButtons, d.gButtons);
-    ForEachNamed(d.gSelAniCtrls, d.gPlayers, [](CPlayer& player) {
+    ForEachNamed(d.gSelPlayers, d.gPlayers, [](CPlayer& player) {
         player.Hide = true;
         ForEachAnimation(player, [](CAnimation& animation) { animation.Hide = true; });
     });
@@ -63,9 +63,9 @@ void HideSelected() {
 void ClearSelection() {
     DocumentContainer& d = Doc();
     ForEachCollection([](auto& selection) { selection.Clear(); }, d.gSelPoints, d.gSelLines, d.gSelRegions,
-                      d.gSelCircles, d.gSelArcs, d.gSelFunCurves, d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs,
-                      d.gSelLocuses, d.gSelFans, d.gSelRibbons, d.gSelInterLines, d.gSelSpheres);
-    UnselectNamed(d.gSelAniCtrls, d.gPlayers);
+                      d.gSelCircles, d.gSelArcs, d.gSelFunCurves, d.gSelSurfaces, d.gSelRotationSurfaces, d.gSelExtrudedSurfaces,
+                      d.gSelLoci, d.gSelSectorSurfaces, d.gSelRibbonSurfaces, d.gSelIntersectionLines, d.gSelSpheres);
+    UnselectNamed(d.gSelPlayers, d.gPlayers);
     ForEachAnimation([](CAnimation& animation) { animation.Selected = false; });
     UnselectNamed(d.gSelTexts, d.gTexts);
     UnselectNamed(d.gSelNotes, d.gNotes);

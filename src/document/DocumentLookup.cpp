@@ -68,8 +68,8 @@ bool FindSelID(const std::string& ID, int32_t& index) {
     const DocumentContainer& d = Doc();
     const auto scan = [&](const auto& collection) { return Scan(collection, ID, index); };
     return AnyCollection(scan, d.gSelPoints, d.gSelLines, d.gSelRegions, d.gSelCircles, d.gSelArcs, d.gSelTexts,
-                         d.gSelNotes, d.gSelFunCurves, d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs, d.gSelLocuses,
-                         d.gSelFans, d.gSelRibbons, d.gSelInterLines, d.gSelSpheres, d.gSelButtons, d.gSelAniCtrls);
+                         d.gSelNotes, d.gSelFunCurves, d.gSelSurfaces, d.gSelRotationSurfaces, d.gSelExtrudedSurfaces, d.gSelLoci,
+                         d.gSelSectorSurfaces, d.gSelRibbonSurfaces, d.gSelIntersectionLines, d.gSelSpheres, d.gSelButtons, d.gSelPlayers);
 }
 
 bool IsSelPoint(const Position& obj) { return Holds(Doc().gSelPoints, obj.ID); }
@@ -79,12 +79,12 @@ bool IsSelArc(const CArc& obj) { return Holds(Doc().gSelArcs, obj.ID); }
 bool IsSelRegion(const CRegion& obj) { return Holds(Doc().gSelRegions, obj.ID); }
 bool IsSelFunCurve(const CFunCurve& obj) { return Holds(Doc().gSelFunCurves, obj.ID); }
 bool IsSelSurface(const CSurface& obj) { return Holds(Doc().gSelSurfaces, obj.ID); }
-bool IsSelSurRot(const CRotationSurface& obj) { return Holds(Doc().gSelSurRots, obj.ID); }
-bool IsSelStretch(const CExtrudedSurface& obj) { return Holds(Doc().gSelStretchs, obj.ID); }
-bool IsSelLocus(const CLocus& obj) { return Holds(Doc().gSelLocuses, obj.ID); }
-bool IsSelFan(const CSectorSurface& obj) { return Holds(Doc().gSelFans, obj.ID); }
-bool IsSelRibbon(const CRibbonSurface& obj) { return Holds(Doc().gSelRibbons, obj.ID); }
-bool IsSelInterLine(const CIntersectionLine& obj) { return Holds(Doc().gSelInterLines, obj.ID); }
+bool IsSelRotationSurface(const CRotationSurface& obj) { return Holds(Doc().gSelRotationSurfaces, obj.ID); }
+bool IsSelExtrudedSurface(const CExtrudedSurface& obj) { return Holds(Doc().gSelExtrudedSurfaces, obj.ID); }
+bool IsSelLocus(const CLocus& obj) { return Holds(Doc().gSelLoci, obj.ID); }
+bool IsSelSectorSurface(const CSectorSurface& obj) { return Holds(Doc().gSelSectorSurfaces, obj.ID); }
+bool IsSelRibbonSurface(const CRibbonSurface& obj) { return Holds(Doc().gSelRibbonSurfaces, obj.ID); }
+bool IsSelIntersectionLine(const CIntersectionLine& obj) { return Holds(Doc().gSelIntersectionLines, obj.ID); }
 bool IsSelSphere(const CSphere& obj) { return Holds(Doc().gSelSpheres, obj.ID); }
 bool IsSelNote(const CNote& obj) { return Holds(Doc().gSelNotes, obj.ID); }
 bool IsSelText(const CText& obj) { return Holds(Doc().gSelTexts, obj.ID); }

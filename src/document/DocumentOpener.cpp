@@ -147,20 +147,20 @@ void SelectRead(const Counts& before) {
     SelectFrom(doc.gTexts, before.texts, doc.gSelTexts);
     SelectFrom(doc.gNotes, before.notes, doc.gSelNotes);
     SelectFrom(doc.gFunCurves, before.curves, doc.gSelFunCurves);
-    SelectFrom(doc.gSectorSurfaces, before.fans, doc.gSelFans);
-    SelectFrom(doc.gRibbonSurfaces, before.ribbons, doc.gSelRibbons);
+    SelectFrom(doc.gSectorSurfaces, before.fans, doc.gSelSectorSurfaces);
+    SelectFrom(doc.gRibbonSurfaces, before.ribbons, doc.gSelRibbonSurfaces);
     SelectFrom(doc.gSpheres, before.spheres, doc.gSelSpheres);
-    SelectFrom(doc.gRotationSurfaces, before.surRots, doc.gSelSurRots);
-    SelectFrom(doc.gExtrudedSurfaces, before.stretchs, doc.gSelStretchs);
-    SelectFrom(doc.gIntersectionLines, before.interLines, doc.gSelInterLines);
-    SelectFrom(doc.gLoci, before.loci, doc.gSelLocuses);
+    SelectFrom(doc.gRotationSurfaces, before.surRots, doc.gSelRotationSurfaces);
+    SelectFrom(doc.gExtrudedSurfaces, before.stretchs, doc.gSelExtrudedSurfaces);
+    SelectFrom(doc.gIntersectionLines, before.interLines, doc.gSelIntersectionLines);
+    SelectFrom(doc.gLoci, before.loci, doc.gSelLoci);
     // A selected player's copy holds its animations as they were read.
     for (long i = before.players + 1; i <= doc.gPlayers.count(); ++i) {
         const auto player = doc.gPlayers.Item(i);
-        if (!player->Selected || doc.gSelAniCtrls.Contains(player->ID)) continue;
+        if (!player->Selected || doc.gSelPlayers.Contains(player->ID)) continue;
         std::vector<std::shared_ptr<CAnimation>> animations{nullptr};
         for (int32_t j = 1; j <= player->AniNum; ++j) animations.push_back(player->anis(j));
-        doc.gSelAniCtrls.Add(player->ID, player->Status, player->PosX, player->PosY, player->AniRunMode,
+        doc.gSelPlayers.Add(player->ID, player->Status, player->PosX, player->PosY, player->AniRunMode,
                              player->AniNum, animations, player->ID);
     }
 }

@@ -35,12 +35,12 @@ void ClearHover() {
     ClearPolygonHover();
     Reset(d.gFunCurves, IsSelFunCurve);
     Reset(d.gSurfaces, IsSelSurface);
-    Reset(d.gRotationSurfaces, IsSelSurRot);
-    Reset(d.gExtrudedSurfaces, IsSelStretch);
+    Reset(d.gRotationSurfaces, IsSelRotationSurface);
+    Reset(d.gExtrudedSurfaces, IsSelExtrudedSurface);
     Reset(d.gLoci, IsSelLocus);
-    Reset(d.gSectorSurfaces, IsSelFan);
-    Reset(d.gRibbonSurfaces, IsSelRibbon);
-    Reset(d.gIntersectionLines, IsSelInterLine);
+    Reset(d.gSectorSurfaces, IsSelSectorSurface);
+    Reset(d.gRibbonSurfaces, IsSelRibbonSurface);
+    Reset(d.gIntersectionLines, IsSelIntersectionLine);
     Reset(d.gSpheres, IsSelSphere);
 }
 

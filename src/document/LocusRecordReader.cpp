@@ -10,7 +10,7 @@
 
 namespace RecordReaders {
 
-void ReadInterLine(FieldCursor& fields, const ReadContext& context) {
+void ReadIntersectionLine(FieldCursor& fields, const ReadContext& context) {
     const std::string_view writtenID = fields.Field();
     const int32_t colour = fields.Int32();
     const int16_t drawMode = fields.Int16();

@@ -82,7 +82,7 @@ bool KeptInPass(const CAnimation& animation, int32_t pass) {
 
 }  // namespace
 
-void ReadAniCtrl(FieldCursor& fields, const ReadContext& context) {
+void ReadPlayer(FieldCursor& fields, const ReadContext& context) {
     const std::string_view writtenID = fields.Field();
     const std::string id = context.ObjectID(writtenID);
     const float x = fields.Single();

@@ -39,17 +39,17 @@ void ReadRegion(FieldCursor& fields, const ReadContext& context);
 void ReadText(FieldCursor& fields, const ReadContext& context);
 void ReadNote(FieldCursor& fields, const ReadContext& context);
 void ReadButton(FieldCursor& fields, const ReadContext& context);
-void ReadAniCtrl(FieldCursor& fields, const ReadContext& context);
+void ReadPlayer(FieldCursor& fields, const ReadContext& context);
 void ReadFunCurve(FieldCursor& fields, const ReadContext& context);
 void ReadSurface(FieldCursor& fields, const ReadContext& context);
-void ReadFan(FieldCursor& fields, const ReadContext& context);
+void ReadSectorSurface(FieldCursor& fields, const ReadContext& context);
 void ReadRibbon(FieldCursor& fields, const ReadContext& context);
 void ReadSphere(FieldCursor& fields, const ReadContext& context);
 // The swept surfaces are built by the opener once every record is read (their parents may come later).
-void ReadSurRot(FieldCursor& fields, const ReadContext& context);
-void ReadStretch(FieldCursor& fields, const ReadContext& context);
+void ReadRotationSurface(FieldCursor& fields, const ReadContext& context);
+void ReadExtrudedSurface(FieldCursor& fields, const ReadContext& context);
 // Intersecting lines are read empty; the opener rebuilds them once every surface is read.
-void ReadInterLine(FieldCursor& fields, const ReadContext& context);
+void ReadIntersectionLine(FieldCursor& fields, const ReadContext& context);
 void ReadLocus(FieldCursor& fields, const ReadContext& context);
 
 }  // namespace RecordReaders

@@ -138,15 +138,15 @@ void SelectEverything() {
     SelectEvery(d.gRegions, d.gSelRegions);
     SelectEvery(d.gFunCurves, d.gSelFunCurves);
     SelectEvery(d.gSurfaces, d.gSelSurfaces);
-    SelectEvery(d.gIntersectionLines, d.gSelInterLines);
-    SelectEvery(d.gLoci, d.gSelLocuses);
-    SelectEvery(d.gSectorSurfaces, d.gSelFans);
-    SelectEvery(d.gRibbonSurfaces, d.gSelRibbons);
-    SelectEvery(d.gRotationSurfaces, d.gSelSurRots);
-    SelectEvery(d.gExtrudedSurfaces, d.gSelStretchs);
+    SelectEvery(d.gIntersectionLines, d.gSelIntersectionLines);
+    SelectEvery(d.gLoci, d.gSelLoci);
+    SelectEvery(d.gSectorSurfaces, d.gSelSectorSurfaces);
+    SelectEvery(d.gRibbonSurfaces, d.gSelRibbonSurfaces);
+    SelectEvery(d.gRotationSurfaces, d.gSelRotationSurfaces);
+    SelectEvery(d.gExtrudedSurfaces, d.gSelExtrudedSurfaces);
     SelectEvery(d.gNotes, d.gSelNotes);
     SelectEvery(d.gTexts, d.gSelTexts);
-    SelectEvery(d.gPlayers, d.gSelAniCtrls);
+    SelectEvery(d.gPlayers, d.gSelPlayers);
 }
 
 }  // namespace

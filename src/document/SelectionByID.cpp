@@ -48,8 +48,8 @@ std::vector<std::string> GetSelIDs() {
             for (const auto& element : selection) ids.push_back(element->ID);
         },
         d.gSelPoints, d.gSelLines, d.gSelRegions, d.gSelCircles, d.gSelArcs, d.gSelTexts, d.gSelNotes, d.gSelFunCurves,
-        d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs, d.gSelLocuses, d.gSelFans, d.gSelRibbons, d.gSelInterLines,
-        d.gSelSpheres, d.gSelButtons, d.gSelAniCtrls);
+        d.gSelSurfaces, d.gSelRotationSurfaces, d.gSelExtrudedSurfaces, d.gSelLoci, d.gSelSectorSurfaces, d.gSelRibbonSurfaces, d.gSelIntersectionLines,
+        d.gSelSpheres, d.gSelButtons, d.gSelPlayers);
     ForEachAnimation([&](const CAnimation& animation) {
         if (animation.Selected) ids.push_back(animation.ID);
     });
@@ -60,9 +60,9 @@ bool IsMixedSelection() {
     const DocumentContainer& d = Doc();
     int kinds = 0;
     ForEachCollection([&](const auto& selection) { kinds += selection.count() > 0 ? 1 : 0; }, d.gSelPoints, d.gSelLines,
-                      d.gSelCircles, d.gSelArcs, d.gSelRegions, d.gSelFunCurves, d.gSelSurfaces, d.gSelInterLines,
-                      d.gSelLocuses, d.gSelFans, d.gSelRibbons, d.gSelSurRots, d.gSelStretchs, d.gSelNotes, d.gSelTexts,
-                      d.gSelAniCtrls);
+                      d.gSelCircles, d.gSelArcs, d.gSelRegions, d.gSelFunCurves, d.gSelSurfaces, d.gSelIntersectionLines,
+                      d.gSelLoci, d.gSelSectorSurfaces, d.gSelRibbonSurfaces, d.gSelRotationSurfaces, d.gSelExtrudedSurfaces, d.gSelNotes, d.gSelTexts,
+                      d.gSelPlayers);
     ForEachAnimation([&](const CAnimation& animation) { kinds += animation.Selected ? 1 : 0; });
     return kinds >= 2;
 }

@@ -20,13 +20,13 @@ int32_t SelPointCount() { return Total(Doc().gSelPoints); }
 
 int32_t SelLineCount() {
     const DocumentContainer& d = Doc();
-    return Total(d.gSelLines, d.gSelCircles, d.gSelArcs, d.gSelFunCurves, d.gSelSurfaces, d.gSelInterLines,
-                 d.gSelLocuses);
+    return Total(d.gSelLines, d.gSelCircles, d.gSelArcs, d.gSelFunCurves, d.gSelSurfaces, d.gSelIntersectionLines,
+                 d.gSelLoci);
 }
 
 int32_t SelRegionCount() {
     const DocumentContainer& d = Doc();
-    return Total(d.gSelRegions, d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs, d.gSelFans, d.gSelRibbons,
+    return Total(d.gSelRegions, d.gSelSurfaces, d.gSelRotationSurfaces, d.gSelExtrudedSurfaces, d.gSelSectorSurfaces, d.gSelRibbonSurfaces,
                  d.gSelSpheres);
 }
 
@@ -35,9 +35,9 @@ int32_t SelCount() {
     int32_t selectedAnimations = 0;
     ForEachAnimation([&](const CAnimation& animation) { selectedAnimations += animation.Selected ? 1 : 0; });
     return selectedAnimations + Total(d.gSelPoints, d.gSelLines, d.gSelCircles, d.gSelRegions, d.gSelArcs,
-                                      d.gSelFunCurves, d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs, d.gSelInterLines,
-                                      d.gSelFans, d.gSelRibbons, d.gSelSpheres, d.gSelAniCtrls, d.gSelNotes,
-                                      d.gSelTexts, d.gSelLocuses, d.gSelButtons);
+                                      d.gSelFunCurves, d.gSelSurfaces, d.gSelRotationSurfaces, d.gSelExtrudedSurfaces, d.gSelIntersectionLines,
+                                      d.gSelSectorSurfaces, d.gSelRibbonSurfaces, d.gSelSpheres, d.gSelPlayers, d.gSelNotes,
+                                      d.gSelTexts, d.gSelLoci, d.gSelButtons);
 }
 
 int32_t ObjectCount() {
@@ -59,8 +59,8 @@ std::string FirstSelectedID() {
         return true;
     };
     if (AnyCollection(first, d.gSelPoints, d.gSelLines, d.gSelRegions, d.gSelCircles, d.gSelArcs, d.gSelTexts,
-                      d.gSelNotes, d.gSelFunCurves, d.gSelSurfaces, d.gSelSurRots, d.gSelStretchs, d.gSelLocuses,
-                      d.gSelFans, d.gSelRibbons, d.gSelInterLines, d.gSelSpheres, d.gSelButtons, d.gSelAniCtrls))
+                      d.gSelNotes, d.gSelFunCurves, d.gSelSurfaces, d.gSelRotationSurfaces, d.gSelExtrudedSurfaces, d.gSelLoci,
+                      d.gSelSectorSurfaces, d.gSelRibbonSurfaces, d.gSelIntersectionLines, d.gSelSpheres, d.gSelButtons, d.gSelPlayers))
         return id;
     ForEachAnimation([&](const CAnimation& animation) {
         if (id.empty() && animation.Selected) id = animation.ID;

@@ -43,7 +43,7 @@ void ReadSwept(FieldCursor& fields, const ReadContext& context, Collection& coll
 
 }  // namespace
 
-void ReadSurRot(FieldCursor& fields, const ReadContext& context) {
+void ReadRotationSurface(FieldCursor& fields, const ReadContext& context) {
     ReadSwept<CRotationSurfaces, CRotationSurface>(fields, context, Doc().gRotationSurfaces, [&](CRotationSurface& s) {
         s.RotCenterID = context.Reference(fields.Text());
         s.RotObjID = context.Reference(fields.Text());
@@ -51,7 +51,7 @@ void ReadSurRot(FieldCursor& fields, const ReadContext& context) {
     });
 }
 
-void ReadStretch(FieldCursor& fields, const ReadContext& context) {
+void ReadExtrudedSurface(FieldCursor& fields, const ReadContext& context) {
     ReadSwept<CExtrudedSurfaces, CExtrudedSurface>(fields, context, Doc().gExtrudedSurfaces, [&](CExtrudedSurface& s) {
         s.ObjID = context.Reference(fields.Text());
         s.DX = fields.Text();

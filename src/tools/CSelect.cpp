@@ -170,16 +170,16 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
     if (PickKind(d.gLines, d.gSelLines, false, moved, lineHit, select) || moved) return true;
     if (PickKind(d.gArcs, d.gSelArcs, false, moved, ray, select) || moved) return true;
     if (PickKind(d.gCircles, d.gSelCircles, false, moved, ray, select) || moved) return true;
-    if (PickKind(d.gLoci, d.gSelLocuses, false, moved, ray, select) || moved) return true;
-    if (PickKind(d.gIntersectionLines, d.gSelInterLines, false, moved, ray, select) || moved) return true;
+    if (PickKind(d.gLoci, d.gSelLoci, false, moved, ray, select) || moved) return true;
+    if (PickKind(d.gIntersectionLines, d.gSelIntersectionLines, false, moved, ray, select) || moved) return true;
     if (PickKind(d.gRegions, d.gSelRegions, true, moved, ray, select) || moved) return true;
     if (PickKind(d.gFunCurves, d.gSelFunCurves, false, moved, ray, select) || moved) return true;
     if (PickKind(d.gSurfaces, d.gSelSurfaces, true, moved, ray, select) || moved) return true;
-    if (PickKind(d.gSectorSurfaces, d.gSelFans, true, moved, ray, select) || moved) return true;
-    if (PickKind(d.gRibbonSurfaces, d.gSelRibbons, true, moved, ray, select) || moved) return true;
+    if (PickKind(d.gSectorSurfaces, d.gSelSectorSurfaces, true, moved, ray, select) || moved) return true;
+    if (PickKind(d.gRibbonSurfaces, d.gSelRibbonSurfaces, true, moved, ray, select) || moved) return true;
     if (PickKind(d.gSpheres, d.gSelSpheres, true, moved, ray, select) || moved) return true;
-    if (PickKind(d.gRotationSurfaces, d.gSelSurRots, true, moved, ray, select) || moved) return true;
-    if (PickKind(d.gExtrudedSurfaces, d.gSelStretchs, true, moved, ray, select) || moved) return true;
+    if (PickKind(d.gRotationSurfaces, d.gSelRotationSurfaces, true, moved, ray, select) || moved) return true;
+    if (PickKind(d.gExtrudedSurfaces, d.gSelExtrudedSurfaces, true, moved, ray, select) || moved) return true;
 
     const auto box = [&](const auto& overlay) { return InLabelBox(overlay, px, py); };
     const auto mark = [&](auto& selection, auto& overlay) { DocumentQueries::Select(selection, overlay); };

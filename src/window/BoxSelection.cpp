@@ -69,7 +69,7 @@ void Select(float x1, float y1, float x2, float y2, const Position& rayFar, cons
         return EndPicked(a.pBegin, rayFar, rayNear) || EndPicked(a.pEnd, rayFar, rayNear);
     });
     Pass(doc.gRegions, doc.gSelRegions, box, none);
-    Pass(doc.gLoci, doc.gSelLocuses, box, none);
+    Pass(doc.gLoci, doc.gSelLoci, box, none);
     Pass(doc.gFunCurves, doc.gSelFunCurves, box, none);
     Pass(doc.gSurfaces, doc.gSelSurfaces, box, none);
 }

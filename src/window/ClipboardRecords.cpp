@@ -151,8 +151,8 @@ std::string CopyText() {
             for (int32_t i = 1; i <= region.PTNum(); ++i) writer.PointOf(region.Points(i));
         });
     // Intersecting lines and loci name their surfaces, player and point, which a paste keeps.
-    for (const auto& l : doc.gSelInterLines) writer.Figure(doc.gIntersectionLines, l->ID, [](const CIntersectionLine&) {});
-    for (const auto& l : doc.gSelLocuses) writer.Figure(doc.gLoci, l->ID, [](const CLocus&) {});
+    for (const auto& l : doc.gSelIntersectionLines) writer.Figure(doc.gIntersectionLines, l->ID, [](const CIntersectionLine&) {});
+    for (const auto& l : doc.gSelLoci) writer.Figure(doc.gLoci, l->ID, [](const CLocus&) {});
     return writer.Text();
 }
 

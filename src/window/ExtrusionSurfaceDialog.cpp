@@ -33,8 +33,8 @@ void ExtrusionSurfaceDialog::SelectObject() {
     take(doc.gSelArcs);
     take(doc.gSelCircles);
     take(doc.gSelRegions);
-    take(doc.gSelFans);
-    take(doc.gSelRibbons);
+    take(doc.gSelSectorSurfaces);
+    take(doc.gSelRibbonSurfaces);
     if (taken) return;
     for (const auto& graph : doc.gSelSurfaces)
         if (graph->ID.rfind("C3", 0) == 0) {
@@ -83,7 +83,7 @@ bool ExtrusionSurfaceDialog::Ok() {
         SweptSurfaceChecks::ReportNotMade({{"Dx", &dx}, {"Dy", &dy}, {"Dz", &dz}}, object, false);
         return false;
     }
-    SweptSurfaceCommit::Commit(made, edited, editedID_, doc.gExtrudedSurfaces, doc.gSelStretchs);
+    SweptSurfaceCommit::Commit(made, edited, editedID_, doc.gExtrudedSurfaces, doc.gSelExtrudedSurfaces);
     return true;
 }
 

@@ -37,8 +37,8 @@ void LineStyleDialog::Ok() const {
                         curve.LineColor = SwatchColour;
                         curve.LineWidth = width;
                     });
-        ForSelected(doc.gSelInterLines, doc.gIntersectionLines, [&](CIntersectionLine& line) { line.ForeColor = SwatchColour; });
-        ForSelected(doc.gSelLocuses, doc.gLoci, [&](CLocus& locus) { locus.ForeColor = SwatchColour; });
+        ForSelected(doc.gSelIntersectionLines, doc.gIntersectionLines, [&](CIntersectionLine& line) { line.ForeColor = SwatchColour; });
+        ForSelected(doc.gSelLoci, doc.gLoci, [&](CLocus& locus) { locus.ForeColor = SwatchColour; });
     });
     doc.Ui().RequestRedraw();
 }

@@ -50,7 +50,7 @@ void RotationSurfaceDialog::SelectObject() {
         return;
     if (centre.rfind("LN", 0) != 0) return;
     if (TakeFirst(doc.gSelCircles, Object) || TakeFirst(doc.gSelArcs, Object) || TakeFirst(doc.gSelRegions, Object) ||
-        TakeFirst(doc.gSelFans, Object) || TakeFirst(doc.gSelRibbons, Object))
+        TakeFirst(doc.gSelSectorSurfaces, Object) || TakeFirst(doc.gSelRibbonSurfaces, Object))
         return;
     for (const auto& graph : doc.gSelSurfaces)
         if (graph->ID.rfind("C3", 0) == 0) {
@@ -96,6 +96,6 @@ bool RotationSurfaceDialog::Ok() {
         SweptSurfaceChecks::ReportNotMade({{"The angle", &angle}}, object, centre.rfind("PT", 0) == 0);
         return false;
     }
-    SweptSurfaceCommit::Commit(made, edited, editedID_, doc.gRotationSurfaces, doc.gSelSurRots);
+    SweptSurfaceCommit::Commit(made, edited, editedID_, doc.gRotationSurfaces, doc.gSelRotationSurfaces);
     return true;
 }

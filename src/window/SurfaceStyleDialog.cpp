@@ -18,10 +18,10 @@ void SurfaceStyleDialog::Ok() const {
         ForSelected(doc.gSelRegions, doc.gRegions, fill);
         ForSelected(doc.gSelSurfaces, doc.gSurfaces, [](const CSurface& copy) { return copy.GraphType == 2; },
                     opacity);
-        ForSelected(doc.gSelSurRots, doc.gRotationSurfaces, opacity);
-        ForSelected(doc.gSelStretchs, doc.gExtrudedSurfaces, opacity);
-        ForSelected(doc.gSelFans, doc.gSectorSurfaces, fill);
-        ForSelected(doc.gSelRibbons, doc.gRibbonSurfaces, fill);
+        ForSelected(doc.gSelRotationSurfaces, doc.gRotationSurfaces, opacity);
+        ForSelected(doc.gSelExtrudedSurfaces, doc.gExtrudedSurfaces, opacity);
+        ForSelected(doc.gSelSectorSurfaces, doc.gSectorSurfaces, fill);
+        ForSelected(doc.gSelRibbonSurfaces, doc.gRibbonSurfaces, fill);
         ForSelected(doc.gSelSpheres, doc.gSpheres, fill);
     });
     doc.Ui().RequestRedraw();

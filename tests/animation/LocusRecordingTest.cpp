@@ -239,7 +239,7 @@ TEST_F(LocusRecording, UndoRedoAndPasteDrawTheTraceDrawnBefore) {
     ASSERT_TRUE(DocumentIO::Undo());
     ASSERT_TRUE(DocumentIO::Redo());
     EXPECT_EQ(Doc().gLoci.Item("LO0020")->DrawingNow().segments, drawn) << "redo";
-    DocumentQueries::Select(Doc().gSelLocuses, *Doc().gLoci.Item("LO0020"));
+    DocumentQueries::Select(Doc().gSelLoci, *Doc().gLoci.Item("LO0020"));
     ASSERT_TRUE(EditCommands::Paste(EditCommands::CopyText()));
     ASSERT_EQ(Doc().gLoci.count(), 2);
     EXPECT_EQ(Doc().gLoci.Item(2)->DrawingNow().segments, drawn) << "paste";

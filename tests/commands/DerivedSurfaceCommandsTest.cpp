@@ -48,8 +48,8 @@ protected:
             if (tag == "C2") DocumentQueries::Select(d.gSelFunCurves, *d.gFunCurves.Item(id));
             if (tag == "C3" || tag == "SF") DocumentQueries::Select(d.gSelSurfaces, *d.gSurfaces.Item(id));
             if (tag == "RG") DocumentQueries::Select(d.gSelRegions, *d.gRegions.Item(id));
-            if (tag == "FA") DocumentQueries::Select(d.gSelFans, *d.gSectorSurfaces.Item(id));
-            if (tag == "RB") DocumentQueries::Select(d.gSelRibbons, *d.gRibbonSurfaces.Item(id));
+            if (tag == "FA") DocumentQueries::Select(d.gSelSectorSurfaces, *d.gSectorSurfaces.Item(id));
+            if (tag == "RB") DocumentQueries::Select(d.gSelRibbonSurfaces, *d.gRibbonSurfaces.Item(id));
         }
     }
 
@@ -224,18 +224,18 @@ TEST_F(DerivedSurfaceCommandsTest, PickedHoveredToggledAndPassedOverWhenHidden) 
     Press(5, 4.6f);
     Release();
     EXPECT_EQ(fan->DrawMode, DrawMode::Selected);
-    EXPECT_TRUE(Doc().gSelFans.Contains("FA0065"));
+    EXPECT_TRUE(Doc().gSelSectorSurfaces.Contains("FA0065"));
     Press(5, 4.6f);
     Release();
     EXPECT_EQ(fan->DrawMode, DrawMode::Own) << "a second click takes it out again";
-    EXPECT_FALSE(Doc().gSelFans.Contains("FA0065"));
+    EXPECT_FALSE(Doc().gSelSectorSurfaces.Contains("FA0065"));
 
     fan->Hide = true;
     MoveTo(5, 4.6f);
     EXPECT_EQ(fan->DrawMode, DrawMode::Own) << "hidden: not hovered";
     Press(5, 4.6f);
     Release();
-    EXPECT_FALSE(Doc().gSelFans.Contains("FA0065")) << "hidden: not picked";
+    EXPECT_FALSE(Doc().gSelSectorSurfaces.Contains("FA0065")) << "hidden: not picked";
 }
 
 TEST_F(DerivedSurfaceCommandsTest, SphereDialogSelectsMakesAndRefuses) {

@@ -130,7 +130,7 @@ TEST_F(SweptSurfaceRecordTest, DrawnSelectedComesBackSelected) {
     auto r = Rotation("SR0010", "LN0006", "LN0005", "pi");
     r->DrawMode = 2;
     ASSERT_TRUE(DocumentIO::OpenUnRe(DocumentIO::GetUndoVar()));
-    EXPECT_TRUE(Doc().gSelSurRots.Contains("SR0010"));
+    EXPECT_TRUE(Doc().gSelRotationSurfaces.Contains("SR0010"));
 }
 
 }  // namespace

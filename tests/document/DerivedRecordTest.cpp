@@ -68,7 +68,7 @@ TEST_F(DerivedRecordTest, ReadObjectsAreRebuiltFromWhatTheyName) {
 TEST_F(DerivedRecordTest, ReadDrawnSelectedJoinsTheSelection) {
     ASSERT_TRUE(OpenUnRe(points_ + "FA0007 0.3 0 @0@ @0@ @@ 2 0 0 @PT0001@ @CR0002@;;"
                                    "SP0009 0.3 0 @0@ @0@ @@ 2 5 PT0003 0 6.2832 0 3.1416 0 0 @PT0003@ @PT0004@;;"));
-    EXPECT_TRUE(Doc().gSelFans.Contains("FA0007"));
+    EXPECT_TRUE(Doc().gSelSectorSurfaces.Contains("FA0007"));
     EXPECT_TRUE(Doc().gSelSpheres.Contains("SP0009"));
 }
 

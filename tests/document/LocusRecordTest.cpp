@@ -69,8 +69,8 @@ TEST(LocusRecord, ReadersRejectABadRecordWhole) {
         {RecordReaders::ReadLocus, "LO0005 AC0002 0 @0@ @0@ @@ 1 -1 0 0 0 @PT0001@ @@"},       // negative count
         {RecordReaders::ReadLocus, "LO0005 AC0002 0 @0@ @x@ @@ 1 0 0 0 0 @PT0001@ @@"},        // no number
         {RecordReaders::ReadLocus, "LO0005 AC0002 0 @0@ @0@ @@ 1 1 1 x 3 0 0 0 @PT0001@ @@"},  // no number
-        {RecordReaders::ReadInterLine, "IL0005 0 1 0 0 @RG0001@"},
-        {RecordReaders::ReadInterLine, "IL0005 red 1 0 0 @RG0001@ @RG0002@"},
+        {RecordReaders::ReadIntersectionLine, "IL0005 0 1 0 0 @RG0001@"},
+        {RecordReaders::ReadIntersectionLine, "IL0005 red 1 0 0 @RG0001@ @RG0002@"},
     };
     for (const auto& [reader, record] : cases) {
         Doc().Reset();
@@ -88,7 +88,7 @@ TEST(LocusRecord, MergeRenumbersEveryReference) {
     merge.mode = ReadContext::Merge;
     merge.offset = 10;
     merge.own = &own;
-    Read(RecordReaders::ReadInterLine, "IL0008 255 1 0 0 @RG0003@ @SF0007@", merge);
+    Read(RecordReaders::ReadIntersectionLine, "IL0008 255 1 0 0 @RG0003@ @SF0007@", merge);
     Read(RecordReaders::ReadLocus, "LO0009 AC0002 0 @0@ @0@ @@ 1 1 1 2 3 0 0 0 @PT0001@ @AC0002@", merge);
     const auto line = Doc().gIntersectionLines.Item("IL0018");
     EXPECT_EQ(line->LKID, "RG0013");

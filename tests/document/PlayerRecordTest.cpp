@@ -150,7 +150,7 @@ TEST(PlayerRecord, StepsBelowOneReadAsOne) {
     FieldCursor fields(record);
     ReadContext merge;
     merge.pass = 0;
-    RecordReaders::ReadAniCtrl(fields, merge);
+    RecordReaders::ReadPlayer(fields, merge);
     const auto player = Doc().gPlayers.Item("AC0001");
     EXPECT_EQ(player->Steps, 1);
     EXPECT_EQ(player->anis(1)->Steps, 1);
@@ -168,7 +168,7 @@ TEST(PlayerRecord, RejectsABadRecordWhole) {
         FieldCursor fields(record);
         ReadContext merge;
         merge.pass = 0;
-        EXPECT_ANY_THROW(RecordReaders::ReadAniCtrl(fields, merge)) << record;
+        EXPECT_ANY_THROW(RecordReaders::ReadPlayer(fields, merge)) << record;
         EXPECT_EQ(Doc().gPlayers.count(), 0) << record;
     }
 }

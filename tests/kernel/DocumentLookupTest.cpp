@@ -236,7 +236,7 @@ TEST(DocumentLookupOrder, AnAnimationGivesItsPlayersPositionAndItsNumber) {
 TEST(DocumentLookupOrder, AnimationsAreNeverLookedForInTheSelection) {
     auto animation = querytest::NewAnimation("AN0002");
     querytest::Add(Doc().gPlayers, "AC0001", {animation});
-    querytest::Add(Doc().gSelAniCtrls, "AC0001", {animation});
+    querytest::Add(Doc().gSelPlayers, "AC0001", {animation});
     animation->Selected = true;
     int32_t index = kUntouched;
     EXPECT_FALSE(FindSelID("AN0002", index));
@@ -254,10 +254,10 @@ TEST(DocumentLookupOrder, EachTwinLooksOnlyAtTheSelectionOfItsKind) {
             IsSelRegion(*d.gRegions.Item(1)),       IsSelCircle(*d.gCircles.Item(1)),
             IsSelArc(*d.gArcs.Item(1)),             IsSelText(*d.gTexts.Item(1)),
             IsSelNote(*d.gNotes.Item(1)),           IsSelFunCurve(*d.gFunCurves.Item(1)),
-            IsSelSurface(*d.gSurfaces.Item(1)),     IsSelSurRot(*d.gRotationSurfaces.Item(1)),
-            IsSelStretch(*d.gExtrudedSurfaces.Item(1)),     IsSelLocus(*d.gLoci.Item(1)),
-            IsSelFan(*d.gSectorSurfaces.Item(1)),             IsSelRibbon(*d.gRibbonSurfaces.Item(1)),
-            IsSelInterLine(*d.gIntersectionLines.Item(1)), IsSelSphere(*d.gSpheres.Item(1))};
+            IsSelSurface(*d.gSurfaces.Item(1)),     IsSelRotationSurface(*d.gRotationSurfaces.Item(1)),
+            IsSelExtrudedSurface(*d.gExtrudedSurfaces.Item(1)),     IsSelLocus(*d.gLoci.Item(1)),
+            IsSelSectorSurface(*d.gSectorSurfaces.Item(1)),             IsSelRibbonSurface(*d.gRibbonSurfaces.Item(1)),
+            IsSelIntersectionLine(*d.gIntersectionLines.Item(1)), IsSelSphere(*d.gSpheres.Item(1))};
     };
     EXPECT_EQ(twins(), std::vector<bool>(16, false));
     // Every kind's set holds the ID of the next kind's object: still nothing is selected.

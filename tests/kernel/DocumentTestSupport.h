@@ -127,11 +127,11 @@ inline std::vector<Kind> KindsInLookupOrder() {
             kind("RG", d.gRegions, d.gSelRegions),       kind("CR", d.gCircles, d.gSelCircles),
             kind("AR", d.gArcs, d.gSelArcs),             kind("TT", d.gTexts, d.gSelTexts),
             kind("NT", d.gNotes, d.gSelNotes),           kind("C2", d.gFunCurves, d.gSelFunCurves),
-            kind("SF", d.gSurfaces, d.gSelSurfaces),     kind("SR", d.gRotationSurfaces, d.gSelSurRots),
-            kind("SS", d.gExtrudedSurfaces, d.gSelStretchs),     kind("LO", d.gLoci, d.gSelLocuses),
-            kind("FA", d.gSectorSurfaces, d.gSelFans),             kind("RB", d.gRibbonSurfaces, d.gSelRibbons),
-            kind("IL", d.gIntersectionLines, d.gSelInterLines), kind("SP", d.gSpheres, d.gSelSpheres),
-            kind("BT", d.gButtons, d.gSelButtons),       kind("AC", d.gPlayers, d.gSelAniCtrls)};
+            kind("SF", d.gSurfaces, d.gSelSurfaces),     kind("SR", d.gRotationSurfaces, d.gSelRotationSurfaces),
+            kind("SS", d.gExtrudedSurfaces, d.gSelExtrudedSurfaces),     kind("LO", d.gLoci, d.gSelLoci),
+            kind("FA", d.gSectorSurfaces, d.gSelSectorSurfaces),             kind("RB", d.gRibbonSurfaces, d.gSelRibbonSurfaces),
+            kind("IL", d.gIntersectionLines, d.gSelIntersectionLines), kind("SP", d.gSpheres, d.gSelSpheres),
+            kind("BT", d.gButtons, d.gSelButtons),       kind("AC", d.gPlayers, d.gSelPlayers)};
 }
 
 // Adds one object of every kind to the document, kind i carrying the serial i ("PT0001",

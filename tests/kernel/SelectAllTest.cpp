@@ -124,11 +124,11 @@ TEST(SelectAllOfType, CopiesShareTheObjectsPointsAndAnimations) {
     ASSERT_EQ(regionCopy->PTNum(), 3);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(regionCopy->Points(i), region->Points(i));
 
-    auto locusCopy = d.gSelLocuses.Item(1);
+    auto locusCopy = d.gSelLoci.Item(1);
     ASSERT_EQ(locusCopy->PTNum, 62);
     EXPECT_EQ(locusCopy->Points[62], locus->Points[62]);
 
-    auto playerCopy = d.gSelAniCtrls.Item(1);
+    auto playerCopy = d.gSelPlayers.Item(1);
     ASSERT_EQ(playerCopy->AniNum, 2);
     EXPECT_EQ(playerCopy->anis(1), player->anis(1));
     EXPECT_EQ(playerCopy->anis(2), player->anis(2));
@@ -155,25 +155,25 @@ TEST(SelectAllOfType, CopiesOfTheOtherKindsCarryTheirFields) {
         return std::tie(t->ID, t->PosX, t->PosY, t->PosZ, t->TType, t->Content, t->FontSize, t->ForeColor);
     }));
     EXPECT_TRUE(fields([&](DocumentContainer& x, bool copy) {
-        auto r = pick(x.gRotationSurfaces, x.gSelSurRots, copy);
+        auto r = pick(x.gRotationSurfaces, x.gSelRotationSurfaces, copy);
         return std::tie(r->ID, r->NameS, r->RotCenterID, r->RotObjID, r->RotAngle, r->StepU, r->StepV, r->FillStyle,
                         r->FirstColor, r->SecondColor, r->Material, r->Show, r->Smoothness);
     }));
     EXPECT_TRUE(fields([&](DocumentContainer& x, bool copy) {
-        auto r = pick(x.gExtrudedSurfaces, x.gSelStretchs, copy);
+        auto r = pick(x.gExtrudedSurfaces, x.gSelExtrudedSurfaces, copy);
         return std::tie(r->ID, r->NameS, r->ObjID, r->DX, r->DY, r->DZ, r->StepU, r->StepV, r->FillStyle,
                         r->FirstColor, r->SecondColor, r->Material, r->Show, r->Smoothness);
     }));
     EXPECT_TRUE(fields([&](DocumentContainer& x, bool copy) {
-        auto f = pick(x.gSectorSurfaces, x.gSelFans, copy);
+        auto f = pick(x.gSectorSurfaces, x.gSelSectorSurfaces, copy);
         return std::tie(f->ID, f->ForeColor, f->Alpha, f->LKID, f->LKID2);
     }));
     EXPECT_TRUE(fields([&](DocumentContainer& x, bool copy) {
-        auto r = pick(x.gRibbonSurfaces, x.gSelRibbons, copy);
+        auto r = pick(x.gRibbonSurfaces, x.gSelRibbonSurfaces, copy);
         return std::tie(r->ID, r->ForeColor, r->Alpha, r->LKID, r->LKID2);
     }));
     EXPECT_TRUE(fields([&](DocumentContainer& x, bool copy) {
-        auto l = pick(x.gIntersectionLines, x.gSelInterLines, copy);
+        auto l = pick(x.gIntersectionLines, x.gSelIntersectionLines, copy);
         return std::tie(l->ID, l->ForeColor, l->LKID, l->LKID2);
     }));
     EXPECT_EQ(d.gSelFunCurves.Item(1)->ExpressY, "x^2");

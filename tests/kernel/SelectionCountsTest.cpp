@@ -56,23 +56,23 @@ TEST(SelectionCounts, CountEachSelectionSetInItsGroups) {
          [&] {
              Add(d.gSelArcs, "AR0005");
              Add(d.gSelFunCurves, "C20008");
-             Add(d.gSelInterLines, "IL0015");
-             Add(d.gSelLocuses, "LO0012");
+             Add(d.gSelIntersectionLines, "IL0015");
+             Add(d.gSelLoci, "LO0012");
          },
          {0, 4, 0, 4, "AR0005"}},
         {"surface-like kinds",
          [&] {
-             Add(d.gSelSurRots, "SR0010");
-             Add(d.gSelStretchs, "SS0011");
-             Add(d.gSelFans, "FA0013");
-             Add(d.gSelRibbons, "RB0014");
+             Add(d.gSelRotationSurfaces, "SR0010");
+             Add(d.gSelExtrudedSurfaces, "SS0011");
+             Add(d.gSelSectorSurfaces, "FA0013");
+             Add(d.gSelRibbonSurfaces, "RB0014");
              Add(d.gSelSpheres, "SP0016");
          },
          {0, 0, 5, 5, "SR0010"}},
         {"overlay objects and players count only in all",
          [&] {
              Add(d.gSelButtons, "BT0017");
-             Add(d.gSelAniCtrls, "AC0018");
+             Add(d.gSelPlayers, "AC0018");
              Add(d.gSelNotes, "NT0007");
              Add(d.gSelTexts, "TT0006");
          },

@@ -34,28 +34,28 @@ TEST_F(SelectLocus, APressTakesTheFirstLocusNotYetSelectedIntoACopySharingItsTra
     const auto second = AddLocus("LO0002", {{2, -2}, {2, 2}, {6, 2}});
 
     Press(2, 0);  // on both
-    ASSERT_TRUE(Doc().gSelLocuses.Contains("LO0001"));
-    EXPECT_FALSE(Doc().gSelLocuses.Contains("LO0002"));
+    ASSERT_TRUE(Doc().gSelLoci.Contains("LO0001"));
+    EXPECT_FALSE(Doc().gSelLoci.Contains("LO0002"));
     EXPECT_EQ(first->DrawMode, DrawMode::Selected);
     EXPECT_TRUE(state.gMoved);
-    const auto copy = Doc().gSelLocuses.Item("LO0001");
+    const auto copy = Doc().gSelLoci.Item("LO0001");
     EXPECT_EQ(copy->PTNum, 3);
     for (size_t k = 1; k <= 3; ++k) EXPECT_EQ(copy->Points[k], first->Points[k]) << k;
     Release();
 
     Press(2, 0);
-    EXPECT_TRUE(Doc().gSelLocuses.Contains("LO0002"));
+    EXPECT_TRUE(Doc().gSelLoci.Contains("LO0002"));
     EXPECT_EQ(second->DrawMode, DrawMode::Selected);
     Release();
 
     Press(2, 0);  // both selected: kept, and the press still grabs
-    EXPECT_EQ(Doc().gSelLocuses.count(), 2);
+    EXPECT_EQ(Doc().gSelLoci.count(), 2);
     EXPECT_EQ(first->DrawMode, DrawMode::Selected);
     EXPECT_TRUE(state.gMoved);
     Release();
 
     Press(30, 30);
-    EXPECT_EQ(Doc().gSelLocuses.count(), 0);
+    EXPECT_EQ(Doc().gSelLoci.count(), 0);
 }
 
 // Over a circle's outline the circle is taken; a locus is taken before a polygon under it; a hidden
@@ -72,11 +72,11 @@ TEST_F(SelectLocus, LociComeAfterCirclesAndBeforePolygons) {
 
     Press(2, 3);  // the circle's top and the trace
     EXPECT_TRUE(Doc().gSelCircles.Contains("CR0007"));
-    EXPECT_EQ(Doc().gSelLocuses.count(), 0);
+    EXPECT_EQ(Doc().gSelLoci.count(), 0);
     Release();
 
     Press(4.5f, 3);  // the trace over the polygon
-    EXPECT_TRUE(Doc().gSelLocuses.Contains("LO0008"));
+    EXPECT_TRUE(Doc().gSelLoci.Contains("LO0008"));
     EXPECT_EQ(Doc().gSelRegions.count(), 0);
     Release();
 
@@ -85,7 +85,7 @@ TEST_F(SelectLocus, LociComeAfterCirclesAndBeforePolygons) {
         locus->Hide = hidden;
         locus->ACID = hidden ? "AC0001" : "AC0404";
         Press(4.5f, 3);
-        EXPECT_FALSE(Doc().gSelLocuses.Contains("LO0008")) << hidden;
+        EXPECT_FALSE(Doc().gSelLoci.Contains("LO0008")) << hidden;
         EXPECT_TRUE(Doc().gSelRegions.Contains("RG0004")) << hidden;
         Release();
     }

@@ -76,12 +76,12 @@ void TraceOfAPointMoved(ScenarioWindow& user) {
     user.Click(EmptyPlace(user));  // nothing selected
     user.Click(onTrace);
     const std::string id = Doc().gLoci.Item(1)->ID;
-    EXPECT_TRUE(Doc().gSelLocuses.Contains(id));
+    EXPECT_TRUE(Doc().gSelLoci.Contains(id));
     EXPECT_EQ(Doc().gLoci.Item(1)->DrawMode, DrawMode::Selected);
     EXPECT_EQ(Doc().gSelPoints.count(), 0);
     user.Menu({"Edit", "Delete"});
     EXPECT_EQ(Doc().gLoci.count(), 0);
-    EXPECT_EQ(Doc().gSelLocuses.count(), 0);
+    EXPECT_EQ(Doc().gSelLoci.count(), 0);
     EXPECT_FALSE(user.Frame().Ink(onTrace, 1)) << "the trace went with the locus";
     user.Menu({"Edit", "Undo"});
     EXPECT_TRUE(Doc().gLoci.Contains(id));

@@ -353,10 +353,10 @@ TEST_F(CanvasInputTest, TheBandSelectsALocusCrossingIt) {
     hidden->Hide = true;
     input.Press(CanvasInput::Left, 380, 350);
     input.Release(CanvasInput::Left, 420, 450);
-    EXPECT_TRUE(Doc().gSelLocuses.Contains("LO0002"));
-    EXPECT_FALSE(Doc().gSelLocuses.Contains("LO0003"));
-    EXPECT_FALSE(Doc().gSelLocuses.Contains("LO0004"));
+    EXPECT_TRUE(Doc().gSelLoci.Contains("LO0002"));
+    EXPECT_FALSE(Doc().gSelLoci.Contains("LO0003"));
+    EXPECT_FALSE(Doc().gSelLoci.Contains("LO0004"));
     EXPECT_EQ(shown->DrawMode, DrawMode::Selected);
-    ASSERT_TRUE(Doc().gSelLocuses.Contains("LO0002"));
-    EXPECT_EQ(Doc().gSelLocuses.Item("LO0002")->Points[2], shown->Points[2]);
+    ASSERT_TRUE(Doc().gSelLoci.Contains("LO0002"));
+    EXPECT_EQ(Doc().gSelLoci.Item("LO0002")->Points[2], shown->Points[2]);
 }

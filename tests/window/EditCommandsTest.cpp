@@ -228,13 +228,13 @@ TEST_F(EditCommandsTest, CutAndPasteGivesALocusAndAnIntersectingLineBack) {
     for (int32_t k = 1; k <= 3; ++k) locus->Record(k, float(k), float(2 * k), 0.5f);
     locus->PTNum = 3;
     doc.gIDNum = 4;
-    DocumentQueries::Select(doc.gSelInterLines, *doc.gIntersectionLines.Item("IL0003"));
-    DocumentQueries::Select(doc.gSelLocuses, *locus);
+    DocumentQueries::Select(doc.gSelIntersectionLines, *doc.gIntersectionLines.Item("IL0003"));
+    DocumentQueries::Select(doc.gSelLoci, *locus);
 
     const std::string text = EditCommands::CopyText();
     EditCommands::Delete();
-    EXPECT_EQ(doc.gLoci.count() + doc.gSelLocuses.count(), 0);
-    EXPECT_EQ(doc.gIntersectionLines.count() + doc.gSelInterLines.count(), 0);
+    EXPECT_EQ(doc.gLoci.count() + doc.gSelLoci.count(), 0);
+    EXPECT_EQ(doc.gIntersectionLines.count() + doc.gSelIntersectionLines.count(), 0);
     EXPECT_TRUE(doc.gPoints.Contains("PT0002"));
     ASSERT_TRUE(EditCommands::Paste(text));
 
@@ -258,7 +258,7 @@ TEST_F(EditCommandsTest, CutAndPasteGivesALocusAndAnIntersectingLineBack) {
         const Position p = pasted->Slot(k);
         EXPECT_EQ((std::array<float, 3>{p.x, p.y, p.z}), (std::array<float, 3>{float(k), float(2 * k), 0.5f})) << k;
     }
-    EXPECT_EQ(doc.gSelLocuses.count() + doc.gSelInterLines.count(), 0);
+    EXPECT_EQ(doc.gSelLoci.count() + doc.gSelIntersectionLines.count(), 0);
     EXPECT_FALSE(pasted->Selected);
     EXPECT_EQ(doc.gIDNum, 8);
 }

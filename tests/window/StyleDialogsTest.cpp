@@ -123,8 +123,8 @@ TEST_F(StyleDialogsTest, LineStyleWritesEachKindItsOwnFields) {
     auto surface = Selected(d.gSurfaces, d.gSelSurfaces, "SF0006");
     surface->GraphType = 2;
     d.gSelSurfaces.Item("SF0006")->GraphType = 2;
-    auto interLine = Selected(d.gIntersectionLines, d.gSelInterLines, "IL0007");
-    auto locus = Selected(d.gLoci, d.gSelLocuses, "LO0008");
+    auto interLine = Selected(d.gIntersectionLines, d.gSelIntersectionLines, "IL0007");
+    auto locus = Selected(d.gLoci, d.gSelLoci, "LO0008");
     LineStyleDialog{0xABCDEF, 2, 4}.Ok();
     EXPECT_EQ(line->ForeColor, 0xABCDEF);
     EXPECT_EQ(line->GELineStyle, 3);
@@ -147,8 +147,8 @@ TEST_F(StyleDialogsTest, RegionStyleWritesColourAndOpacityByKind) {
     auto region = Selected(d.gRegions, d.gSelRegions, "RG0001");
     auto surface = Selected(d.gSurfaces, d.gSelSurfaces, "SF0002");
     d.gSelSurfaces.Item("SF0002")->GraphType = 2;
-    auto surRot = Selected(d.gRotationSurfaces, d.gSelSurRots, "SR0003");
-    auto fan = Selected(d.gSectorSurfaces, d.gSelFans, "FA0004");
+    auto surRot = Selected(d.gRotationSurfaces, d.gSelRotationSurfaces, "SR0003");
+    auto fan = Selected(d.gSectorSurfaces, d.gSelSectorSurfaces, "FA0004");
     auto sphere = Selected(d.gSpheres, d.gSelSpheres, "SP0005");
     SurfaceStyleDialog{0x00FF00, 10}.Ok();
     EXPECT_EQ(region->ForeColor, 0x00FF00);

@@ -152,7 +152,7 @@ TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
 TEST_F(SweptSurfaceDialogsTest, AnEditChangesTheSurfaceAndItsCopyOnlyWhenItSamples) {
     auto s = Doc().gExtrudedSurfaces.Add("SS0007", "my name", "LN0004", "0", "0", "1", 30, 30, 5, 255, 0, 3, 3, 3, "SS0007");
     ASSERT_TRUE(s->GetPoints());
-    DocumentQueries::Select(Doc().gSelStretchs, *s);
+    DocumentQueries::Select(Doc().gSelExtrudedSurfaces, *s);
     Doc().gIDNum = 7;
     DocumentIO::ResetUndo();
     const size_t base = Snapshots();
@@ -174,7 +174,7 @@ TEST_F(SweptSurfaceDialogsTest, AnEditChangesTheSurfaceAndItsCopyOnlyWhenItSampl
     EXPECT_EQ(s->DZ, "2");
     EXPECT_EQ(s->NameS, "my name");
     EXPECT_EQ(s->Grid().Vertex(0, 1).z, 2);
-    const auto copy = Doc().gSelStretchs.Item("SS0007");
+    const auto copy = Doc().gSelExtrudedSurfaces.Item("SS0007");
     EXPECT_EQ(copy->DZ, "2");
     EXPECT_EQ(copy->Grid().Vertex(0, 1).z, 2);
     EXPECT_EQ(Snapshots(), base + 1);
