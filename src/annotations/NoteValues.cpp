@@ -264,16 +264,16 @@ std::string Evaluate(CNote& note, const Table& table) {
     if (compiled.expression != note.Para1 || compiled.namesVersion != table.namesVersion || !compiled.valid) {
         const bool again = compiled.expression == note.Para1 && compiled.namesVersion == table.namesVersion;
         if (again) return kInvalidExpression;  // the syntax was refused already; tell nothing new
-        // Other names (a note added or gone) compile the same text again; its syntax message was told
-        // when the text was new.
-        const bool newText = compiled.expression != note.Para1;
+        // Other names (a note added or gone) compile the same text again; a text that failed before
+        // had its syntax message told then. One that compiled before and fails now is told.
+        const bool toldBefore = compiled.expression == note.Para1 && !compiled.valid;
         Expression expression;
         std::string postfix;
         compiled.expression = note.Para1;
         compiled.namesVersion = table.namesVersion;
         {
             std::optional<NoteSyntaxMessagesOff> quiet;
-            if (!newText) quiet.emplace();
+            if (toldBefore) quiet.emplace();
             compiled.valid = expression.InfixToPostfix(note.Para1, table.vars, postfix) == 0;
         }
         compiled.prepared = compiled.valid ? expression.Prepare(postfix, table.vars) : PreparedExpression();
