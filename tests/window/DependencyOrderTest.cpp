@@ -3,6 +3,7 @@
 // point of a crossing stands on, an undo mid-run; and a document whose records make a cycle.
 #include "animation/PlayerTestSupport.h"
 #include "commands/CommandTestSupport.h"
+#include "commands/FigureConstructions.h"
 #include "commands/IntersectionCommand.h"
 #include "commands/PointConstructions.h"
 #include "document/DocumentHistory.h"
@@ -18,6 +19,7 @@
 #include "window/FunctionCurveDialog.h"
 #include "window/ParameterDialog.h"
 #include "window/PointPropertiesDialog.h"
+#include "window/VisibilityCommands.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -38,13 +40,13 @@ namespace OrderTest {
 class Sketch {
 public:
     std::string Point(float x, float y) {
-        CCreatePoint tool{settings_};
+        CCreatePoint tool{settings};
         ToolTest::Press(tool, x, y);
         return Doc().gPoints.Item(Doc().gPoints.count())->ID;
     }
     // The segment from (x1, y1) to (x2, y2), with the IDs of its ends.
     std::string Segment(float x1, float y1, float x2, float y2) {
-        CCreateLine tool{settings_};
+        CCreateLine tool{settings};
         ToolTest::Press(tool, x1, y1);
         ToolTest::Move(tool, x2, y2);
         ToolTest::Press(tool, x2, y2);
@@ -52,7 +54,7 @@ public:
     }
     // The circle about (cx, cy) through (x, y).
     std::string Circle(float cx, float cy, float x, float y) {
-        CCreateCircle tool{settings_};
+        CCreateCircle tool{settings};
         ToolTest::Press(tool, cx, cy);
         ToolTest::Move(tool, x, y);
         ToolTest::Press(tool, x, y);
@@ -61,8 +63,7 @@ public:
         return circle->ID;
     }
 
-private:
-    ToolSettings settings_;
+    ToolSettings settings;
 };
 
 std::shared_ptr<Position> PointOf(const std::string& id) { return Doc().gPoints.Item(id); }
@@ -182,6 +183,51 @@ TEST_F(DependencyOrder, AMiddlePointOfACrossingFollowsEveryMoveOfADrag) {
         SelectTest::ExpectAt(*middle, (x + 6) / 2, (x + 6) / 2, 0, 1e-4f);
     }
     Release();
+}
+
+// How far the point stands from the ray from a through b.
+float OffRay(const std::string& point, const std::string& a, const std::string& b) {
+    const Position &p = *PointOf(point), &s = *PointOf(a), &e = *PointOf(b);
+    const double dx = e.x - s.x, dy = e.y - s.y, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::max(((p.x - s.x) * dx + (p.y - s.y) * dy) / length2, 0.0) : 0.0;
+    return float(std::hypot(p.x - (s.x + t * dx), p.y - (s.y + t * dy)));
+}
+
+// D is moved by a player; the arc about D from E to F carries P, the circle about P through Q carries
+// Z, and J lies on the ray from Z through W. Two ticks in, a command records a snapshot; after a
+// second one, Undo reads the first back, at step 0 as every reading is: everything on its host.
+TEST_F(DependencyOrder, AnUndoToASnapshotTakenMidRunPutsEveryLyingPointOnItsHost) {
+    const std::string d = sketch_.Point(0, 0), e = sketch_.Point(4, 0), f = sketch_.Point(0, 4);
+    CommandTest::SelectPoints({e.c_str(), d.c_str(), f.c_str()});
+    FigureConstructions::CircularArc();
+    CommandTest::SelectNothing();
+    const std::string p = sketch_.Point(4 * std::cos(0.5f), 4 * std::sin(0.5f));
+    ASSERT_EQ(PointOf(p)->ptype, PointKind::OnObject);
+    const std::string q = sketch_.Point(5, 5);
+    sketch_.Circle(PointOf(p)->x, PointOf(p)->y, 5, 5);
+    const float r = std::hypot(5 - PointOf(p)->x, 5 - PointOf(p)->y);
+    const std::string z = sketch_.Point(PointOf(p)->x - r, PointOf(p)->y);
+    ASSERT_EQ(PointOf(z)->ptype, PointKind::OnObject);
+    sketch_.settings.gLT = LineShape::Ray;
+    const std::string ray = sketch_.Segment(PointOf(z)->x, PointOf(z)->y, PointOf(z)->x, -4);
+    const std::string w = Doc().gLines.Item(ray)->pEnd->ID;
+    const std::string j = sketch_.Point(PointOf(z)->x, -6);
+    ASSERT_EQ(PointOf(j)->ptype, PointKind::OnObject);
+    const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::NormalRepeat, 6);
+    PlayerTest::AddTranslation(*player, Doc().TakeNextID("AN"), {d}, 3, -1);
+    DocumentIO::PushUndo();
+    Reopen();
+    const auto running = Doc().gPlayers.Item(player->ID);
+    running->Step1();
+    running->Step1();
+    VisibilityCommands::ToggleAllLabels();
+    VisibilityCommands::ToggleAllLabels();
+
+    ASSERT_TRUE(DocumentIO::Undo());
+
+    EXPECT_LT(OffCircle(p, d, e), 1e-4f) << "P on the arc";
+    EXPECT_LT(OffCircle(z, p, q), 1e-4f) << "Z on the circle";
+    EXPECT_LT(OffRay(j, z, w), 1e-4f) << "J on the ray";
 }
 
 // A curve made in its dialog over -4..4.
