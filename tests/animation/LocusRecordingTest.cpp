@@ -11,6 +11,7 @@
 #include "document/DocumentWriter.h"
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
+#include "tools/ToolTestSupport.h"
 #include "window/ClipboardRecords.h"
 #include "window/DeleteCommands.h"
 #include "window/VisibilityCommands.h"
@@ -221,7 +222,7 @@ TEST_F(LocusRecording, TheColourFollowsTheDrawMode) {
 // A run from the start records slot 0, which no record holds: the trace comes back whole from an
 // undo, a redo and a paste.
 TEST_F(LocusRecording, UndoRedoAndPasteDrawTheTraceDrawnBefore) {
-    AddPoint("PT0001", 1, 2);
+    ToolTest::AddPoint("PT0001", 1, 2);
     const auto player = AddPlayer("AC0010", RunMode::Normal, 4);
     Translate(*player, "PT0001", 4);
     AddLocus("LO0020", "AC0010", "PT0001");
@@ -248,7 +249,7 @@ TEST_F(LocusRecording, UndoRedoAndPasteDrawTheTraceDrawnBefore) {
 // Slot 0 is where the traced point stands at step 0: once the point is deleted there is none, as
 // the text read back has none.
 TEST_F(LocusRecording, ALocusWhosePointIsDeletedKeepsNoSlotZero) {
-    AddPoint("PT0001", 1, 2);
+    ToolTest::AddPoint("PT0001", 1, 2);
     const auto player = AddPlayer("AC0010", RunMode::Normal, 4);
     Translate(*player, "PT0001", 4);
     const auto locus = AddLocus("LO0020", "AC0010", "PT0001");
