@@ -256,13 +256,19 @@ void DerivationOrder::Rederive(const std::vector<const void*>& objects, bool sho
     MakeCurrent();
     std::vector<int32_t> seeds;
     seeds.reserve(objects.size());
-    for (const void* object : objects) {
-        const int32_t i = IndexOf(object);
-        if (i < 0) continue;
-        seeds.push_back(i);
-        // A changed construction places its points again too.
-        if (i > 0 && nodes_[static_cast<size_t>(i) - 1].object == object) seeds.push_back(i - 1);
-    }
+    for (const void* object : objects) AddSeed(IndexOf(object), seeds);
+    RederiveFrom(seeds, showReturned);
+}
+
+// A changed construction places its points again too.
+void DerivationOrder::AddSeed(int32_t i, std::vector<int32_t>& seeds) const {
+    if (i < 0) return;
+    seeds.push_back(i);
+    if (i > 0 && nodes_[static_cast<size_t>(i) - 1].object == nodes_[static_cast<size_t>(i)].object)
+        seeds.push_back(i - 1);
+}
+
+void DerivationOrder::RederiveFrom(const std::vector<int32_t>& seeds, bool showReturned) {
     if (seeds.empty()) return;
     ++run_;
     std::vector<int32_t> nodes;
@@ -289,6 +295,8 @@ void DerivationOrder::RederiveAll(bool showReturned) {
     PlaceInOrder(nodes, showReturned);
 }
 
+// A curve or graph changed or added by itself was sampled by what changed or made it; what is built
+// on it follows.
 void DerivationOrder::RederiveChanged(const ChangedObjects& changed) {
     MakeCurrent();
     std::vector<const void*> objects = std::move(added_);
@@ -304,5 +312,19 @@ void DerivationOrder::RederiveChanged(const ChangedObjects& changed) {
         DependencyReferences::Of(node.kind, node.object, own, construction);
         if (DependencyReferences::Digest(own, construction) != node.references) stale_ = true;
     }
-    Rederive(objects, false);
+    MakeCurrent();
+    std::vector<int32_t> seeds;
+    seeds.reserve(objects.size());
+    for (const void* object : objects) {
+        const int32_t i = IndexOf(object);
+        if (i < 0) continue;
+        const OrderedKind kind = nodes_[static_cast<size_t>(i)].kind;
+        if (kind != OrderedKind::FunCurve && kind != OrderedKind::Surface) {
+            AddSeed(i, seeds);
+            continue;
+        }
+        const auto n = static_cast<size_t>(i);
+        for (int32_t c = childStart_[n]; c < childStart_[n + 1]; ++c) seeds.push_back(children_[static_cast<size_t>(c)]);
+    }
+    RederiveFrom(seeds, false);
 }

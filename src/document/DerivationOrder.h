@@ -80,7 +80,8 @@ public:
     void RederiveIDs(const std::vector<std::string>& ids, bool showReturned);
     // Every object, in order: after a reading, an undo or a change that may touch any object.
     void RederiveAll(bool showReturned);
-    // The push's re-derivation: the objects marked in changed, and those added since the last one.
+    // The push's re-derivation: the objects marked in changed, and those added since the last one;
+    // of a curve or graph among them, only what is built on it (what changed it sampled it).
     void RederiveChanged(const ChangedObjects& changed);
 
     // The IDs of the objects whose parents were set aside to break a cycle at the last making of
@@ -104,6 +105,8 @@ private:
     void Sort(const std::vector<int32_t>& parentEdges, const std::vector<int32_t>& childEdges);
     void Collect(const std::vector<int32_t>& seeds, std::vector<int32_t>& out);
     void PlaceInOrder(std::vector<int32_t>& nodes, bool showReturned);
+    void AddSeed(int32_t node, std::vector<int32_t>& seeds) const;
+    void RederiveFrom(const std::vector<int32_t>& seeds, bool showReturned);
     int32_t IndexOf(const void* object) const;
 
     std::array<Place, static_cast<size_t>(OrderedKind::Count)> places_{};
