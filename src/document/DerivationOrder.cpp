@@ -99,6 +99,8 @@ int32_t DerivationOrder::IndexOf(const void* object) const {
 
 void DerivationOrder::Make() {
     std::unordered_map<const void*, int32_t> before = std::move(byAddress_);
+    const std::vector<Node> nodesBefore = std::move(nodes_);
+    const std::vector<int32_t> childStartBefore = std::move(childStart_), childrenBefore = std::move(children_);
     nodes_.clear();
     byAddress_.clear();
     byID_.clear();
@@ -146,6 +148,15 @@ void DerivationOrder::Make() {
         parents.push_back(found->second);
         children.push_back(node);
     }
+    // What was built on a removed object is derived again at the next push.
+    if (!before.empty())
+        for (size_t i = 0; i < nodesBefore.size(); ++i) {
+            if (byAddress_.count(nodesBefore[i].object)) continue;
+            for (int32_t c = childStartBefore[i]; c < childStartBefore[i + 1]; ++c) {
+                const void* child = nodesBefore[static_cast<size_t>(childrenBefore[static_cast<size_t>(c)])].object;
+                if (byAddress_.count(child)) added_.push_back(child);
+            }
+        }
     Sort(parents, children);
     seen_.assign(nodes_.size(), 0);
     placed_.assign(nodes_.size(), 0);

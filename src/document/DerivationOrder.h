@@ -118,7 +118,7 @@ private:
     std::vector<int32_t> order_;                  // the nodes in order
     std::unordered_map<const void*, int32_t> byAddress_;
     std::unordered_map<std::string_view, int32_t> byID_;
-    std::vector<const void*> added_;  // objects new at the last makings, until a push takes them
+    std::vector<const void*> added_;  // new at the last makings or built on a removed one, until a push takes them
     std::vector<uint32_t> seen_, placed_;
     uint32_t run_ = 0;
     std::vector<std::string> cycleBreaks_;
