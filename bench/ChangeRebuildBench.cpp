@@ -1,11 +1,12 @@
-// The whole rebuild every undo push runs, on the drag benchmark's document (a free point A with n
-// dependants), beside the drag's own move of A, which re-derives only what is built on A
-// ("drag_move_ms"): the cost a command pays for not naming what it changed.
+// The re-derivation of every object (as after a reading or an undo), on the drag benchmark's
+// document (a free point A with n dependants), beside the drag's own move of A, which re-derives only
+// what is built on A ("drag_move_ms").
 // Run: build/release/bench/nelvora_bench --benchmark_filter=ChangeRebuild
 #include "DependantsDocument.h"
 #include "DragCursor.h"
 #include "tools/CSelect.h"
-#include "tools/ChangeRebuild.h"
+#include "document/DerivationOrder.h"
+#include "document/DocumentContainer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,7 @@ double DragMoveMilliseconds() {
 void ChangeRebuildWhole(benchmark::State& state) {
     DependantsDocument::Make(int(state.range(0)));
     const double dragMove = DragMoveMilliseconds();
-    for (auto _ : state) ChangeRebuild::Run();
+    for (auto _ : state) DerivationOrder::OfDocument().RederiveAll(false);
     state.counters["drag_move_ms"] = dragMove;
     state.SetLabel(std::to_string(state.range(0)) + " dependants");
 }

@@ -1,36 +1,42 @@
-// The sweep after an animation step, through the passes the drag's rebuild runs.
+// The sweep after an animation step, through the document's one re-derivation.
 #include "animation/AnimationSweep.h"
 
 #include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "animation/LocusStart.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
-#include "graphs/CurveAnalyses.h"
-#include "tools/ChangeRebuild.h"
-#include "tools/DependentRebuild.h"
 
-#include <algorithm>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 void AnimationSweep::Run(const CAnimation& animation) {
-    std::unordered_set<std::string> moved(animation.Para2.begin(), animation.Para2.end());
-    if (!animation.Para1.empty()) moved.insert(animation.Para1);
-    for (const CAnimation::CollectedPoint& p : animation.Points) moved.insert(p.ID);
-    ChangeRebuild::UntilSettled([&] {
-        DependentRebuild::Constructions();
-        DependentRebuild::LyingPointsOf([&](const std::string& id) { return moved.contains(id); });
-    });
+    std::vector<std::string> moved(animation.Para2.begin(), animation.Para2.end());
+    if (!animation.Para1.empty()) moved.push_back(animation.Para1);
+    for (const CAnimation::CollectedPoint& p : animation.Points) moved.push_back(p.ID);
+    DerivationOrder::OfDocument().RederiveIDs(moved, true);
 }
 
 void AnimationSweep::AfterSteps() {
     LocusStart::FromStepZero(0, true);
-    CurveAnalyses::SampleAll();
-    for (const auto& surface : Doc().gSurfaces) surface->GetPoints();
-    // Points on curves follow the curves sampled again, and everything built on them with them.
-    for (const auto& curve : Doc().gFunCurves)
-        if (!curve->StruP.empty()) return ChangeRebuild::Run();
-    ChangeRebuild::DerivedSurfaces();
+    DocumentContainer& d = Doc();
+    std::vector<const void*> sampled;
+    sampled.reserve(size_t(d.gFunCurves.count() + d.gSurfaces.count()));
+    for (const auto& curve : d.gFunCurves) sampled.push_back(curve.get());
+    for (const auto& surface : d.gSurfaces) sampled.push_back(surface.get());
+    // The surfaces and lines built on other objects are made again whatever moved, as parameters
+    // their expressions read may have.
+    const auto all = [&](const auto& collection) {
+        for (const auto& object : collection) sampled.push_back(object.get());
+    };
+    all(d.gSectorSurfaces);
+    all(d.gRibbonSurfaces);
+    all(d.gSpheres);
+    all(d.gRotationSurfaces);
+    all(d.gExtrudedSurfaces);
+    all(d.gIntersectionLines);
+    DerivationOrder::OfDocument().Rederive(sampled, true);
+    d.gFunCurves.analysed.unchecked = true;
 }
 
 void AnimationSweep::CollectAtStepZero() {

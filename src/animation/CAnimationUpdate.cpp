@@ -3,13 +3,13 @@
 #include "animation/CAnimation.h"
 
 #include "animation/AnimationSweep.h"
+#include "animation/PointOnHost.h"
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "figures/CircleKind.h"
 #include "figures/PointKind.h"
 #include "figures/Position.h"
-#include "tools/PointDrag.h"
 
 #include <unordered_set>
 
@@ -142,7 +142,7 @@ void CAnimation::Update(int16_t runDirect) {
         doc.changed.Mark(point);
         if (!(inWindow || Step <= 0)) continue;
         // A point on an object goes back onto its host, which records its new place there.
-        if (point->ptype == PointKind::OnObject && PointDrag::MovePointOnHost(*point)) continue;
+        if (point->ptype == PointKind::OnObject && PointOnHost::Move(*point)) continue;
         point->UpdateLinked2(old.x, old.y, old.z, next.x - old.x, next.y - old.y, next.z - old.z);
     }
     if (Points.empty()) return;

@@ -51,6 +51,7 @@ StepZeroWriting::~StepZeroWriting() {
     for (auto& kept : circles_) *kept.object = kept.value;
     for (auto& kept : arcs_) *kept.object = kept.value;
     for (auto& kept : regions_) *kept.object = kept.value;
+    for (auto& kept : intersectionLines_) *kept.object = kept.value;
     for (auto& kept : positions_) *kept.object = kept.value;
     for (auto& kept : loci_) {
         kept.object->PTNum = kept.ptNum;
@@ -108,6 +109,7 @@ void StepZeroWriting::KeepEverything() {
         for (int32_t k = 1; k <= region->PTNum(); ++k) KeepPosition(region->Points(k));
         for (int32_t k = 1; k <= region->StruPNum; ++k) KeepPosition(region->StruP(k));
     }
+    for (const auto& line : doc.gIntersectionLines) intersectionLines_.push_back({line, *line});
     for (const auto& locus : doc.gLoci) {
         const bool held = !locus->Points.empty() && locus->Points[0];
         loci_.push_back({locus, locus->PTNum, held ? std::make_shared<Position>(*locus->Points[0]) : nullptr});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "animation/CLocus.h"
+#include "derived/CIntersectionLine.h"
 #include "figures/CArc.h"
 #include "figures/CCircle.h"
 #include "figures/CLine.h"
@@ -14,8 +15,9 @@
 
 // While one is alive, every translation, rotation and scaling stands at step 0 with what is built on
 // its points recomputed, a point on a path where it started (then placed for step 0) and coloured
-// objects in their start colour; when it goes, every point, line, circle, arc and polygon is put back exactly
-// as it was, and every animation at its step. Nothing is done when no animation stands off step 0.
+// objects in their start colour; when it goes, every point, line, circle, arc, polygon and
+// intersecting line is put back exactly as it was, and every animation at its step. Nothing is done
+// when no animation stands off step 0.
 // Write records inside its lifetime; never push, draw or tick there. A parameter needs none of
 // this: its record writes its minimum and the caption showing it by itself.
 class StepZeroWriting {
@@ -56,6 +58,7 @@ private:
     std::vector<Kept<CCircle>> circles_;
     std::vector<Kept<CArc>> arcs_;
     std::vector<Kept<CRegion>> regions_;
+    std::vector<Kept<CIntersectionLine>> intersectionLines_;  // re-cut by the steps to 0
     std::vector<KeptLocus> loci_;
     std::vector<int16_t> steps_;  // every animation's step, in the order of the players
 };

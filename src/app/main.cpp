@@ -1,11 +1,13 @@
 // Entry point of the program: the main window, started with the document named on the command line.
 #include "app/MainWindow.h"
+#include "tools/ObjectPlacing.h"
 
 #include <QApplication>
 #include <QStringList>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    ObjectPlacing::Register();
     MainWindow window;
     window.show();
     window.Start(application.arguments().mid(1).join(QLatin1Char(' ')).toStdString(),

@@ -2,11 +2,11 @@
 #include "document/DialogFields.h"
 
 #include "common/ShownNumber.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentLookup.h"
 #include "document/DocumentWriter.h"
-#include "tools/ChangeRebuild.h"
 
 namespace DialogFields {
 
@@ -77,8 +77,8 @@ bool ReadWidth(const std::string& text, int16_t& value) {
 void AsOneChange(const std::function<void()>& change) {
     const std::string before = DocumentIO::GetUndoVar();
     change();
-    // A text written at step 0 may hide a change of what a player moves: the rebuild runs anyway.
-    if (DocumentIO::GetUndoVar() == before) return ChangeRebuild::Run();
+    // A text written at step 0 may hide a change of what a player moves: everything is derived again.
+    if (DocumentIO::GetUndoVar() == before) return DerivationOrder::OfDocument().RederiveAll(false);
     Doc().changed.MarkAll();
     DocumentIO::PushUndo();
 }

@@ -3,6 +3,7 @@
 
 #include "common/SilentUserInterface.h"
 #include "common/VbError.h"
+#include "document/DerivationOrder.h"
 #include "scene/SceneView.h"
 
 #include <limits>
@@ -21,6 +22,7 @@ void DocumentContainer::Reset() {
     std::unique_ptr<SceneView> view = std::move(sceneView);
     *view = SceneView();
     *this = DocumentContainer();
+    DerivationOrder::OfDocument().MarkStale();
     sceneView = std::move(view);
     SetUi(installed);
 }

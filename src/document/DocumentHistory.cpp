@@ -3,10 +3,10 @@
 
 #include "animation/AnimationSweep.h"
 #include "animation/LocusStart.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
-#include "tools/ChangeRebuild.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,7 +61,7 @@ void CheckAgainstWholeText(const SnapshotText& snapshot) {
 
 void PushUndo() {
     // What is built on the changed objects is derived again before it is written.
-    ChangeRebuild::Run();
+    DerivationOrder::OfDocument().RederiveChanged(Doc().changed);
     AnimationSweep::CollectAtStepZero();
     LocusStart::FromStepZero();
     SnapshotText snapshot = GetUndoSnapshot();

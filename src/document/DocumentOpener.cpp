@@ -3,6 +3,7 @@
 
 #include "animation/LocusStart.h"
 #include "common/VbError.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
@@ -16,7 +17,6 @@
 #include "document/SceneModes.h"
 #include "document/SelectAll.h"
 #include "figures/DrawMode.h"
-#include "graphs/CurveAnalyses.h"
 #include "scene/SceneView.h"
 
 #include <algorithm>
@@ -165,19 +165,21 @@ void SelectRead(const Counts& before) {
     }
 }
 
-// Graphs are sampled once every record is read, so that they see the values of notes and players.
-void SampleGraphs(long after) {
-    DocumentContainer& doc = Doc();
-    for (long i = after + 1; i <= doc.gSurfaces.count(); ++i) doc.gSurfaces.Item(i)->GetPoints();
-}
-
-// Swept surfaces are built once every record is read: their parents (sectors, ribbons) may follow them.
-void BuildSwept(const Counts& before) {
-    DocumentContainer& doc = Doc();
-    for (long i = before.surRots + 1; i <= doc.gRotationSurfaces.count(); ++i) doc.gRotationSurfaces.Item(i)->GetPoints();
-    for (long i = before.stretchs + 1; i <= doc.gExtrudedSurfaces.count(); ++i) doc.gExtrudedSurfaces.Item(i)->GetPoints();
-    // Intersecting lines are read empty and cut once every surface they cross is built.
-    for (long i = before.interLines + 1; i <= doc.gIntersectionLines.count(); ++i) doc.gIntersectionLines.Item(i)->InitLines();
+// Everything read is derived again from what it is built on, parents first, once every record is
+// read: curves and graphs see the values of notes and players, swept surfaces the sectors and ribbons
+// that may follow them, intersecting lines every surface they cross. A cycle in the records is broken,
+// and told when asked.
+void DeriveRead(bool tellCycles) {
+    DerivationOrder& order = DerivationOrder::OfDocument();
+    order.MarkStale();
+    order.RederiveAll(false);
+    // What was read may hold markers of curves it did not bring.
+    Doc().gFunCurves.analysed.unchecked = true;
+    if (!tellCycles) return;
+    for (const std::string& id : order.CycleBreaks())
+        Ui().MsgBox("Objects of this document are built on one another in a cycle through " + id +
+                        ". The cycle is broken there.",
+                    UserInterface::Exclamation, "Note");
 }
 
 // Clears the document and reads the text into it; false when a record could not be read. Only a
@@ -204,10 +206,7 @@ bool ReadReplacing(std::string_view text, Source source) {
         if (!counted) doc.gIDNum = maxSerial;
         complete = false;
     }
-    // Curves read before the values they use existed are sampled again.
-    CurveAnalyses::SampleAll();
-    SampleGraphs(0);
-    BuildSwept(Counts{});
+    DeriveRead(source == Source::File);
     LocusStart::FromStepZero();
     SelectRead(Counts{});
     DocumentQueries::ClearHover();  // no pointer is over what was just read
@@ -266,10 +265,8 @@ bool ReadMerged(std::string_view text) {
         if (!counted) raiseCounter();
         complete = false;
     }
-    CurveAnalyses::SampleAll();
     RelabelMerged(before.points, std::move(labels));
-    SampleGraphs(before.surfaces);
-    BuildSwept(before);
+    DeriveRead(true);
     LocusStart::FromStepZero(before.loci);
     SelectRead(before);
     DocumentQueries::ClearHover();

@@ -5,12 +5,12 @@
 #include "animation/PlayerWidget.h"
 #include "annotations/ButtonClick.h"
 #include "annotations/OverlayBox.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "document/SelectAll.h"
 #include "figures/DrawMode.h"
 #include "scene/SceneView.h"
-#include "tools/DependentRebuild.h"
 #include "tools/PointDrag.h"
 #include "tools/ToolSupport.h"
 
@@ -272,7 +272,7 @@ void CSelect::Drag(float x, float y, const Position& pPos1, const Position& pPos
     state_.gDragDoneX = dragX;
     state_.gDragDoneY = dragY;
     state_.gDragDoneZ = 0;
-    DependentRebuild::Run();
+    DerivationOrder::OfDocument().RederiveIDs(drag.Moved(), true);
     if (!ToolSupport::IsFlat())
         if (const auto p = DocumentQueries::ElementWithID(Doc().gPoints, state_.gCoordPointID))
             Doc().sceneView->gCoordPoint->CopyCoordinatesFrom(*p);

@@ -1,6 +1,7 @@
 // Gathering and moving the points of a drag.
 #include "tools/PointDrag.h"
 
+#include "animation/PointOnHost.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "figures/ArcKind.h"
@@ -158,7 +159,7 @@ void PointDrag::MoveOnHost(Position& p, float oldX, float oldY, float oldZ) {
         p.UpdateLinked1(p.x, p.y, p.z, 0);
         return;
     }
-    if (!MovePointOnHost(p)) p.SetCoordinates(oldX, oldY, oldZ);
+    if (!PointOnHost::Move(p)) p.SetCoordinates(oldX, oldY, oldZ);
 }
 
 // The cursor moving up raises the point by 0.05 a move, moving down lowers it; then it is put back

@@ -22,11 +22,8 @@ public:
 
     // Moves the listed points (in 3D only the one the press grabbed); each point moves at most once.
     void MoveAll(const std::vector<std::string>& ids);
-
-    // Puts the document point p, which lies on the object its first parent names, back onto that
-    // object from where it is now, and rewrites the object's parameter for it. False, changing
-    // nothing, when the host is missing or cannot take the point.
-    static bool MovePointOnHost(Position& p);
+    // The IDs of the points this drag step moved.
+    std::vector<std::string> Moved() const { return {moved_.begin(), moved_.end()}; }
 
     // The foot of p on the unbounded line through the document points id1 and id2; null when
     // either is missing.

@@ -1,5 +1,6 @@
 // Entry point of tests that draw: a GUI application for the GL context, and a reset before each test.
 #include "document/DocumentContainer.h"
+#include "tools/ObjectPlacing.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    ObjectPlacing::Register();
     // Listing the tests needs no display.
     if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     QGuiApplication application(argc, argv);

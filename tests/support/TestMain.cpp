@@ -1,5 +1,6 @@
 // Test entry point: every test starts from the start-up state of the document container.
 #include "document/DocumentContainer.h"
+#include "tools/ObjectPlacing.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ class ResetContainer : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    ObjectPlacing::Register();
     testing::UnitTest::GetInstance()->listeners().Append(new ResetContainer);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 // Entry point of tests that show widgets: a widget application on the display, and a reset before
 // each test.
 #include "document/DocumentContainer.h"
+#include "tools/ObjectPlacing.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0:allocat
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    ObjectPlacing::Register();
     if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     QApplication application(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ResetContainer);

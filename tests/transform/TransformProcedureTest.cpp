@@ -1,6 +1,7 @@
 // The transformation dialogs' OK over points, lines, circles, arcs and polygons: coordinates as
 // stored, new IDs in order, image labels, link records and records, in place and as images.
 #include "document/DialogFields.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentHistory.h"
@@ -10,7 +11,6 @@
 #include "figures/CircleKind.h"
 #include "figures/DrawMode.h"
 #include "support/RecordingUserInterface.h"
-#include "tools/DependentRebuild.h"
 #include "tools/ToolTestSupport.h"
 #include "transform/MirrorDialog.h"
 #include "transform/RotateDialog.h"
@@ -229,7 +229,7 @@ TEST_F(TransformTest, SharedEndpointGetsOneImageTiedToBothImages) {
     const auto b = PointWithID("PT0002");
     b->SetCoordinates(4, 2, 0);
     b->UpdateLinked(1, 0, 0, 0);
-    DependentRebuild::Run();
+    DerivationOrder::OfDocument().RederiveAll(true);
     ExpectAt(*imageB, -4, -2, 0);
     ExpectAt(*firstImage->pEnd, -4, -2, 0);
     ExpectAt(*secondImage->pBegin, -4, -2, 0);
@@ -275,7 +275,7 @@ TEST_P(CircleLinkTest, ImageOfThreePointCircleTiesItsThreePoints) {
     const auto p = PointWithID("PT0001");
     p->SetCoordinates(1, 0, 0);
     p->UpdateLinked(-1, -1, 0, 0);
-    DependentRebuild::Run();
+    DerivationOrder::OfDocument().RederiveAll(true);
     EXPECT_NEAR(image->R(), 1, 1e-5f);
     ExpectAt(*image->PCircleR, PointWithID("PT0008")->x, PointWithID("PT0008")->y, 0);
 }
@@ -339,12 +339,12 @@ TEST_F(TransformTest, CircleTurnedAboutALineKeepsItsAxisAndFollows) {
     const auto p = PointWithID("PT0005");
     p->SetCoordinates(2, 2, 0);
     p->UpdateLinked(1, 0, 0, 0);
-    DependentRebuild::Run();
+    DerivationOrder::OfDocument().RederiveAll(true);
     expectShape(2, 2);
     const auto m = PointWithID("PT0004");
     m->SetCoordinates(0, 3, 0);
     m->UpdateLinked(0, 1, 0, 0);
-    DependentRebuild::Run();
+    DerivationOrder::OfDocument().RederiveAll(true);
     expectShape(3, std::sqrt(5.0f));
 }
 
@@ -406,7 +406,7 @@ TEST_F(TransformTest, InscribedCircleTurnedAboutALineKeepsItsCentresWhenReadAgai
     const auto b = PointWithID("PT0005");
     b->SetCoordinates(6, 2, 0);
     b->UpdateLinked(2, 0, 0, 0);
-    DependentRebuild::Run();
+    DerivationOrder::OfDocument().RederiveAll(true);
     const float r2 = (10 - std::sqrt(52.0f)) / 2;
     expectShape(r2, 1, 2 + r2, r2);
 }
@@ -436,7 +436,7 @@ TEST_F(TransformTest, ImageOfACircleInSpaceTiesItsThreePoints) {
     const auto m = PointWithID("PT0003");
     m->SetCoordinates(2, 1, 0);
     m->UpdateLinked(1, 0, 0, 0);
-    DependentRebuild::Run();
+    DerivationOrder::OfDocument().RederiveAll(true);
     ExpectAt(*image->PCircleR3(), 2, 4, 0);
     ExpectAt(*image->PCircleR2, 0, 3, 1);
 }
@@ -554,7 +554,7 @@ TEST_F(TransformTest, OneSnapshotPerOkUndoneAndRedone) {
     const auto a = PointWithID("PT0001");
     a->SetCoordinates(0, 2, 0);
     a->UpdateLinked(-1, 0, 0, 0);
-    DependentRebuild::Run();
+    DerivationOrder::OfDocument().RederiveAll(true);
     ExpectAt(*PointWithID("PT0007"), 0, 5, 0);
     ExpectAt(*Doc().gLines.Item("LN0006")->pBegin, 0, 5, 0);
 }
@@ -572,7 +572,7 @@ TEST_F(TransformTest, SavedImagesOpenAgainAndFollow) {
     const auto c = PointWithID("PT0003");
     c->SetCoordinates(3, 6, 0);
     c->UpdateLinked(0, 1, 0, 0);
-    DependentRebuild::Run();
+    DerivationOrder::OfDocument().RederiveAll(true);
     const auto image = PointWithID(c->Child(1));
     ExpectAt(*image, 3, -2, 0);
     ExpectAt(*Doc().gLines.Item("LN0006")->pEnd, 3, -2, 0);

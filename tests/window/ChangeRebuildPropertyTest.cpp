@@ -17,7 +17,8 @@
 #include "graphs/CurveTestSupport.h"
 #include "scene/VertexPieces.h"
 #include "support/RecordingUserInterface.h"
-#include "tools/ChangeRebuild.h"
+#include "document/DerivationOrder.h"
+#include "document/DocumentContainer.h"
 #include "transform/MirrorDialog.h"
 #include "transform/RotateDialog.h"
 #include "transform/ScaleDialog.h"
@@ -86,7 +87,7 @@ protected:
     void SetUp() override {
         EditingSequence::SetUp();
         AddBuiltOnOthers();
-        ChangeRebuild::Run();
+        DerivationOrder::OfDocument().RederiveAll(false);
         DocumentIO::ResetUndo();
     }
 
@@ -192,7 +193,7 @@ std::string ReadBackDifference() {
     const ScenePlaces open = PlacesDrawn();
     if (!DocumentIO::OpenUnRe(DocumentIO::GetUndoVar())) return "the text does not read back";
     Doc().snapshotWriter.ForgetObjects();
-    ChangeRebuild::Run();
+    DerivationOrder::OfDocument().RederiveAll(false);
     return FirstDifference(open, PlacesDrawn());
 }
 
@@ -327,7 +328,7 @@ TEST_P(TickAndTransformProperty, TheSceneIsItsWholeRebuildMidRunAndItsTextReadBa
     for (int step = 0; step < 120; ++step) {
         Perform(Choose(actions), done);
         const ScenePlaces asItStands = PlacesDrawn();
-        ChangeRebuild::Run();
+        DerivationOrder::OfDocument().RederiveAll(false);
         ASSERT_EQ(FirstDifference(asItStands, PlacesDrawn()), "") << "against the whole rebuild after " << done;
         if (Chance(0.6)) continue;
         done += "(players at step 0) ";

@@ -12,7 +12,8 @@
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "graphs/CurveTestSupport.h"
-#include "tools/ChangeRebuild.h"
+#include "document/DerivationOrder.h"
+#include "document/DocumentContainer.h"
 #include "transform/TranslateDialog.h"
 #include "window/DeleteCommands.h"
 #include "window/FunctionCurveDialog.h"
@@ -161,7 +162,7 @@ TEST_F(ChangeRebuild, AConstructionOnACrossingFollowsIt) {
     const auto middle = SelectTest::AddConstructed("PT0009", PointKind::Middle, "PT0008", "PT0005");
     middle->Para1 = 2;
     middle->Pos = 1;
-    ::ChangeRebuild::Run();
+    DerivationOrder::OfDocument().RederiveAll(false);
     DocumentIO::ResetUndo();
     ExpectNear(At(*middle), {4, 2, 0}, "middle before");
 
@@ -283,7 +284,7 @@ TEST_F(ChangeRebuild, ACircleAboutALyingPointFollowsItBackOntoItsLine) {
     SelectTest::ExpectAt(*circle->PCenter(), centre->x, centre->y, centre->z, 1e-4f);
     SelectTest::ExpectAt(*circle->PCircleR, 2, 3, 0, 1e-4f);
     const float radius = circle->R();
-    ::ChangeRebuild::Run();
+    DerivationOrder::OfDocument().RederiveAll(false);
     EXPECT_NEAR(circle->R(), radius, 1e-4f) << "a second rebuild moves nothing";
 }
 

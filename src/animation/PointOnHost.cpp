@@ -1,5 +1,5 @@
-// A point on an object dragged along its host: the foot on the host and the host's parameter for it.
-#include "tools/PointDrag.h"
+// A point on an object put back onto its host: the foot on the host and the host's parameter for it.
+#include "animation/PointOnHost.h"
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
@@ -112,7 +112,7 @@ bool OnCurve(const CFunCurve& curve, Position& p) {
 }  // namespace
 
 // The host records the point's parameter, so it is marked changed.
-bool PointDrag::MovePointOnHost(Position& p) {
+bool PointOnHost::Move(Position& p) {
     DocumentContainer& d = Doc();
     const std::string host = p.Parent(1);
     const std::string tag = host.substr(0, 2);

@@ -1,6 +1,6 @@
 // Constructed points re-derived from their parents: triangle centres, transformation images, middle
 // and equidistant points, division points.
-#include "tools/DependentRebuild.h"
+#include "tools/ObjectPlacing.h"
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
@@ -100,13 +100,7 @@ std::optional<Position> Division(const Position& p) {
 
 }  // namespace
 
-void DependentRebuild::ConstructedPoints() {
-    const auto& points = Doc().gPoints;
-    const long n = points.count();
-    for (long i = 1; i <= n; ++i) ConstructedPoint(*points.Item(i));
-}
-
-void DependentRebuild::ConstructedPoint(Position& p) {
+void ObjectPlacing::ConstructedPoint(Position& p) {
     std::optional<Position> place;
     if (PointKind::IsTriangleCentre(p.ptype))
         place = TriangleCentre(p);
@@ -116,5 +110,5 @@ void DependentRebuild::ConstructedPoint(Position& p) {
         place = Equidistant(p);
     else if (p.ptype == PointKind::Division)
         place = Division(p);
-    if (place) Carry(p, place->x, place->y, place->z);
+    if (place) SetPlace(p, place->x, place->y, place->z);
 }

@@ -1,6 +1,6 @@
 // Transformed copies of lines, circles, arcs and polygons re-made from their sources, and arcs on
 // circles.
-#include "tools/DependentRebuild.h"
+#include "tools/ObjectPlacing.h"
 
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
@@ -30,34 +30,33 @@ std::shared_ptr<Figure> ImageOf(const Figure& source, const Figure& copy) {
     }
 }
 
-void CarryTo(const std::shared_ptr<Position>& document, const Position& place) {
-    if (document) DependentRebuild::Carry(*document, place.x, place.y, place.z);
+void PlaceDocumentPoint(const std::shared_ptr<Position>& document, const Position& place) {
+    if (document) ObjectPlacing::SetPlace(*document, place.x, place.y, place.z);
 }
 
 }  // namespace
 
 // The image line's points follow the image, in the line and in the document.
-void DependentRebuild::ImageLine(CLine& line) {
+void ObjectPlacing::ImageLine(CLine& line) {
     const auto parent = ElementWithID(Doc().gLines, line.LKID);
     if (!parent || !line.pBegin || !line.pEnd) return;
     const auto image = ImageOf(*parent, line);
     if (!image) return;
     Doc().changed.Mark(&line);
-    CarryTo(DocumentPointOf(line.pBegin), *image->pBegin);
-    CarryTo(DocumentPointOf(line.pEnd), *image->pEnd);
+    PlaceDocumentPoint(DocumentPointOf(line.pBegin), *image->pBegin);
+    PlaceDocumentPoint(DocumentPointOf(line.pEnd), *image->pEnd);
     line.pBegin->CopyCoordinatesFrom(*image->pBegin);
     line.pEnd->CopyCoordinatesFrom(*image->pEnd);
 }
 
-void DependentRebuild::TransformedCircles() {
-    for (const auto& circle : Doc().gCircles) {
-        if (circle->CType == CircleKind::Image) TransformedCircle(*circle);
-        if (RotatedCircleImage::Is(*circle)) RotatedCircle(*circle);
-    }
+void ObjectPlacing::PlaceCircleConstruction(void* object, const RederiveRun&) {
+    CCircle& circle = *static_cast<CCircle*>(object);
+    if (circle.CType == CircleKind::Image) TransformedCircle(circle);
+    if (RotatedCircleImage::Is(circle)) RotatedCircle(circle);
 }
 
 // The copy's centre and point follow the image, in the copy and in the document alike, or not at all.
-void DependentRebuild::TransformedCircle(CCircle& copy) {
+void ObjectPlacing::TransformedCircle(CCircle& copy) {
     const auto source = ElementWithID(Doc().gCircles, copy.LKID);
     const auto centre = copy.StoredPCenter();
     if (!source || !centre || !copy.PCircleR) return;
@@ -67,8 +66,8 @@ void DependentRebuild::TransformedCircle(CCircle& copy) {
     const auto documentCentre = DocumentPointOf(centre), documentPoint = DocumentPointOf(copy.PCircleR);
     if (!imageCentre || !image->PCircleR || !documentCentre || !documentPoint) return;
     Doc().changed.Mark(&copy);
-    CarryTo(documentCentre, *imageCentre);
-    CarryTo(documentPoint, *image->PCircleR);
+    PlaceDocumentPoint(documentCentre, *imageCentre);
+    PlaceDocumentPoint(documentPoint, *image->PCircleR);
     centre->CopyCoordinatesFrom(*imageCentre);
     copy.PCircleR->CopyCoordinatesFrom(*image->PCircleR);
 }
@@ -77,22 +76,20 @@ void DependentRebuild::TransformedCircle(CCircle& copy) {
 // both centres and its radius are made again from the source. A document written before the axis
 // start stood for no point keeps a hidden point for it, carried along. A circle in space turned so
 // follows its three points by their link records alone.
-void DependentRebuild::RotatedCircle(CCircle& copy) {
+void ObjectPlacing::RotatedCircle(CCircle& copy) {
     if (!RotatedCircleImage::Follow(copy)) return;
-    CarryTo(DocumentPointOf(copy.PCircleR), *copy.PCircleR);
+    PlaceDocumentPoint(DocumentPointOf(copy.PCircleR), *copy.PCircleR);
 }
 
-void DependentRebuild::Arcs() {
-    for (const auto& arc : Doc().gArcs) {
-        if (arc->AType == ArcKind::OnCircle) ArcOnCircle(*arc);
-        if (arc->AType == ArcKind::Image) TransformedArc(*arc);
-    }
+void ObjectPlacing::PlaceArcConstruction(void* object, const RederiveRun&) {
+    CArc& arc = *static_cast<CArc*>(object);
+    if (arc.AType == ArcKind::Image) TransformedArc(arc);
 }
 
 // An arc on a circle takes its ends from its two points and its centre from the circle. Read back
 // from a text it holds the document's points themselves, so its centre may be a document point
 // other than the circle's (a pasted copy): what it copies into them is marked too.
-void DependentRebuild::ArcOnCircle(CArc& arc) {
+void ObjectPlacing::ArcOnCircle(CArc& arc) {
     DocumentContainer& d = Doc();
     const auto begin = ElementWithID(d.gPoints, arc.LKID), end = ElementWithID(d.gPoints, arc.LKID2);
     const auto circle = ElementWithID(d.gCircles, arc.LKID3);
@@ -107,7 +104,7 @@ void DependentRebuild::ArcOnCircle(CArc& arc) {
         if (const auto centre = circle->PCenter()) copy(arc.StoredCenter(), *centre);
 }
 
-void DependentRebuild::TransformedArc(CArc& copy) {
+void ObjectPlacing::TransformedArc(CArc& copy) {
     const auto source = ElementWithID(Doc().gArcs, copy.LKID);
     if (!source || !copy.pBegin || !copy.pEnd || !copy.StoredCenter()) return;
     const auto image = ImageOf(*source, copy);
@@ -116,21 +113,21 @@ void DependentRebuild::TransformedArc(CArc& copy) {
     const auto imageCentre = image->PCenter();
     if (!imageCentre) return;
     Doc().changed.Mark(&copy);
-    CarryTo(DocumentPointOf(copy.pBegin), *image->pBegin);
-    CarryTo(DocumentPointOf(copy.StoredCenter()), *imageCentre);
-    CarryTo(DocumentPointOf(copy.pEnd), *image->pEnd);
+    PlaceDocumentPoint(DocumentPointOf(copy.pBegin), *image->pBegin);
+    PlaceDocumentPoint(DocumentPointOf(copy.StoredCenter()), *imageCentre);
+    PlaceDocumentPoint(DocumentPointOf(copy.pEnd), *image->pEnd);
     copy.pBegin->CopyCoordinatesFrom(*image->pBegin);
     copy.StoredCenter()->CopyCoordinatesFrom(*imageCentre);
     copy.pEnd->CopyCoordinatesFrom(*image->pEnd);
 }
 
-void DependentRebuild::TransformedRegions() {
-    for (const auto& region : Doc().gRegions)
-        if (region->RType == 2) TransformedRegion(*region);
+void ObjectPlacing::PlaceRegionConstruction(void* object, const RederiveRun&) {
+    CRegion& region = *static_cast<CRegion*>(object);
+    if (region.RType == 2) TransformedRegion(region);
 }
 
 // Each vertex with a document point follows the image; a vertex without one stays.
-void DependentRebuild::TransformedRegion(CRegion& copy) {
+void ObjectPlacing::TransformedRegion(CRegion& copy) {
     const auto source = ElementWithID(Doc().gRegions, copy.LKID);
     if (!source) return;
     const auto image = ImageOf(*source, copy);
@@ -141,7 +138,7 @@ void DependentRebuild::TransformedRegion(CRegion& copy) {
         const auto& own = copy.Points(j);
         const auto document = DocumentPointOf(own);
         if (!document || !image->Points(j)) continue;
-        CarryTo(document, *image->Points(j));
+        PlaceDocumentPoint(document, *image->Points(j));
         own->CopyCoordinatesFrom(*image->Points(j));
     }
 }

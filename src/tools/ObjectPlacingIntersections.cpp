@@ -1,7 +1,7 @@
 // Intersection points and tangent points recomputed from their two parents. A point chooses its
 // solution by Pos; it is hidden while its solution does not exist and shown again when it returns,
 // and a point without a new solution stays where it is with everything built on it.
-#include "tools/DependentRebuild.h"
+#include "tools/ObjectPlacing.h"
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
@@ -156,17 +156,8 @@ std::optional<Position> ArcWith(Position& p, const CArc& arc, const std::string&
 
 }  // namespace
 
-void DependentRebuild::IntersectionPoints(bool showReturned) {
-    const auto& points = Doc().gPoints;
-    const long n = points.count();
-    for (long i = 1; i <= n; ++i) {
-        const auto p = points.Item(i);
-        if (p->ptype == PointKind::Intersection) IntersectionPoint(*p, showReturned);
-    }
-}
-
 // The point may be hidden or shown again, so it is marked changed.
-void DependentRebuild::IntersectionPoint(Position& p, bool showReturned) {
+void ObjectPlacing::IntersectionPoint(Position& p, bool showReturned) {
     DocumentContainer& d = Doc();
     d.changed.Mark(&p);
     const bool hidden = p.Hide;
@@ -183,22 +174,18 @@ void DependentRebuild::IntersectionPoint(Position& p, bool showReturned) {
         if (arc) place = ArcWith(p, *arc, p.LKID2);
     }
     if (!showReturned && hidden) p.Hide = true;
-    if (place) Carry(p, place->x, place->y, place->z);
+    if (place) SetPlace(p, place->x, place->y, place->z);
 }
 
-void DependentRebuild::TangentPoints() {
+void ObjectPlacing::TangentPoint(Position& p) {
     const DocumentContainer& d = Doc();
-    const long n = d.gPoints.count();
-    for (long i = 1; i <= n; ++i) {
-        const auto p = d.gPoints.Item(i);
-        if (p->ptype != PointKind::Tangent || (p->Pos != 1 && p->Pos != 2)) continue;
-        const auto external = ElementWithID(d.gPoints, p->LKID);
-        const auto circle = ElementWithID(d.gCircles, p->LKID2);
-        const auto centre = circle ? circle->PCenter() : nullptr;
-        if (!external || !centre) continue;
-        Position first, second;
-        if (Geometry::TangentPoints(*centre, circle->R(), *external, first, second) == 0) continue;
-        const Position& place = p->Pos == 1 ? first : second;
-        Carry(*p, place.x, place.y, 0);
-    }
+    if (p.Pos != 1 && p.Pos != 2) return;
+    const auto external = ElementWithID(d.gPoints, p.LKID);
+    const auto circle = ElementWithID(d.gCircles, p.LKID2);
+    const auto centre = circle ? circle->PCenter() : nullptr;
+    if (!external || !centre) return;
+    Position first, second;
+    if (Geometry::TangentPoints(*centre, circle->R(), *external, first, second) == 0) return;
+    const Position& place = p.Pos == 1 ? first : second;
+    SetPlace(p, place.x, place.y, 0);
 }

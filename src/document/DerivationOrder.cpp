@@ -1,0 +1,341 @@
+// Making the dependency order from the document's records, and re-deriving along it.
+#include "document/DerivationOrder.h"
+
+#include "document/ChangedObjects.h"
+#include "document/DependencyReferences.h"
+#include "document/DocumentContainer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace {
+
+using DependencyReferences::References;
+
+// Calls visit(collection, kind) for every collection the order holds, in order.
+template <class Visit>
+void ForEachCollection(Visit&& each) {
+    DocumentContainer& d = Doc();
+    each(d.gNotes, OrderedKind::Note);
+    each(d.gPoints, OrderedKind::Point);
+    each(d.gLines, OrderedKind::Line);
+    each(d.gCircles, OrderedKind::Circle);
+    each(d.gArcs, OrderedKind::Arc);
+    each(d.gRegions, OrderedKind::Region);
+    each(d.gFunCurves, OrderedKind::FunCurve);
+    each(d.gSurfaces, OrderedKind::Surface);
+    each(d.gSectorSurfaces, OrderedKind::Sector);
+    each(d.gRibbonSurfaces, OrderedKind::Ribbon);
+    each(d.gSpheres, OrderedKind::Sphere);
+    each(d.gRotationSurfaces, OrderedKind::RotationSurface);
+    each(d.gExtrudedSurfaces, OrderedKind::ExtrudedSurface);
+    each(d.gIntersectionLines, OrderedKind::IntersectionLine);
+}
+
+// Calls visit(kind, object, ID) for every object the order holds, kind by kind.
+template <class Visit>
+void ForEachOrdered(Visit&& visit) {
+    ForEachCollection([&](const auto& collection, OrderedKind kind) {
+        for (const auto& object : collection) visit(kind, static_cast<void*>(object.get()), object->ID);
+    });
+}
+
+bool IsConstruction(OrderedKind kind) {
+    return kind == OrderedKind::LineConstruction || kind == OrderedKind::CircleConstruction ||
+           kind == OrderedKind::ArcConstruction || kind == OrderedKind::RegionConstruction;
+}
+
+bool IsFigure(OrderedKind kind) {
+    return kind == OrderedKind::Line || kind == OrderedKind::Circle || kind == OrderedKind::Arc ||
+           kind == OrderedKind::Region;
+}
+
+std::string Lowered(std::string_view word) {
+    std::string lowered(word);
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+}
+
+// A reference by ID still to be resolved: from the named object to node, or from node to it.
+struct Reference {
+    std::string_view id;
+    int32_t node;
+    bool named_is_parent;
+};
+
+}  // namespace
+
+bool RederiveRun::Placed(const void* object) const {
+    const int32_t i = order_.IndexOf(object);
+    return i >= 0 && order_.placed_[static_cast<size_t>(i)] == order_.run_;
+}
+
+DerivationOrder& DerivationOrder::OfDocument() {
+    static DerivationOrder order;
+    return order;
+}
+
+// The count and the addresses of the elements of every collection, mixed: a pass over the
+// collections' own arrays, which touches no object.
+uint64_t DerivationOrder::Fingerprint() {
+    uint64_t fingerprint = 0;
+    ForEachCollection([&](const auto& collection, OrderedKind) {
+        uint64_t sum = static_cast<uint64_t>(collection.count());
+        for (const auto& object : collection) sum += reinterpret_cast<uintptr_t>(object.get()) * 0x9E3779B97F4A7C15ull;
+        fingerprint = (fingerprint ^ sum) * 0x100000001b3ull;
+    });
+    return fingerprint;
+}
+
+void DerivationOrder::MakeCurrent() {
+    if (stale_ || Fingerprint() != fingerprint_) Make();
+}
+
+int32_t DerivationOrder::IndexOf(const void* object) const {
+    const auto found = byAddress_.find(object);
+    return found == byAddress_.end() ? -1 : found->second;
+}
+
+void DerivationOrder::Make() {
+    std::unordered_map<const void*, int32_t> before = std::move(byAddress_);
+    const std::vector<Node> nodesBefore = std::move(nodes_);
+    const std::vector<int32_t> childStartBefore = std::move(childStart_), childrenBefore = std::move(children_);
+    nodes_.clear();
+    byAddress_.clear();
+    byID_.clear();
+    std::unordered_map<std::string, int32_t> notes;
+    std::vector<Reference> references;
+    std::vector<std::pair<std::string_view, int32_t>> words;
+    std::vector<int32_t> parents, children;  // one edge per entry
+    References own, construction;
+    ForEachOrdered([&](OrderedKind kind, void* object, const std::string& id) {
+        DependencyReferences::Of(kind, object, own, construction);
+        const uint64_t digest = DependencyReferences::Digest(own, construction);
+        int32_t made = -1;
+        if (IsFigure(kind) && !construction.Empty()) {
+            made = static_cast<int32_t>(nodes_.size());
+            nodes_.push_back({object, DependencyReferences::ConstructionOf(kind), id, digest});
+            for (const std::string_view p : construction.parents) references.push_back({p, made, true});
+            for (const std::string_view c : construction.children) references.push_back({c, made, false});
+        }
+        const auto node = static_cast<int32_t>(nodes_.size());
+        nodes_.push_back({object, kind, id, digest});
+        byAddress_.emplace(object, node);
+        if (!id.empty()) byID_.emplace(id, node);
+        if (!before.count(object)) added_.push_back(object);
+        if (made >= 0) {
+            parents.push_back(made);
+            children.push_back(node);
+        }
+        if (kind == OrderedKind::Note) {
+            const auto& note = *static_cast<const CNote*>(object);
+            if (!note.VarName.empty()) notes.emplace(Lowered(note.VarName), node);
+        }
+        for (const std::string_view p : own.parents) references.push_back({p, node, true});
+        for (const std::string_view c : own.children) references.push_back({c, node, false});
+        for (const std::string_view w : own.names) words.emplace_back(w, node);
+    });
+    for (const Reference& r : references) {
+        const auto found = byID_.find(r.id);
+        if (found == byID_.end() || found->second == r.node) continue;
+        parents.push_back(r.named_is_parent ? found->second : r.node);
+        children.push_back(r.named_is_parent ? r.node : found->second);
+    }
+    for (const auto& [word, node] : words) {
+        const auto found = notes.find(Lowered(word));
+        if (found == notes.end()) continue;
+        parents.push_back(found->second);
+        children.push_back(node);
+    }
+    // What was built on a removed object is derived again at the next push.
+    if (!before.empty())
+        for (size_t i = 0; i < nodesBefore.size(); ++i) {
+            if (byAddress_.count(nodesBefore[i].object)) continue;
+            for (int32_t c = childStartBefore[i]; c < childStartBefore[i + 1]; ++c) {
+                const void* child = nodesBefore[static_cast<size_t>(childrenBefore[static_cast<size_t>(c)])].object;
+                if (byAddress_.count(child)) added_.push_back(child);
+            }
+        }
+    Sort(parents, children);
+    seen_.assign(nodes_.size(), 0);
+    placed_.assign(nodes_.size(), 0);
+    run_ = 0;
+    fingerprint_ = Fingerprint();
+    stale_ = false;
+}
+
+// Parents before children (Kahn's order, ties by collection order). A cycle is broken at one of its
+// nodes, whose parents are then set aside.
+void DerivationOrder::Sort(const std::vector<int32_t>& parentEdges, const std::vector<int32_t>& childEdges) {
+    const size_t n = nodes_.size();
+    std::vector<int32_t> remaining(n, 0), parentStart(n + 1, 0), parentsOf(parentEdges.size());
+    childStart_.assign(n + 1, 0);
+    children_.assign(childEdges.size(), 0);
+    for (size_t e = 0; e < parentEdges.size(); ++e) {
+        ++childStart_[static_cast<size_t>(parentEdges[e]) + 1];
+        ++parentStart[static_cast<size_t>(childEdges[e]) + 1];
+        ++remaining[static_cast<size_t>(childEdges[e])];
+    }
+    for (size_t i = 0; i < n; ++i) {
+        childStart_[i + 1] += childStart_[i];
+        parentStart[i + 1] += parentStart[i];
+    }
+    std::vector<int32_t> childFill(childStart_.begin(), childStart_.end() - 1);
+    std::vector<int32_t> parentFill(parentStart.begin(), parentStart.end() - 1);
+    for (size_t e = 0; e < parentEdges.size(); ++e) {
+        children_[static_cast<size_t>(childFill[static_cast<size_t>(parentEdges[e])]++)] = childEdges[e];
+        parentsOf[static_cast<size_t>(parentFill[static_cast<size_t>(childEdges[e])]++)] = parentEdges[e];
+    }
+    order_.clear();
+    order_.reserve(n);
+    position_.assign(n, -1);
+    const auto Append = [&](int32_t i) {
+        position_[static_cast<size_t>(i)] = static_cast<int32_t>(order_.size());
+        order_.push_back(i);
+    };
+    for (size_t i = 0; i < n; ++i)
+        if (remaining[i] == 0) Append(static_cast<int32_t>(i));
+    cycleBreaks_.clear();
+    size_t next = 0, firstLeft = 0;
+    std::vector<uint32_t> walked(n, 0);
+    uint32_t walk = 0;
+    while (order_.size() < n) {
+        for (; next < order_.size(); ++next) {
+            const auto i = static_cast<size_t>(order_[next]);
+            for (int32_t c = childStart_[i]; c < childStart_[i + 1]; ++c) {
+                const auto child = static_cast<size_t>(children_[static_cast<size_t>(c)]);
+                if (position_[child] < 0 && --remaining[child] == 0) Append(static_cast<int32_t>(child));
+            }
+        }
+        if (order_.size() == n) break;
+        while (position_[firstLeft] >= 0) ++firstLeft;
+        // Up the parents not yet placed until a node comes again: that node lies on a cycle.
+        ++walk;
+        auto at = firstLeft;
+        while (walked[at] != walk) {
+            walked[at] = walk;
+            for (int32_t p = parentStart[at]; p < parentStart[at + 1]; ++p) {
+                const auto parent = static_cast<size_t>(parentsOf[static_cast<size_t>(p)]);
+                if (position_[parent] < 0) {
+                    at = parent;
+                    break;
+                }
+            }
+        }
+        cycleBreaks_.emplace_back(nodes_[at].id);
+        Append(static_cast<int32_t>(at));
+    }
+}
+
+void DerivationOrder::Collect(const std::vector<int32_t>& seeds, std::vector<int32_t>& out) {
+    out.clear();
+    for (const int32_t s : seeds)
+        if (seen_[static_cast<size_t>(s)] != run_) {
+            seen_[static_cast<size_t>(s)] = run_;
+            out.push_back(s);
+        }
+    for (size_t k = 0; k < out.size(); ++k) {
+        const auto i = static_cast<size_t>(out[k]);
+        for (int32_t c = childStart_[i]; c < childStart_[i + 1]; ++c) {
+            const auto child = static_cast<size_t>(children_[static_cast<size_t>(c)]);
+            if (seen_[child] == run_) continue;
+            seen_[child] = run_;
+            out.push_back(static_cast<int32_t>(child));
+        }
+    }
+}
+
+void DerivationOrder::PlaceInOrder(std::vector<int32_t>& nodes, bool showReturned) {
+    if (nodes.size() * 8 > order_.size()) {
+        nodes.clear();
+        for (const int32_t i : order_)
+            if (seen_[static_cast<size_t>(i)] == run_) nodes.push_back(i);
+    } else {
+        std::sort(nodes.begin(), nodes.end(),
+                  [&](int32_t a, int32_t b) { return position_[static_cast<size_t>(a)] < position_[static_cast<size_t>(b)]; });
+    }
+    const RederiveRun run(*this, showReturned);
+    for (const int32_t i : nodes) {
+        const Node& node = nodes_[static_cast<size_t>(i)];
+        if (const Place place = places_[static_cast<size_t>(node.kind)]) place(node.object, run);
+        placed_[static_cast<size_t>(i)] = run_;
+    }
+}
+
+void DerivationOrder::Rederive(const std::vector<const void*>& objects, bool showReturned) {
+    MakeCurrent();
+    std::vector<int32_t> seeds;
+    seeds.reserve(objects.size());
+    for (const void* object : objects) AddSeed(IndexOf(object), seeds);
+    RederiveFrom(seeds, showReturned);
+}
+
+// A changed construction places its points again too.
+void DerivationOrder::AddSeed(int32_t i, std::vector<int32_t>& seeds) const {
+    if (i < 0) return;
+    seeds.push_back(i);
+    if (i > 0 && nodes_[static_cast<size_t>(i) - 1].object == nodes_[static_cast<size_t>(i)].object)
+        seeds.push_back(i - 1);
+}
+
+void DerivationOrder::RederiveFrom(const std::vector<int32_t>& seeds, bool showReturned) {
+    if (seeds.empty()) return;
+    ++run_;
+    std::vector<int32_t> nodes;
+    Collect(seeds, nodes);
+    PlaceInOrder(nodes, showReturned);
+}
+
+void DerivationOrder::RederiveIDs(const std::vector<std::string>& ids, bool showReturned) {
+    MakeCurrent();
+    std::vector<const void*> objects;
+    objects.reserve(ids.size());
+    for (const std::string& id : ids)
+        if (const auto found = byID_.find(id); found != byID_.end())
+            objects.push_back(nodes_[static_cast<size_t>(found->second)].object);
+    Rederive(objects, showReturned);
+}
+
+void DerivationOrder::RederiveAll(bool showReturned) {
+    MakeCurrent();
+    added_.clear();
+    ++run_;
+    std::vector<int32_t> nodes(order_);
+    for (const int32_t i : nodes) seen_[static_cast<size_t>(i)] = run_;
+    PlaceInOrder(nodes, showReturned);
+}
+
+// A curve or graph changed or added by itself was sampled by what changed or made it; what is built
+// on it follows.
+void DerivationOrder::RederiveChanged(const ChangedObjects& changed) {
+    MakeCurrent();
+    std::vector<const void*> objects = std::move(added_);
+    added_.clear();
+    if (changed.Empty() && objects.empty()) return;
+    References own, construction;
+    for (const Node& node : nodes_) {
+        if (IsConstruction(node.kind)) continue;
+        if (!changed.Contains(node.object)) continue;
+        objects.push_back(node.object);
+        // A record that names other parents than when the order was made: the order is made again.
+        if (stale_) continue;
+        DependencyReferences::Of(node.kind, node.object, own, construction);
+        if (DependencyReferences::Digest(own, construction) != node.references) stale_ = true;
+    }
+    MakeCurrent();
+    std::vector<int32_t> seeds;
+    seeds.reserve(objects.size());
+    for (const void* object : objects) {
+        const int32_t i = IndexOf(object);
+        if (i < 0) continue;
+        const OrderedKind kind = nodes_[static_cast<size_t>(i)].kind;
+        if (kind != OrderedKind::FunCurve && kind != OrderedKind::Surface) {
+            AddSeed(i, seeds);
+            continue;
+        }
+        const auto n = static_cast<size_t>(i);
+        for (int32_t c = childStart_[n]; c < childStart_[n + 1]; ++c) seeds.push_back(children_[static_cast<size_t>(c)]);
+    }
+    RederiveFrom(seeds, false);
+}

@@ -1,0 +1,125 @@
+// The document's objects in dependency order, parents before children, from the references their
+// records hold, and the one re-derivation of what a change touched: each object built on a changed
+// one is placed again from its parents, once, in that order.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class ChangedObjects;
+
+// What a node of the order is. A construction is the part of a constructed line, circle, arc or
+// polygon that places the figure's own document points from what it is built on (a perpendicular's
+// end, an image's points); it comes before those points, and they before the figure.
+enum class OrderedKind : uint8_t {
+    Point,
+    Line,
+    Circle,
+    Arc,
+    Region,
+    LineConstruction,
+    CircleConstruction,
+    ArcConstruction,
+    RegionConstruction,
+    FunCurve,
+    Surface,
+    Note,
+    Sector,
+    Ribbon,
+    Sphere,
+    RotationSurface,
+    ExtrudedSurface,
+    IntersectionLine,
+    Count
+};
+
+class DerivationOrder;
+
+// What a placing function may ask of the re-derivation running it.
+class RederiveRun {
+public:
+    RederiveRun(const DerivationOrder& order, bool showReturned) : order_(order), showReturned_(showReturned) {}
+    // False while a point the user hid stays hidden when its solution exists again.
+    bool ShowReturned() const { return showReturned_; }
+    // Whether the object was placed earlier in this run.
+    bool Placed(const void* object) const;
+
+private:
+    const DerivationOrder& order_;
+    bool showReturned_;
+};
+
+class DerivationOrder {
+public:
+    // The order of Doc()'s objects: a cache of what their records say, made again when objects are
+    // added, removed or re-parented, and the placing functions the kinds register.
+    static DerivationOrder& OfDocument();
+
+    // Places one object of the kind from its parents, marking it in Doc().changed when it moves.
+    using Place = void (*)(void* object, const RederiveRun& run);
+
+    // The kinds register their placing functions once at start; a kind without one is only passed
+    // through.
+    void Register(OrderedKind kind, Place place) { places_[static_cast<size_t>(kind)] = place; }
+
+    // The order is made again before its next use, every object counting as added: the document
+    // was replaced or read anew.
+    void MarkStale() {
+        stale_ = true;
+        byAddress_.clear();
+    }
+
+    // Re-derives what is built on the objects (document objects, by address) and the objects
+    // themselves, each once, parents first. showReturned as in RederiveRun.
+    void Rederive(const std::vector<const void*>& objects, bool showReturned);
+    // The same for objects named by ID; IDs of no object are passed over.
+    void RederiveIDs(const std::vector<std::string>& ids, bool showReturned);
+    // Every object, in order: after a reading, an undo or a change that may touch any object.
+    void RederiveAll(bool showReturned);
+    // The push's re-derivation: the objects marked in changed, and those added since the last one;
+    // of a curve or graph among them, only what is built on it (what changed it sampled it).
+    void RederiveChanged(const ChangedObjects& changed);
+
+    // The IDs of the objects whose parents were set aside to break a cycle at the last making of
+    // the order, one per cycle.
+    const std::vector<std::string>& CycleBreaks() const { return cycleBreaks_; }
+    // Makes the order now when it is stale.
+    void MakeCurrent();
+
+private:
+    friend class RederiveRun;
+    struct Node {
+        void* object;
+        OrderedKind kind;
+        std::string_view id;
+        uint64_t references;  // a digest of the references its record holds
+    };
+
+    // Changes when an object is added to or removed from a collection the order holds.
+    static uint64_t Fingerprint();
+    void Make();
+    void Sort(const std::vector<int32_t>& parentEdges, const std::vector<int32_t>& childEdges);
+    void Collect(const std::vector<int32_t>& seeds, std::vector<int32_t>& out);
+    void PlaceInOrder(std::vector<int32_t>& nodes, bool showReturned);
+    void AddSeed(int32_t node, std::vector<int32_t>& seeds) const;
+    void RederiveFrom(const std::vector<int32_t>& seeds, bool showReturned);
+    int32_t IndexOf(const void* object) const;
+
+    std::array<Place, static_cast<size_t>(OrderedKind::Count)> places_{};
+    bool stale_ = true;
+    uint64_t fingerprint_ = 0;
+    std::vector<Node> nodes_;
+    std::vector<int32_t> childStart_, children_;  // each node's children, parents first
+    std::vector<int32_t> position_;               // each node's place in the order
+    std::vector<int32_t> order_;                  // the nodes in order
+    std::unordered_map<const void*, int32_t> byAddress_;
+    std::unordered_map<std::string_view, int32_t> byID_;
+    std::vector<const void*> added_;  // new at the last makings or built on a removed one, until a push takes them
+    std::vector<uint32_t> seen_, placed_;
+    uint32_t run_ = 0;
+    std::vector<std::string> cycleBreaks_;
+};

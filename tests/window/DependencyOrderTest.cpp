@@ -1,0 +1,427 @@
+// Everything built on what a change moved is placed again from what it is built on, in order, at
+// once: a chain of lying points through a tick, a save mid-run read back, a drag of what a middle
+// point of a crossing stands on, an undo mid-run; and a document whose records make a cycle.
+#include "animation/PlayerTestSupport.h"
+#include "commands/CommandTestSupport.h"
+#include "commands/FigureConstructions.h"
+#include "commands/IntersectionCommand.h"
+#include "commands/PointConstructions.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentSaving.h"
+#include "graphs/CurveTestSupport.h"
+#include "tools/CCreateCircle.h"
+#include "tools/CCreateLine.h"
+#include "tools/CCreatePoint.h"
+#include "window/AnimationCommands.h"
+#include "window/ClipboardRecords.h"
+#include "window/DynamicPointDialog.h"
+#include "window/FunctionCurveDialog.h"
+#include "window/ParameterDialog.h"
+#include "window/PointPropertiesDialog.h"
+#include "window/VisibilityCommands.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace OrderTest {
+
+// Figures made by the tools as the user makes them: a press on empty canvas makes a free point, a
+// press on a figure a point lying on it, a press on a point takes that point.
+class Sketch {
+public:
+    std::string Point(float x, float y) {
+        CCreatePoint tool{settings};
+        ToolTest::Press(tool, x, y);
+        return Doc().gPoints.Item(Doc().gPoints.count())->ID;
+    }
+    // The segment from (x1, y1) to (x2, y2), with the IDs of its ends.
+    std::string Segment(float x1, float y1, float x2, float y2) {
+        CCreateLine tool{settings};
+        ToolTest::Press(tool, x1, y1);
+        ToolTest::Move(tool, x2, y2);
+        ToolTest::Press(tool, x2, y2);
+        return Doc().gLines.Item(Doc().gLines.count())->ID;
+    }
+    // The circle about (cx, cy) through (x, y).
+    std::string Circle(float cx, float cy, float x, float y) {
+        CCreateCircle tool{settings};
+        ToolTest::Press(tool, cx, cy);
+        ToolTest::Move(tool, x, y);
+        ToolTest::Press(tool, x, y);
+        const auto circle = Doc().gCircles.Item(Doc().gCircles.count());
+        circle->RecordOutline();  // as drawn: presses on it find it by its outline
+        return circle->ID;
+    }
+
+    ToolSettings settings;
+};
+
+std::shared_ptr<Position> PointOf(const std::string& id) { return Doc().gPoints.Item(id); }
+
+// How far the point stands from the segment between the points a and b.
+float OffSegment(const std::string& point, const std::string& a, const std::string& b) {
+    const Position &p = *PointOf(point), &s = *PointOf(a), &e = *PointOf(b);
+    const double dx = e.x - s.x, dy = e.y - s.y, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((p.x - s.x) * dx + (p.y - s.y) * dy) / length2, 0.0, 1.0) : 0.0;
+    return float(std::hypot(p.x - (s.x + t * dx), p.y - (s.y + t * dy)));
+}
+
+// How far the point stands from the circle about the centre through the other point.
+float OffCircle(const std::string& point, const std::string& centre, const std::string& through) {
+    const Position &p = *PointOf(point), &c = *PointOf(centre), &t = *PointOf(through);
+    return float(std::fabs(std::hypot(p.x - c.x, p.y - c.y) - std::hypot(t.x - c.x, t.y - c.y)));
+}
+
+// D is moved by a player; P lies on the segment DE, the circle about F passes through P, Q lies on
+// that circle and S on the segment QG.
+struct LyingChain {
+    std::string d, e, p, f, q, g, s;
+
+    static LyingChain Make(Sketch& sketch) {
+        LyingChain c;
+        const std::string de = sketch.Segment(0, 0, 6, 0);
+        c.d = Doc().gLines.Item(de)->pBegin->ID;
+        c.e = Doc().gLines.Item(de)->pEnd->ID;
+        c.p = sketch.Point(3, 0);
+        c.f = sketch.Point(3, 3);
+        sketch.Circle(3, 3, 3, 0);
+        c.q = sketch.Point(6, 3);
+        const std::string qg = sketch.Segment(6, 3, 10, 7);
+        c.g = Doc().gLines.Item(qg)->pEnd->ID;
+        c.s = sketch.Point(8, 5);
+        return c;
+    }
+
+    void ExpectOnHosts(const char* when) const {
+        EXPECT_LT(OffSegment(p, d, e), 1e-4f) << "P on DE " << when;
+        EXPECT_LT(OffCircle(q, f, p), 1e-4f) << "Q on the circle " << when;
+        EXPECT_LT(OffSegment(s, q, g), 1e-4f) << "S on QG " << when;
+    }
+};
+
+class DependencyOrder : public CommandTest::ConstructionTest {
+protected:
+    void SetUp() override { Doc().Reset(); }
+    void TearDown() override { Doc().Reset(); }
+
+    // The chain with a player taking D up by 3 over 6 steps and back, read back from its text.
+    std::shared_ptr<CPlayer> AddChainAndPlayer() {
+        chain_ = LyingChain::Make(sketch_);
+        chain_.ExpectOnHosts("as built");
+        const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::ReverseRepeat, 6);
+        PlayerTest::AddTranslation(*player, Doc().TakeNextID("AN"), {chain_.d}, 0, 3);
+        DocumentIO::PushUndo();
+        Reopen();
+        return Doc().gPlayers.Item(player->ID);
+    }
+
+    Sketch sketch_;
+    LyingChain chain_;
+};
+
+TEST_F(DependencyOrder, EveryTickKeepsAChainOfLyingPointsOnTheirHosts) {
+    const auto player = AddChainAndPlayer();
+    const Position start = *PointOf(chain_.s);
+    for (int tick = 1; tick <= 5; ++tick) {
+        player->Step1();
+        chain_.ExpectOnHosts(("after tick " + std::to_string(tick)).c_str());
+    }
+    EXPECT_GT(std::hypot(PointOf(chain_.s)->x - start.x, PointOf(chain_.s)->y - start.y), 0.1f) << "S moved";
+}
+
+// The chain and a point C on the curve y = x/2, saved at step 2 of the player and opened again.
+TEST_F(DependencyOrder, AFileSavedMidRunReadsBackWithEveryLyingPointOnItsHost) {
+    CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2", "-8", "-2", 40));
+    const std::string c = sketch_.Point(-5, -2.5f);
+    ASSERT_EQ(PointOf(c)->ptype, PointKind::OnObject);
+    const auto player = AddChainAndPlayer();
+    player->Step1();
+    player->Step1();
+    chain_.ExpectOnHosts("at step 2");
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("midrun.qzl").toStdString();
+
+    ASSERT_TRUE(DocumentIO::SaveFile(path));
+    ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+
+    chain_.ExpectOnHosts("read back");
+    EXPECT_NEAR(PointOf(c)->y, PointOf(c)->x / 2, 1e-4f) << "C on the curve read back";
+}
+
+// The segments AB (y = x) and CD (x = 0) cross at X; M halves X and P(6, 6). CD dragged to the right
+// by half a unit a move takes X along y = x, and M with it at every move, not a move later.
+TEST_F(DependencyOrder, AMiddlePointOfACrossingFollowsEveryMoveOfADrag) {
+    const std::string ab = sketch_.Segment(-4, -4, 4, 4);
+    const std::string cd = sketch_.Segment(0, -4, 0, 4);
+    CommandTest::SelectLine(ab);
+    CommandTest::SelectLine(cd);
+    IntersectionCommand::IntersectionPoint();
+    const auto crossing = ToolTest::PointAt(Doc().gPoints.count());
+    CommandTest::SelectNothing();
+    const std::string p = sketch_.Point(6, 6);
+    CommandTest::SelectPoints({crossing->ID.c_str(), p.c_str()});
+    PointConstructions::MiddlePoint();
+    const auto middle = ToolTest::PointAt(Doc().gPoints.count());
+    CommandTest::SelectNothing();
+    SelectTest::ExpectAt(*middle, 3, 3, 0, 1e-4f);
+
+    Press(0, -2);
+    for (const float x : {0.5f, 1.0f, 1.5f}) {
+        SCOPED_TRACE(x);
+        MoveTo(x, -2);
+        SelectTest::ExpectAt(*crossing, x, x, 0, 1e-4f);
+        SelectTest::ExpectAt(*middle, (x + 6) / 2, (x + 6) / 2, 0, 1e-4f);
+    }
+    Release();
+}
+
+// How far the point stands from the ray from a through b.
+float OffRay(const std::string& point, const std::string& a, const std::string& b) {
+    const Position &p = *PointOf(point), &s = *PointOf(a), &e = *PointOf(b);
+    const double dx = e.x - s.x, dy = e.y - s.y, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::max(((p.x - s.x) * dx + (p.y - s.y) * dy) / length2, 0.0) : 0.0;
+    return float(std::hypot(p.x - (s.x + t * dx), p.y - (s.y + t * dy)));
+}
+
+// D is moved by a player; the arc about D from E to F carries P, the circle about P through Q carries
+// Z, and J lies on the ray from Z through W. Two ticks in, a command records a snapshot; after a
+// second one, Undo reads the first back, at step 0 as every reading is: everything on its host.
+TEST_F(DependencyOrder, AnUndoToASnapshotTakenMidRunPutsEveryLyingPointOnItsHost) {
+    const std::string d = sketch_.Point(0, 0), e = sketch_.Point(4, 0), f = sketch_.Point(0, 4);
+    CommandTest::SelectPoints({e.c_str(), d.c_str(), f.c_str()});
+    FigureConstructions::CircularArc();
+    CommandTest::SelectNothing();
+    const std::string p = sketch_.Point(4 * std::cos(0.5f), 4 * std::sin(0.5f));
+    ASSERT_EQ(PointOf(p)->ptype, PointKind::OnObject);
+    const std::string q = sketch_.Point(5, 5);
+    sketch_.Circle(PointOf(p)->x, PointOf(p)->y, 5, 5);
+    const float r = std::hypot(5 - PointOf(p)->x, 5 - PointOf(p)->y);
+    const std::string z = sketch_.Point(PointOf(p)->x - r, PointOf(p)->y);
+    ASSERT_EQ(PointOf(z)->ptype, PointKind::OnObject);
+    sketch_.settings.gLT = LineShape::Ray;
+    const std::string ray = sketch_.Segment(PointOf(z)->x, PointOf(z)->y, PointOf(z)->x, -4);
+    const std::string w = Doc().gLines.Item(ray)->pEnd->ID;
+    const std::string j = sketch_.Point(PointOf(z)->x, -6);
+    ASSERT_EQ(PointOf(j)->ptype, PointKind::OnObject);
+    const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::NormalRepeat, 6);
+    PlayerTest::AddTranslation(*player, Doc().TakeNextID("AN"), {d}, 3, -1);
+    DocumentIO::PushUndo();
+    Reopen();
+    const auto running = Doc().gPlayers.Item(player->ID);
+    running->Step1();
+    running->Step1();
+    VisibilityCommands::ToggleAllLabels();
+    VisibilityCommands::ToggleAllLabels();
+
+    ASSERT_TRUE(DocumentIO::Undo());
+
+    EXPECT_LT(OffCircle(p, d, e), 1e-4f) << "P on the arc";
+    EXPECT_LT(OffCircle(z, p, q), 1e-4f) << "Z on the circle";
+    EXPECT_LT(OffRay(j, z, w), 1e-4f) << "J on the ray";
+}
+
+// A curve made in its dialog over -4..4.
+std::shared_ptr<CFunCurve> CurveFromDialog(const std::string& expression) {
+    FunctionCurveDialog dialog;
+    dialog.Form_Load();
+    dialog.expression = expression;
+    dialog.minU = "-4";
+    dialog.maxU = "4";
+    dialog.stepsU = "40";
+    EXPECT_TRUE(dialog.Ok());
+    return Doc().gFunCurves.Item(Doc().gFunCurves.count());
+}
+
+void EditCurve(const std::string& id, const std::string& expression) {
+    Doc().gEditMode = 1;
+    Doc().gEditID = id;
+    FunctionCurveDialog dialog;
+    dialog.Form_Load();
+    dialog.expression = expression;
+    ASSERT_TRUE(dialog.Ok());
+}
+
+// C on y = x/2; the curve made y = x in its dialog, taken back by Undo, brought again by Redo, and a
+// copy of the segment AB pasted: C is on the curve as it stands after each.
+TEST_F(DependencyOrder, APointOnACurveFollowsItsDialogUndoRedoAndAPaste) {
+    const auto curve = CurveFromDialog("x/2");
+    const std::string c = sketch_.Point(2, 1);
+    ASSERT_EQ(PointOf(c)->ptype, PointKind::OnObject);
+    CommandTest::SelectLine(sketch_.Segment(-3, 4, -1, 5));
+    const std::string copied = EditCommands::CopyText();
+    CommandTest::SelectNothing();
+    const auto expectOn = [&](float slope, const char* when) {
+        EXPECT_NEAR(PointOf(c)->y, slope * PointOf(c)->x, 1e-3f) << when;
+    };
+
+    EditCurve(curve->ID, "x");
+    expectOn(1, "after the dialog");
+    ASSERT_TRUE(DocumentIO::Undo());
+    expectOn(0.5f, "after Undo");
+    ASSERT_TRUE(DocumentIO::Redo());
+    expectOn(1, "after Redo");
+    ASSERT_TRUE(DocumentIO::Undo());
+    ASSERT_TRUE(EditCommands::Paste(copied));
+    expectOn(0.5f, "after a paste");
+    ASSERT_TRUE(DocumentIO::Undo());
+    ASSERT_TRUE(DocumentIO::Redo());
+    expectOn(0.5f, "after the paste's Undo and Redo");
+}
+
+// The parameter a goes from 1 to 3 over the run; C on y = a*x goes with the curve at every tick.
+TEST_F(DependencyOrder, APointOnACurveOfAParameterStaysOnItWhileThePlayerRuns) {
+    const std::string player = AnimationCommands::NewPlayer();
+    ParameterDialog parameter;
+    parameter.Form_Load();
+    parameter.player = player;
+    parameter.name = "a";
+    parameter.minimum = "1";
+    parameter.maximum = "3";
+    ASSERT_TRUE(parameter.Ok());
+    CurveFromDialog("a*x");
+    const std::string c = sketch_.Point(2, 2);
+    ASSERT_EQ(PointOf(c)->ptype, PointKind::OnObject);
+    const auto running = Doc().gPlayers.Item(player);
+    const auto a = running->anis(1);
+    for (int tick = 1; tick <= 6; ++tick) {
+        SCOPED_TRACE(tick);
+        running->Step1();
+        ASSERT_GT(a->RangeTo2, 1);
+        EXPECT_NEAR(PointOf(c)->y, a->RangeTo2 * PointOf(c)->x, 1e-3f);
+    }
+}
+
+// P runs along the segment AB; L lies on the segment CP, which ends at P, at every step.
+TEST_F(DependencyOrder, APointOnASegmentEndingAtAPointOnAPathStaysOnItAtEveryStep) {
+    const std::string ab = sketch_.Segment(0, 0, 9, 0);
+    const std::string p = sketch_.Point(-3, 2);
+    const std::string cp = sketch_.Segment(0, 4, -3, 2);
+    const std::string c = Doc().gLines.Item(cp)->pBegin->ID;
+    ASSERT_EQ(Doc().gLines.Item(cp)->pEnd->ID, p);
+    const std::string l = sketch_.Point(-1.5f, 3);
+    ASSERT_EQ(PointOf(l)->ptype, PointKind::OnObject);
+    DynamicPointDialog dialog;
+    dialog.Form_Load();
+    dialog.player = AnimationCommands::NewPlayer();
+    dialog.dynamicPoint = p;
+    dialog.path = ab;
+    ASSERT_TRUE(dialog.Ok());
+    const auto player = Doc().gPlayers.Item(dialog.player);
+    for (int tick = 1; tick <= 8; ++tick) {
+        SCOPED_TRACE(tick);
+        player->Step1();
+        EXPECT_NEAR(PointOf(p)->y, 0, 1e-4f) << "P on AB";
+        EXPECT_LT(OffSegment(l, c, p), 1e-4f) << "L on CP";
+    }
+}
+
+// A hand-edited document whose records make a cycle: the record of one object names one built on it.
+struct CycleCase {
+    const char* what;
+    // Builds the document and gives the IDs of the objects in the cycle, the edited one first, and
+    // the ID its record names in place of the other's.
+    std::function<std::vector<std::string>(Sketch&, std::string&)> build;
+};
+
+// The text with the ID replaced by another in the record of the object.
+std::string EditedRecord(const std::string& text, const std::string& object, const std::string& from,
+                         const std::string& to) {
+    const size_t begin = text.find(";;" + object + " ") + 2;
+    const size_t end = text.find(";;", begin);
+    std::string record = text.substr(begin, end - begin);
+    for (size_t at = record.find(from); at != std::string::npos; at = record.find(from, at + to.size()))
+        record.replace(at, from.size(), to);
+    return text.substr(0, begin) + record + text.substr(end);
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The point given the coordinates (x, y) in its property dialog.
+void MoveInItsDialog(const std::string& id, float x, float y) {
+    Doc().gEditMode = 1;
+    Doc().gEditID = id;
+    PointPropertiesDialog dialog;
+    dialog.Form_Load();
+    dialog.XText = std::to_string(x);
+    dialog.YText = std::to_string(y);
+    dialog.Ok();
+}
+
+// Whether the text holds the name as a word of its own.
+bool NamedIn(const std::string& text, const std::string& name) {
+    const auto isNamePart = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; };
+    for (size_t at = text.find(name); !name.empty() && at != std::string::npos; at = text.find(name, at + 1)) {
+        const size_t end = at + name.size();
+        if ((at == 0 || !isNamePart(text[at - 1])) && (end == text.size() || !isNamePart(text[end]))) return true;
+    }
+    return false;
+}
+
+TEST_F(DependencyOrder, ADocumentWhoseRecordsMakeACycleIsReadWithTheCycleBrokenAndAMessage) {
+    const CycleCase cases[] = {
+        {"two middle points each naming the other",
+         [](Sketch& sketch, std::string& named) {
+             const std::string a = sketch.Point(0, 0), b = sketch.Point(4, 0), c = sketch.Point(0, 4);
+             CommandTest::SelectPoints({a.c_str(), b.c_str()});
+             PointConstructions::MiddlePoint();
+             const std::string m1 = ToolTest::PointAt(Doc().gPoints.count())->ID;
+             CommandTest::SelectNothing();
+             CommandTest::SelectPoints({m1.c_str(), c.c_str()});
+             PointConstructions::MiddlePoint();
+             const std::string m2 = ToolTest::PointAt(Doc().gPoints.count())->ID;
+             CommandTest::SelectNothing();
+             named = b;
+             return std::vector<std::string>{m1, m2};
+         }},
+        {"a segment ending at a point lying on it",
+         [](Sketch& sketch, std::string& named) {
+             const std::string ab = sketch.Segment(0, 0, 4, 0);
+             named = Doc().gLines.Item(ab)->pEnd->ID;
+             return std::vector<std::string>{ab, sketch.Point(2, 0)};
+         }},
+    };
+    QTemporaryDir dir;
+    for (const CycleCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc().Reset();
+        std::string named;
+        const std::vector<std::string> cycle = c.build(sketch_, named);
+        std::vector<std::string> names = cycle;
+        for (const std::string& id : cycle)
+            names.push_back(Doc().gPoints.Contains(id) ? PointOf(id)->PLabel : Doc().gLines.Item(id)->LLabel);
+        const std::string path = dir.filePath("cycle.qzl").toStdString();
+        ASSERT_TRUE(DocumentIO::SaveFile(path));
+        const std::string saved = FileText(path);
+        const std::string text = EditedRecord(saved, cycle[0], named, cycle[1]);
+        ASSERT_NE(text, saved);
+        std::ofstream(path, std::ios::binary) << text;
+        ui.messages.clear();
+
+        DocumentIO::OpenFile(path);
+
+        EXPECT_EQ(ui.messages.size(), 1u);
+        const std::string prompt = ui.messages.empty() ? "" : ui.messages[0].prompt;
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+            return NamedIn(prompt, name);
+        })) << prompt;
+        // A change, its undo push and Undo re-derive the document without looping.
+        const auto first = ToolTest::PointAt(1);
+        MoveInItsDialog(first->ID, first->x + 1, first->y);
+        EXPECT_TRUE(DocumentIO::Undo());
+    }
+}
+
+}  // namespace OrderTest
