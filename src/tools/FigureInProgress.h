@@ -20,11 +20,12 @@ public:
         return clickNum == 1 && collection.Contains(id) && collection.Item(id) == figure;
     }
 
-    // Removes an active figure with the start point's link record, and the start point when the
-    // first press made it; then forgets.
+    // Removes an active figure with the start point's two link records (its own role and the free
+    // point's), and the start point when the first press made it; then forgets.
     void Cancel(Collection& collection) {
         if (Active(collection)) {
             collection.Remove(id);
+            ToolSupport::Unlink(*startPoint, id);
             ToolSupport::Unlink(*startPoint, id);
             start->Revert();
         }

@@ -26,7 +26,7 @@ public:
     void LButtonDown(Position& posP0, Position& posP, float x, float y, const Position& pPos1,
                      const Position& pPos2) override;
 
-    // Removes the figure in progress with its start point's link record, and the start point when the
+    // Removes the figure in progress with its start point's link records, and the start point when the
     // first press made it; the tool is idle afterwards. A figure no longer in the document (after an
     // undo or a document change) is only forgotten.
     void Cancel() { progress_.Cancel(Figures()); }
@@ -109,6 +109,9 @@ void TwoClickTool<Figure, Collection>::FirstPress(const Position& posP, const Po
     auto figure = AddFigure(id, fixed, moving);
     const auto startPoint = start.Commit();
     ToolSupport::Link(*startPoint, id, kind_.geType, kind_.startRole, kind_.linkKind);
+    // Until the second press the free point stands for the start point too, so that a snapshot
+    // taken between the presses holds a figure linked at both ends.
+    ToolSupport::Link(*startPoint, id, kind_.geType, kind_.endRole, kind_.linkKind);
     ToolSupport::Mirror(*fixed, *startPoint);
     ToolSupport::Mirror(*moving, *startPoint);
 
@@ -133,6 +136,7 @@ void TwoClickTool<Figure, Collection>::SecondPress(const Position& posP, const P
     if (end.MakesPoint()) ToolSupport::CheckNextIDs({"PT"});
 
     const auto endPoint = end.Commit();
+    ToolSupport::Unlink(*progress_.startPoint, progress_.id);
     ToolSupport::Link(*endPoint, progress_.id, kind_.geType, kind_.endRole, kind_.linkKind);
     ToolSupport::Mirror(*progress_.movingPt, *endPoint);
     Name(*progress_.figure, *progress_.fixedPt, *progress_.movingPt);

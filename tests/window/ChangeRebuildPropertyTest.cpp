@@ -14,6 +14,7 @@
 #include "derived/SweptTestSupport.h"
 #include "document/DocumentDrawing.h"
 #include "document/DocumentOpener.h"
+#include "figures/DrawMode.h"
 #include "graphs/CurveTestSupport.h"
 #include "scene/VertexPieces.h"
 #include "support/RecordingUserInterface.h"
@@ -30,12 +31,30 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
 namespace {
 
 using namespace EditingTest;
+
+// The object's vertices as drawn in its own look when it is in the hover look, which draws a solid
+// outline of other vertices and which reading takes off; its kept outline is the one drawn after.
+template <class Object>
+void EmitWithoutHover(Object& object, VertexPieces& pieces) {
+    if constexpr (requires { object.DrawMode; }) {
+        if (object.DrawMode == DrawMode::Hover) {
+            object.DrawMode = DrawMode::Own;
+            object.Emit(object.DrawingNow(), pieces);
+            object.DrawMode = DrawMode::Hover;
+            VertexPieces asDrawn;
+            object.Emit(object.DrawingNow(), asDrawn);
+            return;
+        }
+    }
+    object.Emit(object.DrawingNow(), pieces);
+}
 
 // Every vertex place the scene emits, by object ID, in the scene's order.
 using ScenePlaces = std::map<std::string, std::vector<float>>;
@@ -48,7 +67,7 @@ ScenePlaces PlacesDrawn() {
             if constexpr (requires { typename T::Drawing; }) {
                 for (const auto& object : collection) {
                     VertexPieces pieces;
-                    object->Emit(object->DrawingNow(), pieces);
+                    EmitWithoutHover(*object, pieces);
                     std::vector<float>& out = places[object->ID];
                     for (const VertexPieces::Piece& piece : pieces.Pieces())
                         for (const auto& v : piece.vertices) out.insert(out.end(), {v.x, v.y, v.z});
@@ -82,19 +101,55 @@ std::string FirstDifference(const ScenePlaces& open, const ScenePlaces& read) {
     return {};
 }
 
+// The seeds a property runs: the fixed sample, or the range "first-last" NELVORA_PROPERTY_SEEDS
+// names, for runs over many seeds by hand (seed n is then case n - first of the suite).
+std::vector<unsigned> PropertySeeds(std::vector<unsigned> sample) {
+    const char* range = std::getenv("NELVORA_PROPERTY_SEEDS");
+    if (!range) return sample;
+    const std::string text(range);
+    const size_t dash = text.find('-');
+    const unsigned first = unsigned(std::stoul(text.substr(0, dash)));
+    const unsigned last = dash == std::string::npos ? first : unsigned(std::stoul(text.substr(dash + 1)));
+    std::vector<unsigned> seeds;
+    for (unsigned seed = first; seed <= last; ++seed) seeds.push_back(seed);
+    return seeds;
+}
+
 class RebuildProperty : public EditingSequence {
 protected:
     void SetUp() override {
         EditingSequence::SetUp();
-        AddBuiltOnOthers();
+        AddBuiltOnOthers(WithCurve());
         DerivationOrder::OfDocument().RederiveAll(false);
         DocumentIO::ResetUndo();
     }
 
-    // A curve y = x/2 with a point on it, swept about the segment AB and along z, a sector from A
-    // on it, an intersecting line of the sector and the triangle ABC, a player moving D with a locus
-    // of the middle of D and E, and a parameter k whose player turns a surface of rotation by k.
-    static void AddBuiltOnOthers() {
+    // Whether the document holds a function curve with a point on it.
+    virtual bool WithCurve() const { return true; }
+
+    // 120 random actions, after each the scene compared with its text read back.
+    void RunSequence();
+
+    // A player moving D with a locus of the middle of D and E, and a parameter k whose player turns
+    // a surface of rotation by k; with a curve, also a curve y = x/2 with a point on it, swept about
+    // the segment AB and along z, a sector from A on it, an intersecting line of the sector and the
+    // triangle ABC.
+    static void AddBuiltOnOthers(bool withCurve) {
+        DocumentContainer& d = Doc();
+        if (withCurve) AddCurveAndWhatIsBuiltOnIt();
+
+        const auto player = PlayerTest::AddPlayer(d.TakeNextID("AC"), RunMode::ReverseRepeat, 6);
+        PlayerTest::AddTranslation(*player, d.TakeNextID("AN"), {"PT0004"}, 3, -1);
+        const std::string locus = d.TakeNextID("LO");
+        d.gLoci.Add(locus, 0, 0, {}, "PT0015", player->ID, 0, 0, "", locus)->ACID = player->ID;
+
+        const auto parameters = PlayerTest::AddPlayer(d.TakeNextID("AC"), RunMode::NormalRepeat, 4);
+        PlayerTest::AddParameter(*parameters, d.TakeNextID("AN"), "k", 1, 3);
+        derivedtest::Rotation(d.TakeNextID("SR"), "LN0006", "LN0007", "k", 6)->GetPoints();
+        for (const auto& p : {player, parameters}) p->CreateTimer();
+    }
+
+    static void AddCurveAndWhatIsBuiltOnIt() {
         DocumentContainer& d = Doc();
         const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2", "-2", "2", 20));
         const std::string onCurve = d.TakeNextID("PT");
@@ -107,16 +162,6 @@ protected:
         d.gSectorSurfaces.Add(fan, 255, 0.3f, "PT0003", curve->ID, fan)->InitPos();
         const std::string line = d.TakeNextID("IL");
         d.gIntersectionLines.Add(line, 255, fan, "RG0018", line)->InitLines();
-
-        const auto player = PlayerTest::AddPlayer(d.TakeNextID("AC"), RunMode::ReverseRepeat, 6);
-        PlayerTest::AddTranslation(*player, d.TakeNextID("AN"), {"PT0004"}, 3, -1);
-        const std::string locus = d.TakeNextID("LO");
-        d.gLoci.Add(locus, 0, 0, {}, "PT0015", player->ID, 0, 0, "", locus)->ACID = player->ID;
-
-        const auto parameters = PlayerTest::AddPlayer(d.TakeNextID("AC"), RunMode::NormalRepeat, 4);
-        PlayerTest::AddParameter(*parameters, d.TakeNextID("AN"), "k", 1, 3);
-        derivedtest::Rotation(d.TakeNextID("SR"), "LN0006", "LN0007", "k", 6)->GetPoints();
-        for (const auto& p : {player, parameters}) p->CreateTimer();
     }
 
     template <class Collection>
@@ -197,7 +242,7 @@ std::string ReadBackDifference() {
     return FirstDifference(open, PlacesDrawn());
 }
 
-TEST_P(RebuildProperty, TheSceneIsTheSceneOfItsOwnTextReadBack) {
+void RebuildProperty::RunSequence() {
     const std::vector<Action> actions = AllActions();
     std::string done;
     for (int step = 0; step < 120; ++step) {
@@ -207,7 +252,20 @@ TEST_P(RebuildProperty, TheSceneIsTheSceneOfItsOwnTextReadBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RebuildProperty, testing::Values(7u, 8u, 9u, 11u, 12u, 13u, 15u, 16u, 18u));
+TEST_P(RebuildProperty, TheSceneIsTheSceneOfItsOwnTextReadBack) { RunSequence(); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RebuildProperty,
+                         testing::ValuesIn(PropertySeeds({7u, 8u, 9u, 11u, 12u, 13u, 15u, 16u, 18u})));
+
+// The same without a function curve: no point on a curve sends a change down the whole rebuild.
+class RebuildPropertyWithoutCurve : public RebuildProperty {
+protected:
+    bool WithCurve() const override { return false; }
+};
+
+TEST_P(RebuildPropertyWithoutCurve, TheSceneIsTheSceneOfItsOwnTextReadBack) { RunSequence(); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RebuildPropertyWithoutCurve, testing::ValuesIn(PropertySeeds({1u, 2u})));
 
 }  // namespace
 
@@ -318,11 +376,15 @@ protected:
         return actions;
     }
 
+    // 120 random actions with ticks, after each the scene compared with its whole rebuild, and now
+    // and then at step 0 with its text read back.
+    void RunSequence();
+
     std::unique_ptr<RecordingUserInterface> ui_;
     bool generate_ = false;
 };
 
-TEST_P(TickAndTransformProperty, TheSceneIsItsWholeRebuildMidRunAndItsTextReadBackAtStepZero) {
+void TickAndTransformProperty::RunSequence() {
     const std::vector<Action> actions = AllActions();
     std::string done;
     for (int step = 0; step < 120; ++step) {
@@ -337,6 +399,21 @@ TEST_P(TickAndTransformProperty, TheSceneIsItsWholeRebuildMidRunAndItsTextReadBa
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TickAndTransformProperty, testing::Values(1u, 2u, 4u, 5u, 9u, 10u, 13u, 17u, 19u));
+TEST_P(TickAndTransformProperty, TheSceneIsItsWholeRebuildMidRunAndItsTextReadBackAtStepZero) { RunSequence(); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TickAndTransformProperty,
+                         testing::ValuesIn(PropertySeeds({1u, 2u, 4u, 5u, 9u, 10u, 13u, 17u, 19u})));
+
+// The same without a function curve: a tick takes its own path, not the whole rebuild.
+class TickAndTransformPropertyWithoutCurve : public TickAndTransformProperty {
+protected:
+    bool WithCurve() const override { return false; }
+};
+
+TEST_P(TickAndTransformPropertyWithoutCurve, TheSceneIsItsWholeRebuildMidRunAndItsTextReadBackAtStepZero) {
+    RunSequence();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TickAndTransformPropertyWithoutCurve, testing::ValuesIn(PropertySeeds({1u, 2u})));
 
 }  // namespace

@@ -230,6 +230,31 @@ TEST_F(DependencyOrder, AnUndoToASnapshotTakenMidRunPutsEveryLyingPointOnItsHost
     EXPECT_LT(OffRay(j, z, w), 1e-4f) << "J on the ray";
 }
 
+// A ray begun on W when a command records a snapshot: Undo to that snapshot gives the ray from W to
+// W as the first press left it, whose both ends follow W dragged, as its text read back has them.
+TEST_F(DependencyOrder, AFigureInProgressTakenBackByUndoFollowsItsPointAtBothEnds) {
+    const std::string w = sketch_.Point(1, 1);
+    sketch_.settings.gLT = LineShape::Ray;
+    CCreateLine tool{sketch_.settings};
+    ToolTest::Press(tool, 1, 1);
+    VisibilityCommands::ToggleAllLabels();
+    ToolTest::Move(tool, 5, 2);
+    ToolTest::Press(tool, 5, 2);
+    ASSERT_TRUE(DocumentIO::Undo());
+    ASSERT_EQ(Doc().gLines.count(), 1);
+    const auto ray = Doc().gLines.Item(1);
+    ASSERT_EQ(ray->pBegin->ID, w);
+    ASSERT_EQ(ray->pEnd->ID, w);
+
+    Press(1, 1);
+    MoveTo(2, 3);
+    Release();
+
+    SelectTest::ExpectAt(*PointOf(w), 2, 3, 0, 1e-4f);
+    SelectTest::ExpectAt(*ray->pBegin, 2, 3, 0, 1e-4f);
+    SelectTest::ExpectAt(*ray->pEnd, 2, 3, 0, 1e-4f);
+}
+
 // A curve made in its dialog over -4..4.
 std::shared_ptr<CFunCurve> CurveFromDialog(const std::string& expression) {
     FunctionCurveDialog dialog;
