@@ -306,6 +306,34 @@ void DerivationOrder::RederiveAll(bool showReturned) {
     PlaceInOrder(nodes, showReturned);
 }
 
+// Whether a kind's shape is derived on reading: its record holds no places of it.
+static bool UnwrittenShape(OrderedKind kind) {
+    switch (kind) {
+        case OrderedKind::FunCurve:
+        case OrderedKind::Surface:
+        case OrderedKind::Sector:
+        case OrderedKind::Ribbon:
+        case OrderedKind::Sphere:
+        case OrderedKind::RotationSurface:
+        case OrderedKind::ExtrudedSurface:
+        case OrderedKind::IntersectionLine: return true;
+        default: return false;
+    }
+}
+
+void DerivationOrder::RederiveUnwritten() {
+    MakeCurrent();
+    added_.clear();
+    ++run_;
+    std::vector<int32_t> nodes;
+    for (const int32_t i : order_) {
+        if (!UnwrittenShape(nodes_[static_cast<size_t>(i)].kind)) continue;
+        seen_[static_cast<size_t>(i)] = run_;
+        nodes.push_back(i);
+    }
+    PlaceInOrder(nodes, false);
+}
+
 // A curve or graph changed or added by itself was sampled by what changed or made it; what is built
 // on it follows.
 void DerivationOrder::RederiveChanged(const ChangedObjects& changed) {

@@ -78,8 +78,12 @@ public:
     void Rederive(const std::vector<const void*>& objects, bool showReturned);
     // The same for objects named by ID; IDs of no object are passed over.
     void RederiveIDs(const std::vector<std::string>& ids, bool showReturned);
-    // Every object, in order: after a reading, an undo or a change that may touch any object.
+    // Every object, in order: after a change that may touch any object.
     void RederiveAll(bool showReturned);
+    // Every object whose shape its record does not hold (curves' and graphs' samples, derived
+    // surfaces, intersecting lines), in order: after a reading or an undo, which keep every place
+    // as written, so that a text reads back to itself.
+    void RederiveUnwritten();
     // The push's re-derivation: the objects marked in changed, and those added since the last one;
     // of a curve or graph among them, only what is built on it (what changed it sampled it).
     void RederiveChanged(const ChangedObjects& changed);

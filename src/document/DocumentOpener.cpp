@@ -165,14 +165,14 @@ void SelectRead(const Counts& before) {
     }
 }
 
-// Everything read is derived again from what it is built on, parents first, once every record is
-// read: curves and graphs see the values of notes and players, swept surfaces the sectors and ribbons
+// What no record holds is derived from what it is built on, parents first, once every record is
+// read (places are kept as written, so a text reads back to itself): curves and graphs see the values of notes and players, swept surfaces the sectors and ribbons
 // that may follow them, intersecting lines every surface they cross. A cycle in the records is broken,
 // and told when asked.
 void DeriveRead(bool tellCycles) {
     DerivationOrder& order = DerivationOrder::OfDocument();
     order.MarkStale();
-    order.RederiveAll(false);
+    order.RederiveUnwritten();
     // What was read may hold markers of curves it did not bring.
     Doc().gFunCurves.analysed.unchecked = true;
     if (!tellCycles) return;
