@@ -56,6 +56,7 @@ TEST_F(DocumentFile, SaveOpenSaveIsByteIdenticalIn2DAnd3D) {
         EXPECT_EQ(Doc().files.path, second);
         EXPECT_FALSE(Doc().files.modified);
     }
+    for (const auto& m : ui_.messages) ADD_FAILURE() << m.prompt;
     EXPECT_TRUE(ui_.messages.empty());
 }
 

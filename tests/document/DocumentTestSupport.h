@@ -107,7 +107,7 @@ inline void BuildSample(float z = 0) {
     region->Label = labels[2];
     region->Texture = "my texture ;; file@ x.bmp";
     region->RType = 2;
-    region->LKID = "CR0032";
+    region->LKID = "AR0035";
     region->StruPNum = 1;
     region->SetStruP(1, Position::FigurePoint("PT0018"));
     region->SetStruXScale(1, 0.5f);

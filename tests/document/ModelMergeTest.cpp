@@ -60,7 +60,7 @@ protected:
         EXPECT_EQ(arc->StoredCenter()->ID, Shifted("PT0041", offset));
         EXPECT_EQ(arc->StruP(1)->ID, Shifted("PT0017", offset));
         const auto region = doc.gRegions.Item(Shifted("RG0036", offset));
-        EXPECT_EQ(region->LKID, Shifted("CR0032", offset));
+        EXPECT_EQ(region->LKID, Shifted("AR0035", offset));
         EXPECT_EQ(region->Points(4)->ID, Shifted("PT0012", offset));
         EXPECT_EQ(region->StruP(1)->ID, Shifted("PT0018", offset));
         EXPECT_EQ(doc.gCircles.Item(Shifted("CR0032", offset))->StruP(1)->ID, Shifted("PT0010", offset));
