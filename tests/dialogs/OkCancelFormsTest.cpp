@@ -67,8 +67,8 @@ TEST(OkCancelForms, OkIsTheDefaultBesideCancelAndCancelCloses) {
             } else {
                 form->close();  // the window's own close is Cancel too
             }
-            if (form) EXPECT_FALSE(form->isVisible());
-            if (form && byButton) EXPECT_EQ(form->result(), QDialog::Rejected);
+            if (form) { EXPECT_FALSE(form->isVisible()); }
+            if (form && byButton) { EXPECT_EQ(form->result(), QDialog::Rejected); }
             EXPECT_EQ(Doc().gEditMode, c.cancelEndsEditing ? 0 : 1) << (byButton ? "Cancel" : "closed");
             delete form.data();
             Doc().gEditMode = 0;

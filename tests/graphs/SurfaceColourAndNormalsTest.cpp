@@ -211,8 +211,8 @@ TEST_F(SurfaceMeshFillTest, EachFillStyleColoursTheCornersAlongItsAxis) {
             EXPECT_EQ(rgba[0], 0.0f);
             EXPECT_NEAR(rgba[1], 1 - t, 1e-6) << k;
             EXPECT_NEAR(rgba[2], t, 1e-6) << k;
-            if (t == 0) EXPECT_EQ(std::make_pair(rgba[1], rgba[2]), std::make_pair(1.0f, 0.0f)) << "exactly the second";
-            if (t == 1) EXPECT_EQ(std::make_pair(rgba[1], rgba[2]), std::make_pair(0.0f, 1.0f)) << "exactly the first";
+            if (t == 0) { EXPECT_EQ(std::make_pair(rgba[1], rgba[2]), std::make_pair(1.0f, 0.0f)) << "exactly the second"; }
+            if (t == 1) { EXPECT_EQ(std::make_pair(rgba[1], rgba[2]), std::make_pair(0.0f, 1.0f)) << "exactly the first"; }
         }
     }
 }

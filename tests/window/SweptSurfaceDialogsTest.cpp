@@ -116,7 +116,7 @@ TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
         EXPECT_EQ(Snapshots(), before);
         EXPECT_EQ(Doc().gIDNum, number + 1);
         ASSERT_EQ(ui_.messages.size(), 1u);
-        if (message) EXPECT_EQ(ui_.messages[0].prompt, message);
+        if (message) { EXPECT_EQ(ui_.messages[0].prompt, message); }
     };
     for (const auto& c : rotations) {
         SCOPED_TRACE(std::string(c.angle) + " " + c.centre + " " + c.object);
