@@ -1,6 +1,7 @@
 // Lists, messages and the edit protocol of the property and style dialogs.
 #include "document/DialogFields.h"
 
+#include "animation/AnimationSweep.h"
 #include "common/ShownNumber.h"
 #include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
@@ -77,6 +78,8 @@ bool ReadWidth(const std::string& text, int16_t& value) {
 void AsOneChange(const std::function<void()>& change) {
     const std::string before = DocumentIO::GetUndoVar();
     change();
+    // A player at step 0 starts from where its points are now, so the text shows a change of them.
+    AnimationSweep::CollectAtStepZero();
     // A text written at step 0 may hide a change of what a player moves: everything is derived again.
     if (DocumentIO::GetUndoVar() == before) return DerivationOrder::OfDocument().RederiveAll(false);
     Doc().changed.MarkAll();

@@ -139,6 +139,24 @@ TEST_F(DependencyOrder, EveryTickKeepsAChainOfLyingPointsOnTheirHosts) {
     EXPECT_GT(std::hypot(PointOf(chain_.s)->x - start.x, PointOf(chain_.s)->y - start.y), 0.1f) << "S moved";
 }
 
+// A dialog moving the point a player moves, the player at step 0, moves where the run starts: the
+// change is a step of Undo and is written, not hidden by the text written at step 0.
+TEST_F(DependencyOrder, ADialogMovingAPointOfAPlayerAtStepZeroIsKept) {
+    AddChainAndPlayer();
+    const size_t snapshots = Doc().undo.gUndoNum();
+    Doc().gEditMode = 1;
+    Doc().gEditID = chain_.d;
+    PointPropertiesDialog dialog;
+    dialog.Form_Load();
+    dialog.XText = "-2";
+    ASSERT_TRUE(dialog.Ok());
+    EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1);
+
+    Reopen();
+    EXPECT_EQ(PointOf(chain_.d)->x, -2.0f);
+    chain_.ExpectOnHosts("read back");
+}
+
 // The chain and a point C on the curve y = x/2, saved at step 2 of the player and opened again.
 TEST_F(DependencyOrder, AFileSavedMidRunReadsBackWithEveryLyingPointOnItsHost) {
     CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2", "-8", "-2", 40));
