@@ -5,10 +5,10 @@
 #include "common/AppTitle.h"
 #include "common/PatternText.h"
 #include "common/RoundedPi.h"
-#include "common/SilentUserInterface.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentVariables.h"
 #include "expr/Expression.h"
+#include "expr/QuietMessages.h"
 #include "kernel/InverseTrig.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/SlopeIntercept.h"
@@ -245,19 +245,6 @@ Table BuildTable() {
     return table;
 }
 
-// While it lives, the syntax messages of a note's conversion go nowhere.
-class NoteSyntaxMessagesOff {
-public:
-    NoteSyntaxMessagesOff() : outer_(&Ui()) { Doc().SetUi(&silent_); }
-    ~NoteSyntaxMessagesOff() { Doc().SetUi(outer_); }
-    NoteSyntaxMessagesOff(const NoteSyntaxMessagesOff&) = delete;
-    NoteSyntaxMessagesOff& operator=(const NoteSyntaxMessagesOff&) = delete;
-
-private:
-    SilentUserInterface silent_;
-    UserInterface* outer_;
-};
-
 // A computed note's value from its expression; the message of a failure, else empty.
 std::string Evaluate(CNote& note, const Table& table) {
     CNote::Compiled& compiled = note.compiled;
@@ -272,7 +259,7 @@ std::string Evaluate(CNote& note, const Table& table) {
         compiled.expression = note.Para1;
         compiled.namesVersion = table.namesVersion;
         {
-            std::optional<NoteSyntaxMessagesOff> quiet;
+            std::optional<QuietMessages> quiet;
             if (toldBefore) quiet.emplace();
             compiled.valid = expression.InfixToPostfix(note.Para1, table.vars, postfix) == 0;
         }

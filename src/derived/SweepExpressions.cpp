@@ -2,7 +2,7 @@
 #include "derived/SweepExpressions.h"
 
 #include "expr/PostfixProgram.h"
-#include "graphs/QuietMessages.h"
+#include "expr/QuietMessages.h"
 #include "graphs/SurfaceSampler.h"
 
 #include <cmath>

@@ -71,10 +71,7 @@ bool RederiveRun::Placed(const void* object) const {
     return i >= 0 && order_.placed_[static_cast<size_t>(i)] == order_.run_;
 }
 
-DerivationOrder& DerivationOrder::OfDocument() {
-    static DerivationOrder order;
-    return order;
-}
+DerivationOrder& DerivationOrder::OfDocument() { return *Doc().order_; }
 
 // The count and the addresses of the elements of every collection, mixed: a pass over the
 // collections' own arrays, which touches no object.

@@ -55,8 +55,9 @@ private:
 
 class DerivationOrder {
 public:
-    // The order of Doc()'s objects: a cache of what their records say, made again when objects are
-    // added, removed or re-parented, and the placing functions the kinds register.
+    // The order of Doc()'s objects, which the container owns: a cache of what their records say,
+    // made again when objects are added, removed or re-parented, and the placing functions the
+    // kinds register.
     static DerivationOrder& OfDocument();
 
     // Places one object of the kind from its parents, marking it in Doc().changed when it moves.
@@ -71,6 +72,14 @@ public:
     void MarkStale() {
         stale_ = true;
         byAddress_.clear();
+    }
+
+    // Forgets everything of the document, keeping the registered placing functions: the document
+    // was reset.
+    void Forget() {
+        const auto places = places_;
+        *this = DerivationOrder();
+        places_ = places;
     }
 
     // Re-derives what is built on the objects (document objects, by address) and the objects

@@ -9,8 +9,8 @@
 #include <limits>
 
 DocumentContainer::DocumentContainer()
-    : sceneView(std::make_unique<SceneView>()), silentUi_(std::make_unique<SilentUserInterface>()),
-      ui_(silentUi_.get()) {}
+    : sceneView(std::make_unique<SceneView>()), order_(std::make_unique<DerivationOrder>()),
+      silentUi_(std::make_unique<SilentUserInterface>()), ui_(silentUi_.get()) {}
 
 DocumentContainer::DocumentContainer(DocumentContainer&&) = default;
 DocumentContainer& DocumentContainer::operator=(DocumentContainer&&) = default;
@@ -21,9 +21,12 @@ void DocumentContainer::Reset() {
     // The view state keeps its place, so a reference to it stays good across a reset.
     std::unique_ptr<SceneView> view = std::move(sceneView);
     *view = SceneView();
+    // So does the order, which forgets the old document and keeps the kinds' placing functions.
+    std::unique_ptr<DerivationOrder> order = std::move(order_);
+    order->Forget();
     *this = DocumentContainer();
-    DerivationOrder::OfDocument().MarkStale();
     sceneView = std::move(view);
+    order_ = std::move(order);
     SetUi(installed);
 }
 

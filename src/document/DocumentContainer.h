@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+class DerivationOrder;
 class SceneView;
 
 // Display state of the view, travelling in the document header.
@@ -148,6 +149,9 @@ public:
     DocumentFiles files;
 
 private:
+    friend class DerivationOrder;
+    // The dependency order of this document's objects (DerivationOrder::OfDocument()): never null.
+    std::unique_ptr<DerivationOrder> order_;
     std::unique_ptr<UserInterface> silentUi_;
     UserInterface* ui_;
 };

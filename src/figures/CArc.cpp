@@ -15,6 +15,7 @@
 #include "kernel/KernelSupport.h"
 #include "kernel/PlanarGeometry.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -123,6 +124,22 @@ float CArc::RadiusAngle() const {
     if (a < m && m < b) return static_cast<float>(b - a);
     if (b < m && m < a) return static_cast<float>(a - b);
     return 0;
+}
+
+bool CArc::RespaceDivisionPoints() {
+    bool changed = false;
+    for (int32_t j = 1; j <= StruPNum; ++j) {
+        const auto lying = StruP(j);
+        if (!lying || lying->ptype != PointKind::Middle) continue;
+        const auto document = DocumentQueries::ElementWithID(Doc().gPoints, lying->ID);
+        const Position& division = document ? *document : *lying;
+        if (!(division.Para1 > 0)) continue;
+        const auto angle = static_cast<float>(RadiusAngle() / division.Para1 * division.Pos);
+        if (std::bit_cast<uint32_t>(StruAngle(j)) == std::bit_cast<uint32_t>(angle)) continue;
+        SetStruAngle(j, angle);
+        changed = true;
+    }
+    return changed;
 }
 
 void CArc::AddCenterPoint() {

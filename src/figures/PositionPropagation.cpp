@@ -7,7 +7,6 @@
 #include "figures/ArcKind.h"
 #include "figures/CircleKind.h"
 #include "figures/DerivedSurfaceDependents.h"
-#include "figures/PointKind.h"
 
 #include <memory>
 #include <unordered_set>
@@ -135,20 +134,6 @@ void ReplaceLyingPointsOf(Figure& figure) {
     for (int32_t j = 1; j <= figure.StruPNum; ++j) CarryLyingPoint(figure.StruP(j));
 }
 
-// Division points on an arc (kind 9: the Pos-th of Para1 equal parts) keep equal spacing over its
-// sweep. The part count and index are the document point's: the arc's own point carries only its
-// ID, coordinates and kind, and a count of 0 leaves the point where it is.
-void RespaceDivisionPoints(CArc& arc) {
-    for (int32_t j = 1; j <= arc.StruPNum; ++j) {
-        const auto lying = arc.StruP(j);
-        if (!lying || lying->ptype != PointKind::Middle) continue;
-        const auto document = ElementWithID(Doc().gPoints, lying->ID);
-        const Position& division = document ? *document : *lying;
-        if (!(division.Para1 > 0)) continue;
-        arc.SetStruAngle(j, static_cast<float>(arc.RadiusAngle() / division.Para1 * division.Pos));
-    }
-}
-
 void ReplaceLyingPoints(const LinkedPart& linked) {
     if (linked.line) ReplaceLyingPointsOf(*linked.line);
     if (linked.circle) ReplaceLyingPointsOf(*linked.circle);
@@ -174,7 +159,7 @@ void Position::UpdateLinked(float DX, float DY, float DZ, int16_t intSwitch) {
         if (linked.part && moved.insert(linked.part.get()).second)
             linked.part->SetCoordinates(linked.part->x + DX, linked.part->y + DY, linked.part->z + DZ);
         if (intSwitch == 2 && linked.keptBySwitch) return;
-        if (linked.arc) RespaceDivisionPoints(*linked.arc);
+        if (linked.arc) linked.arc->RespaceDivisionPoints();
         ReplaceLyingPoints(linked);
     });
     DerivedSurfaceDependents::Rebuild(*this);

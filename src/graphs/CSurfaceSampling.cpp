@@ -4,8 +4,8 @@
 
 #include "document/DocumentContainer.h"
 #include "expr/PostfixProgram.h"
+#include "expr/QuietMessages.h"
 #include "figures/CRegion.h"
-#include "graphs/QuietMessages.h"
 #include "graphs/SurfaceSampler.h"
 #include "scene/SceneView.h"
 

@@ -63,22 +63,6 @@ void PlaceLyingPoints(Figure& figure) {
             Doc().changed.Mark(&figure);
 }
 
-// Division points on an arc (the Pos-th of Para1 equal parts) keep equal spacing over its sweep. The
-// part count and index are the document point's, and a count of 0 leaves the point where it is.
-void SpaceDivisionPointsEvenly(CArc& arc) {
-    for (int32_t j = 1; j <= arc.StruPNum; ++j) {
-        const auto lying = arc.StruP(j);
-        if (!lying || lying->ptype != PointKind::Middle) continue;
-        const auto document = ElementWithID(Doc().gPoints, lying->ID);
-        const Position& division = document ? *document : *lying;
-        if (!(division.Para1 > 0)) continue;
-        const auto angle = static_cast<float>(arc.RadiusAngle() / division.Para1 * division.Pos);
-        if (SameBits(arc.StruAngle(j), angle)) continue;
-        arc.SetStruAngle(j, angle);
-        Doc().changed.Mark(&arc);
-    }
-}
-
 template <class Object>
 void SampleAgain(void* object, const RederiveRun&) {
     static_cast<Object*>(object)->GetPoints();
@@ -150,7 +134,7 @@ void ObjectPlacing::PlaceArc(void* object, const RederiveRun&) {
     Follow(arc, arc.pEnd);
     Follow(arc, arc.pMid());
     if (arc.AType == ArcKind::OnCircle) ArcOnCircle(arc);
-    SpaceDivisionPointsEvenly(arc);
+    if (arc.RespaceDivisionPoints()) Doc().changed.Mark(&arc);
     PlaceLyingPoints(arc);
 }
 

@@ -6,13 +6,16 @@
 #include "commands/FigureConstructions.h"
 #include "commands/IntersectionCommand.h"
 #include "commands/PointConstructions.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
+#include "document/DocumentWriter.h"
 #include "graphs/CurveTestSupport.h"
 #include "tools/CCreateCircle.h"
 #include "tools/CCreateLine.h"
 #include "tools/CCreatePoint.h"
+#include "tools/ObjectPlacing.h"
 #include "window/AnimationCommands.h"
 #include "window/ClipboardRecords.h"
 #include "window/DynamicPointDialog.h"
@@ -413,22 +416,24 @@ bool NamedIn(const std::string& text, const std::string& name) {
     return false;
 }
 
+// M1 the middle of A and B, M2 that of M1 and C; M1's record naming M2 in place of B makes the cycle.
+std::vector<std::string> MiddlePointsOfEachOther(Sketch& sketch, std::string& named) {
+    const std::string a = sketch.Point(0, 0), b = sketch.Point(4, 0), c = sketch.Point(0, 4);
+    CommandTest::SelectPoints({a.c_str(), b.c_str()});
+    PointConstructions::MiddlePoint();
+    const std::string m1 = ToolTest::PointAt(Doc().gPoints.count())->ID;
+    CommandTest::SelectNothing();
+    CommandTest::SelectPoints({m1.c_str(), c.c_str()});
+    PointConstructions::MiddlePoint();
+    const std::string m2 = ToolTest::PointAt(Doc().gPoints.count())->ID;
+    CommandTest::SelectNothing();
+    named = b;
+    return {m1, m2};
+}
+
 TEST_F(DependencyOrder, ADocumentWhoseRecordsMakeACycleIsReadWithTheCycleBrokenAndAMessage) {
     const CycleCase cases[] = {
-        {"two middle points each naming the other",
-         [](Sketch& sketch, std::string& named) {
-             const std::string a = sketch.Point(0, 0), b = sketch.Point(4, 0), c = sketch.Point(0, 4);
-             CommandTest::SelectPoints({a.c_str(), b.c_str()});
-             PointConstructions::MiddlePoint();
-             const std::string m1 = ToolTest::PointAt(Doc().gPoints.count())->ID;
-             CommandTest::SelectNothing();
-             CommandTest::SelectPoints({m1.c_str(), c.c_str()});
-             PointConstructions::MiddlePoint();
-             const std::string m2 = ToolTest::PointAt(Doc().gPoints.count())->ID;
-             CommandTest::SelectNothing();
-             named = b;
-             return std::vector<std::string>{m1, m2};
-         }},
+        {"two middle points each naming the other", &MiddlePointsOfEachOther},
         {"a segment ending at a point lying on it",
          [](Sketch& sketch, std::string& named) {
              const std::string ab = sketch.Segment(0, 0, 4, 0);
@@ -465,6 +470,33 @@ TEST_F(DependencyOrder, ADocumentWhoseRecordsMakeACycleIsReadWithTheCycleBrokenA
         MoveInItsDialog(first->ID, first->x + 1, first->y);
         EXPECT_TRUE(DocumentIO::Undo());
     }
+}
+
+// The order belongs to its document: a reset forgets the cycle the old one broke, and a document
+// moved out and back finds its order as it left it, not one made for another document in between.
+TEST_F(DependencyOrder, ANewOrResetDocumentSharesNoOrderStateWithAnotherOne) {
+    std::string named;
+    const std::vector<std::string> cycle = MiddlePointsOfEachOther(sketch_, named);
+    ASSERT_TRUE(DocumentIO::OpenUnRe(EditedRecord(DocumentIO::GetUndoVar(), cycle[0], named, cycle[1])));
+    ASSERT_FALSE(DerivationOrder::OfDocument().CycleBreaks().empty());
+    Doc().Reset();
+    EXPECT_TRUE(DerivationOrder::OfDocument().CycleBreaks().empty()) << "after a reset";
+
+    sketch_.Segment(0, 0, 4, 0);
+    sketch_.Point(2, 0);
+    DerivationOrder::OfDocument().RederiveAll(false);
+    DocumentContainer live = std::move(Doc());
+    Doc() = DocumentContainer();
+    ObjectPlacing::Register();
+    sketch_.Point(1, 1);
+    DerivationOrder::OfDocument().RederiveAll(false);
+    Doc() = std::move(live);
+    static int placed;
+    placed = 0;
+    DerivationOrder::OfDocument().Register(OrderedKind::Point, [](void*, const RederiveRun&) { ++placed; });
+    DerivationOrder::OfDocument().RederiveChanged(ChangedObjects());
+    ObjectPlacing::Register();
+    EXPECT_EQ(placed, 0) << "points placed by a push that changed and added nothing";
 }
 
 }  // namespace OrderTest

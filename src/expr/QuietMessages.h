@@ -1,5 +1,5 @@
 // While it lives, the expression engine's message boxes go nowhere: sampling and drawing never ask
-// the user anything, whatever texts a document brings.
+// the user anything, whatever texts a document brings, nor does a note's text told about before.
 #pragma once
 
 #include "common/SilentUserInterface.h"
