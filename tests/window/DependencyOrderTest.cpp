@@ -1,18 +1,22 @@
 // Everything built on what a change moved is placed again from what it is built on, in order, at
 // once: a chain of lying points through a tick, a save mid-run read back, a drag of what a middle
-// point of a crossing stands on, an undo mid-run; and a document whose records make a cycle.
+// point of a crossing stands on, an undo mid-run, what stands on a pasted arc's centre, a circle
+// turned into space; and a document whose records make a cycle.
 #include "animation/PlayerTestSupport.h"
 #include "commands/CommandTestSupport.h"
 #include "commands/FigureConstructions.h"
 #include "commands/IntersectionCommand.h"
 #include "commands/PointConstructions.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
+#include "figures/CircleKind.h"
 #include "graphs/CurveTestSupport.h"
 #include "tools/CCreateCircle.h"
 #include "tools/CCreateLine.h"
 #include "tools/CCreatePoint.h"
+#include "transform/RotateDialog.h"
 #include "window/AnimationCommands.h"
 #include "window/ClipboardRecords.h"
 #include "window/DynamicPointDialog.h"
@@ -447,6 +451,75 @@ TEST_F(DependencyOrder, ADocumentWhoseRecordsMakeACycleIsReadWithTheCycleBrokenA
         MoveInItsDialog(first->ID, first->x + 1, first->y);
         EXPECT_TRUE(DocumentIO::Undo());
     }
+}
+
+// The arc on the circle about A from P to Q, copied and pasted alone: the copy stands on copies of
+// P, Q and A, on the circle itself, and puts its centre A' at A. M halves A' and B. A moved in its
+// dialog takes A' along, and M with it.
+TEST_F(DependencyOrder, WhatIsBuiltOnThePastedCentreOfAnArcOnACircleFollowsTheCircle) {
+    const std::string circle = sketch_.Circle(0, 0, 4, 0);
+    const std::string a = Doc().gCircles.Item(circle)->StoredPCenter()->ID;
+    const std::string p = sketch_.Point(0, 4), q = sketch_.Point(-4, 0);
+    ASSERT_EQ(PointOf(p)->ptype, PointKind::OnObject);
+    ASSERT_EQ(PointOf(q)->ptype, PointKind::OnObject);
+    CommandTest::SelectPoints({p.c_str(), q.c_str()});
+    CommandTest::SelectCircle(circle);
+    FigureConstructions::ArcOnCircle();
+    CommandTest::SelectNothing();
+    CommandTest::SelectArc(Doc().gArcs.Item(Doc().gArcs.count())->ID);
+    ASSERT_TRUE(EditCommands::Paste(EditCommands::CopyText()));
+    CommandTest::SelectNothing();
+    const auto pasted = Doc().gArcs.Item(Doc().gArcs.count());
+    ASSERT_EQ(pasted->LKID3, circle);
+    const std::string centre = pasted->StoredCenter()->ID;
+    ASSERT_NE(centre, a);
+    const std::string b = sketch_.Point(6, 6);
+    CommandTest::SelectPoints({centre.c_str(), b.c_str()});
+    PointConstructions::MiddlePoint();
+    const std::string m = ToolTest::PointAt(Doc().gPoints.count())->ID;
+    CommandTest::SelectNothing();
+    SelectTest::ExpectAt(*PointOf(m), 3, 3, 0, 1e-4f);
+
+    MoveInItsDialog(a, 2, -2);
+
+    SelectTest::ExpectAt(*PointOf(centre), 2, -2, 0, 1e-4f);
+    SelectTest::ExpectAt(*PointOf(m), 4, 2, 0, 1e-4f);
+}
+
+// The circle about M through P, M lifted off the plane z = 0 the circle is drawn in, turned by 90
+// degrees about the x axis as a new circle: made, derived again and read back, the image is the
+// drawn circle turned, about (0, 0, 2), not about M's image (0, -1, 2).
+TEST_F(DependencyOrder, ACircleTurnedAboutALineIsItsDrawnSourceTurnedThoughItsCentreLiesOffItsPlane) {
+    ToolTest::AddPoint("PT0001", 0, 0, 0, "O");
+    ToolTest::AddPoint("PT0002", 1, 0, 0, "X");
+    ToolTest::AddLine("LN0003", "PT0001", "PT0002");
+    ToolTest::AddPoint("PT0004", 0, 2, 1, "M");
+    ToolTest::AddPoint("PT0005", 1, 2, 0, "P");
+    ToolTest::AddCircle("CR0006", "PT0004", "PT0005");
+    DocumentIO::ResetUndo();
+    RotateDialog turn;
+    turn.objects = {"CR0006"};
+    turn.angle = "90";
+    turn.centreOrAxis = " LN0003";
+    turn.transformItself = false;
+    turn.generateNew = true;
+    ASSERT_TRUE(turn.Ok());
+    const auto image = [] { return Doc().gCircles.Item(Doc().gCircles.count()); };
+    ASSERT_EQ(image()->CType, CircleKind::Spatial);
+    SelectTest::ExpectAt(*PointOf(image()->PCircleR3()->ID), 0, -1, 2, 1e-4f);
+    const auto expectTurned = [&](const char* when) {
+        SCOPED_TRACE(when);
+        SelectTest::ExpectAt(*image()->PCircleR3(), 0, 0, 2, 1e-4f);
+        SelectTest::ExpectAt(*image()->PCircleR2, 0, 0, 2, 1e-4f);
+        SelectTest::ExpectAt(*image()->PCircleR, 0, 1, 2, 1e-4f);
+    };
+    expectTurned("as made");
+    DerivationOrder::OfDocument().RederiveAll(false);
+    expectTurned("derived again");
+    Reopen();
+    expectTurned("read back");
+    DerivationOrder::OfDocument().RederiveAll(false);
+    expectTurned("read back and derived again");
 }
 
 }  // namespace OrderTest
