@@ -11,6 +11,7 @@
 #include "figures/ArcKind.h"
 #include "figures/LineKind.h"
 #include "figures/PointKind.h"
+#include "figures/RotatedCircleImage.h"
 #include "graphs/CurveFoot.h"
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
@@ -118,8 +119,12 @@ void ObjectPlacing::PlaceLine(void* object, const RederiveRun&) {
     PlaceLyingPoints(line);
 }
 
+// A flat circle turned about a line into space takes its centres and axis from its source, as its
+// construction and a reading make them, never from the document point its centre names: that is
+// the image of the source's centre point, which may lie off the plane the source is drawn in.
 void ObjectPlacing::PlaceCircle(void* object, const RederiveRun&) {
     CCircle& circle = *static_cast<CCircle*>(object);
+    if (RotatedCircleImage::Is(circle) && RotatedCircleImage::Follow(circle)) return PlaceLyingPoints(circle);
     Follow(circle, circle.StoredPCenter());
     Follow(circle, circle.PCircleR);
     Follow(circle, circle.PCircleR2);

@@ -1,6 +1,7 @@
 // Everything built on what a change moved is placed again from what it is built on, in order, at
 // once: a chain of lying points through a tick, a save mid-run read back, a drag of what a middle
-// point of a crossing stands on, an undo mid-run; and a document whose records make a cycle.
+// point of a crossing stands on, an undo mid-run, a circle turned into space; and a document whose
+// records make a cycle.
 #include "animation/PlayerTestSupport.h"
 #include "commands/CommandTestSupport.h"
 #include "commands/FigureConstructions.h"
@@ -11,11 +12,13 @@
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
 #include "document/DocumentWriter.h"
+#include "figures/CircleKind.h"
 #include "graphs/CurveTestSupport.h"
 #include "tools/CCreateCircle.h"
 #include "tools/CCreateLine.h"
 #include "tools/CCreatePoint.h"
 #include "tools/ObjectPlacing.h"
+#include "transform/RotateDialog.h"
 #include "window/AnimationCommands.h"
 #include "window/ClipboardRecords.h"
 #include "window/DynamicPointDialog.h"
@@ -497,6 +500,42 @@ TEST_F(DependencyOrder, ANewOrResetDocumentSharesNoOrderStateWithAnotherOne) {
     DerivationOrder::OfDocument().RederiveChanged(ChangedObjects());
     ObjectPlacing::Register();
     EXPECT_EQ(placed, 0) << "points placed by a push that changed and added nothing";
+}
+
+// The circle about M through P, M lifted off the plane z = 0 the circle is drawn in, turned by 90
+// degrees about the x axis as a new circle: made, derived again and read back, the image is the
+// drawn circle turned, about (0, 0, 2), not about M's image (0, -1, 2).
+TEST_F(DependencyOrder, ACircleTurnedAboutALineIsItsDrawnSourceTurnedThoughItsCentreLiesOffItsPlane) {
+    ToolTest::AddPoint("PT0001", 0, 0, 0, "O");
+    ToolTest::AddPoint("PT0002", 1, 0, 0, "X");
+    ToolTest::AddLine("LN0003", "PT0001", "PT0002");
+    ToolTest::AddPoint("PT0004", 0, 2, 1, "M");
+    ToolTest::AddPoint("PT0005", 1, 2, 0, "P");
+    ToolTest::AddCircle("CR0006", "PT0004", "PT0005");
+    DocumentIO::ResetUndo();
+    RotateDialog turn;
+    turn.objects = {"CR0006"};
+    turn.angle = "90";
+    turn.centreOrAxis = " LN0003";
+    turn.transformItself = false;
+    turn.generateNew = true;
+    ASSERT_TRUE(turn.Ok());
+    const auto image = [] { return Doc().gCircles.Item(Doc().gCircles.count()); };
+    ASSERT_EQ(image()->CType, CircleKind::Spatial);
+    SelectTest::ExpectAt(*PointOf(image()->PCircleR3()->ID), 0, -1, 2, 1e-4f);
+    const auto expectTurned = [&](const char* when) {
+        SCOPED_TRACE(when);
+        SelectTest::ExpectAt(*image()->PCircleR3(), 0, 0, 2, 1e-4f);
+        SelectTest::ExpectAt(*image()->PCircleR2, 0, 0, 2, 1e-4f);
+        SelectTest::ExpectAt(*image()->PCircleR, 0, 1, 2, 1e-4f);
+    };
+    expectTurned("as made");
+    DerivationOrder::OfDocument().RederiveAll(false);
+    expectTurned("derived again");
+    Reopen();
+    expectTurned("read back");
+    DerivationOrder::OfDocument().RederiveAll(false);
+    expectTurned("read back and derived again");
 }
 
 }  // namespace OrderTest
