@@ -20,20 +20,6 @@ std::shared_ptr<Position> DocumentPoint(const std::string& id) {
     return std::make_shared<Position>();
 }
 
-// An arc on a circle is centred on its circle's centre point. One pasted without its circle names
-// the copy of that point, which placing the arc would then move onto the circle's: it takes the
-// circle's own point instead.
-void CentreOnItsCircle(CArc& arc) {
-    const DocumentContainer& d = Doc();
-    if (arc.LKID3.empty() || !d.gCircles.Contains(arc.LKID3)) return;
-    const auto centre = d.gCircles.Item(arc.LKID3)->StoredPCenter();
-    if (!centre || centre->ID.empty() || !d.gPoints.Contains(centre->ID)) return;
-    const auto point = d.gPoints.Item(centre->ID);
-    if (arc.StoredCenter() == point) return;
-    if (arc.pMid() == arc.StoredCenter()) arc.SetPMid(point);
-    arc.SetPCenter(point);
-}
-
 }  // namespace
 
 void ReadArc(FieldCursor& fields, const ReadContext& context) {
@@ -70,7 +56,6 @@ void ReadArc(FieldCursor& fields, const ReadContext& context) {
     for (const LyingPointEntry& entry : lying) arc->AddStruP(entry.point, entry.parameters[0]);
     arc->Label = label;
     common.SetOn(*arc);
-    if (aType == kArcOnCircle) CentreOnItsCircle(*arc);
     arc->AddCenterPoint();
 }
 

@@ -1,7 +1,5 @@
 // Delete, Delete All, Copy and Paste on small documents.
 #include "animation/CPlayer.h"
-#include "commands/FigureConstructions.h"
-#include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentWriter.h"
 #include "document/SelectAll.h"
@@ -190,36 +188,6 @@ TEST_F(EditCommandsTest, PastingTwiceGivesTwoSets) {
     ASSERT_TRUE(EditCommands::Paste(text));
     EXPECT_EQ(Doc().gLines.count(), 4);
     EXPECT_TRUE(Doc().gLines.Contains("LN0011"));
-}
-
-// An arc on a circle copied with its centre but without its circle stays on that circle: centred on
-// the circle's point, so moving that point moves no pasted point.
-TEST_F(EditCommandsTest, APastedArcOnACircleKeepsTheCentreOfItsCircle) {
-    AddPoint("PT0001", 0, 0, 0, "O");
-    AddPoint("PT0002", 5, 0, 0, "P");
-    AddCircle("CR0003", "PT0001", "PT0002");
-    AddPoint("PT0004", 0, 5, 0, "Q");
-    AddPoint("PT0005", -5, 0, 0, "R");
-    DocumentContainer& doc = Doc();
-    DocumentQueries::Select(doc.gSelCircles, *doc.gCircles.Item("CR0003"));
-    SelectPoint("PT0004");
-    SelectPoint("PT0005");
-    FigureConstructions::ArcOnCircle();
-    ASSERT_EQ(doc.gArcs.count(), 1);
-    DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
-    DocumentQueries::Select(doc.gSelArcs, *doc.gArcs.Item(1));
-    const long points = doc.gPoints.count();
-    ASSERT_TRUE(EditCommands::Paste(EditCommands::CopyText()));
-    const auto pasted = doc.gArcs.Item(2);
-    EXPECT_EQ(pasted->StoredCenter()->ID, "PT0001");
-
-    const auto centre = doc.gPoints.Item("PT0001");
-    centre->SetCoordinates(1, 1, 0);
-    DerivationOrder::OfDocument().Rederive({centre.get()}, false);
-    for (long i = points + 1; i <= doc.gPoints.count(); ++i) {
-        const auto copy = doc.gPoints.Item(i);
-        EXPECT_NE(copy->x, 1.0f) << copy->ID << " moved with the circle's centre";
-    }
 }
 
 // A text that cannot be pasted whole pastes nothing: the document and the undo stack stay.
