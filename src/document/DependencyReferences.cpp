@@ -7,6 +7,8 @@
 #include "derived/CRotationSurface.h"
 #include "derived/CSectorSurface.h"
 #include "derived/CSphere.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "document/FieldCursor.h"
 #include "figures/ArcKind.h"
 #include "figures/CArc.h"
@@ -102,6 +104,16 @@ void OfCircle(const CCircle& circle, References& own, References& construction) 
     AddPoint(construction.children, circle.PCircleR);
 }
 
+// Whether an arc on a circle names another centre point than its circle's (a pasted copy of the
+// arc and its centre, on the circle not copied): it puts that point at the circle's centre.
+bool PlacesItsCentre(const CArc& arc) {
+    const auto centre = arc.StoredCenter();
+    if (arc.AType != ArcKind::OnCircle || !centre || FieldCursor::Trim(centre->ID).empty()) return false;
+    const auto circle = DocumentQueries::ElementWithID(Doc().gCircles, arc.LKID3);
+    const auto circleCentre = circle ? circle->PCenter() : nullptr;
+    return circleCentre && circleCentre->ID != centre->ID;
+}
+
 void OfArc(const CArc& arc, References& own, References& construction) {
     AddPoint(own.parents, arc.StoredCenter());
     AddPoint(own.parents, arc.pBegin);
@@ -112,6 +124,10 @@ void OfArc(const CArc& arc, References& own, References& construction) {
         AddID(own.parents, arc.LKID);
         AddID(own.parents, arc.LKID2);
         AddID(own.parents, arc.LKID3);
+    }
+    if (PlacesItsCentre(arc)) {
+        AddID(construction.parents, arc.LKID3);
+        AddPoint(construction.children, arc.StoredCenter());
     }
     if (arc.AType != ArcKind::Image) return;
     AddSourceAndReferences(construction, arc);

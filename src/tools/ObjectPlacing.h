@@ -47,6 +47,7 @@ private:
     static void TransformedCircle(CCircle& copy);
     static void RotatedCircle(CCircle& copy);
     static void ArcOnCircle(CArc& arc);
+    static void CentreOfArcOnCircle(const CArc& arc);
     static void TransformedArc(CArc& copy);
     static void TransformedRegion(CRegion& copy);
 };

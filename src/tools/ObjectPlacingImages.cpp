@@ -84,6 +84,15 @@ void ObjectPlacing::RotatedCircle(CCircle& copy) {
 void ObjectPlacing::PlaceArcConstruction(void* object, const RederiveRun&) {
     CArc& arc = *static_cast<CArc*>(object);
     if (arc.AType == ArcKind::Image) TransformedArc(arc);
+    if (arc.AType == ArcKind::OnCircle) CentreOfArcOnCircle(arc);
+}
+
+// An arc on a circle whose centre names another point than the circle's centre puts that document
+// point there, before what is built on the point.
+void ObjectPlacing::CentreOfArcOnCircle(const CArc& arc) {
+    const auto circle = ElementWithID(Doc().gCircles, arc.LKID3);
+    const auto centre = circle ? circle->PCenter() : nullptr;
+    if (centre) PlaceDocumentPoint(DocumentPointOf(arc.StoredCenter()), *centre);
 }
 
 // An arc on a circle takes its ends from its two points and its centre from the circle. Read back

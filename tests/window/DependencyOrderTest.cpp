@@ -1,7 +1,7 @@
 // Everything built on what a change moved is placed again from what it is built on, in order, at
 // once: a chain of lying points through a tick, a save mid-run read back, a drag of what a middle
-// point of a crossing stands on, an undo mid-run, a circle turned into space; and a document whose
-// records make a cycle.
+// point of a crossing stands on, an undo mid-run, what stands on a pasted arc's centre, a circle
+// turned into space; and a document whose records make a cycle.
 #include "animation/PlayerTestSupport.h"
 #include "commands/CommandTestSupport.h"
 #include "commands/FigureConstructions.h"
@@ -500,6 +500,39 @@ TEST_F(DependencyOrder, ANewOrResetDocumentSharesNoOrderStateWithAnotherOne) {
     DerivationOrder::OfDocument().RederiveChanged(ChangedObjects());
     ObjectPlacing::Register();
     EXPECT_EQ(placed, 0) << "points placed by a push that changed and added nothing";
+}
+
+// The arc on the circle about A from P to Q, copied and pasted alone: the copy stands on copies of
+// P, Q and A, on the circle itself, and puts its centre A' at A. M halves A' and B. A moved in its
+// dialog takes A' along, and M with it.
+TEST_F(DependencyOrder, WhatIsBuiltOnThePastedCentreOfAnArcOnACircleFollowsTheCircle) {
+    const std::string circle = sketch_.Circle(0, 0, 4, 0);
+    const std::string a = Doc().gCircles.Item(circle)->StoredPCenter()->ID;
+    const std::string p = sketch_.Point(0, 4), q = sketch_.Point(-4, 0);
+    ASSERT_EQ(PointOf(p)->ptype, PointKind::OnObject);
+    ASSERT_EQ(PointOf(q)->ptype, PointKind::OnObject);
+    CommandTest::SelectPoints({p.c_str(), q.c_str()});
+    CommandTest::SelectCircle(circle);
+    FigureConstructions::ArcOnCircle();
+    CommandTest::SelectNothing();
+    CommandTest::SelectArc(Doc().gArcs.Item(Doc().gArcs.count())->ID);
+    ASSERT_TRUE(EditCommands::Paste(EditCommands::CopyText()));
+    CommandTest::SelectNothing();
+    const auto pasted = Doc().gArcs.Item(Doc().gArcs.count());
+    ASSERT_EQ(pasted->LKID3, circle);
+    const std::string centre = pasted->StoredCenter()->ID;
+    ASSERT_NE(centre, a);
+    const std::string b = sketch_.Point(6, 6);
+    CommandTest::SelectPoints({centre.c_str(), b.c_str()});
+    PointConstructions::MiddlePoint();
+    const std::string m = ToolTest::PointAt(Doc().gPoints.count())->ID;
+    CommandTest::SelectNothing();
+    SelectTest::ExpectAt(*PointOf(m), 3, 3, 0, 1e-4f);
+
+    MoveInItsDialog(a, 2, -2);
+
+    SelectTest::ExpectAt(*PointOf(centre), 2, -2, 0, 1e-4f);
+    SelectTest::ExpectAt(*PointOf(m), 4, 2, 0, 1e-4f);
 }
 
 // The circle about M through P, M lifted off the plane z = 0 the circle is drawn in, turned by 90
