@@ -35,6 +35,8 @@ bool Taken(const std::string& id) {
 
 void CArc::SetGELineWidth(float width) { geLineWidth_ = VbMath::CLng(width); }
 
+bool CArc::DropStruP(const std::unordered_set<std::string>& ids) { return stru_.Drop(StruPNum, ids); }
+
 std::shared_ptr<Position> CArc::StruP(int32_t index) const { return stru_.Point(index); }
 void CArc::SetStruP(int32_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
 float CArc::StruAngle(int32_t index) const { return stru_.Parameter(index); }

@@ -78,6 +78,8 @@ public:
     void SetStruAngle(int32_t index, float angle);
     // Appends a lying point after the last one in use and raises StruPNum.
     void AddStruP(std::shared_ptr<Position> point, float angle);
+    // Takes out the lying points whose IDs are in ids; whether there were any.
+    bool DropStruP(const std::unordered_set<std::string>& ids);
     // Gives the division points among the lying points (the Pos-th of Para1 equal parts) their equal
     // share of the sweep; the part count and index are the document point's (the arc's own point
     // carries only its ID, coordinates and kind), and a count of 0 leaves the point where it is.

@@ -121,6 +121,8 @@ float CCircle::R() const {
     }
 }
 
+bool CCircle::DropStruP(const std::unordered_set<std::string>& ids) { return stru_.Drop(StruPNum, ids); }
+
 std::shared_ptr<Position> CCircle::StruP(int32_t index) const { return stru_.Point(index); }
 void CCircle::SetStruP(int32_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
 float CCircle::StruAngle(int32_t index) const { return stru_.Parameter(index); }

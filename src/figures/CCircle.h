@@ -70,6 +70,8 @@ public:
     void SetStruAngle(int32_t index, float angle);
     // Appends a lying point after the last one in use and raises StruPNum.
     void AddStruP(std::shared_ptr<Position> point, float angle);
+    // Takes out the lying points whose IDs are in ids; whether there were any.
+    bool DropStruP(const std::unordered_set<std::string>& ids);
 
     // The object record of the document text.
     std::string Save() const;

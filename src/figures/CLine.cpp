@@ -19,6 +19,8 @@ namespace {
 
 void CLine::SetGELineWidth(float width) { geLineWidth_ = VbMath::CLng(width); }
 
+bool CLine::DropStruP(const std::unordered_set<std::string>& ids) { return stru_.Drop(StruPNum, ids); }
+
 std::shared_ptr<Position> CLine::StruP(int32_t index) const { return stru_.Point(index); }
 void CLine::SetStruP(int32_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
 float CLine::StruPercB(int32_t index) const { return stru_.Parameter(index); }

@@ -49,6 +49,8 @@ public:
     void SetStruPercB(int32_t index, float t);
     // Appends a lying point after the last one in use and raises StruPNum.
     void AddStruP(std::shared_ptr<Position> point, float t);
+    // Takes out the lying points whose IDs are in ids; whether there were any.
+    bool DropStruP(const std::unordered_set<std::string>& ids);
 
     // The object record of the document text.
     std::string Save() const;

@@ -54,6 +54,8 @@ const Position& CRegion::Vertex(int32_t index) const {
     return *point;
 }
 
+bool CRegion::DropStruP(const std::unordered_set<std::string>& ids) { return stru_.Drop(StruPNum, ids); }
+
 std::shared_ptr<Position> CRegion::StruP(int32_t index) const { return stru_.Point(index); }
 void CRegion::SetStruP(int32_t index, std::shared_ptr<Position> point) { stru_.SetPoint(index, std::move(point)); }
 float CRegion::StruXScale(int32_t index) const { return stru_.Parameter(index, 0); }

@@ -54,6 +54,8 @@ public:
     void SetStruYScale(int32_t index, float fraction);
     float StruZScale(int32_t index) const;
     void SetStruZScale(int32_t index, float fraction);
+    // Takes out the lying points whose IDs are in ids; whether there were any.
+    bool DropStruP(const std::unordered_set<std::string>& ids);
 
     // The object record of the document text.
     std::string Save() const;

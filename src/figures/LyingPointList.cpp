@@ -22,6 +22,20 @@ int32_t LyingPointList::Add(int32_t count, std::shared_ptr<Position> point, floa
     return next;
 }
 
+bool LyingPointList::Drop(int32_t& count, const std::unordered_set<std::string>& ids) {
+    int32_t kept = 0;
+    for (int32_t i = 1; i <= count; ++i) {
+        const auto point = Point(i);
+        if (point && ids.contains(point->ID)) continue;
+        if (++kept == i) continue;
+        SetPoint(kept, point);
+        for (size_t which = 0; which < parameters_.size(); ++which) SetParameter(kept, Parameter(i, which), which);
+    }
+    const bool dropped = kept != count;
+    count = kept;
+    return dropped;
+}
+
 void LyingPointList::CheckSet(int32_t count, const std::string& owner) const {
     for (int32_t i = 1; i <= count; ++i)
         if (!Point(i)) throw Unset(i, owner);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
 
     // Sets the entry after the last of count in use, with its first parameter; returns the new count.
     int32_t Add(int32_t count, std::shared_ptr<Position> point, float parameter);
+
+    // Takes out the entries whose point's ID is one of ids, the later ones moving up, and lowers
+    // count; whether there were any.
+    bool Drop(int32_t& count, const std::unordered_set<std::string>& ids);
 
     // Entries 1 to count must hold a point; an empty one is an unset object of the owner ("line LN0001").
     void CheckSet(int32_t count, const std::string& owner) const;

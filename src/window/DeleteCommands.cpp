@@ -124,6 +124,13 @@ void RemoveFromBoth(Collection& selection, Collection& document, const std::stri
     RemoveFrom(document, id);
 }
 
+// Surviving figures drop the lying points removed with the rest.
+template <class Collection>
+void DropRemovedLyingPoints(const Collection& figures, const IDSet& removed) {
+    for (const auto& figure : figures)
+        if (figure->DropStruP(removed)) Doc().changed.Mark(figure);
+}
+
 void RemoveFigure(const std::string& id) {
     DocumentContainer& doc = Doc();
     const std::string tag = id.substr(0, 2);
@@ -157,6 +164,10 @@ void Delete() {
     const IDSet& removed = gathering.Removed();
     for (const auto& p : doc.gPoints)
         PointLinks::KeepNamed(*p, [&](const std::string& id) { return !removed.contains(id); });
+    DropRemovedLyingPoints(doc.gLines, removed);
+    DropRemovedLyingPoints(doc.gCircles, removed);
+    DropRemovedLyingPoints(doc.gArcs, removed);
+    DropRemovedLyingPoints(doc.gRegions, removed);
     DocumentQueries::DeleteSelected();
     DocumentIO::PushUndo();
     doc.Ui().RequestRedraw();

@@ -5,7 +5,7 @@
 // perspective and orthographic. After every action the window stands and the document writes a text
 // that reads back into the same text, and a free point the selection tool dragged lies under the
 // pointer. Fixed seed and count: every machine walks the same way. NELVORA_WALK_TRACE=1 prints each
-// action before it runs.
+// action before it runs; NELVORA_WALK_SEED=n walks from another seed, for runs over many by hand.
 #include "animation/CPlayer.h"
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
@@ -85,6 +85,18 @@ std::string MeasurementNotesFirst(std::string_view text) {
     return result;
 }
 
+// The text with every button written unselected, as reading makes it whatever its record holds.
+std::string ButtonsUnselected(std::string_view text) {
+    std::string result;
+    for (const std::string_view record : FieldCursor::SplitRecords(text)) {
+        std::string kept(record);
+        const size_t hidden = kept.rfind(' '), selected = hidden == std::string::npos ? hidden : kept.rfind(' ', hidden - 1);
+        if (kept.starts_with("BT") && selected != std::string::npos) kept.replace(selected + 1, hidden - selected - 1, "0");
+        result += kept + ";;";
+    }
+    return result;
+}
+
 // Empty when the document's text, read into an empty document, writes the same text again. Reading
 // puts computed notes after every measurement note, so a measurement made after a computed note
 // reads back after it: note records are compared in that order.
@@ -99,8 +111,8 @@ std::string ReadBack() {
     const std::string again = DocumentIO::GetUndoVar();
     Doc() = std::move(live);
     if (!read) return "the text does not read back: " + written.substr(0, 400);
-    // A player reads back at step 0, whatever step it was written at.
-    const std::string expected = MeasurementNotesFirst(PlayerStepText::AtStepZero(written)),
+    // A player reads back at step 0, whatever step it was written at; a button unselected.
+    const std::string expected = MeasurementNotesFirst(ButtonsUnselected(PlayerStepText::AtStepZero(written))),
                       found = MeasurementNotesFirst(PlayerStepText::AtStepZero(again));
     return found == expected ? std::string() : FirstDifference(expected, found);
 }
@@ -318,7 +330,8 @@ void RunWalk() {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const bool trace = qEnvironmentVariableIsSet("NELVORA_WALK_TRACE");
 
-    std::mt19937 random(kSeed);
+    const QByteArray seed = qgetenv("NELVORA_WALK_SEED");
+    std::mt19937 random(seed.isEmpty() ? kSeed : seed.toUInt());
     ModalAnswerer answerer(random, folder.path());
     {
         MainWindow window;

@@ -1,6 +1,7 @@
 // Delete, Delete All, Copy and Paste on small documents.
 #include "animation/CPlayer.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
 #include "document/SelectAll.h"
 #include "figures/DrawMode.h"
@@ -128,6 +129,26 @@ TEST_F(EditCommandsTest, ChildrenInACycleAreGatheredOnce) {
     EditCommands::Delete();
     EXPECT_EQ(Doc().gPoints.count(), 1);
     EXPECT_TRUE(Doc().gPoints.Contains("PT0003"));
+}
+
+// A deleted point lying on a segment that stays leaves the segment's list of lying points: the
+// text names no point it does not hold, and reads back as it was written.
+TEST_F(EditCommandsTest, ADeletedLyingPointLeavesItsHost) {
+    TwoSegments();
+    const auto line = Doc().gLines.Item("LN0003");
+    for (const auto& [id, t] : {std::pair{"PT0006", 0.25f}, std::pair{"PT0007", 0.75f}}) {
+        Doc().gPoints.Add(id, 10 * t, 0, 0, PointKind::OnObject, "", "", 0, id)->AddParent("LN0003");
+        line->AddStruP(Position::FigurePoint(id), t);
+    }
+    Doc().gIDNum = 7;
+    SelectPoint("PT0006");
+    EditCommands::Delete();
+    ASSERT_EQ(line->StruPNum, 1);
+    EXPECT_EQ(line->StruP(1)->ID, "PT0007");
+    EXPECT_EQ(line->StruPercB(1), 0.75f);
+    const std::string written = DocumentIO::GetUndoVar();
+    ASSERT_TRUE(DocumentIO::OpenUnRe(written));
+    EXPECT_EQ(DocumentIO::GetUndoVar(), written);
 }
 
 TEST_F(EditCommandsTest, DeleteAllRestartsIDsLabelsAndTheNoteCursor) {
