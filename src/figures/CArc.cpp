@@ -4,6 +4,7 @@
 
 #include "common/NumberText.h"
 #include "common/RoundedPi.h"
+#include "common/SameBits.h"
 #include "common/VbError.h"
 #include "common/VbMath.h"
 #include "document/DocumentContainer.h"
@@ -15,7 +16,6 @@
 #include "kernel/KernelSupport.h"
 #include "kernel/PlanarGeometry.h"
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -137,7 +137,7 @@ bool CArc::RespaceDivisionPoints() {
         const Position& division = document ? *document : *lying;
         if (!(division.Para1 > 0)) continue;
         const auto angle = static_cast<float>(RadiusAngle() / division.Para1 * division.Pos);
-        if (std::bit_cast<uint32_t>(StruAngle(j)) == std::bit_cast<uint32_t>(angle)) continue;
+        if (SameBits(StruAngle(j), angle)) continue;
         SetStruAngle(j, angle);
         changed = true;
     }

@@ -4,6 +4,7 @@
 #include "tools/ObjectPlacing.h"
 
 #include "common/RoundedPi.h"
+#include "common/SameBits.h"
 #include "common/VbError.h"
 #include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
@@ -16,7 +17,6 @@
 #include "kernel/PlanarGeometry.h"
 #include "kernel/PlanesAndFeet.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -26,9 +26,6 @@ namespace {
 using RoundedPi::kPiF;
 using RoundedPi::kTwoPiF;
 using DocumentQueries::ElementWithID;
-
-// Equal as stored: -0 and 0 differ in the record, and a NaN equals itself.
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 bool SamePlace(const Position& a, const Position& b) {
     return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
