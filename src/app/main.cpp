@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Every program using the core gives the dependency order its placing functions first, once.
     ObjectPlacing::Register();
     MainWindow window;
     window.show();

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -72,6 +74,49 @@ bool RederiveRun::Placed(const void* object) const {
 }
 
 DerivationOrder& DerivationOrder::OfDocument() { return *Doc().order_; }
+
+DerivationOrder::Places& DerivationOrder::Registered() {
+    static Places places{};
+    return places;
+}
+
+void DerivationOrder::Register(OrderedKind kind, Place place) { Registered()[static_cast<size_t>(kind)] = place; }
+
+const char* DerivationOrder::KindName(OrderedKind kind) {
+    switch (kind) {
+        case OrderedKind::Point: return "point";
+        case OrderedKind::Line: return "line";
+        case OrderedKind::Circle: return "circle";
+        case OrderedKind::Arc: return "arc";
+        case OrderedKind::Region: return "polygon";
+        case OrderedKind::LineConstruction: return "line construction";
+        case OrderedKind::CircleConstruction: return "circle construction";
+        case OrderedKind::ArcConstruction: return "arc construction";
+        case OrderedKind::RegionConstruction: return "polygon construction";
+        case OrderedKind::FunCurve: return "function curve";
+        case OrderedKind::Surface: return "function graph";
+        case OrderedKind::Note: return "note";
+        case OrderedKind::Sector: return "sector";
+        case OrderedKind::Ribbon: return "ribbon";
+        case OrderedKind::Sphere: return "sphere";
+        case OrderedKind::RotationSurface: return "surface of rotation";
+        case OrderedKind::ExtrudedSurface: return "extruded surface";
+        case OrderedKind::IntersectionLine: return "intersecting line";
+        case OrderedKind::Count: break;
+    }
+    return "unknown kind";
+}
+
+void DerivationOrder::Unplaceable(OrderedKind kind) {
+    const std::string message = std::string("The dependency order has no placing function for a ") + KindName(kind) +
+                                ": call ObjectPlacing::Register() once at the program's start.";
+#ifndef NDEBUG
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::abort();
+#else
+    throw PlacingMissing(message);
+#endif
+}
 
 // The count and the addresses of the elements of every collection, mixed: a pass over the
 // collections' own arrays, which touches no object.
@@ -253,9 +298,12 @@ void DerivationOrder::PlaceInOrder(std::vector<int32_t>& nodes, bool showReturne
                   [&](int32_t a, int32_t b) { return position_[static_cast<size_t>(a)] < position_[static_cast<size_t>(b)]; });
     }
     const RederiveRun run(*this, showReturned);
+    const Places& places = Registered();
     for (const int32_t i : nodes) {
         const Node& node = nodes_[static_cast<size_t>(i)];
-        if (const Place place = places_[static_cast<size_t>(node.kind)]) place(node.object, run);
+        const Place place = places[static_cast<size_t>(node.kind)];
+        if (!place) Unplaceable(node.kind);
+        place(node.object, run);
         placed_[static_cast<size_t>(i)] = run_;
     }
 }

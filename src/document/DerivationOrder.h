@@ -8,9 +8,22 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class ChangedObjects;
+
+// A re-derivation met an object whose kind has no placing function: the program skipped
+// ObjectPlacing::Register() at start. Not a std::exception: the handlers that abandon a failed step
+// of run-time work catch those, and this fault of the program's start must reach the caller.
+class PlacingMissing {
+public:
+    explicit PlacingMissing(std::string message) : message_(std::move(message)) {}
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
+};
 
 // What a node of the order is. A construction is the part of a constructed line, circle, arc or
 // polygon that places the figure's own document points from what it is built on (a perpendicular's
@@ -56,16 +69,19 @@ private:
 class DerivationOrder {
 public:
     // The order of Doc()'s objects, which the container owns: a cache of what their records say,
-    // made again when objects are added, removed or re-parented, and the placing functions the
-    // kinds register.
+    // made again when objects are added, removed or re-parented.
     static DerivationOrder& OfDocument();
 
     // Places one object of the kind from its parents, marking it in Doc().changed when it moves.
     using Place = void (*)(void* object, const RederiveRun& run);
 
-    // The kinds register their placing functions once at start; a kind without one is only passed
-    // through.
-    void Register(OrderedKind kind, Place place) { places_[static_cast<size_t>(kind)] = place; }
+    // The kinds register their placing functions once at start (ObjectPlacing::Register). They
+    // belong to the process: every container, made before or after, uses them. A re-derivation
+    // meeting an object of a kind without one stops: in a debug build it aborts with a message
+    // naming the kind and the call to make, otherwise it throws PlacingMissing with that message.
+    static void Register(OrderedKind kind, Place place);
+    // What an object of the kind is called in that message.
+    static const char* KindName(OrderedKind kind);
 
     // The order is made again before its next use, every object counting as added: the document
     // was replaced or read anew.
@@ -74,13 +90,8 @@ public:
         byAddress_.clear();
     }
 
-    // Forgets everything of the document, keeping the registered placing functions: the document
-    // was reset.
-    void Forget() {
-        const auto places = places_;
-        *this = DerivationOrder();
-        places_ = places;
-    }
+    // Forgets everything of the document: the document was reset.
+    void Forget() { *this = DerivationOrder(); }
 
     // Re-derives what is built on the objects (document objects, by address) and the objects
     // themselves, each once, parents first. showReturned as in RederiveRun.
@@ -122,7 +133,12 @@ private:
     void RederiveFrom(const std::vector<int32_t>& seeds, bool showReturned);
     int32_t IndexOf(const void* object) const;
 
-    std::array<Place, static_cast<size_t>(OrderedKind::Count)> places_{};
+    using Places = std::array<Place, static_cast<size_t>(OrderedKind::Count)>;
+    // The placing functions of the process, one per kind.
+    static Places& Registered();
+    // Stops a re-derivation that met a kind without a placing function.
+    [[noreturn]] static void Unplaceable(OrderedKind kind);
+
     bool stale_ = true;
     uint64_t fingerprint_ = 0;
     std::vector<Node> nodes_;

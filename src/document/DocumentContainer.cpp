@@ -21,7 +21,7 @@ void DocumentContainer::Reset() {
     // The view state keeps its place, so a reference to it stays good across a reset.
     std::unique_ptr<SceneView> view = std::move(sceneView);
     *view = SceneView();
-    // So does the order, which forgets the old document and keeps the kinds' placing functions.
+    // So does the order, which forgets the old document.
     std::unique_ptr<DerivationOrder> order = std::move(order_);
     order->Forget();
     *this = DocumentContainer();

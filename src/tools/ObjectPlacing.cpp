@@ -73,6 +73,10 @@ void InitSurface(void* object, const RederiveRun&) {
 
 void CutLines(void* line, const RederiveRun&) { static_cast<CIntersectionLine*>(line)->InitLines(); }
 
+// A note stands in the order only so that what names its variable comes after it: its value is
+// read where it is used, and nothing of it is placed.
+void KeepNote(void*, const RederiveRun&) {}
+
 // The document point a line's own begin point stands for, which is placed before the line follows it;
 // the own point when there is none.
 const Position& BeginOf(const CLine& line) {
@@ -83,24 +87,24 @@ const Position& BeginOf(const CLine& line) {
 }  // namespace
 
 void ObjectPlacing::Register() {
-    DerivationOrder& order = DerivationOrder::OfDocument();
-    order.Register(OrderedKind::Point, &PlacePoint);
-    order.Register(OrderedKind::Line, &PlaceLine);
-    order.Register(OrderedKind::Circle, &PlaceCircle);
-    order.Register(OrderedKind::Arc, &PlaceArc);
-    order.Register(OrderedKind::Region, &PlaceRegion);
-    order.Register(OrderedKind::LineConstruction, &PlaceLineConstruction);
-    order.Register(OrderedKind::CircleConstruction, &PlaceCircleConstruction);
-    order.Register(OrderedKind::ArcConstruction, &PlaceArcConstruction);
-    order.Register(OrderedKind::RegionConstruction, &PlaceRegionConstruction);
-    order.Register(OrderedKind::FunCurve, &SampleAgain<CFunCurve>);
-    order.Register(OrderedKind::Surface, &SampleAgain<CSurface>);
-    order.Register(OrderedKind::Sector, &InitSurface<CSectorSurface>);
-    order.Register(OrderedKind::Ribbon, &InitSurface<CRibbonSurface>);
-    order.Register(OrderedKind::Sphere, &InitSurface<CSphere>);
-    order.Register(OrderedKind::RotationSurface, &SampleAgain<CRotationSurface>);
-    order.Register(OrderedKind::ExtrudedSurface, &SampleAgain<CExtrudedSurface>);
-    order.Register(OrderedKind::IntersectionLine, &CutLines);
+    DerivationOrder::Register(OrderedKind::Point, &PlacePoint);
+    DerivationOrder::Register(OrderedKind::Line, &PlaceLine);
+    DerivationOrder::Register(OrderedKind::Circle, &PlaceCircle);
+    DerivationOrder::Register(OrderedKind::Arc, &PlaceArc);
+    DerivationOrder::Register(OrderedKind::Region, &PlaceRegion);
+    DerivationOrder::Register(OrderedKind::LineConstruction, &PlaceLineConstruction);
+    DerivationOrder::Register(OrderedKind::CircleConstruction, &PlaceCircleConstruction);
+    DerivationOrder::Register(OrderedKind::ArcConstruction, &PlaceArcConstruction);
+    DerivationOrder::Register(OrderedKind::RegionConstruction, &PlaceRegionConstruction);
+    DerivationOrder::Register(OrderedKind::FunCurve, &SampleAgain<CFunCurve>);
+    DerivationOrder::Register(OrderedKind::Surface, &SampleAgain<CSurface>);
+    DerivationOrder::Register(OrderedKind::Sector, &InitSurface<CSectorSurface>);
+    DerivationOrder::Register(OrderedKind::Ribbon, &InitSurface<CRibbonSurface>);
+    DerivationOrder::Register(OrderedKind::Sphere, &InitSurface<CSphere>);
+    DerivationOrder::Register(OrderedKind::RotationSurface, &SampleAgain<CRotationSurface>);
+    DerivationOrder::Register(OrderedKind::ExtrudedSurface, &SampleAgain<CExtrudedSurface>);
+    DerivationOrder::Register(OrderedKind::IntersectionLine, &CutLines);
+    DerivationOrder::Register(OrderedKind::Note, &KeepNote);
 }
 
 void ObjectPlacing::SetPlace(Position& p, float x, float y, float z) {

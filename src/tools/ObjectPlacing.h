@@ -16,8 +16,9 @@ class RederiveRun;
 
 class ObjectPlacing {
 public:
-    // Gives the document's dependency order every kind's placing function; once at start, before
-    // the first change of a document.
+    // Gives the dependency order every kind's placing function, for every document container the
+    // process makes. Every program calls it once at start, before the first change of a document:
+    // a re-derivation meeting a kind without one stops with a message.
     static void Register();
 
     static void PlacePoint(void* point, const RederiveRun& run);

@@ -14,6 +14,7 @@ class ResetContainer : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // Every program using the core gives the dependency order its placing functions first, once.
     ObjectPlacing::Register();
     testing::UnitTest::GetInstance()->listeners().Append(new ResetContainer);
     return RUN_ALL_TESTS();

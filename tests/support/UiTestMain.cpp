@@ -21,6 +21,7 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0:allocat
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // Every program using the core gives the dependency order its placing functions first, once.
     ObjectPlacing::Register();
     if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     QApplication application(argc, argv);

@@ -18,7 +18,6 @@
 #include "document/HoverReset.h"
 #include "figures/PointKind.h"
 #include "scene/SceneView.h"
-#include "tools/ObjectPlacing.h"
 #include "support/PlayerStepText.h"
 #include "ui/DialogAnswers.h"
 #include "ui/FormInput.h"
@@ -106,7 +105,6 @@ std::string ReadBack() {
     const std::string written = DocumentIO::GetUndoVar();
     DocumentContainer live = std::move(Doc());
     Doc() = DocumentContainer();
-    ObjectPlacing::Register();  // a new container's order has no placing functions yet
     const bool read = DocumentIO::OpenUnRe(written);
     const std::string again = DocumentIO::GetUndoVar();
     Doc() = std::move(live);
