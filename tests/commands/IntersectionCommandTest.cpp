@@ -234,4 +234,19 @@ TEST_F(Intersections, UndefinedCurveSamplesTakeNoPart) {
     EXPECT_TRUE(Made()[1]->Hide);
 }
 
+// x = u^2 + 1, y = u^3 - u passes through R (2, 0) at u = -1 and again at u = 1 and meets the circle
+// about O nowhere else: R once, the second solution a hidden placeholder.
+TEST_F(Intersections, ACurvePassingTwiceThroughOnePointOfACircleGivesItOnce) {
+    const auto curve =
+        CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Parametric, "u^2+1", "u^3-u", "-1.5625", "1.5625", 50));
+    SelectCircle("CR0003");
+    SelectCurve(curve);
+    ExpectMade(IntersectionCommand::IntersectionPoint);
+    ASSERT_EQ(Made().size(), 2u);
+    EXPECT_NEAR(Made()[0]->x, 2, 1e-3);
+    EXPECT_NEAR(Made()[0]->y, 0, 1e-3);
+    EXPECT_FALSE(Made()[0]->Hide);
+    EXPECT_TRUE(Made()[1]->Hide);
+}
+
 }  // namespace

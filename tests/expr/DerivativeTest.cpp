@@ -244,6 +244,14 @@ TEST(DerivativeValueTest, ConstantExponentsHaveDerivativesForNegativeBases) {
     EXPECT_FLOAT_EQ(*Evaluate(DerivativeText(DerivativeText("x^-2", "x"), "x"), Table(-2)), 0.375f);
 }
 
+// A function of numbers in the exponent is a number to the evaluator, but not its argument: x^sqr(4)
+// is x^2, whose slope at 1 is 2, not the 4 of x^4.
+TEST(DerivativeValueTest, AnExponentThatIsAFunctionOfNumbersIsNotItsArgument) {
+    EXPECT_FLOAT_EQ(*Evaluate(DerivativeText("x^sqr(4)", "x"), Table(1)), 2.0f);
+    ExpectDerivativeMatches({"x^sqr(4)", {0.5f, 3}});
+    ExpectDerivativeMatches({"x^(sqr(9)-1)", {0.5f, 2}});
+}
+
 // With a document parameter named a, d/dx(a*x) is a, not a + x.
 TEST(DerivativeValueTest, OtherNamesAreConstants) {
     EXPECT_FLOAT_EQ(*Evaluate(DerivativeText("a*x", "x"), Table(4, 0.3f, 2.5f)), 2.5f);

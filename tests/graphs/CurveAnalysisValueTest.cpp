@@ -110,6 +110,19 @@ TEST_F(CurveAnalysisValueTest, UndefinedValuesAreReportedAsUndefinedAndNotDrawn)
     for (const CurveAnalysis::Stroke& stroke : root->Analysis().strokes) EXPECT_TRUE(stroke.segments.empty());
 }
 
+// A record may give an explicit curve's x as an expression of its variable t, which makes it the
+// parametric curve (sqr(t), t). At t = 0 x' has no value, so neither has the slope, whatever y' is.
+TEST_F(CurveAnalysisValueTest, ACurveWhoseXSlopeHasNoValueAtThePositionHasNoSlope) {
+    auto curve = CurveTest::Make(CurveForm::Explicit, "sqr(x)", "x", "0", "4", 100);
+    curve->ShowTangent = curve->ShowNormal = true;
+    curve->QieX = curve->NmlX = {0};
+    curve = CurveTest::AddToDocument(*curve);
+    CurveAnalyses::Update();
+    EXPECT_EQ(Lines(*curve), (std::vector<std::string>{"    Tangent position: x=0, y=0", "      Slope: undefined", "",
+                                                       "    Normal position: x=0, y=0", "      Slope: undefined", ""}));
+    for (const CurveAnalysis::Stroke& stroke : curve->Analysis().strokes) EXPECT_TRUE(stroke.segments.empty());
+}
+
 // y = x^-2 at x = -2: slope 2/8, normal slope -4, curvature |6/16| / (1 + 1/16)^1.5 with its centre;
 // through the logarithm of -2 they read 0.12345, -8.10 and 0.1207 at (-3.015, 8.474).
 TEST_F(CurveAnalysisValueTest, TangentNormalAndCurvatureOfANegativePower) {

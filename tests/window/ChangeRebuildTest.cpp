@@ -11,6 +11,7 @@
 #include "derived/SweptTestSupport.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
+#include "document/DocumentSaving.h"
 #include "graphs/CurveTestSupport.h"
 #include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
@@ -20,6 +21,7 @@
 #include "window/PointPropertiesDialog.h"
 #include "window/VisibilityCommands.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -225,6 +227,30 @@ TEST_F(CrossingTriangles, AnIntersectingLineFollowsASurfaceTransformedInPlace) {
         ExpectNear(At(*line_->Lines(i).pBegin), At(*fresh.Lines(i).pBegin), "segment begin");
         EXPECT_NEAR(line_->Lines(i).pBegin->x, 1.75f, 1e-4f);
     }
+}
+
+// No record holds an intersecting line's segments: Open, Undo and Redo make them again.
+TEST_F(CrossingTriangles, AnIntersectingLineHasItsSegmentsAfterOpenUndoAndRedo) {
+    const auto expectSegments = [](const char* when) {
+        ASSERT_TRUE(Doc().gIntersectionLines.Contains("IL0014")) << when;
+        const auto line = Doc().gIntersectionLines.Item("IL0014");
+        CIntersectionLine fresh = *line;
+        fresh.InitLines();
+        EXPECT_GT(line->LineNum(), 0) << when;
+        ASSERT_EQ(line->LineNum(), fresh.LineNum()) << when;
+        for (int32_t i = 1; i <= fresh.LineNum(); ++i)
+            ExpectNear(At(*line->Lines(i).pEnd), At(*fresh.Lines(i).pEnd), when);
+    };
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("crossing.qzl").toStdString();
+    ASSERT_TRUE(DocumentIO::SaveFile(path));
+    DocumentIO::OpenFile(path);
+    expectSegments("after Open");
+    MoveInItsDialog("PT0012", 1.5f, 0.5f);
+    ASSERT_TRUE(DocumentIO::Undo());
+    expectSegments("after Undo");
+    ASSERT_TRUE(DocumentIO::Redo());
+    expectSegments("after Redo");
 }
 
 // A(0, 0), B(4, 0), C(0, 4), D(4, 4) and the segments AD and BC, crossing at (2, 2).

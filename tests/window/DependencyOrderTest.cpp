@@ -4,6 +4,7 @@
 // turned into space; and a document whose records make a cycle.
 #include "animation/PlayerTestSupport.h"
 #include "commands/CommandTestSupport.h"
+#include "commands/EquidistantPointsDialog.h"
 #include "commands/FigureConstructions.h"
 #include "commands/IntersectionCommand.h"
 #include "commands/PointConstructions.h"
@@ -19,6 +20,7 @@
 #include "tools/CCreatePoint.h"
 #include "tools/ObjectPlacing.h"
 #include "transform/RotateDialog.h"
+#include "transform/TranslateDialog.h"
 #include "window/AnimationCommands.h"
 #include "window/ClipboardRecords.h"
 #include "window/DynamicPointDialog.h"
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -435,8 +438,26 @@ std::vector<std::string> MiddlePointsOfEachOther(Sketch& sketch, std::string& na
 }
 
 TEST_F(DependencyOrder, ADocumentWhoseRecordsMakeACycleIsReadWithTheCycleBrokenAndAMessage) {
+    // A further edit of one record (object, ID named, ID named instead), made before the cycle's.
+    std::array<std::string, 3> builtOn;
     const CycleCase cases[] = {
         {"two middle points each naming the other", &MiddlePointsOfEachOther},
+        // X, made first, the middle of A and M2; M1 the middle of A and M2, M2 that of M1 and B:
+        // the first object left over is X, which is built on the cycle but not on it.
+        {"the first object left over built on the cycle",
+         [&builtOn](Sketch& sketch, std::string& named) {
+             const std::string a = sketch.Point(0, 0), b = sketch.Point(4, 0), c = sketch.Point(0, 4);
+             const auto middle = [](const std::string& p, const std::string& q) {
+                 CommandTest::SelectPoints({p.c_str(), q.c_str()});
+                 PointConstructions::MiddlePoint();
+                 CommandTest::SelectNothing();
+                 return ToolTest::PointAt(Doc().gPoints.count())->ID;
+             };
+             const std::string x = middle(a, b), m1 = middle(a, c), m2 = middle(m1, b);
+             builtOn = {x, b, m2};
+             named = c;
+             return std::vector<std::string>{m1, m2};
+         }},
         {"a segment ending at a point lying on it",
          [](Sketch& sketch, std::string& named) {
              const std::string ab = sketch.Segment(0, 0, 4, 0);
@@ -456,7 +477,9 @@ TEST_F(DependencyOrder, ADocumentWhoseRecordsMakeACycleIsReadWithTheCycleBrokenA
         const std::string path = dir.filePath("cycle.qzl").toStdString();
         ASSERT_TRUE(DocumentIO::SaveFile(path));
         const std::string saved = FileText(path);
-        const std::string text = EditedRecord(saved, cycle[0], named, cycle[1]);
+        std::string text = EditedRecord(saved, cycle[0], named, cycle[1]);
+        if (!builtOn[0].empty()) text = EditedRecord(text, builtOn[0], builtOn[1], builtOn[2]);
+        builtOn = {};
         ASSERT_NE(text, saved);
         std::ofstream(path, std::ios::binary) << text;
         ui.messages.clear();
@@ -490,16 +513,153 @@ TEST_F(DependencyOrder, ANewOrResetDocumentSharesNoOrderStateWithAnotherOne) {
     DerivationOrder::OfDocument().RederiveAll(false);
     DocumentContainer live = std::move(Doc());
     Doc() = DocumentContainer();
-    ObjectPlacing::Register();
     sketch_.Point(1, 1);
     DerivationOrder::OfDocument().RederiveAll(false);
     Doc() = std::move(live);
     static int placed;
     placed = 0;
-    DerivationOrder::OfDocument().Register(OrderedKind::Point, [](void*, const RederiveRun&) { ++placed; });
+    DerivationOrder::Register(OrderedKind::Point, [](void*, const RederiveRun&) { ++placed; });
     DerivationOrder::OfDocument().RederiveChanged(ChangedObjects());
     ObjectPlacing::Register();
     EXPECT_EQ(placed, 0) << "points placed by a push that changed and added nothing";
+}
+
+// The placing functions registered at start belong to the process: a container made afterwards
+// places what is built on a moved point without another call.
+TEST_F(DependencyOrder, AContainerMadeAfterTheStartUpCallPlacesItsObjects) {
+    DocumentContainer live = std::move(Doc());
+    Doc() = DocumentContainer();
+    const std::string a = sketch_.Point(0, 0), b = sketch_.Point(4, 0);
+    CommandTest::SelectPoints({a.c_str(), b.c_str()});
+    PointConstructions::MiddlePoint();
+    const std::string middle = ToolTest::PointAt(Doc().gPoints.count())->ID;
+    CommandTest::SelectNothing();
+    MoveInItsDialog(b, 8, 2);
+    SelectTest::ExpectAt(*PointOf(middle), 4, 1, 0, 1e-4f);
+    Doc() = std::move(live);
+}
+
+// The parameters a and b, each with a player; C on y = a*x. The curve made y = b*x in its dialog
+// (nothing added or removed), b's player run: C goes with the curve at every tick.
+TEST_F(DependencyOrder, APointOnACurveEditedToNameAnotherParameterFollowsThatOnesPlayer) {
+    const auto addParameter = [](const char* name) {
+        const std::string player = AnimationCommands::NewPlayer();
+        ParameterDialog parameter;
+        parameter.Form_Load();
+        parameter.player = player;
+        parameter.name = name;
+        parameter.minimum = "1";
+        parameter.maximum = "3";
+        EXPECT_TRUE(parameter.Ok());
+        return Doc().gPlayers.Item(player);
+    };
+    addParameter("a");
+    const auto b = addParameter("b");
+    const auto curve = CurveFromDialog("a*x");
+    const std::string c = sketch_.Point(2, 2);
+    ASSERT_EQ(PointOf(c)->ptype, PointKind::OnObject);
+    EditCurve(curve->ID, "b*x");
+    for (int tick = 1; tick <= 4; ++tick) {
+        SCOPED_TRACE(tick);
+        b->Step1();
+        ASSERT_GT(b->anis(1)->RangeTo2, 1);
+        EXPECT_NEAR(PointOf(c)->y, b->anis(1)->RangeTo2 * PointOf(c)->x, 1e-3f);
+    }
+}
+
+// The parameter k runs from 1 to 3; C on y = K*x, whose name differs in case, goes with it.
+TEST_F(DependencyOrder, APointOnACurveFollowsAParameterNamedInAnotherCase) {
+    const std::string player = AnimationCommands::NewPlayer();
+    ParameterDialog parameter;
+    parameter.Form_Load();
+    parameter.player = player;
+    parameter.name = "k";
+    parameter.minimum = "1";
+    parameter.maximum = "3";
+    ASSERT_TRUE(parameter.Ok());
+    CurveFromDialog("K*x");
+    const std::string c = sketch_.Point(2, 2);
+    ASSERT_EQ(PointOf(c)->ptype, PointKind::OnObject);
+    const auto running = Doc().gPlayers.Item(player);
+    for (int tick = 1; tick <= 4; ++tick) {
+        SCOPED_TRACE(tick);
+        running->Step1();
+        ASSERT_GT(running->anis(1)->RangeTo2, 1);
+        EXPECT_NEAR(PointOf(c)->y, running->anis(1)->RangeTo2 * PointOf(c)->x, 1e-3f);
+    }
+}
+
+// The circle about O through (2, 0) translated by (5, 0) as an image; M halves the image's centre
+// and P (5, 4). O dragged right: the image's centre and M follow at every move of the drag.
+TEST_F(DependencyOrder, WhatIsBuiltOnATransformedCirclesCentreFollowsEveryDragStep) {
+    const std::string circle = sketch_.Circle(0, 0, 2, 0);
+    TranslateDialog translate;
+    translate.objects = {circle};
+    translate.firstValue = "5";
+    translate.secondValue = "0";
+    ASSERT_TRUE(translate.Ok());
+    const auto image = Doc().gCircles.Item(Doc().gCircles.count());
+    ASSERT_NE(image->ID, circle);
+    const std::string centre = image->StoredPCenter()->ID;
+    const std::string p = sketch_.Point(5, 4);
+    CommandTest::SelectPoints({centre.c_str(), p.c_str()});
+    PointConstructions::MiddlePoint();
+    const auto middle = ToolTest::PointAt(Doc().gPoints.count());
+    CommandTest::SelectNothing();
+    SelectTest::ExpectAt(*middle, 5, 2, 0, 1e-4f);
+
+    Press(0, 0);
+    for (const float x : {0.5f, 1.0f, 1.5f}) {
+        SCOPED_TRACE(x);
+        MoveTo(x, 0);
+        SelectTest::ExpectAt(*PointOf(centre), x + 5, 0, 0, 1e-4f);
+        SelectTest::ExpectAt(*middle, (x + 10) / 2, 2, 0, 1e-4f);
+    }
+    Release();
+}
+
+// M halves A and B; with the order made, M is swapped for a new middle point of A and B: every
+// collection counts as many objects as before, and the new point follows B all the same.
+TEST_F(DependencyOrder, TheOrderIsMadeAgainWhenAnObjectIsSwappedForAnotherOfItsKind) {
+    const std::string a = sketch_.Point(0, 0), b = sketch_.Point(4, 0);
+    CommandTest::SelectPoints({a.c_str(), b.c_str()});
+    PointConstructions::MiddlePoint();
+    const std::string m = ToolTest::PointAt(Doc().gPoints.count())->ID;
+    CommandTest::SelectNothing();
+    DerivationOrder::OfDocument().RederiveAll(false);
+    const auto old = PointOf(m);  // held, so that the new point cannot take its address
+    Doc().gPoints.Remove(m);
+    const auto swapped = SelectTest::AddConstructed(Doc().TakeNextID("PT"), PointKind::Middle, a, b);
+    swapped->Para1 = 2;
+    swapped->Pos = 1;
+    swapped->SetCoordinates(9, 9, 0);
+    MoveInItsDialog(b, 8, 2);
+    SelectTest::ExpectAt(*swapped, 4, 1, 0, 1e-4f);
+}
+
+// The arc about D from E (4, 0) to F (0, 4) carries a plain lying point P, then three equal parts'
+// division points. F moved to (-4, 0): the division points stand at 60 and 120 degrees.
+TEST_F(DependencyOrder, AnArcsDivisionPointsAfterAPlainLyingPointAreRespacedEvenly) {
+    const std::string d = sketch_.Point(0, 0), e = sketch_.Point(4, 0), f = sketch_.Point(0, 4);
+    CommandTest::SelectPoints({e.c_str(), d.c_str(), f.c_str()});
+    FigureConstructions::CircularArc();
+    CommandTest::SelectNothing();
+    const auto arc = Doc().gArcs.Item(Doc().gArcs.count());
+    const std::string p = sketch_.Point(4 * std::cos(0.3f), 4 * std::sin(0.3f));
+    ASSERT_EQ(PointOf(p)->ptype, PointKind::OnObject);
+    CommandTest::SelectArc(arc->ID);
+    EquidistantPointsDialog divide;
+    ASSERT_TRUE(divide.Ok());
+    CommandTest::SelectNothing();
+    ASSERT_EQ(arc->StruPNum, 3);
+    ASSERT_EQ(arc->StruP(1)->ID, p);
+    const std::string first = arc->StruP(2)->ID, second = arc->StruP(3)->ID;
+
+    MoveInItsDialog(f, -4, 0);
+
+    const float r = 4, third = 3.14159265f / 3;
+    SelectTest::ExpectAt(*PointOf(first), r * std::cos(third), r * std::sin(third), 0, 1e-3f);
+    SelectTest::ExpectAt(*PointOf(second), r * std::cos(2 * third), r * std::sin(2 * third), 0, 1e-3f);
 }
 
 // The arc on the circle about A from P to Q, copied and pasted alone: the copy stands on copies of

@@ -14,6 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace ToolTest;
 
@@ -149,6 +153,70 @@ TEST_F(EditCommandsTest, ADeletedLyingPointLeavesItsHost) {
     const std::string written = DocumentIO::GetUndoVar();
     ASSERT_TRUE(DocumentIO::OpenUnRe(written));
     EXPECT_EQ(DocumentIO::GetUndoVar(), written);
+}
+
+// The IDs of the points lying on the figure, in its order.
+template <class Collection>
+std::vector<std::string> LyingOn(const Collection& figures, const std::string& id) {
+    std::vector<std::string> ids;
+    const auto figure = figures.Item(id);
+    for (int32_t i = 1; i <= figure->StruPNum; ++i) ids.push_back(figure->StruP(i)->ID);
+    return ids;
+}
+
+// PT0006 and PT0007 lie on a figure of each kind that stays when PT0006 is deleted: the figure holds
+// PT0007 alone, and the text reads back as it was written.
+TEST_F(EditCommandsTest, ADeletedLyingPointLeavesEveryKindOfFigure) {
+    struct Case {
+        const char* kind;
+        std::string figure;
+        std::function<void()> build;                            // the figure on PT0001 to PT0004
+        std::function<void(const std::string&, float)> lie;     // a point lying on it at a parameter
+        std::function<std::vector<std::string>()> lying;
+    };
+    const auto fourPoints = [] {
+        AddPoint("PT0001", 0, 0);
+        AddPoint("PT0002", 4, 0);
+        AddPoint("PT0003", 0, 4);
+        AddPoint("PT0004", 4, 4);
+    };
+    const Case cases[] = {
+        {"segment", "LN0005", [&] { fourPoints(); AddLine("LN0005", "PT0001", "PT0002"); },
+         [](const std::string& id, float t) { Doc().gLines.Item("LN0005")->AddStruP(Position::FigurePoint(id), t); },
+         [] { return LyingOn(Doc().gLines, "LN0005"); }},
+        {"circle", "CR0005", [&] { fourPoints(); AddCircle("CR0005", "PT0001", "PT0002"); },
+         [](const std::string& id, float a) { Doc().gCircles.Item("CR0005")->AddStruP(Position::FigurePoint(id), a); },
+         [] { return LyingOn(Doc().gCircles, "CR0005"); }},
+        {"arc", "AR0005", [&] { fourPoints(); AddArc("AR0005", "PT0001", "PT0002", "PT0003"); },
+         [](const std::string& id, float a) { Doc().gArcs.Item("AR0005")->AddStruP(Position::FigurePoint(id), a); },
+         [] { return LyingOn(Doc().gArcs, "AR0005"); }},
+        {"polygon", "RG0005", [&] { fourPoints(); AddRegion("RG0005", {"PT0001", "PT0002", "PT0004", "PT0003"}); },
+         [](const std::string& id, float t) {
+             const auto region = Doc().gRegions.Item("RG0005");
+             const int32_t i = ++region->StruPNum;
+             region->SetStruP(i, Position::FigurePoint(id));
+             region->SetStruXScale(i, t);
+             region->SetStruYScale(i, 0.5f);
+         },
+         [] { return LyingOn(Doc().gRegions, "RG0005"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Doc().Reset();
+        c.build();
+        for (const auto& [id, t] : {std::pair{"PT0006", 0.25f}, std::pair{"PT0007", 0.75f}}) {
+            Doc().gPoints.Add(id, t, t, 0, PointKind::OnObject, "", "", 0, id)->AddParent(c.figure);
+            c.lie(id, t);
+        }
+        Doc().gIDNum = 7;
+        Doc().gLastLabel = "D";
+        SelectPoint("PT0006");
+        EditCommands::Delete();
+        EXPECT_EQ(c.lying(), std::vector<std::string>{"PT0007"});
+        const std::string written = DocumentIO::GetUndoVar();
+        ASSERT_TRUE(DocumentIO::OpenUnRe(written));
+        EXPECT_EQ(DocumentIO::GetUndoVar(), written);
+    }
 }
 
 TEST_F(EditCommandsTest, DeleteAllRestartsIDsLabelsAndTheNoteCursor) {
