@@ -234,19 +234,27 @@ TEST_F(Intersections, UndefinedCurveSamplesTakeNoPart) {
     EXPECT_TRUE(Made()[1]->Hide);
 }
 
-// x = u^2 + 1, y = u^3 - u passes through R (2, 0) at u = -1 and again at u = 1 and meets the circle
-// about O nowhere else: R once, the second solution a hidden placeholder.
+// x = u^2 + 1, y = u^3 - u passes through R (2, 0) at u = -1 and again at u = 1 (both samples) and
+// meets the circle about O nowhere else: R once, the second solution a hidden placeholder. The
+// crossings are found twice within one run of samples, or once in each of two runs when the sample
+// at u = 0 has no value.
 TEST_F(Intersections, ACurvePassingTwiceThroughOnePointOfACircleGivesItOnce) {
-    const auto curve =
-        CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Parametric, "u^2+1", "u^3-u", "-1.5625", "1.5625", 50));
-    SelectCircle("CR0003");
-    SelectCurve(curve);
-    ExpectMade(IntersectionCommand::IntersectionPoint);
-    ASSERT_EQ(Made().size(), 2u);
-    EXPECT_NEAR(Made()[0]->x, 2, 1e-3);
-    EXPECT_NEAR(Made()[0]->y, 0, 1e-3);
-    EXPECT_FALSE(Made()[0]->Hide);
-    EXPECT_TRUE(Made()[1]->Hide);
+    for (const char* y : {"u^3-u", "u^3-u+0*log(u^2)"}) {
+        SCOPED_TRACE(y);
+        const auto curve =
+            CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Parametric, "u^2+1", y, "-1.5625", "1.5625", 50));
+        const size_t before = Made().size();
+        SelectNothing();
+        SelectCircle("CR0003");
+        SelectCurve(curve);
+        ExpectMade(IntersectionCommand::IntersectionPoint);
+        const std::vector<std::shared_ptr<Position>> made = Made();
+        ASSERT_EQ(made.size(), before + 2);
+        EXPECT_NEAR(made[before]->x, 2, 1e-3);
+        EXPECT_NEAR(made[before]->y, 0, 1e-3);
+        EXPECT_FALSE(made[before]->Hide);
+        EXPECT_TRUE(made[before + 1]->Hide);
+    }
 }
 
 }  // namespace
