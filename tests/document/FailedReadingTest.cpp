@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <new>
 #include <string>
 
@@ -199,6 +200,21 @@ TEST_F(FailedReading, AModelThatFailsPartWayMergesNothing) {
         EXPECT_EQ(Doc().gPoints.count(), points);
         ExpectToldOnce(path, bad.told);
     }
+}
+
+// A place a failed computation left not finite is saved as a number a record holds, so the file
+// opens again rather than fail on its own writer's text.
+TEST_F(FailedReading, ValuesThatAreNotFiniteAreSavedSoThatTheFileOpens) {
+    auto point = Doc().gPoints.Item("PT0002");
+    point->x = std::numeric_limits<float>::quiet_NaN();
+    point->y = std::numeric_limits<float>::infinity();
+    Doc().changed.Mark(point);
+    DocumentIO::PushUndo();
+    ASSERT_TRUE(DocumentIO::SaveFile(PathOf("c.qzl")));
+    ASSERT_EQ(DocumentIO::OpenFile(PathOf("c.qzl")), OpenResult::Opened);
+    EXPECT_EQ(Doc().gPoints.Item("PT0002")->x, 0.0f);
+    EXPECT_EQ(Doc().gPoints.Item("PT0002")->y, std::numeric_limits<float>::max());
+    EXPECT_TRUE(ui_.messages.empty());
 }
 
 TEST_F(FailedReading, ASnapshotThatFailsLeavesTheDocumentAndSaysWhy) {
