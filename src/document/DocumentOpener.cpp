@@ -247,10 +247,13 @@ std::optional<std::string> ReadReplacing(std::string_view text, Source source, s
         SelectRead(Counts{});
         DocumentQueries::ClearHover();  // no pointer is over what was just read
     });
-    if (failure)
+    if (failure) {
         kept.Restore();
-    else
-        kept.Release();
+        return failure;
+    }
+    // The snapshot writer lets go of the old objects, so that their memory is freed with them.
+    doc.snapshotWriter.ForgetObjects();
+    kept.Release();
     return failure;
 }
 
@@ -318,7 +321,9 @@ void TellFailure(const std::string& path, const std::string& failure) {
 
 // A file whose length word disagrees with the bytes it holds: the complete records present are
 // read, and the user is told what was kept.
-void TellShortfall(const std::string& path, const DocumentFileFormat::Lengths& lengths, std::string_view text) {
+// A file that replaced the document is not tied to it then, so that Save does not replace the file.
+void TellShortfall(const std::string& path, const DocumentFileFormat::Lengths& lengths, std::string_view text,
+                   bool replaced) {
     const qint64 difference = lengths.held - lengths.stated;
     const std::string bytes = std::to_string(difference < 0 ? -difference : difference);
     const std::string records = std::to_string(FieldCursor::SplitRecords(text).size());
@@ -327,7 +332,8 @@ void TellShortfall(const std::string& path, const DocumentFileFormat::Lengths& l
                              " complete records before its end were read."
                        : " holds " + bytes + " bytes more than its header says: they were not read, the " + records +
                              " records the header covers were.";
-    Ui().MsgBox("The file \"" + path + "\"" + what + " The document is not tied to the file, so Save asks for a name.",
+    Ui().MsgBox("The file \"" + path + "\"" + what +
+                    (replaced ? " The document is not tied to the file, so Save asks for a name." : ""),
                 UserInterface::Exclamation, "Note");
 }
 
@@ -339,7 +345,11 @@ std::string ReadFileText(const std::string& path, DocumentFileFormat::Lengths& l
     if (status == DocumentFileFormat::ReadStatus::CannotOpen) {
         Ui().MsgBox("The file \"" + path + "\" cannot be opened.", UserInterface::Exclamation, "Note");
     } else if (status == DocumentFileFormat::ReadStatus::NotADocument || text.empty()) {
-        Ui().MsgBox("The file \"" + path + "\" holds no document.", UserInterface::Exclamation, "Note");
+        const std::string lengthsTold =
+            lengths.held == lengths.stated ? std::string()
+                                           : ": its header gives " + std::to_string(lengths.stated) + " bytes, it holds " +
+                                                 std::to_string(lengths.held) + " and no complete record";
+        Ui().MsgBox("The file \"" + path + "\" holds no document" + lengthsTold + ".", UserInterface::Exclamation, "Note");
         text.clear();
     }
     return text;
@@ -359,7 +369,7 @@ OpenResult OpenFile(const std::string& path) {
     }
     TellCycles(cycles);
     const bool complete = lengths.held == lengths.stated;
-    if (!complete) TellShortfall(path, lengths, text);
+    if (!complete) TellShortfall(path, lengths, text, true);
     doc.files.path = complete ? path : std::string();
     ResetUndo();
     doc.files.modified = !complete;
@@ -379,7 +389,7 @@ OpenResult OpenModel(const std::string& path, bool redraw) {
     }
     TellCycles(cycles);
     const bool complete = lengths.held == lengths.stated;
-    if (!complete) TellShortfall(path, lengths, text);
+    if (!complete) TellShortfall(path, lengths, text, false);
     if (redraw) doc.Ui().RequestRedraw();
     return complete ? OpenResult::Opened : OpenResult::Incomplete;
 }
