@@ -3,7 +3,6 @@
 
 #include "animation/LocusStart.h"
 #include "document/DerivationOrder.h"
-#include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentHistory.h"
