@@ -41,7 +41,10 @@ bool ValidUtf8(std::string_view text) {
 }  // namespace
 
 QByteArray Pack(std::string_view stored) {
-    const std::string mended = ValidUtf8(stored) ? std::string() : QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())).toStdString();
+    // Each sequence that is not UTF-8 becomes U+FFFD; a valid text is written as it stands.
+    const std::string mended =
+        ValidUtf8(stored) ? std::string()
+                          : QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())).toStdString();
     const std::string_view text = mended.empty() ? stored : std::string_view(mended);
     QByteArray bytes;
     const auto length = static_cast<uint32_t>(text.size());
@@ -83,9 +86,8 @@ ReadStatus Unpack(QByteArrayView bytes, std::string& text, Lengths* lengths) {
 }
 
 std::string DecodeText(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    static_cast<void>(QString(utf8(bytes)));
-    if (!utf8.hasError()) return std::string(bytes.data(), static_cast<size_t>(bytes.size()));
+    if (ValidUtf8(std::string_view(bytes.data(), static_cast<size_t>(bytes.size()))))
+        return std::string(bytes.data(), static_cast<size_t>(bytes.size()));
     QString text;
     text.reserve(bytes.size());
     for (const char byte : bytes) {
