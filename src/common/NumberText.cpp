@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace NumberText {
 
@@ -34,7 +36,13 @@ bool parse(std::string_view text, T& value) {
 
 }  // namespace
 
-std::string FormatSingle(float value) { return format(value); }
+// Records hold finite numbers only (a reader refuses the others), so a value a failed computation
+// left is written as the nearest a record can hold: NaN as 0, an infinity as the largest float.
+std::string FormatSingle(float value) {
+    if (std::isnan(value)) return "0";
+    if (std::isinf(value)) return format(std::copysign(std::numeric_limits<float>::max(), value));
+    return format(value);
+}
 std::string FormatDouble(double value) { return format(value); }
 bool ParseSingle(std::string_view text, float& value) { return parse(text, value); }
 bool ParseDouble(std::string_view text, double& value) { return parse(text, value); }

@@ -6,7 +6,8 @@
 
 namespace NumberText {
 
-// Shortest text that reads back to the same float; "." as the decimal mark.
+// Shortest text that reads back to the same float; "." as the decimal mark. NaN is written as 0 and
+// an infinity as the largest float of its sign, since a record holds finite numbers only.
 std::string FormatSingle(float value);
 
 // Shortest text that reads back to the same double.

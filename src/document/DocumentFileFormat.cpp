@@ -32,9 +32,20 @@ constexpr std::array<char16_t, 32> kHighControls{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+bool ValidUtf8(std::string_view text) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    static_cast<void>(QString(utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))));
+    return !utf8.hasError();
+}
+
 }  // namespace
 
-QByteArray Pack(std::string_view text) {
+QByteArray Pack(std::string_view stored) {
+    // Each sequence that is not UTF-8 becomes U+FFFD; a valid text is written as it stands.
+    const std::string mended =
+        ValidUtf8(stored) ? std::string()
+                          : QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())).toStdString();
+    const std::string_view text = mended.empty() ? stored : std::string_view(mended);
     QByteArray bytes;
     const auto length = static_cast<uint32_t>(text.size());
     bytes.reserve(static_cast<qsizetype>(text.size()) + 8);
@@ -49,8 +60,9 @@ QByteArray Pack(std::string_view text) {
     return bytes;
 }
 
-ReadStatus Unpack(QByteArrayView bytes, std::string& text) {
+ReadStatus Unpack(QByteArrayView bytes, std::string& text, Lengths* lengths) {
     text.clear();
+    if (lengths) *lengths = {};
     if (bytes.size() < 4 || Word(bytes, 0, 2) != kTextType) return ReadStatus::NotADocument;
     qsizetype start = 4;
     qint64 length = Word(bytes, 2, 2);
@@ -59,15 +71,23 @@ ReadStatus Unpack(QByteArrayView bytes, std::string& text) {
         length = Word(bytes, 4, 4);
         start = 8;
     }
-    const qint64 present = std::min<qint64>(length, bytes.size() - start);
-    text = DecodeText(bytes.sliced(start, static_cast<qsizetype>(present)));
-    return present < length ? ReadStatus::Truncated : ReadStatus::Read;
+    const qint64 held = bytes.size() - start;
+    if (lengths) *lengths = {length, held};
+    QByteArrayView stored = bytes.sliced(start, static_cast<qsizetype>(std::min(length, held)));
+    if (held == length) {
+        text = DecodeText(stored);
+        return ReadStatus::Read;
+    }
+    // Only complete records are read: a cut multi-byte character after them must not make the
+    // whole text read as Windows-1252.
+    const qsizetype end = stored.lastIndexOf(QByteArrayView(";;"));
+    text = DecodeText(stored.first(end < 0 ? 0 : end + 2));
+    return held < length ? ReadStatus::Truncated : ReadStatus::Overlong;
 }
 
 std::string DecodeText(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    static_cast<void>(QString(utf8(bytes)));
-    if (!utf8.hasError()) return std::string(bytes.data(), static_cast<size_t>(bytes.size()));
+    if (ValidUtf8(std::string_view(bytes.data(), static_cast<size_t>(bytes.size()))))
+        return std::string(bytes.data(), static_cast<size_t>(bytes.size()));
     QString text;
     text.reserve(bytes.size());
     for (const char byte : bytes) {
@@ -77,14 +97,15 @@ std::string DecodeText(QByteArrayView bytes) {
     return text.toStdString();
 }
 
-ReadStatus ReadFile(const std::string& path, std::string& text) {
+ReadStatus ReadFile(const std::string& path, std::string& text, Lengths* lengths) {
     text.clear();
+    if (lengths) *lengths = {};
     if (path.empty()) return ReadStatus::CannotOpen;
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return ReadStatus::CannotOpen;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return ReadStatus::CannotOpen;
-    return Unpack(bytes, text);
+    return Unpack(bytes, text, lengths);
 }
 
 // QSaveFile may report a short write only through the count, and a full disk only through the size

@@ -13,20 +13,29 @@ namespace DocumentFileFormat {
 
 enum class ReadStatus {
     Read,          // the whole text
-    Truncated,     // the file ends inside the text: the bytes present are the text
+    Truncated,     // the file ends inside the text: the complete records present are the text
+    Overlong,      // bytes follow the text the header gives: they are not read
     CannotOpen,    // missing, not readable, or no path
     NotADocument,  // too short for its header, or another type word
 };
 
-// The bytes of a file holding this text.
+// The text's length as the header gives it and as the file holds it.
+struct Lengths {
+    qint64 stated = 0;
+    qint64 held = 0;
+};
+
+// The bytes of a file holding this text; text that is not valid UTF-8 is written with each bad
+// sequence replaced by U+FFFD, so that the file always reads back as UTF-8.
 QByteArray Pack(std::string_view text);
-// The text of a file's bytes, in UTF-8.
-ReadStatus Unpack(QByteArrayView bytes, std::string& text);
+// The text of a file's bytes, in UTF-8. A text whose length disagrees with its header is cut after
+// its last complete record (";;").
+ReadStatus Unpack(QByteArrayView bytes, std::string& text, Lengths* lengths = nullptr);
 // UTF-8 as it stands when valid, else Windows-1252 turned into UTF-8.
 std::string DecodeText(QByteArrayView bytes);
 
 // Reads the file at path (opened read-only, never created).
-ReadStatus ReadFile(const std::string& path, std::string& text);
+ReadStatus ReadFile(const std::string& path, std::string& text, Lengths* lengths = nullptr);
 // Writes the file through a temporary file in the same folder renamed over path, so that a failed
 // save leaves the old file as it was. False with a reason when anything was not written.
 bool WriteFile(const std::string& path, std::string_view text, std::string& reason);

@@ -21,14 +21,18 @@ void ShowUndoRedoState() {
     Ui().EnableUndoRedo(undo.CanUndo(), undo.CanRedo());
 }
 
-// Restores a snapshot; the snapshot stays where the stacks keep it while it is read.
-bool Restore(const SnapshotText* snapshot) {
-    if (!snapshot) return false;
-    const std::string text = snapshot->Text();
-    OpenUnRe(text);
+// Restores a snapshot; the snapshot stays where the stacks keep it while it is read. A snapshot
+// that cannot be read leaves the document as it was, and the caller moves the stacks back.
+bool Restore(const SnapshotText& snapshot, const char* step) {
+    const std::string text = snapshot.Text();
+    std::string failure;
+    if (!OpenUnRe(text, &failure)) {
+        Ui().MsgBox(std::string(step) + " cannot be completed: " + failure + ". The document is left as it was.",
+                    UserInterface::Exclamation, "Note");
+        return false;
+    }
     Doc().snapshotWriter.ForgetObjects();
     Doc().files.modified = true;
-    ShowUndoRedoState();
     return true;
 }
 
@@ -79,7 +83,24 @@ void ResetUndo() {
     ShowUndoRedoState();
 }
 
-bool Undo() { return Restore(Doc().undo.Undo()); }
-bool Redo() { return Restore(Doc().undo.Redo()); }
+bool Undo() {
+    UndoStacks& undo = Doc().undo;
+    const SnapshotText* snapshot = undo.Undo();
+    if (!snapshot) return false;
+    const bool restored = Restore(*snapshot, "Undo");
+    if (!restored) undo.Redo();
+    ShowUndoRedoState();
+    return restored;
+}
+
+bool Redo() {
+    UndoStacks& undo = Doc().undo;
+    const SnapshotText* snapshot = undo.Redo();
+    if (!snapshot) return false;
+    const bool restored = Restore(*snapshot, "Redo");
+    if (!restored) undo.Undo();
+    ShowUndoRedoState();
+    return restored;
+}
 
 }  // namespace DocumentIO

@@ -12,9 +12,10 @@ void PushUndo();
 // Makes the current document the base snapshot (start-up, a new or an opened document).
 void ResetUndo();
 
-// Restores the snapshot before the current one; false with nothing to undo.
+// Restores the snapshot before the current one; false with nothing to undo, or when the snapshot
+// could not be read: then the user is told, and the document and the stacks are as they were.
 bool Undo();
-// Restores the snapshot undone last; false with nothing to redo.
+// Restores the snapshot undone last; false with nothing to redo, or as Undo.
 bool Redo();
 
 }  // namespace DocumentIO

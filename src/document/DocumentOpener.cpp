@@ -2,17 +2,17 @@
 #include "document/DocumentOpener.h"
 
 #include "animation/LocusStart.h"
-#include "common/VbError.h"
 #include "document/DerivationOrder.h"
-#include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentPaths.h"
 #include "document/FieldCursor.h"
 #include "document/HoverReset.h"
+#include "document/KeptDocument.h"
 #include "document/PointLabels.h"
 #include "document/ReadContext.h"
+#include "document/RecordFailure.h"
 #include "document/RecordReaders.h"
 #include "document/SceneModes.h"
 #include "document/SelectAll.h"
@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -72,6 +73,25 @@ void ApplyHeader(const FieldCursor& fields, Source source) {
     view.gShowCoord = isOne(flags + 3);
 }
 
+// What failed, in words for the user: memory, or the error's own description.
+std::string Described(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return "there is not enough memory";
+    return error.what();
+}
+
+// Hands one record to its reader; a failure names the record and the field the reader stopped at
+// (counted from 1, the ID being field 1).
+void ReadRecord(const RecordReaders::Kind& kind, std::string_view record, const ReadContext& context) {
+    FieldCursor fields(record);
+    try {
+        kind.read(fields, context);
+    } catch (const std::exception& error) {
+        const size_t field = std::min(std::max<size_t>(fields.Index(), 1), fields.Size());
+        throw RecordFailure("the record " + std::string(FirstField(record)) + " (field " + std::to_string(field) +
+                            ") cannot be read: " + Described(error));
+    }
+}
+
 // Reads one pass: every record whose kind is read in it, and the header for a reading that has one.
 void ReadPass(const Records& records, RecordReaders::Pass pass, const ReadContext& context,
               std::optional<Source> header) {
@@ -83,8 +103,7 @@ void ReadPass(const Records& records, RecordReaders::Pass pass, const ReadContex
         }
         const RecordReaders::Kind* kind = RecordReaders::Find(tag);
         if (!kind || !(kind->passes & pass)) continue;
-        FieldCursor fields(record);
-        kind->read(fields, context);
+        ReadRecord(*kind, record, context);
     }
 }
 
@@ -92,11 +111,31 @@ void ReadPass(const Records& records, RecordReaders::Pass pass, const ReadContex
 void ReadPointsPass(const Records& records, const ReadContext& context, int32_t& maxSerial) {
     for (const std::string_view record : records) {
         const std::string_view id = FirstField(record);
-        if (id != "GL") maxSerial = std::max(maxSerial, SerialOf(id));
+        if (id != "GL") {
+            try {
+                maxSerial = std::max(maxSerial, SerialOf(id));
+            } catch (const std::exception& error) {
+                throw RecordFailure("the record " + std::string(id) + " has no ID: " + Described(error));
+            }
+        }
         const RecordReaders::Kind* kind = RecordReaders::Find(id.substr(0, 2));
         if (!kind || !(kind->passes & RecordReaders::PointsPass)) continue;
-        FieldCursor fields(record);
-        kind->read(fields, context);
+        ReadRecord(*kind, record, context);
+    }
+}
+
+// Runs a reading; what made it fail, or nothing when it succeeded. No exception leaves it.
+template <class Reading>
+std::optional<std::string> Failure(Reading&& reading) {
+    try {
+        reading();
+        return std::nullopt;
+    } catch (const RecordFailure& failure) {
+        return std::string(failure.what());
+    } catch (const std::exception& error) {
+        return Described(error);
+    } catch (...) {
+        return std::string("an unknown error occurred");
     }
 }
 
@@ -167,50 +206,54 @@ void SelectRead(const Counts& before) {
 
 // What no record holds is derived from what it is built on, parents first, once every record is
 // read (places are kept as written, so a text reads back to itself): curves and graphs see the values of notes and players, swept surfaces the sectors and ribbons
-// that may follow them, intersecting lines every surface they cross. A cycle in the records is broken,
-// and told when asked.
-void DeriveRead(bool tellCycles) {
+// that may follow them, intersecting lines every surface they cross. A cycle in the records is broken
+// at the objects whose IDs this returns.
+std::vector<std::string> DeriveRead() {
     DerivationOrder& order = DerivationOrder::OfDocument();
     order.MarkStale();
     order.RederiveUnwritten();
     // What was read may hold markers of curves it did not bring.
     Doc().gFunCurves.analysed.unchecked = true;
-    if (!tellCycles) return;
-    for (const std::string& id : order.CycleBreaks())
+    return order.CycleBreaks();
+}
+
+void TellCycles(const std::vector<std::string>& breaks) {
+    for (const std::string& id : breaks)
         Ui().MsgBox("Objects of this document are built on one another in a cycle through " + id +
                         ". The cycle is broken there.",
                     UserInterface::Exclamation, "Note");
 }
 
-// Clears the document and reads the text into it; false when a record could not be read. Only a
-// file sets the last label.
-bool ReadReplacing(std::string_view text, Source source) {
+// Reads the text into the document in place of its objects: all or nothing. On a failure the
+// document is put back as it was and the failure returned. Only a file sets the last label.
+std::optional<std::string> ReadReplacing(std::string_view text, Source source, std::vector<std::string>& cycles) {
     DocumentContainer& doc = Doc();
-    DocumentQueries::DeleteAll();
-    const Records records = FieldCursor::SplitRecords(text);
-    const ReadContext context;
-    int32_t maxSerial = 0;
-    bool counted = false;
-    bool complete = true;
-    try {
+    KeptDocument kept(KeptDocument::Objects::Taken);
+    std::optional<std::string> failure = Failure([&] {
+        const Records records = FieldCursor::SplitRecords(text);
+        const ReadContext context;
+        int32_t maxSerial = 0;
         ReadPointsPass(records, context, maxSerial);
         if (source == Source::File) doc.gLastLabel = DocumentQueries::LastLabelOf(doc.gPoints);
         doc.gIDNum = maxSerial;
-        counted = true;
         ReadPass(records, RecordReaders::MainPass, context, source);
         ReadContext later = context;
         later.pass = 2;
         ReadPass(records, RecordReaders::NotesPass, later, std::nullopt);
         ReadPass(records, RecordReaders::PlayersPass, later, std::nullopt);
-    } catch (const VbError&) {
-        if (!counted) doc.gIDNum = maxSerial;
-        complete = false;
+        cycles = DeriveRead();
+        LocusStart::FromStepZero();
+        SelectRead(Counts{});
+        DocumentQueries::ClearHover();  // no pointer is over what was just read
+    });
+    if (failure) {
+        kept.Restore();
+        return failure;
     }
-    DeriveRead(source == Source::File);
-    LocusStart::FromStepZero();
-    SelectRead(Counts{});
-    DocumentQueries::ClearHover();  // no pointer is over what was just read
-    return complete;
+    // The snapshot writer lets go of the old objects, so that their memory is freed with them.
+    doc.snapshotWriter.ForgetObjects();
+    kept.Release();
+    return failure;
 }
 
 // Merged points whose labels the document had before are labelled anew, and the last label moves
@@ -233,66 +276,80 @@ void RelabelMerged(long pointsBefore, std::unordered_set<std::string> used) {
     }
 }
 
-bool ReadMerged(std::string_view text) {
+// Adds the text's objects to the document: all or nothing, as ReadReplacing.
+std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::string>& cycles) {
     DocumentContainer& doc = Doc();
-    const Records records = FieldCursor::SplitRecords(text);
-    std::unordered_set<std::string> own;
-    for (const std::string_view record : records)
-        if (FirstField(record) != "GL") own.emplace(FirstField(record));
-    std::unordered_set<std::string> labels;
-    for (const auto& point : doc.gPoints)
-        if (!point->PLabel.empty()) labels.insert(point->PLabel);
+    KeptDocument kept(KeptDocument::Objects::Copied);
+    std::optional<std::string> failure = Failure([&] {
+        const Records records = FieldCursor::SplitRecords(text);
+        std::unordered_set<std::string> own;
+        for (const std::string_view record : records)
+            if (FirstField(record) != "GL") own.emplace(FirstField(record));
+        std::unordered_set<std::string> labels;
+        for (const auto& point : doc.gPoints)
+            if (!point->PLabel.empty()) labels.insert(point->PLabel);
 
-    const Counts before = CountsNow();
-    ReadContext context;
-    context.mode = ReadContext::Merge;
-    context.offset = doc.gIDNum;
-    context.pass = 0;
-    context.own = &own;
-    int32_t maxSerial = 0;
-    bool counted = false;
-    bool complete = true;
-    const auto raiseCounter = [&] {
+        const Counts before = CountsNow();
+        ReadContext context;
+        context.mode = ReadContext::Merge;
+        context.offset = doc.gIDNum;
+        context.pass = 0;
+        context.own = &own;
+        int32_t maxSerial = 0;
+        ReadPointsPass(records, context, maxSerial);
         const int64_t last = int64_t{context.offset} + std::max(maxSerial, 0);
         doc.gIDNum = static_cast<int32_t>(std::min<int64_t>(last, std::numeric_limits<int32_t>::max()));
-    };
-    try {
-        ReadPointsPass(records, context, maxSerial);
-        raiseCounter();
-        counted = true;
         ReadPass(records, RecordReaders::MainPass, context, std::nullopt);
-    } catch (const VbError&) {
-        if (!counted) raiseCounter();
-        complete = false;
-    }
-    RelabelMerged(before.points, std::move(labels));
-    DeriveRead(true);
-    LocusStart::FromStepZero(before.loci);
-    SelectRead(before);
-    DocumentQueries::ClearHover();
-    return complete;
+        RelabelMerged(before.points, std::move(labels));
+        cycles = DeriveRead();
+        LocusStart::FromStepZero(before.loci);
+        SelectRead(before);
+        DocumentQueries::ClearHover();
+    });
+    if (failure)
+        kept.Restore();
+    else
+        kept.Release();
+    return failure;
 }
 
-void TellIncomplete(const std::string& path) {
-    Ui().MsgBox("The file \"" + path +
-                    "\" could not be read completely. The objects read before the damaged part are kept.",
+void TellFailure(const std::string& path, const std::string& failure) {
+    Ui().MsgBox("The file \"" + path + "\" cannot be opened: " + failure + ". The document is left as it was.",
+                UserInterface::Exclamation, "Note");
+}
+
+// A file whose length word disagrees with the bytes it holds: the complete records present are
+// read, and the user is told what was kept.
+// A file that replaced the document is not tied to it then, so that Save does not replace the file.
+void TellShortfall(const std::string& path, const DocumentFileFormat::Lengths& lengths, std::string_view text,
+                   bool replaced) {
+    const qint64 difference = lengths.held - lengths.stated;
+    const std::string bytes = std::to_string(difference < 0 ? -difference : difference);
+    const std::string records = std::to_string(FieldCursor::SplitRecords(text).size());
+    const std::string what =
+        difference < 0 ? " holds " + bytes + " bytes fewer than its header says: the " + records +
+                             " complete records before its end were read."
+                       : " holds " + bytes + " bytes more than its header says: they were not read, the " + records +
+                             " records the header covers were.";
+    Ui().MsgBox("The file \"" + path + "\"" + what +
+                    (replaced ? " The document is not tied to the file, so Save asks for a name." : ""),
                 UserInterface::Exclamation, "Note");
 }
 
 // The file's text, or empty after telling the user why there is none.
-std::string ReadFileText(const std::string& path, bool& truncated) {
+std::string ReadFileText(const std::string& path, DocumentFileFormat::Lengths& lengths) {
     std::string text;
-    truncated = false;
     if (path.empty()) return text;  // a cancelled dialog: nothing to tell
-    const auto status = DocumentFileFormat::ReadFile(DocumentPaths::Resolve(path), text);
-    truncated = status == DocumentFileFormat::ReadStatus::Truncated;
+    const auto status = DocumentFileFormat::ReadFile(DocumentPaths::Resolve(path), text, &lengths);
     if (status == DocumentFileFormat::ReadStatus::CannotOpen) {
         Ui().MsgBox("The file \"" + path + "\" cannot be opened.", UserInterface::Exclamation, "Note");
-    } else if (status == DocumentFileFormat::ReadStatus::NotADocument || (text.empty() && !truncated)) {
-        Ui().MsgBox("The file \"" + path + "\" holds no document.", UserInterface::Exclamation, "Note");
+    } else if (status == DocumentFileFormat::ReadStatus::NotADocument || text.empty()) {
+        const std::string lengthsTold =
+            lengths.held == lengths.stated ? std::string()
+                                           : ": its header gives " + std::to_string(lengths.stated) + " bytes, it holds " +
+                                                 std::to_string(lengths.held) + " and no complete record";
+        Ui().MsgBox("The file \"" + path + "\" holds no document" + lengthsTold + ".", UserInterface::Exclamation, "Note");
         text.clear();
-    } else if (text.empty()) {
-        TellIncomplete(path);
     }
     return text;
 }
@@ -301,11 +358,17 @@ std::string ReadFileText(const std::string& path, bool& truncated) {
 
 OpenResult OpenFile(const std::string& path) {
     DocumentContainer& doc = Doc();
-    bool truncated = false;
-    const std::string text = ReadFileText(path, truncated);
+    DocumentFileFormat::Lengths lengths;
+    const std::string text = ReadFileText(path, lengths);
     if (text.empty()) return OpenResult::Unchanged;
-    const bool complete = ReadReplacing(text, Source::File) && !truncated;
-    if (!complete) TellIncomplete(path);
+    std::vector<std::string> cycles;
+    if (const auto failure = ReadReplacing(text, Source::File, cycles)) {
+        TellFailure(path, *failure);
+        return OpenResult::Unchanged;
+    }
+    TellCycles(cycles);
+    const bool complete = lengths.held == lengths.stated;
+    if (!complete) TellShortfall(path, lengths, text, true);
     doc.files.path = complete ? path : std::string();
     ResetUndo();
     doc.files.modified = !complete;
@@ -315,19 +378,27 @@ OpenResult OpenFile(const std::string& path) {
 
 OpenResult OpenModel(const std::string& path, bool redraw) {
     DocumentContainer& doc = Doc();
-    bool truncated = false;
-    const std::string text = ReadFileText(path, truncated);
+    DocumentFileFormat::Lengths lengths;
+    const std::string text = ReadFileText(path, lengths);
     if (text.empty()) return OpenResult::Unchanged;
-    const bool complete = ReadMerged(text) && !truncated;
-    if (!complete) TellIncomplete(path);
+    std::vector<std::string> cycles;
+    if (const auto failure = ReadMerged(text, cycles)) {
+        TellFailure(path, *failure);
+        return OpenResult::Unchanged;
+    }
+    TellCycles(cycles);
+    const bool complete = lengths.held == lengths.stated;
+    if (!complete) TellShortfall(path, lengths, text, false);
     if (redraw) doc.Ui().RequestRedraw();
     return complete ? OpenResult::Opened : OpenResult::Incomplete;
 }
 
-bool OpenUnRe(std::string_view text) {
-    const bool complete = ReadReplacing(text, Source::Snapshot);
+bool OpenUnRe(std::string_view text, std::string* failure) {
+    std::vector<std::string> cycles;
+    const auto failed = ReadReplacing(text, Source::Snapshot, cycles);
+    if (failed && failure) *failure = *failed;
     Ui().RequestRedraw();
-    return complete;
+    return !failed;
 }
 
 }  // namespace DocumentIO

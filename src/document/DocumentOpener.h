@@ -10,13 +10,17 @@ namespace DocumentIO {
 
 enum class OpenResult {
     Opened,      // read completely
-    Incomplete,  // read up to a record or a file end that could not be read; what was read is kept
-    Unchanged,   // nothing read: no file, no document in it, or an empty text
+    Incomplete,  // the file held fewer or more bytes than its header says: its complete records were read
+    Unchanged,   // nothing read: no file, no document in it, an empty text, or a text that failed
 };
 
+// Readings are all or nothing: a record that cannot be read, or any other failure while reading
+// (an exception, memory that runs out), leaves the document, its undo stacks, its file and its
+// modified mark as they were, and the user is told the file and what failed.
+
 // Replaces the document by the file's. An opened document becomes the base snapshot of undo and the
-// file Save writes to, unless it was read only in part: then it has no file, so that Save does not
-// replace the complete file by the part. Anything short of a complete read is told to the user once.
+// file Save writes to, unless its length disagreed with its header: then it has no file, so that Save
+// does not replace the file by what was read, and the user is told what was kept.
 // The header's scene mode switches the scene as the View menu's 2D or 3D does (SceneModes), and
 // objects drawn selected when written come back selected.
 OpenResult OpenFile(const std::string& path);
@@ -24,13 +28,14 @@ OpenResult OpenFile(const std::string& path);
 // Adds a model document's objects, every ID shifted past the counter and every reference to the
 // model's own objects with it; a reference to anything else is left out, never left naming an object
 // of the open document. Merged points whose labels the document already uses are labelled anew.
-// Failures are told as for OpenFile. Asks for a redraw unless told not to; the caller pushes the undo
+// Failures are told as for OpenFile, and leave the document as it was. Asks for a redraw unless told not to; the caller pushes the undo
 // snapshot.
 OpenResult OpenModel(const std::string& path, bool redraw = true);
 
 // Replaces the document by a snapshot's text and asks for a redraw; false when the text could not
-// be read completely (what was read is kept). A 3D header switches the scene as OpenFile does; a 2D
-// one only lays it flat (no world rotation), leaving the rest of the view as it is.
-bool OpenUnRe(std::string_view text);
+// be read, the document then left as it was and what failed put in failure when given. A 3D header
+// switches the scene as OpenFile does; a 2D one only lays it flat (no world rotation), leaving the
+// rest of the view as it is.
+bool OpenUnRe(std::string_view text, std::string* failure = nullptr);
 
 }  // namespace DocumentIO

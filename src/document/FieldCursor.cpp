@@ -72,9 +72,7 @@ std::string FieldCursor::Text() {
 }
 
 std::string FieldCursor::Quoted() {
-    const std::string_view field = Field();
-    if (field.size() < 2) throw VbError(VbError::KeyNotFound, "Invalid procedure call: quoted field too short");
-    return RecordText::Unwrap(field);
+    return RecordText::Unwrap(Field());
 }
 
 float FieldCursor::Single() { return ToSingle(Field()); }
@@ -91,6 +89,8 @@ int32_t FieldCursor::Count(size_t fieldsPerItem) {
 float FieldCursor::ToSingle(std::string_view text) {
     float value = 0;
     if (!NumberText::ParseSingle(text, value)) NotANumber(text);
+    if (!std::isfinite(value))
+        throw VbError(VbError::Overflow, "Overflow: \"" + std::string(text) + "\" is no finite number");
     return value;
 }
 

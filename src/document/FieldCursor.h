@@ -30,8 +30,8 @@ public:
     // An "@"-quoted text, joined again where it was split at its blanks and unescaped. A field that
     // does not begin with "@" is no text: the text is empty and the field is read again next.
     std::string Text();
-    // One field without its first and last character, unescaped as a text is (an "@"-quoted ID or
-    // number); shorter than two fails.
+    // One field without the "@" it begins and ends with, unescaped as a text is (an "@"-quoted ID
+    // or number); a field without both fails.
     std::string Quoted();
 
     float Single();
@@ -43,7 +43,8 @@ public:
     // table says (no list is capped); negative or more items than the fields left make the record bad.
     int32_t Count(size_t fieldsPerItem);
 
-    // Conversions of one text, raising as the fields do.
+    // Conversions of one text, raising as the fields do; NaN, infinities and numbers past a float's
+    // range are no number a record holds.
     static float ToSingle(std::string_view text);
     static int32_t ToInt32(std::string_view text);
     static int16_t ToInt16(std::string_view text);

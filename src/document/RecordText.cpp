@@ -1,6 +1,8 @@
 // Escaping of record texts that would otherwise end their record early or close too soon.
 #include "document/RecordText.h"
 
+#include "common/VbError.h"
+
 namespace RecordText {
 
 namespace {
@@ -68,6 +70,11 @@ std::string Wrap(std::string_view text) {
     return field;
 }
 
-std::string Unwrap(std::string_view field) { return Unescape(field.substr(1, field.size() - 2)); }
+std::string Unwrap(std::string_view field) {
+    if (field.size() < 2 || field.front() != '@' || field.back() != '@')
+        throw VbError(VbError::KeyNotFound,
+                      "Invalid procedure call: the quoted field " + std::string(field) + " does not begin and end with \"@\"");
+    return Unescape(field.substr(1, field.size() - 2));
+}
 
 }  // namespace RecordText

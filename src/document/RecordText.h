@@ -24,8 +24,8 @@ std::string Unescape(std::string_view stored);
 
 // The field of a text: "@", the text escaped where it must be, "@".
 std::string Wrap(std::string_view text);
-// The text of one field of at least two characters: the field without its first and last
-// character, unescaped.
+// The text of one field: the field without the "@" it begins and ends with, unescaped. A field
+// without both fails (a damaged record), never losing a byte of a character.
 std::string Unwrap(std::string_view field);
 
 }  // namespace RecordText

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -51,8 +52,20 @@ namespace FaceTessellation {
 
 namespace {
 
+// GLU's sweep crashes on a NaN and refuses coordinates past its largest: such a face is not filled.
+bool Usable(double value) { return std::isfinite(value) && std::fabs(value) <= GLU_TESS_MAX_COORD; }
+
+bool UsableFace(const std::vector<Contour>& contours, double nx, double ny, double nz) {
+    if (!Usable(nx) || !Usable(ny) || !Usable(nz)) return false;
+    for (const Contour& contour : contours)
+        for (const Vertex& vertex : contour)
+            if (!Usable(vertex[0]) || !Usable(vertex[1]) || !Usable(vertex[2])) return false;
+    return true;
+}
+
 bool Tessellate(std::vector<Contour>& contours, Winding winding, double nx, double ny, double nz,
                 std::vector<Vertex>* triangles) {
+    if (!UsableFace(contours, nx, ny, nz)) return false;
     std::unique_ptr<GLUtesselator, TessDeleter> tess(gluNewTess());
     if (!tess) return false;
     Tessellation state;

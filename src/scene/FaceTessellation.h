@@ -12,8 +12,8 @@ using Contour = std::vector<Vertex>;
 enum class Winding { Odd, NonZero };
 
 // Fills the contours by the winding rule as independent triangles (display lists replay them
-// safely). The normal goes to GLU; (0, 0, 0) lets GLU find it. False when there is no tessellator
-// or GLU reported an error.
+// safely). The normal goes to GLU; (0, 0, 0) lets GLU find it. False when there is no tessellator,
+// GLU reported an error, or a vertex or the normal is not finite (then GLU is never called).
 bool Fill(std::vector<Contour>& contours, Winding winding, double nx = 0, double ny = 0, double nz = 0);
 
 // The same triangles as vertices, three per triangle, appended to the list instead of drawn.

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 TEST(NumberText, SinglesRoundTripExactly) {
     const float values[] = {0.0f, -0.0f, 1.0f, 0.1f, 1.0f / 3.0f, 3.1416f, -1234.5678f, 1e-20f, 3.4e38f, 0.12345f};
@@ -15,6 +17,19 @@ TEST(NumberText, SinglesRoundTripExactly) {
     }
     EXPECT_EQ(NumberText::FormatSingle(0.5f), "0.5");
     EXPECT_EQ(NumberText::FormatSingle(2.0f), "2");
+}
+
+// A record holds finite numbers only: what a failed computation left is written as a number that
+// reads back.
+TEST(NumberText, SinglesThatAreNotFiniteAreWrittenAsTheNearestFiniteOnes) {
+    const std::pair<float, float> cases[] = {{std::nanf(""), 0.0f},
+                                             {INFINITY, std::numeric_limits<float>::max()},
+                                             {-INFINITY, -std::numeric_limits<float>::max()}};
+    for (const auto& [value, written] : cases) {
+        float back = 1;
+        ASSERT_TRUE(NumberText::ParseSingle(NumberText::FormatSingle(value), back)) << value;
+        EXPECT_EQ(back, written) << value;
+    }
 }
 
 TEST(NumberText, ReadsPointOrCommaAndRefusesTheRest) {

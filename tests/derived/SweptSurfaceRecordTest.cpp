@@ -118,11 +118,11 @@ TEST_F(SweptSurfaceRecordTest, BadRecordsAddNothing) {
         EXPECT_FALSE(DocumentIO::OpenUnRe(text)) << text;
         EXPECT_EQ(Doc().gRotationSurfaces.count() + Doc().gExtrudedSurfaces.count(), 0) << text;
     }
-    // two records of one ID: the second is bad, the first stays
+    // two records of one ID: the second is bad, and the reading adds neither
     EXPECT_FALSE(DocumentIO::OpenUnRe(
         "SS0001 @x@ 5 255 0 0 0 3 3 3 1 @@ 30 1 @PT0001@ @0@ @0@ @1@ 0 0 0 1 @@ 0 0;;"
         "SS0001 @x@ 5 255 0 0 0 3 3 3 1 @@ 30 1 @PT0001@ @0@ @0@ @1@ 0 0 0 1 @@ 0 0;;"));
-    EXPECT_EQ(Doc().gExtrudedSurfaces.count(), 1);
+    EXPECT_EQ(Doc().gExtrudedSurfaces.count(), 0);
 }
 
 TEST_F(SweptSurfaceRecordTest, DrawnSelectedComesBackSelected) {

@@ -72,7 +72,7 @@ TEST_F(DerivedRecordTest, ReadDrawnSelectedJoinsTheSelection) {
     EXPECT_TRUE(Doc().gSelSpheres.Contains("SP0009"));
 }
 
-TEST_F(DerivedRecordTest, ABadRecordStopsTheReadingAndKeepsWhatWasRead) {
+TEST_F(DerivedRecordTest, ABadRecordFailsTheReadingAndKeepsTheDocument) {
     const std::string bad[] = {
         "FA0007 x 0 @0@ @0@ @@ 0 0 0 @PT0001@ @CR0002@;;",
         "FA0007 0.3 0 @0@ @0@ @@ 70000 0 0 @PT0001@ @CR0002@;;",
@@ -82,12 +82,10 @@ TEST_F(DerivedRecordTest, ABadRecordStopsTheReadingAndKeepsWhatWasRead) {
     };
     ASSERT_TRUE(OpenUnRe(points_ + "FA0007 0.3 0 @0@ @0@ @@ 0 0 0 @PT0001@ @CR0002@;;" + text_));
     ASSERT_EQ(Doc().gTexts.count(), 1) << "what follows a good record is read";
+    const std::string before = DocumentIO::GetUndoVar();
     for (const std::string& record : bad) {
         EXPECT_FALSE(OpenUnRe(points_ + record + text_)) << record;
-        EXPECT_EQ(Doc().gPoints.count(), 3) << record;
-        EXPECT_EQ(Doc().gCircles.count(), 1) << record;
-        EXPECT_EQ(Doc().gSectorSurfaces.count() + Doc().gRibbonSurfaces.count() + Doc().gSpheres.count(), 0) << record;
-        EXPECT_EQ(Doc().gTexts.count(), 0) << "nothing after it: " << record;
+        EXPECT_EQ(DocumentIO::GetUndoVar(), before) << record;
     }
 }
 

@@ -111,7 +111,7 @@ TEST_F(DocumentFile, ContainersThatAreNoDocument) {
               DocumentFileFormat::ReadStatus::NotADocument);
     EXPECT_EQ(DocumentFileFormat::Unpack(QByteArray("\x08\x00\x09\x00GL x", 8), text),
               DocumentFileFormat::ReadStatus::Truncated);
-    EXPECT_EQ(text, "GL x");
+    EXPECT_EQ(text, "");  // no complete record
 }
 
 TEST_F(DocumentFile, AFileReadInPartKeepsItsObjectsAndIsToldOnce) {
@@ -128,9 +128,55 @@ TEST_F(DocumentFile, AFileReadInPartKeepsItsObjectsAndIsToldOnce) {
     EXPECT_EQ(Doc().gPoints.count(), static_cast<long>(DocumentTest::HardLabels().size()) + 1);  // and an arc's centre
     EXPECT_EQ(Doc().gLines.count(), 0);
     ASSERT_EQ(ui_.messages.size(), 1u);
-    EXPECT_NE(ui_.messages[0].prompt.find("could not be read completely"), std::string::npos);
+    EXPECT_NE(ui_.messages[0].prompt.find("bytes fewer than its header says"), std::string::npos)
+        << ui_.messages[0].prompt;
     EXPECT_EQ(Doc().files.path, "");  // Save asks for a name rather than replace the whole file
     EXPECT_TRUE(Doc().files.modified);
+}
+
+// A length word that disagrees with the bytes: the complete records the file holds are read (never a
+// character cut by the end, which would make the whole text read as Windows-1252), the user is told
+// how many bytes and records, and Save asks for a name rather than replace the file.
+TEST_F(DocumentFile, ALengthThatDisagreesWithTheTextIsToldWithWhatWasKept) {
+    const std::string text = "GL Ver3.00 1 1 0 0 0;;PT0001 1 2 0 1 2 255 0 1 1 @Ωmega@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;"
+                             "PT0002 3 4 0 1 2 255 0 1 1 @Ω2@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;";
+    const QByteArray packed = DocumentFileFormat::Pack(text);
+    const qsizetype insideOmega = packed.lastIndexOf("\xCE\xA9") + 1;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* told;
+        long points;
+    };
+    const Case cases[] = {
+        {"more bytes", packed + "PT0009 1 2 0;;", "14 bytes more than its header says", 2},
+        {"fewer bytes, cut inside a character", packed.left(insideOmega), "bytes fewer than its header says", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc().Reset();
+        Doc().files.path = "elsewhere.qzl";
+        WriteBytes(PathOf("odd.qzl"), c.bytes);
+        EXPECT_EQ(OpenFile(PathOf("odd.qzl")), OpenResult::Incomplete);
+        EXPECT_EQ(Doc().gPoints.count(), c.points);
+        EXPECT_EQ(Doc().gPoints.Item("PT0001")->PLabel, "Ωmega");
+        ASSERT_EQ(ui_.messages.size(), 1u);
+        EXPECT_NE(ui_.messages[0].prompt.find(c.told), std::string::npos) << ui_.messages[0].prompt;
+        EXPECT_NE(ui_.messages[0].prompt.find(std::to_string(c.points + 1) + " "), std::string::npos)
+            << ui_.messages[0].prompt;  // the records kept, the header among them
+        EXPECT_EQ(Doc().files.path, "");
+        EXPECT_TRUE(Doc().files.modified);
+        ui_.messages.clear();
+    }
+}
+
+// Text that is not valid UTF-8 (a field damaged in memory) is saved with the bad bytes replaced, so
+// the file reads back as UTF-8 and every other text keeps its characters.
+TEST_F(DocumentFile, TheWriterAlwaysWritesUtf8) {
+    std::string back;
+    ASSERT_EQ(DocumentFileFormat::Unpack(DocumentFileFormat::Pack("PT @Ωmega@ @x\xCE@;;"), back),
+              DocumentFileFormat::ReadStatus::Read);
+    EXPECT_EQ(back, "PT @Ωmega@ @x\uFFFD@;;");
 }
 
 TEST_F(DocumentFile, AFileThatCannotBeReadChangesNothing) {

@@ -67,26 +67,27 @@ TEST(DocumentOpener, AHeaderWithoutSceneModeKeepsTheSceneAndReadsOn) {
     EXPECT_EQ(Doc().gLines.count(), 1);
 }
 
-TEST(DocumentOpener, ABadRecordStopsTheReadingAndKeepsWhatWasRead) {
-    const std::string text = PointRecord("PT0001") + PointRecord("PT0002") + LineRecord("LN0003", "PT0001", "PT0002") +
-                             "LN0004 PT0001 PT0002 @@ x;;" + LineRecord("LN0005", "PT0001", "PT0002");
-    EXPECT_FALSE(OpenUnRe(text));
-    EXPECT_EQ(Doc().gPoints.count(), 2);
-    ASSERT_EQ(Doc().gLines.count(), 1);
-    EXPECT_EQ(Doc().gLines.Item(1)->ID, "LN0003");
-    EXPECT_EQ(Doc().gIDNum, 5);  // every serial was walked before the figures were read
-}
-
-TEST(DocumentOpener, AFailureAmongThePointsStillCountsTheSerialsWalked) {
-    EXPECT_FALSE(OpenUnRe(PointRecord("PT0004") + PointRecord("PT0004") + PointRecord("PT0009")));
-    EXPECT_EQ(Doc().gPoints.count(), 1);
-    EXPECT_EQ(Doc().gIDNum, 4);
+// A bad record anywhere, among the points or after them, fails the whole reading: the document
+// read before stays, counter included.
+TEST(DocumentOpener, ABadRecordFailsTheReadingAndKeepsTheDocument) {
+    const std::string kept = PointRecord("PT0007") + PointRecord("PT0008") + LineRecord("LN0009", "PT0007", "PT0008");
+    const std::string bad[] = {
+        PointRecord("PT0001") + PointRecord("PT0002") + LineRecord("LN0003", "PT0001", "PT0002") +
+            "LN0004 PT0001 PT0002 @@ x;;" + LineRecord("LN0005", "PT0001", "PT0002"),
+        PointRecord("PT0004") + PointRecord("PT0004") + PointRecord("PT0009"),
+        PointRecord("PT0001") + ";;" + PointRecord("PT0002"),  // an empty record
+    };
+    for (const std::string& text : bad) {
+        ASSERT_TRUE(OpenUnRe(kept));
+        const std::string before = GetUndoVar();
+        EXPECT_FALSE(OpenUnRe(text)) << text;
+        EXPECT_EQ(GetUndoVar(), before) << text;
+        EXPECT_EQ(Doc().gIDNum, 9) << text;
+    }
 }
 
 TEST(DocumentOpener, OnlyRecordsEndedByTheirMarkAreRead) {
     ASSERT_TRUE(OpenUnRe(PointRecord("PT0001") + PointRecord("PT0002").substr(0, 40)));
-    EXPECT_EQ(Doc().gPoints.count(), 1);
-    EXPECT_FALSE(OpenUnRe(PointRecord("PT0001") + ";;" + PointRecord("PT0002")));  // an empty record
     EXPECT_EQ(Doc().gPoints.count(), 1);
 }
 

@@ -82,12 +82,25 @@ TEST(FieldCursor, CountsMustFitTheFieldsLeft) {
     EXPECT_THROW(longRange.Count(0), OverflowError);
 }
 
-TEST(FieldCursor, QuotedFieldsLoseTheirFirstAndLastCharacter) {
-    FieldCursor fields("@PT0001@ @@ xy @");
+TEST(FieldCursor, QuotedFieldsLoseTheMarksTheyBeginAndEndWith) {
+    FieldCursor fields("@PT0001@ @@ @Ωmega@");
     EXPECT_EQ(fields.Quoted(), "PT0001");
     EXPECT_EQ(fields.Quoted(), "");
-    EXPECT_EQ(fields.Quoted(), "");  // whatever the characters are
-    EXPECT_THROW(fields.Quoted(), VbError);
+    EXPECT_EQ(fields.Quoted(), "Ωmega");
+}
+
+// A damaged field is a read error, never a text cut inside a character.
+TEST(FieldCursor, AQuotedFieldWithoutBothMarksFails) {
+    for (const char* field : {"xy", "@", "@Ω", "@Ωmega", "Ωmega@", "\"PT0001\""}) {
+        FieldCursor fields(field);
+        EXPECT_THROW(fields.Quoted(), VbError) << field;
+    }
+}
+
+TEST(FieldCursor, NumbersThatAreNotFiniteAreNoSingle) {
+    for (const char* text : {"nan", "-nan", "inf", "-inf", "infinity", "1e39", "-1e39", "1e400"})
+        EXPECT_THROW(FieldCursor::ToSingle(text), VbError) << text;
+    EXPECT_EQ(FieldCursor::ToSingle("3.4e38"), 3.4e38f);
 }
 
 }  // namespace

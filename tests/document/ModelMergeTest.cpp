@@ -137,18 +137,19 @@ TEST_F(ModelMerge, AModelThatCannotBeReadChangesNothing) {
     EXPECT_EQ(ui_.messages.size(), 1u);
 }
 
-TEST_F(ModelMerge, ABrokenModelKeepsWhatWasMergedAndCountsItsIDs) {
+TEST_F(ModelMerge, ABrokenModelMergesNothing) {
     const std::string text = "GL Ver3.00 1 0 0 0 0;;PT0001 1 1 0 1 2 255 0 1 1 @Z@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;"
                              "PT0002 2 2 0 1 2 255 0 1 1 @Y@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;"
                              "LN0003 PT0001 PT0002 @@ 1 1 0 0 1 2 bad;;";
     std::string reason;
     ASSERT_TRUE(DocumentFileFormat::WriteFile(model_, text, reason));
-    EXPECT_EQ(OpenModel(model_), OpenResult::Incomplete);
-    EXPECT_EQ(Doc().gPoints.count(), 4);
-    EXPECT_TRUE(Doc().gPoints.Contains("PT0009"));
-    EXPECT_EQ(Doc().gLines.count(), 0);
-    EXPECT_EQ(Doc().gIDNum, 10);
-    EXPECT_EQ(ui_.messages.size(), 1u);
+    const std::string before = DocumentIO::GetUndoVar();
+    EXPECT_EQ(OpenModel(model_), OpenResult::Unchanged);
+    EXPECT_EQ(DocumentIO::GetUndoVar(), before);
+    EXPECT_FALSE(Doc().gPoints.Contains("PT0009"));
+    EXPECT_EQ(Doc().gIDNum, 7);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_NE(ui_.messages[0].prompt.find("LN0003"), std::string::npos) << ui_.messages[0].prompt;
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(SurfaceRecordTest, BadRecordsStopTheReading) {
     for (const Case& c : cases) {
         Doc().Reset();
         EXPECT_FALSE(DocumentIO::OpenUnRe("GL Ver3.00 2 1 1 0 0;;" + good + c.record)) << c.name;
-        EXPECT_EQ(Doc().gSurfaces.count(), 1) << c.name << ": what was read before stays";
+        EXPECT_EQ(Doc().gSurfaces.count(), 0) << c.name << ": the reading fails whole";
     }
 }
 

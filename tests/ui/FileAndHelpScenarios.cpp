@@ -85,6 +85,35 @@ void SaveAsSaveAndOpen(ScenarioWindow& user) {
     }
 }
 
+// Opening a file that fails part-way changes nothing: the document, its title and its file stay, so
+// Save writes the same document over its own file.
+void AFailedOpenLeavesTheDocument(ScenarioWindow& user) {
+    user.NewDocument();
+    const QPoint a(80, 300), b(260, 300), middle(170, 300);
+    DrawSegment(user, a, b);
+    user.AnswerFile(user.Path("kept.qzl"));
+    user.Menu({"File", "SaveAs..."});
+    const QString damaged = user.Path("damaged.qzl");
+    std::string reason;
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(
+        damaged.toStdString(),
+        "GL Ver3.00 1 1 0 0 0;;PT0001 1 2 0 1 2 255 0 1 1 @@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;"
+        "PT0002 5 2 0 1 2 255 0 1 1 @@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;LN0003 PT0001 PT0002 @@ x;;",
+        reason));
+    user.AnswerFile(damaged);
+    user.AnswerMessage("The file \"" + damaged +
+                           "\" cannot be opened: the record LN0003 (field 5) cannot be read: Type mismatch: \"x\" is no "
+                           "number. The document is left as it was.",
+                       QMessageBox::Ok);
+    user.Menu({"File", "Open..."});
+    EXPECT_EQ(Doc().gPoints.count(), 2);
+    EXPECT_EQ(Doc().gLines.count(), 1);
+    EXPECT_EQ(user.Window().windowTitle(), "Nelvora - kept.qzl");
+    EXPECT_TRUE(user.Frame().Ink(middle));
+    user.Button("barSave");
+    ExpectDocumentFile(user, "kept.qzl", 2);
+}
+
 // A dialog opens in the folder of the document's file; a document without one opens it in the folder
 // used last or the home folder, never in the program's working folder.
 void FileDialogFolders(ScenarioWindow& user) {
@@ -198,6 +227,7 @@ std::vector<Scenario> FileAndHelpScenarios() {
         {"NewEmptiesTheDocument", {"mnuFileNew", "barNew2D"}, New},
         {"SaveAsSaveAndOpen", {"mnuFileSaveAs", "mnuFileSave", "mnuFileOpen", "barSaveAs", "barSave", "barOpen"},
          SaveAsSaveAndOpen},
+        {"AFailedOpenLeavesTheDocument", {"mnuFileOpen", "mnuFileSaveAs", "barSave"}, AFailedOpenLeavesTheDocument},
         {"FileDialogsOpenInTheDocumentsFolder", {"mnuFileSaveAs", "mnuFileOpen"}, FileDialogFolders},
         {"OpenedDocumentsKeepTheirSceneMode", {"mnuFileOpen", "mnuFileNew2D", "mnuFileNew3D"},
          OpenedDocumentsKeepTheirSceneMode},
