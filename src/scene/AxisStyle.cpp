@@ -28,11 +28,9 @@ void AxisStyle::SetDefault() {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+std::string SavedBoolean(bool value) { return value ? "1" : "0"; }
 
-std::string Flag(bool value) { return value ? "1" : "0"; }
-
-void ColourOf(VertexPieces& pieces, int32_t colour) {
+void UseGridColour(VertexPieces& pieces, int32_t colour) {
     float red = 0, green = 0, blue = 0;
     Colours::SplitColor(colour, red, green, blue);
     pieces.Colour(red, green, blue);
@@ -40,7 +38,7 @@ void ColourOf(VertexPieces& pieces, int32_t colour) {
 
 // The lines of constant x (across) or of constant y at lower + i * step, i from first to last,
 // within [from, to]; each spans [acrossFrom, acrossTo].
-void GridRun(VertexPieces& pieces, bool constantX, double lower, double step, int32_t first, int32_t last,
+void EmitGridRun(VertexPieces& pieces, bool constantX, double lower, double step, int32_t first, int32_t last,
              double from, double to, float acrossFrom, float acrossTo) {
     for (int32_t i = first; i <= last; ++i) {
         const auto at = static_cast<float>(lower + i * step);
@@ -55,12 +53,12 @@ void GridRun(VertexPieces& pieces, bool constantX, double lower, double step, in
     }
 }
 
-struct Steps {
+struct GridSteps {
     double step = 0, lower = 0, upper = 0;
     int32_t k = 0;
 };
 
-bool StepsOver(double vmin, double vmax, double unit, Steps& steps) {
+bool GridStepsOver(double vmin, double vmax, double unit, GridSteps& steps) {
     if (!AxisStyle::Coord(vmin / unit, vmax / unit, steps.step, steps.lower, steps.upper, steps.k)) return false;
     steps.step *= unit;
     steps.lower *= unit;
@@ -68,7 +66,7 @@ bool StepsOver(double vmin, double vmax, double unit, Steps& steps) {
     return true;
 }
 
-void Widen(float& low, float& high, float span) {
+void WidenAboutCentre(float& low, float& high, float span) {
     const float centre = (low + high) / 2;
     low = centre - span / 2;
     high = centre + span / 2;
@@ -97,29 +95,29 @@ void AxisStyle::Draw2DGrid(float minX, float maxX, float minY, float maxY, bool 
     if (!ShowprimaryGrid && !ShowSecondaryGrid) return;
     if (equalScales) {
         const float span = std::max(maxX - minX, maxY - minY);
-        Widen(minX, maxX, span);
-        Widen(minY, maxY, span);
+        WidenAboutCentre(minX, maxX, span);
+        WidenAboutCentre(minY, maxY, span);
     }
-    Steps xs, ys;
-    if (!StepsOver(minX, maxX, ShowPI ? kPi : 1, xs) || !StepsOver(minY, maxY, 1, ys)) return;
+    GridSteps xs, ys;
+    if (!GridStepsOver(minX, maxX, ShowPI ? std::numbers::pi : 1, xs) || !GridStepsOver(minY, maxY, 1, ys)) return;
     DrawState state = DrawState::Lines(1);
     state.depthTest = false;
     pieces.Use(state);
     if (ShowSecondaryGrid) {
-        ColourOf(pieces, SecGridColor);
-        GridRun(pieces, true, xs.lower - xs.step / 2, xs.step, 0, xs.k + 1, minX, maxX, minY, maxY);
-        GridRun(pieces, false, ys.lower - ys.step / 2, ys.step, 0, ys.k + 1, minY, maxY, minX, maxX);
+        UseGridColour(pieces, SecGridColor);
+        EmitGridRun(pieces, true, xs.lower - xs.step / 2, xs.step, 0, xs.k + 1, minX, maxX, minY, maxY);
+        EmitGridRun(pieces, false, ys.lower - ys.step / 2, ys.step, 0, ys.k + 1, minY, maxY, minX, maxX);
     }
     if (ShowprimaryGrid) {
-        ColourOf(pieces, PriGridColor);
-        GridRun(pieces, true, xs.lower, xs.step, 0, xs.k, minX, maxX, minY, maxY);
-        GridRun(pieces, false, ys.lower, ys.step, 0, ys.k, minY, maxY, minX, maxX);
+        UseGridColour(pieces, PriGridColor);
+        EmitGridRun(pieces, true, xs.lower, xs.step, 0, xs.k, minX, maxX, minY, maxY);
+        EmitGridRun(pieces, false, ys.lower, ys.step, 0, ys.k, minY, maxY, minX, maxX);
     }
 }
 
 bool AxisStyle::BackgroundDirection(int32_t style, float& dx, float& dy) {
     if (style <= kFlatBackground || style > kBackgroundStyles) return false;
-    const double angle = (style - 2) * 2 * kPi / (kBackgroundStyles - 1);
+    const double angle = (style - 2) * 2 * std::numbers::pi / (kBackgroundStyles - 1);
     dx = static_cast<float>(std::cos(angle));
     dy = static_cast<float>(-std::sin(angle));
     return true;
@@ -158,16 +156,16 @@ std::string AxisStyle::Save() const {
         line += value;
     };
     for (bool value : {Show, ShowXYPanel, ShowXZPanel, ShowYZPanel, ShowXYXGrid, ShowXZXGrid, ShowYZYGrid})
-        put(Flag(value));
+        put(SavedBoolean(value));
     for (int32_t value : {LabelNumX, LabelNumY, LabelNumZ}) put(std::to_string(value));
     for (const std::string* title : {&TitleX, &TitleY, &TitleZ}) put(RecordText::Wrap(*title));
-    for (bool value : {ShowXYYGrid, ShowXZZGrid, ShowYZZGrid}) put(Flag(value));
+    for (bool value : {ShowXYYGrid, ShowXZZGrid, ShowYZZGrid}) put(SavedBoolean(value));
     for (int32_t value : {XYPanelColor, XZPanelColor, YZPanelColor, XYGridColor, XZGridColor, YZGridColor,
                           XYPanelMaterial, XZPanelMaterial, YZPanelMaterial, AxisColor, AxisWidth})
         put(std::to_string(value));
-    put(Flag(BetterFonts));
-    for (bool value : {ShowprimaryGrid, ShowSecondaryGrid, ShowBackground}) put(Flag(value));
+    put(SavedBoolean(BetterFonts));
+    for (bool value : {ShowprimaryGrid, ShowSecondaryGrid, ShowBackground}) put(SavedBoolean(value));
     for (int32_t value : {BackStyle, BackColor, BackColor2, PriGridColor, SecGridColor}) put(std::to_string(value));
-    for (bool value : {ShowShadow, ShowSecondaryLabel, ShowPI}) put(Flag(value));
+    for (bool value : {ShowShadow, ShowSecondaryLabel, ShowPI}) put(SavedBoolean(value));
     return line;
 }
