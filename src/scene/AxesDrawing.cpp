@@ -1,11 +1,11 @@
 // Drawing the grid, the axes and the coordinate lines.
 #include "scene/AxesDrawing.h"
 
+#include "common/ShownNumber.h"
 #include "document/DocumentContainer.h"
 #include "figures/CLine.h"
 #include "figures/DrawMode.h"
 #include "figures/LineShape.h"
-#include "common/ShownNumber.h"
 #include "scene/ColorHelpers.h"
 #include "scene/GLText.h"
 #include "scene/SceneView.h"
