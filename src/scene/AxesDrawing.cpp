@@ -1,4 +1,4 @@
-// Drawing the grid, the axes and the coordinate lines.
+// Drawing the style's background and grids, the unit grid, the 3D panels, the axes and the coordinate lines.
 #include "scene/AxesDrawing.h"
 
 #include "common/ShownNumber.h"
