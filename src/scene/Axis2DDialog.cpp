@@ -21,7 +21,7 @@ void Axis2DDialog::Form_Load() {
         RatioX = ShownNumber::Format(view.gScaleRatioX);
         RatioY = ShownNumber::Format(view.gScaleRatioY);
     }
-    ShowAxis = axis.Show;
+    ShowAxis = doc.view.gShowAxis;  // the toolbar's axis button shows the same state
     AxisWidth = std::to_string(axis.AxisWidth);
     ShowPrimaryGrid = axis.ShowprimaryGrid;
     ShowSecondaryGrid = axis.ShowSecondaryGrid;
@@ -50,7 +50,7 @@ bool Axis2DDialog::Ok() {
         view.gScaleRatioX = ratioX;
         view.gScaleRatioY = ratioY;
     }
-    axis.Show = ShowAxis;
+    axis.Show = doc.view.gShowAxis = ShowAxis;
     axis.AxisColor = Colour[0];
     axis.AxisWidth = width;
     axis.ShowprimaryGrid = ShowPrimaryGrid;

@@ -27,7 +27,7 @@ void Axis3DDialog::Form_Load() {
     if (ScaleType == 3)
         Ratio = {ShownNumber::Format(view.gScaleRatioX), ShownNumber::Format(view.gScaleRatioY),
                  ShownNumber::Format(view.gScaleRatioZ)};
-    ShowAxis = axis.Show;
+    ShowAxis = doc.view.gShowAxis;  // the toolbar's axis button shows the same state
     AxisStyle = axis.AxisStyle == 2 ? 2 : 1;
     PanelShown = {axis.ShowXYPanel, axis.ShowXZPanel, axis.ShowYZPanel};
     GridShown = {axis.ShowXYXGrid, axis.ShowXYYGrid, axis.ShowXZXGrid,
@@ -60,7 +60,7 @@ bool Axis3DDialog::Ok() {
     SceneView& view = *doc.sceneView;
     ::AxisStyle& axis = view.gAxis;
     view.gAxisDlgOK = true;
-    axis.Show = ShowAxis;
+    axis.Show = doc.view.gShowAxis = ShowAxis;
     axis.XYPanelColor = PanelColour[0];
     axis.XZPanelColor = PanelColour[1];
     axis.YZPanelColor = PanelColour[2];

@@ -165,7 +165,10 @@ void SceneDisplay::CompileOpening() {
     // Labels drawn while lighting is on take their colour from the material.
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     glEnable(GL_COLOR_MATERIAL);
+    AxesDrawing::DrawStyleBackground();
+    AxesDrawing::DrawStyleGrid();
     AxesDrawing::DrawGrid();
+    AxesDrawing::DrawPanels();
     AxesDrawing::DrawAxes();
 }
 

@@ -22,6 +22,7 @@ void SetDefaults(CanvasTools& tools) {
     doc.gCommandType = ToolMode::Selection;
     tools.settings.gLT = LineShape::Segment;
     doc.view.gShowAxis = doc.view.gShowGrid = doc.view.gSnap = doc.view.gShowCoord = false;
+    doc.view.gShowLegend = true;
     doc.gNotePosX = 5;
     doc.gNotePosY = 90;
     doc.gLastLabel = "0";

@@ -58,7 +58,10 @@ bool IsOn(Flag flag) { return FlagOf(flag); }
 void Toggle(Flag flag) {
     bool& value = FlagOf(flag);
     value = !value;
-    if (flag == Flag::Axis) Doc().view.gShowCoord = false;
+    if (flag == Flag::Axis) {
+        Doc().view.gShowCoord = false;
+        Doc().sceneView->gAxis.Show = value;
+    }
     Ui().RequestRedraw();
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class ViewDialogsTest : public testing::Test {
@@ -157,6 +159,38 @@ TEST_F(ViewDialogsTest, Axis2DRefusesBadWidthsAndRatios) {
     dialog.Form_Load();
     dialog.RatioX = "junk";
     EXPECT_TRUE(dialog.Ok());
+}
+
+// " Show Axis" of both dialogs is the document's axis flag that the toolbar's button toggles: it opens
+// showing the flag, and OK sets the flag and the style together; Cancel sets neither.
+TEST_F(ViewDialogsTest, ShowAxisOfBothDialogsIsTheAxisButtonsState) {
+    struct Dialog {
+        const char* name;
+        std::function<bool()> loaded;                 // Form_Load, then what " Show Axis" shows
+        std::function<bool(bool show, bool ok)> end;  // sets the box, presses OK or Cancel
+    };
+    Axis2DDialog flat;
+    Axis3DDialog solid;
+    const Dialog dialogs[] = {
+        {"2D", [&] { flat.Form_Load(); return flat.ShowAxis; },
+         [&](bool show, bool ok) { flat.ShowAxis = show; return ok ? flat.Ok() : (flat.Cancel(), true); }},
+        {"3D", [&] { solid.Form_Load(); return solid.ShowAxis; },
+         [&](bool show, bool ok) { solid.ShowAxis = show; return ok ? solid.Ok() : (solid.Cancel(), true); }},
+    };
+    for (const Dialog& dialog : dialogs) {
+        SCOPED_TRACE(dialog.name);
+        for (const bool shown : {false, true}) {
+            Doc().view.gShowAxis = shown;
+            View().gAxis.Show = true;
+            EXPECT_EQ(dialog.loaded(), shown);
+            ASSERT_TRUE(dialog.end(!shown, false));
+            EXPECT_EQ(Doc().view.gShowAxis, shown) << "Cancel";
+            dialog.loaded();
+            ASSERT_TRUE(dialog.end(!shown, true));
+            EXPECT_EQ(Doc().view.gShowAxis, !shown);
+            EXPECT_EQ(View().gAxis.Show, !shown);
+        }
+    }
 }
 
 TEST_F(ViewDialogsTest, Axis3DTakesPanelChoicesOnlyInPanelStyleWithTheAxesShown) {

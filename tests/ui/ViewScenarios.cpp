@@ -7,11 +7,13 @@
 #include "ui/Scenario.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace Steps;
 
@@ -252,6 +254,64 @@ void AxisDialogs(ScenarioWindow& user) {
     EXPECT_FALSE(Doc().sceneView->gAxisDlgOK);
 }
 
+// View > Axis Properties... changes the canvas. Its " Show Axis" and the toolbar's axis button are
+// one state: unticked, the axes go and the button rises; pressed again, the dialog opens ticked.
+// Then width 4 and pi ticks, the primary grid, and a flat background each show.
+void AxisStyleOnCanvas(ScenarioWindow& user) {
+    user.NewDocument();
+    ViewState& view = Doc().view;
+    if (!view.gShowAxis) user.Button("barAnim25DCart");
+    ASSERT_TRUE(view.gShowAxis);
+    const QPoint xAxis = user.At(4.5, 0), yAxis = user.At(0, 2.5);
+    const QPoint pi = user.At(3.14159, 0.15), three = user.At(3, 0.15);
+    const QRect empty(EmptyPlace(user) - QPoint(100, 100), QSize(100, 100));
+    const auto across = [&](const CanvasFrame& frame) { return frame.InkIn(QRect(xAxis - QPoint(0, 8), QSize(1, 17))); };
+    const auto setAxes = [&](std::function<void(QDialog&)> choose) {
+        user.AnswerDialog("Axis Properties", [=](QDialog& form) {
+            choose(form);
+            FormInput::Click(form, "ok");
+        });
+        user.Menu({"View", "Axis Properties..."});
+    };
+    // A frame reads the canvas as it is when asked.
+    const CanvasFrame frame = user.Frame();
+    EXPECT_TRUE(frame.Ink(xAxis, 1) && frame.Ink(yAxis, 1));
+    EXPECT_TRUE(frame.Ink(three, 1));
+    EXPECT_EQ(frame.InkIn(empty), 0);
+    const int thin = across(frame);
+
+    setAxes([](QDialog& form) {
+        EXPECT_TRUE(FormTest::Find<QCheckBox>(form, "showAxis").isChecked());
+        FormInput::Click(form, "showAxis");
+    });
+    EXPECT_FALSE(view.gShowAxis);
+    EXPECT_FALSE(user.Window().Action("mnuViewAxis")->isChecked());
+    EXPECT_FALSE(user.Frame().Ink(xAxis, 1) || user.Frame().Ink(yAxis, 1));
+
+    user.Button("barAnim25DCart");
+    EXPECT_TRUE(user.Frame().Ink(xAxis, 1));
+    setAxes([](QDialog& form) {
+        EXPECT_TRUE(FormTest::Find<QCheckBox>(form, "showAxis").isChecked()) << "the button's state";
+        FormInput::Click(form, "usePi");
+        FormInput::Choose(form, "axisWidth", "4");
+    });
+    EXPECT_TRUE(user.Frame().Ink(pi, 1));
+    EXPECT_FALSE(user.Frame().Ink(three, 1));
+    EXPECT_GE(across(user.Frame()), 2 * thin);
+
+    setAxes([](QDialog& form) { FormInput::Click(form, "showPrimaryGrid"); });
+    const int gridded = user.Frame().InkIn(empty);
+    EXPECT_GT(gridded, 0);
+    EXPECT_LT(gridded, empty.width() * empty.height() / 2);
+
+    setAxes([](QDialog& form) {
+        FormInput::Click(form, "showBackground");
+        FormInput::Click(form, "style1");
+    });
+    EXPECT_GT(user.Frame().InkIn(empty), empty.width() * empty.height() * 9 / 10);
+    EXPECT_EQ(Doc().undo.CanUndo(), false) << "the style is not the document's";
+}
+
 }  // namespace
 
 std::vector<Scenario> ViewScenarios() {
@@ -275,5 +335,6 @@ std::vector<Scenario> ViewScenarios() {
         {"LightDialog", {"mnuDrawLight"}, Light},
         // The axis dialogs.
         {"AxisDialogs", {"mnuViewAxisProp", "mnuGraphAxisProp"}, AxisDialogs},
+        {"AxisStyleOnCanvas", {"mnuViewAxisProp", "barAnim25DCart"}, AxisStyleOnCanvas},
     };
 }

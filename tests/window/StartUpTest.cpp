@@ -47,6 +47,7 @@ TEST_F(StartUpTest, WithoutADocumentTheTutorialIsTheBaseOfUndo) {
     EXPECT_FALSE(doc.undo.CanUndo());
     EXPECT_FALSE(doc.files.modified);
     EXPECT_TRUE(doc.view.gShowAxis);  // the tutorial's header
+    EXPECT_TRUE(doc.view.gShowLegend);
     EXPECT_EQ(doc.gNotePosX, 5);
 }
 

@@ -72,6 +72,11 @@ TEST(ViewCommands, TogglingTheAxesTurnsCoordinateLinesOff) {
     ViewCommands::Toggle(Flag::Axis);
     EXPECT_TRUE(view.gShowAxis);
     EXPECT_FALSE(view.gShowCoord);
+    // The axis dialogs' " Show Axis" follows the button.
+    ViewCommands::Toggle(Flag::Axis);
+    EXPECT_FALSE(Doc().sceneView->gAxis.Show);
+    ViewCommands::Toggle(Flag::Axis);
+    EXPECT_TRUE(Doc().sceneView->gAxis.Show);
     for (Flag flag : {Flag::Grid, Flag::Snap, Flag::CoordLines}) {
         const bool before = ViewCommands::IsOn(flag);
         ViewCommands::Toggle(flag);

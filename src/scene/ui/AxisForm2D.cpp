@@ -3,6 +3,7 @@
 
 #include "common/ui/ColourSwatch.h"
 #include "common/ui/FormParts.h"
+#include "scene/AxisStyle.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,20 +21,25 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace FormParts;
 
 namespace {
 
-// Style 1 is a flat green; the others run from green to white in eighteen directions.
+// Style 1 is a flat green; the others run from green to white in the directions the canvas's
+// background takes.
 QIcon StylePicture(int index) {
     QPixmap picture(29, 29);
     QPainter painter(&picture);
-    if (index == 0) {
+    float dx = 0, dy = 0;
+    if (!AxisStyle::BackgroundDirection(index + 1, dx, dy)) {
         painter.fillRect(picture.rect(), QColor(0, 255, 0));
     } else {
-        const double angle = (index - 1) * 2 * 3.14159265 / 18;
-        const QPointF centre(14.5, 14.5), reach(14.5 * std::cos(angle), 14.5 * std::sin(angle));
-        QLinearGradient gradient(centre - reach, centre + reach);
+        // The picture's y runs down; the ends are its corners furthest along the direction.
+        const double reach = 14.5 * (std::abs(dx) + std::abs(dy));
+        const QPointF centre(14.5, 14.5), along(reach * dx, -reach * dy);
+        QLinearGradient gradient(centre - along, centre + along);
         gradient.setColorAt(0, QColor(0, 255, 0));
         gradient.setColorAt(1, Qt::white);
         painter.fillRect(picture.rect(), gradient);
