@@ -306,7 +306,8 @@ OpenResult OpenFile(const std::string& path) {
     if (text.empty()) return OpenResult::Unchanged;
     const bool complete = ReadReplacing(text, Source::File) && !truncated;
     if (!complete) TellIncomplete(path);
-    doc.files.path = complete ? path : std::string();
+    // Saving then writes the file that was read, never a new one named in another case.
+    doc.files.path = complete ? DocumentPaths::Resolve(path) : std::string();
     ResetUndo();
     doc.files.modified = !complete;
     doc.Ui().RequestRedraw();
