@@ -115,7 +115,8 @@ bool FileDialogOptions::Open(std::string& FileName, std::string& FileTitle, bool
     request.title = DlgTitle;
     request.filter = PairsOf(PlatformFilter());
     request.filterIndex = std::max(FilterIndex, 1);
-    request.start = FileName.empty() ? InitDirectory : InitDirectory + "/" + FileName;
+    const std::string shownFirst = FileName.substr(0, FileName.find('\0'));  // a cancelled dialog's name is "\0"
+    request.start = shownFirst.empty() ? InitDirectory : InitDirectory + "/" + shownFirst;
     request.mustExist = flags & OFN_FILEMUSTEXIST;
     request.multiSelect = flags & OFN_ALLOWMULTISELECT;
     request.readOnlyBox = !(flags & OFN_HIDEREADONLY);

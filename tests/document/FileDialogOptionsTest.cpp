@@ -162,6 +162,8 @@ TEST(FileDialogOptionsTest, OpenDialogsAskWithTheSettingsAndTakeTheAnswer) {
     EXPECT_EQ(name, "\0"s);
     EXPECT_EQ(several.FilterIndex, -1);
     EXPECT_EQ(several.InitDirectory, "/media/a");
+    EXPECT_FALSE(several.VBGetOpenFileName(name, title));  // the cancelled name again: only the folder
+    EXPECT_EQ(ui.openRequests.back().start, "/media/a");
 }
 
 // The platform's special folder numbers name the system's standard folders; an unknown one none.
