@@ -131,6 +131,7 @@ void ExpectPlaces(const std::vector<std::string>& ids, const std::vector<std::pa
 // On a circle the points divide it from its point counter-clockwise and follow a drag of that point.
 TEST_F(DialogTest, EquidistantPointsOnACircleFollowItsPoint) {
     AddCircle("CR0005", "PT0001", "PT0002");
+    DocumentIO::ResetUndo();
     const auto made = EquidistantOn([] { SelectCircle("CR0005"); }, "4");
     ExpectPlaces(made, {{0, 4}, {-4, 0}, {0, -4}});
     Drag(4, 0, {{4.5f, 0}, {5, 0}});
@@ -145,6 +146,7 @@ TEST_F(DialogTest, EquidistantPointsOnAnArcStayEqualAfterItsEndIsDragged) {
         Link(point, "AR0006", 5, static_cast<int16_t>(role));
         PointWithID(point)->LinkObjs(PointWithID(point)->LinkNum)->AType = ArcKind::CentreAndEnds;
     }
+    DocumentIO::ResetUndo();
     const float h = 2 * std::sqrt(3.0f);
     const auto made = EquidistantOn([] { SelectArc("AR0006"); }, "3");
     ExpectPlaces(made, {{h, 2}, {2, h}});
