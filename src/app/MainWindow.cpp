@@ -26,6 +26,7 @@
 #include "figures/LineShape.h"
 #include "figures/PointKind.h"
 #include "graphs/CurveAnalyses.h"
+#include "scene/CanvasCapture.h"
 #include "scene/SceneView.h"
 #include "transform/TransformMenu.h"
 #include "video/ui/AviExportForm.h"
@@ -618,9 +619,7 @@ void MainWindow::Print() {
 void MainWindow::CopyAsBitmap() {
     const QImage frame = canvas_->CaptureClient();
     if (frame.isNull()) return;
-    const int w = frame.width();
-    const int d = (w % 4 == 0 || w % 4 == 1) ? 2 : 0;
-    QGuiApplication::clipboard()->setImage(frame.copy(0, 0, w - d, frame.height()));
+    QGuiApplication::clipboard()->setImage(frame.copy(0, 0, CanvasCapture::CopiedWidth(frame.width()), frame.height()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -15,6 +15,7 @@
 #include "commands/ui/SpaceCircleForm.h"
 #include "commands/ui/SphereForm.h"
 #include "expr/ui/CalculatorForm.h"
+#include "video/ui/OpenFileForm.h"
 #include "window/ui/FunctionCurveForm.h"
 #include "window/ui/FunctionSurfaceForm.h"
 #include "scene/ui/AxisForm2D.h"
@@ -188,6 +189,11 @@ std::string QtUserInterface::GetSaveFileName(const std::string& title, const std
     return QFileDialog::getSaveFileName(parent_, QString::fromStdString(title), QString::fromStdString(folder),
                                         qtFilter(filter))
         .toStdString();
+}
+
+UserInterface::OpenAnswer QtUserInterface::GetOpenFile(const OpenRequest& request) {
+    OpenFileForm form(parent_, request);
+    return form.Ask();
 }
 
 void QtUserInterface::EnableUndoRedo(bool canUndo, bool canRedo) {

@@ -24,6 +24,7 @@ public:
                                 const std::string& folder) override;
     std::string GetSaveFileName(const std::string& title, const std::string& filter,
                                 const std::string& folder) override;
+    OpenAnswer GetOpenFile(const OpenRequest& request) override;
     void EnableUndoRedo(bool canUndo, bool canRedo) override;
     bool ShowDialog(const std::string& name, bool modal) override;
     bool ChooseColor(int32_t& colour) override;

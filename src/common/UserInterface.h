@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 class UserInterface {
 public:
@@ -37,6 +39,34 @@ public:
                                         const std::string& folder) = 0;
     virtual std::string GetSaveFileName(const std::string& title, const std::string& filter,
                                         const std::string& folder) = 0;
+
+    // An Open dialog with the settings of the file dialog wrapper: the filter as GetOpenFileName
+    // takes it and the pair shown first (from 1), the folder or file shown first, whether only
+    // existing files may be chosen and several at once, the read-only box (shown, ticked), and a
+    // preview of the image or the first frame of the video under the cursor beside the list.
+    struct OpenRequest {
+        std::string title;
+        std::string filter;
+        int32_t filterIndex = 1;
+        std::string start;
+        bool mustExist = true;
+        bool multiSelect = false;
+        bool readOnlyBox = false;
+        bool readOnly = false;
+        bool preview = false;
+    };
+    // The files chosen (none when cancelled), the filter pair chosen (from 1) and the read-only box.
+    struct OpenAnswer {
+        std::vector<std::string> files;
+        int32_t filterIndex = 1;
+        bool readOnly = false;
+    };
+    virtual OpenAnswer GetOpenFile(const OpenRequest& request) {
+        OpenAnswer answer{{}, request.filterIndex, request.readOnly};
+        if (std::string file = GetOpenFileName(request.title, request.filter, request.start); !file.empty())
+            answer.files.push_back(std::move(file));
+        return answer;
+    }
 
     // Enables or disables Undo and Redo in every menu and toolbar that offers them.
     virtual void EnableUndoRedo(bool canUndo, bool canRedo) = 0;

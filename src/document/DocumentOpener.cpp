@@ -369,7 +369,8 @@ OpenResult OpenFile(const std::string& path) {
     TellCycles(cycles);
     const bool complete = lengths.held == lengths.stated;
     if (!complete) TellShortfall(path, lengths, text, true);
-    doc.files.path = complete ? path : std::string();
+    // Saving then writes the file that was read, never a new one named in another case.
+    doc.files.path = complete ? DocumentPaths::Resolve(path) : std::string();
     ResetUndo();
     doc.files.modified = !complete;
     doc.Ui().RequestRedraw();

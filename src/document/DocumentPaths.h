@@ -7,7 +7,8 @@
 namespace DocumentPaths {
 
 // The file the path names on this system, or the path with "/" separators when none exists; empty
-// for an empty or drive-letter path.
+// for an empty or drive-letter path. For reading only: a file is written under exactly the name
+// chosen, never one found in another case.
 std::string Resolve(const std::string& path);
 
 }  // namespace DocumentPaths

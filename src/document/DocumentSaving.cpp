@@ -4,7 +4,6 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
-#include "document/DocumentPaths.h"
 #include "document/DocumentWriter.h"
 #include "document/FileChooser.h"
 
@@ -16,8 +15,8 @@ namespace DocumentIO {
 bool SaveFile(const std::string& path) {
     DocumentContainer& doc = Doc();
     std::string reason;
-    const std::string target = DocumentPaths::Resolve(path);
-    if (target.empty() || !DocumentFileFormat::WriteFile(target, GetUndoVar(), reason)) {
+    // Exactly the name chosen: a name that differs only in case is another file.
+    if (path.empty() || !DocumentFileFormat::WriteFile(path, GetUndoVar(), reason)) {
         doc.Ui().MsgBox("The file \"" + path + "\" cannot be saved" + (reason.empty() ? "." : ": " + reason + "."),
                         UserInterface::Exclamation, "Note");
         return false;

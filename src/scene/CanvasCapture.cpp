@@ -79,6 +79,8 @@ bool SaveGLBitmap(const std::string& fileName, int32_t w, int32_t h) {
     return out.commit();
 }
 
+int32_t CopiedWidth(int32_t width) { return width % 4 == 0 || width % 4 == 1 ? width - 2 : width; }
+
 std::string TrimNull(const std::string& text) { return text.substr(0, text.find('\0')); }
 
 }  // namespace CanvasCapture

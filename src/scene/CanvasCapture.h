@@ -17,6 +17,10 @@ std::vector<uint8_t> BitmapFile(int32_t columns, int32_t rows, std::vector<uint8
 // context, the size is empty or the file could not be written.
 bool SaveGLBitmap(const std::string& fileName, int32_t w, int32_t h);
 
+// The width of the picture Copy As BMP puts on the clipboard from a canvas of that width in pixels:
+// two columns fewer when the width leaves 0 or 1 over 4, else the whole width.
+int32_t CopiedWidth(int32_t width);
+
 // The text up to its first character 0.
 std::string TrimNull(const std::string& text);
 

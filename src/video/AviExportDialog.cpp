@@ -6,7 +6,7 @@
 #include "common/UserInterface.h"
 #include "video/AviWriter.h"
 #include "video/BitmapFile.h"
-#include "video/FileDialogOptions.h"
+#include "document/FileDialogOptions.h"
 #include "video/FrameGenerator.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentLookup.h"
-#include "document/FileChooser.h"
+#include "document/FileDialogOptions.h"
 #include "expr/ExpressionText.h"
 #include "expr/LatinCase.h"
 #include "graphs/CSurface.h"
@@ -214,8 +214,12 @@ void FunctionSurfaceDialog::PickColour(Box box) {
 }
 
 void FunctionSurfaceDialog::ChooseTexture() {
-    const std::string name = FileChooser::Open("Open File", "(*.bmp)|*.bmp|*.jpg|*.jpg|*.gif|*.gif");
-    if (!name.empty()) textureFile = name;
+    FileDialogOptions dialog;
+    dialog.DlgTitle = "Open File";
+    dialog.Filter = "(*.bmp)|*.bmp|*.jpg|*.jpg|*.gif|*.gif";
+    dialog.FilterIndex = 1;
+    std::string name, title;
+    if (dialog.VBGetOpenFileNamePreview(name, title)) textureFile = name;
 }
 
 void FunctionSurfaceDialog::Form_Load() {

@@ -9,8 +9,13 @@
 #include "commands/SpaceCircleDialog.h"
 #include "document/DialogFields.h"
 #include "document/DocumentHistory.h"
+#include "figures/ArcKind.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,6 +45,7 @@ protected:
         EXPECT_EQ(Snapshots(), snapshots);
         EXPECT_EQ(DocumentIO::GetUndoVar(), before);
     }
+    std::vector<std::string> EquidistantOn(const std::function<void()>& select, const char* count);
     // An OK that closes the dialog after making something: no message, one snapshot.
     void ExpectClosedWithOneSnapshot(const std::function<bool()>& ok) {
         EXPECT_TRUE(ok());
@@ -102,6 +108,50 @@ TEST_F(DialogTest, EquidistantPointsWithoutAFittingSelectionKeepTheDialogOpen) {
     SelectPoints({"PT0001"});
     EquidistantPointsDialog dialog;
     ExpectKeptOpen([&] { return dialog.Ok(); }, EquidistantPointsDialog::kPrompt);
+}
+
+// The points an OK of the Equidistant Points dialog makes for the selection and count, in order.
+std::vector<std::string> DialogTest::EquidistantOn(const std::function<void()>& select, const char* count) {
+    const long before = Doc().gPoints.count();
+    SelectNothing();
+    select();
+    EquidistantPointsDialog dialog;
+    dialog.partCount = count;
+    ExpectClosedWithOneSnapshot([&] { return dialog.Ok(); });
+    std::vector<std::string> ids;
+    for (long i = before + 1; i <= Doc().gPoints.count(); ++i) ids.push_back(PointAt(i)->ID);
+    return ids;
+}
+
+void ExpectPlaces(const std::vector<std::string>& ids, const std::vector<std::pair<float, float>>& places) {
+    ASSERT_EQ(ids.size(), places.size());
+    for (size_t k = 0; k < ids.size(); ++k) ExpectAt(*PointWithID(ids[k]), places[k].first, places[k].second, 0, 1e-3f);
+}
+
+// On a circle the points divide it from its point counter-clockwise and follow a drag of that point.
+TEST_F(DialogTest, EquidistantPointsOnACircleFollowItsPoint) {
+    AddCircle("CR0005", "PT0001", "PT0002");
+    DocumentIO::ResetUndo();
+    const auto made = EquidistantOn([] { SelectCircle("CR0005"); }, "4");
+    ExpectPlaces(made, {{0, 4}, {-4, 0}, {0, -4}});
+    Drag(4, 0, {{4.5f, 0}, {5, 0}});
+    ExpectPlaces(made, {{0, 5}, {-5, 0}, {0, -5}});
+}
+
+// On an arc they divide it from its begin to its end and stay equal when its end is dragged.
+TEST_F(DialogTest, EquidistantPointsOnAnArcStayEqualAfterItsEndIsDragged) {
+    AddPoint("PT0005", 0, 4, 0, "F");
+    AddArc("AR0006", "PT0001", "PT0002", "PT0005");
+    for (const auto& [point, role] : {std::pair{"PT0002", 1}, {"PT0001", 2}, {"PT0005", 3}}) {
+        Link(point, "AR0006", 5, static_cast<int16_t>(role));
+        PointWithID(point)->LinkObjs(PointWithID(point)->LinkNum)->AType = ArcKind::CentreAndEnds;
+    }
+    DocumentIO::ResetUndo();
+    const float h = 2 * std::sqrt(3.0f);
+    const auto made = EquidistantOn([] { SelectArc("AR0006"); }, "3");
+    ExpectPlaces(made, {{h, 2}, {2, h}});
+    Drag(0, 4, {{-2, h}, {-4, 0}});
+    ExpectPlaces(made, {{2, h}, {-2, h}});
 }
 
 // The spatial circle

@@ -5,7 +5,10 @@
 #include "commands/PointConstructions.h"
 #include "document/DocumentHistory.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -182,6 +185,34 @@ TEST_F(VerticalExtension, AFlatPolygonsPointStandsThreeAboveAndFollowsItsBase) {
     Reopen();
     Drag(0, 10, {{1, 10}, {2, 10}});
     EXPECT_FLOAT_EQ(Doc().gPoints.Item("PT0005")->x, 2);
+}
+
+// The base point names one extension point; a second one made on it must not take the first off
+// its base: both stand three above it and follow its drag, also once read back.
+TEST_F(VerticalExtension, ASecondPointOnTheSameBaseLeavesTheFirstFollowing) {
+    Doc().gPoints.Item("PT0003")->z = 0;
+    Doc().gRegions.Item("RG0004")->Vertices()[3]->z = 0;
+    std::vector<std::string> made;
+    for (int k = 0; k < 2; ++k) {
+        SelectNothing();
+        SelectPoints({"PT0003"});
+        SelectRegion("RG0004");
+        ExpectMade(PointConstructions::VerticalExtensionPoint);
+        for (long i = 1; i <= Doc().gPoints.count(); ++i)
+            if (const auto p = PointAt(i); p->ptype == PointKind::VerticalExtension &&
+                                           std::find(made.begin(), made.end(), p->ID) == made.end())
+                made.push_back(p->ID);
+    }
+    ASSERT_EQ(made.size(), 2u);
+    Drag(0, 10, {{1, 10}, {2, 10}});
+    for (const std::string& id : made) {
+        SCOPED_TRACE(id);
+        const auto f = Doc().gPoints.Item(id);
+        EXPECT_EQ(std::make_tuple(f->x, f->y, f->z), std::make_tuple(2.0f, 10.0f, 3.0f));
+    }
+    Reopen();
+    Drag(2, 10, {{3, 10}, {4, 10}});
+    for (const std::string& id : made) EXPECT_FLOAT_EQ(Doc().gPoints.Item(id)->x, 4) << id;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The 2D function graph form through its widgets: the captions, rows shown and analyses enabled for
+// The 2D function graph form through its widgets: every tab shown at the opening size, the frames
+// around the rows, the captions, rows shown and analyses enabled for
 // each form and coordinate system, the form list refilled on a change of coordinates, the position
 // lists' Add, Remove and Reset, an edited curve shown and changed by OK, and the cleaned texts OK
 // leaves in the boxes.
@@ -11,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QTabBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -98,6 +101,41 @@ TEST_F(FunctionCurveFormTest, RowsAndAnalysesFollowTheFormAndCoordinates) {
         for (const char* check : {"showMaximum", "showMinimum", "showInflexion", "showRoot", "showCurvature",
                                   "curvaturePositions", "rootSymbol"})
             EXPECT_EQ(Find<QWidget>(form, check).isEnabled(), c.pointAnalyses) << check;
+    }
+}
+
+// At the opening size every tab stands whole in the tab bar (none behind scroll arrows), and the
+// rows of each look and of the domain stand in their captioned frames, the check boxes outside.
+TEST_F(FunctionCurveFormTest, EveryTabIsShownAndTheRowsStandInTheirFrames) {
+    FunctionCurveForm form;
+    Show(form);
+    auto& tabs = Find<QTabWidget>(form, "tabs");
+    ASSERT_EQ(tabs.count(), 12);
+    const QRect bar = tabs.tabBar()->rect();
+    for (int i = 0; i < tabs.count(); ++i)
+        EXPECT_TRUE(bar.contains(tabs.tabBar()->tabRect(i))) << tabs.tabText(i).toStdString();
+    EXPECT_LE(form.frameGeometry().width(), 1024) << "fits a screen 1024 pixels wide";
+
+    const auto frameOf = [&](const char* name) {
+        auto* group = qobject_cast<QGroupBox*>(Find<QWidget>(form, name).parentWidget());
+        return group ? group->title() : QString("(no frame)");
+    };
+    const std::pair<const char*, const char*> framed[] = {
+        {"expression", "Function"},          {"secondExpression", "Function"},
+        {"minU", "Domain Of Variables"},     {"stepsU", "Domain Of Variables"},
+        {"maxV", "Domain Of Variables"},     {"maximumColour", "Maximum Properties"},
+        {"maximumSymbol", "Maximum Properties"}, {"minimumSize", "Minimum Properties"},
+        {"inflexionColour", "Inflexion Properties"}, {"parityWidth", "Set x To -x"},
+        {"curvatureColour", "Curvature Circle Properties"}, {"tangentWidth", "Tangent Properties"},
+        {"normalColour", "Normal Properties"}, {"normalPositions", "Position"},
+        {"showMaximum", "(no frame)"},       {"showParity", "(no frame)"},
+        {"showTangent", "(no frame)"},       {"rootColour", "(no frame)"},
+    };
+    for (const auto& [name, frame] : framed) EXPECT_EQ(frameOf(name), frame) << name;
+    for (const char* list : {"curvaturePositions", "tangentPositions", "normalPositions"}) {
+        QWidget* position = Find<QWidget>(form, list).parentWidget();
+        EXPECT_TRUE(qobject_cast<QGroupBox*>(position->parentWidget()))
+            << list << ": the Position frame is inside the look's";
     }
 }
 

@@ -1,4 +1,5 @@
-// The 3D function graph form: its ten tabs, and an edited graph's values shown in its widgets.
+// The 3D function graph form: its ten tabs, an edited graph's values shown in its widgets, and each
+// check box reaching its own field of a new graph.
 #include "dialogs/DialogFormTestSupport.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
@@ -11,6 +12,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
+
+#include <utility>
 
 using namespace FormTest;
 
@@ -58,6 +61,31 @@ TEST(FunctionSurfaceFormTest, AnEditedGraphShowsItsValuesInTheWidgets) {
     const auto kept = Doc().gSurfaces.Item(1);
     EXPECT_EQ(kept->ColorName, "Fiery");
     EXPECT_EQ(kept->FirstColor, 0x00FF00);
+}
+
+// Ticking one check box of a new graph sets its own field and no other.
+TEST(FunctionSurfaceFormTest, EachCheckBoxReachesItsOwnField) {
+    using Flag = bool CSurface::*;
+    const std::pair<const char*, Flag> boxes[] = {
+        {"showColourMap", &CSurface::ShowColormap}, {"showContour", &CSurface::ShowContour},
+        {"showVector", &CSurface::ShowVector},       {"showTangent", &CSurface::ShowTangent},
+        {"showNormal", &CSurface::ShowNormal},       {"showTexture", &CSurface::ShowTex},
+        {"transparent", &CSurface::ShowTrans},
+    };
+    for (const auto& [name, ticked] : boxes) {
+        SCOPED_TRACE(name);
+        Doc().Reset();
+        RecordingUserInterface ui;
+        DocumentIO::ResetUndo();
+        FunctionSurfaceForm form;
+        Show(form);
+        Click(form, name);
+        ASSERT_TRUE(Find<QCheckBox>(form, name).isChecked());
+        ASSERT_TRUE(PressOk(form));
+        ASSERT_EQ(Doc().gSurfaces.count(), 1);
+        const auto graph = Doc().gSurfaces.Item(1);
+        for (const auto& [other, field] : boxes) EXPECT_EQ((*graph).*field, field == ticked) << other;
+    }
 }
 
 }  // namespace

@@ -315,4 +315,29 @@ TEST_F(DocumentFile, PathsWithBackslashesAndAnotherCaseAreFound) {
     EXPECT_EQ(DocumentPaths::Resolve(dir + "/none.qzl"), dir + "/none.qzl");
 }
 
+// Saving writes exactly the name chosen; only reading finds a name that differs in case, and the
+// document then saves into the file it was read from.
+TEST_F(DocumentFile, SavingWritesTheNameInItsOwnCase) {
+    DocumentTest::AddPoint("PT0001", 1, 2, 0, "A");
+    ASSERT_TRUE(SaveFile(PathOf("report.qzl")));
+    const QByteArray other = FileBytes(PathOf("report.qzl"));
+    Doc().Reset();
+    DocumentTest::AddPoint("PT0001", 3, 4, 0, "B");
+    ui_.QueueFileName(PathOf("Report"));
+    ASSERT_TRUE(DocumentIO::FileSaveAs());
+    EXPECT_EQ(FileBytes(PathOf("report.qzl")), other) << "the other file is untouched";
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(PathOf("Report.qzl"))));
+    EXPECT_NE(FileBytes(PathOf("Report.qzl")), other);
+    EXPECT_TRUE(ui_.messages.empty());
+
+    ASSERT_TRUE(
+        QFile::rename(QString::fromStdString(PathOf("report.qzl")), QString::fromStdString(PathOf("Only.qzl"))));
+    ASSERT_EQ(OpenFile(PathOf("ONLY.QZL")), OpenResult::Opened);
+    EXPECT_EQ(Doc().files.path, PathOf("Only.qzl"));
+    Doc().gPoints.Item("PT0001")->PLabel = "C";
+    ASSERT_TRUE(DocumentIO::FileSave());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("ONLY.QZL"))));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 2);
+}
+
 }  // namespace

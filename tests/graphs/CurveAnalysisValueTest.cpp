@@ -140,4 +140,21 @@ TEST_F(CurveAnalysisValueTest, TangentNormalAndCurvatureOfANegativePower) {
     for (const CurveAnalysis::Stroke& stroke : curve->Analysis().strokes) EXPECT_FALSE(stroke.segments.empty());
 }
 
+// A straight line has no curvature: its second derivative 0 is taken as 0.0001, so y = x at 1 gets a
+// circle of radius 2^1.5 / 0.0001 = 28284.27 centred 20000 along the normal, and it is drawn.
+TEST_F(CurveAnalysisValueTest, TheCurvatureCircleOfAStraightLineIsLargeAndFinite) {
+    auto curve = Analysed("x", "-6", "6", [](CFunCurve& f) {
+        f.ShowCurvature = true;
+        f.CurvX = {1};
+    });
+    const auto& lines = Lines(*curve);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], "      Position: x=1, y=1");
+    EXPECT_EQ(lines[3], "        The radius of curvature circle: 28284.27");
+    EXPECT_EQ(lines[4], "        Center of curvature circle: x=-19999, y=20001");
+    EXPECT_NEAR(ReportedNumber(lines[2], "Curvature: "), 1 / 28284.27, 1e-9);
+    ASSERT_EQ(curve->Analysis().strokes.size(), 1u);
+    EXPECT_EQ(curve->Analysis().strokes[0].segments.size(), 41u);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -93,6 +94,12 @@ TEST(CanvasCapture, SavesTheFramebufferOfTheCurrentContextAndReplacesAnOlderFile
         EXPECT_EQ(ReadFile(path).size(), 54u + 12 * 2) << "a refused capture leaves the file";
     }
     EXPECT_FALSE(CanvasCapture::SaveGLBitmap(path.toStdString(), 2, 2)) << "no current context";
+}
+
+// Copy As BMP drops two columns from a width that leaves 0 or 1 over 4 and keeps the others.
+TEST(CanvasCapture, CopiedWidthDropsTwoColumnsOnlyFromWidthsLeavingZeroOrOneOverFour) {
+    const std::pair<int32_t, int32_t> widths[] = {{800, 798}, {801, 799}, {802, 802}, {803, 803}, {4, 2}, {2, 2}};
+    for (const auto& [canvas, copied] : widths) EXPECT_EQ(CanvasCapture::CopiedWidth(canvas), copied) << canvas;
 }
 
 TEST(CanvasCapture, TrimNullEndsAtTheFirstZero) {

@@ -3,6 +3,9 @@
 
 #include "document/DocumentContainer.h"
 
+#include <QString>
+#include <QStringList>
+
 RecordingUserInterface::RecordingUserInterface() { Doc().SetUi(this); }
 
 RecordingUserInterface::~RecordingUserInterface() { Doc().SetUi(nullptr); }
@@ -30,6 +33,16 @@ std::string RecordingUserInterface::NextFileName(const std::string& title, const
 std::string RecordingUserInterface::GetOpenFileName(const std::string& title, const std::string&,
                                                     const std::string& folder) {
     return NextFileName(title, folder);
+}
+
+UserInterface::OpenAnswer RecordingUserInterface::GetOpenFile(const OpenRequest& request) {
+    openRequests.push_back(request);
+    OpenAnswer answer = openAnswer;
+    if (answer.filterIndex == 0) answer.filterIndex = request.filterIndex;
+    const QString names = QString::fromStdString(NextFileName(request.title, request.start));
+    for (const QString& name : names.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        answer.files.push_back(name.toStdString());
+    return answer;
 }
 
 std::string RecordingUserInterface::GetSaveFileName(const std::string& title, const std::string&,

@@ -37,6 +37,9 @@ public:
     }
 
     // Records the dialog; a handler set for its name plays the user and gives the result.
+    // Records the request; the next queued file name answers it (several names separated by "|"),
+    // with the filter pair (0: the one asked for) and read-only box of openAnswer.
+    OpenAnswer GetOpenFile(const OpenRequest& request) override;
     bool ShowDialog(const std::string& name, bool modal) override;
     // The next queued colour, or a cancelled colour dialog when none is queued.
     bool ChooseColor(int32_t& colour) override;
@@ -71,6 +74,8 @@ public:
     int redraws = 0;
     std::vector<std::string> fileDialogTitles;
     std::vector<std::string> fileDialogFolders;  // the folder each file dialog started in
+    std::vector<OpenRequest> openRequests;
+    OpenAnswer openAnswer{{}, 0, false};
     bool undoEnabled = true;
     bool redoEnabled = true;
     int undoRedoUpdates = 0;

@@ -1,5 +1,6 @@
-// Scenarios of the function curves: Draw > Curve through the dialog's widgets, a refused field,
-// Cancel, and the double click on the curve that edits it; the analyses' reports in the result box.
+// Scenarios of the function curves: Draw > Curve through the dialog's widgets (every tab shown), a
+// refused field, Cancel, and the double click on the curve that edits it; the analyses' reports in
+// the result box.
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "ui/FormInput.h"
@@ -9,6 +10,9 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,6 +26,14 @@ void CurveDialog(ScenarioWindow& user) {
     user.NewDocument();
     const size_t snapshots = Doc().undo.gUndoNum();
     user.AnswerDialog("2D Function Graph Properties", [](QDialog& form) {
+        // Every tab stands whole in the bar at the opening size and a click on it opens it.
+        auto& tabs = FormTest::Find<QTabWidget>(form, "tabs");
+        QTabBar& bar = *tabs.tabBar();
+        for (int i = tabs.count() - 1; i >= 0; --i) {
+            EXPECT_TRUE(bar.rect().contains(bar.tabRect(i))) << tabs.tabText(i).toStdString();
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(i).center());
+            EXPECT_EQ(tabs.currentIndex(), i);
+        }
         FormInput::Type(form, "expression", "sin(x)");
         FormInput::Type(form, "minU", "-3");
         FormInput::Type(form, "maxU", "3");

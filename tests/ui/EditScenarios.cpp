@@ -3,6 +3,7 @@
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
+#include "scene/CanvasCapture.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
 
@@ -86,7 +87,7 @@ void CopyCutAndPaste(ScenarioWindow& user) {
     EXPECT_TRUE(Clipboard().contains("LN"));
 }
 
-// The picture of the canvas, a little narrower when its width needs it, with the drawing on it.
+// The picture of the canvas, two columns narrower when its width needs it, with the drawing on it.
 void CopyAsBitmap(ScenarioWindow& user) {
     const QPoint segment = user.At(-2.5, -3);  // on the tutorial's segment AB
     for (const char* how : {"menu", "button"}) {
@@ -100,7 +101,7 @@ void CopyAsBitmap(ScenarioWindow& user) {
         const QWidget* canvas = user.Window().Canvas();
         const qreal ratio = canvas->devicePixelRatioF();
         ASSERT_FALSE(image.isNull());
-        EXPECT_LE(std::lround(canvas->width() * ratio) - image.width(), 2);
+        EXPECT_EQ(image.width(), CanvasCapture::CopiedWidth(int32_t(std::lround(canvas->width() * ratio))));
         EXPECT_EQ(image.height(), std::lround(canvas->height() * ratio));
         EXPECT_TRUE(CanvasFrame::Of(image, ratio).Ink(segment));
     }

@@ -1,6 +1,7 @@
 // Scenarios of the 3D function graph dialog through its widgets: Draw > Surface makes a graph after a
 // refused field, the combos label the fields, a double click edits a graph in a modeless tool window
-// that keeps its colours, a double click on another graph rebinds it, and Cancel changes nothing.
+// that keeps its colours, a double click on another graph rebinds it, Cancel changes nothing, and the
+// texture's file is chosen in an Open dialog with a preview.
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "graphs/CSurface.h"
@@ -10,7 +11,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -152,11 +157,44 @@ void EditByDoubleClick(ScenarioWindow& user) {
     EXPECT_EQ(Doc().undo.gUndoNum(), before);
 }
 
+// The texture's "..." opens the Open dialog with a preview beside its list: the picture under the
+// cursor is shown there, and the file chosen fills the texture box.
+void TextureChosenWithPreview(ScenarioWindow& user) {
+    user.NewDocument();
+    const QString picture = user.Path("wood.bmp");
+    QImage wood(40, 20, QImage::Format_RGB32);
+    wood.fill(QColor(150, 90, 30));
+    ASSERT_TRUE(wood.save(picture));
+    user.AnswerDialog(kTitle, [&user, picture](QDialog& form) {
+        user.Answers().Next("the texture's Open dialog", [picture](QWidget& widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(&widget);
+            ASSERT_NE(dialog, nullptr) << widget.windowTitle().toStdString();
+            EXPECT_EQ(dialog->windowTitle(), "Open File");
+            EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+            EXPECT_EQ(dialog->selectedNameFilter(), "(*.bmp)");
+            auto& preview = FormTest::Find<QLabel>(*dialog, "preview");
+            EXPECT_TRUE(preview.isVisible());
+            emit dialog->currentChanged(picture);
+            EXPECT_EQ(preview.pixmap().size(), QSize(160, 80)) << "the picture, scaled into the preview";
+            emit dialog->currentChanged(QFileInfo(picture).absolutePath());
+            EXPECT_TRUE(preview.pixmap().isNull()) << "a folder shows nothing";
+            FormTest::Find<QLineEdit>(*dialog, "fileNameEdit").setText(picture);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        FormInput::Click(form, "browseTexture");
+        EXPECT_EQ(FormTest::TextOf(form, "textureFile"), picture);
+        FormInput::Click(form, "cancel");
+    });
+    user.Menu({"Draw", "Surface..."});
+    EXPECT_EQ(Doc().gSurfaces.count(), 0);
+}
+
 }  // namespace
 
 std::vector<Scenario> SurfaceDialogScenarios() {
     return {
         {"SurfaceDialogMakesAGraph", {"mnuDraw2Sur", "barGeomLengTai"}, MakeSurface},
         {"SurfaceDialogEditsByDoubleClick", {}, EditByDoubleClick, GraphsDocument},
+        {"SurfaceDialogTextureOpensWithPreview", {}, TextureChosenWithPreview},
     };
 }

@@ -38,6 +38,8 @@ FunctionCurveForm::FunctionCurveForm(QWidget* parent) : QDialog(parent) {
     logic_.Form_Load();
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("tabs");
+    // Every tab is shown at the opening size: the dialog is as wide as its tabs.
+    tabs->setUsesScrollButtons(false);
     tabs->addTab(FunctionTab(), QStringLiteral("Function"));
     tabs->addTab(PropertiesTab(), QStringLiteral("Properties"));
     tabs->addTab(LookTab("showInverse", "Show Inverse Function Graph", logic_.inverse, "inverseColour", "inverseWidth",
@@ -49,19 +51,20 @@ FunctionCurveForm::FunctionCurveForm(QWidget* parent) : QDialog(parent) {
     tabs->addTab(IntegrationTab(), QStringLiteral("Integration"));
     tabs->addTab(ExtremumTab(), QStringLiteral("Extremum"));
     tabs->addTab(LookTab("showParity", "Estimate Parity By Setting x To -x", logic_.parity, "parityColour",
-                         "parityWidth", false, nullptr),
+                         "parityWidth", false, nullptr, "Set x To -x"),
                  QStringLiteral("Parity"));
     QWidget* rootTab = LookTab("showRoot", "Show Root", logic_.root, "rootColour", "rootSize", true, "rootSymbol");
     tabs->addTab(rootTab, QStringLiteral("Root"));
     tabs->addTab(PositionTab("showCurvature", "Show Curvature Circle", logic_.curvature, "curvatureColour",
-                             "curvatureWidth", logic_.curvaturePositions, "curvatureInput", "curvaturePositions", true),
+                             "curvatureWidth", "Curvature Circle Properties", logic_.curvaturePositions,
+                             "curvatureInput", "curvaturePositions", true),
                  QStringLiteral("Curvature"));
     tabs->addTab(LengthTab(), QStringLiteral("Length"));
     tabs->addTab(PositionTab("showTangent", "Show Tangent", logic_.tangent, "tangentColour", "tangentWidth",
-                             logic_.tangentPositions, "tangentInput", "tangentPositions", false),
+                             "Tangent Properties", logic_.tangentPositions, "tangentInput", "tangentPositions", false),
                  QStringLiteral("Tangent"));
     tabs->addTab(PositionTab("showNormal", "Show Normal", logic_.normal, "normalColour", "normalWidth",
-                             logic_.normalPositions, "normalInput", "normalPositions", false),
+                             "Normal Properties", logic_.normalPositions, "normalInput", "normalPositions", false),
                  QStringLiteral("Normal"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
@@ -95,13 +98,19 @@ QWidget* FunctionCurveForm::FunctionTab() {
     layout->addRow(QStringLiteral("Name"), name);
     layout->addRow(QStringLiteral("Coordinate"), coords_);
     layout->addRow(QStringLiteral("Form"), form_);
-    layout->addRow(expressionCaption_, expression);
-    layout->addRow(secondCaption_, secondExpression_);
-    layout->addRow(minUCaption_, minU);
-    layout->addRow(maxUCaption_, maxU);
-    layout->addRow(stepsCaption_, stepsU_);
-    layout->addRow(minVCaption_, minV_);
-    layout->addRow(maxVCaption_, maxV_);
+    auto* function = new QGroupBox(QStringLiteral("Function"), tab);
+    auto* functionRows = new QFormLayout(function);
+    functionRows->addRow(expressionCaption_, expression);
+    functionRows->addRow(secondCaption_, secondExpression_);
+    layout->addRow(function);
+    auto* domain = new QGroupBox(QStringLiteral("Domain Of Variables"), tab);
+    auto* domainRows = new QFormLayout(domain);
+    domainRows->addRow(minUCaption_, minU);
+    domainRows->addRow(maxUCaption_, maxU);
+    domainRows->addRow(stepsCaption_, stepsU_);
+    domainRows->addRow(minVCaption_, minV_);
+    domainRows->addRow(maxVCaption_, maxV_);
+    layout->addRow(domain);
     connect(coords_, &QComboBox::activated, this, [this] { FillForms(); });
     connect(form_, &QComboBox::activated, this, [this] { Refresh(); });
     for (const auto& [box, field] : {std::pair{expression, &logic_.expression}, {secondExpression_, &logic_.secondExpression},
@@ -143,20 +152,28 @@ QWidget* FunctionCurveForm::PropertiesTab() {
     return tab;
 }
 
-QWidget* FunctionCurveForm::LookTab(const char* check, const char* caption, FunctionCurveDialog::Look& look,
-                                    const char* swatchName, const char* widthName, bool mark, const char* symbolName) {
-    auto* tab = new QWidget;
-    auto* layout = new QFormLayout(tab);
+QFormLayout* FunctionCurveForm::AddLook(QFormLayout* layout, const char* check, const char* caption,
+                                        FunctionCurveDialog::Look& look, const char* swatchName,
+                                        const char* widthName, bool mark, const char* symbolName, const char* frame) {
+    QWidget* tab = layout->parentWidget();
     auto* box = Check(tab, check, caption, look.check);
-    auto* swatch = new ColourSwatch(look.colour, tab, swatchName);
-    auto* width = EditableList(tab, widthName, Numbers(mark ? 9 : 8), look.widthText);
     layout->addRow(box);
-    layout->addRow(QStringLiteral("Color"), swatch);
-    layout->addRow(mark ? QStringLiteral("Size") : QStringLiteral("Width"), width);
+    QWidget* holder = tab;
+    QFormLayout* rows = layout;
+    if (frame) {
+        auto* group = new QGroupBox(QString::fromUtf8(frame), tab);
+        layout->addRow(group);
+        holder = group;
+        rows = new QFormLayout(group);
+    }
+    auto* swatch = new ColourSwatch(look.colour, holder, swatchName);
+    auto* width = EditableList(holder, widthName, Numbers(mark ? 9 : 8), look.widthText);
+    rows->addRow(QStringLiteral("Color"), swatch);
+    rows->addRow(mark ? QStringLiteral("Size") : QStringLiteral("Width"), width);
     QComboBox* symbol = nullptr;
     if (symbolName) {
-        symbol = List(tab, symbolName, kSymbols, look.symbolIndex);
-        layout->addRow(QStringLiteral("Symbol"), symbol);
+        symbol = List(holder, symbolName, kSymbols, look.symbolIndex);
+        rows->addRow(QStringLiteral("Symbol"), symbol);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{box, swatch, width})
         (mark ? pointControls_ : analysisControls_).push_back(w);
@@ -168,18 +185,26 @@ QWidget* FunctionCurveForm::LookTab(const char* check, const char* caption, Func
         target->widthText = Std(width->currentText());
         if (symbol) target->symbolIndex = symbol->currentIndex();
     });
+    return rows;
+}
+
+QWidget* FunctionCurveForm::LookTab(const char* check, const char* caption, FunctionCurveDialog::Look& look,
+                                    const char* swatchName, const char* widthName, bool mark, const char* symbolName,
+                                    const char* frame) {
+    auto* tab = new QWidget;
+    AddLook(new QFormLayout(tab), check, caption, look, swatchName, widthName, mark, symbolName, frame);
     return tab;
 }
 
 QWidget* FunctionCurveForm::ExtremumTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(
-        LookTab("showMaximum", "Show Maximum", logic_.maximum, "maximumColour", "maximumSize", true, "maximumSymbol"));
-    layout->addWidget(
-        LookTab("showMinimum", "Show Minimum", logic_.minimum, "minimumColour", "minimumSize", true, "minimumSymbol"));
+    layout->addWidget(LookTab("showMaximum", "Show Maximum", logic_.maximum, "maximumColour", "maximumSize", true,
+                              "maximumSymbol", "Maximum Properties"));
+    layout->addWidget(LookTab("showMinimum", "Show Minimum", logic_.minimum, "minimumColour", "minimumSize", true,
+                              "minimumSymbol", "Minimum Properties"));
     layout->addWidget(LookTab("showInflexion", "Show Inflexion", logic_.inflexion, "inflexionColour", "inflexionSize",
-                              true, "inflexionSymbol"));
+                              true, "inflexionSymbol", "Inflexion Properties"));
     return tab;
 }
 
@@ -227,12 +252,12 @@ QWidget* FunctionCurveForm::LengthTab() {
 }
 
 QWidget* FunctionCurveForm::PositionTab(const char* check, const char* caption, FunctionCurveDialog::Look& look,
-                                        const char* swatch, const char* width,
+                                        const char* swatch, const char* width, const char* lookFrame,
                                         FunctionCurveDialog::PositionFrame& frame, const char* input,
                                         const char* listName, bool points) {
     auto* tab = new QWidget;
-    auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(LookTab(check, caption, look, swatch, width, false, nullptr));
+    QFormLayout* lookRows =
+        AddLook(new QFormLayout(tab), check, caption, look, swatch, width, false, nullptr, lookFrame);
     if (points) {
         // The curvature circle's controls go with the point analyses.
         for (int k = 0; k < 3; ++k) {
@@ -240,7 +265,7 @@ QWidget* FunctionCurveForm::PositionTab(const char* check, const char* caption, 
             analysisControls_.pop_back();
         }
     }
-    auto* group = new QGroupBox(QStringLiteral("Position"), tab);
+    auto* group = new QGroupBox(QStringLiteral("Position"), lookRows->parentWidget());
     auto* form = new QFormLayout(group);
     auto* byExpression = new QRadioButton(QStringLiteral("Expression"), group);
     auto* byValues = new QRadioButton(QStringLiteral("Values"), group);
@@ -260,7 +285,7 @@ QWidget* FunctionCurveForm::PositionTab(const char* check, const char* caption, 
     form->addRow(add);
     form->addRow(remove);
     form->addRow(reset);
-    layout->addWidget(group);
+    lookRows->addRow(group);
     FunctionCurveDialog::PositionFrame* target = &frame;
     const auto show = [=] {
         list->clear();

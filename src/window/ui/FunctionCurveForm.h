@@ -9,6 +9,7 @@
 #include <vector>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -32,14 +33,18 @@ private:
 
     QWidget* FunctionTab();
     QWidget* PropertiesTab();
+    // A look's check box, then its colour, width or size and symbol rows, inside a frame of that
+    // caption when frame is given; returns the rows' layout.
+    QFormLayout* AddLook(QFormLayout* layout, const char* check, const char* caption, FunctionCurveDialog::Look& look,
+                         const char* swatch, const char* width, bool mark, const char* symbol, const char* frame);
     QWidget* LookTab(const char* check, const char* caption, FunctionCurveDialog::Look& look, const char* swatch,
-                     const char* width, bool mark, const char* symbol);
+                     const char* width, bool mark, const char* symbol, const char* frame = nullptr);
     QWidget* ExtremumTab();
     QWidget* IntegrationTab();
     QWidget* LengthTab();
     QWidget* PositionTab(const char* check, const char* caption, FunctionCurveDialog::Look& look, const char* swatch,
-                         const char* width, FunctionCurveDialog::PositionFrame& frame, const char* input,
-                         const char* list, bool points);
+                         const char* width, const char* lookFrame, FunctionCurveDialog::PositionFrame& frame,
+                         const char* input, const char* list, bool points);
     // After OK the box shows field, the text OK cleaned it into.
     void ShowsCleaned(QLineEdit* box, const std::string& field);
     // The captions, rows and enabled controls of the chosen coordinates and form.

@@ -1,5 +1,6 @@
 // The settings of an Open or Save file dialog, what reaches the dialog (flags and a filter of pairs
-// separated by character 0) and what the dialog gives back, with two small questions about files.
+// separated by character 0) and what the dialog gives back, the system's special folders by their
+// numbers, and two small questions about files.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,21 @@ public:
         OFN_ENABLETEMPLATE = 64,
         OFN_ALLOWMULTISELECT = 512,
         OFN_FILEMUSTEXIST = 4096,
+    };
+
+    // The platform's numbers of its special folders.
+    enum SpecialFolder : int32_t {
+        CSIDL_DESKTOP = 0,
+        CSIDL_PERSONAL = 5,
+        CSIDL_MYMUSIC = 13,
+        CSIDL_MYVIDEO = 14,
+        CSIDL_DESKTOPDIRECTORY = 16,
+        CSIDL_FONTS = 20,
+        CSIDL_APPDATA = 26,
+        CSIDL_LOCAL_APPDATA = 28,
+        CSIDL_INTERNET_CACHE = 32,
+        CSIDL_MYPICTURES = 39,
+        CSIDL_PROFILE = 40,
     };
 
     FileDialogOptions();
@@ -42,6 +58,11 @@ public:
     // empty past the pairs.
     static std::string GetFilterItem(const std::string& filter, int32_t index);
 
+    // Asks for a file to open, with a preview of the image or video under the cursor for the second.
+    // On confirming, FileName is the chosen file (the folder when several were chosen) and
+    // FileTitle its name.
+    bool VBGetOpenFileName(std::string& FileName, std::string& FileTitle);
+    bool VBGetOpenFileNamePreview(std::string& FileName, std::string& FileTitle);
     // Asks for a file to save to (the dialog asks before replacing one). On confirming, FileName is
     // the chosen file (DefaultExt added to a name without an extension) and FileTitle its name.
     bool VBGetSaveFileName(std::string& FileName, std::string& FileTitle);
@@ -49,9 +70,16 @@ public:
     void Confirmed(const std::string& fileName, int32_t flags, int32_t filterIndex, bool open);
     void Cancelled(std::string& FileName, std::string& FileTitle, bool open);
 
+    // The dialogs start in the special folder of that number (an empty text for an unknown one).
+    void InitDirectorySpecial(int32_t SpecialDirectory);
+    // The system's standard folder for a special folder number; empty for an unknown number.
+    static std::string GetSpecialFolder(int32_t number);
+
     static bool ExistFile(const std::string& sSpec);
     static std::string VBGetFileTitle(const std::string& sFile);
 
 private:
     bool readOnly_ = false;
+
+    bool Open(std::string& FileName, std::string& FileTitle, bool preview);
 };
