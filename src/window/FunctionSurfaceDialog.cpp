@@ -296,7 +296,7 @@ bool FunctionSurfaceDialog::Clean() {
     return true;
 }
 
-bool FunctionSurfaceDialog::Check(int32_t position, int32_t graphType) {
+bool FunctionSurfaceDialog::Given(int32_t position, int32_t graphType) const {
     const bool curve = graphType == SpaceCurve;
     if (position == 2) return true;
     const bool parametric = position == 1;
@@ -310,6 +310,14 @@ bool FunctionSurfaceDialog::Check(int32_t position, int32_t graphType) {
             DialogFields::ShowNote("Input " + row->caption + " please.");
             return false;
         }
+    return true;
+}
+
+bool FunctionSurfaceDialog::Check(int32_t position, int32_t graphType) {
+    const bool curve = graphType == SpaceCurve;
+    if (position == 2) return true;
+    const bool parametric = position == 1;
+    if (!Given(position, graphType)) return false;
     if (ShownNumber::LeadingNumber(stepsU) < 1) {
         DialogFields::ShowNote(parametric ? "Steps u must be larger than 1." : "Steps x,y ,a,r or b must be larger than 1.");
         return false;
@@ -391,7 +399,7 @@ bool FunctionSurfaceDialog::Build(CSurface& g) {
 }
 
 bool FunctionSurfaceDialog::Ok() {
-    if (!Clean()) return false;
+    if (!Given(std::max(formIndex, 0), graphTypeIndex == 0 ? SpaceCurve : Surface) || !Clean()) return false;
     CSurface made;
     if (!Build(made)) return false;
     if (!Apply(made)) return false;

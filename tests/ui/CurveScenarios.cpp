@@ -34,7 +34,7 @@ void CurveDialog(ScenarioWindow& user) {
         FormInput::Click(form, "ok");
         EXPECT_TRUE(form.isVisible());
         FormInput::Type(form, "minU", "-3");
-        FormInput::Type(form, "integralFrom", "");
+        FormInput::Type(form, "integralFrom", " ");
         FormInput::Click(form, "ok");
         EXPECT_TRUE(form.isVisible());
         FormInput::Type(form, "integralFrom", "0");

@@ -392,6 +392,8 @@ TEST_F(FunctionSurfaceDialogTest, BadFieldsAreRefusedWithTheirMessageAndNothingC
         {"a character not allowed", [](FunctionSurfaceDialog& d) { d.firstExpression = "x#y", d.stepsU = "0"; },
          "Illegal data exist.\n\"z(x,y)\" holds a character an expression cannot.", "Error"},
         {"a minimum of blanks", [](FunctionSurfaceDialog& d) { d.minU = "   "; }, "Input Min x please.", "Note"},
+        {"an empty maximum, which cleaning would read as 0", [](FunctionSurfaceDialog& d) { d.maxU = ""; },
+         "Input Max x please.", "Note"},
         {"empty steps", [](FunctionSurfaceDialog& d) { d.stepsU = ""; }, "Input Steps x please.", "Note"},
         {"explicit steps below 1", [](FunctionSurfaceDialog& d) { d.stepsU = "0.9"; },
          "Steps x,y ,a,r or b must be larger than 1.", "Note"},
