@@ -5,8 +5,10 @@
 #include "animation/AnimationSweep.h"
 #include "animation/ColourBlend.h"
 #include "animation/PathSteps.h"
+#include "animation/PointOnHost.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/PointKind.h"
 #include "figures/Position.h"
 #include "graphs/CFunCurve.h"
 
@@ -43,6 +45,11 @@ std::optional<std::optional<Position>> PlaceOn(const std::string& path, int16_t 
     return std::nullopt;
 }
 
+// A point lying on an object goes back onto it from where it stands, its host recording it there.
+void OntoHost(Position& point) {
+    if (point.ptype == PointKind::OnObject) PointOnHost::Move(point);
+}
+
 // Moves the point for the step and sets what is linked to it where it stands; false, with nothing
 // changed, when the point or its path is missing.
 bool MovePathPoint(const CAnimation& a) {
@@ -55,6 +62,9 @@ bool MovePathPoint(const CAnimation& a) {
     if (*place) {
         point->CopyCoordinatesFrom(**place);
         doc.changed.Mark(point);
+        // A point lying on an object goes to its host's place nearest the path's, which the host
+        // records, or re-placing the host would take it back.
+        OntoHost(*point);
     }
     // A point on an object stays where the path put it.
     if (start <= a.Step && a.Step <= end) point->UpdateLinked2(point->x, point->y, point->z, 0, 0, 0);
@@ -120,6 +130,7 @@ void CAnimation::PathOrColourAtStepZero() {
     if (kind == AnimationKind::PointOnPath && point && Start.ID == point->ID) {
         point->SetCoordinates(Start.InitX, Start.InitY, Start.InitZ);
         Doc().changed.Mark(point);
+        OntoHost(*point);
         point->UpdateLinked2(Start.InitX, Start.InitY, Start.InitZ, 0, 0, 0);
     }
     Step = 0;

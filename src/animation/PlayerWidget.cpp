@@ -93,9 +93,9 @@ int32_t StepAt(const CPlayer& player, float x) {
 
 float RowY(const CPlayer& player, int i) { return player.PosY - kRowSpacing * static_cast<float>(i); }
 
-bool Covers(const CPlayer& p, float x, float y) {
+bool Covers(const CPlayer& p, float x, float y, float width, float height) {
     const float top = p.PosY + kHeight, bottom = RowY(p, p.AniNum);
-    return x < p.PosX + kWidth && p.PosX < x + kWidth && y < top && bottom < y + kHeight;
+    return x < p.PosX + kWidth && p.PosX < x + width && y < top && bottom < y + height;
 }
 
 bool PickStart(const CPlayer& p, float x, float y) {

@@ -21,8 +21,9 @@ int32_t StepAt(const CPlayer& player, float x);
 // The lower edge of animation i's caption row.
 float RowY(const CPlayer& player, int i);
 
-// Whether a panel at (x, y) would lie on the player's panel or on its caption rows.
-bool Covers(const CPlayer& player, float x, float y);
+// Whether a box of that width and height from (x, y) up would lie on the player's panel or on its
+// caption rows; by default the box of a panel.
+bool Covers(const CPlayer& player, float x, float y, float width = kWidth, float height = kHeight);
 
 // On the play button: PosX + 0.5 < x < PosX + 1.6, over the panel's height.
 bool PickStart(const CPlayer& player, float x, float y);

@@ -4,6 +4,7 @@
 #include "annotations/ButtonKind.h"
 #include "annotations/NewButton.h"
 #include "common/TrimmedText.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "document/FileChooser.h"
 #include "document/SelectionByID.h"
@@ -51,7 +52,8 @@ void ButtonDialog::PrepareNew(int16_t kind) {
             path = kDefaultLink;
             break;
         case kSampleButton:
-            layout = Layout::SampleAbsolute;
+            layout = Layout::SampleRelative;
+            relativePath = true;
             pathCaption = "File Path";
             caption = "TUTORIAL 1";
             break;
@@ -75,6 +77,10 @@ bool ButtonDialog::Ok() {
     const std::string label = TrimmedText::Blanks(caption);
     const int16_t pathType = relativePath ? kRelativePath : kAbsolutePath;
     const std::string target = TrimmedText::Blanks(relativePath ? setupPath : path);
+    const int16_t kind = edited_ ? edited_->BTType : mintBTType;
+    if ((kind == kLinkButton || kind == kSampleButton) && target.empty())
+        return DialogFields::RefuseIllegalData(
+            DialogFields::Empty(kind == kSampleButton && relativePath ? kSetupPathCaption : pathCaption));
     if (edited_) {
         if (!NewButton::StillThere(edited_)) {
             edited_.reset();

@@ -7,9 +7,12 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kBodyEnd = 3;  // the body ends this far right of PosX, plus its width
+constexpr float kCaptionEnd = 3;  // a body widened to its caption ends this far right of PosX, plus the caption
 
 int32_t Characters(const std::string& label) {
     return static_cast<int32_t>(QString::fromStdString(label).size());
@@ -35,8 +38,13 @@ bool CButton::Pick(float x, float y) const {
 bool CButton::PickMove(float x, float y) const {
     const float up = 100 - y;
     const auto left = static_cast<float>(PosX + kHandleWidth);
-    const auto right = static_cast<float>(PosX + kBodyEnd + PressedWidth(Label));
+    const float pressed = kBodyEnd + static_cast<float>(PressedWidth(Label));
+    const auto right = PosX + (captionWidth_ > 0 ? std::max(pressed, kCaptionEnd + captionWidth_) : pressed);
     return left < x && x < right && PosY < up && up < static_cast<float>(PosY + kHeight);
+}
+
+float CButton::Width() const {
+    return std::max(kBodyEnd + static_cast<float>(DrawnWidth(Label)), kCaptionEnd + captionWidth_);
 }
 
 int32_t CButton::DrawnWidth(const std::string& label) {

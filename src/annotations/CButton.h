@@ -33,7 +33,8 @@ public:
     // Whether x percent from the left and y percent from the top lie strictly inside the handle
     // (0.8 by 5 percent at the left end); hidden buttons are hit too.
     bool Pick(float x, float y) const;
-    // Whether the point lies strictly inside the body that presses the button.
+    // Whether the point lies strictly inside the body that presses the button (widened as the drawn
+    // body is to its caption).
     bool PickMove(float x, float y) const;
     // Buttons are never taken by a rubber band.
     bool BoxSel(float, float, float, float) const { return false; }
@@ -41,6 +42,13 @@ public:
     static int32_t DrawnWidth(const std::string& label);
     // The pressed body's width in percent.
     static int32_t PressedWidth(const std::string& label);
-    // Handle, body, bevelled border and caption on the overlay; nothing when hidden.
-    void Draw() const;
+    // The drawn body's right end, in percent right of PosX: 3 plus DrawnWidth, widened to hold the
+    // caption as the last drawing's glyphs covered it.
+    float Width() const;
+    // Handle, body, bevelled border and caption on the overlay; nothing when hidden. Keeps what the
+    // caption's glyphs cover, which widens the body (as a text keeps its hit box).
+    void Draw();
+
+private:
+    float captionWidth_ = 0;  // percent of the canvas the last drawing's caption covered
 };

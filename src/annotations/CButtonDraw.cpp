@@ -29,8 +29,9 @@ void Edge(float x0, float y0, float x1, float y1) {
 
 }  // namespace
 
-void CButton::Draw() const {
+void CButton::Draw() {
     if (Hide) return;
+    captionWidth_ = GlText::BitmapTextExtent(Label).width;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT);
     glDisable(GL_LIGHTING);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
@@ -40,7 +41,7 @@ void CButton::Draw() const {
         glColor4f(0, 0, 1, 0);
     Quad(PosX, PosY - 0.1f, PosX + kHandleWidth, PosY + kHeight + 0.1f);
 
-    const float x0 = PosX + kHandleWidth, x1 = PosX + 3 + static_cast<float>(DrawnWidth(Label));
+    const float x0 = PosX + kHandleWidth, x1 = PosX + Width();
     const float y0 = PosY, y1 = PosY + kHeight;
     glColor4f(1, 1, 0, 0);
     Quad(x0, y0, x1, y1);

@@ -6,6 +6,7 @@
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
+#include "document/OverlayPlacement.h"
 
 #include <cstdio>
 
@@ -57,23 +58,6 @@ std::string FirstMeasured(NoteKind kind) {
     }
 }
 
-// Lowers the overlay cursor in its steps until a note placed there covers none of the notes already
-// there (a reopened document starts the cursor at the top again). Each note holds it back at most
-// twice, so the walk ends even where a step no longer changes a far-off cursor.
-void LowerCursorPastNotes() {
-    DocumentContainer& d = Doc();
-    using OverlayBox::kHeight, OverlayBox::kWidth;
-    const auto covered = [&d](float y) {
-        const float x = d.gNotePosX;
-        for (const auto& note : d.gNotes)
-            if (x < note->PosX + kWidth && note->PosX < x + kWidth && y < note->PosY + kHeight &&
-                note->PosY < y + kHeight)
-                return true;
-        return false;
-    };
-    for (long steps = 2 * d.gNotes.count(); steps > 0 && covered(d.gNotePosY); --steps) d.gNotePosY -= kNoteStep;
-}
-
 }  // namespace
 
 std::shared_ptr<CNote> AddNote(NoteKind kind, const std::string& para1, const std::string& para2,
@@ -86,7 +70,7 @@ std::shared_ptr<CNote> AddNote(NoteKind kind, const std::string& para1, const st
     char number[16];
     std::snprintf(number, sizeof number, "%02d", d.gVarNum);
     const std::string varName = name.empty() ? "VAR" + std::string(number) : name;
-    LowerCursorPastNotes();
+    OverlayPlacement::LowerCursor(OverlayBox::kWidth, OverlayBox::kHeight, kNoteStep);
     auto note = d.gNotes.Add(id, d.gNotePosX, d.gNotePosY, kMeasurementDecimals, varName, kind, para1, para2, para3, id);
     d.gNotePosY -= kNoteStep;
     return note;

@@ -5,6 +5,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentLookup.h"
+#include "document/OverlayPlacement.h"
 
 namespace NewButton {
 
@@ -12,6 +13,9 @@ std::shared_ptr<CButton> Add(int16_t kind, const std::string& label, std::vector
                              int16_t pathType, const std::string& para1) {
     DocumentContainer& d = Doc();
     const std::string id = d.TakeNextID("BT");
+    CButton sized;
+    sized.Label = label;
+    OverlayPlacement::LowerCursor(sized.Width(), CButton::kHeight, kCursorStep);
     auto button = d.gButtons.Add(id, kind, d.gNotePosX, d.gNotePosY, false, std::move(list), label, pathType, para1, id);
     d.gNotePosY -= kCursorStep;
     d.gEditMode = 0;

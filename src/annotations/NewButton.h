@@ -1,5 +1,5 @@
-// Making a canvas button from a dialog's OK: the next ID, the overlay cursor's place, the cursor
-// lowered for the next one, one undo snapshot and a redraw.
+// Making a canvas button from a dialog's OK: the next ID, the overlay cursor's place clear of what
+// stands there, the cursor lowered for the next one, one undo snapshot and a redraw.
 #pragma once
 
 #include "annotations/CButton.h"

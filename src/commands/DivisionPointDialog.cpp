@@ -49,8 +49,9 @@ void DivisionPointDialog::SelectLine() { FirstInto(segmentLine, Doc().gSelLines,
 bool DivisionPointDialog::Ok() {
     DocumentContainer& doc = Doc();
     float d = 0;
-    if (!ShownNumber::ReadSingle(absoluteDistance ? distance : lengthFactor, d))
-        return DialogFields::RefuseIllegalData();
+    if (!DialogFields::ReadNumber(absoluteDistance ? "Absolute Distance" : "Related Distance",
+                                  absoluteDistance ? distance : lengthFactor, d))
+        return false;
     std::shared_ptr<Position> s, e;
     std::string lkid, lkid2;
     if (fromTwoPoints) {
@@ -64,7 +65,8 @@ bool DivisionPointDialog::Ok() {
         lkid = line->ID;
     }
     if (!s || !e) return RefuseObjectGone();
-    if (!(Geometry::Distance(*s, *e) > 0)) return DialogFields::RefuseIllegalData();
+    if (!(Geometry::Distance(*s, *e) > 0))
+        return DialogFields::RefuseIllegalData(fromTwoPoints ? "The two points coincide." : "The segment has no length.");
     const auto point =
         AddLabelledPoint(Placed(*s, *e, epitaxial, absoluteDistance, d), PointKind::Division, lkid, lkid2);
     point->Para1 = epitaxial ? 1 : 2;

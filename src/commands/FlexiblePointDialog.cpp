@@ -22,12 +22,13 @@ bool FlexiblePointDialog::Ok() {
     DocumentContainer& doc = Doc();
     if (doc.gSelPoints.count() < 2) return Refuse(kPrompt);
     float degrees = 0;
-    if (!ShownNumber::ReadSingle(angle, degrees)) return DialogFields::RefuseIllegalData();
+    if (!DialogFields::ReadNumber("Angle", angle, degrees)) return false;
     const float radians = degrees * 3.1416f / 180;
     const auto a = ElementWithID(doc.gPoints, doc.gSelPoints.Item(1)->ID);
     const auto b = ElementWithID(doc.gPoints, doc.gSelPoints.Item(2)->ID);
     if (!a || !b) return RefuseObjectGone();
-    if (a->x == b->x && a->y == b->y && a->z == b->z) return DialogFields::RefuseIllegalData();
+    if (a->x == b->x && a->y == b->y && a->z == b->z)
+        return DialogFields::RefuseIllegalData("The two selected points coincide.");
     Position onRay, farOut;
     if (!Geometry::DirectedPoint2D(*a, *b, radians, kDistance, onRay, farOut)) return true;
     onRay.z = farOut.z = a->z;

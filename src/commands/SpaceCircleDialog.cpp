@@ -40,11 +40,12 @@ void SpaceCircleDialog::SelectNormalLine() {
 bool SpaceCircleDialog::Ok() {
     DocumentContainer& doc = Doc();
     float r = 0;
-    if (!ShownNumber::ReadSingle(radius, r)) return DialogFields::RefuseIllegalData();
+    if (!DialogFields::ReadNumber("Radius", radius, r)) return false;
     const auto line = ElementWithID(doc.gLines, Trimmed(normalLine));
     const auto centre = ElementWithID(doc.gPoints, Trimmed(centrePoint));
     if (!line || !line->pBegin || !line->pEnd || !centre) return RefuseObjectGone();
-    if (!(Geometry::Distance(*line->pBegin, *line->pEnd) > 0)) return DialogFields::RefuseIllegalData();
+    if (!(Geometry::Distance(*line->pBegin, *line->pEnd) > 0))
+        return DialogFields::RefuseIllegalData("The \"Normal Line\" has no length.");
     const std::string id = doc.TakeNextID("CR");
     doc.gCircles.Add(id, false, 2, 1, 0, CircleKind::Spatial, OwnCopy(*line->pBegin), OwnCopy(*line->pEnd),
                      OwnCopy(*centre), r, id);

@@ -3,6 +3,7 @@
 
 #include "common/AppTitle.h"
 #include "common/ShownNumber.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "document/DocumentHistory.h"
@@ -32,9 +33,10 @@ bool SphereDialog::Ok() {
     const std::string centreID(FieldCursor::Trim(centrePoint)), pointID(FieldCursor::Trim(spherePoint));
     std::array<float, 4> angles{};
     const std::array<const std::string*, 4> boxes{&minAngleA, &maxAngleA, &minAngleB, &maxAngleB};
+    const char* captions[] = {"Min Angle A", "Max Angle A", "Min Angle B", "Max Angle B"};
     for (size_t k = 0; k < 4; ++k) {
         float degrees = 0;
-        if (!ShownNumber::ReadSingle(*boxes[k], degrees)) return Refuse("Illegal data exist.");
+        if (!DialogFields::ReadNumber(captions[k], *boxes[k], degrees)) return false;
         angles[k] = float(double(degrees) / 180 * 3.1416);
     }
     DocumentContainer& doc = Doc();

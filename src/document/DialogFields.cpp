@@ -3,6 +3,7 @@
 
 #include "animation/AnimationSweep.h"
 #include "common/ShownNumber.h"
+#include "common/TrimmedText.h"
 #include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
@@ -47,17 +48,48 @@ bool EditsExisting(const char* tag) {
     return EditsKind(tag) && DocumentQueries::FindID(Doc().gEditID, index, subIndex);
 }
 
-bool RefuseIllegalData() {
-    Ui().MsgBox(kIllegalData, UserInterface::Exclamation, "Error");
-    return false;
-}
-
 bool RefuseIllegalData(const std::string& field) {
     Ui().MsgBox(std::string(kIllegalData) + "\n" + field, UserInterface::Exclamation, "Error");
     return false;
 }
 
 std::string NotANumber(const std::string& caption) { return "\"" + caption + "\" is not a number."; }
+
+std::string Empty(const std::string& caption) { return "\"" + caption + "\" is empty."; }
+
+std::string MustBe(const std::string& caption, const std::string& rule) {
+    return "\"" + caption + "\" must be " + rule + ".";
+}
+
+bool ReadNumber(const std::string& caption, std::string_view text, float& value) {
+    if (ShownNumber::ReadSingle(text, value)) return true;
+    return RefuseIllegalData(TrimmedText::Blanks(std::string(text)).empty() ? Empty(caption) : NotANumber(caption));
+}
+
+bool ReadPositive(const std::string& caption, std::string_view text, float& value) {
+    if (!ReadNumber(caption, text, value)) return false;
+    return value > 0 || RefuseIllegalData(MustBe(caption, "above 0"));
+}
+
+bool ReadCleaned(const std::string& caption, bool (*cleaner)(std::string&, std::string&), std::string& box,
+                 float& value) {
+    if (TrimmedText::Blanks(box).empty()) return RefuseIllegalData(Empty(caption));
+    std::string input = box, cleaned;
+    if (cleaner(input, cleaned) && ShownNumber::ReadSingle(cleaned, value)) {
+        box = cleaned;
+        return true;
+    }
+    // The cleaners refuse the "+" of an exponent the box itself shows ("1E+07").
+    return ReadNumber(caption, box, value);
+}
+
+bool ReadWhole(const std::string& caption, std::string_view text, int32_t lo, int32_t hi, int32_t& value) {
+    float number = 0;
+    if (!ReadNumber(caption, text, number)) return false;
+    if (ShownNumber::ReadWhole(text, lo, hi, value)) return true;
+    return RefuseIllegalData(
+        MustBe(caption, "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi)));
+}
 
 void ShowNote(const std::string& text) { Ui().MsgBox(text, UserInterface::Exclamation, "Note"); }
 
@@ -66,9 +98,9 @@ void ReportObjectGone() {
     Doc().gEditMode = 0;
 }
 
-bool ReadWidth(const std::string& text, int16_t& value) {
+bool ReadWidth(const std::string& caption, const std::string& text, int16_t& value) {
     int32_t whole = 0;
-    if (!ShownNumber::ReadWhole(text, 0, 32767, whole)) return false;
+    if (!ReadWhole(caption, text, 0, 32767, whole)) return false;
     value = static_cast<int16_t>(whole);
     return true;
 }

@@ -6,12 +6,6 @@
 #include "document/DocumentContainer.h"
 #include "scene/SceneView.h"
 
-namespace {
-
-bool ReadRatio(const std::string& text, float& ratio) { return ShownNumber::ReadSingle(text, ratio) && ratio > 0; }
-
-}  // namespace
-
 void Axis2DDialog::Form_Load() {
     const DocumentContainer& doc = Doc();
     const SceneView& view = *doc.sceneView;
@@ -37,10 +31,11 @@ void Axis2DDialog::Form_Load() {
 
 bool Axis2DDialog::Ok() {
     int32_t width = 0;
-    if (!ShownNumber::ReadWhole(AxisWidth, 1, 5, width)) return DialogFields::RefuseIllegalData();
+    if (!DialogFields::ReadWhole("Width", AxisWidth, 1, 5, width)) return false;
     float ratioX = 0, ratioY = 0;
-    if (ScaleType == 3 && !(ReadRatio(RatioX, ratioX) && ReadRatio(RatioY, ratioY)))
-        return DialogFields::RefuseIllegalData();
+    if (ScaleType == 3 && !(DialogFields::ReadPositive("Ratio x", RatioX, ratioX) &&
+                            DialogFields::ReadPositive("Ratio y", RatioY, ratioY)))
+        return false;
     DocumentContainer& doc = Doc();
     SceneView& view = *doc.sceneView;
     AxisStyle& axis = view.gAxis;

@@ -44,17 +44,17 @@ void Axis3DDialog::Form_Load() {
 
 bool Axis3DDialog::Ok() {
     std::array<float, 3> ratios{};
+    const char* axes[] = {"X", "Y", "Z"};
     if (ScaleType == 3)
         for (size_t i = 0; i < Ratio.size(); ++i)
-            if (!ShownNumber::ReadSingle(Ratio[i], ratios[i]) || ratios[i] <= 0)
-                return DialogFields::RefuseIllegalData();
+            if (!DialogFields::ReadPositive(std::string("Ratio ") + axes[i], Ratio[i], ratios[i])) return false;
     const bool panelStyle = ShowAxis && AxisStyle == 1;
     std::array<int32_t, 3> counts{};
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     if (panelStyle)
         for (size_t i = 0; i < Intervals.size(); ++i)
-            if (!ShownNumber::ReadWhole(Intervals[i], -kMax, kMax, counts[i]))
-                return DialogFields::RefuseIllegalData();
+            if (!DialogFields::ReadWhole(std::string(axes[i]) + " Axis Intervals", Intervals[i], -kMax, kMax, counts[i]))
+                return false;
 
     DocumentContainer& doc = Doc();
     SceneView& view = *doc.sceneView;

@@ -32,8 +32,13 @@ void LightDialog::Form_Load() {
 
 bool LightDialog::Ok() {
     std::array<float, 16> numbers{};
-    for (size_t i = 0; i < Values.size(); ++i)
-        if (!ShownNumber::ReadSingle(Values[i], numbers[i])) return DialogFields::RefuseIllegalData();
+    const char* frames[] = {"Light Position", "Diffuse light color", "Ambient light color", "Specular light color"};
+    const char* positions[] = {"X", "Y", "Z", "W"};
+    const char* colours[] = {"R", "G", "B", "A"};
+    for (size_t i = 0; i < Values.size(); ++i) {
+        const std::string caption = std::string(frames[i / 4]) + " " + (i < 4 ? positions : colours)[i % 4];
+        if (!DialogFields::ReadNumber(caption, Values[i], numbers[i])) return false;
+    }
     Lighting& light = Doc().sceneView->gLight;
     light.Enabled = Enabled;
     light.TwoSides = TwoSides ? 1 : 0;

@@ -24,16 +24,9 @@ void ViewSettingDialog::Form_Load() {
 
 bool ViewSettingDialog::Ok() {
     std::array<float, 6> values{};
-    for (size_t i = 0; i < Bounds.size(); ++i) {
-        std::string input = Bounds[i], cleaned;
-        if (ExpressionText::CleanNumberText(input, cleaned) && ShownNumber::ReadSingle(cleaned, values[i])) {
-            Bounds[i] = cleaned;
-            continue;
-        }
-        // The cleaner refuses the "+" of an exponent the box itself shows ("1E+07").
-        if (ShownNumber::ReadSingle(Bounds[i], values[i])) continue;
-        return DialogFields::RefuseIllegalData();
-    }
+    const char* captions[] = {"Min x", "Max x", "Min y", "Max y", "Min z", "Max z"};
+    for (size_t i = 0; i < Bounds.size(); ++i)
+        if (!DialogFields::ReadCleaned(captions[i], ExpressionText::CleanNumberText, Bounds[i], values[i])) return false;
     SceneView& view = *Doc().sceneView;
     if (Projection == 1 || Projection == 2) view.gView.ProjectType = Projection;
     const auto intervals = Intervals(view);

@@ -6,7 +6,7 @@
 
 bool RotateDialog::ReadParameters(Transformation& transformation) {
     float degrees = 0;
-    if (!ShownNumber::ReadSingle(angle, degrees)) return DialogFields::RefuseIllegalData();
+    if (!DialogFields::ReadNumber("Angle", angle, degrees)) return false;
     transformation.kind = TransType::Rotation;
     transformation.para1 = static_cast<float>(double(degrees) * 6.2832 / 360);
     transformation.element = Trimmed(centreOrAxis);

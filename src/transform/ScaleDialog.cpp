@@ -6,6 +6,6 @@
 
 bool ScaleDialog::ReadParameters(Transformation& transformation) {
     transformation.kind = TransType::Scaling;
-    if (!ShownNumber::ReadSingle(scale, transformation.para1)) return DialogFields::RefuseIllegalData();
+    if (!DialogFields::ReadNumber("Scale", scale, transformation.para1)) return false;
     return true;
 }

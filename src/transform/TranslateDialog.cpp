@@ -56,15 +56,16 @@ bool TranslateDialog::ReadParameters(Transformation& transformation) {
     transformation.moveType = static_cast<int32_t>(type);
     switch (type) {
         case MoveType::Cartesian:
-            if (!ShownNumber::ReadSingle(firstValue, transformation.para1) ||
-                !ShownNumber::ReadSingle(secondValue, transformation.para2) ||
-                !ShownNumber::ReadSingle(dz, transformation.para3))
-                return DialogFields::RefuseIllegalData();
+            if (!DialogFields::ReadNumber(firstCaption, firstValue, transformation.para1) ||
+                !DialogFields::ReadNumber(secondCaption, secondValue, transformation.para2) ||
+                !DialogFields::ReadNumber("dz", dz, transformation.para3))
+                return false;
             break;
         case MoveType::Polar: {
             float angle = 0;
-            if (!ShownNumber::ReadSingle(firstValue, angle) || !ShownNumber::ReadSingle(secondValue, transformation.para2))
-                return DialogFields::RefuseIllegalData();
+            if (!DialogFields::ReadNumber(firstCaption, firstValue, angle) ||
+                !DialogFields::ReadNumber(secondCaption, secondValue, transformation.para2))
+                return false;
             transformation.para1 = static_cast<float>(double(angle) / 180 * 3.1416);
             break;
         }

@@ -13,8 +13,9 @@ extern "C" {
 }
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cstring>
@@ -74,6 +75,27 @@ void PadEdges(AVFrame& frame, int32_t width, int32_t height) {
     }
 }
 
+// Creates an empty file of a name of its own beside the target and gives its name (empty when
+// none could be made). It is made as any new file is, under the user's umask, and takes the
+// permissions of a target it will replace, as a saved document does.
+std::string CreatePart(const std::string& target) {
+    const QFileInfo info(QString::fromStdString(target));
+    constexpr int kTries = 64;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const QString name = QStringLiteral("%1.%2.part")
+                                 .arg(info.fileName())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        QFile part(info.absoluteDir().filePath(name));
+        if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (part.exists()) continue;
+            return {};
+        }
+        if (info.exists()) part.setPermissions(info.permissions());
+        return part.fileName().toStdString();
+    }
+    return {};
+}
+
 }  // namespace
 
 AviWriter::AviWriter() = default;
@@ -94,13 +116,8 @@ bool AviWriter::Open(const std::string& fileName, int32_t width, int32_t height,
     state->storedHeight = height;
     VideoEncoders::StoredSize(options.encoder, state->storedWidth, state->storedHeight);
     // The video is written beside its target and renamed over it once complete.
-    {
-        const QFileInfo info(QString::fromStdString(fileName));
-        QTemporaryFile part(info.absoluteDir().filePath(info.fileName() + ".XXXXXX.part"));
-        part.setAutoRemove(false);
-        if (!part.open()) return false;
-        state->part = part.fileName().toStdString();
-    }
+    state->part = CreatePart(fileName);
+    if (state->part.empty()) return false;
     if (avformat_alloc_output_context2(&state->format, nullptr, "avi", state->part.c_str()) < 0) return false;
     state->stream = avformat_new_stream(state->format, nullptr);
     state->packet = av_packet_alloc();

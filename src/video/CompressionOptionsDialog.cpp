@@ -3,6 +3,7 @@
 
 #include "common/ShownNumber.h"
 #include "common/UserInterface.h"
+#include "document/DialogFields.h"
 
 #include <limits>
 
@@ -20,13 +21,11 @@ void CompressionOptionsDialog::Form_Load(int32_t width, int32_t height, const Co
 bool CompressionOptionsDialog::Ok() {
     constexpr int32_t kMost = std::numeric_limits<int32_t>::max() / 8000;  // a data rate in bits must fit
     CompressionOptions chosen;
-    const bool legal = CompressorIndex >= 0 && CompressorIndex < int32_t(Compressors.size()) &&
-                       (!UseKeyFrames || ShownNumber::ReadWhole(KeyFrameEvery, 1, kMost, chosen.keyFrameEvery)) &&
-                       (!LimitDataRate || ShownNumber::ReadWhole(DataRate, 1, kMost, chosen.dataRate));
-    if (!legal) {
-        Ui().MsgBox("Illegal data exist.", UserInterface::Exclamation, "Error");
+    if (!(CompressorIndex >= 0 && CompressorIndex < int32_t(Compressors.size())))
+        return DialogFields::RefuseIllegalData("No compressor is chosen.");
+    if ((UseKeyFrames && !DialogFields::ReadWhole("Key Frame Every", KeyFrameEvery, 1, kMost, chosen.keyFrameEvery)) ||
+        (LimitDataRate && !DialogFields::ReadWhole("Data Rate", DataRate, 1, kMost, chosen.dataRate)))
         return false;
-    }
     chosen.encoder = Compressors[size_t(CompressorIndex)].name;
     if (!UseKeyFrames) chosen.keyFrameEvery = 0;
     if (!LimitDataRate) chosen.dataRate = 0;

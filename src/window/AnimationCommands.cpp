@@ -6,6 +6,7 @@
 #include "animation/PlayerWidget.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
+#include "document/OverlayPlacement.h"
 #include "window/LocusDialog.h"
 
 namespace {
@@ -27,14 +28,8 @@ std::string NewPlayer() {
     DocumentContainer& doc = Doc();
     const std::string id = doc.TakeNextID("AC");
     const auto mode = static_cast<int32_t>(RunMode::ReverseRepeat);
-    // At the cursor, lowered in its steps past the players there (a reopened document starts the
-    // cursor at the top again).
-    const auto taken = [&doc](float y) {
-        for (const auto& other : doc.gPlayers)
-            if (PlayerWidget::Covers(*other, doc.gNotePosX, y)) return true;
-        return false;
-    };
-    while (taken(doc.gNotePosY)) doc.gNotePosY -= kCursorStep;
+    // At the cursor, lowered in its steps past what stands there.
+    OverlayPlacement::LowerCursor(PlayerWidget::kWidth, PlayerWidget::kHeight, kCursorStep);
     const auto player = doc.gPlayers.Add(id, PlayerStatus::Stopped, doc.gNotePosX, doc.gNotePosY, mode, 0, {}, id);
     player->Steps = 40;
     player->RunTimes = 4000;

@@ -23,7 +23,7 @@ void ArcPropertiesDialog::Form_Load() {
 
 bool ArcPropertiesDialog::Ok() {
     int16_t width = 0;
-    if (!DialogFields::ReadWidth(WidthText, width)) return DialogFields::RefuseIllegalData();
+    if (!DialogFields::ReadWidth("Width", WidthText, width)) return false;
     if (!DialogFields::EditsKind("AR")) return true;
     EditedObject::WriteBack(Doc().gArcs, Doc().gSelArcs, [&](CArc& target) {
         target.Label = Label;

@@ -23,7 +23,7 @@ void CirclePropertiesDialog::Form_Load() {
 
 bool CirclePropertiesDialog::Ok() {
     int16_t width = 0;
-    if (!DialogFields::ReadWidth(WidthText, width)) return DialogFields::RefuseIllegalData();
+    if (!DialogFields::ReadWidth("Width", WidthText, width)) return false;
     if (!DialogFields::EditsKind("CR")) return true;
     EditedObject::WriteBack(Doc().gCircles, Doc().gSelCircles, [&](CCircle& target) {
         target.CLabel = Label;

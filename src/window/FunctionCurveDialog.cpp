@@ -9,8 +9,11 @@
 #include "document/DocumentHistory.h"
 #include "document/DocumentLookup.h"
 #include "expr/ExpressionText.h"
+#include "expr/PostfixProgram.h"
 #include "graphs/CFunCurve.h"
 #include "graphs/CurveAnalyses.h"
+#include "graphs/CurveVariables.h"
+#include "graphs/MessageCatcher.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -36,16 +39,32 @@ bool Rounded(const std::string& text, int32_t& value) {
     return true;
 }
 
-// A range box: empty gives 0, else one number.
-bool Range(const std::string& text, float& value) {
-    std::string trimmed = text;
-    while (!trimmed.empty() && trimmed.front() == ' ') trimmed.erase(trimmed.begin());
-    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
-    if (trimmed.empty()) {
-        value = 0;
-        return true;
+// A width or size list's text: a whole number within a Long.
+bool ReadLook(const std::string& caption, const std::string& text, int32_t& value) {
+    return DialogFields::ReadWhole(caption, text, std::numeric_limits<int32_t>::min(),
+                                   std::numeric_limits<int32_t>::max(), value);
+}
+
+// A box the cleaner refuses: the character it stopped at is named.
+bool RefuseCharacter(const std::string& caption) {
+    return DialogFields::RefuseIllegalData("\"" + caption + "\" holds a character an expression cannot.");
+}
+
+// A range box holding an expression of the document's names, as sampling evaluates it: refused
+// naming the box and the evaluator's reason when it gives no number.
+bool RangeGivesNumber(const std::string& caption, const std::string& text) {
+    std::string reason;
+    {
+        MessageCatcher catcher;
+        CurveVariables vars;
+        Expression expression;
+        PreparedExpression prepared;
+        const float value = vars.Convert(expression, text, prepared) ? vars.Evaluate(prepared) : kUndefinedMarker;
+        if (std::isfinite(value) && value != kUndefinedMarker) return true;
+        reason = catcher.First();
     }
-    return ShownNumber::ReadSingle(trimmed, value);
+    return DialogFields::RefuseIllegalData(reason.empty() ? DialogFields::NotANumber(caption)
+                                                          : "\"" + caption + "\": " + reason);
 }
 
 std::vector<float> Positions(const std::vector<std::string>& entries) {
@@ -159,29 +178,54 @@ bool FunctionCurveDialog::ExpressionsGiven() const {
     return true;
 }
 
+std::string FunctionCurveDialog::RangeCaption(Range range) const {
+    const bool polar = coordinateIndex == 1, parametric = formIndex == 1;
+    const char* running = parametric ? "u" : polar ? "a" : "x";
+    const char* second = polar ? "r" : "y";
+    switch (range) {
+        case Range::MinU: return std::string("Min ") + running;
+        case Range::MaxU: return std::string("Max ") + running;
+        case Range::StepsU: return std::string("Steps ") + running;
+        case Range::MinV: return std::string("Min ") + second;
+        case Range::MaxV: return std::string("Max ") + second;
+    }
+    return {};
+}
+
+// The cleaner reads an empty box as "0": a number box is named when it is empty instead.
 bool FunctionCurveDialog::Clean() {
     using ExpressionText::CleanExpressionText;
     using ExpressionText::CleanNumberText;
-    for (std::string* box : {&expression, &minU, &maxU})
-        if (!CleanWith(CleanExpressionText, *box)) return false;
-    if (ShowsSecondExpression() && !CleanWith(CleanExpressionText, secondExpression)) return false;
-    if (ShowsSecondRange() && (!CleanWith(CleanExpressionText, minV) || !CleanWith(CleanExpressionText, maxV)))
+    const auto clean = [](const std::string& caption, std::string& box) {
+        if (TrimmedText::Blanks(box).empty())
+            return DialogFields::RefuseIllegalData(DialogFields::Empty(caption));
+        return CleanWith(CleanExpressionText, box) || RefuseCharacter(caption);
+    };
+    if (!clean(ExpressionCaption(), expression) || !clean(RangeCaption(Range::MinU), minU) ||
+        !clean(RangeCaption(Range::MaxU), maxU))
+        return false;
+    if (ShowsSecondExpression() && !clean(SecondExpressionCaption(), secondExpression)) return false;
+    if (ShowsSecondRange() && (!clean(RangeCaption(Range::MinV), minV) || !clean(RangeCaption(Range::MaxV), maxV)))
         return false;
     if (AnalysesEnabled()) {
-        for (std::string* box : {&curvaturePositions.input, &tangentPositions.input, &normalPositions.input})
-            if (!CleanWith(CleanNumberText, *box)) return false;
-        if (!CleanWith(CleanExpressionText, integralFrom) || !CleanWith(CleanExpressionText, integralTo)) return false;
+        for (auto [caption, box] : {std::pair{"Curvature Circle Position", &curvaturePositions.input},
+                                    {"Tangent Position", &tangentPositions.input},
+                                    {"Normal Position", &normalPositions.input}})
+            if (!CleanWith(CleanNumberText, *box)) return RefuseCharacter(caption);
+        if (!clean("Integration From", integralFrom) || !clean("Integration To", integralTo)) return false;
     }
-    return CleanWith(CleanExpressionText, lengthFrom) && CleanWith(CleanExpressionText, lengthTo);
+    return clean("Length From", lengthFrom) && clean("Length To", lengthTo);
 }
 
 bool FunctionCurveDialog::Check(int32_t form) {
     const bool parametric = form == 3, explicitForm = form == 2;
-    if (expression.empty() || minU.empty() || maxU.empty() || (parametric && secondExpression.empty()) ||
-        ((parametric || explicitForm) && stepsU.empty()) || (form == 4 && (minV.empty() || maxV.empty()))) {
-        DialogFields::ShowNote("Input all parameters please.");
+    const auto missing = [](const std::string& caption) {
+        DialogFields::ShowNote("Input " + caption + " please.");
         return false;
-    }
+    };
+    if ((parametric || explicitForm) && TrimmedText::Blanks(stepsU).empty()) return missing(RangeCaption(Range::StepsU));
+    if (!RangeGivesNumber(RangeCaption(Range::MinU), minU) || !RangeGivesNumber(RangeCaption(Range::MaxU), maxU))
+        return false;
     if (ShownNumber::LeadingNumber(maxU) < ShownNumber::LeadingNumber(minU)) {
         DialogFields::ShowNote(parametric ? "Min u must be less than Max u." : "Min x must be less than Max x.");
         return false;
@@ -203,9 +247,12 @@ bool FunctionCurveDialog::Build(int32_t form, CFunCurve& c) {
     const bool parametric = form == 3, grid = form == 1 || form == 4;
     int32_t steps = 0, width = 0;
     float fromV = 0, toV = 1;
-    if (!grid && !Rounded(stepsU, steps)) return DialogFields::RefuseIllegalData();
-    if (!Rounded(lineWidthText, width)) return DialogFields::RefuseIllegalData();
-    if (grid && (!ShownNumber::ReadSingle(minV, fromV) || !ShownNumber::ReadSingle(maxV, toV))) return DialogFields::RefuseIllegalData();
+    if (!grid && !Rounded(stepsU, steps))
+        return DialogFields::RefuseIllegalData(DialogFields::MustBe(RangeCaption(Range::StepsU), "a whole number that fits"));
+    if (!ReadLook("Width", lineWidthText, width)) return false;
+    if (grid && (!DialogFields::ReadNumber(RangeCaption(Range::MinV), minV, fromV) ||
+                 !DialogFields::ReadNumber(RangeCaption(Range::MaxV), maxV, toV)))
+        return false;
     const std::string variable = coords == 1 ? "x" : coords == 2 ? "a" : "";
     c = *CFunCurve::Init(0, name, 0, coords, parametric ? expression : variable,
                          parametric ? secondExpression : expression, "", steps, grid ? 0 : 1,
@@ -213,27 +260,36 @@ bool FunctionCurveDialog::Build(int32_t form, CFunCurve& c) {
     c.FunForm = form;
     c.Show2DCurve = showGraph;
     c.LineStyle = lineStyleIndex + 1;
-    const auto look = [](const Look& l, bool& show, int32_t& colour, int32_t& width) {
+    const auto look = [](const char* tab, const Look& l, bool& show, int32_t& colour, int32_t& width) {
         show = l.check;
         colour = l.colour;
-        return Rounded(l.widthText, width);
+        return ReadLook(std::string(tab) + " Width", l.widthText, width);
     };
-    const auto mark = [&](const Look& l, bool& show, int32_t& colour, int32_t& size, int32_t& symbol) {
+    const auto mark = [](const char* tab, const Look& l, bool& show, int32_t& colour, int32_t& size, int32_t& symbol) {
+        show = l.check;
+        colour = l.colour;
         symbol = l.symbolIndex + 1;
-        return look(l, show, colour, size);
+        return ReadLook(std::string(tab) + " Size", l.widthText, size);
     };
-    if (!look(inverse, c.ShowInverse, c.InvColor, c.InvWidth) || !look(derivative, c.ShowDev, c.DevColor, c.DevWidth) ||
-        !look(parity, c.ShowJO, c.JOColor, c.JOWidth) || !look(curvature, c.ShowCurvature, c.CurvColor, c.CurvWidth) ||
-        !look(tangent, c.ShowTangent, c.QieColor, c.QieWidth) || !look(normal, c.ShowNormal, c.NmlColor, c.NmlWidth) ||
-        !mark(maximum, c.ShowMax, c.MaxColor, c.MaxSize, c.MaxSymbol) ||
-        !mark(minimum, c.ShowMin, c.MinColor, c.MinSize, c.MinSymbol) ||
-        !mark(inflexion, c.ShowInflexion, c.GuaiColor, c.GuaiSize, c.GuaiSymbol) ||
-        !mark(root, c.ShowRoot, c.RootColor, c.RootSize, c.RootSymbol))
-        return DialogFields::RefuseIllegalData();
+    if (!look("Inverse", inverse, c.ShowInverse, c.InvColor, c.InvWidth) ||
+        !look("Derivative", derivative, c.ShowDev, c.DevColor, c.DevWidth) ||
+        !look("Parity", parity, c.ShowJO, c.JOColor, c.JOWidth) ||
+        !look("Curvature", curvature, c.ShowCurvature, c.CurvColor, c.CurvWidth) ||
+        !look("Tangent", tangent, c.ShowTangent, c.QieColor, c.QieWidth) ||
+        !look("Normal", normal, c.ShowNormal, c.NmlColor, c.NmlWidth) ||
+        !mark("Maximum", maximum, c.ShowMax, c.MaxColor, c.MaxSize, c.MaxSymbol) ||
+        !mark("Minimum", minimum, c.ShowMin, c.MinColor, c.MinSize, c.MinSymbol) ||
+        !mark("Inflexion", inflexion, c.ShowInflexion, c.GuaiColor, c.GuaiSize, c.GuaiSymbol) ||
+        !mark("Root", root, c.ShowRoot, c.RootColor, c.RootSize, c.RootSymbol))
+        return false;
     c.ShowIntegral = showIntegral, c.IntColor = integralColour, c.ShowLength = showLength;
-    if (!Range(integralFrom, c.IntFrom) || !Range(integralTo, c.IntTo) || !Range(lengthFrom, c.LenFrom) ||
-        !Range(lengthTo, c.LenTo))
-        return DialogFields::RefuseIllegalData();
+    // The integration's bounds are read only where its tab is enabled.
+    if (AnalysesEnabled() && (!DialogFields::ReadNumber("Integration From", integralFrom, c.IntFrom) ||
+                              !DialogFields::ReadNumber("Integration To", integralTo, c.IntTo)))
+        return false;
+    if (!DialogFields::ReadNumber("Length From", lengthFrom, c.LenFrom) ||
+        !DialogFields::ReadNumber("Length To", lengthTo, c.LenTo))
+        return false;
     c.CurvPosType = curvaturePositions.expression ? 1 : 2;
     c.CurvPosExp = TrimmedText::Blanks(curvaturePositions.expressionText);
     c.CurvX = Positions(curvaturePositions.entries);
@@ -250,7 +306,7 @@ bool FunctionCurveDialog::Build(int32_t form, CFunCurve& c) {
 bool FunctionCurveDialog::Ok() {
     if (formIndex < 0) formIndex = 0;
     if (!ExpressionsGiven()) return false;
-    if (!Clean()) return DialogFields::RefuseIllegalData();
+    if (!Clean()) return false;
     const int32_t form = kFormOfItem[formIndex];
     if (!Check(form)) return false;
     CFunCurve made;

@@ -47,9 +47,9 @@ public:
         root{false, 0x400040, "2"};
     bool showIntegral = false;
     int32_t integralColour = 0x0080FF;
-    std::string integralFrom, integralTo;
+    std::string integralFrom = "0", integralTo = "0";
     bool showLength = false;  // arc length
-    std::string lengthFrom, lengthTo;
+    std::string lengthFrom = "0", lengthTo = "0";
     PositionFrame curvaturePositions, tangentPositions, normalPositions;
 
     // The captions of the first and second expressions, and the rows the form and coordinates show.
@@ -72,6 +72,11 @@ public:
     const std::string& EditedID() const { return editedID_; }
 
 private:
+    enum class Range { MinU, MaxU, StepsU, MinV, MaxV };
+    // The caption of a range box as the form and coordinates name it: "Min x", "Max u", "Steps a",
+    // "Min r", ...
+    std::string RangeCaption(Range range) const;
+
     std::string editedID_;
     // An expression box left empty would be cleaned to "0" and drawn as such: it is named instead.
     bool ExpressionsGiven() const;

@@ -283,18 +283,37 @@ void FunctionSurfaceDialog::Load(const CSurface& g) {
 }
 
 bool FunctionSurfaceDialog::Clean() {
-    std::vector<std::string*> fields = {&firstExpression};
-    if (secondExpressionLabel.shown) fields.push_back(&secondExpression);
-    if (thirdExpressionLabel.shown) fields.push_back(&thirdExpression);
-    fields.insert(fields.end(), {&minU, &maxU});
-    if (minVLabel.shown) fields.push_back(&minV);
-    if (maxVLabel.shown) fields.push_back(&maxV);
-    fields.insert(fields.end(), {&tangentX, &normalX, &tangentY, &normalY});
-    for (std::string* field : fields) {
+    std::vector<std::pair<std::string, std::string*>> fields = {{firstExpressionLabel.caption, &firstExpression}};
+    if (secondExpressionLabel.shown) fields.emplace_back(secondExpressionLabel.caption, &secondExpression);
+    if (thirdExpressionLabel.shown) fields.emplace_back(thirdExpressionLabel.caption, &thirdExpression);
+    fields.insert(fields.end(), {{minULabel.caption, &minU}, {maxULabel.caption, &maxU}});
+    if (minVLabel.shown) fields.emplace_back(minVLabel.caption, &minV);
+    if (maxVLabel.shown) fields.emplace_back(maxVLabel.caption, &maxV);
+    fields.insert(fields.end(), {{"Tangent x", &tangentX}, {"Normal x", &normalX}, {"Tangent y", &tangentY},
+                                 {"Normal y", &normalY}});
+    for (const auto& [caption, field] : fields) {
         std::string input = *field, output;
-        if (!ExpressionText::CleanExpressionText(input, output)) return false;
+        if (!ExpressionText::CleanExpressionText(input, output))
+            return DialogFields::RefuseIllegalData("\"" + caption + "\" holds a character an expression cannot.");
         *field = output;
     }
+    return true;
+}
+
+bool FunctionSurfaceDialog::Given(int32_t position, int32_t graphType) const {
+    const bool curve = graphType == SpaceCurve;
+    if (position == 2) return true;
+    const bool parametric = position == 1;
+    std::vector<std::pair<const Row*, const std::string*>> required = {
+        {&firstExpressionLabel, &firstExpression}, {&minULabel, &minU}, {&maxULabel, &maxU}, {&stepsULabel, &stepsU}};
+    if (parametric) required.insert(required.end(), {{&secondExpressionLabel, &secondExpression},
+                                                     {&thirdExpressionLabel, &thirdExpression}});
+    if (!curve) required.insert(required.end(), {{&minVLabel, &minV}, {&maxVLabel, &maxV}, {&stepsVLabel, &stepsV}});
+    for (const auto& [row, field] : required)
+        if (TrimmedText::Blanks(*field).empty()) {
+            DialogFields::ShowNote("Input " + row->caption + " please.");
+            return false;
+        }
     return true;
 }
 
@@ -302,14 +321,7 @@ bool FunctionSurfaceDialog::Check(int32_t position, int32_t graphType) {
     const bool curve = graphType == SpaceCurve;
     if (position == 2) return true;
     const bool parametric = position == 1;
-    std::vector<const std::string*> required = {&firstExpression, &minU, &maxU, &stepsU};
-    if (parametric) required.insert(required.end(), {&secondExpression, &thirdExpression});
-    if (!curve) required.insert(required.end(), {&minV, &maxV, &stepsV});
-    for (const std::string* field : required)
-        if (field->empty()) {
-            DialogFields::ShowNote("Input all parameters please.");
-            return false;
-        }
+    if (!Given(position, graphType)) return false;
     if (ShownNumber::LeadingNumber(stepsU) < 1) {
         DialogFields::ShowNote(parametric ? "Steps u must be larger than 1." : "Steps x,y ,a,r or b must be larger than 1.");
         return false;
@@ -341,11 +353,17 @@ bool FunctionSurfaceDialog::Build(CSurface& g) {
     const bool curve = graphType == SpaceCurve;
     int32_t stepU = 0, stepV = 0, stepW = 0;
     float minWValue = 0, maxWValue = 0, stepsWValue = 0;
-    if (!Steps(stepsU, stepU) || !Steps(curve ? stepsU : stepsV, stepV)) return DialogFields::RefuseIllegalData();
+    const auto tooLarge = [](const Row& steps) {
+        return DialogFields::RefuseIllegalData(DialogFields::MustBe(steps.caption, "a whole number that fits"));
+    };
+    if (!Steps(stepsU, stepU)) return tooLarge(stepsULabel);
+    if (!Steps(curve ? stepsU : stepsV, stepV)) return tooLarge(curve ? stepsULabel : stepsVLabel);
     // The third range is read whatever the form, so it must hold numbers.
-    if (!ShownNumber::ReadSingle(minW, minWValue) || !ShownNumber::ReadSingle(maxW, maxWValue) ||
-        !ShownNumber::ReadSingle(stepsW, stepsWValue) || !Whole(stepsWValue, stepW))
-        return DialogFields::RefuseIllegalData();
+    if (!DialogFields::ReadNumber(minWLabel.caption, minW, minWValue) ||
+        !DialogFields::ReadNumber(maxWLabel.caption, maxW, maxWValue) ||
+        !DialogFields::ReadNumber(stepsWLabel.caption, stepsW, stepsWValue))
+        return false;
+    if (!Whole(stepsWValue, stepW)) return tooLarge(stepsWLabel);
     static constexpr int32_t kFillOf[] = {AlongX, AlongY, AlongZ, SingleColour, ColourMap};
     CSurface::Definition d;
     d.id = "0";
@@ -385,7 +403,7 @@ bool FunctionSurfaceDialog::Build(CSurface& g) {
 }
 
 bool FunctionSurfaceDialog::Ok() {
-    if (!Clean()) return DialogFields::RefuseIllegalData();
+    if (!Given(std::max(formIndex, 0), graphTypeIndex == 0 ? SpaceCurve : Surface) || !Clean()) return false;
     CSurface made;
     if (!Build(made)) return false;
     if (!Apply(made)) return false;

@@ -90,6 +90,9 @@ private:
     void FormChanged();
     void ApplyEnablingRule();
     void Load(const CSurface& graph);
+    // Whether every box the form and graph type need holds something ("Input Min x please." names
+    // the first that does not); read before cleaning, which would turn an empty box into "0".
+    bool Given(int32_t position, int32_t graphType) const;
     bool Clean();
     bool Check(int32_t position, int32_t graphType);
     bool Build(CSurface& graph);

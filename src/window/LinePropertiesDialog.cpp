@@ -23,7 +23,7 @@ void LinePropertiesDialog::Form_Load() {
 
 bool LinePropertiesDialog::Ok() {
     int16_t width = 0;
-    if (!DialogFields::ReadWidth(WidthText, width)) return DialogFields::RefuseIllegalData();
+    if (!DialogFields::ReadWidth("Width", WidthText, width)) return false;
     if (!DialogFields::EditsKind("LN")) return true;
     EditedObject::WriteBack(Doc().gLines, Doc().gSelLines, [&](CLine& target) {
         target.LLabel = Label;

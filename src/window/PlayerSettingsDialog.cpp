@@ -38,11 +38,12 @@ bool PlayerSettingsDialog::Ok() {
     }
     float seconds = 0;
     int32_t steps = 0;
-    if (!ShownNumber::ReadSingle(RunTime, seconds) || !(seconds > 0) ||
-        !ShownNumber::ReadWhole(RunSteps, 1, std::numeric_limits<int32_t>::max(), steps))
-        return DialogFields::RefuseIllegalData();
+    if (!DialogFields::ReadPositive("Time", RunTime, seconds) ||
+        !DialogFields::ReadWhole("Steps", RunSteps, 1, std::numeric_limits<int32_t>::max(), steps))
+        return false;
     const double ms = std::nearbyint(static_cast<double>(seconds) * 1000);
-    if (!(ms >= 1 && ms <= std::numeric_limits<int32_t>::max())) return DialogFields::RefuseIllegalData();
+    if (!(ms >= 1 && ms <= std::numeric_limits<int32_t>::max()))
+        return DialogFields::RefuseIllegalData(DialogFields::MustBe("Time", "from 0.001 to 2147483.647 seconds"));
     const auto cappedSteps = static_cast<int16_t>(std::min(steps, 1000));
     DialogFields::AsOneChange([&] {
         player->AniRunMode = RunMode;

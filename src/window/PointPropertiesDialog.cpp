@@ -22,11 +22,8 @@ std::shared_ptr<Position> EditedPoint() {
 }
 
 // One coordinate box: cleaned, written back and read as one number.
-bool ReadBox(std::string& box, float& value) {
-    std::string input = box, cleaned;
-    if (!ExpressionText::CleanExpressionText(input, cleaned)) return false;
-    box = cleaned;
-    return ShownNumber::ReadSingle(box, value);
+bool ReadBox(const char* caption, std::string& box, float& value) {
+    return DialogFields::ReadCleaned(caption, ExpressionText::CleanExpressionText, box, value);
 }
 
 // The flexible and vertical-extension points built on this one, placed again after it moved, as a
@@ -74,7 +71,7 @@ void PointPropertiesDialog::Form_Load() {
 }
 
 bool PointPropertiesDialog::ReadCoordinates(float& x, float& y, float& z) {
-    return ReadBox(YText, y) && ReadBox(XText, x) && ReadBox(ZText, z);
+    return ReadBox("Y", YText, y) && ReadBox("X", XText, x) && ReadBox("Z", ZText, z);
 }
 
 bool PointPropertiesDialog::Ok() {
@@ -83,9 +80,9 @@ bool PointPropertiesDialog::Ok() {
     const auto point = editing ? EditedPoint() : nullptr;
     float x = point ? point->x : 0, y = point ? point->y : 0, z = point ? point->z : 0;
     // Disabled boxes of a constructed point are not read: the point keeps its exact place.
-    if ((CoordinatesEnabled || !point) && !ReadCoordinates(x, y, z)) return DialogFields::RefuseIllegalData();
+    if ((CoordinatesEnabled || !point) && !ReadCoordinates(x, y, z)) return false;
     int16_t size = 0;
-    if (!DialogFields::ReadWidth(SizeText, size)) return DialogFields::RefuseIllegalData();
+    if (!DialogFields::ReadWidth("Size", SizeText, size)) return false;
     if (editing && !point) {
         DialogFields::ReportObjectGone();
         return true;

@@ -11,7 +11,7 @@ class PointPropertiesDialog {
 public:
     // Controls.
     std::string Label;
-    std::string XText, YText, ZText;    // the coordinates
+    std::string XText = "0", YText = "0", ZText = "0";  // the coordinates
     bool CoordinatesEnabled = true;     // free and following points only
     bool HideLabel = false;
     bool Hide = false;                  // "Hide Point"

@@ -21,8 +21,8 @@ void PolygonPropertiesDialog::Form_Load() {
 
 bool PolygonPropertiesDialog::Ok() {
     float alpha = 0;
-    if (!ShownNumber::ReadSingle(AlphaText, alpha) || alpha < 0 || alpha > 1)
-        return DialogFields::RefuseIllegalData();
+    if (!DialogFields::ReadNumber("Alpha", AlphaText, alpha)) return false;
+    if (alpha < 0 || alpha > 1) return DialogFields::RefuseIllegalData(DialogFields::MustBe("Alpha", "from 0 to 1"));
     if (!DialogFields::EditsKind("RG")) return true;
     EditedObject::WriteBack(Doc().gRegions, Doc().gSelRegions, [&](CRegion& target) {
         target.Label = Label;

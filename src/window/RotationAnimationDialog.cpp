@@ -2,6 +2,7 @@
 #include "window/RotationAnimationDialog.h"
 
 #include "common/ShownNumber.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 
 void RotationAnimationDialog::BindCentre() {
@@ -25,3 +26,13 @@ void RotationAnimationDialog::WriteOwn(CAnimation& animation, bool made) const {
 }
 
 std::string RotationAnimationDialog::Caption() const { return " rotate about " + Trimmed(centre); }
+
+bool RotationAnimationDialog::CheckOwn() const {
+    const DocumentContainer& d = Doc();
+    const std::string id = Trimmed(centre);
+    const bool turnsAbout = id.rfind("LN", 0) == 0 ? d.gLines.Contains(id)
+                                                    : id.rfind("PT", 0) == 0 && d.gPoints.Contains(id);
+    if (!turnsAbout) return DialogFields::RefuseIllegalData(kNoCentre);
+    if (objects.empty()) return DialogFields::RefuseIllegalData(kNoObjects);
+    return true;
+}

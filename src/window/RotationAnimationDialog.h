@@ -6,6 +6,9 @@
 
 class RotationAnimationDialog : public AnimationDialog {
 public:
+    static constexpr const char* kNoCentre = "\"Center\" names no point or line to turn about.";
+    static constexpr const char* kNoObjects = "\"Objects\" holds no object to turn.";
+
     std::string angle = "360";  // "Angle" in degrees
     std::string centre;         // "Center": the ID of the centre point or axis line
 
@@ -22,6 +25,9 @@ protected:
     void WriteOwn(CAnimation& animation, bool made) const override;
     // " rotate about <centre>".
     std::string Caption() const override;
+    // A centre naming no point or line of the document, or an empty object list, is refused with
+    // "Illegal data exist." and the reason.
+    bool CheckOwn() const override;
 
 private:
     float degrees_ = 0;

@@ -229,6 +229,45 @@ TEST_F(PathAndColourSteps, APointAroundACircleStandsOnItEveryStepAndEndsWhereItB
     EXPECT_NEAR(p->x, 3, 1e-4);
 }
 
+// P lies on the circle about A (0, 0) through B (2, 0), at (0, 2), and runs around that circle: the
+// circle records it where the step puts it, so re-placing the circle keeps it there; the same after
+// the document written mid-run is read back, which puts P where it began.
+TEST_F(PathAndColourSteps, APointLyingOnTheCircleItRunsAroundMovesWithTheSteps) {
+    AddPoint("PT0001", 0, 0, 0);
+    AddPoint("PT0002", 2, 0, 0);
+    AddCircle("CR0003", "PT0001", "PT0002");
+    AddOnCircle("PT0004", "CR0003", static_cast<float>(M_PI / 2));
+    player->Steps = 9;
+    Attach(AnimationKind::PointOnPath, "PT0004", {"CR0003"});
+    DocumentIO::ResetUndo();
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "read back" : "as made");
+        if (reopened) {
+            Reopen();
+            player = Doc().gPlayers.Item("AC0100");
+            player->Step = -1;
+        }
+        const auto p = PointWithID("PT0004");
+        EXPECT_NEAR(p->x, 0, 1e-4);
+        EXPECT_NEAR(p->y, 2, 1e-4);
+        for (int tick = 0; tick <= 8; ++tick) {
+            SCOPED_TRACE(tick);
+            Tick();
+            if (tick == 0) continue;
+            EXPECT_NEAR(std::atan2(p->y, p->x), std::remainder(tick * 6.2832 / 8, 2 * M_PI), 1e-4);
+            EXPECT_NEAR(std::hypot(p->x, p->y), 2, 1e-5);
+            const auto lying = Doc().gCircles.Item("CR0003")->StruP(1);
+            EXPECT_NEAR(lying->x, p->x, 1e-5) << "the circle records where the point stands";
+            EXPECT_NEAR(lying->y, p->y, 1e-5);
+            if (tick == 4) {
+                DocumentIO::GetUndoVar();
+                EXPECT_NEAR(std::atan2(p->y, p->x), std::remainder(4 * 6.2832 / 8, 2 * M_PI), 1e-4)
+                    << "writing leaves the point where the run put it";
+            }
+        }
+    }
+}
+
 // A window of 300 steps along y = x² over 0..3: no table caps the steps.
 TEST_F(PathAndColourSteps, APointAlongACurveTakesOneSamplePerStepHoweverLongTheWindow) {
     const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x^2", "0", "3", 50));

@@ -1,12 +1,15 @@
 // The three button dialogs and the Draw menu's button commands: a new button of each kind at the
 // overlay cursor with one snapshot, nothing at opening or on Cancel, edits of the button the dialog
 // opened on (and of its selection copy), a button gone before OK, a stale edit protocol, and the
-// Command Button dialog's two lists.
+// Command Button dialog's two lists; an empty path refused; new buttons placed clear of what stands
+// on the overlay.
 #include "annotations/ButtonDialog.h"
 #include "annotations/ButtonKind.h"
 #include "annotations/CommandButtonDialog.h"
 #include "annotations/ScrollButtonDialog.h"
+#include "document/DialogFields.h"
 #include "document/DocumentClearing.h"
+#include "document/DocumentWriter.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/SelectAll.h"
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,8 +58,8 @@ TEST_F(ButtonDialogs, OkMakesEachKindAtTheCursorWithOneSnapshot) {
     } cases[] = {
         {kShowHideButton, false, "SHOW/HIDE", "", kAbsolutePath, {"PT0001", "PT0002"}},
         {kLinkButton, false, "LINK", "https://www.example.org/", kAbsolutePath, {}},
-        {kSampleButton, false, "TUTORIAL 1", "", kAbsolutePath, {}},
-        {kSampleButton, true, "TUTORIAL 1", "\\Tutorials\\T000.qzl", kRelativePath, {}},
+        {kSampleButton, false, "TUTORIAL 1", "/home/user/lesson.qzl", kAbsolutePath, {}},
+        {kSampleButton, true, "TUTORIAL 1", "Tutorials/T000.qzl", kRelativePath, {}},
     };
     DocumentQueries::SelectAllOfType(DocumentQueries::kSelectPoints);
     float y = Doc().gNotePosY;
@@ -66,7 +70,14 @@ TEST_F(ButtonDialogs, OkMakesEachKindAtTheCursorWithOneSnapshot) {
         dialog.Form_Load();
         dialog.PrepareNew(c.kind);
         EXPECT_EQ(Snapshots(), snapshots) << "opening records nothing";
-        if (c.relative) dialog.ChooseRelativePath();
+        if (c.kind == kSampleButton) {
+            EXPECT_TRUE(dialog.relativePath) << "a sample button starts on the shipped tutorial";
+            EXPECT_EQ(dialog.layout, ButtonDialog::Layout::SampleRelative);
+        }
+        if (c.kind == kSampleButton && !c.relative) {
+            dialog.ChooseAbsolutePath();
+            dialog.path = c.para1;
+        }
         dialog.caption = "  " + dialog.caption + " ";
         ASSERT_TRUE(dialog.Ok());
         const auto b = Last();
@@ -93,7 +104,8 @@ TEST_F(ButtonDialogs, AnEditChangesTheButtonItOpenedOnAndItsCopyWithOneSnapshot)
     EditProtocol(button->ID);
     ButtonDialog dialog;
     dialog.Form_Load();
-    EXPECT_EQ(dialog.layout, ButtonDialog::Layout::SampleAbsolute);
+    EXPECT_EQ(dialog.layout, ButtonDialog::Layout::SampleRelative);
+    EXPECT_EQ(dialog.setupPath, "Tutorials/T000.qzl");
     EXPECT_EQ(dialog.caption, "TUTORIAL 1");
     dialog.ChooseRelativePath();
     dialog.setupPath = "\\Models\\Cube.qzl";
@@ -111,6 +123,62 @@ TEST_F(ButtonDialogs, AnEditChangesTheButtonItOpenedOnAndItsCopyWithOneSnapshot)
     EXPECT_EQ(unchanged.layout, ButtonDialog::Layout::SampleRelative);
     unchanged.Ok();
     EXPECT_EQ(Snapshots(), before + 1) << "an OK that changed nothing records nothing";
+}
+
+// A link or sample button without a path is refused, naming the box left empty; nothing is made or
+// changed and the dialog stays.
+TEST_F(ButtonDialogs, AnEmptyPathIsRefusedNamingItsBox) {
+    ButtonDialog made;
+    made.PrepareNew(kLinkButton);
+    ASSERT_TRUE(made.Ok());
+    const auto link = Last();
+    const std::string kIllegal = std::string(DialogFields::kIllegalData) + "\n";
+    const struct {
+        const char* name;
+        std::function<void(ButtonDialog&)> fill;
+        std::string message;
+    } cases[] = {
+        {"sample, relative",
+         [](ButtonDialog& d) {
+             d.PrepareNew(kSampleButton);
+             d.setupPath = "  ";
+         },
+         kIllegal + "\"Setup Path +\" is empty."},
+        {"sample, absolute",
+         [](ButtonDialog& d) {
+             d.PrepareNew(kSampleButton);
+             d.ChooseAbsolutePath();
+         },
+         kIllegal + "\"File Path\" is empty."},
+        {"new link",
+         [](ButtonDialog& d) {
+             d.PrepareNew(kLinkButton);
+             d.path.clear();
+         },
+         kIllegal + "\"Link\" is empty."},
+        {"edited link",
+         [&](ButtonDialog& d) {
+             EditProtocol(link->ID);
+             d.Form_Load();
+             d.path = " ";
+         },
+         kIllegal + "\"Link\" is empty."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = DocumentIO::GetUndoVar();
+        const size_t snapshots = Snapshots();
+        ui.messages.clear();
+        ButtonDialog dialog;
+        c.fill(dialog);
+        EXPECT_FALSE(dialog.Ok());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt, c.message);
+        EXPECT_EQ(DocumentIO::GetUndoVar(), before);
+        EXPECT_EQ(Snapshots(), snapshots);
+        Doc().gEditMode = 0;
+    }
+    EXPECT_EQ(link->Para1, "https://www.example.org/");
 }
 
 TEST_F(ButtonDialogs, AButtonGoneBeforeOkIsToldAndTheNextOkMakesANewOne) {

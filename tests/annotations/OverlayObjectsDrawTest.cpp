@@ -56,15 +56,23 @@ TEST_F(OverlayObjects, NotesShowTheirCaptionWhereTheyStand) {
     EXPECT_GT(InkIn(9.5f, 79.5f, 25.5f, 80.5f, kRed), 20) << "the frame's lower edge, 15 percent long";
 }
 
+// The body reaches at least PosX + 6 for "SHOW" and is widened to hold its caption, which on this
+// small canvas is wider; the body is pressed as far as it is drawn.
 TEST_F(OverlayObjects, AButtonShowsHandleBodyAndCaption) {
-    Doc().gButtons.Add("BT0010", 1, 20, 50, false, {}, "SHOW", 1, "", "BT0010");
+    const auto button = Doc().gButtons.Add("BT0010", 1, 20, 50, false, {}, "SHOW", 1, "", "BT0010");
     auto hidden = Doc().gButtons.Add("BT0011", 1, 60, 50, false, {}, "SHOW", 1, "", "BT0011");
     hidden->Hide = true;
     Frame();
+    const float right = button->PosX + button->Width();
+    EXPECT_GE(right, 26.0f);
     EXPECT_GT(InkIn(20, 51, 20.8f, 54, kBlue), 3) << "the handle";
-    EXPECT_GT(InkIn(21.5f, 51, 25.5f, 54, kYellow), 20) << "the body to PosX + 6";
-    EXPECT_EQ(InkIn(26.5f, 50, 30, 55, kYellow), 0) << "nothing past the body";
+    EXPECT_GT(InkIn(21.5f, 51, 25.5f, 54, kYellow), 20) << "the body to PosX + 6 at least";
+    EXPECT_GT(InkIn(right - 1, 51, right - 0.3f, 54, kYellow), 3) << "the body to its right end";
+    EXPECT_EQ(InkIn(right + 0.5f, 50, right + 4, 55, kYellow), 0) << "nothing past the body";
     EXPECT_GT(InkIn(22, 51, 26, 55, kBlack), 3) << "the caption";
+    EXPECT_EQ(InkIn(right + 0.5f, 49, 50, 56, kBlack), 0) << "the caption ends inside the body";
+    EXPECT_TRUE(button->PickMove(right - 0.5f, 100 - 52.5f)) << "pressed where it is drawn";
+    EXPECT_FALSE(button->PickMove(right + 0.5f, 100 - 52.5f));
     EXPECT_EQ(InkIn(55, 45, 80, 60, kYellow) + InkIn(55, 45, 80, 60, kBlue), 0) << "a hidden button";
 }
 

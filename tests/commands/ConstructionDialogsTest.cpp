@@ -81,10 +81,18 @@ TEST_F(DialogTest, EquidistantPointsDivideTheTwoSelectedPoints) {
 TEST_F(DialogTest, EquidistantCountsAreCheckedBeforeTheSelection) {
     struct Case {
         const char* text;
-        int32_t made;  // -1: refused as illegal
+        int32_t made;       // -1: refused as illegal
+        const char* field;  // then the second line of the message
     };
-    for (const Case& c : {Case{"2.5", 1}, {"3.5", 3}, {"1", 0}, {"-4", 0}, {"0", -1}, {"x", -1}, {"", -1},
-                          {"40000", -1}}) {
+    const char* kRange = "\"Number of The Equidistant Points\" must be a whole number from -32768 to 32767.";
+    for (const Case& c : {Case{"2.5", 1, ""},
+                          {"3.5", 3, ""},
+                          {"1", 0, ""},
+                          {"-4", 0, ""},
+                          {"0", -1, "\"Number of The Equidistant Points\" must be other than 0."},
+                          {"x", -1, "\"Number of The Equidistant Points\" is not a number."},
+                          {"", -1, "\"Number of The Equidistant Points\" is empty."},
+                          {"40000", -1, kRange}}) {
         SCOPED_TRACE(c.text);
         ui.messages.clear();
         SelectNothing();
@@ -92,7 +100,7 @@ TEST_F(DialogTest, EquidistantCountsAreCheckedBeforeTheSelection) {
         EquidistantPointsDialog dialog;
         dialog.partCount = c.text;
         if (c.made < 0) {
-            ExpectKeptOpen([&] { return dialog.Ok(); }, DialogFields::kIllegalData);
+            ExpectKeptOpen([&] { return dialog.Ok(); }, std::string(DialogFields::kIllegalData) + "\n" + c.field);
             continue;
         }
         const int32_t ids = Doc().gIDNum, lying = Doc().gLines.Item("LN0004")->StruPNum;
@@ -198,14 +206,17 @@ TEST_F(DialogTest, SpaceCircleRefusesBadFields) {
     AddPoint("PT0005", 4, 0, 0, "F");
     AddLine("LN0006", "PT0002", "PT0005");  // no length
     struct Case {
-        const char *radius, *line, *centre, *message;
+        const char *radius, *line, *centre;
+        std::string message;
     };
-    for (const Case& c : {Case{"r", "LN0004", "PT0003", DialogFields::kIllegalData},
+    const std::string kIllegal = std::string(DialogFields::kIllegalData) + "\n";
+    for (const Case& c : {Case{"r", "LN0004", "PT0003", kIllegal + "\"Radius\" is not a number."},
+                          {"", "LN0004", "PT0003", kIllegal + "\"Radius\" is empty."},
                           {"2", "PT0001", "PT0003", DialogFields::kObjectGone},
                           {"2", "LN0004", "LN0004", DialogFields::kObjectGone},
                           {"2", "", "PT0003", DialogFields::kObjectGone},
                           {"2", "LN0099", "PT0003", DialogFields::kObjectGone},
-                          {"2", "LN0006", "PT0003", DialogFields::kIllegalData}}) {
+                          {"2", "LN0006", "PT0003", kIllegal + "The \"Normal Line\" has no length."}}) {
         SCOPED_TRACE(std::string(c.radius) + " " + c.line + " " + c.centre);
         SpaceCircleDialog dialog;
         dialog.radius = c.radius;
@@ -287,12 +298,14 @@ TEST_F(DialogTest, DivisionPointRefusesBadFields) {
     struct Case {
         const char *distance, *start, *end;
         bool segment;
-        const char* message;
+        std::string message;
     };
-    for (const Case& c : {Case{"1,5x", "PT0001", "PT0002", false, DialogFields::kIllegalData},
+    const std::string kIllegal = std::string(DialogFields::kIllegalData) + "\n";
+    for (const Case& c : {Case{"1,5x", "PT0001", "PT0002", false, kIllegal + "\"Absolute Distance\" is not a number."},
+                          {"", "PT0001", "PT0002", false, kIllegal + "\"Absolute Distance\" is empty."},
                           {"1", "PT0001", "", false, DialogFields::kObjectGone},
                           {"1", "LN0004", "PT0002", false, DialogFields::kObjectGone},
-                          {"1", "PT0001", "PT0001", false, DialogFields::kIllegalData},
+                          {"1", "PT0001", "PT0001", false, kIllegal + "The two points coincide."},
                           {"1", "", "", true, DialogFields::kObjectGone}}) {
         SCOPED_TRACE(std::string(c.distance) + " " + c.start + " " + c.end);
         DivisionPointDialog dialog;
@@ -333,12 +346,13 @@ TEST_F(DialogTest, FlexiblePointRefusals) {
     ExpectKeptOpen([&] { return dialog.Ok(); }, FlexiblePointDialog::kPrompt);
     SelectPoints({"PT0002"});
     dialog.angle = "right";
-    ExpectKeptOpen([&] { return dialog.Ok(); }, DialogFields::kIllegalData);
+    ExpectKeptOpen([&] { return dialog.Ok(); }, std::string(DialogFields::kIllegalData) + "\n\"Angle\" is not a number.");
     AddPoint("PT0005", 0, 0, 0, "F");
     SelectNothing();
     SelectPoints({"PT0001", "PT0005"});
     dialog.angle = "45";
-    ExpectKeptOpen([&] { return dialog.Ok(); }, DialogFields::kIllegalData);
+    ExpectKeptOpen([&] { return dialog.Ok(); },
+                   std::string(DialogFields::kIllegalData) + "\nThe two selected points coincide.");
     // Two heights: the kernel's message, nothing made, and the dialog closes.
     PointWithID("PT0003")->z = 1;
     SelectNothing();

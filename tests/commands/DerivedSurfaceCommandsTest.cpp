@@ -250,12 +250,12 @@ TEST_F(DerivedSurfaceCommandsTest, SphereDialogSelectsMakesAndRefuses) {
     dialog.spherePoint = "  PT0002 ";
 
     ui.messages.clear();
-    for (const char* bad : {"", "abc", "1e40"}) {
+    for (const auto& [bad, field] : {std::pair{"", "is empty."}, {"abc", "is not a number."}, {"1e40", "is not a number."}}) {
         dialog.maxAngleA = bad;
         EXPECT_FALSE(dialog.Ok());
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages.back().prompt, "Illegal data exist.");
-        EXPECT_EQ(ui.messages.back().style, UserInterface::OkOnly);
+        EXPECT_EQ(ui.messages.back().prompt, std::string("Illegal data exist.\n\"Max Angle A\" ") + field);
+        EXPECT_EQ(ui.messages.back().style, UserInterface::Exclamation);
         ui.messages.clear();
     }
     dialog.maxAngleA = "360";

@@ -35,19 +35,26 @@ TEST_F(ButtonFormsTest, ASampleButtonsPathBoxesFollowTheOptions) {
     ButtonForm form(kSampleButton);
     Show(form);
     EXPECT_EQ(TextOf(form, "caption"), "TUTORIAL 1");
-    EXPECT_EQ(Find<QLabel>(form, "pathLabel").text(), "File Path");
-    EXPECT_TRUE(Find<QLineEdit>(form, "path").isVisible());
-    EXPECT_FALSE(Find<QLineEdit>(form, "setupPath").isVisible());
-    Click(form, "relativePath");
+    // It opens on the shipped tutorial under the program's folder.
+    EXPECT_TRUE(Find<QAbstractButton>(form, "relativePath").isChecked());
     EXPECT_FALSE(Find<QLineEdit>(form, "path").isVisible());
     EXPECT_FALSE(Find<QAbstractButton>(form, "browse").isVisible());
     EXPECT_TRUE(Find<QLineEdit>(form, "setupPath").isVisible());
-    EXPECT_EQ(TextOf(form, "setupPath"), "\\Tutorials\\T000.qzl");
+    EXPECT_EQ(TextOf(form, "setupPath"), "Tutorials/T000.qzl");
+    Click(form, "absolutePath");
+    EXPECT_EQ(Find<QLabel>(form, "pathLabel").text(), "File Path");
+    EXPECT_TRUE(Find<QLineEdit>(form, "path").isVisible());
+    EXPECT_FALSE(Find<QLineEdit>(form, "setupPath").isVisible());
+    Click(form, "ok");  // an empty path is refused and the window stays
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, "Illegal data exist.\n\"File Path\" is empty.");
+    Click(form, "relativePath");
     Screenshot(form, "button-properties");
     Click(form, "ok");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(Last()->PathType, kRelativePath);
-    EXPECT_EQ(Last()->Para1, "\\Tutorials\\T000.qzl");
+    EXPECT_EQ(Last()->Para1, "Tutorials/T000.qzl");
     EXPECT_EQ(Snapshots(), 1u);
 }
 

@@ -82,7 +82,7 @@ TEST_F(ConstructionFormsTest, EquidistantPointsFromTheTypedCount) {
     ExpectRefused(form, "ok", "Please select 2 points, or 1 segment, or 1 circle or 1 arc. ");
     SelectPoints({"PT0001", "PT0002"});
     count.setEditText("zero");
-    ExpectRefused(form, "ok", DialogFields::kIllegalData);
+    ExpectRefused(form, "ok", std::string(DialogFields::kIllegalData) + "\n\"Number of The Equidistant Points\" is not a number.");
     count.setEditText("4");
     ASSERT_TRUE(Accepted(form, "ok"));
     EXPECT_EQ(Doc().gPoints.count(), 6);
@@ -108,7 +108,7 @@ TEST_F(ConstructionFormsTest, SpaceCircleFromTheSelectButtons) {
     EXPECT_EQ(TextOf(form, "centrePoint"), "PT0003");
     EXPECT_EQ(TextOf(form, "normalLine"), "LN0004");
     SetText(form, "radius", "two");
-    ExpectRefused(form, "ok", DialogFields::kIllegalData);
+    ExpectRefused(form, "ok", std::string(DialogFields::kIllegalData) + "\n\"Radius\" is not a number.");
     SetText(form, "radius", "1.5");
     SetText(form, "centrePoint", "LN0004");
     ExpectRefused(form, "ok", DialogFields::kObjectGone);
@@ -164,7 +164,7 @@ TEST_F(ConstructionFormsTest, FlexiblePointFromTheAngle) {
     ExpectRefused(form, "ok", "Please select at least 2 points. ");
     SelectPoints({"PT0001", "PT0002"});
     SetText(form, "angle", "ninety");
-    ExpectRefused(form, "ok", DialogFields::kIllegalData);
+    ExpectRefused(form, "ok", std::string(DialogFields::kIllegalData) + "\n\"Angle\" is not a number.");
     SetText(form, "angle", "-90");
     ASSERT_TRUE(Accepted(form, "ok"));
     const auto f = Doc().gPoints.Item("PT0005");

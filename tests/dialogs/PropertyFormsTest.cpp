@@ -91,7 +91,7 @@ TEST_F(PropertyFormsTest, PointFormRefusesBadCoordinatesAndStaysOpen) {
     EXPECT_FALSE(PressOk(form));
     EXPECT_TRUE(form.isVisible());
     ASSERT_EQ(ui_.messages.size(), 1u);
-    EXPECT_EQ(ui_.messages[0].prompt, "Illegal data exist.");
+    EXPECT_EQ(ui_.messages[0].prompt, "Illegal data exist.\n\"Y\" is not a number.");
     EXPECT_EQ(ui_.messages[0].title, "Error");
     EXPECT_FLOAT_EQ(a_->y, 2);
     EXPECT_EQ(Pushed(), 0u);

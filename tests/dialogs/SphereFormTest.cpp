@@ -55,7 +55,7 @@ TEST_F(SphereFormTest, SelectOkAndCancel) {
     SetText(*form, "maxAngleB", "half");
     Click(*form, "ok");
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].prompt, "Illegal data exist.");
+    EXPECT_EQ(ui.messages[0].prompt, "Illegal data exist.\n\"Max Angle B\" is not a number.");
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(Doc().gSpheres.count(), 0);
 

@@ -18,9 +18,10 @@ class ViewDialogsTest : public testing::Test {
 protected:
     void SetUp() override { Doc().Reset(); }
 
-    void ExpectOneIllegalData() {
+    // "Illegal data exist." and, on a second line, the field and what is wrong with it.
+    void ExpectOneIllegalData(const std::string& field) {
         ASSERT_EQ(ui_.messages.size(), 1u);
-        EXPECT_EQ(ui_.messages[0].prompt, "Illegal data exist.");
+        EXPECT_EQ(ui_.messages[0].prompt, "Illegal data exist.\n" + field);
         EXPECT_EQ(ui_.messages[0].title, "Error");
         EXPECT_EQ(ui_.messages[0].style, UserInterface::Exclamation);
         ui_.messages.clear();
@@ -59,7 +60,7 @@ TEST_F(ViewDialogsTest, ViewSettingTakesBackTheExponentFormItShows) {
 }
 
 TEST_F(ViewDialogsTest, ViewSettingValidatesBeforeApplyingAnything) {
-    for (const char* bad : {"abc", "1-2", "E", "1E+40"}) {
+    for (const char* bad : {"abc", "1-2", "E", "1E+40", " "}) {
         SCOPED_TRACE(bad);
         ViewSettingDialog dialog;
         dialog.Form_Load();
@@ -67,7 +68,7 @@ TEST_F(ViewDialogsTest, ViewSettingValidatesBeforeApplyingAnything) {
         dialog.Bounds[0] = bad;
         dialog.Bounds[3] = "9";
         EXPECT_FALSE(dialog.Ok());
-        ExpectOneIllegalData();
+        ExpectOneIllegalData(bad == std::string(" ") ? "\"Min x\" is empty." : "\"Min x\" is not a number.");
         EXPECT_EQ(View().gView.ProjectType, 1);
         EXPECT_FLOAT_EQ(View().gMaxY, 500);
     }
@@ -100,7 +101,7 @@ TEST_F(ViewDialogsTest, LightRefusesABoxThatIsNoNumber) {
     dialog.Enabled = false;
     dialog.Values[7] = "red";
     EXPECT_FALSE(dialog.Ok());
-    ExpectOneIllegalData();
+    ExpectOneIllegalData("\"Diffuse light color A\" is not a number.");
     EXPECT_TRUE(View().gLight.Enabled);
 }
 
@@ -139,9 +140,13 @@ TEST_F(ViewDialogsTest, Axis2DRefusesBadWidthsAndRatios) {
         const char* width;
         int scale;
         const char* ratio;
+        const char* field;
     };
-    for (const Case c : {Case{"6", 1, "1"}, Case{"0", 1, "1"}, Case{"wide", 1, "1"}, Case{"2", 3, ""},
-                         Case{"2", 3, "0"}, Case{"2", 3, "1E+39"}}) {
+    const char* kWidthRange = "\"Width\" must be a whole number from 1 to 5.";
+    for (const Case c : {Case{"6", 1, "1", kWidthRange}, Case{"0", 1, "1", kWidthRange},
+                         Case{"wide", 1, "1", "\"Width\" is not a number."}, Case{"", 1, "1", "\"Width\" is empty."},
+                         Case{"2", 3, "", "\"Ratio x\" is empty."}, Case{"2", 3, "0", "\"Ratio x\" must be above 0."},
+                         Case{"2", 3, "1E+39", "\"Ratio x\" is not a number."}}) {
         SCOPED_TRACE(c.width + std::string(" ") + c.ratio);
         Axis2DDialog dialog;
         dialog.Form_Load();
@@ -150,7 +155,7 @@ TEST_F(ViewDialogsTest, Axis2DRefusesBadWidthsAndRatios) {
         dialog.RatioX = c.ratio;
         dialog.ShowAxis = false;
         EXPECT_FALSE(dialog.Ok());
-        ExpectOneIllegalData();
+        ExpectOneIllegalData(c.field);
         EXPECT_TRUE(View().gAxis.Show);
         EXPECT_FALSE(View().gAxisDlgOK);
     }
@@ -235,12 +240,12 @@ TEST_F(ViewDialogsTest, Axis3DRefusesBadCountsAndRatios) {
     dialog.Intervals[2] = "many";
     dialog.ShowLegend = false;
     EXPECT_FALSE(dialog.Ok());
-    ExpectOneIllegalData();
+    ExpectOneIllegalData("\"Z Axis Intervals\" is not a number.");
     dialog.Intervals[2] = "3";
     dialog.ScaleType = 3;
     dialog.Ratio = {"1", "2", "x"};
     EXPECT_FALSE(dialog.Ok());
-    ExpectOneIllegalData();
+    ExpectOneIllegalData("\"Ratio Z\" is not a number.");
     EXPECT_EQ(View().gScaleType, 1);
     dialog.Ratio = {"1", "2", "3"};
     ASSERT_TRUE(dialog.Ok());

@@ -595,11 +595,12 @@ struct RefusalCase {
 };
 
 const RefusalCase kRefusals[] = {
-    {"EmptyFactor", [] { return Scale(""); }, DialogFields::kIllegalData},
-    {"WordForFactor", [] { return Scale("two"); }, DialogFields::kIllegalData},
-    {"EmptyAngle", [] { return Rotate("", "PT0002"); }, DialogFields::kIllegalData},
-    {"EmptyDx", [] { return Translate(MoveType::Cartesian, "", "3"); }, DialogFields::kIllegalData},
-    {"EmptyDistance", [] { return Translate(MoveType::Polar, "90", ""); }, DialogFields::kIllegalData},
+    {"EmptyFactor", [] { return Scale(""); }, "Illegal data exist.\n\"Scale\" is empty."},
+    {"WordForFactor", [] { return Scale("two"); }, "Illegal data exist.\n\"Scale\" is not a number."},
+    {"EmptyAngle", [] { return Rotate("", "PT0002"); }, "Illegal data exist.\n\"Angle\" is empty."},
+    {"EmptyDx", [] { return Translate(MoveType::Cartesian, "", "3"); }, "Illegal data exist.\n\"dx\" is empty."},
+    {"EmptyDistance", [] { return Translate(MoveType::Polar, "90", ""); },
+     "Illegal data exist.\n\"Distance\" is empty."},
     {"VectorNotChosen",
      [] {
          auto d = std::make_unique<TranslateDialog>();

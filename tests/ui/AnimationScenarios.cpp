@@ -8,7 +8,10 @@
 #include "document/SelectAll.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
+#include "document/DialogFields.h"
+#include "figures/PointKind.h"
 #include "window/AnimationDialog.h"
+#include "window/RotationAnimationDialog.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -16,6 +19,8 @@
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace Steps;
 
@@ -168,8 +173,8 @@ void DoubleClickWithADialogOpen(ScenarioWindow& user) {
     EXPECT_FALSE(Shown("Rotation Animation"));
 }
 
-// Each toolbar button shows its dialog, Cancel closes it; a rotation about E and a scaling on a
-// player of its own made through the menu.
+// Each toolbar button shows its dialog, Cancel closes it; a rotation refused without its centre,
+// then made about E, and a scaling on a player of its own made through the menu.
 void RotationAndScaling(ScenarioWindow& user) {
     SelectTool(user);
     user.Button("barAnimStart");
@@ -192,6 +197,12 @@ void RotationAndScaling(ScenarioWindow& user) {
     QDialog& rotation = Open(user, "Rotating Animation", "Rotation Animation");
     EXPECT_EQ(FormTest::TextOf(rotation, "angle"), "360");
     user.Click(Panel(user));
+    // Without a centre and objects OK is refused, and the dialog stays.
+    user.AnswerMessage(QString(DialogFields::kIllegalData) + "\n" + RotationAnimationDialog::kNoCentre,
+                       QMessageBox::Ok);
+    FormInput::Click(rotation, "ok");
+    EXPECT_EQ(Shown("Rotation Animation"), &rotation);
+    EXPECT_EQ(Doc().gPlayers.Item(1)->AniNum, 0);
     user.Click(user.At(5, -4));  // E, the centre
     FormInput::Click(rotation, "bindCentre");
     EXPECT_EQ(FormTest::TextOf(rotation, "centre"), " PT0006");
@@ -263,6 +274,33 @@ void DynamicPointAlongASegment(ScenarioWindow& user) {
     EXPECT_FALSE(Shown("Dynamic Point Animation"));
 }
 
+// A point put on the circle about F with the point tool runs around that circle when a dynamic
+// point animation binds the two: the point leaves its place and stays on the circle.
+void DynamicPointOnItsCircle(ScenarioWindow& user) {
+    DrawPoint(user, user.At(3, 3));
+    const auto k = Doc().gPoints.Item(Doc().gPoints.count());
+    ASSERT_EQ(k->ptype, PointKind::OnObject);
+    SelectTool(user);
+    user.Menu({"Animation", "Animation Player"});
+    const auto player = Doc().gPlayers.Item(1);
+    QDialog& dialog = Open(user, "Dynamic Point Animation", "Dynamic Point Animation");
+    user.Click(Panel(user));
+    user.Click(user.At(3, 0));  // the circle, at its lowest place
+    FormInput::Click(dialog, "bindPath");
+    EXPECT_EQ(FormTest::TextOf(dialog, "path"), " CR0010");
+    user.Click(user.At(3, 3));  // K
+    FormInput::Click(dialog, "bindPoint");
+    FormInput::Click(dialog, "ok");
+    ASSERT_EQ(player->AniNum, 1);
+    user.Click(Button(user));
+    // From G's direction a quarter turn a tenth of the run: K is past the top within 20 ticks.
+    QTRY_VERIFY_WITH_TIMEOUT(k->x < 2.5f, 30000);
+    user.Click(Button(user));
+    EXPECT_EQ(player->Status, PlayerStatus::Stopped);
+    EXPECT_NEAR(std::hypot(k->x - 3, k->y - 1.5), 1.5, 1e-3);
+    EXPECT_TRUE(user.Frame().Ink(user.At(k->x, k->y))) << "K drawn where it stands";
+}
+
 // A colouring of the segment DE from green (chosen in the colour dialog) to blue (its dialog
 // cancelled), made on a player of its own from the menu; played, the segment turns blue.
 void ColouringASegment(ScenarioWindow& user) {
@@ -322,5 +360,6 @@ std::vector<Scenario> AnimationScenarios() {
         {"DynamicPointAlongASegment", {"barAnimLast", "mnuAMPath", "mnuAMPlayer"}, DynamicPointAlongASegment,
          ShapesDocument},
         {"ColouringASegment", {"barAnimNormal", "mnuAMColor"}, ColouringASegment, ShapesDocument},
+        {"DynamicPointOnItsCircle", {"mnuAMPlayer", "mnuAMPath"}, DynamicPointOnItsCircle, ShapesDocument},
     };
 }

@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QListWidget>
+#include <array>
 #include <gtest/gtest.h>
 
 using namespace Steps;
@@ -79,8 +80,9 @@ void ShowHideButton(ScenarioWindow& user) {
     EXPECT_EQ(Doc().gButtons.Item(button->ID)->Label, "Edge");
 }
 
-// A link button hands its web address to the desktop; a sample button opens the tutorial of the
-// data folder after the question about the unsaved button.
+// A link button hands its web address to the desktop; a sample button, whose window opens on the
+// tutorial and refuses an empty path, opens the tutorial of the data folder after the question
+// about the unsaved button.
 void LinkAndSampleButtons(ScenarioWindow& user) {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "Open");
@@ -98,9 +100,17 @@ void LinkAndSampleButtons(ScenarioWindow& user) {
     ASSERT_EQ(catcher.opened.size(), 1u);
     EXPECT_EQ(catcher.opened[0].toString(), "https://example.org/lesson");
 
+    // The window opens on the shipped tutorial; an empty absolute path is refused and the window stays.
+    user.AnswerDialog("Button Properties", [](QDialog& form) {
+        EXPECT_TRUE(FormTest::Find<QAbstractButton>(form, "relativePath").isChecked());
+        EXPECT_EQ(FormTest::TextOf(form, "setupPath"), "Tutorials/T000.qzl");
+        FormInput::Click(form, "absolutePath");
+        EXPECT_EQ(FormTest::TextOf(form, "path"), "");
+        FormInput::Click(form, "ok");
+    });
+    user.AnswerMessage("Illegal data exist.\n\"File Path\" is empty.", QMessageBox::Ok);
     user.AnswerDialog("Button Properties", [](QDialog& form) {
         FormInput::Click(form, "relativePath");
-        FormInput::Type(form, "setupPath", "\\Tutorials\\T000.qzl");
         FormInput::Click(form, "ok");
     });
     user.Menu({"Draw", "Control Button", "Sample Button"});
@@ -161,6 +171,47 @@ void ScrollAndCommandButtons(ScenarioWindow& user) {
     EXPECT_FALSE(user.Frame().Ink(centre, 1));
 }
 
+// Whether two overlay boxes (left, bottom, width, height in percent) overlap.
+bool Overlap(std::array<float, 4> a, std::array<float, 4> b) {
+    return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+}
+
+// At start-up the placement cursor stands on the tutorial's text: a note, a button and a player made
+// then land clear of the texts and of each other, and the button is as wide as its caption.
+void NewObjectsClearOfTheTutorial(ScenarioWindow& user) {
+    ASSERT_GT(Doc().gTexts.count(), 0);
+    user.Frame();  // the texts' boxes are what their drawing covered
+    user.Menu({"Edit", "Classification Selection", "Select All Points"});
+    user.Menu({"Measurement", "Distance"});
+    user.Menu({"Edit", "Classification Selection", "Select All Lines"});
+    user.AnswerDialog("Button Properties", [](QDialog& form) { FormInput::Click(form, "ok"); });
+    user.Menu({"Draw", "Control Button", "Show/Hide Button"});
+    user.Menu({"Animation", "Animation Player"});
+    ASSERT_EQ(Doc().gNotes.count(), 1);
+    ASSERT_EQ(Doc().gButtons.count(), 1);
+    ASSERT_EQ(Doc().gPlayers.count(), 1);
+    const auto& note = *Doc().gNotes.Item(1);
+    const auto& button = *Doc().gButtons.Item(1);
+    const auto& player = *Doc().gPlayers.Item(1);
+    user.Frame();
+    const std::array<float, 4> made[] = {{note.PosX, note.PosY, 15, 3},
+                                         {button.PosX, button.PosY, button.Width(), CButton::kHeight},
+                                         {player.PosX, player.PosY, 15, 3}};
+    for (const auto& text : Doc().gTexts) {
+        const auto box = text->Box();
+        for (const auto& m : made)
+            EXPECT_FALSE(Overlap(m, {text->PosX, text->PosY, box.width, box.height}))
+                << text->Content << " under the box at " << m[1];
+    }
+    EXPECT_FALSE(Overlap(made[0], made[1])) << "the button on the note";
+    EXPECT_FALSE(Overlap(made[1], made[2])) << "the player on the button";
+    EXPECT_FALSE(Overlap(made[0], made[2])) << "the player on the note";
+    // The caption ends inside the yellow body: white just right of it.
+    const float captionRow = button.PosY + 2.5f;
+    EXPECT_TRUE(user.Frame().Has(Overlay(user, button.PosX + button.Width() - 0.6, captionRow), QColor(255, 255, 0), 1));
+    EXPECT_FALSE(user.Frame().Ink(Overlay(user, button.PosX + button.Width() + 1, captionRow), 1));
+}
+
 // Show/Hide All Labels and Points turn each point over; Undo takes back one command.
 void VisibilityCommands(ScenarioWindow& user) {
     const QPoint centre = user.At(3, 1.5);
@@ -184,5 +235,7 @@ std::vector<Scenario> ButtonScenarios() {
         {"LinkAndSampleButtons", {"mnuDrawLinkBtn", "mnuDrawSampleBtn"}, LinkAndSampleButtons, ShapesDocument},
         {"ScrollAndCommandButtons", {"mnuDrawScrollBtn", "mnuDrawCmdBtn"}, ScrollAndCommandButtons, ShapesDocument},
         {"VisibilityCommands", {"mnuDisShowPoints", "mnuDisShowLabels"}, VisibilityCommands, ShapesDocument},
+        {"NewObjectsClearOfTheTutorial", {"mnuSelPoints", "mnuMDistance", "mnuSelLines", "mnuDrawShowBtn", "mnuAMPlayer"},
+         NewObjectsClearOfTheTutorial},
     };
 }

@@ -208,7 +208,7 @@ void ConstructionDialogsThroughTheirWidgets(ScenarioWindow& user) {
     EXPECT_EQ(FormTest::TextOf(circle, "centrePoint"), "PT0008");
     EXPECT_EQ(FormTest::TextOf(circle, "normalLine"), "LN0007");
     FormInput::Type(circle, "radius", "r");
-    user.AnswerMessage("Illegal data exist.", QMessageBox::Ok);
+    user.AnswerMessage("Illegal data exist.\n\"Radius\" is not a number.", QMessageBox::Ok);
     FormInput::Click(circle, "ok");
     ASSERT_TRUE(Shows("3D Circle"));
     FormInput::Type(circle, "radius", "1");

@@ -41,9 +41,20 @@ void CurveDialog(ScenarioWindow& user) {
         FormInput::Click(form, "ok");
         EXPECT_TRUE(form.isVisible());  // refused: the dialog stays open
         FormInput::Type(form, "stepsU", "60");
+        // A refused box is named, and an empty number box is refused.
+        FormInput::Type(form, "minU", "abc");
+        FormInput::Click(form, "ok");
+        EXPECT_TRUE(form.isVisible());
+        FormInput::Type(form, "minU", "-3");
+        FormInput::Type(form, "integralFrom", " ");
+        FormInput::Click(form, "ok");
+        EXPECT_TRUE(form.isVisible());
+        FormInput::Type(form, "integralFrom", "0");
         FormInput::Click(form, "ok");
     });
     user.AnswerMessage("Steps x must be larger than 1.", QMessageBox::Ok);
+    user.AnswerMessage("Illegal data exist.\n\"Min x\": Character 1:  Undefined symbol : 'abc'", QMessageBox::Ok);
+    user.AnswerMessage("Illegal data exist.\n\"Integration From\" is empty.", QMessageBox::Ok);
     user.Menu({"Draw", "Curve..."});
     ASSERT_EQ(Doc().gFunCurves.count(), 1);
     EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1);

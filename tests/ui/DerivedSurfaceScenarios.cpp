@@ -79,7 +79,7 @@ void SphericalSurfaceDialog(ScenarioWindow& user) {
     EXPECT_EQ(FormTest::TextOf(*dialog, "centrePoint"), "PT0008");
     EXPECT_EQ(FormTest::TextOf(*dialog, "spherePoint"), "PT0009");
     FormInput::Type(*dialog, "maxAngleA", "x");
-    user.AnswerMessage("Illegal data exist.", QMessageBox::Ok);
+    user.AnswerMessage("Illegal data exist.\n\"Max Angle A\" is not a number.", QMessageBox::Ok);
     FormInput::Click(*dialog, "ok");
     ASSERT_TRUE(Shown("Spherical Surface"));
     EXPECT_EQ(Doc().gSpheres.count(), 0);

@@ -38,7 +38,7 @@ void ScaleAndUndo(ScenarioWindow& user) {
     EXPECT_EQ(Listed(dialog), QStringList{"LN0007"});
     FormInput::Click(dialog, "generateNew");
     FormInput::Type(dialog, "scale", "x");
-    user.AnswerMessage("Illegal data exist.", QMessageBox::Ok);
+    user.AnswerMessage("Illegal data exist.\n\"Scale\" is not a number.", QMessageBox::Ok);
     FormInput::Click(dialog, "ok");
     ASSERT_TRUE(Shown("Scaling Transformation"));
     EXPECT_EQ(Doc().gLines.count(), 1);

@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Steps;
 
 namespace {
@@ -40,13 +42,18 @@ void ExportTheCanvas(ScenarioWindow& user) {
     FormInput::Type(*form, "speed", "10");
 
     const QString file = user.Path("canvas.avi");
+    const mode_t mask = umask(022);  // the video is made under the user's umask, as any new file
     user.AnswerFile(file);
     user.AnswerDialog("Compression Options", [](QDialog& compression) {
         FormInput::Choose(compression, "compressor", "MPEG-4 Part 2");
         FormInput::Click(compression, "ok");
     });
     FormInput::Click(*form, "saveAnimation");
+    umask(mask);
     user.Answers().ExpectAllUsed();
+    using P = QFileDevice::Permission;
+    EXPECT_EQ(QFile::permissions(file), P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser | P::ReadGroup |
+                                            P::ReadOther);
 
     const QImage canvas = user.Window().Canvas()->grabFramebuffer();
     const VideoReadBack video = VideoReadBack::Of(file.toStdString());

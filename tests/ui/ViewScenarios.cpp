@@ -197,7 +197,7 @@ void ViewSettings(ScenarioWindow& user) {
         FormInput::Type(form, "minX", "x");
         FormInput::Click(form, "ok");
     });
-    user.AnswerMessage("Illegal data exist.", QMessageBox::Ok);
+    user.AnswerMessage("Illegal data exist.\n\"Min x\" is not a number.", QMessageBox::Ok);
     user.AnswerDialog("View Setting", [](QDialog& form) {
         FormInput::Click(form, "ortho");
         FormInput::Type(form, "minX", "-7.5");

@@ -20,7 +20,10 @@ extern "C" {
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -224,6 +227,42 @@ TEST_F(AviExportTest, AFailedExportLeavesAnOldFileAsItWas) {
     EXPECT_FALSE(Save("rawvideo", Target()));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old video");
+}
+
+// A written video is made as any new file is, under the user's umask, and one written over an
+// old file keeps the old file's permissions, as a saved document does.
+TEST_F(AviExportTest, AWrittenVideoFollowsTheUmaskOrTheFileItReplaces) {
+    using P = QFileDevice::Permission;
+    const QFileDevice::Permissions owner = P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser;
+    struct Case {
+        mode_t mask;
+        const char* name;
+        std::optional<QFileDevice::Permissions> old;
+        QFileDevice::Permissions expected;
+    };
+    const Case cases[] = {
+        {022, "a.avi", {}, owner | P::ReadGroup | P::ReadOther},
+        {002, "b.avi", {}, owner | P::ReadGroup | P::WriteGroup | P::ReadOther},
+        {077, "c.avi", {}, owner},
+        {022, "d.avi", owner | P::ReadGroup, owner | P::ReadGroup},
+    };
+    Generate(1, {8, 8});
+    dialog_->SelectedFrames = {"1"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = QString::fromStdString(Target(c.name));
+        if (c.old) {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.close();
+            ASSERT_TRUE(old.setPermissions(*c.old));
+        }
+        const mode_t before = umask(c.mask);
+        const bool saved = Save("rawvideo", file.toStdString());
+        umask(before);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(QFile::permissions(file), c.expected);
+    }
 }
 
 TEST_F(AviExportTest, NothingToWriteOrACancelledDialogStopsQuietlyOrWithItsMessage) {

@@ -69,13 +69,15 @@ TEST(CompressionOptionsDialogTest, ListsFullFramesFirstAndChecksTheTickedBoxes) 
     EXPECT_FALSE(dialog.LimitDataRate);
 
     dialog.LimitDataRate = true;
-    for (const char* bad : {"0", "-3", "x", ""}) {
+    const std::string kRange = "\"Data Rate\" must be a whole number from 1 to 268435.";
+    for (const auto& [bad, field] : {std::pair<const char*, std::string>{"0", kRange}, {"-3", kRange},
+                                     {"x", "\"Data Rate\" is not a number."}, {"", "\"Data Rate\" is empty."}}) {
         SCOPED_TRACE(bad);
         dialog.DataRate = bad;
         ui.messages.clear();
         EXPECT_FALSE(dialog.Ok());
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].prompt, "Illegal data exist.");
+        EXPECT_EQ(ui.messages[0].prompt, "Illegal data exist.\n" + field);
     }
     dialog.DataRate = "250";
     ASSERT_TRUE(dialog.Ok());

@@ -215,6 +215,43 @@ TEST_F(AnimationDialogs, OkRefusesBadFieldsAndAMissingPlayerAndChangesNothing) {
     EXPECT_EQ(Player(player)->AniNum, 0);
 }
 
+TEST_F(AnimationDialogs, ARotationWithoutACentreOrObjectsIsRefused) {
+    const std::string kIllegal = std::string(DialogFields::kIllegalData) + "\n";
+    const std::string player = AnimationCommands::NewPlayer();
+    const struct {
+        const char* centre;
+        std::vector<std::string> objects;
+        std::string message;  // empty: accepted
+    } rows[] = {
+        {"", {}, kIllegal + RotationAnimationDialog::kNoCentre},
+        {"", {"PT0002"}, kIllegal + RotationAnimationDialog::kNoCentre},
+        {" PT0099", {"PT0002"}, kIllegal + RotationAnimationDialog::kNoCentre},
+        {" CR0005", {"PT0002"}, kIllegal + RotationAnimationDialog::kNoCentre},
+        {" PT0001", {}, kIllegal + RotationAnimationDialog::kNoObjects},
+        {" PT0001", {"PT0002"}, ""},
+        {" LN0004", {"PT0003"}, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string("centre '") + row.centre + "' objects " + std::to_string(row.objects.size()));
+        const std::string before = DocumentIO::GetUndoVar();
+        ui.messages.clear();
+        RotationAnimationDialog dialog;
+        dialog.player = player;
+        dialog.centre = row.centre;
+        dialog.objects = row.objects;
+        EXPECT_EQ(dialog.Ok(), row.message.empty());
+        if (row.message.empty()) {
+            EXPECT_TRUE(ui.messages.empty());
+            EXPECT_NE(DocumentIO::GetUndoVar(), before);
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt, row.message);
+        EXPECT_EQ(DocumentIO::GetUndoVar(), before);
+    }
+    EXPECT_EQ(Player(player)->AniNum, 2);
+}
+
 // An animation of each kind made on one player, then opened for editing.
 class EditedAnimations : public AnimationDialogs {
 protected:

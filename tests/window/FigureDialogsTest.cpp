@@ -145,8 +145,15 @@ TEST_F(FigureDialogsTest, BadWidthsAndOpacitiesAreRefusedWithTheDialogOpen) {
         EXPECT_FALSE(dialog.Ok());
         EXPECT_FLOAT_EQ(region_->Alpha, 0.3f);
     }
-    EXPECT_EQ(ui_.messages.size(), 11u);
-    for (const auto& message : ui_.messages) EXPECT_EQ(message.prompt, "Illegal data exist.");
+    ASSERT_EQ(ui_.messages.size(), 11u);
+    // Each names its field on a second line.
+    for (size_t i = 0; i < ui_.messages.size(); ++i)
+        EXPECT_EQ(ui_.messages[i].prompt.rfind(i < 6 ? "Illegal data exist.\n\"Width\" " : "Illegal data exist.\n\"Alpha\" ", 0),
+                  0u)
+            << ui_.messages[i].prompt;
+    EXPECT_EQ(ui_.messages[0].prompt, "Illegal data exist.\n\"Width\" is empty.");
+    EXPECT_EQ(ui_.messages[2].prompt, "Illegal data exist.\n\"Width\" must be a whole number from 0 to 32767.");
+    EXPECT_EQ(ui_.messages[8].prompt, "Illegal data exist.\n\"Alpha\" must be from 0 to 1.");
     EXPECT_EQ(Snapshots(), 0u);
 }
 

@@ -390,9 +390,11 @@ struct RefusalCase {
 TEST_F(FunctionSurfaceDialogTest, BadFieldsAreRefusedWithTheirMessageAndNothingChanges) {
     const RefusalCase cases[] = {
         {"a character not allowed", [](FunctionSurfaceDialog& d) { d.firstExpression = "x#y", d.stepsU = "0"; },
-         "Illegal data exist.", "Error"},
-        {"a minimum of blanks", [](FunctionSurfaceDialog& d) { d.minU = "   "; }, "Input all parameters please.", "Note"},
-        {"empty steps", [](FunctionSurfaceDialog& d) { d.stepsU = ""; }, "Input all parameters please.", "Note"},
+         "Illegal data exist.\n\"z(x,y)\" holds a character an expression cannot.", "Error"},
+        {"a minimum of blanks", [](FunctionSurfaceDialog& d) { d.minU = "   "; }, "Input Min x please.", "Note"},
+        {"an empty maximum, which cleaning would read as 0", [](FunctionSurfaceDialog& d) { d.maxU = ""; },
+         "Input Max x please.", "Note"},
+        {"empty steps", [](FunctionSurfaceDialog& d) { d.stepsU = ""; }, "Input Steps x please.", "Note"},
         {"explicit steps below 1", [](FunctionSurfaceDialog& d) { d.stepsU = "0.9"; },
          "Steps x,y ,a,r or b must be larger than 1.", "Note"},
         {"explicit second steps below 1", [](FunctionSurfaceDialog& d) { d.stepsV = "0"; },
@@ -401,11 +403,13 @@ TEST_F(FunctionSurfaceDialogTest, BadFieldsAreRefusedWithTheirMessageAndNothingC
          "Steps u must be larger than 1.", "Note"},
         {"parametric second steps below 1", [](FunctionSurfaceDialog& d) { d.ChooseForm(1), d.stepsV = "0.4"; },
          "Steps v must be larger than 1.", "Note"},
-        {"empty Min z", [](FunctionSurfaceDialog& d) { d.minW = ""; }, "Illegal data exist.", "Error"},
-        {"a word as Max z", [](FunctionSurfaceDialog& d) { d.maxW = "top"; }, "Illegal data exist.", "Error"},
+        {"empty Min z", [](FunctionSurfaceDialog& d) { d.minW = ""; }, "Illegal data exist.\n\"Min z\" is empty.", "Error"},
+        {"a word as Max z", [](FunctionSurfaceDialog& d) { d.maxW = "top"; },
+         "Illegal data exist.\n\"Max z\" is not a number.", "Error"},
         {"empty Steps z of an implicit surface", [](FunctionSurfaceDialog& d) { d.ChooseForm(2), d.stepsW = ""; },
-         "Illegal data exist.", "Error"},
-        {"steps beyond a Long", [](FunctionSurfaceDialog& d) { d.stepsU = "1e12"; }, "Illegal data exist.", "Error"},
+         "Illegal data exist.\n\"Steps z\" is empty.", "Error"},
+        {"steps beyond a Long", [](FunctionSurfaceDialog& d) { d.stepsU = "1e12"; },
+         "Illegal data exist.\n\"Steps x\" must be a whole number that fits.", "Error"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);

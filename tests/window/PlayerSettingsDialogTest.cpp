@@ -76,10 +76,19 @@ TEST_F(PlayerSettingsDialogTest, OkStoresMillisecondsAndCapsTheSteps) {
 }
 
 TEST_F(PlayerSettingsDialogTest, BadValuesAreRefusedAndChangeNothing) {
+    const std::string kStepsRange = "\"Steps\" must be a whole number from 1 to 2147483647.";
     const struct {
         const char* seconds;
         const char* steps;
-    } rows[] = {{"4", "0"}, {"4", "-3"}, {"0", "40"}, {"-1", "40"}, {"x", "40"}, {"4", ""}, {"1e30", "40"}};
+        std::string field;  // the second line of "Illegal data exist."
+    } rows[] = {{"4", "0", kStepsRange},
+                {"4", "-3", kStepsRange},
+                {"0", "40", "\"Time\" must be above 0."},
+                {"-1", "40", "\"Time\" must be above 0."},
+                {"x", "40", "\"Time\" is not a number."},
+                {"4", "", "\"Steps\" is empty."},
+                {"", "40", "\"Time\" is empty."},
+                {"1e30", "40", "\"Time\" must be from 0.001 to 2147483.647 seconds."}};
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.seconds) + " / " + row.steps);
         ui.messages.clear();
@@ -89,7 +98,7 @@ TEST_F(PlayerSettingsDialogTest, BadValuesAreRefusedAndChangeNothing) {
         dialog.RunSteps = row.steps;
         EXPECT_FALSE(dialog.Ok());
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].prompt, DialogFields::kIllegalData);
+        EXPECT_EQ(ui.messages[0].prompt, std::string(DialogFields::kIllegalData) + "\n" + row.field);
         EXPECT_EQ(player->RunTimes, 4000);
         EXPECT_EQ(player->Steps, 40);
         EXPECT_EQ(Snapshots(), 0u);

@@ -101,16 +101,19 @@ TEST_F(PointDialogTest, BadFieldsAreRefusedWithNothingChanged) {
         const char* x;
         const char* y;
         const char* size;
+        const char* field;  // the second line of "Illegal data exist."
     };
     const Case cases[] = {
-        {"letters", "abc", "2", "2"},
-        {"an operation", "1+2", "2", "2"},
-        {"a refused character", "1#", "2", "2"},
-        {"a bad y", "3", "y", "2"},
-        {"an overflowing number", "1E+39", "2", "2"},
-        {"a size of no number", "1", "2", "big"},
-        {"a negative size", "1", "2", "-1"},
-        {"a size past 16 bits", "1", "2", "40000"},
+        {"letters", "abc", "2", "2", "\"X\" is not a number."},
+        {"an operation", "1+2", "2", "2", "\"X\" is not a number."},
+        {"a refused character", "1#", "2", "2", "\"X\" is not a number."},
+        {"a bad y", "3", "y", "2", "\"Y\" is not a number."},
+        {"an empty x", " ", "2", "2", "\"X\" is empty."},
+        {"an overflowing number", "1E+39", "2", "2", "\"X\" is not a number."},
+        {"a size of no number", "1", "2", "big", "\"Size\" is not a number."},
+        {"an empty size", "1", "2", "", "\"Size\" is empty."},
+        {"a negative size", "1", "2", "-1", "\"Size\" must be a whole number from 0 to 32767."},
+        {"a size past 16 bits", "1", "2", "40000", "\"Size\" must be a whole number from 0 to 32767."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,7 +124,7 @@ TEST_F(PointDialogTest, BadFieldsAreRefusedWithNothingChanged) {
         ui_.messages.clear();
         EXPECT_FALSE(dialog.Ok());
         ASSERT_EQ(ui_.messages.size(), 1u);
-        EXPECT_EQ(ui_.messages[0].prompt, "Illegal data exist.");
+        EXPECT_EQ(ui_.messages[0].prompt, std::string("Illegal data exist.\n") + c.field);
         EXPECT_EQ(ui_.messages[0].title, "Error");
         EXPECT_EQ(ui_.messages[0].style, UserInterface::Exclamation);
         EXPECT_FLOAT_EQ(a_->x, 1);
@@ -131,13 +134,14 @@ TEST_F(PointDialogTest, BadFieldsAreRefusedWithNothingChanged) {
     }
 }
 
-TEST_F(PointDialogTest, EmptyAndBlankBoxesReadAsZero) {
+// Blanks inside a number are dropped (an empty box is refused: see above).
+TEST_F(PointDialogTest, BlanksInsideANumberAreDropped) {
     PointPropertiesDialog dialog = Open("PT0001");
-    dialog.XText = "";
+    dialog.XText = " 5 ";
     dialog.YText = "1 000";
     ASSERT_TRUE(dialog.Ok());
-    EXPECT_EQ(dialog.XText, "0");
-    EXPECT_FLOAT_EQ(a_->x, 0);
+    EXPECT_EQ(dialog.XText, "5");
+    EXPECT_FLOAT_EQ(a_->x, 5);
     EXPECT_FLOAT_EQ(a_->y, 1000);
 }
 

@@ -22,7 +22,7 @@ ButtonForm::ButtonForm(int16_t newKind, QWidget* parent) : QDialog(parent) {
     browse_ = Button(this, "browse", "...");
     absolute_ = Option(this, "absolutePath", "Absolute Path", !logic_.relativePath);
     relative_ = Option(this, "relativePath", "Related Path", logic_.relativePath);
-    setupLabel_ = new QLabel(QStringLiteral("Setup Path +"), this);
+    setupLabel_ = new QLabel(QString::fromUtf8(ButtonDialog::kSetupPathCaption), this);
     setupLabel_->setObjectName(QStringLiteral("setupLabel"));
     setupPath_ = Text(this, "setupPath", logic_.setupPath);
 
