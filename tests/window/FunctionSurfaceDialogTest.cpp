@@ -405,6 +405,19 @@ TEST_F(FunctionSurfaceDialogTest, BadFieldsAreRefusedWithTheirMessageAndNothingC
         {"a word as Max z", [](FunctionSurfaceDialog& d) { d.maxW = "top"; }, "Illegal data exist.", "Error"},
         {"empty Steps z of an implicit surface", [](FunctionSurfaceDialog& d) { d.ChooseForm(2), d.stepsW = ""; },
          "Illegal data exist.", "Error"},
+        // Each count past its bound, named by its row.
+        {"explicit steps past their bound", [](FunctionSurfaceDialog& d) { d.stepsU = "301"; },
+         "Steps x must not be larger than 300.", "Note"},
+        {"explicit second steps past their bound", [](FunctionSurfaceDialog& d) { d.stepsV = "100000"; },
+         "Steps y must not be larger than 300.", "Note"},
+        {"parametric second steps past their bound", [](FunctionSurfaceDialog& d) { d.ChooseForm(1), d.stepsV = "1e9"; },
+         "Steps v must not be larger than 300.", "Note"},
+        {"implicit third steps past their bound",
+         [](FunctionSurfaceDialog& d) { d.ChooseForm(2), d.stepsU = d.stepsV = "2", d.stepsW = "101"; },
+         "Steps z must not be larger than 100.", "Note"},
+        {"space curve steps past their bound",
+         [](FunctionSurfaceDialog& d) { d.ChooseGraphType(0), d.ChooseForm(1), d.stepsU = "100001"; },
+         "Steps u must not be larger than 100000.", "Note"},
         {"steps beyond a Long", [](FunctionSurfaceDialog& d) { d.stepsU = "1e12"; }, "Illegal data exist.", "Error"},
     };
     for (const RefusalCase& c : cases) {
