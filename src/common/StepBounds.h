@@ -10,15 +10,16 @@
 namespace StepBounds {
 
 // A 2D function curve's steps of x or u: four rows of samples, their vertices and the analyses,
-// about 1 KB a step.
+// about 330 bytes a step with every analysis shown (33 MB and a fifth of a second at the bound).
 inline constexpr int32_t kCurveSteps = 100000;
 // A space curve's steps: one row of samples and its vertices, linear in the steps.
 inline constexpr int32_t kSpaceCurveSteps = 100000;
 // A surface's steps each way (also the turns of a surface of rotation): the grid holds
-// (steps + 1)^2 nodes at about 1 KB a node with its mesh, normals and colours.
+// (steps + 1)^2 nodes at about 800 bytes a node with its mesh, normals and colours (72 MB and half
+// a second at the bound).
 inline constexpr int32_t kSurfaceSteps = 300;
 // An implicit surface's steps of its third variable: with both others at their largest the lattice
-// holds 301 x 301 x 101 nodes at about 30 bytes a node.
+// holds 301 x 301 x 101 nodes, about 260 MB and a second and a half with its triangles.
 inline constexpr int32_t kImplicitDepthSteps = 100;
 // The frames of a video export: each a bitmap file of the canvas (6 MB at 1920 x 1080) waiting on
 // disk, and again in an uncompressed video.
