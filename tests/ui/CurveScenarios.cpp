@@ -1,4 +1,4 @@
-// Scenarios of the function curves: Draw > Curve through the dialog's widgets, a refused field,
+// Scenarios of the function curves: Draw > Curve through the dialog's widgets, refused steps,
 // Cancel, and the double click on the curve that edits it; the analyses' reports in the result box.
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
@@ -25,12 +25,15 @@ void CurveDialog(ScenarioWindow& user) {
         FormInput::Type(form, "expression", "sin(x)");
         FormInput::Type(form, "minU", "-3");
         FormInput::Type(form, "maxU", "3");
-        FormInput::Type(form, "stepsU", "0.5");
-        FormInput::Click(form, "ok");
-        EXPECT_TRUE(form.isVisible());  // refused: the dialog stays open
+        for (const char* refused : {"1e9", "0.5"}) {
+            FormInput::Type(form, "stepsU", refused);
+            FormInput::Click(form, "ok");
+            EXPECT_TRUE(form.isVisible());  // refused: the dialog stays open
+        }
         FormInput::Type(form, "stepsU", "60");
         FormInput::Click(form, "ok");
     });
+    user.AnswerMessage("Steps x must not be larger than 100000.", QMessageBox::Ok);
     user.AnswerMessage("Steps x must be larger than 1.", QMessageBox::Ok);
     user.Menu({"Draw", "Curve..."});
     ASSERT_EQ(Doc().gFunCurves.count(), 1);

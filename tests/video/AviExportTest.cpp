@@ -21,6 +21,7 @@ extern "C" {
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,16 @@ TEST_F(AviExportTest, AnExportStopsWithItsMessageAndLeavesNoFile) {
         EXPECT_EQ(prompts, c.prompts);
         EXPECT_TRUE(FilesLeft().isEmpty()) << FilesLeft().join(" ").toStdString();
     }
+}
+
+TEST_F(AviExportTest, AnExportOutOfMemoryIsToldOnceAndTheFramesStayForAnotherTry) {
+    Generate(2, {8, 8});
+    dialog_->SelectedFrames = {"1", "2"};
+    ui_.QueueFileName(Target());
+    EXPECT_FALSE(dialog_->SaveAnimation([](int32_t, int32_t, CompressionOptions&) -> bool { throw std::bad_alloc(); }));
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"There is not enough memory to write the file."});
+    EXPECT_TRUE(FilesLeft().isEmpty());
+    EXPECT_TRUE(Save("rawvideo", Target()));
 }
 
 TEST_F(AviExportTest, AFailedExportLeavesAnOldFileAsItWas) {
