@@ -1,6 +1,7 @@
 // Reading a function curve record into a sampled curve of the document.
 #include "document/RecordReaders.h"
 
+#include "common/StepBounds.h"
 #include "document/DocumentContainer.h"
 #include "graphs/CFunCurve.h"
 #include "graphs/GraphRecordHead.h"
@@ -40,6 +41,7 @@ void ReadFunCurve(FieldCursor& fields, const ReadContext& context) {
     c.ExpressY = fields.Text();
     c.ExpressZ = fields.Text();
     c.StepU = fields.Int32();
+    StepBounds::Require(c.StepU, StepBounds::kCurveSteps, "The steps of a 2D function graph");
     c.StepV = fields.Int32();
     c.MinU = fields.Text();
     c.MaxU = fields.Text();

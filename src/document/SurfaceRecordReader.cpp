@@ -3,8 +3,10 @@
 #include "document/RecordReaders.h"
 
 #include "common/NumberText.h"
+#include "common/StepBounds.h"
 #include "document/DocumentContainer.h"
 #include "graphs/GraphRecordHead.h"
+#include "graphs/SurfaceCodes.h"
 
 #include <string>
 
@@ -29,6 +31,14 @@ int32_t ReadPositions(FieldCursor& fields, IndexedList<std::string>& first, Inde
     return count;
 }
 
+// A space curve's steps, or a surface's each way; a space curve samples no grid, so its second
+// count costs nothing.
+void RequireSteps(bool spaceCurve, int32_t stepU, int32_t stepV) {
+    if (spaceCurve) return StepBounds::Require(stepU, StepBounds::kSpaceCurveSteps, "The steps of a space curve");
+    StepBounds::Require(stepU, StepBounds::kSurfaceSteps, "The steps u of a 3D function graph");
+    StepBounds::Require(stepV, StepBounds::kSurfaceSteps, "The steps v of a 3D function graph");
+}
+
 }  // namespace
 
 void ReadSurface(FieldCursor& fields, const ReadContext& context) {
@@ -40,6 +50,7 @@ void ReadSurface(FieldCursor& fields, const ReadContext& context) {
     s.ExpressZ = fields.Quoted();
     s.StepU = fields.Int32();
     s.StepV = fields.Int32();
+    RequireSteps(s.GraphType == SurfaceCodes::SpaceCurve, s.StepU, s.StepV);
     s.MinU = fields.Quoted();
     s.MaxU = fields.Quoted();
     s.MinV = fields.Quoted();
@@ -47,6 +58,8 @@ void ReadSurface(FieldCursor& fields, const ReadContext& context) {
     s.MinW = fields.Single();
     s.MaxW = fields.Single();
     s.StepW = fields.Int32();
+    if (s.GraphType == SurfaceCodes::Surface && s.FunForm == SurfaceCodes::Implicit)
+        StepBounds::Require(s.StepW, StepBounds::kImplicitDepthSteps, "The steps z of an implicit surface");
     s.ShowTex = fields.Flag();
     s.TexMode = fields.Int32();
     s.ShowTrans = fields.Flag();

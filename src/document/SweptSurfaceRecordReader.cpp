@@ -2,6 +2,7 @@
 // two records share their head and tail and differ in the block that names the parents and the sweep.
 #include "document/RecordReaders.h"
 
+#include "common/StepBounds.h"
 #include "document/DocumentContainer.h"
 #include "graphs/GraphRecordHead.h"
 
@@ -17,6 +18,7 @@ void ReadHead(FieldCursor& fields, SweptSurface& s) {
     GraphRecordHead::ReadSurfaceLook(fields, s);
     s.StepU = fields.Int32();
     s.StepV = fields.Int32();
+    StepBounds::Require(s.StepV, StepBounds::kSurfaceSteps, "The steps of a swept surface");
 }
 
 void ReadTail(FieldCursor& fields, SweptSurface& s) {

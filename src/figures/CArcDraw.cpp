@@ -30,7 +30,7 @@ float Single(double value) { return Geometry::detail::ToSingle(value); }
 bool InSweep(double a, double b, double c) { return a < b ? a <= c && c <= b : c >= a || c <= b; }
 
 // The dashes of a style; styles without their own dash in the pattern set last.
-DrawState Pen(float width, int32_t style) {
+DrawState ArcPen(float width, int32_t style) {
     switch (style) {
         case 1: return DrawState::Lines(width);
         case 2: return DrawState::Lines(width, 1, 0x3F3F);
@@ -167,7 +167,7 @@ void CArc::EmitFill(const Samples& s, int32_t fill, int32_t colour, VertexPieces
 void CArc::EmitOutline(const Samples& s, const Drawing& drawing, VertexPieces& out) {
     float red = 0, green = 0, blue = 0;
     Colours::SplitColor(drawing.colour, red, green, blue);
-    out.Use(Pen(drawing.width, drawing.style));
+    out.Use(ArcPen(drawing.width, drawing.style));
     out.Colour(red, green, blue);
     for (size_t i = 0; i + 1 < s.x.size(); ++i) {
         out.Add(s.x[i], s.y[i], 0);

@@ -28,7 +28,7 @@ Position At(const std::array<float, 3>& p) {
 }
 
 // The dashes of a style; styles without their own dash in the pattern set last.
-DrawState Pen(float width, int32_t style) {
+DrawState LinePen(float width, int32_t style) {
     switch (style) {
         case 1: return DrawState::Lines(width);
         case 2: return DrawState::Lines(width, 2, 0x3F3F);
@@ -148,7 +148,7 @@ void CLine::Emit(const Drawing& drawing, VertexPieces& out) {
     if (!drawing.shown) return;
     const Position b = At(drawing.begin);
     const Position e = At(drawing.end);
-    out.Use(Pen(drawing.width, drawing.style));
+    out.Use(LinePen(drawing.width, drawing.style));
     UseColour(drawing.colour, out);
     EmitSegments(drawing, b, e, out);
     if (drawing.lt == LineShape::Vector) EmitArrowHead(drawing, b, e, out);

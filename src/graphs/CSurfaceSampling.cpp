@@ -77,8 +77,9 @@ bool CSurface::GetPoints() {
     samples_.stepU = StepU;
     samples_.stepV = StepV;
     samples_.stepW = stepW;
+    // A space curve costs its row alone: no grid is made for it.
     if (GraphType == SurfaceCodes::SpaceCurve) samples_.curve.assign(size_t(StepU) + 1, Point{});
-    samples_.grid.assign((size_t(StepU) + 1) * (size_t(StepV) + 1), Point{});
+    if (GraphType == SurfaceCodes::Surface) samples_.grid.assign((size_t(StepU) + 1) * (size_t(StepV) + 1), Point{});
     if (implicit) {
         const size_t nodes = (size_t(StepU) + 1) * (size_t(StepV) + 1) * (size_t(stepW) + 1);
         samples_.lattice.assign(nodes, Point{});

@@ -13,7 +13,7 @@ struct SurfaceSamples {
 
     int32_t stepU = 0, stepV = 0, stepW = 0;  // the steps sampled with
     std::vector<Point> curve;                  // 0 to stepU, a space curve only
-    std::vector<Point> grid;                   // (stepU + 1) x (stepV + 1), every graph
+    std::vector<Point> grid;                   // (stepU + 1) x (stepV + 1), a surface only
     // The implicit lattice, (stepU + 1) x (stepV + 1) x (stepW + 1): node coordinates and value;
     // a node whose evaluation failed is not valid.
     std::vector<Point> lattice;

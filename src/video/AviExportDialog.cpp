@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -85,7 +86,13 @@ bool AviExportDialog::SaveAnimation(const ChooseCompression& choose) {
     std::string fileName = "untitled.avi", fileTitle;
     if (!dialog.VBGetSaveFileName(fileName, fileTitle)) return false;
     bool cancelled = false;
-    if (WriteVideo(fileName, choose, cancelled)) return true;
+    try {
+        if (WriteVideo(fileName, choose, cancelled)) return true;
+    } catch (const std::bad_alloc&) {
+        // The writer is gone with its part file; the frames stay for another try.
+        Ui().MsgBox("There is not enough memory to write the file.", UserInterface::Information, AppTitle::kText);
+        return false;
+    }
     if (!cancelled) Ui().MsgBox("There was an error writing the file.", UserInterface::Information, AppTitle::kText);
     return false;
 }

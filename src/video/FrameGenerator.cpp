@@ -8,12 +8,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <string>
 
 FrameGenerator::FrameGenerator(Capture capture) : capture_(std::move(capture)) {
     timer_.setInterval(100);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         try {
             Tick();
+        } catch (const std::bad_alloc&) {
+            const int32_t kept = store_ ? store_->count() : 0;
+            Stop();
+            TellStopped("there is not enough memory", kept);
         } catch (...) {
             Stop();
         }
@@ -31,6 +37,12 @@ void FrameGenerator::Start(FrameStore& store, std::function<void(int32_t)> taken
     timer_.start(IntervalFor(Doc().gFrameRate));
 }
 
+void FrameGenerator::TellStopped(const std::string& why, int32_t kept) {
+    Ui().MsgBox("Taking frames stopped after " + std::to_string(kept) + " of " + std::to_string(wanted_) + ": " + why +
+                    ". The frames taken are kept.",
+                UserInterface::Exclamation, "Note");
+}
+
 void FrameGenerator::Stop() {
     timer_.stop();
     store_ = nullptr;
@@ -38,8 +50,17 @@ void FrameGenerator::Stop() {
 }
 
 void FrameGenerator::Tick() {
-    if (!store_ || store_->count() >= wanted_ || !store_->Add(capture_())) {
+    if (!store_ || store_->count() >= wanted_) {
         Stop();
+        return;
+    }
+    const QImage image = capture_();
+    if (!store_->Add(image)) {
+        const int32_t kept = store_->count();
+        Stop();
+        TellStopped(image.isNull() ? "the canvas could not be captured"
+                                   : "the frame file could not be written (the disk may be full)",
+                    kept);
         return;
     }
     const int32_t n = store_->count();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class FrameStore;
 class QImage;
@@ -25,10 +26,13 @@ public:
     void Stop();
     bool Running() const { return timer_.isActive(); }
     int32_t Interval() const { return timer_.interval(); }
-    // One tick of the timer: takes the next frame, or stops when all are taken or one failed.
+    // One tick of the timer: takes the next frame, or stops when all are taken or one failed; a
+    // failure is told once, and the frames taken before stay.
     void Tick();
 
 private:
+    void TellStopped(const std::string& why, int32_t kept);
+
     Capture capture_;
     QTimer timer_;
     FrameStore* store_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "common/AppTitle.h"
 #include "common/ShownNumber.h"
+#include "common/StepBounds.h"
 #include "common/TrimmedText.h"
 #include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
@@ -233,6 +234,10 @@ bool FunctionCurveDialog::Check(int32_t form) {
     if (parametric || explicitForm) {
         if (ShownNumber::LeadingNumber(stepsU) < 1) {
             DialogFields::ShowNote(parametric ? "Steps u must be larger than 1." : "Steps x must be larger than 1.");
+            return false;
+        }
+        if (std::nearbyint(ShownNumber::LeadingNumber(stepsU)) > StepBounds::kCurveSteps) {
+            DialogFields::ShowNote(StepBounds::Refusal(parametric ? "Steps u" : "Steps x", StepBounds::kCurveSteps));
             return false;
         }
     } else if (ShownNumber::LeadingNumber(maxV) < ShownNumber::LeadingNumber(minV)) {

@@ -3,6 +3,7 @@
 
 #include "common/AppTitle.h"
 #include "common/ShownNumber.h"
+#include "common/StepBounds.h"
 #include "common/TrimmedText.h"
 #include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
@@ -333,6 +334,20 @@ bool FunctionSurfaceDialog::Check(int32_t position, int32_t graphType) {
     return true;
 }
 
+// A space curve's steps, a surface's each way and an implicit surface's third, each named by its
+// row's caption; false after a message for the first past its bound.
+bool FunctionSurfaceDialog::WithinBounds(bool curve, bool implicit, int32_t stepU, int32_t stepV, int32_t stepW) const {
+    const auto refuse = [](const Row& row, int32_t largest) {
+        DialogFields::ShowNote(StepBounds::Refusal(row.caption, largest));
+        return false;
+    };
+    if (curve) return stepU <= StepBounds::kSpaceCurveSteps || refuse(stepsULabel, StepBounds::kSpaceCurveSteps);
+    if (stepU > StepBounds::kSurfaceSteps) return refuse(stepsULabel, StepBounds::kSurfaceSteps);
+    if (stepV > StepBounds::kSurfaceSteps) return refuse(stepsVLabel, StepBounds::kSurfaceSteps);
+    if (implicit && stepW > StepBounds::kImplicitDepthSteps) return refuse(stepsWLabel, StepBounds::kImplicitDepthSteps);
+    return true;
+}
+
 bool FunctionSurfaceDialog::Build(CSurface& g) {
     const int32_t graphType = graphTypeIndex == 0 ? SpaceCurve : Surface;
     switch (fill) {
@@ -364,6 +379,7 @@ bool FunctionSurfaceDialog::Build(CSurface& g) {
         !DialogFields::ReadNumber(stepsWLabel.caption, stepsW, stepsWValue))
         return false;
     if (!Whole(stepsWValue, stepW)) return tooLarge(stepsWLabel);
+    if (!WithinBounds(curve, form == Implicit, stepU, stepV, stepW)) return false;
     static constexpr int32_t kFillOf[] = {AlongX, AlongY, AlongZ, SingleColour, ColourMap};
     CSurface::Definition d;
     d.id = "0";

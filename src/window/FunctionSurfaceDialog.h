@@ -95,6 +95,7 @@ private:
     bool Given(int32_t position, int32_t graphType) const;
     bool Clean();
     bool Check(int32_t position, int32_t graphType);
+    bool WithinBounds(bool curve, bool implicit, int32_t stepU, int32_t stepV, int32_t stepW) const;
     bool Build(CSurface& graph);
     bool Apply(CSurface& made);
 };

@@ -64,6 +64,15 @@ TEST_F(SurfaceSamplingTest, SpaceCurvesInEveryForm) {
     }
 }
 
+TEST_F(SurfaceSamplingTest, ASpaceCurveCostsItsOwnRowAndNoGrid) {
+    // As the dialog makes it: its second count equals its first.
+    CSurface s = Graph(1, 3, 3, "cos(u)", "sin(u)", "u/10", 10000, 10000, "0", "10");
+    ASSERT_TRUE(s.GetPoints());
+    EXPECT_EQ(s.Samples().curve.size(), 10001u);
+    EXPECT_TRUE(s.Samples().grid.empty());
+    ExpectNear(s.Samples().curve[10000], std::cos(10.0f), std::sin(10.0f), 1, "last");
+}
+
 TEST_F(SurfaceSamplingTest, SurfacesInEveryForm) {
     struct Case {
         const char* name;

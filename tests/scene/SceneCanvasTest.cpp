@@ -1,22 +1,25 @@
 // The canvas as the user sees it, checked from pixels: an empty frame, 2D and 3D documents with
 // axes, grid, numbers, letters and figures where the camera puts them, a view turned by the
 // trackball (box selection, picking, labels at depth), the rubber band, a drawing that fails while
-// the list compiles, the perspective projection, and the overlay over a 3D scene.
+// the list compiles (told once when memory runs out), the perspective projection, and the overlay over a 3D scene.
 #include "SceneFixture.h"
 
 #include "annotations/NoteKind.h"
 
 #include "figures/CLine.h"
 #include "figures/DrawMode.h"
+#include "scene/DrawFailureNotice.h"
 #include "scene/GLFonts.h"
 #include "scene/GLText.h"
 #include "scene/SceneGraph.h"
 #include "scene/SceneView.h"
+#include "support/RecordingUserInterface.h"
 
 #include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -30,12 +33,19 @@ public:
     bool Animation() const override { return false; }
     BoundingBox GetBox(int32_t) const override { return {}; }
     BoundingBox GetBox() const override { return {}; }
-    int32_t GraphType() const override { throw std::runtime_error("broken graph"); }
+    explicit FailingGraph(bool outOfMemory = false) : outOfMemory_(outOfMemory) {}
+    int32_t GraphType() const override {
+        if (outOfMemory_) throw std::bad_alloc();
+        throw std::runtime_error("broken graph");
+    }
     std::string ExpressX() const override { return {}; }
     std::string ExpressY() const override { return {}; }
     int32_t FunForm() const override { return 0; }
     int32_t CoordType() const override { return 0; }
     int32_t LineColor() const override { return 0; }
+
+private:
+    bool outOfMemory_;
 };
 
 void ExpectNear(WindowPoint actual, WindowPoint expected, double tolerance) {
@@ -256,6 +266,37 @@ TEST_F(SceneCanvasTest, AFailingDrawingLeavesNoListOpenAndKeepsTheLastScene) {
     gl_.Clear();
     display_.Display();
     EXPECT_TRUE(Centroid(kRed));
+}
+
+TEST_F(SceneCanvasTest, ADrawingOutOfMemoryIsToldOnceUntilOneSucceedsAndKeepsTheLastScene) {
+    RecordingUserInterface ui;
+    DrawFailureNotice notice;
+    NewDocument(1, false);
+    AddPoint(2, 3, 0);
+    EXPECT_TRUE(notice.Run([this] { display_.DrawScene(); }));
+    const GLuint good = display_.SceneList();
+    Doc().view.gShowLegend = true;
+    auto& graphs = Doc().sceneView->gScene.Graphs;
+    graphs.Add(std::make_shared<FailingGraph>(true), "C20001");
+    EXPECT_FALSE(notice.Run([this] { display_.DrawScene(); }));
+    EXPECT_FALSE(notice.Run([this] { display_.DrawScene(); }));  // a later paint: not told again
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].prompt.find("not enough memory"), std::string::npos);
+    EXPECT_EQ(display_.SceneList(), good);
+    gl_.Clear();
+    display_.Display();
+    EXPECT_TRUE(Centroid(kRed));
+
+    graphs.Remove("C20001");
+    EXPECT_TRUE(notice.Run([this] { display_.DrawScene(); }));
+    graphs.Add(std::make_shared<FailingGraph>(true), "C20001");
+    EXPECT_FALSE(notice.Run([this] { display_.DrawScene(); }));
+    EXPECT_EQ(ui.messages.size(), 2u) << "a new run of failures is told";
+    // Any other failure is not the notice's to tell.
+    graphs.Remove("C20001");
+    graphs.Add(std::make_shared<FailingGraph>(), "C20001");
+    EXPECT_THROW(notice.Run([this] { display_.DrawScene(); }), std::runtime_error);
+    EXPECT_EQ(ui.messages.size(), 2u);
 }
 
 TEST_F(SceneCanvasTest, PerspectiveShowsTheSceneAroundThePointLookedAt) {

@@ -1,6 +1,6 @@
-// Scenarios of the function curves: Draw > Curve through the dialog's widgets (every tab shown), a
-// refused field, Cancel, and the double click on the curve that edits it; the analyses' reports in
-// the result box.
+// Scenarios of the function curves: Draw > Curve through the dialog's widgets (every tab shown),
+// refused fields and steps, Cancel, and the double click on the curve that edits it; the analyses'
+// reports in the result box.
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "ui/FormInput.h"
@@ -37,9 +37,11 @@ void CurveDialog(ScenarioWindow& user) {
         FormInput::Type(form, "expression", "sin(x)");
         FormInput::Type(form, "minU", "-3");
         FormInput::Type(form, "maxU", "3");
-        FormInput::Type(form, "stepsU", "0.5");
-        FormInput::Click(form, "ok");
-        EXPECT_TRUE(form.isVisible());  // refused: the dialog stays open
+        for (const char* refused : {"1e9", "0.5"}) {
+            FormInput::Type(form, "stepsU", refused);
+            FormInput::Click(form, "ok");
+            EXPECT_TRUE(form.isVisible());  // refused: the dialog stays open
+        }
         FormInput::Type(form, "stepsU", "60");
         // A refused box is named, and an empty number box is refused.
         FormInput::Type(form, "minU", "abc");
@@ -52,6 +54,7 @@ void CurveDialog(ScenarioWindow& user) {
         FormInput::Type(form, "integralFrom", "0");
         FormInput::Click(form, "ok");
     });
+    user.AnswerMessage("Steps x must not be larger than 100000.", QMessageBox::Ok);
     user.AnswerMessage("Steps x must be larger than 1.", QMessageBox::Ok);
     user.AnswerMessage("Illegal data exist.\n\"Min x\": Character 1:  Undefined symbol : 'abc'", QMessageBox::Ok);
     user.AnswerMessage("Illegal data exist.\n\"Integration From\" is empty.", QMessageBox::Ok);

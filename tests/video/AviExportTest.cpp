@@ -23,6 +23,7 @@ extern "C" {
 #include <sys/stat.h>
 
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,7 +85,8 @@ protected:
     QTemporaryDir folder_;
     QSize size_;
     int taken_ = 0;
-    FrameGenerator generator_{[this] { return Picture(++taken_, size_); }};
+    bool blank_ = false;  // the canvas gives no image
+    FrameGenerator generator_{[this] { return blank_ ? QImage() : Picture(++taken_, size_); }};
     std::unique_ptr<AviExportDialog> dialog_ = std::make_unique<AviExportDialog>(&generator_);
 };
 
@@ -99,6 +101,40 @@ TEST_F(AviExportTest, FramesAreTakenOnTicksUntilThereAreEnough) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(dialog_->Frames().Path(5))));
     EXPECT_EQ(FrameGenerator::IntervalFor(10), 100);
     EXPECT_EQ(FrameGenerator::IntervalFor(1500), 1);
+}
+
+TEST_F(AviExportTest, AFrameThatCannotBeTakenStopsTheTimerWithOneMessageAndTheFramesBeforeStay) {
+    struct Case {
+        const char* name;
+        bool blank;       // else the third frame's file cannot be written (a folder stands in its place)
+        const char* why;  // in the message
+    };
+    const Case cases[] = {
+        {"a frame file that cannot be written", false, "the frame file could not be written (the disk may be full)"},
+        {"a canvas that gives no image", true, "the canvas could not be captured"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui_.messages.clear();
+        blank_ = false;
+        size_ = {20, 10};
+        Doc().gFrameNum = 5;
+        dialog_->GenerateFrames();
+        generator_.Tick();
+        generator_.Tick();
+        const QString third = QString::fromStdString(dialog_->Frames().Path(3));
+        if (c.blank) blank_ = true;
+        else ASSERT_TRUE(QDir().mkpath(third));
+        for (int tick = 0; tick < 4; ++tick) generator_.Tick();
+        EXPECT_FALSE(generator_.Running());
+        EXPECT_EQ(dialog_->AnimationFrames, (std::vector<std::string>{"1", "2"}));
+        EXPECT_EQ(dialog_->Frames().count(), 2);
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(dialog_->Frames().Path(2))));
+        ASSERT_EQ(ui_.messages.size(), 1u);
+        EXPECT_EQ(ui_.messages[0].prompt,
+                  std::string("Taking frames stopped after 2 of 5: ") + c.why + ". The frames taken are kept.");
+        QDir(third).removeRecursively();
+    }
 }
 
 TEST_F(AviExportTest, EveryOfferedEncoderWritesTheChosenFramesInOrder) {
@@ -214,6 +250,16 @@ TEST_F(AviExportTest, AnExportStopsWithItsMessageAndLeavesNoFile) {
         EXPECT_EQ(prompts, c.prompts);
         EXPECT_TRUE(FilesLeft().isEmpty()) << FilesLeft().join(" ").toStdString();
     }
+}
+
+TEST_F(AviExportTest, AnExportOutOfMemoryIsToldOnceAndTheFramesStayForAnotherTry) {
+    Generate(2, {8, 8});
+    dialog_->SelectedFrames = {"1", "2"};
+    ui_.QueueFileName(Target());
+    EXPECT_FALSE(dialog_->SaveAnimation([](int32_t, int32_t, CompressionOptions&) -> bool { throw std::bad_alloc(); }));
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"There is not enough memory to write the file."});
+    EXPECT_TRUE(FilesLeft().isEmpty());
+    EXPECT_TRUE(Save("rawvideo", Target()));
 }
 
 TEST_F(AviExportTest, AFailedExportLeavesAnOldFileAsItWas) {

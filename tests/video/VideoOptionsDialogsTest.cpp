@@ -28,6 +28,11 @@ TEST(AnimationOptionsDialogTest, OkChecksBothBoxesAndStoresTheRoundedValues) {
         {"x", "10", frames, 10, 10},
         {"5", "0.9", speed, 10, 10},
         {"0", "0", frames, 10, 10},
+        // The frames wait on disk: their number has a bound, past which nothing is stored.
+        {"1000", "10", "", 1000, 10},
+        {"1000.5", "10", "", 1000, 10},
+        {"1001", "10", "The number of frames must not be larger than 1000.", 10, 10},
+        {"1e9", "10", "The number of frames must not be larger than 1000.", 10, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.frames) + " / " + c.speed);

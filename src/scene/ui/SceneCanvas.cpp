@@ -45,7 +45,7 @@ void SceneCanvas::paintGL() {
     if (stale_) {
         stale_ = false;
         try {
-            display_.DrawPrepared();
+            drawFailure_.Run([this] { display_.DrawPrepared(); });
         } catch (const std::exception&) {
             // The last good scene stays; the next redraw tries again.
         }

@@ -4,6 +4,7 @@
 // positions are logical pixels; a move with the left button held applies the view drag.
 #pragma once
 
+#include "scene/DrawFailureNotice.h"
 #include "scene/SceneDisplay.h"
 
 #include <QImage>
@@ -41,6 +42,7 @@ private:
     void ApplyViewDrag(QPoint position);
 
     SceneDisplay display_;
+    DrawFailureNotice drawFailure_;  // a scene that runs out of memory is told once
     bool stale_ = true;  // the next paint compiles the scene first
     ViewDrag drag_ = ViewDrag::None;
     QPoint previous_;
