@@ -3,10 +3,13 @@
 
 #include "animation/AnimationSweep.h"
 #include "animation/LocusStart.h"
+#include "annotations/NoteValues.h"
+#include "common/VbError.h"
 #include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
+#include "expr/QuietMessages.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,14 +24,24 @@ void ShowUndoRedoState() {
     Ui().EnableUndoRedo(undo.CanUndo(), undo.CanRedo());
 }
 
-// Restores a snapshot; the snapshot stays where the stacks keep it while it is read.
+// Restores a snapshot; the snapshot stays where the stacks keep it while it is read. A step back or
+// forth tells nothing: what the reading and the notes' failures would say was told when they arose.
 bool Restore(const SnapshotText* snapshot) {
     if (!snapshot) return false;
     const std::string text = snapshot->Text();
-    OpenUnRe(text);
+    {
+        QuietMessages quiet;
+        OpenUnRe(text);
+        try {
+            NoteValues::UpdateAll();  // what it meets counts as told
+        } catch (const VbError&) {
+            // the redraw computes them again and tells what stopped this pass
+        }
+    }
     Doc().snapshotWriter.ForgetObjects();
     Doc().files.modified = true;
     ShowUndoRedoState();
+    Ui().RequestRedraw();
     return true;
 }
 
