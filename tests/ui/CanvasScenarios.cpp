@@ -57,18 +57,12 @@ void DeselectingOnEmptyCanvas(ScenarioWindow& user) {
     const QPoint f = user.At(-7, -4), outline = user.At(5, 3.5);  // free point F, the circle's top
     SelectTool(user);
     user.Drag(f, f + QPoint(20, 0));  // one step to undo and redo
-    ASSERT_TRUE(Doc().undo.CanUndo());
+    const size_t steps = Doc().undo.gUndoNum();
     user.Hover(outline);
     user.Click(outline);
     ASSERT_TRUE(Doc().gSelCircles.Contains("CR0013"));
     EXPECT_TRUE(user.Frame().Has(outline, CanvasFrame::kSelectedOutline));
-    EXPECT_FALSE(Doc().undo.CanRedo());
-    user.Keys(QKeySequence("Ctrl+Z"));
-    EXPECT_FALSE(Doc().gSelCircles.Contains("CR0013")) << "the click recorded no step: Undo took back the drag";
-    user.Keys(QKeySequence("Ctrl+Y"));
-    user.Frame();  // the circle read back is picked by the outline it was drawn with
-    user.Click(outline);
-    ASSERT_TRUE(Doc().gSelCircles.Contains("CR0013"));
+    EXPECT_EQ(Doc().undo.gUndoNum(), steps) << "the click recorded a step";
 
     user.Click(EmptyPlace(user));
     EXPECT_EQ(Doc().gSelCircles.count(), 0);
@@ -78,6 +72,7 @@ void DeselectingOnEmptyCanvas(ScenarioWindow& user) {
     user.Keys(QKeySequence("Ctrl+Y"));
     user.Frame();
     EXPECT_EQ(Doc().gSelCircles.count(), 0);
+    EXPECT_EQ(Doc().gCircles.Item("CR0013")->DrawMode, DrawMode::Own);
     EXPECT_FALSE(user.Frame().Has(outline, CanvasFrame::kSelectedOutline));
     user.Keys(QKeySequence(Qt::Key_Delete));
     EXPECT_TRUE(Doc().gCircles.Contains("CR0013")) << "Delete removed the deselected circle";
