@@ -25,7 +25,7 @@ namespace {
 
 using RoundedPi::kPiF;
 using RoundedPi::kTwoPiF;
-constexpr const char* kInvalidExpression = "The expression is invalid.";
+constexpr const char* kInvalidExpression = "The expression is invalid";
 constexpr const char* kNoAngle = "Please select objects first.";
 // What a note's caption shows in place of a number it did not get.
 constexpr const char* kUndefined = "undefined";
@@ -245,46 +245,71 @@ Table BuildTable() {
     return table;
 }
 
-// A computed note's value from its expression; the message of a failure, else empty.
+// Why an evaluation gave no value, in the words of a note's message.
+std::string ReasonOf(PostfixProgram::Outcome outcome) {
+    using Outcome = PostfixProgram::Outcome;
+    switch (outcome) {
+        case Outcome::DivisionByZero: return "division by zero";
+        case Outcome::NegativeBase: return "a negative number to a power that is not whole";
+        case Outcome::LogDomain: return "LOG of a number not larger than 0";
+        case Outcome::SqrDomain: return "SQR of a number below 0";
+        case Outcome::Illegal: return "an argument outside its function's domain";
+        case Outcome::Overflow: return "a number beyond the range of numbers";
+        default: return "it gives no number";
+    }
+}
+
+// A computed note's message: the expression is invalid, and why.
+std::string Invalid(const std::string& reason) { return std::string(kInvalidExpression) + ": " + reason + "."; }
+
+// Converts a computed note's expression with the table's names, keeping the conversion's message
+// for the note's own one; the message of a refused text, else empty.
+std::string Compile(CNote& note, const Table& table) {
+    CNote::Compiled& compiled = note.compiled;
+    Expression expression;
+    std::string postfix;
+    int32_t at = 0;
+    {
+        QuietMessages quiet;
+        at = expression.InfixToPostfix(note.Para1, table.vars, postfix);
+    }
+    compiled.expression = note.Para1;
+    compiled.namesVersion = table.namesVersion;
+    compiled.valid = at == 0;
+    compiled.prepared = compiled.valid ? expression.Prepare(postfix, table.vars) : PreparedExpression();
+    if (compiled.valid) return {};
+    return Invalid("character " + std::to_string(at) + ", " + expression.ErrText);
+}
+
+// A computed note's value from its expression; the message of a failure, naming its reason, else
+// empty. A refused text is converted again at every pass (to name its reason), a valid one only
+// when its text or the names change.
 std::string Evaluate(CNote& note, const Table& table) {
     CNote::Compiled& compiled = note.compiled;
-    if (compiled.expression != note.Para1 || compiled.namesVersion != table.namesVersion || !compiled.valid) {
-        const bool again = compiled.expression == note.Para1 && compiled.namesVersion == table.namesVersion;
-        if (again) return kInvalidExpression;  // the syntax was refused already; tell nothing new
-        // Other names (a note added or gone) compile the same text again; a text that failed before
-        // had its syntax message told then. One that compiled before and fails now is told.
-        const bool toldBefore = compiled.expression == note.Para1 && !compiled.valid;
-        Expression expression;
-        std::string postfix;
-        compiled.expression = note.Para1;
-        compiled.namesVersion = table.namesVersion;
-        {
-            std::optional<QuietMessages> quiet;
-            if (toldBefore) quiet.emplace();
-            compiled.valid = expression.InfixToPostfix(note.Para1, table.vars, postfix) == 0;
-        }
-        compiled.prepared = compiled.valid ? expression.Prepare(postfix, table.vars) : PreparedExpression();
-        if (!compiled.valid) return kInvalidExpression;
-    }
+    if (compiled.expression != note.Para1 || compiled.namesVersion != table.namesVersion || !compiled.valid)
+        if (std::string refused = Compile(note, table); !refused.empty()) return refused;
     float result = 0;
-    if (!compiled.prepared.Evaluate(table.vars.values, false, result) || result == PostfixProgram::kUndefinedMarker ||
-        !std::isfinite(result))
-        return kInvalidExpression;
+    const PostfixProgram::Outcome outcome = compiled.prepared.Run(table.vars.values, false, result);
+    if (outcome != PostfixProgram::Outcome::Value) return Invalid(ReasonOf(outcome));
+    if (result == PostfixProgram::kUndefinedMarker || !std::isfinite(result))
+        return Invalid(ReasonOf(PostfixProgram::Outcome::Overflow));
     note.Value = result;
     note.Caption = note.Para3 + " = " + PatternText::Format(result, 2);
     return {};
 }
 
-// Shows a note's failure once per change of the note: again only after the note computed well, failed
-// otherwise or was given another definition.
-void Tell(CNote& note, const std::string& failure) {
+// Whether a note's failure is news: once per change of the note, again only after the note computed
+// well, failed otherwise or was given another definition.
+bool IsNews(CNote& note, const std::string& failure) {
     std::string definition = std::to_string(note.NoteType) + '\n' + note.Para1 + '\n' + note.Para2 + '\n' + note.Para3;
     const bool told = failure == note.compiled.message && definition == note.compiled.messageFor;
     note.compiled.message = failure;
     note.compiled.messageFor = std::move(definition);
-    if (failure.empty() || told) return;
-    Ui().MsgBox(failure, UserInterface::OkOnly, AppTitle::kText);
+    return !failure.empty() && !told;
 }
+
+// The name a note's failure is told under: a computed note's caption, a measurement's variable.
+const std::string& NameOf(const CNote& note) { return note.NoteType == kComputedNote ? note.Para3 : note.VarName; }
 
 }  // namespace
 
@@ -311,6 +336,7 @@ void UpdateAll() {
     CNotes& notes = Doc().gNotes;
     if (notes.count() == 0) return;
     Table table = BuildTable();
+    std::string news;
     long index = 0;
     for (const auto& note : notes) {
         const int slot = table.slotOf[size_t(index++)];
@@ -322,9 +348,11 @@ void UpdateAll() {
         } else {
             failure = Measure(*note);
         }
-        Tell(*note, failure);
+        if (IsNews(*note, failure)) news += (news.empty() ? "" : "\n") + NameOf(*note) + ": " + failure;
         if (slot >= 0) table.vars.values[size_t(slot)] = note->Value;
     }
+    // The failures of one pass are told together.
+    if (!news.empty()) Ui().MsgBox(news, UserInterface::OkOnly, AppTitle::kText);
 }
 
 }  // namespace NoteValues

@@ -9,9 +9,11 @@ namespace NoteValues {
 // Computes every note of the document in collection order (a computed note sees the values of the
 // notes before it from this pass, of those after it from the last one). A hidden note keeps its value.
 // A note that gets no value keeps its last one and its caption says "undefined" in place of the
-// number, so it stays seen and can be picked; a failure's message is shown once, and again only after
-// it changed or the note computed again in between. Callers run it after a change and before the scene
-// is drawn; it changes nothing a record writes.
+// number, so it stays seen and can be picked. A failure's message (a computed note's names why) is
+// shown once, and again only after it changed or the note computed again in between; the new
+// failures of one pass go in one box, each after its note's name. A pass under QuietMessages tells
+// nothing and counts what it met as told (undo and redo run one). Callers run it after a change and
+// before the scene is drawn; it changes nothing a record writes.
 void UpdateAll();
 
 // The value and caption of a measurement note (not a computed one) from the objects as they are now:

@@ -96,6 +96,10 @@ constexpr DisplayItem kDisplayItems[] = {
     {ViewCommands::Flag::CoordLines, "mnuViewCoordLines", "mnuGraphShowCoordLines", 26},
 };
 
+// The first toolbar's 2D and 3D scene buttons, one of which is down.
+constexpr int kScene2DButton = 20;
+constexpr int kScene3DButton = 21;
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -542,6 +546,10 @@ void MainWindow::SyncState() {
         if (QAction* a = Action(display.popupItem)) a->setChecked(on);
         if (QAction* b = Button(1, display.button)) b->setChecked(!on);
     }
+    // The scene mode shown is the document's, whatever set it (the buttons, a file, undo, redo).
+    const bool flat = Doc().view.gDimType == 1;
+    if (QAction* b = Button(1, kScene2DButton)) b->setChecked(flat);
+    if (QAction* b = Button(1, kScene3DButton)) b->setChecked(!flat);
     const bool canUndo = Doc().undo.CanUndo(), canRedo = Doc().undo.CanRedo();
     for (const char* item : {"mnuFUndo", "mnuGraphUndo"})
         if (QAction* a = Action(item)) a->setEnabled(canUndo);

@@ -5,6 +5,8 @@
 #include "document/CollectionWalk.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 
 namespace DocumentQueries {
 
@@ -30,6 +32,30 @@ template <class Collection>
 void UnselectNamed(Collection& selection, const Collection& document) {
     ForEachNamed(selection, document, [](auto& element) { element.Selected = false; });
     selection.Clear();
+}
+
+// An object drawn selected takes the look it has when nothing is selected.
+template <class Collection>
+void UnselectLooks(const Collection& document) {
+    for (const auto& element : document) {
+        if (element->DrawMode != DrawMode::Selected) continue;
+        int32_t resting = DrawMode::Own;
+        if constexpr (requires { element->ptype; })
+            if (!PointKind::HasOwnLook(element->ptype)) resting = DrawMode::Constructed;
+        Doc().changed.Set(element, element->DrawMode, resting);
+    }
+}
+
+void EmptySelectionSets() {
+    DocumentContainer& d = Doc();
+    ForEachCollection([](auto& selection) { selection.Clear(); }, d.gSelPoints, d.gSelLines, d.gSelRegions,
+                      d.gSelCircles, d.gSelArcs, d.gSelFunCurves, d.gSelSurfaces, d.gSelRotationSurfaces, d.gSelExtrudedSurfaces,
+                      d.gSelLoci, d.gSelSectorSurfaces, d.gSelRibbonSurfaces, d.gSelIntersectionLines, d.gSelSpheres);
+    UnselectNamed(d.gSelPlayers, d.gPlayers);
+    ForEachAnimation([](CAnimation& animation) { animation.Selected = false; });
+    UnselectNamed(d.gSelTexts, d.gTexts);
+    UnselectNamed(d.gSelNotes, d.gNotes);
+    UnselectNamed(d.gSelButtons, d.gButtons);
 }
 
 }  // namespace
@@ -62,18 +88,14 @@ void HideSelected() {
 
 void ClearSelection() {
     DocumentContainer& d = Doc();
-    ForEachCollection([](auto& selection) { selection.Clear(); }, d.gSelPoints, d.gSelLines, d.gSelRegions,
-                      d.gSelCircles, d.gSelArcs, d.gSelFunCurves, d.gSelSurfaces, d.gSelRotationSurfaces, d.gSelExtrudedSurfaces,
-                      d.gSelLoci, d.gSelSectorSurfaces, d.gSelRibbonSurfaces, d.gSelIntersectionLines, d.gSelSpheres);
-    UnselectNamed(d.gSelPlayers, d.gPlayers);
-    ForEachAnimation([](CAnimation& animation) { animation.Selected = false; });
-    UnselectNamed(d.gSelTexts, d.gTexts);
-    UnselectNamed(d.gSelNotes, d.gNotes);
-    UnselectNamed(d.gSelButtons, d.gButtons);
+    EmptySelectionSets();
+    ForEachCollection([](const auto& document) { UnselectLooks(document); }, d.gPoints, d.gLines, d.gRegions,
+                      d.gCircles, d.gArcs, d.gFunCurves, d.gSurfaces, d.gRotationSurfaces, d.gExtrudedSurfaces, d.gLoci,
+                      d.gSectorSurfaces, d.gRibbonSurfaces, d.gIntersectionLines, d.gSpheres);
 }
 
 void DeleteAll() {
-    ClearSelection();
+    EmptySelectionSets();
     DocumentContainer& d = Doc();
     // The snapshot writer lets go of the objects first, so that their memory is freed with them.
     d.snapshotWriter.ForgetObjects();

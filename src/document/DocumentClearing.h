@@ -9,7 +9,8 @@ namespace DocumentQueries {
 void HideSelected();
 
 // Empties every selection set, and takes the Selected flag off the texts, notes, buttons and
-// players that were selected and off every animation. Figures keep their flags and draw modes.
+// players that were selected and off every animation. Every object drawn selected, whether a set
+// held it or not, takes its resting look (own, or constructed for a point without one of its own).
 void ClearSelection();
 
 // Empties the selection, then every document collection; each player's timer is removed before the

@@ -3,10 +3,13 @@
 
 #include "animation/AnimationSweep.h"
 #include "animation/LocusStart.h"
+#include "annotations/NoteValues.h"
+#include "common/VbError.h"
 #include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
+#include "expr/QuietMessages.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,17 +25,32 @@ void ShowUndoRedoState() {
 }
 
 // Restores a snapshot; the snapshot stays where the stacks keep it while it is read. A snapshot
-// that cannot be read leaves the document as it was, and the caller moves the stacks back.
+// that cannot be read leaves the document as it was, and the caller moves the stacks back. A step
+// back or forth tells nothing else: what the reading and the notes' failures would say was told
+// when they arose.
 bool Restore(const SnapshotText& snapshot, const char* step) {
     const std::string text = snapshot.Text();
     std::string failure;
-    if (!OpenUnRe(text, &failure)) {
+    bool read = false;
+    {
+        QuietMessages quiet;
+        read = OpenUnRe(text, &failure);
+        if (read) {
+            try {
+                NoteValues::UpdateAll();  // what it meets counts as told
+            } catch (const VbError&) {
+                // the redraw computes them again and tells what stopped this pass
+            }
+        }
+    }
+    if (!read) {
         Ui().MsgBox(std::string(step) + " cannot be completed: " + failure + ". The document is left as it was.",
                     UserInterface::Exclamation, "Note");
         return false;
     }
     Doc().snapshotWriter.ForgetObjects();
     Doc().files.modified = true;
+    Ui().RequestRedraw();
     return true;
 }
 

@@ -76,9 +76,9 @@ enum SelectCode : int32_t {
 // Lines, circles, arcs, texts, points, polygons: every object of the kind not yet selected joins the
 // selection, hidden ones too (a text is marked Selected). Everything: the selection is emptied, then
 // every object is selected but spheres and buttons, and every player with all its animations, which
-// are marked Selected, as are notes and texts. Nothing: the selection is emptied and gEditMode
-// cleared. Any other code does nothing. Copies share the points, vertices, trace points and
-// animations of the objects they stand for; draw modes are not changed.
+// are marked Selected, as are notes and texts. Nothing: the selection is emptied (ClearSelection:
+// what was drawn selected takes its resting look) and gEditMode cleared. Any other code does nothing.
+// Copies share the points, vertices, trace points and animations of the objects they stand for.
 void SelectAllOfType(int32_t code);
 
 }  // namespace DocumentQueries

@@ -32,6 +32,12 @@ public:
         return true;
     }
 
+    // One evaluation's outcome and, for Value, its value; no message whatever the switch. Raises what
+    // Evaluate raises.
+    PostfixProgram::Outcome Run(const std::vector<float>& values, bool bolDegree, float& value) const {
+        return program_ ? program_->Run(values, bolDegree, value) : PostfixProgram::Outcome::Empty;
+    }
+
     // Evaluates at results.size() points: the table's values, each column's entry taking the column's
     // value of the point (a column holds at least results.size() values). Each result is bit for bit the
     // value Evaluate gives with messages off: the value, or the undefined marker for any failure. No

@@ -73,6 +73,7 @@ void CSelect::LButtonDown(Position&, Position& posP, float x, float y, const Pos
     SelectState& s = state_;
     s.gMoved = false;
     s.gOverlayPicked = false;
+    s.changedDocument = false;
     s.gMouseDown = true;
     s.gDragDoneX = s.gDragDoneY = s.gDragDoneZ = 0;
     s.gCoordPointID.clear();
@@ -98,6 +99,7 @@ namespace {
 // The play button starts or pauses the player; the panel selects it; the knob holds it in place.
 void PressPlayer(SelectState& state, CPlayer& player, float px, float py) {
     if (PlayerWidget::PickStart(player, px, py)) {
+        state.changedDocument = true;
         if (player.Status == PlayerStatus::Stopped) {
             player.Start();
             player.Status = PlayerStatus::Playing;
@@ -267,6 +269,7 @@ void CSelect::Drag(float x, float y, const Position& pPos1, const Position& pPos
     float dragX = state_.gDragDoneX, dragY = state_.gDragDoneY;
     // A ray parallel to the work plane keeps the last displacement.
     if (!Displacement(pPos1, pPos2, dragX, dragY)) return;
+    state_.changedDocument = true;
     PointDrag drag(state_, dragX - state_.gDragDoneX, dragY - state_.gDragDoneY, y);
     drag.MoveAll(PointDrag::Gather());
     state_.gDragDoneX = dragX;
@@ -293,6 +296,7 @@ void CSelect::DragOverlay(float x, float y) {
     CanvasPercent(x, y, px, py);
     const float up = 100 - py;
     const float dx = px - state_.gOverlayDownX, dy = up - state_.gOverlayDownY;
+    state_.changedDocument = true;
     const auto shift = [&](auto& overlay) {
         if (!overlay.Selected) return;
         overlay.PosX += dx;

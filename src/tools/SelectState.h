@@ -13,6 +13,7 @@ struct SelectState {
     bool gMouseDown = false;      // a press of the tool is in progress
     bool gMoved = false;          // the press grabbed something: the moves drag it
     bool gOverlayPicked = false;  // what was grabbed is a text, note or player: drag in canvas percent
+    bool changedDocument = false; // the gesture did more than select: a drag step, a player started or paused
     Position gDragStart;          // where the drag's displacement is measured from
     float gDragDoneX = 0, gDragDoneY = 0, gDragDoneZ = 0;  // the part of the displacement applied
     float gOverlayDownX = 0, gOverlayDownY = 0;            // last cursor of an overlay drag, in percent

@@ -117,7 +117,8 @@ void CanvasInput::Release(int button, float x, float y) {
             hit = pressHit_ && pressHit_();
             if (InSelectionMode()) tools_.RButtonDown(points.posP0, points.posP, x, y, points.pPos1, points.pPos2);
         });
-        if (hit && InSelectionMode()) Guarded([] { DocumentIO::PushUndo(); });
+        // A press that only selected changed nothing undo should hold.
+        if (hit && InSelectionMode() && tools_.selectState.changedDocument) Guarded([] { DocumentIO::PushUndo(); });
     }
     const bool viewDrag = tools_.selectState.viewDragArmed;
     ViewCommands::DisarmDrags();

@@ -164,24 +164,45 @@ TEST_F(NoteValuesTest, AFailingNoteSaysUndefinedAndTellsOncePerChange) {
     EXPECT_EQ(bad.Caption, "Bad = undefined");
     EXPECT_EQ(zero.Caption, "Zero = undefined");
     EXPECT_FLOAT_EQ(zero.Value, 7);
-    std::vector<std::string> prompts;
-    for (const auto& m : ui.messages) prompts.push_back(m.prompt);
-    ASSERT_EQ(prompts.size(), 4u) << "syntax, then one message per note, none on the second pass";
-    EXPECT_EQ(prompts[0], "Please select objects first.");
-    EXPECT_EQ(prompts[2], "The expression is invalid.");
-    EXPECT_EQ(prompts[3], "The expression is invalid.");
+    ASSERT_EQ(ui.messages.size(), 1u) << "one box for the pass, none on the second pass";
+    EXPECT_EQ(ui.messages[0].prompt, angle.VarName + ": Please select objects first.\n"
+                                     "Bad: The expression is invalid: character 3, Operand expected.\n"
+                                     "Zero: The expression is invalid: division by zero.");
 
     zero.Para1 = "2 / 4";
     NoteValues::UpdateAll();
     EXPECT_EQ(zero.Caption, "Zero = 0.50");
     zero.Para1 = "1 / 0";
     NoteValues::UpdateAll();
-    EXPECT_EQ(ui.messages.size(), 5u) << "told again after it was mended in between";
+    ASSERT_EQ(ui.messages.size(), 2u) << "told again after it was mended in between";
+    EXPECT_EQ(ui.messages[1].prompt, "Zero: The expression is invalid: division by zero.");
     zero.Para1 = "2 / 0";
     NoteValues::UpdateAll();
     NoteValues::UpdateAll();
-    ASSERT_EQ(ui.messages.size(), 6u) << "a new expression failing the same way is told once";
-    EXPECT_EQ(ui.messages[5].prompt, "The expression is invalid.");
+    ASSERT_EQ(ui.messages.size(), 3u) << "a new expression failing the same way is told once";
+}
+
+// A computed note's one box names why it has no value, whether its text is refused or its value
+// cannot be computed.
+TEST_F(NoteValuesTest, AFailingComputedNoteNamesItsReasonInOneBox) {
+    const struct {
+        const char* expression;
+        const char* message;
+    } cases[] = {
+        {"foo + 1", "The expression is invalid: character 1, Undefined symbol : 'foo'."},
+        {"1 / 0", "The expression is invalid: division by zero."},
+        {"sqr(0 - 1)", "The expression is invalid: SQR of a number below 0."},
+        {"log(0)", "The expression is invalid: LOG of a number not larger than 0."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        ui.messages.clear();
+        CNote& note = Note(kComputedNote, c.expression, "", "Bad");
+        NoteValues::UpdateAll();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt, std::string("Bad: ") + c.message);
+        Doc().gNotes.Remove(note.ID);
+    }
 }
 
 // Another note changes the names every expression sees: a failing note whose text stayed is not told
@@ -191,7 +212,7 @@ TEST_F(NoteValuesTest, ANewNoteTellsNoOldFailureAgain) {
     CNote& waiting = Note(kComputedNote, "LATER * 2", "", "Waiting");
     NoteValues::UpdateAll();
     const size_t told = ui.messages.size();
-    ASSERT_EQ(told, 4u) << "a syntax message and an invalid expression for each";
+    ASSERT_EQ(told, 1u) << "one box naming both";
     MeasurementCommands::AddNote(kComputedNote, "3", "", "Later", "LATER");
     NoteValues::UpdateAll();
     NoteValues::UpdateAll();

@@ -1,5 +1,8 @@
 // Undo and redo: the base snapshot, one snapshot per change, the redo stack emptied by a change,
 // the oldest snapshot dropped past the capacity, and Undo and Redo enabled as the stacks allow.
+#include "annotations/MeasurementCommands.h"
+#include "annotations/NoteKind.h"
+#include "annotations/NoteValues.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentTestSupport.h"
@@ -125,6 +128,31 @@ TEST_F(UndoRedo, UndoAndRedoAreEnabledAfterEveryPushUndoAndRedo) {
         EXPECT_EQ(ui_.undoRedoUpdates, ++updates) << action;
         EXPECT_EQ(ui_.undoEnabled, step.undo) << action;
         EXPECT_EQ(ui_.redoEnabled, step.redo) << action;
+    }
+}
+
+// Failing notes told once when they arose are not told again by an Undo or a Redo, which bring them
+// back as new objects, nor by the redraws they ask for, which compute the notes as the window's do.
+TEST(UndoRedoNotes, UndoAndRedoTellNoFailingNoteAgain) {
+    struct RedrawingUi : RecordingUserInterface {
+        void RequestRedraw() override {
+            ++redraws;
+            NoteValues::UpdateAll();
+        }
+    } ui;
+    DocumentIO::ResetUndo();
+    MeasurementCommands::AddNote(kComputedNote, "foo + 1", "", "Bad", "BAD");
+    MeasurementCommands::AddNote(kComputedNote, "1 / 0", "", "Zero", "ZERO");
+    PushUndo();
+    ui.RequestRedraw();
+    ASSERT_EQ(ui.messages.size(), 1u) << "the two failures in one box";
+    DocumentTest::AddPoint(Doc().TakeNextID("PT"), 2, 3, 0, "later");
+    PushUndo();
+    for (const bool redo : {false, true, false}) {
+        ASSERT_TRUE(redo ? Redo() : Undo());
+        ui.RequestRedraw();
+        EXPECT_EQ(ui.messages.size(), 1u) << (redo ? "redo" : "undo") << ": " << ui.messages.back().prompt;
+        EXPECT_EQ(Doc().gNotes.Item(2)->Caption, "Zero = undefined");
     }
 }
 

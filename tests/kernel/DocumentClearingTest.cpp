@@ -59,14 +59,23 @@ TEST_F(DocumentClearing, HideSelectedPassesOverAnIDNoLongerInTheDocument) {
     EXPECT_TRUE(doc.gCircles.Item(1)->Hide);
 }
 
-TEST_F(DocumentClearing, ClearSelectionEmptiesTheSetsAndLeavesTheFiguresAsTheyAre) {
+// What is drawn selected is drawn as nothing selected once the selection is empty, whether a set held
+// it or not; a hovered figure keeps its look, and a figure's own flag counts for nothing.
+TEST_F(DocumentClearing, ClearSelectionEmptiesTheSetsAndGivesEveryFigureItsRestingLook) {
     auto& doc = Doc();
-    doc.gPoints.Item(2)->DrawMode = DrawMode::Selected;
+    doc.gPoints.Item(1)->ptype = PointKind::Middle;
+    for (long i = 1; i <= 3; ++i) doc.gPoints.Item(i)->DrawMode = DrawMode::Selected;
     doc.gPoints.Item(2)->Selected = true;
+    doc.gLines.Item(1)->DrawMode = DrawMode::Hover;
+    doc.gCircles.Item(1)->DrawMode = DrawMode::Selected;
     ClearSelection();
     EXPECT_EQ(doc.gSelPoints.count(), 0);
     EXPECT_EQ(doc.gSelCircles.count(), 0);
-    EXPECT_EQ(doc.gPoints.Item(2)->DrawMode, DrawMode::Selected);
+    EXPECT_EQ(doc.gPoints.Item(1)->DrawMode, DrawMode::Constructed) << "a point without a look of its own";
+    EXPECT_EQ(doc.gPoints.Item(2)->DrawMode, DrawMode::Own);
+    EXPECT_EQ(doc.gPoints.Item(3)->DrawMode, DrawMode::Own) << "drawn selected though no set held it";
+    EXPECT_EQ(doc.gLines.Item(1)->DrawMode, DrawMode::Hover);
+    EXPECT_EQ(doc.gCircles.Item(1)->DrawMode, DrawMode::Own);
     EXPECT_TRUE(doc.gPoints.Item(2)->Selected);
     EXPECT_EQ(doc.gPoints.count(), 3);
 }
@@ -138,7 +147,22 @@ TEST_F(DocumentClearingEveryKind, ClearSelectionTakesTheFlagsOffTheOverlayObject
     d.gPlayers.Item(2)->Selected = true;  // marked, though not in the selection set
     Animation(2, 1)->Selected = true;
     d.gCircles.Item(1)->Selected = true;
-    d.gCircles.Item(1)->DrawMode = DrawMode::Selected;
+    const auto drawnSelected = [&] {
+        return std::vector<int32_t>{d.gPoints.Item(1)->DrawMode,    d.gLines.Item(1)->DrawMode,
+                                    d.gRegions.Item(1)->DrawMode,   d.gCircles.Item(1)->DrawMode,
+                                    d.gArcs.Item(1)->DrawMode,      d.gFunCurves.Item(1)->DrawMode,
+                                    d.gSurfaces.Item(1)->DrawMode,  d.gRotationSurfaces.Item(1)->DrawMode,
+                                    d.gExtrudedSurfaces.Item(1)->DrawMode, d.gLoci.Item(1)->DrawMode,
+                                    d.gSectorSurfaces.Item(1)->DrawMode,   d.gRibbonSurfaces.Item(1)->DrawMode,
+                                    d.gIntersectionLines.Item(1)->DrawMode, d.gSpheres.Item(1)->DrawMode};
+    };
+    d.gPoints.Item(1)->DrawMode = d.gLines.Item(1)->DrawMode = d.gRegions.Item(1)->DrawMode =
+        d.gCircles.Item(1)->DrawMode = d.gArcs.Item(1)->DrawMode = d.gFunCurves.Item(1)->DrawMode =
+            d.gSurfaces.Item(1)->DrawMode = d.gRotationSurfaces.Item(1)->DrawMode =
+                d.gExtrudedSurfaces.Item(1)->DrawMode = d.gLoci.Item(1)->DrawMode =
+                    d.gSectorSurfaces.Item(1)->DrawMode = d.gRibbonSurfaces.Item(1)->DrawMode =
+                        d.gIntersectionLines.Item(1)->DrawMode = d.gSpheres.Item(1)->DrawMode = DrawMode::Selected;
+    ASSERT_EQ(drawnSelected(), std::vector<int32_t>(14, DrawMode::Selected));
     ClearSelection();
     int32_t index = 0;
     for (size_t k = 0; k < kinds.size(); ++k)
@@ -150,7 +174,8 @@ TEST_F(DocumentClearingEveryKind, ClearSelectionTakesTheFlagsOffTheOverlayObject
     EXPECT_TRUE(d.gPlayers.Item(2)->Selected);
     EXPECT_FALSE(Animation(2, 1)->Selected);
     EXPECT_TRUE(d.gCircles.Item(1)->Selected);
-    EXPECT_EQ(d.gCircles.Item(1)->DrawMode, DrawMode::Selected);
+    const std::vector<int32_t> looks = drawnSelected();
+    for (size_t k = 0; k < looks.size(); ++k) EXPECT_NE(looks[k], DrawMode::Selected) << "kind " << k;
 }
 
 TEST_F(DocumentClearingEveryKind, DeleteAllLeavesNothing) {

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "document/ToolMode.h"
+#include "figures/DrawMode.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
 
@@ -47,6 +48,34 @@ void SelectionTool(ScenarioWindow& user) {
     EXPECT_EQ(Doc().gCommandType, ToolMode::Selection);
     user.Click(user.At(5, 2));
     EXPECT_EQ(Doc().gSelPoints.Item(Doc().gSelPoints.count())->ID, "PT0014");
+}
+
+// A click on empty canvas, the pointer not moved after, leaves nothing drawn selected; Undo and Redo
+// select nothing again and Delete removes nothing the user deselected. A click that only selects
+// records no step.
+void DeselectingOnEmptyCanvas(ScenarioWindow& user) {
+    const QPoint f = user.At(-7, -4), outline = user.At(5, 3.5);  // free point F, the circle's top
+    SelectTool(user);
+    user.Drag(f, f + QPoint(20, 0));  // one step to undo and redo
+    const size_t steps = Doc().undo.gUndoNum();
+    user.Hover(outline);
+    user.Click(outline);
+    ASSERT_TRUE(Doc().gSelCircles.Contains("CR0013"));
+    EXPECT_TRUE(user.Frame().Has(outline, CanvasFrame::kSelectedOutline));
+    EXPECT_EQ(Doc().undo.gUndoNum(), steps) << "the click recorded a step";
+
+    user.Click(EmptyPlace(user));
+    EXPECT_EQ(Doc().gSelCircles.count(), 0);
+    EXPECT_EQ(Doc().gCircles.Item("CR0013")->DrawMode, DrawMode::Own);
+    EXPECT_FALSE(user.Frame().Has(outline, CanvasFrame::kSelectedOutline)) << "the circle is drawn red still";
+    user.Keys(QKeySequence("Ctrl+Z"));
+    user.Keys(QKeySequence("Ctrl+Y"));
+    user.Frame();
+    EXPECT_EQ(Doc().gSelCircles.count(), 0);
+    EXPECT_EQ(Doc().gCircles.Item("CR0013")->DrawMode, DrawMode::Own);
+    EXPECT_FALSE(user.Frame().Has(outline, CanvasFrame::kSelectedOutline));
+    user.Keys(QKeySequence(Qt::Key_Delete));
+    EXPECT_TRUE(Doc().gCircles.Contains("CR0013")) << "Delete removed the deselected circle";
 }
 
 void PointTool(ScenarioWindow& user) {
@@ -288,6 +317,7 @@ std::vector<Scenario> CanvasScenarios() {
         {"RubberBandWhileDragging", {}, RubberBand},
         {"DoubleClickOpensTheProperties", {}, DoubleClicks, ShapesDocument},
         {"TutorialTextsAreSelectedAndDragged", {}, TutorialTexts},
+        {"DeselectingOnEmptyCanvas", {"mnuFUndo", "mnuFRedo", "mnuEditDelete"}, DeselectingOnEmptyCanvas},
         {"DoubleClickOnATutorialText", {}, DoubleClickOnATutorialText},
     };
 }

@@ -83,7 +83,7 @@ void CurveDialog(ScenarioWindow& user) {
     const QPoint doubled = user.At(1.5708, 2);
     EXPECT_FALSE(user.Frame().Ink(doubled));
     user.DoubleClick(top);
-    EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 2) << "the press selected the curve, as a click does";
+    EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1) << "the press selected the curve and recorded no step";
     QDialog* form = Shown("2D Function Graph Properties");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(FormTest::Find<QLineEdit>(*form, "expression").text(), "sin(x)");
@@ -92,7 +92,7 @@ void CurveDialog(ScenarioWindow& user) {
     EXPECT_EQ(Shown("2D Function Graph Properties"), nullptr);
     ASSERT_EQ(Doc().gFunCurves.count(), 1);
     EXPECT_EQ(curve->ExpressY, "2*sin(x)");
-    EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 3);
+    EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 2);
     EXPECT_TRUE(user.Frame().Ink(doubled));
     EXPECT_FALSE(user.Frame().Ink(top));
 }

@@ -108,9 +108,10 @@ void AnswerOk(ScenarioWindow& user, QStringList& shown) {
     });
 }
 
-// Measurement > Compute..., the fields typed and OK pressed, the given number of messages answered.
+// Measurement > Compute..., the fields typed and OK pressed; the one box it raises, when a message is
+// given, says that.
 void Compute(ScenarioWindow& user, const QString& name, const QString& expression, const QString& caption,
-             int messages) {
+             const QString& message = {}) {
     user.Menu({"Measurement", "Compute..."});
     QDialog* form = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -120,12 +121,12 @@ void Compute(ScenarioWindow& user, const QString& name, const QString& expressio
     form->findChild<QLineEdit*>("description")->setText(caption);
     form->findChild<QLineEdit*>("expression")->setText(expression);
     QStringList shown;
-    for (int i = 0; i < messages; ++i) AnswerOk(user, shown);
+    if (!message.isEmpty()) AnswerOk(user, shown);
     form->findChild<QPushButton*>("ok")->click();
     user.Answers().ExpectAllUsed();
-    if (messages > 0) {
-        ASSERT_EQ(shown.size(), messages);
-        EXPECT_EQ(shown.back(), "The expression is invalid.");
+    if (!message.isEmpty()) {
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.back(), message);
     }
 }
 
@@ -144,7 +145,7 @@ void ExpectUndefined(ScenarioWindow& user, const CNote& note, const std::string&
     EXPECT_GT(user.Frame().InkIn(NoteArea(user, note.PosX, note.PosY)), 10) << "the note stays seen";
 }
 
-// A click with the selection tool selects the note (and records a step of its own).
+// A click with the selection tool selects the note (and records no step).
 void Pick(ScenarioWindow& user, const CNote& note) {
     DocumentQueries::ClearSelection();
     SelectTool(user);
@@ -157,11 +158,12 @@ void Pick(ScenarioWindow& user, const CNote& note) {
 void ComputedNoteWithoutValue(ScenarioWindow& user) {
     const struct {
         const char* expression;
-        int messages;  // a syntax error, then "The expression is invalid."
-    } cases[] = {{"foo+1", 2}, {"1/0", 1}};
+        const char* message;  // one box, naming why
+    } cases[] = {{"foo+1", "Bad: The expression is invalid: character 1, Undefined symbol : 'foo'."},
+                 {"1/0", "Bad: The expression is invalid: division by zero."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expression);
-        Compute(user, "bad", c.expression, "Bad", c.messages);
+        Compute(user, "bad", c.expression, "Bad", c.message);
         const auto note = LastNote();
         ASSERT_EQ(note->Para1, c.expression);
         ExpectUndefined(user, *note, "Bad");
@@ -178,7 +180,7 @@ void DeletingTheNoteAComputedNoteUses(ScenarioWindow& user) {
     user.Menu({"Measurement", "Distance"});
     const auto distance = LastNote();
     DocumentQueries::ClearSelection();
-    Compute(user, "twice", QString::fromStdString(distance->VarName) + " * 2", "Twice", 0);
+    Compute(user, "twice", QString::fromStdString(distance->VarName) + " * 2", "Twice");
     const auto twice = LastNote();
     user.Frame();
     EXPECT_EQ(twice->Caption, "Twice = 8.00");
@@ -186,12 +188,12 @@ void DeletingTheNoteAComputedNoteUses(ScenarioWindow& user) {
     Pick(user, *distance);
     QStringList shown;
     AnswerOk(user, shown);
-    AnswerOk(user, shown);
     user.Menu({"Edit", "Delete"});
     user.Answers().ExpectAllUsed();
     ASSERT_FALSE(Doc().gNotes.Contains(distance->ID));
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown.back(), "The expression is invalid.");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.back(), QString::fromStdString("Twice: The expression is invalid: character 1, Undefined symbol : '" +
+                                                   distance->VarName + "'."));
     ExpectUndefined(user, *twice, "Twice");
 
     user.Menu({"Edit", "Undo"});
@@ -199,9 +201,20 @@ void DeletingTheNoteAComputedNoteUses(ScenarioWindow& user) {
     EXPECT_EQ(Doc().gNotes.Item(twice->ID)->Caption, "Twice = 8.00");
 }
 
-// A saved document holding a computed note without a value opens again.
-void OpeningANoteWithoutValue(ScenarioWindow& user) {
-    Compute(user, "bad", "foo+1", "Bad", 2);
+// Failing notes tell once: Undo and Redo raise no box, and a saved document holding them opens
+// with one box naming them all.
+void OpeningNotesWithoutValue(ScenarioWindow& user) {
+    const QString bad = "Bad: The expression is invalid: character 1, Undefined symbol : 'foo'.";
+    const QString zero = "Zero: The expression is invalid: division by zero.";
+    Compute(user, "bad", "foo+1", "Bad", bad);
+    Compute(user, "zero", "1/0", "Zero", zero);
+    DrawPoint(user, EmptyPlace(user));
+    for (const char* step : {"Undo", "Redo", "Undo"}) {
+        SCOPED_TRACE(step);
+        user.Menu({"Edit", step});
+        user.Frame();  // a box raised by the redraw fails the scenario here
+        EXPECT_EQ(Doc().gNotes.count(), 2);
+    }
     user.AnswerFile(user.Path("undefined.qzl"));
     user.Menu({"File", "SaveAs..."});
     user.NewDocument();
@@ -209,11 +222,13 @@ void OpeningANoteWithoutValue(ScenarioWindow& user) {
     user.AnswerFile(user.Path("undefined.qzl"));
     QStringList shown;
     AnswerOk(user, shown);
-    AnswerOk(user, shown);
     user.Menu({"File", "Open..."});
+    user.Frame();
     user.Answers().ExpectAllUsed();
-    ASSERT_EQ(Doc().gNotes.count(), 1);
-    ExpectUndefined(user, *LastNote(), "Bad");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], bad + "\n" + zero);
+    ASSERT_EQ(Doc().gNotes.count(), 2);
+    ExpectUndefined(user, *LastNote(), "Zero");
     Pick(user, *LastNote());
 }
 
@@ -232,9 +247,9 @@ std::vector<Scenario> MeasurementScenarios() {
          {"mnuMDistance", "mnuMCompute", "mnuEditDelete", "mnuFUndo"},
          DeletingTheNoteAComputedNoteUses,
          ShapesDocument},
-        {"OpeningANoteWithoutValue",
-         {"mnuMCompute", "mnuFileSaveAs", "mnuFileNew", "mnuFileOpen"},
-         OpeningANoteWithoutValue,
+        {"OpeningNotesWithoutValue",
+         {"mnuMCompute", "mnuFUndo", "mnuFRedo", "mnuFileSaveAs", "mnuFileNew", "mnuFileOpen"},
+         OpeningNotesWithoutValue,
          ShapesDocument},
     };
 }

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QTabWidget>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,6 +50,44 @@ void SceneModes(ScenarioWindow& user) {
         EXPECT_EQ(d == flat, step.dimType == 1) << d.x() << "," << d.y();
         EXPECT_TRUE(user.Frame().Ink(d));
     }
+}
+
+// Whether the first toolbar's button is down.
+bool Down(ScenarioWindow& user, const char* key) {
+    for (QAction* action : user.Window().Toolbar(1)->actions())
+        if (action->objectName() == key) return action->isChecked();
+    ADD_FAILURE() << "no button " << key;
+    return false;
+}
+
+// The scene mode the window shows is the document's, also when Undo brings back another one.
+void UndoShowsTheSceneModeItRestores(ScenarioWindow& user) {
+    const auto expectShown = [&](int dimType, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(Doc().view.gDimType, dimType);
+        EXPECT_EQ(Down(user, "barAnim2DPolar"), dimType == 1);
+        EXPECT_EQ(Down(user, "bar3Ds"), dimType == 3);
+    };
+    user.NewDocument();
+    user.Button("bar3Ds");
+    expectShown(3, "3D");
+    DrawPoint(user, {150, 150});
+    ASSERT_EQ(Doc().gPoints.count(), 1);
+    const auto point = Doc().gPoints.Item(1);
+    SelectTool(user);
+    const QPoint at = user.At(point->x, point->y, point->z);
+    user.Drag(at, at + QPoint(30, 0));
+    user.Button("barAnim2DPolar");
+    expectShown(1, "2D");
+    user.Menu({"Edit", "Undo"});
+    expectShown(3, "undo");
+    EXPECT_TRUE(user.Frame().Ink(user.At(point->x, point->y, point->z))) << "the point where the 3D view draws it";
+    user.Menu({"Edit", "Redo"});
+    expectShown(3, "redo");
+    user.NewDocument();
+    expectShown(3, "new");
+    user.Button("barAnim2DPolar");
+    expectShown(1, "2D again");
 }
 
 double Distance(QPoint a, QPoint b) { return std::hypot(double(a.x() - b.x()), double(a.y() - b.y())); }
@@ -336,5 +375,7 @@ std::vector<Scenario> ViewScenarios() {
         // The axis dialogs.
         {"AxisDialogs", {"mnuViewAxisProp", "mnuGraphAxisProp"}, AxisDialogs},
         {"AxisStyleOnCanvas", {"mnuViewAxisProp", "barAnim25DCart"}, AxisStyleOnCanvas},
+        {"UndoShowsTheSceneModeItRestores", {"bar3Ds", "barAnim2DPolar", "mnuFUndo", "mnuFRedo"},
+         UndoShowsTheSceneModeItRestores},
     };
 }

@@ -262,17 +262,19 @@ TEST_F(CanvasInputTest, OnlyALeftReleaseAfterAnEmptyPressSelects) {
     struct Case {
         const char* name;
         int pressButton, releaseButton;
-        bool pressHit;
+        bool pressHit, changed;  // the press grabbed something; the gesture changed the document
         bool selected, snapshot;
     } cases[] = {
-        {"band", CanvasInput::Left, CanvasInput::Left, false, true, false},
-        {"drag of an object", CanvasInput::Left, CanvasInput::Left, true, false, true},
-        {"right click", CanvasInput::Right, CanvasInput::Right, false, false, false},
+        {"band", CanvasInput::Left, CanvasInput::Left, false, false, true, false},
+        {"drag of an object", CanvasInput::Left, CanvasInput::Left, true, true, false, true},
+        {"click that only selects", CanvasInput::Left, CanvasInput::Left, true, false, false, false},
+        {"right click", CanvasInput::Right, CanvasInput::Right, false, false, false, false},
     };
     for (const Case& c : cases) {
         Doc().gSelPoints.Clear();
         const size_t snapshots = Doc().undo.gUndoNum();
         hit = c.pressHit;
+        tools.selectState.changedDocument = c.changed;
         input.Press(CanvasInput::Left, 450, 350);
         input.Release(CanvasInput::Left, 450, 350);  // an earlier band corner
         Doc().gSelPoints.Clear();

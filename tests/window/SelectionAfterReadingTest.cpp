@@ -133,6 +133,37 @@ TEST_F(SelectionAfterReading, DeleteAfterUndoRemovesWhatIsDrawnSelected) {
     }
 }
 
+// A click that selects records no step; a press on empty canvas gives every object its resting look
+// at once, so no later snapshot holds a deselected object as selected and Delete after Undo and Redo
+// removes nothing the user deselected.
+TEST_F(SelectionAfterReading, ADeselectedObjectIsNeitherDrawnNorReadBackSelected) {
+    for (const Target& target : kTargets) {
+        Doc().Reset();
+        SetUp();
+        Press(target.x, target.y);
+        Release(target.x, target.y);
+        EXPECT_FALSE(state.changedDocument) << target.id << ": a click that only selects changes nothing";
+        ASSERT_EQ(DrawnSelected(), IDs{target.id}) << target.id;
+        Press(-90, 90);  // empty canvas, the pointer not moved after
+        Release(-90, 90);
+        EXPECT_EQ(DrawnSelected(), IDs{}) << target.id;
+        EXPECT_EQ(SelectionHeld(), IDs{}) << target.id;
+        AddPoint("PT0099", -60, -60);
+        DocumentIO::PushUndo();
+        ASSERT_TRUE(DocumentIO::Undo());
+        ASSERT_TRUE(DocumentIO::Redo());
+        EXPECT_EQ(DrawnSelected(), IDs{}) << target.id;
+        EXPECT_EQ(SelectionHeld(), IDs{}) << target.id;
+        EditCommands::Delete();
+        EXPECT_TRUE(InDocument(target.id)) << target.id;
+    }
+    // A drag changes the document.
+    Press(-20, -20);
+    MoveTo(-10, -10);
+    Release(-10, -10);
+    EXPECT_TRUE(state.changedDocument);
+}
+
 TEST_F(SelectionAfterReading, WhatIsDrawnSelectedIsTheSelectionAfterEveryReading) {
     IDs selected;
     for (const Target& target : kTargets) {
