@@ -2,7 +2,6 @@
 // evaluated per sample.
 #include "expr/Integration.h"
 
-#include "document/DocumentContainer.h"
 #include "expr/Expression.h"
 
 #include <algorithm>
@@ -23,9 +22,11 @@ namespace {
 // next to the end where the evaluator fails.
 constexpr double kUnrefinedAccuracy = 1e-4;
 
-// The widest stretch without a value that the evaluator's own failure thresholds explain at an end
-// of a range: log fails for arguments up to 1e-5 (log(x) from 0), a divisor below 1e-6. A wider
-// stretch, however short, leaves the integral without a value.
+// The widest stretch without a value that is taken for the evaluator's own failure thresholds at an
+// end of a range whatever failed there: log fails for arguments up to 1e-5 (log(x) from 0), a
+// divisor below 1e-6. A wider stretch, however short, leaves the integral without a value unless
+// only those thresholds failed in it (log(x/10) from 0), never a logarithm of 0 or less or a
+// negative root.
 constexpr double kEndWindow = 1.05e-5;
 
 // The same inside the range, where the stretch lies around an integrable point (log(abs(x)), a
@@ -65,28 +66,23 @@ constexpr std::array<double, 3> kCarry = {Carry(kKronrodNodes[0], kKronrodNodes[
                                           Carry(kKronrodNodes[1], kKronrodNodes[0], kKronrodNodes[2]),
                                           Carry(kKronrodNodes[2], kKronrodNodes[0], kKronrodNodes[1])};
 
-// An integrand ready for sampling: its prepared form, the table entry of its running variable and
-// the last abscissa where it had no value.
+// An integrand ready for sampling: its prepared form, the table entry of its running variable, the
+// last abscissa where it had no value, and whether a sample failed outside the evaluator's own
+// windows (a logarithm of 0 or less, a negative root) since that was last cleared.
 struct Integrand {
     VariableTable vars;
     PreparedExpression prepared;
     int slot = -1;
     bool converted = false;
     std::optional<float> failedAt;
+    bool outsideTheWindows = false;
 };
 
-// The document's error messages held back while the integrand is sampled: a failing sample may
-// belong to an integrable point, and the stretches are probed with many.
-class MessagesHeldBack {
-public:
-    MessagesHeldBack() : shown_(Doc().gShowErr) { Doc().gShowErr = false; }
-    ~MessagesHeldBack() { Doc().gShowErr = shown_; }
-    MessagesHeldBack(const MessagesHeldBack&) = delete;
-    MessagesHeldBack& operator=(const MessagesHeldBack&) = delete;
-
-private:
-    bool shown_;
-};
+// Failures of the evaluator's own thresholds near a point where the integrand has a value or a pole:
+// a logarithm of a positive argument up to 1e-5, a divisor too near zero.
+bool InAWindow(PostfixProgram::Outcome outcome) {
+    return outcome == PostfixProgram::Outcome::LogWindow || outcome == PostfixProgram::Outcome::DivisionByZero;
+}
 
 // The running variable of the kind first (X for 1, A for 2), then the document's variables, then the
 // other names of U, V, X, Y, A, R at 0: only the running variable hides a document variable.
@@ -116,8 +112,10 @@ std::optional<float> Sample(Integrand& f, float x) {
     if (f.slot < 0) return 0.0f;
     f.vars.values[static_cast<size_t>(f.slot)] = x;
     float result = 0;
-    if (!f.prepared.Evaluate(f.vars.values, false, result) || result == kUndefined || !std::isfinite(result)) {
+    const PostfixProgram::Outcome outcome = f.prepared.Run(f.vars.values, false, result);
+    if (outcome != PostfixProgram::Outcome::Value || result == kUndefined || !std::isfinite(result)) {
         f.failedAt = x;
+        if (!InAWindow(outcome)) f.outsideTheWindows = true;
         return std::nullopt;
     }
     return result;
@@ -213,15 +211,16 @@ double Edge(Integrand& f, double undefinedAt, double definedAt) {
 }
 
 // How far the stretch without a value around x reaches towards the bound `end` (stepping by
-// doubling distances): the edge, or nothing when it reaches the bound or goes further than
-// kInteriorWindow.
+// doubling distances): the edge, or nothing when it reaches the bound, after a sample close to it.
 std::optional<double> StretchEdge(Integrand& f, double x, double end) {
     const double direction = end > x ? 1 : -1;
     for (double step = kEndWindow / 16;; step *= 2) {
         const double probe = x + direction * step;
-        if ((end - probe) * direction <= 0) return std::nullopt;
+        if ((end - probe) * direction <= 0) {
+            Defined(f, end + (x - end) / 1024);
+            return std::nullopt;
+        }
         if (Defined(f, probe)) return Edge(f, x, probe);
-        if (step > kInteriorWindow) return x + direction * kInteriorWindow * 2;  // beyond any window
     }
 }
 
@@ -235,21 +234,25 @@ struct Outcome {
 Outcome Undefined() { return {Outcome::Kind::Undefined, 0, 0}; }
 
 // Judges the stretch without a value around the sample x: around an integrable point inside the
-// range (no wider than kInteriorWindow) the range is cut at its middle; at an end and no wider than
-// kEndWindow, the piece that holds it keeps its estimate when that is accurate enough; else the
-// integral has no value.
+// range (no wider than kInteriorWindow, or failing only by the thresholds) the range is cut at its
+// middle; at an end and no wider than kEndWindow (or failing only by the thresholds), the piece that
+// holds it keeps its estimate when that is accurate enough; else the integral has no value.
 enum class Judgement { Undefined, KeepPiece, Cut };
 
 Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
+    // The probes around x tell; x itself may be the very zero of a logarithm's argument.
+    f.outsideTheWindows = false;
     const std::optional<double> toFrom = StretchEdge(f, x, range.from);
     const std::optional<double> toTo = StretchEdge(f, x, range.to);
     if (!toFrom && !toTo) return Judgement::Undefined;
+    // Only the evaluator's windows failed: a logarithm's argument at most 1e-5, however it is scaled.
+    const bool windowsOnly = !f.outsideTheWindows;
     if (!toFrom || !toTo) {
         const double end = toFrom ? range.to : range.from;
         const double edge = toFrom ? *toFrom : *toTo;
-        return std::fabs(edge - end) <= kEndWindow ? Judgement::KeepPiece : Judgement::Undefined;
+        return std::fabs(edge - end) <= kEndWindow || windowsOnly ? Judgement::KeepPiece : Judgement::Undefined;
     }
-    if (std::fabs(*toTo - *toFrom) > kInteriorWindow) return Judgement::Undefined;
+    if (std::fabs(*toTo - *toFrom) > kInteriorWindow && !windowsOnly) return Judgement::Undefined;
     cut = (*toFrom + *toTo) / 2;
     return Judgement::Cut;
 }
@@ -333,8 +336,11 @@ std::optional<Outcome> ProbeTheBounds(Integrand& f, const Range& range) {
         const auto probe = static_cast<float>(x);
         if (Defined(f, probe)) continue;
         double cut = 0;
-        if (JudgeStretch(f, probe, range, cut) != Judgement::Cut) return Undefined();
-        return Outcome{Outcome::Kind::CutAt, cut, 0};
+        switch (JudgeStretch(f, probe, range, cut)) {
+        case Judgement::Cut: return Outcome{Outcome::Kind::CutAt, cut, 0};
+        case Judgement::KeepPiece: continue;  // the end piece is judged when its halves fail
+        case Judgement::Undefined: return Undefined();
+        }
     }
     return std::nullopt;
 }
@@ -374,13 +380,13 @@ float Integrate(float sngLower, float sngUpper, const std::string& sExpression, 
     Prepare(f, sExpression, intKind, documentVariables);
     if (!f.converted) return kUndefined;
     if (f.slot < 0 || sngLower == sngUpper) return 0;
-    float integral = kUndefined;
-    {
-        const MessagesHeldBack held;
-        integral = Integral(f, sngLower, sngUpper);
-    }
+    const float integral = Integral(f, sngLower, sngUpper);
     // Without a value because of a failing sample: its message, once, when messages are on.
-    if (integral == kUndefined && f.failedAt) Sample(f, *f.failedAt);
+    if (integral == kUndefined && f.failedAt) {
+        f.vars.values[static_cast<size_t>(f.slot)] = *f.failedAt;
+        float ignored = 0;
+        f.prepared.Evaluate(f.vars.values, false, ignored);
+    }
     return integral;
 }
 

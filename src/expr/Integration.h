@@ -33,8 +33,9 @@ constexpr int kMaxPieces = 1000;
 // bounds themselves are never sampled, so an integrand that fails only there (log(x) or 1/sqr(x)
 // from 0) still has its integral. Where a sample fails, the stretch without a value around it is
 // located: around an integrable point inside the range (log(abs(x)), (x-c)/abs(x-c)), no wider than
-// the evaluator's own failure window, the range is cut there; at a bound, within that window, the
-// end piece keeps its estimate when accurate enough. Any other stretch without a value, also a short
+// the evaluator's own failure window or failing only by its thresholds (a logarithm's argument up to
+// 1e-5, a divisor near 0), the range is cut there; at a bound, likewise, the end piece keeps its
+// estimate when accurate enough. Any other stretch without a value, also a short
 // one next to a bound that no node reaches, makes the integral kUndefined, as does a piece that
 // cannot be halved and still holds a large error (a pole, found by its growth, or a divergent end),
 // or a sum beyond the single range. Whether a value exists does not depend on where the nodes fall.

@@ -32,6 +32,11 @@ public:
         return true;
     }
 
+    // How the evaluation ends, with the value for Value; no message whatever the switch.
+    PostfixProgram::Outcome Run(const std::vector<float>& values, bool bolDegree, float& value) {
+        return program_ ? program_->Run(values, bolDegree, value) : PostfixProgram::Outcome::Empty;
+    }
+
     // Evaluates at results.size() points: the table's values, each column's entry taking the column's
     // value of the point (a column holds at least results.size() values). Each result is bit for bit the
     // value Evaluate gives with messages off: the value, or the undefined marker for any failure. No

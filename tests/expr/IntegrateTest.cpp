@@ -75,6 +75,9 @@ TEST(IntegrateTest, IntegrandFailingOnlyAtABound) {
         {"log(x)", 1, 2, 0, 2 - 2 * std::log(2.0), 5e-5},
         {"1/sqr(x)", 1, 0, 4, 4, 5e-5},
         {"1/sqr(1-x)", 1, 0, 1, 2, 2e-3},  // single precision comes no nearer than 6e-8 to 1
+        // The evaluator's logarithm stops at arguments of 1e-5, here 1e-4 from the zero.
+        {"log(x/10)", 1, 0, 1, std::log(0.1) - 1, 1e-4},
+        {"log(abs(x)/10)", 1, -1, 1, 2 * (std::log(0.1) - 1), 2e-4},
     };
     for (const IntegralCase& c : cases)
         EXPECT_NEAR(Integrate(c.lower, c.upper, c.integrand, c.kind), c.expected, c.tolerance) << c.integrand;
