@@ -13,6 +13,7 @@
 #include "kernel/PlanarGeometry.h"
 #include "kernel/SlopeIntercept.h"
 #include "kernel/SpaceMeasures.h"
+#include "kernel/SpaceVectors.h"
 
 #include <array>
 #include <cmath>
@@ -93,9 +94,8 @@ std::optional<float> ThreePointAngle(const Position& a, const Position& b, const
 std::optional<float> PlaneAngle(const CRegion& r1, const CRegion& r2) {
     const auto normal = [](const CRegion& r) -> std::optional<std::array<double, 3>> {
         if (r.PTNum() < 3) return std::nullopt;
-        const Position &a = *r.Vertices()[1], &b = *r.Vertices()[2], &c = *r.Vertices()[3];
-        const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z, vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
-        std::array<double, 3> n{uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx};
+        const Vector3<double> newell = Geometry::NewellNormal(r.Vertices(), r.PTNum());
+        std::array<double, 3> n{newell.x, newell.y, newell.z};
         const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
         if (!(length > 0)) return std::nullopt;
         for (double& e : n) e /= length;

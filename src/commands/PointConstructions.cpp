@@ -6,6 +6,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "kernel/PlanesAndFeet.h"
+#include "kernel/SpaceVectors.h"
 #include "kernel/TriangleCentres.h"
 
 #include <cmath>
@@ -42,11 +43,9 @@ bool CollinearInPlane(const Position& a, const Position& b, const Position& c) {
 // that rises in z.
 bool HasRisingNormal(const CRegion& region) {
     if (region.PTNum() < 3) return false;
-    const auto& v = region.Vertices();
-    float a = 0, b = 0, c = 0, d = 0;
-    Geometry::PlaneCoef(*v[1], *v[2], *v[3], a, b, c, d);
-    const double length = std::sqrt(double(a) * a + double(b) * b + double(c) * c);
-    return std::isfinite(length) && length > 0 && std::fabs(c) > 0.000001 * length;
+    const Vector3<double> n = Geometry::NewellNormal(region.Vertices(), region.PTNum());
+    const double length = Length(n);
+    return std::isfinite(length) && length > 0 && std::fabs(n.z) > 0.000001 * length;
 }
 
 }  // namespace

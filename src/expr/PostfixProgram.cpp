@@ -109,7 +109,8 @@ const char* PostfixProgram::FailureText(Outcome outcome) {
     switch (outcome) {
     case Outcome::DivisionByZero: return "Devision by zero.";
     case Outcome::NegativeBase: return "A^B, B must be a integer if A is negative.";
-    case Outcome::LogDomain: return "The parameter of function LOG must be larger than 0.";
+    case Outcome::LogDomain:
+    case Outcome::LogWindow: return "The parameter of function LOG must be larger than 0.";
     case Outcome::SqrDomain: return "The parameter of function SQR must be larger than or equal to 0.";
     case Outcome::Illegal: return "The expression is illegal.";
     case Outcome::Overflow: return "Overflow.";
@@ -381,7 +382,7 @@ Stepped:
         goto Next;
     DoLog:
         if (!Finite(top)) return Outcome::Overflow;
-        if (top <= 1e-5) return Outcome::LogDomain;
+        if (top <= 1e-5) return top > 0 ? Outcome::LogWindow : Outcome::LogDomain;
         top = static_cast<float>(std::log(static_cast<double>(top)));
         goto Next;
     DoExp: if (!Finite(top) || !Within<kChecked>(std::exp(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
@@ -452,7 +453,7 @@ PostfixProgram::Step PostfixProgram::Function(Op op, float argument, bool degree
     case Op::Tan: r = std::tan(Angle(argument, degree)); break;
     case Op::Atan: r = std::atan(Angle(argument, degree)); break;
     case Op::Log:
-        if (x <= 1e-5) return {0, Outcome::LogDomain};
+        if (x <= 1e-5) return {0, x > 0 ? Outcome::LogWindow : Outcome::LogDomain};
         r = std::log(x);
         break;
     case Op::Exp: r = std::exp(x); break;

@@ -20,7 +20,8 @@ public:
         Empty,           // the text holds no token
         DivisionByZero,  // a divisor or a reciprocal's denominator too near zero, or 0 to a negative power
         NegativeBase,    // a negative base with a fractional exponent
-        LogDomain,
+        LogDomain,  // a logarithm of 0 or less
+        LogWindow,  // a logarithm of a positive argument up to 1e-5, where the evaluator stops
         SqrDomain,
         Illegal,   // an argument outside the domain of an inverse function
         Overflow,  // a value beyond the single-precision range

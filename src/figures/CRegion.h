@@ -138,7 +138,8 @@ private:
     void DrawFace() const;
     void EmitFace() const;
 
-    // (P2 - P1) x (P3 - P1) in double precision; needs three vertices.
+    // The unit normal of the polygon's plane from all its vertices (Newell's normal), zero when
+    // they span no plane; needs three vertices.
     void PlaneNormal(double& nx, double& ny, double& nz) const;
     // Whether the point q of the polygon's plane (normal n) lies inside the outline by the even-odd
     // rule, or on the outline.

@@ -5,6 +5,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/CLine.h"
 #include "figures/DrawMode.h"
+#include "kernel/SpaceVectors.h"
 #include "scene/ColorHelpers.h"
 #include "scene/FaceTessellation.h"
 #include "scene/VertexPieces.h"
@@ -131,22 +132,20 @@ BoundingBox CRegion::GetBox() const {
 }
 
 void CRegion::PlaneNormal(double& nx, double& ny, double& nz) const {
-    const Position& p1 = Vertex(1);
-    const Position& p2 = Vertex(2);
-    const Position& p3 = Vertex(3);
-    const double ax = double(p2.x) - p1.x, ay = double(p2.y) - p1.y, az = double(p2.z) - p1.z;
-    const double bx = double(p3.x) - p1.x, by = double(p3.y) - p1.y, bz = double(p3.z) - p1.z;
-    nx = ay * bz - az * by;
-    ny = az * bx - ax * bz;
-    nz = ax * by - ay * bx;
+    const Vector3<double> n = Geometry::NewellNormal(points_, ptNum_);
+    const double length = Length(n);
+    const bool plane = length > 0 && std::isfinite(length);
+    nx = plane ? n.x / length : 0;
+    ny = plane ? n.y / length : 0;
+    nz = plane ? n.z / length : 0;
 }
 
 bool CRegion::Pick(const Position& /*posP*/, const Position& posB, const Position& posE) const {
+    for (int32_t i = 1; i <= std::max(ptNum_, 3); ++i) Vertex(i);
     double n[3];
     PlaneNormal(n[0], n[1], n[2]);
-    for (int32_t i = 4; i <= ptNum_; ++i) Vertex(i);
     double q[3];
-    if (SegPlaneCross(posB, posE, Vertex(2), n, q) != 1) return false;
+    if (SegPlaneCross(posB, posE, Vertex(1), n, q) != 1) return false;
     return Contains(q, n);
 }
 

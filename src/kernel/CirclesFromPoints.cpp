@@ -37,24 +37,15 @@ bool CircleCenter3P(const Position& p1, const Position& p2, const Position& p3, 
 bool InCircle3P(const Position& a, const Position& b, const Position& c, Position& centre, float& r) {
     const double area2 = (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
     if (area2 == 0) return false;  // collinear or coincident corners
-    const double ab = LengthXY(a, b), ac = LengthXY(a, c), bc = LengthXY(b, c);
-    // Normals of the angle bisectors at a and at b.
-    const double ux = ab * (double(c.x) - a.x) - ac * (double(b.x) - a.x);
-    const double uy = ab * (double(c.y) - a.y) - ac * (double(b.y) - a.y);
-    const double wx = bc * (double(a.x) - b.x) - ab * (double(c.x) - b.x);
-    const double wy = bc * (double(a.y) - b.y) - ab * (double(c.y) - b.y);
-    const double k1 = ux * a.x + uy * a.y;
-    const double k2 = wx * b.x + wy * b.y;
-    const double den = ux * wy - wx * uy;
-    if (den == 0 || ab == 0) return false;
-
-    const double cx = (k1 * wy - k2 * uy) / den;
-    const double cy = (ux * k2 - wx * k1) / den;
-    const double dist = std::fabs(cx * (double(b.y) - a.y) - cy * (double(b.x) - a.x) + double(a.y) * (double(b.x) - a.x) -
-                                  double(a.x) * (double(b.y) - a.y)) /
-                        ab;
-    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(dist)) return false;
-    const float fx = detail::ToSingle(cx), fy = detail::ToSingle(cy), fr = detail::ToSingle(dist);
+    // The corners weighted by the sides across from them, as the incentre; the radius is twice the
+    // area over the perimeter.
+    const double wa = LengthXY(b, c), wb = LengthXY(c, a), wc = LengthXY(a, b);
+    const double perimeter = wa + wb + wc;
+    const double cx = (wa * a.x + wb * b.x + wc * c.x) / perimeter;
+    const double cy = (wa * a.y + wb * b.y + wc * c.y) / perimeter;
+    const double radius = std::fabs(area2) / perimeter;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius)) return false;
+    const float fx = detail::ToSingle(cx), fy = detail::ToSingle(cy), fr = detail::ToSingle(radius);
     centre.x = fx;
     centre.y = fy;
     r = fr;

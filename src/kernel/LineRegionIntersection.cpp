@@ -30,12 +30,11 @@ bool LineRegionInter(const Position& a, const Position& b, const RegionVertices&
     if (ptNum < 3) return false;
     for (int32_t i = 1; i <= ptNum; ++i) detail::PointAt(vertices, i);  // every vertex must exist
     const Position& p1 = detail::PointAt(vertices, 1);
-    const Position& p2 = detail::PointAt(vertices, 2);
-    const Position& p3 = detail::PointAt(vertices, 3);
-    const auto normal = Cross(*VecSub(p1, p2), *VecSub(p3, p2));
+    const Vector3<double> n = NewellNormal(vertices, ptNum);
+    const auto normal = detail::NewPosition(n.x, n.y, n.z);
 
     Position crossing;
-    if (SegNormalPlaneInter(a, b, p2, *normal, crossing) != 1) return false;
+    if (SegNormalPlaneInter(a, b, p1, *normal, crossing) != 1) return false;
     bool inside = false;
     for (int32_t i = 1; i <= ptNum - 2 && !inside; ++i) {
         const Position& q = detail::PointAt(vertices, i + 1);

@@ -17,10 +17,11 @@ double TriangleArea(const Position& p, const Position& q, const Position& r);
 int16_t SegNormalPlaneInter(const Position& a, const Position& b, const Position& P0, const Position& N,
                             Position& out);
 
-// Crossing of the segment a-b with the plane of a region's first three vertices (vertices 1 to
-// ptNum of the list). When the segment crosses the plane, out receives the crossing and the result
-// tells whether it lies inside the polygon (its fan of triangles from vertex 1, with a slack of 0.01
-// in area). False with out untouched otherwise, and for fewer than three vertices.
+// Crossing of the segment a-b with the plane of a region (vertices 1 to ptNum of the list) through
+// vertex 1 with Newell's normal (NewellNormal), so the first three vertices may lie on one line.
+// When the segment crosses the plane, out receives the crossing and the result tells whether it lies
+// inside the polygon (its fan of triangles from vertex 1, with a slack of 0.01 in area). False with
+// out untouched otherwise, and for fewer than three vertices.
 bool LineRegionInter(const Position& a, const Position& b, const RegionVertices& vertices, int32_t ptNum,
                      Position& out);
 

@@ -1,7 +1,7 @@
 // Points at a distance, plane coefficients, normals and feet on regions.
 #include "kernel/PlanesAndFeet.h"
 
-#include "kernel/MatrixInversion.h"
+#include "kernel/SpaceVectors.h"
 
 #include <cmath>
 
@@ -31,16 +31,15 @@ void PlaneCoef(const Position& p1, const Position& p2, const Position& p3, float
 
 void RegionVerticalPoint(const Position& p, const RegionVertices& vertices, float d, std::shared_ptr<Position>& q1,
                          std::shared_ptr<Position>& q2) {
-    float A, B, C, D;
-    PlaneCoef(detail::PointAt(vertices, 1), detail::PointAt(vertices, 2), detail::PointAt(vertices, 3), A, B, C, D);
-    const double length = std::sqrt(double(A) * A + double(B) * B + double(C) * C);
+    const Vector3<double> n = NewellNormal(vertices, static_cast<int64_t>(vertices.size()) - 1);
+    const double length = Length(n);
     if (length == 0 || !std::isfinite(length)) {
         q1 = detail::CopyOf(p);
         q2 = detail::CopyOf(p);
         return;
     }
-    const double s = (C < 0 ? -1.0 : 1.0) / length;  // unit normal towards growing z
-    const double nx = A * s, ny = B * s, nz = C * s;
+    const double s = (n.z < 0 ? -1.0 : 1.0) / length;  // unit normal towards growing z
+    const double nx = n.x * s, ny = n.y * s, nz = n.z * s;
     auto first = detail::NewPosition(p.x + d * nx, p.y + d * ny, p.z + d * nz);
     auto second = detail::NewPosition(p.x + 100 * nx, p.y + 100 * ny, p.z + 100 * nz);
     q1 = std::move(first);
@@ -49,27 +48,12 @@ void RegionVerticalPoint(const Position& p, const RegionVertices& vertices, floa
 
 std::shared_ptr<Position> RegionFoot(const Position& p, const RegionVertices& vertices) {
     const Position& p1 = detail::PointAt(vertices, 1);
-    const Position& p2 = detail::PointAt(vertices, 2);
-    const Position& p3 = detail::PointAt(vertices, 3);
-    float A, B, C, D;
-    PlaneCoef(p1, p2, p3, A, B, C, D);
-    // Rows: the two edges from P1 and the normal. The foot X satisfies edge . X = edge . p for both
-    // edges and A x + B y + C z = -D.
-    const double e1[3] = {double(p2.x) - p1.x, double(p2.y) - p1.y, double(p2.z) - p1.z};
-    const double e2[3] = {double(p3.x) - p1.x, double(p3.y) - p1.y, double(p3.z) - p1.z};
-    SingleMatrix m{};
-    for (int j = 0; j < 3; ++j) {
-        m[1][j + 1] = detail::ToSingle(e1[j]);
-        m[2][j + 1] = detail::ToSingle(e2[j]);
-    }
-    m[3][1] = A;
-    m[3][2] = B;
-    m[3][3] = C;
-    const double rhs[4] = {0, m[1][1] * double(p.x) + m[1][2] * double(p.y) + m[1][3] * double(p.z),
-                           m[2][1] * double(p.x) + m[2][2] * double(p.y) + m[2][3] * double(p.z), -double(D)};
-    if (!InvertMatrix(3, m)) return detail::CopyOf(p);
-    double foot[3];
-    for (int i = 1; i <= 3; ++i) foot[i - 1] = m[i][1] * rhs[1] + m[i][2] * rhs[2] + m[i][3] * rhs[3];
+    const Vector3<double> n = NewellNormal(vertices, static_cast<int64_t>(vertices.size()) - 1);
+    const double square = Dot(n, n);
+    if (square == 0 || !std::isfinite(square)) return detail::CopyOf(p);
+    const Vector3<double> from{double(p.x) - p1.x, double(p.y) - p1.y, double(p.z) - p1.z};
+    const double s = Dot(from, n) / square;
+    const double foot[3] = {p.x - s * n.x, p.y - s * n.y, p.z - s * n.z};
     for (double v : foot)
         if (!std::isfinite(v)) return detail::CopyOf(p);
     return detail::NewPosition(foot[0], foot[1], foot[2]);

@@ -17,14 +17,15 @@ std::shared_ptr<Position> PointAtDistance(const Position& a, const Position& b, 
 // A x + B y + C z + D = 0 through p1, p2, p3, with (A, B, C) = (p2 - p1) x (p3 - p1).
 void PlaneCoef(const Position& p1, const Position& p2, const Position& p3, float& A, float& B, float& C, float& D);
 
-// q1 and q2 become new points on the normal of the region's plane through p, at distances d and
-// 100 from p, on the side of growing z (for a vertical plane, the side the normal (A, B, C) points
-// to). Both are copies of p when the first three vertices span no plane.
+// q1 and q2 become new points on the normal of the region's plane (Newell's normal of all its
+// vertices) through p, at distances d and 100 from p, on the side of growing z (for a vertical
+// plane, the side the normal of the vertex order points to). Both are copies of p when the
+// vertices span no plane.
 void RegionVerticalPoint(const Position& p, const RegionVertices& vertices, float d, std::shared_ptr<Position>& q1,
                          std::shared_ptr<Position>& q2);
 
-// Foot of the perpendicular from p on the plane of the region's first three vertices; a copy of p
-// when they span no plane.
+// Foot of the perpendicular from p on the region's plane: through vertex 1, with Newell's normal of
+// all the vertices. A copy of p when the vertices span no plane.
 std::shared_ptr<Position> RegionFoot(const Position& p, const RegionVertices& vertices);
 
 }  // namespace Geometry

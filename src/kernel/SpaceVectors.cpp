@@ -27,11 +27,22 @@ std::shared_ptr<Position> Normal3P(const Position& a, const Position& b, const P
     return Cross(*VecSub(a, b), *VecSub(b, c));
 }
 
+Vector3<double> NewellNormal(const RegionVertices& vertices, int64_t count) {
+    detail::PointAt(vertices, 3);
+    // Taken about the first vertex, so that a polygon far from the origin loses no digits.
+    const Vector3<double> origin = Of(detail::PointAt(vertices, 1));
+    Vector3<double> n{0, 0, 0};
+    Vector3<double> a = Of(detail::PointAt(vertices, count)) - origin;
+    for (int64_t i = 1; i <= count; ++i) {
+        const Vector3<double> b = Of(detail::PointAt(vertices, i)) - origin;
+        n = n + Cross(a, b);
+        a = b;
+    }
+    return n;
+}
+
 std::shared_ptr<Position> RegionNormal(const RegionVertices& vertices) {
-    const Position& p1 = detail::PointAt(vertices, 1);
-    const Position& p2 = detail::PointAt(vertices, 2);
-    const Position& p3 = detail::PointAt(vertices, 3);
-    return Cross(*VecSub(p1, p2), *VecSub(p2, p3));
+    return NewPosition(NewellNormal(vertices, static_cast<int64_t>(vertices.size()) - 1));
 }
 
 bool IsCoplanar4P(const Position& a, const Position& b, const Position& c, const Position& d) {

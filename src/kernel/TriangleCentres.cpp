@@ -56,7 +56,7 @@ std::shared_ptr<Position> Orthocenter(const Position& a, const Position& b, cons
 }
 
 std::shared_ptr<Position> Barycenter(const Position& a, const Position& b, const Position& c) {
-    return Crossing(Mid(a, b), c, Mid(a, c), b);
+    return At((double(a.x) + b.x + c.x) / 3, (double(a.y) + b.y + c.y) / 3);
 }
 
 std::shared_ptr<Position> FermatPoint(const Position& a, const Position& b, const Position& c) {

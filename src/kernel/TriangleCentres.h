@@ -8,10 +8,12 @@
 
 namespace Geometry {
 
-// These three cross two constructed lines through LineInter3D; when those do not cross (the corners
+// These two cross two constructed lines through LineInter3D; when those do not cross (the corners
 // are collinear, or lie in no common plane with the lines) the result is the origin.
 std::shared_ptr<Position> Circumcenter(const Position& a, const Position& b, const Position& c);
 std::shared_ptr<Position> Orthocenter(const Position& a, const Position& b, const Position& c);
+
+// The mean of the corners' x and y, also for collinear corners.
 std::shared_ptr<Position> Barycenter(const Position& a, const Position& b, const Position& c);
 
 // The corners' x and y weighted by the lengths of the sides across from them; collinear corners

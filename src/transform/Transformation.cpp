@@ -8,6 +8,7 @@
 #include "figures/CCircle.h"
 #include "figures/CLine.h"
 #include "figures/CRegion.h"
+#include "kernel/SpaceVectors.h"
 #include "transform/FieldLoan.h"
 
 #include <array>
@@ -48,11 +49,11 @@ bool HasExtent(const std::string& id) {
     }
     if (tag == "RG") {
         const auto region = ElementWithID(d.gRegions, id);
-        if (!region->Points(1) || !region->Points(2) || !region->Points(3)) return false;
-        const Position &a = *region->Points(1), &b = *region->Points(2), &c = *region->Points(3);
-        const double ux = double(b.x) - a.x, uy = double(b.y) - a.y, uz = double(b.z) - a.z;
-        const double vx = double(c.x) - a.x, vy = double(c.y) - a.y, vz = double(c.z) - a.z;
-        return uy * vz - uz * vy != 0 || uz * vx - ux * vz != 0 || ux * vy - uy * vx != 0;
+        if (region->PTNum() < 3) return false;
+        for (int32_t k = 1; k <= region->PTNum(); ++k)
+            if (!region->Points(k)) return false;
+        const Vector3<double> n = Geometry::NewellNormal(region->Vertices(), region->PTNum());
+        return n.x != 0 || n.y != 0 || n.z != 0;
     }
     return true;
 }

@@ -133,6 +133,18 @@ TEST_F(NoteValuesTest, NotesFollowTheirObjectsAndComputedNotesChain) {
     EXPECT_FLOAT_EQ(Published("S"), 11);
 }
 
+// A polygon's plane comes from all its vertices: the first three may lie on one line.
+TEST_F(NoteValuesTest, APolygonWhoseFirstThreeVerticesAreCollinearIsMeasuredInItsPlane) {
+    AddRegion("RG0030", {"PT0004", "PT0001", "PT0005", "PT0008"})->Label = "S";  // R's plane, z = 0.4 y
+    AddRegion("RG0031", {"PT0001", "PT0005", "PT0002"})->Label = "T";            // z = 0
+    CNote& distance = Note(kDistanceNote, "PT0021", "RG0030");
+    CNote& angle = Note(kAngleNote, "RG0030", "RG0031");
+    NoteValues::UpdateAll();
+    EXPECT_NEAR(distance.Value, 0.371391f, 1e-5);
+    EXPECT_NEAR(angle.Value, std::atan(0.4) * 180 / std::acos(-1.0), 1e-3);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(NoteValuesTest, DegenerateNotesSayUndefinedAndKeepTheirValue) {
     CNote& atVertex = Note(kAngleNote, "PT0001", "PT0012", "PT0002");  // A lies on the vertex O
     CNote& parallel = Note(kDistanceNote, "LN0006", "LN0006");

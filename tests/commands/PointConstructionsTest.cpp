@@ -165,6 +165,20 @@ TEST_F(VerticalExtension, PointOnTheNormalWithItsHiddenHelperAndBackReferences) 
     EXPECT_EQ(Doc().gRegions.Item("RG0004")->Vertices()[2]->LKID4, "PT0005");
 }
 
+// The polygon's plane comes from all its vertices: with a vertex inserted on its first edge it is
+// the same tilted plane.
+TEST_F(VerticalExtension, APolygonWhoseFirstThreeVerticesAreCollinearKeepsItsPlane) {
+    AddPoint("PT0005", 5, 0, 0);
+    AddRegion("RG0006", {"PT0001", "PT0005", "PT0002", "PT0003"});
+    SelectPoints({"PT0001"});
+    SelectRegion("RG0006");
+    ExpectMade(PointConstructions::VerticalExtensionPoint);
+    const auto f = Doc().gPoints.Item("PT0007");
+    EXPECT_NEAR(f->x, 0, 1e-5);
+    EXPECT_NEAR(f->y, -2.1213f, 1e-3);
+    EXPECT_NEAR(f->z, 2.1213f, 1e-3);
+}
+
 TEST_F(VerticalExtension, RefusesAVerticalPolygonAndAMissingPolygon) {
     AddPoint("PT0005", 0, 0, 5);
     AddRegion("RG0006", {"PT0001", "PT0002", "PT0005"});  // the plane y = 0

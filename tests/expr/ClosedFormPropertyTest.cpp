@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -114,6 +115,111 @@ TEST(ClosedFormPropertyTest, LengthsOfLinesAndParabolas) {
         };
         const double parabola = primitive(b) - primitive(a);
         ExpectIntegral(a, b, LengthIntegrand(k.text + "*x^2+" + c.text, false), 1, parabola, std::fabs(parabola));
+    }
+}
+
+// y = k (x - h)^2 with its vertex inside the range and k up to 600: the length integrand turns
+// sharply at the vertex, where the Gauss and Kronrod estimates agree on a wrong value.
+TEST(ClosedFormPropertyTest, LengthsOfSteepParabolasAcrossTheirVertex) {
+    ClosedFormGenerator g(16);
+    for (int n = 0; n < kCasesPerForm; ++n) {
+        const Decimal k = g.NonZero(600, 0.5), h = g.Number(-4, 4);
+        const float a = static_cast<float>(h.value - g.Bound(0.05, 4)), b = static_cast<float>(h.value + g.Bound(0.05, 4));
+        const auto primitive = [&](double x) {
+            const double t = 2 * k.value * (x - h.value);
+            return (t * std::sqrt(1 + t * t) + std::asinh(t)) / (4 * k.value);
+        };
+        const double length = primitive(b) - primitive(a);
+        ExpectIntegral(a, b, LengthIntegrand(k.text + "*(x-" + h.text + ")^2", false), 1, length, std::fabs(length));
+    }
+}
+
+// The length of y = c3 x^3 + c2 x^2 + c1 x against a double-precision Gauss-Legendre sum over many
+// pieces, with turns of the integrand where the slope is 0 inside the range.
+TEST(ClosedFormPropertyTest, LengthsOfCubics) {
+    ClosedFormGenerator g(17);
+    const std::array<double, 5> nodes = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683,
+                                         0.906179845938664};
+    const std::array<double, 5> weights = {0.236926885056189, 0.478628670499366, 0.568888888888889,
+                                           0.478628670499366, 0.236926885056189};
+    for (int n = 0; n < kCasesPerForm; ++n) {
+        const Decimal c3 = g.NonZero(40, 0.5), c2 = g.Number(-40, 40), c1 = g.Number(-40, 40);
+        const float a = g.Bound(-3, 0), b = g.Bound(0.1, 3);
+        const auto integrand = [&](double x) {
+            const double slope = 3 * c3.value * x * x + 2 * c2.value * x + c1.value;
+            return std::sqrt(1 + slope * slope);
+        };
+        constexpr int kPieces = 20000;
+        const double width = (double(b) - a) / kPieces;
+        double length = 0;
+        for (int i = 0; i < kPieces; ++i) {
+            const double centre = a + (i + 0.5) * width;
+            for (size_t j = 0; j < nodes.size(); ++j) length += weights[j] * integrand(centre + nodes[j] * width / 2);
+        }
+        length *= width / 2;
+        const std::string cubic = c3.text + "*x^3+" + c2.text + "*x^2+" + c1.text + "*x";
+        ExpectIntegral(a, b, LengthIntegrand(cubic, false), 1, length, length);
+    }
+}
+
+// log|x - c| and the sign (x - c)/|x - c| fail in a window around c that the evaluator's thresholds
+// make; the integral passes over it, wherever the nodes fall.
+TEST(ClosedFormPropertyTest, IntegrableInteriorSingularities) {
+    ClosedFormGenerator g(18);
+    const auto primitive = [](double u) { return u == 0 ? 0 : u * std::log(std::fabs(u)) - u; };
+    // The integral of |log t| from 0 to u >= 0.
+    const auto magnitude = [](double u) { return u <= 1 ? u - u * std::log(u) : u * std::log(u) - u + 2; };
+    for (int n = 0; n < kCasesPerForm; ++n) {
+        const Decimal c = g.Number(-3, 3);
+        const float a = static_cast<float>(c.value - g.Bound(0.01, 3)), b = static_cast<float>(c.value + g.Bound(0.01, 3));
+        const double below = double(a) - c.value, above = double(b) - c.value;
+        ExpectIntegral(a, b, "log(abs(x-" + c.text + "))", 1, primitive(above) - primitive(below),
+                       magnitude(above) + magnitude(-below));
+        ExpectIntegral(a, b, "(x-" + c.text + ")/abs(x-" + c.text + ")", 1, above + below, above - below);
+        ExpectIntegral(b, a, "(x-" + c.text + ")/abs(x-" + c.text + ")", 1, -(above + below), above - below);
+    }
+}
+
+// A pole inside the range, odd or even, in the middle of the range or off it: no value.
+TEST(ClosedFormPropertyTest, PolesLeaveNoValue) {
+    ClosedFormGenerator g(19);
+    for (int n = 0; n < kCasesPerForm; ++n) {
+        const Decimal c = g.Number(-3, 3);
+        const double w = g.Bound(0.1, 3);
+        const bool symmetric = n % 2 == 0;
+        const float a = static_cast<float>(c.value - w), b = static_cast<float>(c.value + (symmetric ? w : g.Bound(0.1, 3)));
+        const std::string u = "(x-" + c.text + ")";
+        for (const std::string& pole : {"1/" + u, "1/" + u + "^2", "3/" + u + "+" + u, "2+1/(" + u + "^3)",
+                                        "tan(" + u + "+1.5707963)", "1/sin(" + u + ")"}) {
+            EXPECT_EQ(Integral(a, b, pole, 1), Integration::kUndefined) << pole << " from " << a << " to " << b;
+        }
+    }
+}
+
+// A stretch without a value at either end, however short, leaves no value; the window the
+// evaluator's log threshold makes at a zero of its argument does not.
+TEST(ClosedFormPropertyTest, ShortStretchesWithoutAValueAtTheEnds) {
+    ClosedFormGenerator g(20);
+    const auto text = [](double x) {
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "(%.9g)", x);
+        return std::string(digits);
+    };
+    for (int n = 0; n < kCasesPerForm; ++n) {
+        const float a = g.Bound(-4, 2), b = a + g.Bound(0.5, 2);
+        const double s = std::pow(10.0, -g.Bound(2, 4.5));
+        const float lowEdge = static_cast<float>(a + s), highEdge = static_cast<float>(b - s);
+        for (const std::string& stretch : {"sqr(x-" + text(lowEdge) + ")", "log(x-" + text(lowEdge) + ")",
+                                           "sqr(" + text(highEdge) + "-x)", "log(" + text(highEdge) + "-x)"}) {
+            EXPECT_EQ(Integral(a, b, stretch, 1), Integration::kUndefined) << stretch << " from " << a << " to " << b;
+            EXPECT_EQ(Integral(b, a, stretch, 1), Integration::kUndefined) << stretch << " from " << b << " to " << a;
+        }
+        const double span = double(b) - a;
+        const double logIntegral = span * std::log(span) - span;
+        const double logMagnitude = span <= 1 ? -logIntegral : logIntegral + 2;
+        ExpectIntegral(a, b, "log(x-" + text(a) + ")", 1, logIntegral, logMagnitude);
+        ExpectIntegral(a, b, "log(" + text(b) + "-x)", 1, logIntegral, logMagnitude);
+        ExpectIntegral(a, b, "sqr(x-" + text(a) + ")", 1, 2 * std::pow(span, 1.5) / 3, 2 * std::pow(span, 1.5) / 3);
     }
 }
 

@@ -75,6 +75,9 @@ TEST(IntegrateTest, IntegrandFailingOnlyAtABound) {
         {"log(x)", 1, 2, 0, 2 - 2 * std::log(2.0), 5e-5},
         {"1/sqr(x)", 1, 0, 4, 4, 5e-5},
         {"1/sqr(1-x)", 1, 0, 1, 2, 2e-3},  // single precision comes no nearer than 6e-8 to 1
+        // The evaluator's logarithm stops at arguments of 1e-5, here 1e-4 from the zero.
+        {"log(x/10)", 1, 0, 1, std::log(0.1) - 1, 1e-4},
+        {"log(abs(x)/10)", 1, -1, 1, 2 * (std::log(0.1) - 1), 2e-4},
     };
     for (const IntegralCase& c : cases)
         EXPECT_NEAR(Integrate(c.lower, c.upper, c.integrand, c.kind), c.expected, c.tolerance) << c.integrand;
@@ -94,6 +97,45 @@ TEST(IntegrateTest, ArcLengthFromADerivativeText) {
     const std::string derivative = polish_test::DerivativeText("x^2/2", "x");
     const float length = Integrate(0, 1, "sqr((" + derivative + ")^2+1)", 1);
     EXPECT_NEAR(length, (std::sqrt(2.0) + std::asinh(1.0)) / 2, 1e-3);
+}
+
+// Integrals and lengths that came out as numbers where they have none, wrong, or without a value
+// where they have one: a symmetric range cancelled an odd pole's estimates, the Gauss and Kronrod
+// estimates agreed on a wrong length where the slope turns, a sample in the evaluator's failure
+// window at an integrable point, and end stretches without a value taken for rounding.
+TEST(IntegrateTest, ValuesOrNoValueWhereTheEstimatesMisled) {
+    const auto length = [](const std::string& f) {
+        return "sqr((" + polish_test::DerivativeText(f, "x") + ")^2+1)";
+    };
+    const double undefined = Integration::kUndefined;
+    const IntegralCase cases[] = {
+        {"tan(x)", 1, -2, 2, undefined, 0},
+        {"x/(x^2-1)+1", 1, -3, 3, undefined, 0},
+        {"log(abs(x))", 1, -1, 1, -2, 2e-5},
+        {"log(abs(x))", 1, -1, 2, 2 * std::log(2.0) - 3, 2.4e-5},
+        {"(x-0.3)/abs(x-0.3)", 1, -1, 2, 0.4, 3e-5},
+        {"sqr(x)", 1, -0.0005f, 5, undefined, 0},
+        {"log(x)", 1, -0.00005f, 5, undefined, 0},
+    };
+    for (const IntegralCase& c : cases) {
+        SCOPED_TRACE(std::string(c.integrand) + " from " + std::to_string(c.lower) + " to " + std::to_string(c.upper));
+        const float value = Integrate(c.lower, c.upper, c.integrand, c.kind);
+        if (c.expected == undefined)
+            EXPECT_EQ(value, Integration::kUndefined);
+        else
+            EXPECT_NEAR(value, c.expected, c.tolerance);
+    }
+    const struct {
+        const char* curve;
+        float lower, upper;
+        double expected;
+    } lengths[] = {
+        {"133.185*(x+2.71)^2", -5.11f, -1.35f, 1013.5123},
+        {"500.363*(x-2.55)^2", 1.51f, 4.54f, 2522.6885},
+        {"1.5*(x+0.33)^2", -1.92f, 1.65f, 10.629300},
+    };
+    for (const auto& c : lengths)
+        EXPECT_NEAR(Integrate(c.lower, c.upper, length(c.curve), 1), c.expected, 1e-5 * c.expected) << c.curve;
 }
 
 // Kind 1 runs X and kind 2 runs A; the other names of the integrand are 0; other kinds give 0.

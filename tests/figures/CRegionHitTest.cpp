@@ -34,6 +34,7 @@ const std::vector<Xyz> kTilted = {{0, 0, 0}, {2, 0, 0}, {2, 2, 2}, {0, 2, 2}};
 const std::vector<Xyz> kUpright = {{0, 0, 0}, {0, 2, 0}, {0, 2, 2}, {0, 0, 2}};  // in the plane x = 0
 const std::vector<Xyz> kWorkPlane = {{1000, -1000, 0}, {1000, 1000, 0}, {-1000, 1000, 0}, {-1000, -1000, 0}};
 const std::vector<Xyz> kCollinearStart = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 2, 0}};
+const std::vector<Xyz> kCollinearTilted = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 2, 2}};  // in the plane z = y
 
 }  // namespace
 
@@ -97,7 +98,12 @@ TEST(CRegionPick, TheSegmentMustCrossThePlaneInsideTheOutline) {
         {"large polygon, off the axes", kWorkPlane, {123.456f, 789.012f, 50}, {123.456f, 789.012f, -50}, true},
         {"large polygon, near a corner", kWorkPlane, {-999.5f, 999.25f, 50}, {-999.5f, 999.25f, -50}, true},
         {"large polygon, outside", kWorkPlane, {1000.5f, 3, 50}, {1000.5f, 3, -50}, false},
-        {"first three vertices collinear", kCollinearStart, {0.5f, 0.5f, 5}, {0.5f, 0.5f, -5}, false},
+        // The plane comes from every vertex, so the first three may lie on one line.
+        {"first three vertices collinear", kCollinearStart, {0.5f, 0.5f, 5}, {0.5f, 0.5f, -5}, true},
+        {"first three vertices collinear, beside", kCollinearStart, {1.5f, 1.5f, 5}, {1.5f, 1.5f, -5}, false},
+        {"first three collinear, tilted", kCollinearTilted, {0.5f, 0.5f, 5}, {0.5f, 0.5f, -5}, true},
+        {"first three collinear, tilted, beside", kCollinearTilted, {1.5f, 1.5f, 5}, {1.5f, 1.5f, -5}, false},
+        {"every vertex on one line", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, {1, 0, 5}, {1, 0, -5}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -94,10 +94,20 @@ TEST_F(LineRegionInterTest, VertexListMustHoldTheCountedVertices) {
     EXPECT_TRUE(IsAt(out, 7, 7, 7, 0));
 }
 
-TEST_F(LineRegionInterTest, CollinearFirstVerticesGiveNoPlane) {
+// The plane comes from every vertex: collinear first vertices still have one; a polygon on one line
+// has none.
+TEST_F(LineRegionInterTest, CollinearFirstVerticesKeepThePlaneOfTheOthers) {
     Position out = P(7, 7, 7);
     const RegionVertices flat = Region({P(0, 0), P(1, 0), P(2, 0), P(1, 1)});
-    EXPECT_FALSE(LineRegionInter(P(1, 0.5f, -1), P(1, 0.5f, 1), flat, 4, out));
+    EXPECT_TRUE(LineRegionInter(P(1, 0.5f, -1), P(1, 0.5f, 1), flat, 4, out));
+    EXPECT_TRUE(IsAt(out, 1, 0.5f, 0));
+    const RegionVertices raised = Region({P(1, 1, 2), P(2, 1, 2), P(3, 1, 2), P(1, 3, 2)});
+    EXPECT_TRUE(LineRegionInter(P(1.5f, 1.5f, 5), P(1.5f, 1.5f, -5), raised, 4, out));
+    EXPECT_TRUE(IsAt(out, 1.5f, 1.5f, 2));
+    EXPECT_FALSE(LineRegionInter(P(2.5f, 2.5f, 5), P(2.5f, 2.5f, -5), raised, 4, out));  // beside it
+    out = P(7, 7, 7);
+    const RegionVertices line = Region({P(0, 0), P(1, 0), P(2, 0), P(3, 0)});
+    EXPECT_FALSE(LineRegionInter(P(1, 0, -1), P(1, 0, 1), line, 4, out));
     EXPECT_TRUE(IsAt(out, 7, 7, 7, 0));
 }
 

@@ -69,6 +69,10 @@ TEST(RegionVerticalPoint, PointsOnTheNormalAtTheGivenDistances) {
         {"vertical plane x = 0", Region({P(0, 0, 0), P(0, 1, 0), P(0, 0, 1)}), P(0, 5, 5), 3, P(3, 5, 5),
          P(100, 5, 5)},
         {"collinear vertices", Region({P(0, 0), P(1, 1), P(2, 2)}), P(4, 5, 6), 3, P(4, 5, 6), P(4, 5, 6)},
+        {"first three collinear, raised", Region({P(1, 1, 2), P(2, 1, 2), P(3, 1, 2), P(1, 3, 2)}), P(1.5f, 1.5f, 2),
+         3, P(1.5f, 1.5f, 5), P(1.5f, 1.5f, 102)},
+        {"first three collinear, upright", Region({P(0, 0, 0), P(0, 0, 1), P(0, 0, 2), P(0, 2, 0)}), P(0, 1, 1), 2,
+         P(-2, 1, 1), P(-100, 1, 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,6 +99,9 @@ TEST(RegionFoot, FootOnThePlaneFromEitherSide) {
         {"on the plane", P(1, 1, 1), raised, P(1, 1, 1)},
         {"slanted plane", P(0, 0, 0), slanted, P(1 / 3.f, 1 / 3.f, 1 / 3.f)},
         {"collinear vertices: the point itself", P(4, 5, 6), Region({P(0, 0), P(1, 1), P(2, 2)}), P(4, 5, 6)},
+        {"first three collinear", P(2, 2, 7), Region({P(1, 1, 1), P(2, 1, 1), P(3, 1, 1), P(1, 3, 1)}), P(2, 2, 1)},
+        {"first three collinear, slanted", P(0, 0, 0),
+         Region({P(1, 0, 0), P(0.5f, 0.5f, 0), P(0, 1, 0), P(0, 0, 1)}), P(1 / 3.f, 1 / 3.f, 1 / 3.f)},
     };
     for (const auto& c : cases) EXPECT_TRUE(IsAt(*RegionFoot(c.p, c.region), c.foot, 1e-5)) << c.name;
 }

@@ -17,14 +17,16 @@ const RegionVertices kGround = Region({P(0, 0), P(1, 0), P(1, 1), P(0, 1)});  //
 
 }  // namespace
 
-TEST(PointRegionDist, DistanceToThePlaneOfTheFirstThreeVertices) {
+TEST(PointRegionDist, DistanceToThePlaneOfTheVertices) {
     const RegionVertices raised = Region({P(0, 0, 1), P(1, 0, 1), P(0, 1, 1)});
     const RegionVertices slanted = Region({P(1, 0, 0), P(0, 1, 0), P(0, 0, 1)});
     EXPECT_FLOAT_EQ(PointRegionDist(P(5, 5, 7), raised), 6);
     EXPECT_FLOAT_EQ(PointRegionDist(P(5, 5, -7), raised), 8);
     EXPECT_NEAR(PointRegionDist(P(0, 0, 0), slanted), 1 / std::sqrt(3.0), 1e-6);
-    // Collinear first vertices span no plane.
-    EXPECT_EQ(PointRegionDist(P(5, 5, 5), Region({P(0, 0), P(1, 1), P(2, 2), P(0, 1)})), 0);
+    // The plane comes from every vertex: collinear first vertices still have it; a polygon on one line
+    // has none.
+    EXPECT_FLOAT_EQ(PointRegionDist(P(5, 5, 5), Region({P(0, 0), P(1, 1), P(2, 2), P(0, 1)})), 5);
+    EXPECT_EQ(PointRegionDist(P(5, 5, 5), Region({P(0, 0), P(1, 1), P(2, 2), P(3, 3)})), 0);
 }
 
 TEST(LineLineDist, SkewParallelAndDegenerateLines) {

@@ -19,7 +19,7 @@ TEST(SpaceVectors, LengthDotDifferenceCross) {
     EXPECT_TRUE(IsAt(*Cross(P(1, 2, 3), P(4, 5, 6)), -3, 6, -3));
 }
 
-TEST(SpaceVectors, NormalsOfThreePointsAndOfARegionAgree) {
+TEST(SpaceVectors, NormalsOfThreePointsAndOfATriangleAgree) {
     const struct {
         Position a, b, c, normal;
     } cases[] = {
@@ -29,9 +29,29 @@ TEST(SpaceVectors, NormalsOfThreePointsAndOfARegionAgree) {
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(IsAt(*Normal3P(c.a, c.b, c.c), c.normal));
-        EXPECT_TRUE(IsAt(*RegionNormal(Region({c.a, c.b, c.c, P(9, 9, 9)})), c.normal));
+        EXPECT_TRUE(IsAt(*RegionNormal(Region({c.a, c.b, c.c})), c.normal));
     }
     EXPECT_THROW(RegionNormal(Region({P(0, 0), P(1, 0)})), SubscriptError);
+}
+
+// The normal of a polygon comes from all its vertices: its length is twice the area, and the first
+// three vertices may lie on one line.
+TEST(SpaceVectors, RegionNormalTakesEveryVertex) {
+    const struct {
+        const char* name;
+        RegionVertices region;
+        Position normal;
+    } cases[] = {
+        {"first three on one line", Region({P(1, 1), P(2, 1), P(3, 1), P(1, 3)}), P(0, 0, 4)},
+        {"first three on one line, clockwise", Region({P(1, 3), P(3, 1), P(2, 1), P(1, 1)}), P(0, 0, -4)},
+        {"square far from the origin", Region({P(1000, 1000), P(1002, 1000), P(1002, 1002), P(1000, 1002)}),
+         P(0, 0, 8)},
+        {"upright, first three on one line", Region({P(0, 0, 0), P(0, 1, 0), P(0, 2, 0), P(0, 2, 2)}), P(4, 0, 0)},
+        {"L in the plane z = x", Region({P(0, 0, 0), P(2, 0, 2), P(2, 1, 2), P(1, 1, 1), P(1, 2, 1), P(0, 2, 0)}),
+         P(-6, 0, 6)},
+        {"every vertex on one line", Region({P(0, 0), P(1, 1), P(2, 2), P(3, 3)}), P(0, 0, 0)},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(IsAt(*RegionNormal(c.region), c.normal)) << c.name;
 }
 
 TEST(IsCoplanar4P, ThresholdOnTheUnnormalisedProduct) {

@@ -2,6 +2,8 @@
 // collinear corners included), and on corners that make no triangle.
 #include "kernel/TriangleCentres.h"
 
+#include "kernel/CirclesFromPoints.h"
+
 #include "KernelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +102,8 @@ TEST(TriangleCentres, RandomTrianglesAgreeWithTheFormulas) {
 
 TEST(TriangleCentres, CornersWithoutATriangle) {
     // The constructed lines do not cross: the origin. The incentre and the Fermat point of collinear
-    // corners are the middle corner, of corners at one place that place.
+    // corners are the middle corner, of corners at one place that place; the barycentre stays the
+    // mean of the corners.
     const struct {
         const char* name;
         Position a, b, c;
@@ -115,7 +118,8 @@ TEST(TriangleCentres, CornersWithoutATriangle) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(IsAt(*Circumcenter(c.a, c.b, c.c), 0, 0, 0, 0));
         EXPECT_TRUE(IsAt(*Orthocenter(c.a, c.b, c.c), 0, 0, 0, 0));
-        EXPECT_TRUE(IsAt(*Barycenter(c.a, c.b, c.c), 0, 0, 0, 0));
+        EXPECT_TRUE(IsAt(*Barycenter(c.a, c.b, c.c), (double(c.a.x) + c.b.x + c.c.x) / 3,
+                         (double(c.a.y) + c.b.y + c.c.y) / 3, 0, 1e-6));
         EXPECT_TRUE(IsAt(*Incenter(c.a, c.b, c.c), c.middleX, c.middleY, 0, 1e-6));
         EXPECT_TRUE(IsAt(*FermatPoint(c.a, c.b, c.c), c.middleX, c.middleY, 0, 0));
     }
@@ -219,5 +223,26 @@ TEST(TriangleCentres, GeneratedTrianglesMatchTheirFormulas) {
         EXPECT_TRUE(IsAt(*Incenter(a, b, c), in.x, in.y, 0, tolerance));
         const Xy fermat = FermatByConstruction(A, B, C);
         EXPECT_TRUE(IsAt(*FermatPoint(a, b, c), fermat.x, fermat.y, 0, tolerance));
+        EXPECT_TRUE(IsAt(*Barycenter(a, b, c), (A.x + B.x + C.x) / 3, (A.y + B.y + C.y) / 3, 0, tolerance));
+        // The inscribed circle: the incentre, and twice the area over the perimeter.
+        Position centre;
+        float r = 0;
+        const double twiceArea = std::fabs((B.x - A.x) * (C.y - A.y) - (B.y - A.y) * (C.x - A.x));
+        ASSERT_TRUE(InCircle3P(a, b, c, centre, r));
+        EXPECT_TRUE(IsAt(centre, in.x, in.y, 0, tolerance));
+        EXPECT_NEAR(r, twiceArea / (Length(A, B) + Length(B, C) + Length(C, A)), tolerance);
     }
+}
+
+// The inscribed circle's centre is the incentre also where crossing two bisectors went far off.
+TEST(InCircle3P, NearlyCollinearCornersGiveTheIncentre) {
+    const Position a = P(510.805908f, 810.471313f), b = P(-864.998108f, -837.117981f),
+                   c = P(-350.559723f, -221.054276f);
+    Position centre;
+    float r = 0;
+    ASSERT_TRUE(InCircle3P(a, b, c, centre, r));
+    EXPECT_TRUE(IsAt(centre, -350.55977, -221.05424, 0, 1e-3));
+    const auto incentre = Incenter(a, b, c);
+    EXPECT_EQ(centre.x, incentre->x);
+    EXPECT_EQ(centre.y, incentre->y);
 }

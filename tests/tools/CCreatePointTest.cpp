@@ -181,6 +181,32 @@ TEST_F(PointTool, APointInAPolygonKeepsItsBoxFractions) {
     }
 }
 
+// The plane of a polygon whose first three vertices lie on one line comes from the others: a point
+// goes onto the polygon, flat or tilted into space.
+TEST_F(PointTool, APointGoesOntoAPolygonWhoseFirstThreeVerticesAreCollinear) {
+    const struct {
+        const char* name;
+        float topZ;  // of the fourth vertex; the others lie in z = 0
+        float z;     // of the point placed at (1.5, 1.5)
+    } cases[] = {{"flat", 0, 0}, {"tilted: the plane z = y - 1", 2, 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc().Reset();
+        Doc().view.gDimType = c.topZ == 0 ? 2 : 3;
+        AddPoint("PT0001", 1, 1);
+        AddPoint("PT0002", 2, 1);
+        AddPoint("PT0003", 3, 1);
+        AddPoint("PT0004", 1, 3, c.topZ);
+        const auto region = AddRegion("RG0005", {"PT0001", "PT0002", "PT0003", "PT0004"});
+        Press(tool, 1.5f, 1.5f, c.z);  // the cursor in the plane
+        ASSERT_EQ(region->StruPNum, 1);
+        EXPECT_EQ(Newest()->Parent(1), "RG0005");
+        EXPECT_NEAR(Newest()->x, 1.5f, 1e-5);
+        EXPECT_NEAR(Newest()->y, 1.5f, 1e-5);
+        EXPECT_NEAR(Newest()->z, c.z, 1e-5);
+    }
+}
+
 TEST_F(PointTool, SnappingKeepsTheFootOnAFigure) {
     Doc().view.gSnap = true;
     AddPoint("PT0001", 0, 0);

@@ -99,6 +99,21 @@ TEST_F(SelectPick, HoverHighlightsThePointOverTheLineAndResetsTheRest) {
     EXPECT_EQ(line->DrawMode, DrawMode::Selected);
 }
 
+// The polygon's plane comes from all its vertices: the first three may lie on one line.
+TEST_F(SelectPick, APolygonWhoseFirstThreeVerticesAreCollinearIsHoveredAndPicked) {
+    AddPoint("PT0001", 1, 1);
+    AddPoint("PT0002", 2, 1);
+    AddPoint("PT0003", 3, 1);
+    AddPoint("PT0004", 1, 3);
+    const auto region = AddRegion("RG0005", {"PT0001", "PT0002", "PT0003", "PT0004"});
+    MoveTo(1.5f, 1.5f);
+    EXPECT_EQ(region->DrawMode, DrawMode::Hover);
+    MoveTo(2.5f, 2.5f);  // beside it
+    EXPECT_EQ(region->DrawMode, DrawMode::Own);
+    Press(1.5f, 1.5f);
+    EXPECT_TRUE(Doc().gSelRegions.Contains("RG0005"));
+}
+
 TEST_F(SelectPick, HoverMovingFromAPolygonOntoAPointLeavesOneObjectHighlighted) {
     AddPoint("PT0001", 0, 0);
     AddPoint("PT0002", 4, 0);

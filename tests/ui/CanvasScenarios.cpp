@@ -6,6 +6,7 @@
 #include "document/DocumentContainer.h"
 #include "document/ToolMode.h"
 #include "figures/DrawMode.h"
+#include "tools/ToolTestSupport.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
 
@@ -269,6 +270,41 @@ void DoubleClicks(ScenarioWindow& user) {
     EXPECT_FALSE(user.Frame().Ink(polygon));
 }
 
+// A polygon whose first three vertices lie on one line, alone on the canvas.
+void CollinearStartPolygonDocument() {
+    using namespace ToolTest;
+    AddPoint("PT0001", 1, 1, 0, "A");
+    AddPoint("PT0002", 2, 1, 0, "B");
+    AddPoint("PT0003", 3, 1, 0, "C");
+    AddPoint("PT0004", 1, 3, 0, "D");
+    AddRegion("RG0005", {"PT0001", "PT0002", "PT0003", "PT0004"})->SetDrawMode(DrawMode::Own);
+    Doc().gLastLabel = "D";
+}
+
+// Such a polygon is hovered, picked, takes a point and opens its properties as any other.
+void PolygonWithCollinearFirstVertices(ScenarioWindow& user) {
+    const auto region = Doc().gRegions.Item("RG0005");
+    const QPoint inside = user.At(1.5, 1.5);
+    user.Menu({"Draw", "Select"});
+    user.Hover(inside);
+    EXPECT_EQ(region->DrawMode, DrawMode::Hover);
+    user.Click(inside);
+    EXPECT_TRUE(Doc().gSelRegions.Contains("RG0005"));
+
+    user.Menu({"Draw", "Point", "Free Point"});
+    user.Click(inside);
+    ASSERT_EQ(region->StruPNum, 1);
+    EXPECT_EQ(Doc().gPoints.Item(Doc().gPoints.count())->Parent(1), "RG0005");
+
+    user.Menu({"Draw", "Select"});
+    user.AnswerDialog("Polygon Properties", [](QDialog& form) {
+        FormInput::Click(form, "hidePolygon");
+        FormInput::Click(form, "ok");
+    });
+    user.DoubleClick(user.At(1.2, 2));
+    EXPECT_TRUE(region->Hide);
+}
+
 // Where a tutorial text is on the canvas: inside its box, near its left end.
 QPoint OnText(ScenarioWindow& user, const CText& text) {
     const QWidget* canvas = user.Window().Canvas();
@@ -316,6 +352,7 @@ std::vector<Scenario> CanvasScenarios() {
         {"BoxSelection", {}, BoxSelection},
         {"RubberBandWhileDragging", {}, RubberBand},
         {"DoubleClickOpensTheProperties", {}, DoubleClicks, ShapesDocument},
+        {"PolygonWithCollinearFirstVertices", {}, PolygonWithCollinearFirstVertices, CollinearStartPolygonDocument},
         {"TutorialTextsAreSelectedAndDragged", {}, TutorialTexts},
         {"DeselectingOnEmptyCanvas", {"mnuFUndo", "mnuFRedo", "mnuEditDelete"}, DeselectingOnEmptyCanvas},
         {"DoubleClickOnATutorialText", {}, DoubleClickOnATutorialText},

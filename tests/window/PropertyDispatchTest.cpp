@@ -42,6 +42,19 @@ TEST_F(PropertyDispatchTest, APointOnALineWinsOverTheLine) {
     EXPECT_EQ(ui_.dialogs[1].editID, "LN0003");
 }
 
+// The polygon's plane comes from all its vertices: the first three may lie on one line.
+TEST_F(PropertyDispatchTest, APolygonWhoseFirstThreeVerticesAreCollinearOpensItsDialog) {
+    AddPoint("PT0001", 1, 1);
+    AddPoint("PT0002", 2, 1);
+    AddPoint("PT0003", 3, 1);
+    AddPoint("PT0004", 1, 3);
+    AddRegion("RG0005", {"PT0001", "PT0002", "PT0003", "PT0004"});
+    DoubleClick(1.5f, 1.5f);
+    ASSERT_EQ(ui_.dialogs.size(), 1u);
+    EXPECT_EQ(ui_.dialogs[0].name, "PolygonPropertiesDialog");
+    EXPECT_EQ(ui_.dialogs[0].editID, "RG0005");
+}
+
 TEST_F(PropertyDispatchTest, EmptyCanvasAndOtherToolsOpenNothing) {
     AddPoint("PT0001", 0, 0);
     Doc().gEditID = "LN0009";
