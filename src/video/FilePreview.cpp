@@ -31,8 +31,9 @@ struct FrameFree {
     void operator()(AVFrame* frame) const { av_frame_free(&frame); }
 };
 
-// A decoded frame as an RGB image of its size.
-QImage RgbOf(const AVFrame& frame) {
+}  // namespace
+
+QImage ImageOfFrame(const AVFrame& frame) {
     if (frame.width <= 0 || frame.height <= 0) return {};
     SwsContext* scaler = sws_getContext(frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
                                         frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
@@ -52,8 +53,6 @@ QImage RgbOf(const AVFrame& frame) {
     av_freep(&to[0]);
     return image;
 }
-
-}  // namespace
 
 QImage FirstVideoFrame(const std::string& fileName) {
     AVFormatContext* opened = nullptr;
@@ -75,10 +74,10 @@ QImage FirstVideoFrame(const std::string& fileName) {
     while (av_read_frame(format.get(), packet.get()) >= 0) {
         const bool sent = packet->stream_index == stream && avcodec_send_packet(decoder.get(), packet.get()) >= 0;
         av_packet_unref(packet.get());
-        if (sent && avcodec_receive_frame(decoder.get(), frame.get()) >= 0) return RgbOf(*frame);
+        if (sent && avcodec_receive_frame(decoder.get(), frame.get()) >= 0) return ImageOfFrame(*frame);
     }
     avcodec_send_packet(decoder.get(), nullptr);
-    return avcodec_receive_frame(decoder.get(), frame.get()) >= 0 ? RgbOf(*frame) : QImage();
+    return avcodec_receive_frame(decoder.get(), frame.get()) >= 0 ? ImageOfFrame(*frame) : QImage();
 }
 
 QImage Of(const std::string& fileName) {

@@ -1,40 +1,15 @@
 // Decoding a video file for the tests.
 #include "support/VideoReadBack.h"
 
+#include "video/FilePreview.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
 }
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-
-namespace {
-
-QImage ToImage(const AVFrame& frame) {
-    SwsContext* scaler = sws_getContext(frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
-                                        frame.height, AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!scaler) return {};
-    // libswscale writes whole blocks: into a buffer of its own alignment, then into the image.
-    uint8_t* to[4] = {};
-    int strides[4] = {};
-    if (av_image_alloc(to, strides, frame.width + 64, frame.height + 2, AV_PIX_FMT_RGB24, 64) < 0) {
-        sws_freeContext(scaler);
-        return {};
-    }
-    sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, to, strides);
-    sws_freeContext(scaler);
-    QImage image(frame.width, frame.height, QImage::Format_RGB888);
-    for (int row = 0; row < frame.height; ++row)
-        std::memcpy(image.scanLine(row), to[0] + ptrdiff_t(row) * strides[0], size_t(frame.width) * 3);
-    av_freep(&to[0]);
-    return image;
-}
-
-}  // namespace
 
 VideoReadBack VideoReadBack::Of(const std::string& fileName) {
     VideoReadBack read;
@@ -64,7 +39,8 @@ VideoReadBack VideoReadBack::Of(const std::string& fileName) {
     AVPacket* packet = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
     const auto drain = [&] {
-        while (avcodec_receive_frame(decoder, frame) >= 0) read.frames.push_back(ToImage(*frame));
+        while (avcodec_receive_frame(decoder, frame) >= 0)
+            read.frames.push_back(FilePreview::ImageOfFrame(*frame).convertToFormat(QImage::Format_RGB888));
     };
     while (decoder && av_read_frame(format, packet) >= 0) {
         if (packet->stream_index == video->index && avcodec_send_packet(decoder, packet) >= 0) drain();
