@@ -54,6 +54,17 @@ bool Restore(const SnapshotText& snapshot, const char* step) {
     return true;
 }
 
+// Moves the stacks one step and restores the snapshot there; one that cannot be read moves them back.
+bool StepAndRestore(const SnapshotText* (UndoStacks::*forth)(), const SnapshotText* (UndoStacks::*back)(), const char* name) {
+    UndoStacks& undo = Doc().undo;
+    const SnapshotText* snapshot = (undo.*forth)();
+    if (!snapshot) return false;
+    const bool restored = Restore(*snapshot, name);
+    if (!restored) (undo.*back)();
+    ShowUndoRedoState();
+    return restored;
+}
+
 #ifndef NDEBUG
 // The record of text around offset at.
 std::string RecordAt(const std::string& text, size_t at) {
@@ -101,24 +112,8 @@ void ResetUndo() {
     ShowUndoRedoState();
 }
 
-bool Undo() {
-    UndoStacks& undo = Doc().undo;
-    const SnapshotText* snapshot = undo.Undo();
-    if (!snapshot) return false;
-    const bool restored = Restore(*snapshot, "Undo");
-    if (!restored) undo.Redo();
-    ShowUndoRedoState();
-    return restored;
-}
+bool Undo() { return StepAndRestore(&UndoStacks::Undo, &UndoStacks::Redo, "Undo"); }
 
-bool Redo() {
-    UndoStacks& undo = Doc().undo;
-    const SnapshotText* snapshot = undo.Redo();
-    if (!snapshot) return false;
-    const bool restored = Restore(*snapshot, "Redo");
-    if (!restored) undo.Undo();
-    ShowUndoRedoState();
-    return restored;
-}
+bool Redo() { return StepAndRestore(&UndoStacks::Redo, &UndoStacks::Undo, "Redo"); }
 
 }  // namespace DocumentIO

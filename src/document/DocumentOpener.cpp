@@ -336,11 +336,12 @@ void TellShortfall(const std::string& path, const DocumentFileFormat::Lengths& l
                 UserInterface::Exclamation, "Note");
 }
 
-// The file's text, or empty after telling the user why there is none.
-std::string ReadFileText(const std::string& path, DocumentFileFormat::Lengths& lengths) {
+// The file's text, or empty after telling the user why there is none; resolved names the file read.
+std::string ReadFileText(const std::string& path, DocumentFileFormat::Lengths& lengths, std::string& resolved) {
     std::string text;
     if (path.empty()) return text;  // a cancelled dialog: nothing to tell
-    const auto status = DocumentFileFormat::ReadFile(DocumentPaths::Resolve(path), text, &lengths);
+    resolved = DocumentPaths::Resolve(path);
+    const auto status = DocumentFileFormat::ReadFile(resolved, text, &lengths);
     if (status == DocumentFileFormat::ReadStatus::CannotOpen) {
         Ui().MsgBox("The file \"" + path + "\" cannot be opened.", UserInterface::Exclamation, "Note");
     } else if (status == DocumentFileFormat::ReadStatus::NotADocument || text.empty()) {
@@ -359,7 +360,8 @@ std::string ReadFileText(const std::string& path, DocumentFileFormat::Lengths& l
 OpenResult OpenFile(const std::string& path) {
     DocumentContainer& doc = Doc();
     DocumentFileFormat::Lengths lengths;
-    const std::string text = ReadFileText(path, lengths);
+    std::string resolved;
+    const std::string text = ReadFileText(path, lengths, resolved);
     if (text.empty()) return OpenResult::Unchanged;
     std::vector<std::string> cycles;
     if (const auto failure = ReadReplacing(text, Source::File, cycles)) {
@@ -370,7 +372,7 @@ OpenResult OpenFile(const std::string& path) {
     const bool complete = lengths.held == lengths.stated;
     if (!complete) TellShortfall(path, lengths, text, true);
     // Saving then writes the file that was read, never a new one named in another case.
-    doc.files.path = complete ? DocumentPaths::Resolve(path) : std::string();
+    doc.files.path = complete ? resolved : std::string();
     ResetUndo();
     doc.files.modified = !complete;
     doc.Ui().RequestRedraw();
@@ -380,7 +382,8 @@ OpenResult OpenFile(const std::string& path) {
 OpenResult OpenModel(const std::string& path, bool redraw) {
     DocumentContainer& doc = Doc();
     DocumentFileFormat::Lengths lengths;
-    const std::string text = ReadFileText(path, lengths);
+    std::string resolved;
+    const std::string text = ReadFileText(path, lengths, resolved);
     if (text.empty()) return OpenResult::Unchanged;
     std::vector<std::string> cycles;
     if (const auto failure = ReadMerged(text, cycles)) {
