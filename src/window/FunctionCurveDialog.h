@@ -58,6 +58,10 @@ public:
     bool ShowsSecondExpression() const { return formIndex == 1; }
     bool ShowsSteps() const { return formIndex < 2; }
     bool ShowsSecondRange() const { return formIndex >= 2; }
+    enum class Range { MinU, MaxU, StepsU, MinV, MaxV };
+    // The caption of a range box as the form and coordinates name it: "Min x", "Max u", "Steps a",
+    // "Min r", ...
+    std::string RangeCaption(Range range) const;
     // Whether the analysis controls of the "Extremum", "Root" and "Curvature" tabs are enabled, and
     // those of the other analysis tabs.
     bool PointAnalysesEnabled() const { return formIndex <= 0 && coordinateIndex == 0; }
@@ -72,10 +76,6 @@ public:
     const std::string& EditedID() const { return editedID_; }
 
 private:
-    enum class Range { MinU, MaxU, StepsU, MinV, MaxV };
-    // The caption of a range box as the form and coordinates name it: "Min x", "Max u", "Steps a",
-    // "Min r", ...
-    std::string RangeCaption(Range range) const;
 
     std::string editedID_;
     // An expression box left empty would be cleaned to "0" and drawn as such: it is named instead.

@@ -336,22 +336,15 @@ void FunctionCurveForm::FillForms() {
 void FunctionCurveForm::Refresh() {
     logic_.coordinateIndex = coords_->currentIndex();
     logic_.formIndex = form_->currentIndex();
-    const bool polar = logic_.coordinateIndex == 1;
-    const int form = logic_.formIndex;
     expressionCaption_->setText(QString::fromStdString(logic_.ExpressionCaption()));
     secondCaption_->setText(QString::fromStdString(logic_.SecondExpressionCaption()));
-    const bool parametric = form == 1;
-    minUCaption_->setText(parametric ? QStringLiteral("Min u")
-                          : polar    ? QStringLiteral("Min a")
-                                     : QStringLiteral("Min x"));
-    maxUCaption_->setText(parametric ? QStringLiteral("Max u")
-                          : polar    ? QStringLiteral("Max a")
-                                     : QStringLiteral("Max x"));
-    stepsCaption_->setText(parametric ? QStringLiteral("Steps u")
-                           : polar    ? QStringLiteral("Steps a")
-                                      : QStringLiteral("Steps x"));
-    minVCaption_->setText(polar ? QStringLiteral("Min r") : QStringLiteral("Min y"));
-    maxVCaption_->setText(polar ? QStringLiteral("Max r") : QStringLiteral("Max y"));
+    using Range = FunctionCurveDialog::Range;
+    const auto caption = [this](Range range) { return QString::fromStdString(logic_.RangeCaption(range)); };
+    minUCaption_->setText(caption(Range::MinU));
+    maxUCaption_->setText(caption(Range::MaxU));
+    stepsCaption_->setText(caption(Range::StepsU));
+    minVCaption_->setText(caption(Range::MinV));
+    maxVCaption_->setText(caption(Range::MaxV));
     secondCaption_->setVisible(logic_.ShowsSecondExpression());
     secondExpression_->setVisible(logic_.ShowsSecondExpression());
     stepsCaption_->setVisible(logic_.ShowsSteps());
