@@ -4,6 +4,7 @@
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
+#include "document/SelectionCounts.h"
 #include "ui/WindowControls.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -43,6 +45,24 @@ void ClearWhatEarlierTestsLeft() {
         if (widget->isVisible()) widget->close();
     QTestPrivate::qtestMouseButtons = Qt::NoButton;
     Doc().Reset();
+}
+
+// What undo and the title tell of the document.
+struct DocumentMarks {
+    size_t undoSteps = 0;
+    size_t redoSteps = 0;
+    bool modified = false;
+
+    static DocumentMarks Now() {
+        const DocumentContainer& doc = Doc();
+        return {doc.undo.gUndoNum(), doc.undo.gRedoNum(), doc.files.modified};
+    }
+    bool operator==(const DocumentMarks&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const DocumentMarks& marks) {
+    return out << marks.undoSteps << " undo and " << marks.redoSteps << " redo steps"
+               << (marks.modified ? ", modified" : ", unmodified");
 }
 
 // A toolbar button's action and its button.
@@ -74,7 +94,7 @@ bool ScenarioWindow::Show() {
     if (!QTest::qWaitForWindowExposed(window_.get())) return false;
     // The user acts on what the first frame shows: it is drawn, and what showing set off has run.
     const bool drawn = QTest::qWaitFor([] { return Doc().canvas.viewport[2] > 0; }, 60000);
-    QCoreApplication::processEvents();
+    Settle();
     return drawn;
 }
 
@@ -123,8 +143,15 @@ void ScenarioWindow::Keys(const QKeySequence& keys) {
 
 QPoint ScenarioWindow::InWindow(QPoint onCanvas) const { return window_->Canvas()->mapTo(window_.get(), onCanvas); }
 
-QPoint ScenarioWindow::At(double x, double y, double z) {
+void ScenarioWindow::Settle() {
+    const DocumentMarks before = DocumentMarks::Now();
     QCoreApplication::processEvents();
+    const DocumentMarks after = DocumentMarks::Now();
+    EXPECT_EQ(after, before) << "the document changed while the user did nothing";
+}
+
+QPoint ScenarioWindow::At(double x, double y, double z) {
+    Settle();
     const CanvasState& canvas = Doc().canvas;
     double wx = 0, wy = 0;
     EXPECT_TRUE(canvas.Project(x, y, z, wx, wy));
@@ -215,7 +242,7 @@ void ScenarioWindow::Choose(const QString& caption) {
 
 CanvasFrame ScenarioWindow::Frame() {
     // The paint the last events asked for, into the canvas's framebuffer.
-    QCoreApplication::processEvents();
+    Settle();
     MainCanvas* canvas = window_->Canvas();
     const qreal ratio = canvas->devicePixelRatioF();
     const QSize size(int(std::lround(canvas->width() * ratio)), int(std::lround(canvas->height() * ratio)));
@@ -235,4 +262,8 @@ CanvasFrame ScenarioWindow::Frame() {
 void ScenarioWindow::NewDocument() {
     AnswerMessage("Save changes to file?", QMessageBox::No);
     Menu({"File", "New"});
+    // What the scenario does next starts from an empty document with nothing to save or undo.
+    EXPECT_EQ(DocumentQueries::ObjectCount(), 0);
+    const UndoStacks& undo = Doc().undo;
+    EXPECT_FALSE(Doc().files.modified || undo.CanUndo() || undo.CanRedo()) << "after File > New: " << DocumentMarks::Now();
 }

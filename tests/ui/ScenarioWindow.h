@@ -78,6 +78,9 @@ public:
     void NewDocument();
 
 private:
+    // Delivers what earlier steps left queued (paints, deferred messages). The user does nothing
+    // meanwhile, so nothing may record an undo step or mark the document changed.
+    void Settle();
     QPoint InWindow(QPoint onCanvas) const;
     // Every pointer event goes through here (window coordinates), so that a move knows where it starts.
     void Mouse(QTest::MouseAction action, Qt::MouseButton button, QPoint inWindow);
