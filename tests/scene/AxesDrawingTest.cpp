@@ -24,11 +24,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(gl_.IsValid());
         GLFonts::ForCurrentContext()->Initialize();
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-50, 50, -50, 50, -50, 50);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        GlFeedback::UseWorldView(50);
     }
 
     static std::vector<Primitive> Record(void (*draw)()) { return GlFeedback::Record(draw, 1 << 20); }

@@ -191,11 +191,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(gl_.IsValid());
         GLFonts::ForCurrentContext()->Initialize();
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-50, 50, -50, 50, -50, 50);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        GlFeedback::UseWorldView(50);
         Doc().view.gDimType = 3;
         Doc().sceneView->NewDocument3D();
         Doc().sceneView->UpdateRotation();

@@ -6,6 +6,14 @@
 
 namespace GlFeedback {
 
+void UseWorldView(double half) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-half, half, -half, half, -half, half);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
 std::vector<Primitive> Record(const std::function<void()>& draw, size_t bufferSize) {
     std::vector<GLfloat> buffer(bufferSize);
     glFeedbackBuffer(GLsizei(buffer.size()), GL_3D, buffer.data());

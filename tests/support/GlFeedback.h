@@ -18,6 +18,10 @@ struct Primitive {
     std::vector<Xyz> vertices;
 };
 
+// An orthographic view of the cube from -half to half on each axis, the model view untouched by any
+// turn, so feedback vertices are the drawing's own world coordinates.
+void UseWorldView(double half);
+
 // Runs draw in 3D feedback mode with a buffer of bufferSize values; pass-through markers are skipped.
 // An overflowing buffer fails the test.
 std::vector<Primitive> Record(const std::function<void()>& draw, size_t bufferSize);

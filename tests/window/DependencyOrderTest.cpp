@@ -294,6 +294,31 @@ std::shared_ptr<CFunCurve> CurveFromDialog(const std::string& expression) {
     return Doc().gFunCurves.Item(Doc().gFunCurves.count());
 }
 
+// A parameter running from 1 to 3 on a new player of its own; the player.
+std::shared_ptr<CPlayer> AddParameter(const char* name) {
+    const std::string player = AnimationCommands::NewPlayer();
+    ParameterDialog parameter;
+    parameter.Form_Load();
+    parameter.player = player;
+    parameter.name = name;
+    parameter.minimum = "1";
+    parameter.maximum = "3";
+    EXPECT_TRUE(parameter.Ok());
+    return Doc().gPlayers.Item(player);
+}
+
+// Steps the player of a parameter made by AddParameter: the point stays on y = parameter * x at every tick.
+void ExpectOnLineThroughTheOriginAtEveryTick(CPlayer& player, const std::string& point, int ticks) {
+    const auto parameter = player.anis(1);
+    ASSERT_NE(parameter, nullptr) << "the parameter was not made";
+    for (int tick = 1; tick <= ticks; ++tick) {
+        SCOPED_TRACE(tick);
+        player.Step1();
+        ASSERT_GT(parameter->RangeTo2, 1);
+        EXPECT_NEAR(PointOf(point)->y, parameter->RangeTo2 * PointOf(point)->x, 1e-3f);
+    }
+}
+
 void EditCurve(const std::string& id, const std::string& expression) {
     Doc().gEditMode = 1;
     Doc().gEditID = id;
@@ -332,25 +357,11 @@ TEST_F(DependencyOrder, APointOnACurveFollowsItsDialogUndoRedoAndAPaste) {
 
 // The parameter a goes from 1 to 3 over the run; C on y = a*x goes with the curve at every tick.
 TEST_F(DependencyOrder, APointOnACurveOfAParameterStaysOnItWhileThePlayerRuns) {
-    const std::string player = AnimationCommands::NewPlayer();
-    ParameterDialog parameter;
-    parameter.Form_Load();
-    parameter.player = player;
-    parameter.name = "a";
-    parameter.minimum = "1";
-    parameter.maximum = "3";
-    ASSERT_TRUE(parameter.Ok());
+    const auto running = AddParameter("a");
     CurveFromDialog("a*x");
     const std::string c = sketch_.Point(2, 2);
     ASSERT_EQ(PointOf(c)->ptype, PointKind::OnObject);
-    const auto running = Doc().gPlayers.Item(player);
-    const auto a = running->anis(1);
-    for (int tick = 1; tick <= 6; ++tick) {
-        SCOPED_TRACE(tick);
-        running->Step1();
-        ASSERT_GT(a->RangeTo2, 1);
-        EXPECT_NEAR(PointOf(c)->y, a->RangeTo2 * PointOf(c)->x, 1e-3f);
-    }
+    ExpectOnLineThroughTheOriginAtEveryTick(*running, c, 6);
 }
 
 // P runs along the segment AB; L lies on the segment CP, which ends at P, at every step.
@@ -542,51 +553,22 @@ TEST_F(DependencyOrder, AContainerMadeAfterTheStartUpCallPlacesItsObjects) {
 // The parameters a and b, each with a player; C on y = a*x. The curve made y = b*x in its dialog
 // (nothing added or removed), b's player run: C goes with the curve at every tick.
 TEST_F(DependencyOrder, APointOnACurveEditedToNameAnotherParameterFollowsThatOnesPlayer) {
-    const auto addParameter = [](const char* name) {
-        const std::string player = AnimationCommands::NewPlayer();
-        ParameterDialog parameter;
-        parameter.Form_Load();
-        parameter.player = player;
-        parameter.name = name;
-        parameter.minimum = "1";
-        parameter.maximum = "3";
-        EXPECT_TRUE(parameter.Ok());
-        return Doc().gPlayers.Item(player);
-    };
-    addParameter("a");
-    const auto b = addParameter("b");
+    AddParameter("a");
+    const auto b = AddParameter("b");
     const auto curve = CurveFromDialog("a*x");
     const std::string c = sketch_.Point(2, 2);
     ASSERT_EQ(PointOf(c)->ptype, PointKind::OnObject);
     EditCurve(curve->ID, "b*x");
-    for (int tick = 1; tick <= 4; ++tick) {
-        SCOPED_TRACE(tick);
-        b->Step1();
-        ASSERT_GT(b->anis(1)->RangeTo2, 1);
-        EXPECT_NEAR(PointOf(c)->y, b->anis(1)->RangeTo2 * PointOf(c)->x, 1e-3f);
-    }
+    ExpectOnLineThroughTheOriginAtEveryTick(*b, c, 4);
 }
 
 // The parameter k runs from 1 to 3; C on y = K*x, whose name differs in case, goes with it.
 TEST_F(DependencyOrder, APointOnACurveFollowsAParameterNamedInAnotherCase) {
-    const std::string player = AnimationCommands::NewPlayer();
-    ParameterDialog parameter;
-    parameter.Form_Load();
-    parameter.player = player;
-    parameter.name = "k";
-    parameter.minimum = "1";
-    parameter.maximum = "3";
-    ASSERT_TRUE(parameter.Ok());
+    const auto running = AddParameter("k");
     CurveFromDialog("K*x");
     const std::string c = sketch_.Point(2, 2);
     ASSERT_EQ(PointOf(c)->ptype, PointKind::OnObject);
-    const auto running = Doc().gPlayers.Item(player);
-    for (int tick = 1; tick <= 4; ++tick) {
-        SCOPED_TRACE(tick);
-        running->Step1();
-        ASSERT_GT(running->anis(1)->RangeTo2, 1);
-        EXPECT_NEAR(PointOf(c)->y, running->anis(1)->RangeTo2 * PointOf(c)->x, 1e-3f);
-    }
+    ExpectOnLineThroughTheOriginAtEveryTick(*running, c, 4);
 }
 
 // The circle about O through (2, 0) translated by (5, 0) as an image; M halves the image's centre
