@@ -87,21 +87,29 @@ float HalvedTrapezoid(const BenchIntegral& c) {
     return estimate;
 }
 
-// Arg 0: the replaced trapezoid rule; arg 1: the integrator.
+// Arg 0: the replaced trapezoid rule; arg 1: the integrator; arg 2: the integrator with the bounds
+// exchanged, which must cost what arg 1 costs.
 void IntegralsOfTheAnalyses(benchmark::State& state) {
     Doc().Reset();
     const std::vector<BenchIntegral> cases = AnalysisIntegrals();
-    const bool current = state.range(0) == 1;
+    const int64_t rule = state.range(0);
     for (auto _ : state) {
-        for (const BenchIntegral& c : cases)
-            benchmark::DoNotOptimize(current ? Integration::Integrate(c.from, c.to, c.integrand, c.kind, {})
-                                             : HalvedTrapezoid(c));
+        for (const BenchIntegral& c : cases) {
+            switch (rule) {
+            case 0: benchmark::DoNotOptimize(HalvedTrapezoid(c)); break;
+            case 1: benchmark::DoNotOptimize(Integration::Integrate(c.from, c.to, c.integrand, c.kind, {})); break;
+            default: benchmark::DoNotOptimize(Integration::Integrate(c.to, c.from, c.integrand, c.kind, {})); break;
+            }
+        }
     }
-    state.SetLabel(current ? "adaptive Kronrod, error 1e-5 of the magnitude" : "trapezoid halved to 0.001");
+    state.SetLabel(rule == 0   ? "trapezoid halved to 0.001"
+                   : rule == 1 ? "adaptive Kronrod, error 1e-5 of the magnitude"
+                               : "adaptive Kronrod, bounds exchanged");
 }
 
-// Ten explicit curves of 100 steps with integral and length over -1..1, analysed (no drawing).
-void IntegralAndLengthAnalysesOfTenCurves(benchmark::State& state) {
+// Ten explicit curves of 100 steps with integral and length over -1..1 (or 1..-1), analysed (no
+// drawing).
+void AnalyseTenCurves(benchmark::State& state, float from, float to) {
     Doc().Reset();
     std::vector<std::shared_ptr<CFunCurve>> curves;
     for (int k = 0; k < 10; ++k) {
@@ -110,8 +118,8 @@ void IntegralAndLengthAnalysesOfTenCurves(benchmark::State& state) {
         c->FunForm = static_cast<int32_t>(CurveForm::Explicit);
         c->Show2DCurve = true;
         c->ShowIntegral = c->ShowLength = true;
-        c->IntFrom = c->LenFrom = -1;
-        c->IntTo = c->LenTo = 1;
+        c->IntFrom = c->LenFrom = from;
+        c->IntTo = c->LenTo = to;
         c->ID = Doc().TakeNextID("C2");
         curves.push_back(Doc().gFunCurves.Add(*c, c->ID));
         curves.back()->GetPoints();
@@ -122,7 +130,13 @@ void IntegralAndLengthAnalysesOfTenCurves(benchmark::State& state) {
     state.SetLabel("CurveAnalysis::Run of ten curves, integral and length each");
 }
 
+void IntegralAndLengthAnalysesOfTenCurves(benchmark::State& state) { AnalyseTenCurves(state, -1, 1); }
+
+// The same with the bounds exchanged: what the analyses with the bounds in order cost.
+void IntegralAndLengthAnalysesOfTenCurvesReversed(benchmark::State& state) { AnalyseTenCurves(state, 1, -1); }
+
 }  // namespace
 
-BENCHMARK(IntegralsOfTheAnalyses)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IntegralsOfTheAnalyses)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IntegralAndLengthAnalysesOfTenCurves)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IntegralAndLengthAnalysesOfTenCurvesReversed)->Unit(benchmark::kMicrosecond);

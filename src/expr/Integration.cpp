@@ -17,28 +17,51 @@ namespace Integration {
 namespace {
 
 // A piece that cannot be halved keeps its estimate when its error stays below this share of the
-// magnitude; above it the integral has no value (a pole, a divergent end). Such are pieces too
-// narrow for single precision (an end of sqr(x-1)) and end pieces whose halves reach the stretch
-// next to the end where the evaluator fails.
-constexpr double kUnrefinedAccuracy = 1e-4;
+// magnitude and the point it sits at is integrable; else the integral has no value. Such are pieces
+// too narrow for single precision (an end of sqr(x-1)) and end pieces whose halves reach the
+// stretch next to the end where the evaluator fails.
+constexpr double kUnrefinedAccuracy = 1e-3;
 
-// The widest stretch without a value that is taken for the evaluator's own failure thresholds at an
-// end of a range whatever failed there: log fails for arguments up to 1e-5 (log(x) from 0), a
-// divisor below 1e-6. A wider stretch, however short, leaves the integral without a value unless
-// only those thresholds failed in it (log(x/10) from 0), never a logarithm of 0 or less or a
-// negative root.
+// A piece that cannot be halved with an error below this share of the magnitude is kept as it is.
+constexpr double kNegligible = kAccuracy / kMaxPieces;
+
+// The widest stretch without a value around a point where the evaluator's own thresholds fail: log
+// fails for arguments up to 1e-5, a divisor below 1e-6. Stretches are searched from it.
 constexpr double kEndWindow = 1.05e-5;
 
-// The same inside the range, where the stretch lies around an integrable point (log(abs(x)), a
-// sign's division by abs(x)): the range is cut there and each side ends at it.
-constexpr double kInteriorWindow = 2 * kEndWindow;
+// Ranges narrower than this are not surveyed.
+constexpr double kSurveyedWidth = 8 * kEndWindow;
 
 // The error the pieces are refined to: the estimates fall short of the error by a small factor
 // where the integrand turns sharply or has a logarithm's singularity.
 constexpr double kAimedAccuracy = kAccuracy / 4;
 
-// Where the integrand must have a value next to each bound: just beyond kEndWindow.
-constexpr double kProbeDistance = 1.2 * kEndWindow;
+// A piece whose error is above this share of its own magnitude once the integral meets its accuracy
+// holds what is not smooth (a jump, a kink, an edge of the domain): it is halved on towards it, so
+// that a stretch without a value there comes to light.
+constexpr double kSuspect = 1e-4;
+
+// Halvings spent on suspect pieces, at most.
+constexpr int kHomingSplits = 600;
+
+// Samples across a suspect piece that cannot be halved: every float in it, or evenly spaced.
+constexpr int kDenseSamples = 256;
+
+// Samples evenly spread over a range before it is integrated, and the first rung of the ladder of
+// samples approaching each bound (quartering the distance down to rounding).
+constexpr int kGridSamples = 64;
+
+// The ladder's rungs come no closer to a bound than this share of the grid's spacing.
+constexpr double kClosestRung = 1e-12;
+
+// Failures within this many units of the last place of a bound are its rounding.
+constexpr double kRoundingUlps = 8;
+
+// Shells about a point whose integrals of the magnitude tell whether it is integrable; the last
+// three must shrink towards 0 by at least this ratio, with a limit no larger than this share.
+constexpr int kShells = 12;
+constexpr double kSlowestShrink = 0.98;
+constexpr double kLimitShare = 0.1;
 
 // Ranges a range may be cut into at integrable points, at most.
 constexpr int kMaxRanges = 64;
@@ -67,15 +90,19 @@ constexpr std::array<double, 3> kCarry = {Carry(kKronrodNodes[0], kKronrodNodes[
                                           Carry(kKronrodNodes[2], kKronrodNodes[0], kKronrodNodes[1])};
 
 // An integrand ready for sampling: its prepared form, the table entry of its running variable, the
-// last abscissa where it had no value, and whether a sample failed outside the evaluator's own
-// windows (a logarithm of 0 or less, a negative root) since that was last cleared.
+// last abscissa where it had no value, and the lowest and highest abscissa where a sample failed
+// outside the evaluator's own windows (a logarithm of 0 or less, a negative root) since that was
+// last cleared.
 struct Integrand {
     VariableTable vars;
     PreparedExpression prepared;
     int slot = -1;
     bool converted = false;
     std::optional<float> failedAt;
-    bool outsideTheWindows = false;
+    double outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL;
+
+    bool OutsideTheWindows() const { return outsideLow <= outsideHigh; }
+    void ClearOutside() { outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL; }
 };
 
 // Failures of the evaluator's own thresholds near a point where the integrand has a value or a pole:
@@ -115,7 +142,10 @@ std::optional<float> Sample(Integrand& f, float x) {
     const PostfixProgram::Outcome outcome = f.prepared.Run(f.vars.values, false, result);
     if (outcome != PostfixProgram::Outcome::Value || result == kUndefined || !std::isfinite(result)) {
         f.failedAt = x;
-        if (!InAWindow(outcome)) f.outsideTheWindows = true;
+        if (!InAWindow(outcome)) {
+            f.outsideLow = std::min(f.outsideLow, double(x));
+            f.outsideHigh = std::max(f.outsideHigh, double(x));
+        }
         return std::nullopt;
     }
     return result;
@@ -123,24 +153,27 @@ std::optional<float> Sample(Integrand& f, float x) {
 
 bool Defined(Integrand& f, double x) { return Sample(f, static_cast<float>(x)).has_value(); }
 
-// A range integrated on its own: its bounds in the order given (from may exceed to).
+// What single precision cannot tell from x: a few units of its last place.
+double Rounding(double x) { return kRoundingUlps * FLT_EPSILON * std::max(std::fabs(x), double(FLT_MIN)); }
+
+// A range integrated on its own, from < to.
 struct Range {
     float from = 0, to = 0;
 };
 
-// A piece of a range with its integral, the error estimate and the integral of the magnitude.
+// A piece of a range with its integral, the error estimate and the integral of the magnitude;
+// a leaf until it is halved or settled.
 struct Piece {
     double from = 0, to = 0;
     double value = 0, error = 0, magnitude = 0;
+    bool leaf = true;
 };
-
-bool LargerError(const Piece& a, const Piece& b) { return a.error < b.error; }
 
 // The abscissa in single precision, kept off the bounds of the range when rounding would put it there.
 float Abscissa(double x, const Range& range) {
     const auto single = static_cast<float>(x);
-    if (single == range.from) return std::nextafter(range.from, range.to);
-    if (single == range.to) return std::nextafter(range.to, range.from);
+    if (single <= range.from) return std::nextafter(range.from, range.to);
+    if (single >= range.to) return std::nextafter(range.to, range.from);
     return single;
 }
 
@@ -166,35 +199,103 @@ double GapError(Integrand& f, double end, const double* outer, double gap, const
 
 Estimate Kronrod(Integrand& f, double from, double to, const Range& range) {
     const double centre = (from + to) / 2, half = (to - from) / 2;
-    Piece piece{from, to, 0, 0, 0};
-    double gauss = 0;
+    Piece piece{from, to};
+    // The Gauss estimate, and the first moments about the centre by both rules: where the values are
+    // symmetric about the centre but the function is not (the steps of a staircase falling between the
+    // same nodes on either side) only the moments tell.
+    double gauss = 0, kronrodMoment = 0, gaussMoment = 0;
     std::array<double, 6> outer{};  // the three outermost nodes' values: from's side, then to's
     for (size_t k = 0; k < kKronrodNodes.size(); ++k) {
-        const double offset = half * kKronrodNodes[k];
-        for (const double x : {centre - offset, centre + offset}) {
+        for (const double t : {-kKronrodNodes[k], kKronrodNodes[k]}) {
+            const double x = centre + t * half;
             const float abscissa = Abscissa(x, range);
             const std::optional<float> value = Sample(f, abscissa);
             if (!value) return {std::nullopt, abscissa};
-            if (k < 3) outer[k + (x > centre ? 3 : 0)] = *value;
+            if (k < 3) outer[k + (t > 0 ? 3 : 0)] = *value;
             piece.value += kKronrodWeights[k] * *value;
             piece.magnitude += kKronrodWeights[k] * std::fabs(*value);
-            if (k % 2 == 1) gauss += kGaussWeights[k / 2] * *value;
-            if (offset == 0) break;
+            kronrodMoment += kKronrodWeights[k] * t * *value;
+            if (k % 2 == 1) {
+                gauss += kGaussWeights[k / 2] * *value;
+                gaussMoment += kGaussWeights[k / 2] * t * *value;
+            }
+            if (t == 0) break;
         }
     }
     piece.value *= half;
-    piece.magnitude *= std::fabs(half);
-    const double gap = std::fabs(half) * (1 - kKronrodNodes[0]);
-    piece.error = std::fabs(piece.value - gauss * half) + GapError(f, from, &outer[0], gap, range) +
+    piece.magnitude *= half;
+    const double gap = half * (1 - kKronrodNodes[0]);
+    piece.error = std::fabs(piece.value - gauss * half) + std::fabs(kronrodMoment - gaussMoment) * half + GapError(f, from, &outer[0], gap, range) +
                   GapError(f, to, &outer[3], gap, range);
     return {piece, 0};
 }
 
 // True when single precision cannot place the nodes of the piece's halves apart.
 bool TooNarrow(const Piece& p) {
-    const double width = std::fabs(p.to - p.from);
+    const double width = p.to - p.from;
     const double reach = std::max(std::fabs(p.from), std::fabs(p.to));
     return width <= 64 * FLT_EPSILON * reach || width < 1e-30;
+}
+
+// Where a piece that cannot be halved holds what keeps its error large: at the bound it touches, or
+// within it.
+double Singularity(const Piece& p, const Range& range) {
+    if (p.from == range.from) return p.from;
+    if (p.to == range.to) return p.to;
+    return (p.from + p.to) / 2;
+}
+
+bool Suspect(const Piece& p) { return p.error > kSuspect * p.magnitude; }
+
+// A sample across the piece without a value: every float in it, or evenly spaced where there are
+// more than kDenseSamples.
+std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& range) {
+    const double step = (p.to - p.from) / kDenseSamples;
+    auto last = static_cast<float>(p.from);
+    for (int k = 1; k < kDenseSamples; ++k) {
+        float x = Abscissa(p.from + k * step, range);
+        if (x <= last) x = std::nextafter(last, range.to);
+        if (x >= p.to || x >= range.to) break;
+        if (!Defined(f, x)) return x;
+        last = x;
+    }
+    return std::nullopt;
+}
+
+// Whether the integrand's magnitude has a finite integral at p, judged from p's neighbourhood alone:
+// the integrals over shells p ± [d/2, d] inside the range, d halving down to `inner`, must shrink
+// towards 0 (log|x| and x^-0.9 do, 1/x and 1/x^2 do not, nor 1/x beside a large smooth part): the
+// limit the last three point to is a small share of the last. Undecided where fewer than three
+// shells fit in the range.
+enum class Verdict { Integrable, Divergent, Undecided };
+
+Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
+    inner = std::max({inner, 64 * FLT_EPSILON * std::fabs(p), 1e-30});
+    const double below = p - range.from, above = range.to - p;
+    int shells = kShells;
+    while (shells >= 3 && inner * std::ldexp(1.0, shells) > std::max(below, above)) --shells;
+    if (shells < 3) return Verdict::Undecided;
+    const double reach = inner * std::ldexp(1.0, shells);
+    std::array<double, kShells> magnitudes{};
+    for (int k = 0; k < shells; ++k) {
+        const double d = reach * std::ldexp(1.0, -k);
+        for (const double side : {-1.0, 1.0}) {
+            if ((side < 0 ? below : above) < reach) continue;
+            const double nearer = p + side * d / 2, farther = p + side * d;
+            const Estimate shell = Kronrod(f, std::min(nearer, farther), std::max(nearer, farther), range);
+            if (!shell.piece) return Verdict::Divergent;
+            magnitudes[static_cast<size_t>(k)] += shell.piece->magnitude;
+        }
+    }
+    // The last three shells: their differences shrink by a ratio.
+    const auto at = [&](int back) { return magnitudes[static_cast<size_t>(shells - 1 - back)]; };
+    const double s = at(0), later = at(1) - s, earlier = at(2) - at(1);
+    if (s <= 0) return Verdict::Integrable;
+    if (!(later > 0 && earlier > 0)) return Verdict::Divergent;
+    const double ratio = later / earlier;
+    if (ratio >= kSlowestShrink) return Verdict::Divergent;
+    const double limit = s - later * ratio / (1 - ratio);
+    return limit <= kLimitShare * s ? Verdict::Integrable : Verdict::Divergent;
 }
 
 // The edge between a point without a value and one with a value, by bisection: the last point
@@ -233,48 +334,114 @@ struct Outcome {
 
 Outcome Undefined() { return {Outcome::Kind::Undefined, 0, 0}; }
 
-// Judges the stretch without a value around the sample x: around an integrable point inside the
-// range (no wider than kInteriorWindow, or failing only by the thresholds) the range is cut at its
-// middle; at an end and no wider than kEndWindow (or failing only by the thresholds), the piece that
-// holds it keeps its estimate when that is accurate enough; else the integral has no value.
+// Judges the stretch without a value around the sample x. Where only the evaluator's thresholds
+// failed in it (or a single point, rounding aside) and the magnitude's integral shrinks about it:
+// inside the range the range is cut at its middle, at a bound the piece that holds it keeps its
+// estimate when that is accurate enough. Any other stretch leaves the integral without a value.
 enum class Judgement { Undefined, KeepPiece, Cut };
 
 Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     // The probes around x tell; x itself may be the very zero of a logarithm's argument.
-    f.outsideTheWindows = false;
+    f.ClearOutside();
     const std::optional<double> toFrom = StretchEdge(f, x, range.from);
     const std::optional<double> toTo = StretchEdge(f, x, range.to);
     if (!toFrom && !toTo) return Judgement::Undefined;
-    // Only the evaluator's windows failed: a logarithm's argument at most 1e-5, however it is scaled.
-    const bool windowsOnly = !f.outsideTheWindows;
+    const double low = f.outsideLow, high = f.outsideHigh;
     if (!toFrom || !toTo) {
         const double end = toFrom ? range.to : range.from;
+        const bool rounding = std::fabs(low - end) <= Rounding(end) && std::fabs(high - end) <= Rounding(end);
+        if (f.OutsideTheWindows() && !rounding) return Judgement::Undefined;
         const double edge = toFrom ? *toFrom : *toTo;
-        return std::fabs(edge - end) <= kEndWindow || windowsOnly ? Judgement::KeepPiece : Judgement::Undefined;
+        const bool integrable = AtAPoint(f, end, 2 * std::fabs(edge - end), range) != Verdict::Divergent;
+        return integrable ? Judgement::KeepPiece : Judgement::Undefined;
     }
-    if (std::fabs(*toTo - *toFrom) > kInteriorWindow && !windowsOnly) return Judgement::Undefined;
+    if (f.OutsideTheWindows() && high - low > Rounding(x)) return Judgement::Undefined;
     cut = (*toFrom + *toTo) / 2;
-    return Judgement::Cut;
+    return AtAPoint(f, cut, *toTo - *toFrom, range) != Verdict::Divergent ? Judgement::Cut : Judgement::Undefined;
 }
 
-// A piece's halves in place of the piece. Each half's error is its own estimate or half the
-// difference between the piece's estimate and theirs, whichever is larger: the rule's estimate alone
-// misjudges a sharp turn, and estimates that cancel about an odd pole.
-void Split(const Piece& piece, Piece left, Piece right, std::vector<Piece>& open, double& error,
-           double& magnitude) {
-    const double difference = std::fabs(piece.value - left.value - right.value);
-    left.error = std::max(left.error, difference / 2);
-    right.error = std::max(right.error, difference / 2);
-    for (const Piece& half : {left, right}) {
-        error += half.error;
-        open.push_back(half);
-        std::push_heap(open.begin(), open.end(), LargerError);
+// The pieces of one range: every piece made, a heap of leaves by error, the leaves that looked
+// suspect, and the sums over the leaves and the settled pieces.
+class Pieces {
+public:
+    explicit Pieces(const Piece& whole) : all_{whole}, byError_{0}, error_(whole.error), magnitude_(whole.magnitude) {}
+
+    double Error() const { return error_; }
+    double Magnitude() const { return magnitude_; }
+    int Count() const { return static_cast<int>(all_.size() + 1) / 2; }
+    const Piece& operator[](size_t k) const { return all_[k]; }
+
+    // The leaf with the largest error, taken out of the heap.
+    std::optional<size_t> TakeWorst() {
+        while (!byError_.empty()) {
+            std::pop_heap(byError_.begin(), byError_.end(), LargerError{&all_});
+            const size_t k = byError_.back();
+            byError_.pop_back();
+            if (all_[k].leaf) return k;
+        }
+        return std::nullopt;
     }
-    magnitude += left.magnitude + right.magnitude - piece.magnitude;
-}
+    // A suspect leaf.
+    std::optional<size_t> TakeSuspect() {
+        while (!suspect_.empty()) {
+            const size_t k = suspect_.back();
+            suspect_.pop_back();
+            if (all_[k].leaf) return k;
+        }
+        return std::nullopt;
+    }
+    // A piece's halves in place of the piece. Each half's error is its own estimate or half the
+    // difference between the piece's estimate and theirs, whichever is larger: the rule's estimate
+    // alone misjudges a sharp turn, and estimates that cancel about an odd pole.
+    void Split(size_t k, Piece left, Piece right) {
+        const Piece piece = all_[k];
+        all_[k].leaf = false;
+        const double difference = std::fabs(piece.value - left.value - right.value);
+        left.error = std::max(left.error, difference / 2);
+        right.error = std::max(right.error, difference / 2);
+        error_ += left.error + right.error - piece.error;
+        magnitude_ += left.magnitude + right.magnitude - piece.magnitude;
+        for (const Piece& half : {left, right}) {
+            all_.push_back(half);
+            byError_.push_back(all_.size() - 1);
+            std::push_heap(byError_.begin(), byError_.end(), LargerError{&all_});
+            if (Suspect(half)) suspect_.push_back(all_.size() - 1);
+        }
+    }
+    // The piece's estimate kept as it is.
+    void Settle(size_t k) {
+        all_[k].leaf = false;
+        error_ -= all_[k].error;
+        settledValue_ += all_[k].value;
+    }
+    // Every suspect leaf, once the accuracy is met.
+    void GatherSuspects() {
+        suspect_.clear();
+        for (size_t k = 0; k < all_.size(); ++k)
+            if (all_[k].leaf && Suspect(all_[k])) suspect_.push_back(k);
+    }
+    double Value() const {
+        double value = settledValue_;
+        for (const Piece& p : all_)
+            if (p.leaf) value += p.value;
+        return value;
+    }
 
-// The integral over one range. The whole range's estimate is never kept: it is halved first, so
-// that an estimate is always checked against its halves.
+private:
+    struct LargerError {
+        const std::vector<Piece>* all;
+        bool operator()(size_t a, size_t b) const { return (*all)[a].error < (*all)[b].error; }
+    };
+    std::vector<Piece> all_;
+    std::vector<size_t> byError_, suspect_;
+    double error_ = 0, magnitude_ = 0, settledValue_ = 0;
+};
+
+// The integral over one range, refined where the error is largest until it meets the aimed accuracy
+// (once the accuracy is met, by a bounded number of pieces more: rounding in the samples may keep
+// it above the aim for ever), then along suspect pieces towards what is not smooth in them. The
+// whole range's estimate is never kept: it is halved first, so that an estimate is always checked
+// against its halves. A number comes out only with its error within the accuracy.
 // scale: the integral of the magnitude over the whole range the range was cut from, as far as known.
 Outcome Adaptive(Integrand& f, const Range& range, double scale) {
     const Estimate whole = Kronrod(f, range.from, range.to, range);
@@ -283,79 +450,105 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         if (JudgeStretch(f, whole.failedAt, range, cut) == Judgement::Cut) return {Outcome::Kind::CutAt, cut, 0};
         return Undefined();
     }
-    std::vector<Piece> open = {*whole.piece};  // a heap by error
-    double error = whole.piece->error, magnitude = whole.piece->magnitude, settledValue = 0;
-    // A piece that is not halved: its estimate is kept, or the integral has no value.
-    const auto settle = [&](const Piece& p) {
-        if (p.error > kUnrefinedAccuracy * std::max(magnitude, scale)) return false;
-        settledValue += p.value;
-        return true;
-    };
-    // Once the estimate meets the accuracy, the pieces may grow to a bounded number more towards the
-    // aimed one: rounding in the samples may keep the estimate above it for ever.
-    int pieces = 1, mostPieces = kMaxPieces;
-    while (!open.empty() && (pieces == 1 || error > kAimedAccuracy * magnitude) && pieces < mostPieces) {
-        if (mostPieces == kMaxPieces && pieces > 1 && error <= kAccuracy * magnitude)
-            mostPieces = std::min(kMaxPieces, 2 * pieces + 4);
-        std::pop_heap(open.begin(), open.end(), LargerError);
-        const Piece worst = open.back();
-        open.pop_back();
-        error -= worst.error;
+    Pieces pieces(*whole.piece);
+    const auto bound = [&] { return std::max(pieces.Magnitude(), scale); };
+    int mostPieces = 0, homing = 0;
+    bool gathered = false;
+    for (;;) {
+        const bool accurate = pieces.Count() > 1 && pieces.Error() <= kAccuracy * pieces.Magnitude();
+        if (accurate && mostPieces == 0) mostPieces = std::min(kMaxPieces, 2 * pieces.Count() + 4);
+        const bool refine = pieces.Count() == 1 || (pieces.Error() > kAimedAccuracy * pieces.Magnitude() &&
+                                                    pieces.Count() < (accurate ? mostPieces : kMaxPieces));
+        std::optional<size_t> next = refine ? pieces.TakeWorst() : std::nullopt;
+        if (!next && accurate && homing < kHomingSplits) {
+            if (!gathered) pieces.GatherSuspects();
+            gathered = true;
+            next = pieces.TakeSuspect();
+            if (next) ++homing;
+        }
+        if (!next) break;
+        const Piece worst = pieces[*next];
+        std::optional<float> failedAt;
         if (TooNarrow(worst)) {
-            if (!settle(worst)) return Undefined();
-            continue;
-        }
-        const double middle = (worst.from + worst.to) / 2;
-        const Estimate left = Kronrod(f, worst.from, middle, range);
-        const Estimate right = left.piece ? Kronrod(f, middle, worst.to, range) : Estimate{};
-        if (!left.piece || !right.piece) {
-            double cut = 0;
-            switch (JudgeStretch(f, left.piece ? right.failedAt : left.failedAt, range, cut)) {
-            case Judgement::Cut: return {Outcome::Kind::CutAt, cut, magnitude};
-            case Judgement::KeepPiece:
-                if (pieces == 1 || !settle(worst)) return Undefined();
+            if (Suspect(worst)) failedAt = DenseFailure(f, worst, range);
+            if (!failedAt) {
+                if (worst.error > kNegligible * bound() &&
+                    (worst.error > kUnrefinedAccuracy * bound() ||
+                     AtAPoint(f, Singularity(worst, range), 64 * (worst.to - worst.from), range) == Verdict::Divergent))
+                    return Undefined();
+                pieces.Settle(*next);
                 continue;
-            case Judgement::Undefined: return Undefined();
             }
+        } else {
+            const double middle = (worst.from + worst.to) / 2;
+            const Estimate left = Kronrod(f, worst.from, middle, range);
+            const Estimate right = left.piece ? Kronrod(f, middle, worst.to, range) : Estimate{};
+            if (left.piece && right.piece) {
+                pieces.Split(*next, *left.piece, *right.piece);
+                continue;
+            }
+            failedAt = left.piece ? right.failedAt : left.failedAt;
         }
-        Split(worst, *left.piece, *right.piece, open, error, magnitude);
-        ++pieces;
-    }
-    double value = settledValue;
-    for (const Piece& p : open) value += p.value;
-    return {Outcome::Kind::Value, value, magnitude};
-}
-
-// Whether the integrand has a value just beyond the window at each bound: the nodes may never fall
-// in a short stretch without one there. A stretch there is judged as where a sample failed.
-std::optional<Outcome> ProbeTheBounds(Integrand& f, const Range& range) {
-    const double width = double(range.to) - range.from;
-    if (std::fabs(width) <= 4 * kInteriorWindow) return std::nullopt;
-    const double step = width > 0 ? kProbeDistance : -kProbeDistance;
-    for (const double x : {range.from + step, range.to - step}) {
-        const auto probe = static_cast<float>(x);
-        if (Defined(f, probe)) continue;
         double cut = 0;
-        switch (JudgeStretch(f, probe, range, cut)) {
-        case Judgement::Cut: return Outcome{Outcome::Kind::CutAt, cut, 0};
-        case Judgement::KeepPiece: continue;  // the end piece is judged when its halves fail
+        switch (JudgeStretch(f, *failedAt, range, cut)) {
+        case Judgement::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
+        case Judgement::KeepPiece:
+            if (pieces.Count() == 1 || worst.error > kUnrefinedAccuracy * bound()) return Undefined();
+            pieces.Settle(*next);
+            continue;
         case Judgement::Undefined: return Undefined();
         }
+    }
+    if (!(pieces.Error() <= kAccuracy * pieces.Magnitude())) return Undefined();
+    return {Outcome::Kind::Value, pieces.Value(), pieces.Magnitude()};
+}
+
+// Samples before the range is integrated, where the nodes may never fall: a ladder approaching each
+// bound (a short stretch without a value there) and an even grid over the range (a stretch inside
+// it that the integrand's values beside it do not betray). A sample without a value is judged as
+// where a node failed.
+std::optional<Outcome> Survey(Integrand& f, const Range& range) {
+    const double width = double(range.to) - range.from;
+    if (width <= kSurveyedWidth) return std::nullopt;
+    const double spacing = width / kGridSamples;
+    const auto judge = [&](double x) -> std::optional<Outcome> {
+        double cut = 0;
+        switch (JudgeStretch(f, static_cast<float>(x), range, cut)) {
+        case Judgement::Cut: return Outcome{Outcome::Kind::CutAt, cut, 0};
+        case Judgement::KeepPiece: return std::nullopt;  // the end piece is judged when its halves fail
+        case Judgement::Undefined: return Undefined();
+        }
+        return Undefined();
+    };
+    for (const double side : {1.0, -1.0}) {
+        const double bound = side > 0 ? range.from : range.to;
+        const double closest = std::max(Rounding(bound), spacing * kClosestRung);
+        for (double d = spacing / 2; d > closest; d /= 4) {
+            const float x = Abscissa(bound + side * d, range);
+            if (Defined(f, x)) continue;
+            if (std::optional<Outcome> judged = judge(x)) return judged;
+            break;
+        }
+    }
+    for (int k = 0; k < kGridSamples; ++k) {
+        const float x = Abscissa(range.from + (k + 0.5) * spacing, range);
+        if (Defined(f, x)) continue;
+        if (std::optional<Outcome> judged = judge(x)) return judged;
     }
     return std::nullopt;
 }
 
-// The integral from lower to upper, cut at the integrable points where the integrand has no value.
-float Integral(Integrand& f, float lower, float upper) {
+// The integral from lower to upper (lower < upper), cut at the integrable points where the
+// integrand has no value.
+float Forward(Integrand& f, float lower, float upper) {
     std::vector<Range> ranges = {{lower, upper}};
     double total = 0, scale = 0;
     int made = 1;
     while (!ranges.empty()) {
         const Range range = ranges.back();
         ranges.pop_back();
-        const bool outer = range.from == lower && range.to == upper;
-        const std::optional<Outcome> probed = outer ? ProbeTheBounds(f, range) : std::nullopt;
-        const Outcome outcome = probed ? *probed : Adaptive(f, range, scale);
+        const std::optional<Outcome> surveyed = Survey(f, range);
+        const Outcome outcome = surveyed ? *surveyed : Adaptive(f, range, scale);
         scale = std::max(scale, outcome.magnitude);
         if (outcome.kind == Outcome::Kind::Undefined) return kUndefined;
         if (outcome.kind == Outcome::Kind::Value) {
@@ -363,13 +556,20 @@ float Integral(Integrand& f, float lower, float upper) {
             continue;
         }
         const auto cut = static_cast<float>(outcome.number);
-        const bool inside = (cut - range.from) * (range.to - cut) > 0;
+        const bool inside = range.from < cut && cut < range.to;
         if (!inside || ++made > kMaxRanges) return kUndefined;
         ranges.push_back({range.from, cut});
         ranges.push_back({cut, range.to});
     }
     if (!(std::fabs(total) <= FLT_MAX)) return kUndefined;
     return static_cast<float>(total);
+}
+
+// The integral from lower to upper: exchanged bounds give the integral the other way, negated.
+float Integral(Integrand& f, float lower, float upper) {
+    if (lower < upper) return Forward(f, lower, upper);
+    const float forward = Forward(f, upper, lower);
+    return forward == kUndefined ? kUndefined : -forward;
 }
 
 }  // namespace

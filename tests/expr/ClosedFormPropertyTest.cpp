@@ -1,6 +1,8 @@
 // Generated integrals, arc lengths and derivatives of constant powers against the closed forms
 // computed here, from a fixed seed and count: polynomials, exponentials, sines, lengths of lines
-// and parabolas, arcs and sectors of circles in polar form, and x^c for exponents of numbers.
+// and parabolas, arcs and sectors of circles in polar form, staircases, and x^c for exponents of
+// numbers; each integral also with its bounds exchanged. Poles beside large smooth parts and
+// stretches without a value inside the range leave no value.
 #include "expr/Integration.h"
 
 #include "PolishTestSupport.h"
@@ -57,11 +59,26 @@ double Integral(float from, float to, const std::string& text, int kind) {
     return Integration::Integrate(from, to, text, kind, {});
 }
 
-// The integral against its closed form, within the accuracy of the integral of the magnitude.
+// The integral against its closed form, within the accuracy of the integral of the magnitude; with
+// the bounds exchanged, the same value negated.
 void ExpectIntegral(float from, float to, const std::string& text, int kind, double exact, double magnitude) {
     const float value = Integration::Integrate(from, to, text, kind, {});
     ASSERT_NE(value, Integration::kUndefined) << text << " from " << from << " to " << to;
     EXPECT_NEAR(value, exact, kRelativeAccuracy * magnitude + 1e-6) << text << " from " << from << " to " << to;
+    EXPECT_EQ(Integration::Integrate(to, from, text, kind, {}), -value) << text << " from " << to << " to " << from;
+}
+
+// No value, whichever bound comes first.
+void ExpectNoValue(float from, float to, const std::string& text) {
+    EXPECT_EQ(Integral(from, to, text, 1), Integration::kUndefined) << text << " from " << from << " to " << to;
+    EXPECT_EQ(Integral(to, from, text, 1), Integration::kUndefined) << text << " from " << to << " to " << from;
+}
+
+// A number as text in parentheses, to nine digits.
+std::string Text(double x) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "(%.9g)", x);
+    return digits;
 }
 
 // The length integrand the analysis builds for y = f(x), or for r = f(a) in polar form.
@@ -191,20 +208,74 @@ TEST(ClosedFormPropertyTest, PolesLeaveNoValue) {
         const std::string u = "(x-" + c.text + ")";
         for (const std::string& pole : {"1/" + u, "1/" + u + "^2", "3/" + u + "+" + u, "2+1/(" + u + "^3)",
                                         "tan(" + u + "+1.5707963)", "1/sin(" + u + ")"}) {
-            EXPECT_EQ(Integral(a, b, pole, 1), Integration::kUndefined) << pole << " from " << a << " to " << b;
+            ExpectNoValue(a, b, pole);
         }
     }
+}
+
+// Poles, odd and even, beside a smooth part of 10 to 10^4 that dwarfs what the pole adds near the
+// nodes: whether the pole is integrable is judged about it alone.
+TEST(ClosedFormPropertyTest, PolesBesideLargeSmoothPartsLeaveNoValue) {
+    ClosedFormGenerator g(21);
+    for (int n = 0; n < kCasesPerForm; ++n) {
+        const Decimal c = g.Number(-3, 3);
+        const std::string size = Text(std::pow(10.0, g.Bound(1, 4)));
+        const float a = static_cast<float>(c.value - g.Bound(0.1, 6)), b = static_cast<float>(c.value + g.Bound(0.1, 6));
+        const std::string u = "(x-" + c.text + ")";
+        for (const std::string& f : {size + "+1/" + u, size + "*x^2-1/" + u, size + "*cos(x)+1/" + u + "^2",
+                                     size + "-2/" + u + "^3", size + "*exp(x/3)+1/" + u}) {
+            ExpectNoValue(a, b, f);
+        }
+    }
+}
+
+// Stretches without a value inside the range, 1e-6 to 0.1 wide: where the integrand's root or
+// logarithm turns at their edges, however narrow; where it stays smooth beside them (the square of a
+// root), from the grid's spacing up.
+TEST(ClosedFormPropertyTest, InteriorStretchesWithoutAValueLeaveNoValue) {
+    ClosedFormGenerator g(22);
+    for (int n = 0; n < kCasesPerForm; ++n) {
+        const double c = g.Bound(-3, 3), half = std::pow(10.0, g.Bound(-6, -1)) / 2;
+        const float a = static_cast<float>(c - g.Bound(0.2, 4)), b = static_cast<float>(c + g.Bound(0.2, 4));
+        const std::string u = "(x-" + Text(c) + ")";
+        for (const std::string& f : {"sqr(abs" + u + "-" + Text(half) + ")", "log(abs" + u + "-" + Text(half) + ")",
+                                     "sqr(" + u + "^2-" + Text(half * half) + ")", "1/sqr(abs" + u + "-" + Text(half) + ")"}) {
+            ExpectNoValue(a, b, f);
+        }
+        if (2 * half > (double(b) - a) / 64) ExpectNoValue(a, b, "sqr(" + u + "^2-" + Text(half * half) + ")^2");
+    }
+}
+
+// y = int(p x + q), a staircase, against the sum of its steps: exchanged bounds, steps falling
+// symmetrically about a piece's middle. It may read undefined, never a wrong number.
+TEST(ClosedFormPropertyTest, Staircases) {
+    ClosedFormGenerator g(23);
+    // The integral of floor from 0 to u.
+    const auto steps = [](double u) {
+        const double k = std::floor(u);
+        return k * (k - 1) / 2 + k * (u - k);
+    };
+    int defined = 0;
+    for (int n = 0; n < kCasesPerForm; ++n) {
+        const Decimal p = g.NonZero(5, 0.2), q = g.Number(-2, 2);
+        const float a = g.Bound(-3, 0), b = g.Bound(0.1, 3);
+        const std::string f = "int(" + p.text + "*x+" + q.text + ")";
+        const double exact = (steps(p.value * b + q.value) - steps(p.value * a + q.value)) / p.value;
+        const double largest = std::max(std::fabs(p.value * a + q.value), std::fabs(p.value * b + q.value)) + 1;
+        const float value = Integral(a, b, f, 1);
+        EXPECT_EQ(Integral(b, a, f, 1), value == Integration::kUndefined ? value : -value) << f;
+        if (value == Integration::kUndefined) continue;
+        ++defined;
+        EXPECT_NEAR(value, exact, 1e-5 * largest * (double(b) - a) + 1e-6) << f << " from " << a << " to " << b;
+    }
+    EXPECT_GE(defined, kCasesPerForm * 3 / 4);
 }
 
 // A stretch without a value at either end, however short, leaves no value; the window the
 // evaluator's log threshold makes at a zero of its argument does not.
 TEST(ClosedFormPropertyTest, ShortStretchesWithoutAValueAtTheEnds) {
     ClosedFormGenerator g(20);
-    const auto text = [](double x) {
-        char digits[32];
-        std::snprintf(digits, sizeof digits, "(%.9g)", x);
-        return std::string(digits);
-    };
+    const auto text = Text;
     for (int n = 0; n < kCasesPerForm; ++n) {
         const float a = g.Bound(-4, 2), b = a + g.Bound(0.5, 2);
         const double s = std::pow(10.0, -g.Bound(2, 4.5));

@@ -183,11 +183,54 @@ TEST(IntegrateTest, SyntaxErrorIsShownOnceAndGivesUndefined) {
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 
-// Estimates that never settle end after a bounded number of pieces with the estimate reached.
-TEST(IntegrateTest, PiecesAreBounded) {
-    const float noisy = Integrate(0, 1, "1000*rnd(x)", 1);
-    EXPECT_GT(noisy, 400.0f);
-    EXPECT_LT(noisy, 600.0f);
+// Estimates that never settle end after a bounded number of pieces, without a value: the error is
+// never within the accuracy.
+TEST(IntegrateTest, PiecesAreBounded) { EXPECT_EQ(Integrate(0, 1, "1000*rnd(x)", 1), Integration::kUndefined); }
+
+// Integrals and lengths that showed a number where there is none, or none where there is one:
+// exchanged bounds compared each end with the other end's samples, a pole beside a large smooth
+// part was taken for an integrable point, the piece budget returned estimates whatever their error,
+// stretches without a value fell between the nodes, and staircases symmetric about a piece's middle
+// agreed with every check. A row that may read undefined says so.
+TEST(IntegrateTest, ANumberOnlyWhereTheIntegralHasOne) {
+    const double undefined = Integration::kUndefined;
+    const struct {
+        const char* curve;
+        bool length;  // the length of y = curve, else its integral
+        float lower, upper;
+        double expected, tolerance;
+        bool mayBeUndefined;
+    } cases[] = {
+        {"log(x-1)", false, 2, 1, 1, 2e-5, false},
+        {"x*log(x)", true, 1, 0, -1.3143907, 2e-5, false},
+        {"x^(-0.9)", false, 1, 0, -10, 5e-3, false},  // single precision comes no nearer than 1e-30 to 0
+        {"sin(x)+x^2", false, 3, 0, -10.98999, 5e-5, false},
+        {"1000+1/(x-0.3)", false, -10, 10, undefined, 0, false},
+        {"100*x^2+1/(x-0.3)", false, -10, 10, undefined, 0, false},
+        {"10000-1/(x-1.071)", false, -3.299f, 5.241f, undefined, 0, false},
+        {"1000*x^2+1/(x-1)^2", false, -6, 6, undefined, 0, false},
+        {"10*x^2+100*exp(-10000*(x+2.127)^2)", false, -5.61f, 0.21f, 590.33164, 6e-3, true},
+        {"sin(1500*x)+0.1", false, 0, 12, 1.2005050, 2e-4, true},
+        {"2*sin(100*x)", true, -2.12f, 5.16f, 927.4846, 1e-2, true},
+        {"sqr((x-2.442)^2-0.00221)^2", false, 1.122f, 5.132f, undefined, 0, false},
+        {"sqr(abs(x-1.731)-0.00025)", false, 0.391f, 6.011f, undefined, 0, false},
+        {"sqr(x-2.363)", false, 2.3629928f, 4.683f, undefined, 0, false},
+        {"int(0.5*x-0.41)", false, -2.18f, 5.72f, -0.2, 1e-4, true},
+        {"int(3*x)", false, -0.93f, 1.86f, 2.51, 1e-4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.length ? "length of " : "integral of ") + c.curve + " from " +
+                     std::to_string(c.lower) + " to " + std::to_string(c.upper));
+        const std::string integrand =
+            c.length ? "sqr((" + polish_test::DerivativeText(c.curve, "x") + ")^2+1)" : std::string(c.curve);
+        const float value = Integrate(c.lower, c.upper, integrand, 1);
+        const float forward = Integrate(c.upper, c.lower, integrand, 1);
+        EXPECT_EQ(value, forward == Integration::kUndefined ? forward : -forward) << "the forward value negated";
+        if (c.expected == undefined)
+            EXPECT_EQ(value, Integration::kUndefined);
+        else if (!c.mayBeUndefined || value != Integration::kUndefined)
+            EXPECT_NEAR(value, c.expected, c.tolerance);
+    }
 }
 
 // A document variable named x does not hide the running variable, and the table grows past the

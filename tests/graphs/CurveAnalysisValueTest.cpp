@@ -62,6 +62,9 @@ TEST_F(CurveAnalysisValueTest, IntegralsAndLengthsAsTheirClosedFormsGiveThem) {
         {"exp(sin(x))-1.8", "-6", "6", CurveCoords::Cartesian, true, -2.5f, 2.13f, 5.772849, 5e-5},
         {"0.3*sin(2.4x+0.8)-0.8", "-6", "6", CurveCoords::Cartesian, true, -3.88f, 1.37f, 5.875055, 5e-5},
         {"cos(2a)", "0", "6.2832", CurveCoords::Polar, true, 3.5f, 5.14f, 2.531542, 2.5e-5},
+        // Exchanged bounds: the forward value negated.
+        {"log(x-1)", "1.1", "6", CurveCoords::Cartesian, false, 2, 1, 1, 2e-5},
+        {"x*log(x)", "0.1", "6", CurveCoords::Cartesian, true, 1, 0, -1.3143907, 2e-5},
     };
     for (const ReportedValueCase& c : cases) {
         Doc().Reset();
@@ -79,10 +82,11 @@ TEST_F(CurveAnalysisValueTest, IntegralsAndLengthsAsTheirClosedFormsGiveThem) {
 }
 
 // Where the value does not exist the report says so and nothing is drawn: the integral of 1/x
-// across 0 and of log x over negative x, the length of 1/x from 0, and the tangent, normal and
-// curvature of sqr(x) at 0, whose derivative fails there.
+// across 0 and of log x over negative x, of a pole beside a large smooth part and across a short
+// stretch without a value, the length of 1/x from 0, and the tangent, normal and curvature of
+// sqr(x) at 0, whose derivative fails there.
 TEST_F(CurveAnalysisValueTest, UndefinedValuesAreReportedAsUndefinedAndNotDrawn) {
-    for (const char* y : {"1/x", "log(x)"}) {
+    for (const char* y : {"1/x", "log(x)", "1000+1/(x-0.3)", "sqr(abs(x-0.731)-0.00025)"}) {
         Doc().Reset();
         auto integral = Analysed(y, "-2", "2", [](CFunCurve& f) {
             f.ShowIntegral = true;

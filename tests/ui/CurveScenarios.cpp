@@ -156,6 +156,48 @@ void AnalysesInTheResultBox(ScenarioWindow& user) {
     EXPECT_TRUE(result->toPlainText().isEmpty());
 }
 
+// The Integration and Length tabs with the bounds exchanged report the forward values negated; a
+// pole beside a large smooth part reports no area.
+void IntegralAndLengthWithExchangedBounds(ScenarioWindow& user) {
+    user.NewDocument();
+    const auto* result = user.Window().findChild<QPlainTextEdit*>("Result");
+    ASSERT_NE(result, nullptr);
+    const auto draw = [&user](const char* expression, const char* from, const char* to, bool length) {
+        user.AnswerDialog("2D Function Graph Properties", [=](QDialog& form) {
+            FormInput::Type(form, "expression", expression);
+            FormInput::Type(form, "minU", "1.1");
+            FormInput::Type(form, "maxU", "4");
+            FormInput::Click(form, "showIntegral");
+            FormInput::Type(form, "integralFrom", from);
+            FormInput::Type(form, "integralTo", to);
+            if (length) {
+                FormInput::Click(form, "showLength");
+                FormInput::Type(form, "lengthFrom", "3");
+                FormInput::Type(form, "lengthTo", "2");
+            }
+            FormInput::Click(form, "ok");
+        });
+        user.Menu({"Draw", "Curve..."});
+    };
+    // The number a line of the box ends with after its label; NaN when there is none.
+    const auto reported = [result](const QString& label) {
+        const QRegularExpression line(QRegularExpression::escape(label) + QStringLiteral("(\\S+)"));
+        const QRegularExpressionMatch found = line.match(result->toPlainText());
+        bool number = false;
+        const double value = found.hasMatch() ? found.captured(1).toDouble(&number) : 0;
+        return number ? value : std::nan("");
+    };
+    draw("log(x-1)", "2", "1", true);
+    EXPECT_NEAR(reported("Area is "), 1, 1e-4) << result->toPlainText().toStdString();
+    // The length of y = log(x - 1) from 2 to 3: sqrt(5) - sqrt(2) + asinh(1) - asinh(1/2).
+    const double length = std::sqrt(5.0) - std::sqrt(2.0) + std::asinh(1.0) - std::asinh(0.5);
+    EXPECT_NEAR(reported("The length of curve from 3 to 2 is "), -length, 1e-4) << result->toPlainText().toStdString();
+
+    user.NewDocument();
+    draw("1000+1/(x-0.3)", "-10", "10", false);
+    EXPECT_TRUE(result->toPlainText().contains("Area is undefined")) << result->toPlainText().toStdString();
+}
+
 }  // namespace
 
 std::vector<Scenario> CurveScenarios() {
@@ -163,5 +205,6 @@ std::vector<Scenario> CurveScenarios() {
         {"CurveDialog", {"mnuDraw2Curve", "barGeomEllipse"}, CurveDialog},
         // The analyses' reports in the main window.
         {"AnalysesInTheResultBox", {"mnuDraw2Curve", "mnuDrawHideSel", "mnuDisShowAll"}, AnalysesInTheResultBox},
+        {"IntegralAndLengthWithExchangedBounds", {"mnuDraw2Curve"}, IntegralAndLengthWithExchangedBounds},
     };
 }
