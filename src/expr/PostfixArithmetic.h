@@ -1,5 +1,5 @@
 // The single-precision arithmetic shared by the one-point and the batch runs of a compiled postfix
-// program: conversions, the range test and the operators that may fail.
+// program: conversions, the range test, the operators that may fail and the logarithm.
 #pragma once
 
 #include "expr/PostfixProgram.h"
@@ -65,6 +65,14 @@ inline float SmallPowerValue(int exponent, float a) {
 inline Step SmallPower(int exponent, float a) {
     if (!Finite(a)) return {0, Outcome::Overflow};
     return {SmallPowerValue(exponent, a), Outcome::Value};
+}
+
+// LOG: the natural logarithm of an argument above 1e-5; at or below it a failure, within the
+// evaluator's window for a positive argument, outside the domain for 0 or less.
+inline Step Logarithm(float a) {
+    if (!Finite(a)) return {0, Outcome::Overflow};
+    if (a <= 1e-5) return {0, a > 0 ? Outcome::LogWindow : Outcome::LogDomain};
+    return {static_cast<float>(std::log(static_cast<double>(a))), Outcome::Value};
 }
 
 }  // namespace PostfixArithmetic

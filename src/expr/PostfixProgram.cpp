@@ -380,11 +380,7 @@ Stepped:
         if (top < 0) return Outcome::SqrDomain;
         top = static_cast<float>(std::sqrt(static_cast<double>(top)));
         goto Next;
-    DoLog:
-        if (!Finite(top)) return Outcome::Overflow;
-        if (top <= 1e-5) return top > 0 ? Outcome::LogWindow : Outcome::LogDomain;
-        top = static_cast<float>(std::log(static_cast<double>(top)));
-        goto Next;
+    DoLog: step = Logarithm(top); goto Stepped;
     DoExp: if (!Finite(top) || !Within<kChecked>(std::exp(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
     DoSinh: if (!Finite(top) || !Within<kChecked>(std::sinh(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
     DoCosh: if (!Finite(top) || !Within<kChecked>(std::cosh(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
@@ -452,10 +448,6 @@ PostfixProgram::Step PostfixProgram::Function(Op op, float argument, bool degree
     case Op::Cos: r = std::cos(Angle(argument, degree)); break;
     case Op::Tan: r = std::tan(Angle(argument, degree)); break;
     case Op::Atan: r = std::atan(Angle(argument, degree)); break;
-    case Op::Log:
-        if (x <= 1e-5) return {0, x > 0 ? Outcome::LogWindow : Outcome::LogDomain};
-        r = std::log(x);
-        break;
     case Op::Exp: r = std::exp(x); break;
     case Op::Abs: r = std::fabs(x); break;
     case Op::Int: r = std::floor(x); break;

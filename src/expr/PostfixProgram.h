@@ -138,6 +138,8 @@ private:
     void EmitBinary(Op op);
     void FuseLeft();
     static bool IsSinglePush(Op op);
+    // One function of the argument; LOG is not among them (PostfixArithmetic::Logarithm, which both
+    // runs call).
     static Step Function(Op op, float x, bool degree);
 
     bool optimize_;

@@ -214,10 +214,7 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
             Mark(failed, top, n, [](float a) { return !Finite(a) || a < 0; });
             Lanes1(top, n, [](float a) { return static_cast<float>(std::sqrt(static_cast<double>(a))); });
             break;
-        case Op::Log:
-            Mark(failed, top, n, [](float a) { return !Finite(a) || a <= 1e-5; });
-            Lanes1(top, n, [](float a) { return static_cast<float>(std::log(static_cast<double>(a))); });
-            break;
+        case Op::Log: Steps(top, failed, n, [](std::size_t, float a) { return Logarithm(a); }); break;
         case Op::Exp: DoubleLanes(top, failed, n, [](double a) { return std::exp(a); }); break;
         case Op::Sinh: DoubleLanes(top, failed, n, [](double a) { return std::sinh(a); }); break;
         case Op::Cosh: DoubleLanes(top, failed, n, [](double a) { return std::cosh(a); }); break;

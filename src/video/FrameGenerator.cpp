@@ -13,17 +13,7 @@
 
 FrameGenerator::FrameGenerator(Capture capture) : capture_(std::move(capture)) {
     timer_.setInterval(100);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-        try {
-            Tick();
-        } catch (const std::bad_alloc&) {
-            const int32_t kept = store_ ? store_->count() : 0;
-            Stop();
-            TellStopped("there is not enough memory", kept);
-        } catch (...) {
-            Stop();
-        }
-    });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
 }
 
 int32_t FrameGenerator::IntervalFor(int32_t rate) {
@@ -50,6 +40,18 @@ void FrameGenerator::Stop() {
 }
 
 void FrameGenerator::Tick() {
+    try {
+        TakeFrame();
+    } catch (const std::bad_alloc&) {
+        const int32_t kept = store_ ? store_->count() : 0;
+        Stop();
+        TellStopped("there is not enough memory", kept);
+    } catch (...) {
+        Stop();
+    }
+}
+
+void FrameGenerator::TakeFrame() {
     if (!store_ || store_->count() >= wanted_) {
         Stop();
         return;

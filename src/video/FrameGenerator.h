@@ -26,11 +26,13 @@ public:
     void Stop();
     bool Running() const { return timer_.isActive(); }
     int32_t Interval() const { return timer_.interval(); }
-    // One tick of the timer: takes the next frame, or stops when all are taken or one failed; a
-    // failure is told once, and the frames taken before stay.
+    // One tick of the timer: takes the next frame, or stops when all are taken or one failed (memory
+    // that runs out included); a failure is told once, and the frames taken before stay. No
+    // exception leaves it.
     void Tick();
 
 private:
+    void TakeFrame();
     void TellStopped(const std::string& why, int32_t kept);
 
     Capture capture_;

@@ -1,5 +1,6 @@
 // The header's scene mode when a file is opened and when an undo or redo snapshot is restored: the
-// scene takes the document's mode and the view that mode starts with, whatever scene it is read into.
+// scene takes the document's mode and the view that mode starts with, whatever scene it is read into;
+// a file that fails leaves the view as it was.
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentHistory.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -94,6 +96,70 @@ TEST_F(SceneModeOnReading, AnOpenedFileBringsTheViewOfItsMode) {
         ExpectRotation(c.rotation, what);
         EXPECT_EQ(Doc().sceneView->gLight.Position[0], c.light) << what;
         EXPECT_EQ(Doc().gPoints.count(), 1) << what;
+    }
+}
+
+// The view a failed opening must leave as it was: the scene mode, the world rotation (angles and
+// trackball), the camera, the light and the axes style.
+struct ViewNow {
+    int32_t dimType;
+    std::array<float, 3> angles;
+    bool trackball;
+    Trackball::Vec4 quat;
+    Matrix16 rotation;
+    std::array<float, 6> camera;  // eye and point looked at
+    std::array<float, 2> volume;
+    float light;
+    std::string axes;
+
+    static ViewNow Read() {
+        const SceneView& view = *Doc().sceneView;
+        const Camera& camera = view.gView;
+        return {Doc().view.gDimType,
+                {view.gScene.RotRoll, view.gScene.RotPitch, view.gScene.RotYaw},
+                view.UseTrackball,
+                view.CurQuat,
+                WorldRotation(),
+                {camera.EyePos.x, camera.EyePos.y, camera.EyePos.z, camera.RefPos.x, camera.RefPos.y, camera.RefPos.z},
+                {camera.VolWidth, camera.VolHeight},
+                view.gLight.Position[0],
+                view.gAxis.Save()};
+    }
+    void ExpectSame(const ViewNow& now) const {
+        EXPECT_EQ(now.dimType, dimType);
+        EXPECT_EQ(now.angles, angles);
+        EXPECT_EQ(now.trackball, trackball);
+        EXPECT_EQ(now.quat, quat);
+        EXPECT_EQ(now.rotation, rotation);
+        EXPECT_EQ(now.camera, camera);
+        EXPECT_EQ(now.volume, volume);
+        EXPECT_EQ(now.light, light);
+        EXPECT_EQ(now.axes, axes);
+    }
+};
+
+// A file that fails after its header switched the scene leaves the view as the user had it: a turned
+// 3D scene keeps its turn, a 2D one its camera and its flat view.
+TEST_F(SceneModeOnReading, AFailedOpeningKeepsTheView) {
+    QTemporaryDir dir;
+    for (const bool sceneFlat : {false, true}) {
+        SCOPED_TRACE(sceneFlat ? "3D file in a moved 2D scene" : "2D file in a turned 3D scene");
+        Doc().Reset();
+        StartIn(sceneFlat);
+        SceneView& view = *Doc().sceneView;
+        view.MoveByDrag(120, 80, 160, 50, 400, 300);
+        view.ZoomByDrag(150, 100, 300);
+        view.gAxis.ShowPI = true;
+        view.gAxis.LabelNumX = 5;
+        const ViewNow before = ViewNow::Read();
+        const std::string path = dir.filePath("failing.qzl").toStdString();
+        std::string reason;
+        ASSERT_TRUE(DocumentFileFormat::WriteFile(path, DocumentText(!sceneFlat) + "LN0002 PT0001 PT0001 @@ x;;", reason))
+            << reason;
+        ui_.messages.clear();
+        EXPECT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Unchanged);
+        EXPECT_EQ(ui_.messages.size(), 1u);
+        before.ExpectSame(ViewNow::Read());
     }
 }
 

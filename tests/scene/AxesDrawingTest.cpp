@@ -1,8 +1,10 @@
 // The coordinate furniture from GL feedback: grid lines in each dimension, axis ticks, numbers and
-// letters by the display flags, and the dashed coordinate box of a picked point.
+// letters by the display flags, the labels of the pi ticks, and the dashed coordinate box of a
+// picked point.
 #include "document/DocumentContainer.h"
 #include "scene/AxesDrawing.h"
 #include "scene/GLFonts.h"
+#include "scene/GLText.h"
 #include "scene/SceneView.h"
 #include "support/GlFeedback.h"
 #include "support/GlTestContext.h"
@@ -12,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -111,6 +115,57 @@ TEST_F(AxesDrawingTest, AxesAreDrawnOnlyWithTheirFlagAndCarryTicksNumbersAndLett
     const auto solid = Record(AxesDrawing::DrawAxes);
     EXPECT_GT(Count(solid, GL_BITMAP_TOKEN), Count(flat, GL_BITMAP_TOKEN)) << "longer y axis and the z axis";
     EXPECT_FALSE(glIsEnabled(GL_LIGHTING)) << "3D axes end with lighting off";
+}
+
+// The glyphs of the 2D x axis's labels: wide enough (20 pixels a unit) that the labels at the pi
+// ticks lie apart; the glyphs of one text follow each other by their advances.
+class PiLabelsTest : public testing::Test {
+protected:
+    static constexpr double kLabelY = -0.4;
+
+    void SetUp() override {
+        ASSERT_TRUE(gl_.IsValid());
+        GLFonts::ForCurrentContext()->Initialize();
+        GlFeedback::UseWorldView(10);
+    }
+
+    // The x of each glyph drawn on the labels' row within [from, to), in drawing order.
+    static std::vector<double> GlyphsOnTheRow(const std::vector<Primitive>& primitives, double from, double to) {
+        std::vector<double> xs;
+        for (const Primitive& p : primitives) {
+            const auto& at = p.vertices[0];
+            if (p.token == GL_BITMAP_TOKEN && std::abs(at[1] - kLabelY) < 0.01 && at[0] >= from && at[0] < to)
+                xs.push_back(at[0]);
+        }
+        return xs;
+    }
+
+    GlTestContext gl_{400, 100};
+};
+
+// Each whole multiple of pi is labelled with its own multiple: "π" at π, "2π" at 2π, and so on;
+// the labels' glyphs are those of the text drawn alone at the label's place.
+TEST_F(PiLabelsTest, EachPiTickIsLabelledWithItsMultiple) {
+    Doc().view.gDimType = 1;
+    Doc().view.gShowAxis = true;
+    Doc().sceneView->gAxis.ShowPI = true;
+    const auto axes = GlFeedback::Record(AxesDrawing::DrawAxes, 1 << 20);
+    const std::string pi = "\xCF\x80";
+    const struct {
+        int multiple;
+        std::string text;
+    } labels[] = {{-2, "-2" + pi}, {-1, "-" + pi}, {1, pi}, {2, "2" + pi}};
+    for (const auto& label : labels) {
+        SCOPED_TRACE(label.text);
+        const double at = label.multiple * std::numbers::pi;
+        const auto alone = GlFeedback::Record(
+            [&] { GlText::DrawGLTextBlack(float(at - 0.2), float(kLabelY), 0, label.text); }, 1 << 12);
+        const std::vector<double> expected = GlyphsOnTheRow(alone, at - 1, at + 1.5);
+        ASSERT_EQ(expected.size(), label.text.size() - 1) << "one glyph a character, pi of two bytes";
+        const std::vector<double> drawn = GlyphsOnTheRow(axes, at - 1, at + 1.5);
+        ASSERT_EQ(drawn.size(), expected.size());
+        for (size_t i = 0; i < drawn.size(); ++i) EXPECT_NEAR(drawn[i], expected[i], 1e-3) << i;
+    }
 }
 
 TEST_F(AxesDrawingTest, CoordinateLinesAreNineDashedEdgesOffTheAxesIn3DOnly) {

@@ -1,7 +1,7 @@
 // The axes style on the canvas, from pixels: the untouched style draws the frames the fixed
 // furniture drew, and each 2D setting (axis colour, width, pi ticks, primary and secondary grid,
-// background) and each 3D one (axis colour, panels, their grid directions, label counts, titles)
-// changes what it should.
+// background, none of them in 3D) and each 3D one (axis colour, panels on the far sides of the box,
+// their grid directions, label counts, titles) changes what it should.
 #include "SceneFixture.h"
 
 #include "scene/AxesDrawing.h"
@@ -183,6 +183,71 @@ TEST_F(AxesStyleDrawingTest, ThreeDimensionalAxesTakeTheColourAndPanelsShowInPan
     Style().AxisStyle = AxisStyle::kPanelStyle;
     Frame();
     EXPECT_GT(reddish(), axesOnly + 5000) << "the floor panel";
+}
+
+// The 2D background and grids belong to 2D documents: a 3D one draws the frame it draws without them.
+TEST_F(AxesStyleDrawingTest, AThreeDimensionalDocumentDrawsNoTwoDimensionalBackgroundOrGrids) {
+    const auto set2D = [](AxisStyle& s) {
+        s.ShowBackground = true;
+        s.BackStyle = AxisStyle::kFlatBackground;
+        s.BackColor = kBlueColour;
+        s.ShowprimaryGrid = s.ShowSecondaryGrid = true;
+        s.PriGridColor = s.SecGridColor = kMagentaColour;
+    };
+    NewDocument(3, false);
+    AddPoint(2, 3, 0);
+    Frame();
+    const uint64_t without = Digest();
+    set2D(Style());
+    Frame();
+    EXPECT_EQ(Digest(), without) << std::hex << Digest();
+    // The same style in 2D shows both.
+    NewDocument(1, false);
+    set2D(Style());
+    Frame();
+    EXPECT_TRUE(Near(Projected(-7.8, 5.8, 0), kBluish));
+    EXPECT_TRUE(Near(Projected(2, 2.5, 0), kMagentaish));
+}
+
+// Each panel stands on the far side of the box from the eye, whichever side the eye looks from: it
+// shows, and a point at the box's centre shows in front of it (a panel on the near side would hide
+// the point, seen along its axis as here).
+TEST_F(AxesStyleDrawingTest, PanelsStandOnTheFarSideOfTheBoxFromTheEye) {
+    enum PanelShown { kXY, kXZ, kYZ };
+    struct Case {
+        const char* view;
+        float roll, pitch, yaw;
+        PanelShown panel;
+    };
+    const Case cases[] = {
+        {"from above", 0, 25, 0, kXY},         {"from below", 0, 155, 0, kXY},
+        {"from one side of y", 0, 70, 0, kXZ},  {"from the other side of y", 0, -70, 0, kXZ},
+        {"from one side of x", 0, 20, 70, kYZ}, {"from the other side of x", 0, 20, -70, kYZ},
+    };
+    NewDocument(3, false);
+    AddPoint(0, 0, 0);
+    Style().AxisStyle = AxisStyle::kPanelStyle;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        SceneContents& scene = Doc().sceneView->gScene;
+        scene.RotRoll = c.roll;
+        scene.RotPitch = c.pitch;
+        scene.RotYaw = c.yaw;
+        AxisStyle& s = Style();
+        s.ShowXYPanel = s.ShowXZPanel = s.ShowYZPanel = false;
+        Frame();
+        const std::vector<uint8_t> without = ReadAll();
+        s.ShowXYPanel = c.panel == kXY;
+        s.ShowXZPanel = c.panel == kXZ;
+        s.ShowYZPanel = c.panel == kYZ;
+        Frame();
+        const std::vector<uint8_t> with = ReadAll();
+        int changed = 0;
+        for (size_t i = 0; i < with.size(); i += 4) changed += Difference({with[i], with[i + 1], with[i + 2]},
+                                                                          {without[i], without[i + 1], without[i + 2]}) > 40;
+        EXPECT_GT(changed, 10000) << "the panel shows";
+        EXPECT_TRUE(Near(Projected(0, 0, 0), kReddish, 2)) << "the point at the centre shows";
+    }
 }
 
 // Feedback vertices come back in world coordinates, the view not turned.

@@ -85,8 +85,13 @@ protected:
     QTemporaryDir folder_;
     QSize size_;
     int taken_ = 0;
-    bool blank_ = false;  // the canvas gives no image
-    FrameGenerator generator_{[this] { return blank_ ? QImage() : Picture(++taken_, size_); }};
+    // What the canvas gives: a picture, no image, or no memory for it.
+    enum class Capture { Taken, Blank, OutOfMemory };
+    Capture capture_ = Capture::Taken;
+    FrameGenerator generator_{[this] {
+        if (capture_ == Capture::OutOfMemory) throw std::bad_alloc();
+        return capture_ == Capture::Blank ? QImage() : Picture(++taken_, size_);
+    }};
     std::unique_ptr<AviExportDialog> dialog_ = std::make_unique<AviExportDialog>(&generator_);
 };
 
@@ -106,25 +111,28 @@ TEST_F(AviExportTest, FramesAreTakenOnTicksUntilThereAreEnough) {
 TEST_F(AviExportTest, AFrameThatCannotBeTakenStopsTheTimerWithOneMessageAndTheFramesBeforeStay) {
     struct Case {
         const char* name;
-        bool blank;       // else the third frame's file cannot be written (a folder stands in its place)
+        Capture third;    // how the third frame fails
         const char* why;  // in the message
     };
     const Case cases[] = {
-        {"a frame file that cannot be written", false, "the frame file could not be written (the disk may be full)"},
-        {"a canvas that gives no image", true, "the canvas could not be captured"},
+        {"a frame file that cannot be written", Capture::Taken, "the frame file could not be written (the disk may be full)"},
+        {"a canvas that gives no image", Capture::Blank, "the canvas could not be captured"},
+        {"a capture that runs out of memory", Capture::OutOfMemory, "there is not enough memory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui_.messages.clear();
-        blank_ = false;
+        capture_ = Capture::Taken;
         size_ = {20, 10};
         Doc().gFrameNum = 5;
         dialog_->GenerateFrames();
         generator_.Tick();
         generator_.Tick();
+        ASSERT_TRUE(generator_.Running());
         const QString third = QString::fromStdString(dialog_->Frames().Path(3));
-        if (c.blank) blank_ = true;
-        else ASSERT_TRUE(QDir().mkpath(third));
+        capture_ = c.third;
+        // A folder in the third frame's place: its file cannot be written.
+        if (c.third == Capture::Taken) ASSERT_TRUE(QDir().mkpath(third));
         for (int tick = 0; tick < 4; ++tick) generator_.Tick();
         EXPECT_FALSE(generator_.Running());
         EXPECT_EQ(dialog_->AnimationFrames, (std::vector<std::string>{"1", "2"}));

@@ -226,6 +226,7 @@ TEST_F(AnimationDialogs, ARotationWithoutACentreOrObjectsIsRefused) {
         {"", {}, kIllegal + RotationAnimationDialog::kNoCentre},
         {"", {"PT0002"}, kIllegal + RotationAnimationDialog::kNoCentre},
         {" PT0099", {"PT0002"}, kIllegal + RotationAnimationDialog::kNoCentre},
+        {" LN0099", {"PT0002"}, kIllegal + RotationAnimationDialog::kNoCentre},
         {" CR0005", {"PT0002"}, kIllegal + RotationAnimationDialog::kNoCentre},
         {" PT0001", {}, kIllegal + RotationAnimationDialog::kNoObjects},
         {" PT0001", {"PT0002"}, ""},
