@@ -406,6 +406,7 @@ TEST_F(DocumentFile, ANameThatIsNotUtf8IsItsOwnBytes) {
     EXPECT_FALSE(SaveFile(folder + "/no\xE9/caf\xE9.qzl"));
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_NE(ui_.messages[0].prompt.find("cannot be saved: "), std::string::npos);
+    std::filesystem::remove(latin1);  // Qt, which cannot name the file, would not remove it
 }
 
 // Memory that runs out while the document is written: the file is named and the memory told, and

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 class NoTextPrompt : public TextPrompt {
@@ -57,6 +59,7 @@ TEST_F(StartUpTest, ANameThatIsNotUtf8IsOpenedAndSavedUnderItsBytes) {
     ASSERT_EQ(Doc().gPoints.count(), 1);
     EXPECT_EQ(Doc().files.path, path);
     EXPECT_TRUE(ui.messages.empty());
+    std::filesystem::remove(path);  // Qt, which cannot name the file, would not remove it
 }
 
 TEST_F(StartUpTest, WithoutADocumentTheTutorialIsTheBaseOfUndo) {
