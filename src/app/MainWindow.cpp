@@ -69,6 +69,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -510,6 +511,9 @@ void MainWindow::BindHelpCommands() {
 void MainWindow::DoCommand(const std::string& name) {
     try {
         dispatcher_.DoCommand(name);
+    } catch (const std::bad_alloc&) {
+        Ui().MsgBox("The command could not be completed: there is not enough memory.", UserInterface::Exclamation,
+                    "Error");
     } catch (const std::exception&) {
         Ui().MsgBox("The command could not be completed.", UserInterface::Exclamation, "Error");
     }
@@ -519,6 +523,9 @@ void MainWindow::DoCommand(const std::string& name) {
 void MainWindow::Run(std::string_view item) {
     try {
         dispatcher_.Run(item);
+    } catch (const std::bad_alloc&) {
+        Ui().MsgBox("The command could not be completed: there is not enough memory.", UserInterface::Exclamation,
+                    "Error");
     } catch (const std::exception&) {
         Ui().MsgBox("The command could not be completed.", UserInterface::Exclamation, "Error");
     }

@@ -30,6 +30,7 @@
 #include "transform/ui/ScaleForm.h"
 #include "transform/ui/TranslateForm.h"
 #include "animation/CAnimation.h"
+#include "document/ByteNamedFile.h"
 #include "document/DocumentContainer.h"
 #include "window/AnimationCommands.h"
 #include "window/ui/AnimationForm.h"
@@ -179,16 +180,14 @@ void QtUserInterface::RequestRedraw() {
 
 std::string QtUserInterface::GetOpenFileName(const std::string& title, const std::string& filter,
                                              const std::string& folder) {
-    return QFileDialog::getOpenFileName(parent_, QString::fromStdString(title), QString::fromStdString(folder),
-                                        qtFilter(filter))
-        .toStdString();
+    return ByteNamedFile::FromQt(QFileDialog::getOpenFileName(parent_, QString::fromStdString(title),
+                                                                ByteNamedFile::ToQt(folder), qtFilter(filter)));
 }
 
 std::string QtUserInterface::GetSaveFileName(const std::string& title, const std::string& filter,
                                              const std::string& folder) {
-    return QFileDialog::getSaveFileName(parent_, QString::fromStdString(title), QString::fromStdString(folder),
-                                        qtFilter(filter))
-        .toStdString();
+    return ByteNamedFile::FromQt(QFileDialog::getSaveFileName(parent_, QString::fromStdString(title),
+                                                                ByteNamedFile::ToQt(folder), qtFilter(filter)));
 }
 
 UserInterface::OpenAnswer QtUserInterface::GetOpenFile(const OpenRequest& request) {

@@ -1,9 +1,9 @@
 // Entry point of the program: the main window, started with the document named on the command line.
 #include "app/MainWindow.h"
 #include "tools/ObjectPlacing.h"
+#include "window/StartUp.h"
 
 #include <QApplication>
-#include <QStringList>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     ObjectPlacing::Register();
     MainWindow window;
     window.show();
-    window.Start(application.arguments().mid(1).join(QLatin1Char(' ')).toStdString(),
-                 QApplication::applicationFilePath().toStdString());
+    // The application left only the arguments that are not Qt's own.
+    window.Start(StartUp::CommandLine(argc, argv), QApplication::applicationFilePath().toStdString());
     return application.exec();
 }

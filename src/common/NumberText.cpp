@@ -29,6 +29,13 @@ bool parse(std::string_view text, T& value) {
     if (*first == '+') ++first;
     T parsed{};
     auto result = std::from_chars(first, last, parsed);
+    if (result.ec == std::errc::result_out_of_range && result.ptr == last) {
+        // A number past the type's range is the type's nearest value, as a conversion gives it: 0 or
+        // a subnormal below the range, an infinity above it (which callers refuse).
+        long double wide = 0;
+        result = std::from_chars(first, last, wide);
+        parsed = static_cast<T>(wide);
+    }
     if (result.ec != std::errc() || result.ptr != last) return false;
     value = parsed;
     return true;

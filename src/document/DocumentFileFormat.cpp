@@ -1,10 +1,11 @@
 // Packing the document text into its file and reading it back.
 #include "document/DocumentFileFormat.h"
 
+#include "document/ByteNamedFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
-#include <QStringDecoder>
 
 #include <array>
 #include <cstdint>
@@ -32,10 +33,9 @@ constexpr std::array<char16_t, 32> kHighControls{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Checked in place: a file's text is never copied to be checked.
 bool ValidUtf8(std::string_view text) {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    static_cast<void>(QString(utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))));
-    return !utf8.hasError();
+    return QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8();
 }
 
 }  // namespace
@@ -101,8 +101,8 @@ ReadStatus ReadFile(const std::string& path, std::string& text, Lengths* lengths
     text.clear();
     if (lengths) *lengths = {};
     if (path.empty()) return ReadStatus::CannotOpen;
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return ReadStatus::CannotOpen;
+    QFile file;
+    if (!ByteNamedFile::OpenToRead(file, path)) return ReadStatus::CannotOpen;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return ReadStatus::CannotOpen;
     return Unpack(bytes, text, lengths);
@@ -116,7 +116,8 @@ bool WriteFile(const std::string& path, std::string_view text, std::string& reas
         return false;
     }
     const QByteArray bytes = Pack(text);
-    QSaveFile file(QString::fromStdString(path));
+    if (!ByteNamedFile::QtReaches(path)) return ByteNamedFile::Replace(path, bytes, reason);
+    QSaveFile file(ByteNamedFile::ToQt(path));
     if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString().toStdString();
         return false;

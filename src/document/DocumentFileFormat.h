@@ -34,7 +34,8 @@ ReadStatus Unpack(QByteArrayView bytes, std::string& text, Lengths* lengths = nu
 // UTF-8 as it stands when valid, else Windows-1252 turned into UTF-8.
 std::string DecodeText(QByteArrayView bytes);
 
-// Reads the file at path (opened read-only, never created).
+// Reads the file at path (opened read-only, never created). A path is the bytes of the file's name
+// (ByteNamedFile), also where they are not UTF-8.
 ReadStatus ReadFile(const std::string& path, std::string& text, Lengths* lengths = nullptr);
 // Writes the file through a temporary file in the same folder renamed over path, so that a failed
 // save leaves the old file as it was. False with a reason when anything was not written.

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 namespace DocumentIO {
@@ -29,10 +30,10 @@ void ShowUndoRedoState() {
 // back or forth tells nothing else: what the reading and the notes' failures would say was told
 // when they arose.
 bool Restore(const SnapshotText& snapshot, const char* step) {
-    const std::string text = snapshot.Text();
     std::string failure;
     bool read = false;
-    {
+    try {
+        const std::string text = snapshot.Text();
         QuietMessages quiet;
         read = OpenUnRe(text, &failure);
         if (read) {
@@ -42,6 +43,8 @@ bool Restore(const SnapshotText& snapshot, const char* step) {
                 // the redraw computes them again and tells what stopped this pass
             }
         }
+    } catch (const std::bad_alloc&) {
+        failure = "there is not enough memory";  // for the whole text, or for the notes once it was read
     }
     if (!read) {
         Ui().MsgBox(std::string(step) + " cannot be completed: " + failure + ". The document is left as it was.",
@@ -90,25 +93,55 @@ void CheckAgainstWholeText(const SnapshotText& snapshot) {
 }
 #endif
 
+// Drops every step (which frees their memory first) and makes the document the base; false when
+// memory ran out for the base too, which leaves the stacks empty.
+bool RebaseUndo() {
+    DocumentContainer& doc = Doc();
+    doc.snapshotWriter.ForgetObjects();
+    doc.undo.Clear();
+    try {
+        doc.undo.Reset(GetUndoSnapshot());
+        return true;
+    } catch (const std::bad_alloc&) {
+        doc.snapshotWriter.ForgetObjects();  // the next push becomes the base
+        return false;
+    }
+}
+
+// Memory ran out while a change was recorded: the change stays, but the steps kept no longer lead to
+// the document, so they are dropped and the document becomes the base; the user is told.
+void RecordingFailed() {
+    RebaseUndo();
+    Ui().MsgBox("There is not enough memory to record this change for Undo. The change is kept, but the steps "
+                "before it can no longer be undone.",
+                UserInterface::Exclamation, "Note");
+}
+
 }  // namespace
 
 void PushUndo() {
-    // What is built on the changed objects is derived again before it is written.
-    DerivationOrder::OfDocument().RederiveChanged(Doc().changed);
-    AnimationSweep::CollectAtStepZero();
-    LocusStart::FromStepZero();
-    SnapshotText snapshot = GetUndoSnapshot();
+    try {
+        // What is built on the changed objects is derived again before it is written.
+        DerivationOrder::OfDocument().RederiveChanged(Doc().changed);
+        AnimationSweep::CollectAtStepZero();
+        LocusStart::FromStepZero();
+        SnapshotText snapshot = GetUndoSnapshot();
 #ifndef NDEBUG
-    CheckAgainstWholeText(snapshot);
+        CheckAgainstWholeText(snapshot);
 #endif
-    Doc().undo.Push(std::move(snapshot));
+        Doc().undo.Push(std::move(snapshot));
+    } catch (const std::bad_alloc&) {
+        RecordingFailed();
+    }
     Doc().files.modified = true;
     ShowUndoRedoState();
 }
 
 void ResetUndo() {
-    Doc().snapshotWriter.ForgetObjects();
-    Doc().undo.Reset(GetUndoSnapshot());
+    if (!RebaseUndo())
+        Ui().MsgBox("There is not enough memory to record the document for Undo: its next change cannot be "
+                    "undone.",
+                    UserInterface::Exclamation, "Note");
     ShowUndoRedoState();
 }
 

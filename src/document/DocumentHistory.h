@@ -6,10 +6,12 @@
 namespace DocumentIO {
 
 // Records the document after a completed change: the redo stack empties, the document counts as
-// modified, and Undo and Redo are enabled as the stacks allow.
+// modified, and Undo and Redo are enabled as the stacks allow. Memory that runs out meanwhile is
+// told: the change stays, and the document becomes the base (the earlier steps are dropped).
 void PushUndo();
 
-// Makes the current document the base snapshot (start-up, a new or an opened document).
+// Makes the current document the base snapshot (start-up, a new or an opened document); memory that
+// runs out is told, and leaves no step to undo.
 void ResetUndo();
 
 // Restores the snapshot before the current one; false with nothing to undo, or when the snapshot

@@ -14,6 +14,7 @@
 #include "document/ReadContext.h"
 #include "document/RecordFailure.h"
 #include "document/RecordReaders.h"
+#include "document/RecordText.h"
 #include "document/SceneModes.h"
 #include "document/SelectAll.h"
 #include "figures/DrawMode.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <new>
 #include <optional>
 #include <unordered_set>
@@ -87,7 +89,7 @@ void ReadRecord(const RecordReaders::Kind& kind, std::string_view record, const 
         kind.read(fields, context);
     } catch (const std::exception& error) {
         const size_t field = std::min(std::max<size_t>(fields.Index(), 1), fields.Size());
-        throw RecordFailure("the record " + std::string(FirstField(record)) + " (field " + std::to_string(field) +
+        throw RecordFailure("the record " + RecordText::Shown(FirstField(record)) + " (field " + std::to_string(field) +
                             ") cannot be read: " + Described(error));
     }
 }
@@ -115,13 +117,19 @@ void ReadPointsPass(const Records& records, const ReadContext& context, int32_t&
             try {
                 maxSerial = std::max(maxSerial, SerialOf(id));
             } catch (const std::exception& error) {
-                throw RecordFailure("the record " + std::string(id) + " has no ID: " + Described(error));
+                throw RecordFailure("the record " + RecordText::Shown(id) + " has no ID: " + Described(error));
             }
         }
         const RecordReaders::Kind* kind = RecordReaders::Find(id.substr(0, 2));
         if (!kind || !(kind->passes & RecordReaders::PointsPass)) continue;
         ReadRecord(*kind, record, context);
     }
+}
+
+// A description as a clause that a message goes on after: without the period it may end with.
+std::string Clause(std::string text) {
+    while (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
 }
 
 // Runs a reading; what made it fail, or nothing when it succeeded. No exception leaves it.
@@ -131,9 +139,9 @@ std::optional<std::string> Failure(Reading&& reading) {
         reading();
         return std::nullopt;
     } catch (const RecordFailure& failure) {
-        return std::string(failure.what());
+        return Clause(failure.what());
     } catch (const std::exception& error) {
-        return Described(error);
+        return Clause(Described(error));
     } catch (...) {
         return std::string("an unknown error occurred");
     }
@@ -321,36 +329,90 @@ void TellFailure(const std::string& path, const std::string& failure) {
 // A file whose length word disagrees with the bytes it holds: the complete records present are
 // read, and the user is told what was kept.
 // A file that replaced the document is not tied to it then, so that Save does not replace the file.
-void TellShortfall(const std::string& path, const DocumentFileFormat::Lengths& lengths, std::string_view text,
-                   bool replaced) {
+void TellShortfall(const std::string& path, const DocumentFileFormat::Lengths& lengths, size_t records, bool replaced) {
     const qint64 difference = lengths.held - lengths.stated;
     const std::string bytes = std::to_string(difference < 0 ? -difference : difference);
-    const std::string records = std::to_string(FieldCursor::SplitRecords(text).size());
+    const std::string count = std::to_string(records);
     const std::string what =
-        difference < 0 ? " holds " + bytes + " bytes fewer than its header says: the " + records +
+        difference < 0 ? " holds " + bytes + " bytes fewer than its header says: the " + count +
                              " complete records before its end were read."
-                       : " holds " + bytes + " bytes more than its header says: they were not read, the " + records +
+                       : " holds " + bytes + " bytes more than its header says: they were not read, the " + count +
                              " records the header covers were.";
     Ui().MsgBox("The file \"" + path + "\"" + what +
                     (replaced ? " The document is not tied to the file, so Save asks for a name." : ""),
                 UserInterface::Exclamation, "Note");
 }
 
+// The records of a file's text and what the reading passes over in them: records of a kind no
+// reader knows, counted by their tag.
+struct FileRecords {
+    Records records;
+    std::map<std::string, long> unknown;
+};
+
+FileRecords Inspect(std::string_view text) {
+    FileRecords file{FieldCursor::SplitRecords(text), {}};
+    for (const std::string_view record : file.records) {
+        const std::string_view tag = FirstField(record).substr(0, 2);
+        if (!record.empty() && tag != "GL" && !RecordReaders::Find(tag)) ++file.unknown[std::string(tag)];
+    }
+    return file;
+}
+
+// What a file's records lack to be a document, or nothing: one complete record, the header among them.
+std::optional<std::string> Missing(const Records& records) {
+    if (records.empty()) return "it holds no complete record (a record ends with \";;\")";
+    const bool header = std::any_of(records.begin(), records.end(),
+                                    [](std::string_view record) { return FirstField(record).substr(0, 2) == "GL"; });
+    if (!header) return "it holds no header record (\"GL\")";
+    return std::nullopt;
+}
+
+// Records of kinds this program does not know are passed over; the user is told how many of which.
+// A document that replaced the document from such a file is not tied to it, so that Save does not
+// replace the file without them (told here unless the shortfall said so already).
+void TellSkipped(const std::string& path, const std::map<std::string, long>& unknown, bool replaced, bool untiedTold) {
+    long total = 0;
+    std::string kinds;
+    for (const auto& [tag, count] : unknown) {
+        total += count;
+        kinds += (kinds.empty() ? "" : ", ") + std::to_string(count) + " \"" + RecordText::Shown(tag) + "\"";
+    }
+    Ui().MsgBox("The file \"" + path + "\" holds " + std::to_string(total) +
+                    (total == 1 ? " record" : " records") + " of a kind this program does not know (" + kinds + "): " +
+                    (total == 1 ? "it was" : "they were") + (replaced ? " skipped." : " not merged.") +
+                    (replaced && !untiedTold ? " The document is not tied to the file, so Save asks for a name." : ""),
+                UserInterface::Exclamation, "Note");
+}
+
 // The file's text, or empty after telling the user why there is none; resolved names the file read.
+// A text without one complete record or without its header is none.
 std::string ReadFileText(const std::string& path, DocumentFileFormat::Lengths& lengths, std::string& resolved) {
     std::string text;
     if (path.empty()) return text;  // a cancelled dialog: nothing to tell
     resolved = DocumentPaths::Resolve(path);
-    const auto status = DocumentFileFormat::ReadFile(resolved, text, &lengths);
+    DocumentFileFormat::ReadStatus status;
+    try {
+        status = DocumentFileFormat::ReadFile(resolved, text, &lengths);
+    } catch (const std::bad_alloc&) {
+        TellFailure(path, "there is not enough memory to read it");
+        return {};
+    }
     if (status == DocumentFileFormat::ReadStatus::CannotOpen) {
         Ui().MsgBox("The file \"" + path + "\" cannot be opened.", UserInterface::Exclamation, "Note");
-    } else if (status == DocumentFileFormat::ReadStatus::NotADocument || text.empty()) {
-        const std::string lengthsTold =
-            lengths.held == lengths.stated ? std::string()
-                                           : ": its header gives " + std::to_string(lengths.stated) + " bytes, it holds " +
-                                                 std::to_string(lengths.held) + " and no complete record";
-        Ui().MsgBox("The file \"" + path + "\" holds no document" + lengthsTold + ".", UserInterface::Exclamation, "Note");
-        text.clear();
+        return {};
+    }
+    std::optional<std::string> missing;
+    if (status == DocumentFileFormat::ReadStatus::NotADocument)
+        missing = "it does not begin as a document file does";
+    else if (text.empty() && lengths.held != lengths.stated)
+        missing = "its header gives " + std::to_string(lengths.stated) + " bytes, it holds " +
+                  std::to_string(lengths.held) + " and no complete record";
+    else
+        missing = Missing(FieldCursor::SplitRecords(text));
+    if (missing) {
+        TellFailure(path, *missing);
+        return {};
     }
     return text;
 }
@@ -369,8 +431,10 @@ OpenResult OpenFile(const std::string& path) {
         return OpenResult::Unchanged;
     }
     TellCycles(cycles);
-    const bool complete = lengths.held == lengths.stated;
-    if (!complete) TellShortfall(path, lengths, text, true);
+    const FileRecords file = Inspect(text);
+    const bool complete = lengths.held == lengths.stated && file.unknown.empty();
+    if (lengths.held != lengths.stated) TellShortfall(path, lengths, file.records.size(), true);
+    if (!file.unknown.empty()) TellSkipped(path, file.unknown, true, lengths.held != lengths.stated);
     // Saving then writes the file that was read, never a new one named in another case.
     doc.files.path = complete ? resolved : std::string();
     ResetUndo();
@@ -391,8 +455,10 @@ OpenResult OpenModel(const std::string& path, bool redraw) {
         return OpenResult::Unchanged;
     }
     TellCycles(cycles);
-    const bool complete = lengths.held == lengths.stated;
-    if (!complete) TellShortfall(path, lengths, text, false);
+    const FileRecords file = Inspect(text);
+    const bool complete = lengths.held == lengths.stated && file.unknown.empty();
+    if (lengths.held != lengths.stated) TellShortfall(path, lengths, file.records.size(), false);
+    if (!file.unknown.empty()) TellSkipped(path, file.unknown, false, false);
     if (redraw) doc.Ui().RequestRedraw();
     return complete ? OpenResult::Opened : OpenResult::Incomplete;
 }

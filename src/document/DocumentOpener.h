@@ -10,17 +10,20 @@ namespace DocumentIO {
 
 enum class OpenResult {
     Opened,      // read completely
-    Incomplete,  // the file held fewer or more bytes than its header says: its complete records were read
-    Unchanged,   // nothing read: no file, no document in it, an empty text, or a text that failed
+    Incomplete,  // the file held fewer or more bytes than its header says (its complete records were read),
+                 // or records of kinds no reader knows (they were skipped)
+    Unchanged,   // nothing read: no file, no document in it (no header record, no complete record), or a text that failed
 };
 
 // Readings are all or nothing: a record that cannot be read, or any other failure while reading
 // (an exception, memory that runs out), leaves the document, its undo stacks, its file and its
 // modified mark as they were, and the user is told the file and what failed.
 
-// Replaces the document by the file's. An opened document becomes the base snapshot of undo and the
-// file Save writes to, unless its length disagreed with its header: then it has no file, so that Save
-// does not replace the file by what was read, and the user is told what was kept.
+// Replaces the document by the file's. A file without its header record or without one complete
+// record is refused. An opened document becomes the base snapshot of undo and the file Save writes
+// to, unless its length disagreed with its header or it held records of kinds no reader knows: then
+// it has no file, so that Save does not replace the file by what was read, and the user is told what
+// was kept or skipped.
 // The header's scene mode switches the scene as the View menu's 2D or 3D does (SceneModes), and
 // objects drawn selected when written come back selected.
 OpenResult OpenFile(const std::string& path);
@@ -28,7 +31,7 @@ OpenResult OpenFile(const std::string& path);
 // Adds a model document's objects, every ID shifted past the counter and every reference to the
 // model's own objects with it; a reference to anything else is left out, never left naming an object
 // of the open document. Merged points whose labels the document already uses are labelled anew.
-// Failures are told as for OpenFile, and leave the document as it was. Asks for a redraw unless told not to; the caller pushes the undo
+// Failures and skipped records are told as for OpenFile; a failure leaves the document as it was. Asks for a redraw unless told not to; the caller pushes the undo
 // snapshot.
 OpenResult OpenModel(const std::string& path, bool redraw = true);
 

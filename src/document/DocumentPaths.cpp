@@ -1,6 +1,8 @@
 // Resolving document paths written with "\" and in another case.
 #include "document/DocumentPaths.h"
 
+#include "document/ByteNamedFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -42,13 +44,15 @@ QString FindIgnoringCase(const QString& path) {
 
 }  // namespace
 
+// The name's own bytes are kept: a name Qt cannot reach (not UTF-8) is looked up as it is, never in
+// another case.
 std::string Resolve(const std::string& path) {
     if (path.empty() || HasDriveLetter(path)) return {};
-    QString slashed = QString::fromStdString(path);
-    slashed.replace('\\', '/');
-    if (QFileInfo::exists(slashed)) return slashed.toStdString();
-    const QString found = FindIgnoringCase(slashed);
-    return (found.isEmpty() ? slashed : found).toStdString();
+    std::string slashed = path;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    if (!ByteNamedFile::QtReaches(slashed) || QFileInfo::exists(ByteNamedFile::ToQt(slashed))) return slashed;
+    const QString found = FindIgnoringCase(ByteNamedFile::ToQt(slashed));
+    return found.isEmpty() ? slashed : ByteNamedFile::FromQt(found);
 }
 
 }  // namespace DocumentPaths

@@ -10,13 +10,21 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <new>
+
 namespace DocumentIO {
 
 bool SaveFile(const std::string& path) {
     DocumentContainer& doc = Doc();
     std::string reason;
-    // Exactly the name chosen: a name that differs only in case is another file.
-    if (path.empty() || !DocumentFileFormat::WriteFile(path, GetUndoVar(), reason)) {
+    bool written = false;
+    try {
+        // Exactly the name chosen: a name that differs only in case is another file.
+        written = !path.empty() && DocumentFileFormat::WriteFile(path, GetUndoVar(), reason);
+    } catch (const std::bad_alloc&) {
+        reason = "there is not enough memory to write it";
+    }
+    if (!written) {
         doc.Ui().MsgBox("The file \"" + path + "\" cannot be saved" + (reason.empty() ? "." : ": " + reason + "."),
                         UserInterface::Exclamation, "Note");
         return false;

@@ -10,7 +10,8 @@ namespace DocumentIO {
 inline constexpr const char* kFileFilter = "(*.qzl)|*.qzl";
 
 // Writes the document text to the file; on success the file becomes the document's and the document
-// counts as unmodified. A failure leaves any former file intact and is told to the user.
+// counts as unmodified. A failure (memory that runs out included) leaves any former file intact and
+// is told to the user.
 bool SaveFile(const std::string& path);
 
 // Save: to the document's file, or as Save As when it has none.

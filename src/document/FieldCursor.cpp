@@ -14,7 +14,7 @@ namespace {
 [[noreturn]] void Missing() { throw SubscriptError("Subscript out of range: the record ends too early"); }
 
 [[noreturn]] void NotANumber(std::string_view text) {
-    throw VbError(VbError::TypeMismatch, "Type mismatch: \"" + std::string(text) + "\" is no number");
+    throw VbError(VbError::TypeMismatch, "Type mismatch: \"" + RecordText::Shown(text) + "\" is no number");
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ float FieldCursor::ToSingle(std::string_view text) {
     float value = 0;
     if (!NumberText::ParseSingle(text, value)) NotANumber(text);
     if (!std::isfinite(value))
-        throw VbError(VbError::Overflow, "Overflow: \"" + std::string(text) + "\" is no finite number");
+        throw VbError(VbError::Overflow, "Overflow: \"" + RecordText::Shown(text) + "\" is no finite number");
     return value;
 }
 

@@ -1,6 +1,7 @@
 // Start folders of the file dialogs.
 #include "document/FileChooser.h"
 
+#include "document/ByteNamedFile.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentPaths.h"
 
@@ -16,9 +17,9 @@ namespace {
 std::string ExistingFolderOf(const std::string& path) {
     const std::string resolved = DocumentPaths::Resolve(path);
     if (resolved.empty()) return {};
-    const QFileInfo file(QString::fromStdString(resolved));
+    const QFileInfo file(ByteNamedFile::ToQt(resolved));
     const QDir folder = file.absoluteDir();
-    return folder.exists() ? folder.absolutePath().toStdString() : std::string();
+    return folder.exists() ? ByteNamedFile::FromQt(folder.absolutePath()) : std::string();
 }
 
 std::string Remember(std::string chosen) {
@@ -35,8 +36,8 @@ std::string StartFolder() {
     const DocumentFiles& files = Doc().files;
     if (!files.path.empty())
         if (std::string folder = ExistingFolderOf(files.path); !folder.empty()) return folder;
-    if (!files.lastFolder.empty() && QDir(QString::fromStdString(files.lastFolder)).exists()) return files.lastFolder;
-    return QDir::homePath().toStdString();
+    if (!files.lastFolder.empty() && QDir(ByteNamedFile::ToQt(files.lastFolder)).exists()) return files.lastFolder;
+    return ByteNamedFile::FromQt(QDir::homePath());
 }
 
 std::string Open(const std::string& title, const std::string& filter) {

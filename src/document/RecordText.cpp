@@ -3,6 +3,8 @@
 
 #include "common/VbError.h"
 
+#include <algorithm>
+
 namespace RecordText {
 
 namespace {
@@ -73,8 +75,28 @@ std::string Wrap(std::string_view text) {
 std::string Unwrap(std::string_view field) {
     if (field.size() < 2 || field.front() != '@' || field.back() != '@')
         throw VbError(VbError::KeyNotFound,
-                      "Invalid procedure call: the quoted field " + std::string(field) + " does not begin and end with \"@\"");
+                      "Invalid procedure call: the quoted field " + Shown(field) + " does not begin and end with \"@\"");
     return Unescape(field.substr(1, field.size() - 2));
+}
+
+std::string Shown(std::string_view text) {
+    constexpr size_t kLongest = 40;
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    size_t end = std::min(text.size(), kLongest);
+    // A continuation byte of UTF-8 is no place to cut.
+    while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    std::string shown;
+    shown.reserve(end + 8);
+    for (const char c : text.substr(0, end)) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '\n') shown += "\\n";
+        else if (c == '\r') shown += "\\r";
+        else if (c == '\t') shown += "\\t";
+        else if (code < 0x20 || code == 0x7F) shown.append("\\x").append(1, kHex[code >> 4]).append(1, kHex[code & 0xF]);
+        else shown += c;
+    }
+    if (end < text.size()) shown += "…";
+    return shown;
 }
 
 }  // namespace RecordText

@@ -28,4 +28,9 @@ std::string Wrap(std::string_view text);
 // without both fails (a damaged record), never losing a byte of a character.
 std::string Unwrap(std::string_view field);
 
+// A piece of a record as a message quotes it: line breaks, tabs and other control characters as
+// their escapes ("\\n"), and a long piece cut after its first 40 bytes (on a character's boundary)
+// with "…" after it, so that a damaged file never breaks or floods the message.
+std::string Shown(std::string_view text);
+
 }  // namespace RecordText

@@ -9,6 +9,11 @@ void UndoStacks::Reset(SnapshotText base) {
     gRedoVars_.clear();
 }
 
+void UndoStacks::Clear() {
+    gUndoVars_.clear();
+    gRedoVars_.clear();
+}
+
 void UndoStacks::Push(SnapshotText snapshot) {
     gUndoVars_.push_back(std::move(snapshot));
     if (gUndoVars_.size() > kCapacity) gUndoVars_.pop_front();

@@ -14,7 +14,7 @@ class UndoStacks {
 public:
     static constexpr size_t kCapacity = 999;
 
-    // Number of snapshots: undo counts the base, so it is never below 1.
+    // Number of snapshots: undo counts the base, so it is 1 or more but while cleared.
     size_t gUndoNum() const { return gUndoVars_.size(); }
     size_t gRedoNum() const { return gRedoVars_.size(); }
     bool CanUndo() const { return gUndoVars_.size() > 1; }
@@ -22,13 +22,16 @@ public:
 
     // Starts again from this document, with nothing to undo or redo.
     void Reset(SnapshotText base);
+    // Drops every snapshot, the base too (when memory ran out for it): nothing to undo or redo, and
+    // the next snapshot pushed is the base.
+    void Clear();
     // Records the document after a completed change; the redo stack is emptied.
     void Push(SnapshotText snapshot);
     // Moves the current snapshot to redo and returns the one to restore, or null with nothing to undo.
     const SnapshotText* Undo();
     // Moves the newest redo snapshot back and returns it, or null with nothing to redo.
     const SnapshotText* Redo();
-    // The snapshot of the current state.
+    // The snapshot of the current state (none while cleared).
     const SnapshotText& Current() const { return gUndoVars_.back(); }
 
 private:

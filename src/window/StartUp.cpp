@@ -30,6 +30,15 @@ void SetDefaults(CanvasTools& tools) {
 
 }  // namespace
 
+std::string CommandLine(int argc, const char* const* argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) line += ' ';
+        line += argv[i];
+    }
+    return line;
+}
+
 std::string ArgumentPath(const std::string& argument) {
     if (argument.size() >= 2 && argument.front() == '"' && argument.back() == '"')
         return argument.substr(1, argument.size() - 2);

@@ -9,6 +9,10 @@
 
 namespace StartUp {
 
+// The arguments after the program's name as one text of their own bytes, joined by blanks: a file
+// name that is not UTF-8 keeps its bytes (Qt's list of arguments would not).
+std::string CommandLine(int argc, const char* const* argv);
+
 // A command-line argument as a path: one pair of surrounding quotes removed.
 std::string ArgumentPath(const std::string& argument);
 

@@ -1,6 +1,7 @@
 // Document files: the container's two length forms, the text encodings, byte-identical save and
 // open, files that cannot be read completely, and saves that fail, at any step, without harming the
 // old file.
+#include "document/AllocationLimit.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentPaths.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -338,6 +340,91 @@ TEST_F(DocumentFile, SavingWritesTheNameInItsOwnCase) {
     ASSERT_TRUE(DocumentIO::FileSave());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("ONLY.QZL"))));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 2);
+}
+
+// Records of kinds no reader knows are skipped and told, how many of which; the document read is not
+// tied to the file then, so Save asks for a name rather than write the file without them. A merge
+// tells them too and keeps the document's file.
+TEST_F(DocumentFile, RecordsOfUnknownKindsAreToldAndTheFileIsNotTied) {
+    const std::string point = " 1 2 0 1 2 255 0 1 1 @@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;";
+    const std::string path = PathOf("unknown.qzl");
+    std::string reason;
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(
+        path, "GL Ver3.00 1 1 0 0 0;;PT0001" + point + "ZZ0030 1 2 3;;pt0031" + point + "ZZ0032;;", reason));
+    const QByteArray bytes = FileBytes(path);
+    Doc().files.path = "elsewhere.qzl";
+    EXPECT_EQ(OpenFile(path), OpenResult::Incomplete);
+    EXPECT_EQ(Doc().gPoints.count(), 1);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].prompt, "The file \"" + path +
+                                          "\" holds 3 records of a kind this program does not know (2 \"ZZ\", 1 \"pt\"): "
+                                          "they were skipped. The document is not tied to the file, so Save asks for a name.");
+    EXPECT_EQ(Doc().files.path, "");
+    EXPECT_TRUE(Doc().files.modified);
+    EXPECT_FALSE(DocumentIO::FileSave());  // asks for a name; the dialog is cancelled
+    EXPECT_EQ(ui_.fileDialogTitles, std::vector<std::string>{"Save As"});
+    EXPECT_EQ(FileBytes(path), bytes);
+
+    ui_.messages.clear();
+    Doc().files.path = PathOf("kept.qzl");
+    EXPECT_EQ(DocumentIO::OpenModel(path, false), OpenResult::Incomplete);
+    EXPECT_EQ(Doc().gPoints.count(), 2);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_NE(ui_.messages[0].prompt.find("(2 \"ZZ\", 1 \"pt\"): they were not merged."), std::string::npos)
+        << ui_.messages[0].prompt;
+    EXPECT_EQ(Doc().files.path, PathOf("kept.qzl"));
+}
+
+// A name that is not UTF-8 (Latin-1 "café") reaches the file system as its own bytes: the file opens,
+// and Save writes it again with its permissions, never a file of another name.
+TEST_F(DocumentFile, ANameThatIsNotUtf8IsItsOwnBytes) {
+    const std::string folder = dir_.path().toStdString();
+    const std::string latin1 = folder + "/caf\xE9.qzl";
+    DocumentTest::AddPoint("PT0001", 1, 2, 0, "A");
+    ASSERT_TRUE(SaveFile(latin1));
+    ASSERT_TRUE(std::filesystem::is_regular_file(latin1));
+    std::filesystem::permissions(latin1, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::group_read);
+    Doc().Reset();
+    ASSERT_EQ(OpenFile(latin1), OpenResult::Opened);
+    EXPECT_EQ(Doc().files.path, latin1);
+    EXPECT_EQ(DocumentPaths::Resolve(latin1), latin1);
+    Doc().gPoints.Item("PT0001")->PLabel = "B";
+    ASSERT_TRUE(DocumentIO::FileSave());
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"caf\xE9.qzl"});
+    EXPECT_EQ(std::filesystem::status(latin1).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+    Doc().Reset();
+    ASSERT_EQ(OpenFile(latin1), OpenResult::Opened);
+    EXPECT_EQ(Doc().gPoints.Item("PT0001")->PLabel, "B");
+    EXPECT_TRUE(ui_.messages.empty());
+
+    // A folder that does not exist is told as any other failed save.
+    EXPECT_FALSE(SaveFile(folder + "/no\xE9/caf\xE9.qzl"));
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_NE(ui_.messages[0].prompt.find("cannot be saved: "), std::string::npos);
+    std::filesystem::remove(latin1);  // Qt, which cannot name the file, would not remove it
+}
+
+// Memory that runs out while the document is written: the file is named and the memory told, and
+// nothing is written.
+TEST_F(DocumentFile, MemoryThatRunsOutWhileSavingIsTold) {
+    DocumentTest::AddPoint("PT0001", 1, 2, 0, std::string(300000, 'x'));
+    Doc().files.modified = true;
+    const std::string path = PathOf("large.qzl");
+    {
+        AllocationLimit limit(100000);
+        EXPECT_FALSE(SaveFile(path));
+        EXPECT_GT(limit.Refused(), 0);
+    }
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].prompt, "The file \"" + path + "\" cannot be saved: there is not enough memory to write it.");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+    EXPECT_TRUE(Doc().files.modified);
+    EXPECT_TRUE(SaveFile(path));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // a number that is not finite, a quoted field without its closing "@", memory that runs out) leaves
 // the open document, its file, its undo stacks and its modified mark as they were, and tells the user
 // the file and what failed.
+#include "document/AllocationLimit.h"
 #include "document/DerivationOrder.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentHistory.h"
@@ -12,6 +13,7 @@
 #include "support/RecordingUserInterface.h"
 #include "tools/ObjectPlacing.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,12 +102,24 @@ protected:
         return path;
     }
 
-    // The one message told, which names the file and what failed.
+    // The one message told, which names the file and what failed, in one line of sentences.
     void ExpectToldOnce(const std::string& path, const std::string& what) {
         ASSERT_EQ(ui_.messages.size(), 1u);
-        EXPECT_NE(ui_.messages[0].prompt.find(path), std::string::npos) << ui_.messages[0].prompt;
-        EXPECT_NE(ui_.messages[0].prompt.find(what), std::string::npos) << ui_.messages[0].prompt;
+        const std::string& prompt = ui_.messages[0].prompt;
+        EXPECT_NE(prompt.find(path), std::string::npos) << prompt;
+        EXPECT_NE(prompt.find(what), std::string::npos) << prompt;
+        EXPECT_EQ(prompt.find(".."), std::string::npos) << prompt;
+        EXPECT_EQ(prompt.find_first_of("\r\n"), std::string::npos) << prompt;
         ui_.messages.clear();
+    }
+
+    // Writes bytes as they are, whatever they hold.
+    std::string WriteBytes(const char* name, const QByteArray& bytes) const {
+        const std::string path = PathOf(name);
+        QFile file(QString::fromStdString(path));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        return path;
     }
 
     QTemporaryDir dir_;
@@ -131,6 +145,8 @@ std::vector<BadText> BadTexts() {
         {"quoted field without its closing @",
          points + "LN0003 PT0001 PT0002 @@ 1 1 0 0 1 2 0 @PT0009Ω @@ @@ @@ 0 0 0 0 0 0 0 0;;", "LN0003"},
         {"a duplicate point after the figures", points + PlainLineRecord("LN0003") + FreePointRecord("PT0002"), "PT0002"},
+        {"line breaks in a damaged field", points + "LN0003 PT0001 PT0002 @@ 1\r\n2 1 0 0 1 2 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;",
+         "\"1\\r\\n2\" is no number"},
     };
 }
 
@@ -149,6 +165,113 @@ TEST_F(FailedReading, AFileThatFailsPartWayLeavesTheDocumentAsItWas) {
     ASSERT_EQ(DocumentFileFormat::ReadFile(pathA_, saved), DocumentFileFormat::ReadStatus::Read);
     EXPECT_EQ(saved, sampleText_);
     EXPECT_TRUE(DocumentIO::Undo());
+}
+
+// What is no document is refused as every failed reading is: a file without one complete record or
+// without its header record, however its bytes came to be.
+TEST_F(FailedReading, AFileWithoutAHeaderOrACompleteRecordIsRefused) {
+    const std::string document = "GL Ver3.00 1 1 0 0 0;;" + FreePointRecord("PT0001") + FreePointRecord("PT0002");
+    const QString asText = QString::fromStdString(document);
+    QByteArray utf16(reinterpret_cast<const char*>(asText.utf16()), asText.size() * 2);
+    std::string oneSemicolon = document;
+    for (size_t at; (at = oneSemicolon.find(";;")) != std::string::npos;) oneSemicolon.erase(at, 1);
+    const QByteArray png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"UTF-16 text in the file", DocumentFileFormat::Pack(std::string(utf16.constData(), utf16.size())),
+         "it holds no complete record"},
+        {"UTF-16 text as the file", "\xFF\xFE" + utf16, "it does not begin as a document file does"},
+        {"\";;\" turned into \";\"", DocumentFileFormat::Pack(oneSemicolon), "it holds no complete record"},
+        {"an image's bytes", png, "it does not begin as a document file does"},
+        {"an image's bytes after a document's length word", DocumentFileFormat::Pack(std::string(png.constData(), png.size())),
+         "it holds no complete record"},
+        {"words", "hello world", "it does not begin as a document file does"},
+        {"words in the file's form", DocumentFileFormat::Pack("hello world"), "it holds no complete record"},
+        {"an empty text", DocumentFileFormat::Pack(""), "it holds no complete record"},
+        {"records without their header", DocumentFileFormat::Pack(FreePointRecord("PT0001") + FreePointRecord("PT0002")),
+         "it holds no header record"},
+    };
+    const DocumentState before = DocumentState::Now();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteBytes("none.qzl", c.bytes);
+        EXPECT_EQ(DocumentIO::OpenFile(path), OpenResult::Unchanged);
+        before.ExpectSame(DocumentState::Now());
+        ExpectToldOnce(path, std::string("cannot be opened: ") + c.told);
+        EXPECT_EQ(DocumentIO::OpenModel(path, false), OpenResult::Unchanged);
+        before.ExpectSame(DocumentState::Now());
+        ExpectToldOnce(path, std::string("cannot be opened: ") + c.told);
+    }
+    // Save still writes document A over its own file.
+    ASSERT_TRUE(DocumentIO::FileSave());
+    std::string saved;
+    ASSERT_EQ(DocumentFileFormat::ReadFile(pathA_, saved), DocumentFileFormat::ReadStatus::Read);
+    EXPECT_EQ(saved, sampleText_);
+}
+
+// Memory that runs out while a file's bytes become its text: the file is named and the memory told.
+TEST_F(FailedReading, MemoryThatRunsOutWhileAFileIsDecodedIsTold) {
+    auto point = Doc().gPoints.Item("PT0001");
+    point->PLabel = std::string(300000, 'x');
+    Doc().changed.Mark(point);
+    DocumentIO::PushUndo();
+    const std::string path = WriteDocument("large.qzl", GetUndoVar());
+    DocumentIO::Undo();
+    ui_.messages.clear();
+    const DocumentState before = DocumentState::Now();
+    {
+        AllocationLimit limit(100000);
+        EXPECT_EQ(DocumentIO::OpenFile(path), OpenResult::Unchanged);
+        EXPECT_GT(limit.Refused(), 0);
+    }
+    before.ExpectSame(DocumentState::Now());
+    ExpectToldOnce(path, "cannot be opened: there is not enough memory to read it.");
+    {
+        AllocationLimit limit(100000);
+        EXPECT_EQ(DocumentIO::OpenModel(path, false), OpenResult::Unchanged);
+    }
+    before.ExpectSame(DocumentState::Now());
+    ExpectToldOnce(path, "there is not enough memory to read it.");
+    EXPECT_EQ(DocumentIO::OpenFile(path), OpenResult::Opened);
+}
+
+// Memory that runs out while a change is recorded: the change stays and the user is told; the steps
+// before it, which no longer lead to the document, are gone, and the next change starts them again.
+TEST_F(FailedReading, MemoryThatRunsOutWhileAStepIsRecordedIsTold) {
+    auto point = Doc().gPoints.Item("PT0001");
+    point->PLabel = std::string(300000, 'x');
+    Doc().changed.Mark(point);
+    {
+        AllocationLimit limit(100000);
+        DocumentIO::PushUndo();
+        EXPECT_GT(limit.Refused(), 0);
+    }
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].prompt,
+              "There is not enough memory to record this change for Undo. The change is kept, but the steps before it "
+              "can no longer be undone.");
+    ui_.messages.clear();
+    EXPECT_EQ(Doc().gPoints.Item("PT0001")->PLabel.size(), 300000u);
+    EXPECT_TRUE(Doc().files.modified);
+    EXPECT_FALSE(Doc().undo.CanUndo());
+    EXPECT_FALSE(DocumentIO::Undo());
+
+    // The next change is the base; the one after it is undone back to it.
+    point->x += 1;
+    Doc().changed.Mark(point);
+    DocumentIO::PushUndo();
+    const std::string base = GetUndoVar();
+    EXPECT_FALSE(Doc().undo.CanUndo());
+    point->x += 1;
+    Doc().changed.Mark(point);
+    DocumentIO::PushUndo();
+    ASSERT_TRUE(DocumentIO::Undo());
+    EXPECT_EQ(GetUndoVar(), base);
+    EXPECT_TRUE(ui_.messages.empty());
 }
 
 TEST_F(FailedReading, MemoryThatRunsOutWhileReadingChangesNothing) {

@@ -3,10 +3,13 @@
 #include "document/FieldCursor.h"
 
 #include "common/VbError.h"
+#include "document/RecordText.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -101,6 +104,33 @@ TEST(FieldCursor, NumbersThatAreNotFiniteAreNoSingle) {
     for (const char* text : {"nan", "-nan", "inf", "-inf", "infinity", "1e39", "-1e39", "1e400"})
         EXPECT_THROW(FieldCursor::ToSingle(text), VbError) << text;
     EXPECT_EQ(FieldCursor::ToSingle("3.4e38"), 3.4e38f);
+}
+
+// Below a float's range a number is the nearest float, as the conversion gives it: 0 (of its sign)
+// or a subnormal.
+TEST(FieldCursor, NumbersBelowTheFloatRangeAreTheNearestFloat) {
+    const std::pair<const char*, float> cases[] = {
+        {"7e-46", 0.0f}, {"-7e-46", -0.0f}, {"1e-45", std::numeric_limits<float>::denorm_min()},
+        {"1e-400", 0.0f}, {"2e-38", 2e-38f}};
+    for (const auto& [text, nearest] : cases) {
+        const float value = FieldCursor::ToSingle(text);
+        EXPECT_EQ(value, nearest) << text;
+        EXPECT_EQ(std::signbit(value), std::signbit(nearest)) << text;
+    }
+}
+
+// A message quotes a damaged field with its line breaks and other control characters escaped, and a
+// long one cut, so that it stays one readable line.
+TEST(FieldCursor, AFieldQuotedInAMessageShowsItsLineBreaks) {
+    try {
+        FieldCursor::ToSingle("1\r\n2\tx");
+        ADD_FAILURE() << "no error";
+    } catch (const VbError& error) {
+        EXPECT_EQ(std::string(error.what()), "Type mismatch: \"1\\r\\n2\\tx\" is no number");
+    }
+    EXPECT_EQ(RecordText::Shown(std::string(38, 'a') + "Ωmega"), std::string(38, 'a') + "Ω…");
+    EXPECT_EQ(RecordText::Shown(std::string(39, 'a') + "Ωmega"), std::string(39, 'a') + "…");
+    EXPECT_EQ(RecordText::Shown("a\x01\x7F"), "a\\x01\\x7F");
 }
 
 }  // namespace

@@ -94,7 +94,10 @@ TEST_F(StepBoundRecordTest, ACountAtItsBoundReadsAndOnePastItIsAReadErrorNamingT
         EXPECT_EQ(Doc().gFunCurves.count() + Doc().gSurfaces.count() + Doc().gRotationSurfaces.count(), 1);
 
         Doc().Reset();
-        EXPECT_FALSE(DocumentIO::OpenUnRe(kHead + c.record(c.largest + 1)));
+        std::string failure;
+        EXPECT_FALSE(DocumentIO::OpenUnRe(kHead + c.record(c.largest + 1), &failure));
+        // A clause the messages go on after with their own period.
+        EXPECT_TRUE(failure.ends_with(" must not be larger than " + std::to_string(c.largest))) << failure;
         EXPECT_EQ(Doc().gFunCurves.count() + Doc().gSurfaces.count() + Doc().gRotationSurfaces.count(), 0);
         try {
             DocumentTest::Read(c.reader, c.record(c.largest + 1));

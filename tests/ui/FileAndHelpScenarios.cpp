@@ -7,6 +7,7 @@
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
 #include "ui/UrlCatcher.h"
+#include "window/StartUp.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -17,6 +18,8 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace Steps;
 
@@ -110,8 +113,94 @@ void AFailedOpenLeavesTheDocument(ScenarioWindow& user) {
     EXPECT_EQ(Doc().gLines.count(), 1);
     EXPECT_EQ(user.Window().windowTitle(), "Nelvora - kept.qzl");
     EXPECT_TRUE(user.Frame().Ink(middle));
+
+    // What is no document is refused the same way: words under a document's name, a document saved
+    // as UTF-16 text, records without their header.
+    const QString text = "GL Ver3.00 1 1 0 0 0;;PT0001 1 2 0 1 2 255 0 1 1 @@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* missing;
+    } notDocuments[] = {
+        {"words.qzl", "hello world", "it does not begin as a document file does"},
+        {"utf16.qzl",
+         DocumentFileFormat::Pack(std::string(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)),
+         "it holds no complete record (a record ends with \";;\")"},
+        {"headless.qzl", DocumentFileFormat::Pack(text.mid(text.indexOf("PT")).toStdString()),
+         "it holds no header record (\"GL\")"},
+    };
+    const size_t steps = Doc().undo.gUndoNum();
+    for (const auto& file : notDocuments) {
+        SCOPED_TRACE(file.name);
+        QFile written(user.Path(file.name));
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(file.bytes);
+        written.close();
+        user.AnswerFile(user.Path(file.name));
+        user.AnswerMessage("The file \"" + user.Path(file.name) + "\" cannot be opened: " + file.missing +
+                               ". The document is left as it was.",
+                           QMessageBox::Ok);
+        user.Button("barOpen");
+        EXPECT_EQ(Doc().gPoints.count(), 2);
+        EXPECT_EQ(user.Window().windowTitle(), "Nelvora - kept.qzl");
+        EXPECT_EQ(Doc().undo.gUndoNum(), steps);
+    }
     user.Button("barSave");
     ExpectDocumentFile(user, "kept.qzl", 2);
+}
+
+// Records of a kind the program does not know are told, and the document read is not tied to its
+// file: Save asks for a name, and the file keeps them.
+void RecordsOfUnknownKindsAreTold(ScenarioWindow& user) {
+    user.NewDocument();
+    const QString path = user.Path("unknown.qzl");
+    std::string reason;
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(
+        path.toStdString(),
+        "GL Ver3.00 1 1 0 0 0;;PT0001 1 2 0 1 2 255 0 1 1 @@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;ZZ0030 1 2 3;;"
+        "pt0031 5 2 0 1 2 255 0 1 1 @@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;",
+        reason));
+    QFile original(path);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    user.AnswerFile(path);
+    user.AnswerMessage("The file \"" + path +
+                           "\" holds 2 records of a kind this program does not know (1 \"ZZ\", 1 \"pt\"): they were "
+                           "skipped. The document is not tied to the file, so Save asks for a name.",
+                       QMessageBox::Ok);
+    user.Menu({"File", "Open..."});
+    EXPECT_EQ(Doc().gPoints.count(), 1);
+    EXPECT_EQ(user.Window().windowTitle(), "Nelvora *");
+    user.AnswerFile(user.Path("read.qzl"));
+    user.Button("barSave");
+    ExpectDocumentFile(user, "read.qzl", 1);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), bytes);
+}
+
+// A file named on the command line by a name that is not UTF-8 (Latin-1 "café.qzl") opens, and Save
+// writes that file again, not one named with a replacement character.
+void ANameThatIsNotUtf8OpensAndSaves(ScenarioWindow& user) {
+    const std::string folder = QFile::encodeName(user.Path("latin")).toStdString();
+    ASSERT_TRUE(QDir().mkpath(user.Path("latin")));
+    const std::string latin1 = folder + "/caf\xE9.qzl";
+    std::string reason;
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(
+        latin1, "GL Ver3.00 1 1 0 0 0;;PT0001 1 2 0 1 2 255 0 1 1 @@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;", reason));
+    const char* arguments[] = {"nelvora", latin1.c_str()};
+    user.Window().Start(StartUp::CommandLine(2, arguments), "");
+    EXPECT_EQ(Doc().gPoints.count(), 1);
+    EXPECT_EQ(user.Window().windowTitle(), QString::fromUtf8("Nelvora - caf\uFFFD.qzl"));
+    DrawPoint(user, {150, 150});
+    user.Button("barSave");
+    EXPECT_FALSE(Doc().files.modified);
+    std::string text;
+    ASSERT_EQ(DocumentFileFormat::ReadFile(latin1, text), DocumentFileFormat::ReadStatus::Read);
+    EXPECT_EQ(QString::fromStdString(text).count(QRegularExpression("(^|;;)PT")), 2);
+    EXPECT_EQ(QDir(user.Path("latin")).entryList(QDir::Files).size(), 0) << "no file Qt can name";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    std::filesystem::remove_all(folder);  // Qt, which cannot name the file, would not remove it
 }
 
 // A dialog opens in the folder of the document's file; a document without one opens it in the folder
@@ -227,7 +316,10 @@ std::vector<Scenario> FileAndHelpScenarios() {
         {"NewEmptiesTheDocument", {"mnuFileNew", "barNew2D"}, New},
         {"SaveAsSaveAndOpen", {"mnuFileSaveAs", "mnuFileSave", "mnuFileOpen", "barSaveAs", "barSave", "barOpen"},
          SaveAsSaveAndOpen},
-        {"AFailedOpenLeavesTheDocument", {"mnuFileOpen", "mnuFileSaveAs", "barSave"}, AFailedOpenLeavesTheDocument},
+        {"AFailedOpenLeavesTheDocument", {"mnuFileOpen", "mnuFileSaveAs", "barOpen", "barSave"},
+         AFailedOpenLeavesTheDocument},
+        {"RecordsOfUnknownKindsAreTold", {"mnuFileOpen", "barSave"}, RecordsOfUnknownKindsAreTold},
+        {"ANameThatIsNotUtf8OpensAndSaves", {"barSave"}, ANameThatIsNotUtf8OpensAndSaves},
         {"FileDialogsOpenInTheDocumentsFolder", {"mnuFileSaveAs", "mnuFileOpen"}, FileDialogFolders},
         {"OpenedDocumentsKeepTheirSceneMode", {"mnuFileOpen", "mnuFileNew2D", "mnuFileNew3D"},
          OpenedDocumentsKeepTheirSceneMode},

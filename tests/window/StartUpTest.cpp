@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 class NoTextPrompt : public TextPrompt {
@@ -35,6 +37,29 @@ TEST(StartUpArgument, OnePairOfQuotesIsRemoved) {
     const std::pair<const char*, const char*> cases[] = {
         {"\"/tmp/a b.qzl\"", "/tmp/a b.qzl"}, {"/tmp/a.qzl", "/tmp/a.qzl"}, {"\"", "\""}, {"", ""}, {"\"\"x\"\"", "\"x\""}};
     for (const auto& [argument, path] : cases) EXPECT_EQ(StartUp::ArgumentPath(argument), path) << argument;
+}
+
+// The command line keeps the bytes of its arguments, so a name that is not UTF-8 reaches the file.
+TEST(StartUpArgument, TheCommandLineIsItsArgumentsBytesJoinedByBlanks) {
+    const char* one[] = {"nelvora", "/tmp/caf\xE9.qzl"};
+    EXPECT_EQ(StartUp::CommandLine(2, one), "/tmp/caf\xE9.qzl");
+    const char* split[] = {"nelvora", "/tmp/a", "b.qzl"};
+    EXPECT_EQ(StartUp::CommandLine(3, split), "/tmp/a b.qzl");
+    const char* none[] = {"nelvora"};
+    EXPECT_EQ(StartUp::CommandLine(1, none), "");
+}
+
+TEST_F(StartUpTest, ANameThatIsNotUtf8IsOpenedAndSavedUnderItsBytes) {
+    ToolTest::AddPoint("PT0001", 3, 4, 0, "A");
+    const std::string path = QFile::encodeName(dir.path()).toStdString() + "/caf\xE9.qzl";
+    ASSERT_TRUE(DocumentIO::SaveFile(path));
+    Doc().Reset();
+    const char* arguments[] = {"nelvora", path.c_str()};
+    StartUp::Run(tools, StartUp::CommandLine(2, arguments), "");
+    ASSERT_EQ(Doc().gPoints.count(), 1);
+    EXPECT_EQ(Doc().files.path, path);
+    EXPECT_TRUE(ui.messages.empty());
+    std::filesystem::remove(path);  // Qt, which cannot name the file, would not remove it
 }
 
 TEST_F(StartUpTest, WithoutADocumentTheTutorialIsTheBaseOfUndo) {

@@ -1,0 +1,91 @@
+// Opening and replacing files through the bytes of their names.
+#include "document/ByteNamedFile.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ByteNamedFile {
+
+namespace {
+
+std::string ErrorText(int error) { return std::strerror(error); }
+
+// A new file beside the target with a name no other file has, opened for writing; -1 with errno set
+// when none can be made.
+int CreateBeside(const std::string& name, std::string& temporary) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary = name + "." + QByteArray::number(QRandomGenerator::global()->generate64(), 16).toStdString() + ".tmp";
+        const int handle = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (handle >= 0 || errno != EEXIST) return handle;
+    }
+    return -1;
+}
+
+// Writes the bytes through the handle, which the file then owns; false with a reason.
+bool WriteAll(int handle, const QByteArray& bytes, std::string& reason) {
+    QFile file;
+    if (!file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        reason = file.errorString().toStdString();
+        return false;
+    }
+    const bool written = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError &&
+                         file.size() == bytes.size() && ::fsync(file.handle()) == 0;
+    if (!written) reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString() : "the disk may be full";
+    file.close();
+    return written;
+}
+
+}  // namespace
+
+bool QtReaches(const std::string& name) { return QFile::encodeName(ToQt(name)).toStdString() == name; }
+
+QString ToQt(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
+
+std::string FromQt(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+bool OpenToRead(QFile& file, const std::string& name) {
+    if (QtReaches(name)) {
+        file.setFileName(ToQt(name));
+        return file.open(QIODevice::ReadOnly);
+    }
+    const int handle = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) return false;
+    if (file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+    ::close(handle);
+    return false;
+}
+
+bool Replace(const std::string& name, const QByteArray& bytes, std::string& reason) {
+    struct stat old {};
+    const bool exists = ::stat(name.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) {
+        reason = ErrorText(EISDIR);
+        return false;
+    }
+    std::string temporary;
+    const int handle = CreateBeside(name, temporary);
+    if (handle < 0) {
+        reason = ErrorText(errno);
+        return false;
+    }
+    if (exists) static_cast<void>(::fchmod(handle, old.st_mode & 07777));
+    if (!WriteAll(handle, bytes, reason)) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), name.c_str()) != 0) {
+        reason = ErrorText(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ByteNamedFile

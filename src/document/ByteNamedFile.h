@@ -1,0 +1,31 @@
+// Files named by the bytes the file system holds. A name is kept as those bytes everywhere (argv, the
+// document's file, what a dialog answered); Qt reaches a file by a QString, which holds a name only
+// when its bytes are UTF-8, so a name that is not (a Latin-1 "café.qzl") is opened and replaced here
+// through its bytes.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+
+class QFile;
+
+namespace ByteNamedFile {
+
+// Whether Qt reaches the file by the name's QString (Qt's name gives back the same bytes).
+bool QtReaches(const std::string& name);
+// The name for Qt and for the user (a byte that is no UTF-8 shows as U+FFFD), and the bytes of a
+// name Qt gives.
+QString ToQt(const std::string& name);
+std::string FromQt(const QString& name);
+
+// Opens the file read-only (never created), through its bytes when Qt cannot reach it by name.
+bool OpenToRead(QFile& file, const std::string& name);
+
+// Replaces the file by these bytes through a temporary file beside it renamed over it (so that a
+// failure leaves the old file as it was), keeping the old file's permissions. For names Qt cannot
+// reach; QSaveFile does the same for the others. False with a reason when anything was not written.
+bool Replace(const std::string& name, const QByteArray& bytes, std::string& reason);
+
+}  // namespace ByteNamedFile
