@@ -99,7 +99,7 @@ void ReadPlayer(FieldCursor& fields, const ReadContext& context) {
     const float y = fields.Single();
     fields.Int16();  // status: a player read stands still and shows its play button
     fields.Int16();  // step: a player read starts at step 0
-    const int16_t steps = KeptSteps(fields.Int16(), id, context);
+    const int16_t steps = fields.Int16();
     const int32_t runTimes = fields.Int32();
     const int32_t runMode = fields.Int16();
     const int32_t count = fields.Count(kAnimationFields);
@@ -121,7 +121,7 @@ void ReadPlayer(FieldCursor& fields, const ReadContext& context) {
         return;
     }
     const auto player = players.Add(id, PlayerStatus::Stopped, x, y, runMode, static_cast<int32_t>(kept.size() - 1), kept, id);
-    player->Steps = steps;
+    player->Steps = KeptSteps(steps, id, context);  // told once, where the player is made
     player->RunTimes = runTimes;
     player->Selected = selected;
     player->Hide = hidden;
