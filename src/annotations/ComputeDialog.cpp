@@ -5,6 +5,7 @@
 #include "common/AppTitle.h"
 #include "common/TrimmedText.h"
 #include "document/AnimationWalk.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 
@@ -42,7 +43,7 @@ void ComputeDialog::Select() {
 
 bool ComputeDialog::Ok() {
     const std::string name = TrimmedText::Blanks(variableName);
-    if (name.empty()) return Tell("Please input the name. ");
+    if (name.empty()) return DialogFields::RefuseIllegalData(DialogFields::Empty(kNameCaption));
     if (!IsLetter(name[0])) return Tell("The name is invalid, the first letter must be written in capitals. ");
     if (!std::all_of(name.begin(), name.end(), IsNameChar))
         return Tell(

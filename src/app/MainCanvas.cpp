@@ -4,6 +4,7 @@
 #include "document/DocumentContainer.h"
 #include "document/ToolMode.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -35,6 +36,7 @@ int ButtonsCode(Qt::MouseButtons buttons) {
 MainCanvas::MainCanvas(CanvasInput& input, QWidget* parent) : SceneCanvas(parent), input_(input) {
     input_.SetDepthReader([this](int32_t x, int32_t y) { return DepthAt(x, y); });
     input_.SetRedraw([this] { Redraw(); });
+    input_.SetClickSlop(float(QApplication::startDragDistance()));
 }
 
 float MainCanvas::DepthAt(int32_t x, int32_t y) {

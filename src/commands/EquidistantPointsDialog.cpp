@@ -15,8 +15,8 @@ std::vector<std::string> EquidistantPointsDialog::Entries() {
 bool EquidistantPointsDialog::Ok() {
     int32_t n = 0;
     constexpr const char* kCount = "Number of The Equidistant Points";
-    if (!DialogFields::ReadWhole(kCount, partCount, -32768, 32767, n)) return false;
-    if (n == 0) return DialogFields::RefuseIllegalData(DialogFields::MustBe(kCount, "other than 0"));
+    // Fewer than 2 parts make no point.
+    if (!DialogFields::ReadWhole(kCount, partCount, 2, 32767, n)) return false;
     if (!DividingPoints::SelectionFits(kPrompt)) return false;
     if (DividingPoints::Divide(static_cast<int16_t>(n)) > 0) ConstructionFrame::Done();
     return true;

@@ -15,8 +15,8 @@ public:
     // "3" to "10", the entries of the list.
     static std::vector<std::string> Entries();
 
-    // "OK": true when the dialog closes. A count that is no whole number, or 0, gets "Illegal data
-    // exist."; a selection that does not fit gets the prompt; both keep the dialog open. A count of
-    // 1 or less (but 0) makes nothing and closes; otherwise the points are made with one snapshot.
+    // "OK": true when the dialog closes. A count that is no whole number from 2 to 32767 gets
+    // "Illegal data exist." naming the field; a selection that does not fit gets the prompt; both
+    // keep the dialog open. Otherwise the points are made with one snapshot.
     bool Ok();
 };

@@ -24,6 +24,10 @@ inline constexpr int32_t kImplicitDepthSteps = 100;
 // The frames of a video export: each a bitmap file of the canvas (6 MB at 1920 x 1080) waiting on
 // disk, and again in an uncompressed video.
 inline constexpr int32_t kVideoFrames = 1000;
+// A player's steps of one run: every locus on the player keeps a trace point per step, written in
+// its record, and each step runs every animation of the player. A document holding more is read
+// with this many, and the user told.
+inline constexpr int32_t kPlayerSteps = 1000;
 
 // "<field> must not be larger than <largest>."
 std::string Refusal(std::string_view field, int32_t largest);

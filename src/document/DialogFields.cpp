@@ -10,6 +10,8 @@
 #include "document/DocumentLookup.h"
 #include "document/DocumentWriter.h"
 
+#include <cctype>
+
 namespace DialogFields {
 
 const std::vector<std::string>& Symbols() {
@@ -61,9 +63,23 @@ std::string MustBe(const std::string& caption, const std::string& rule) {
     return "\"" + caption + "\" must be " + rule + ".";
 }
 
+std::string Says(const std::string& caption, const std::string& reason) { return "\"" + caption + "\": " + reason; }
+
 bool ReadNumber(const std::string& caption, std::string_view text, float& value) {
     if (ShownNumber::ReadSingle(text, value)) return true;
     return RefuseIllegalData(TrimmedText::Blanks(std::string(text)).empty() ? Empty(caption) : NotANumber(caption));
+}
+
+bool ReadLeading(const std::string& caption, std::string_view text, double& value) {
+    std::string compact;
+    for (const char c : text)
+        if (c != ' ') compact += c;
+    size_t at = !compact.empty() && (compact[0] == '+' || compact[0] == '-') ? 1 : 0;
+    if (at < compact.size() && compact[at] == '.') ++at;
+    const bool begins = at < compact.size() && std::isdigit(static_cast<unsigned char>(compact[at]));
+    if (!begins) return RefuseIllegalData(compact.empty() ? Empty(caption) : NotANumber(caption));
+    value = ShownNumber::LeadingNumber(text);
+    return true;
 }
 
 bool ReadPositive(const std::string& caption, std::string_view text, float& value) {

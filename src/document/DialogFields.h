@@ -40,10 +40,16 @@ std::string NotANumber(const std::string& caption);
 std::string Empty(const std::string& caption);
 // The second line for a number the field cannot take: "Width" must be <rule>.
 std::string MustBe(const std::string& caption, const std::string& rule);
+// The second line for a field whose text the engine refused, with the engine's reason:
+// "Angle": Character 1: Undefined symbol : 'abc'
+std::string Says(const std::string& caption, const std::string& reason);
 
 // Reads a number field, one finite number (ShownNumber::ReadSingle); an empty field or one holding
 // anything else is refused naming the field, and false returned.
 bool ReadNumber(const std::string& caption, std::string_view text, float& value);
+// Reads a box as the number it begins with (ShownNumber::LeadingNumber: "30 steps" is 30), as the
+// steps boxes are read; an empty box or one that begins with no number is refused naming the field.
+bool ReadLeading(const std::string& caption, std::string_view text, double& value);
 // Reads a number above 0; refused as ReadNumber does, and for 0 or less.
 bool ReadPositive(const std::string& caption, std::string_view text, float& value);
 // Reads a number box cleaned first by cleaner (ExpressionText's: blanks dropped, "," to "."), which

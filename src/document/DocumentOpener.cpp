@@ -234,12 +234,14 @@ void TellCycles(const std::vector<std::string>& breaks) {
 
 // Reads the text into the document in place of its objects: all or nothing. On a failure the
 // document is put back as it was and the failure returned. Only a file sets the last label.
-std::optional<std::string> ReadReplacing(std::string_view text, Source source, std::vector<std::string>& cycles) {
+std::optional<std::string> ReadReplacing(std::string_view text, Source source, std::vector<std::string>& cycles,
+                                         std::vector<std::string>* told = nullptr) {
     DocumentContainer& doc = Doc();
     KeptDocument kept(KeptDocument::Objects::Taken);
     std::optional<std::string> failure = Failure([&] {
         const Records records = FieldCursor::SplitRecords(text);
-        const ReadContext context;
+        ReadContext context;
+        context.kept = told;
         int32_t maxSerial = 0;
         ReadPointsPass(records, context, maxSerial);
         if (source == Source::File) doc.gLastLabel = DocumentQueries::LastLabelOf(doc.gPoints);
@@ -285,7 +287,8 @@ void RelabelMerged(long pointsBefore, std::unordered_set<std::string> used) {
 }
 
 // Adds the text's objects to the document: all or nothing, as ReadReplacing.
-std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::string>& cycles) {
+std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::string>& cycles,
+                                      std::vector<std::string>& told) {
     DocumentContainer& doc = Doc();
     KeptDocument kept(KeptDocument::Objects::Copied);
     std::optional<std::string> failure = Failure([&] {
@@ -303,6 +306,7 @@ std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::st
         context.offset = doc.gIDNum;
         context.pass = 0;
         context.own = &own;
+        context.kept = &told;
         int32_t maxSerial = 0;
         ReadPointsPass(records, context, maxSerial);
         const int64_t last = int64_t{context.offset} + std::max(maxSerial, 0);
@@ -319,6 +323,14 @@ std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::st
     else
         kept.Release();
     return failure;
+}
+
+// What the readers kept other than the file holds, in one box.
+void TellKept(const std::string& path, const std::vector<std::string>& told) {
+    if (told.empty()) return;
+    std::string text = "The file \"" + path + "\" was read with changes:";
+    for (const std::string& sentence : told) text += "\n" + sentence;
+    Ui().MsgBox(text, UserInterface::Exclamation, "Note");
 }
 
 void TellFailure(const std::string& path, const std::string& failure) {
@@ -425,12 +437,13 @@ OpenResult OpenFile(const std::string& path) {
     std::string resolved;
     const std::string text = ReadFileText(path, lengths, resolved);
     if (text.empty()) return OpenResult::Unchanged;
-    std::vector<std::string> cycles;
-    if (const auto failure = ReadReplacing(text, Source::File, cycles)) {
+    std::vector<std::string> cycles, told;
+    if (const auto failure = ReadReplacing(text, Source::File, cycles, &told)) {
         TellFailure(path, *failure);
         return OpenResult::Unchanged;
     }
     TellCycles(cycles);
+    TellKept(path, told);
     const FileRecords file = Inspect(text);
     const bool complete = lengths.held == lengths.stated && file.unknown.empty();
     if (lengths.held != lengths.stated) TellShortfall(path, lengths, file.records.size(), true);
@@ -449,12 +462,13 @@ OpenResult OpenModel(const std::string& path, bool redraw) {
     std::string resolved;
     const std::string text = ReadFileText(path, lengths, resolved);
     if (text.empty()) return OpenResult::Unchanged;
-    std::vector<std::string> cycles;
-    if (const auto failure = ReadMerged(text, cycles)) {
+    std::vector<std::string> cycles, told;
+    if (const auto failure = ReadMerged(text, cycles, told)) {
         TellFailure(path, *failure);
         return OpenResult::Unchanged;
     }
     TellCycles(cycles);
+    TellKept(path, told);
     const FileRecords file = Inspect(text);
     const bool complete = lengths.held == lengths.stated && file.unknown.empty();
     if (lengths.held != lengths.stated) TellShortfall(path, lengths, file.records.size(), false);

@@ -5,6 +5,7 @@
 #include "document/RecordReaders.h"
 
 #include "animation/CAnimation.h"
+#include "common/StepBounds.h"
 #include "document/DocumentContainer.h"
 
 #include <algorithm>
@@ -38,7 +39,8 @@ std::shared_ptr<CAnimation> ReadAnimation(FieldCursor& fields, const ReadContext
     a->RangeTo2 = fields.Single();
     a->RangeFrom3 = fields.Single();
     a->RangeTo3 = fields.Single();
-    a->Steps = std::max<int16_t>(fields.Int16(), 1);
+    // A copy of the player's steps, kept within what a player takes as the player's are.
+    a->Steps = std::clamp<int16_t>(fields.Int16(), 1, StepBounds::kPlayerSteps);
     a->Step = fields.Int16();
     a->Para0 = fields.Single();
     const std::string para1 = fields.Quoted();
@@ -80,6 +82,14 @@ bool KeptInPass(const CAnimation& animation, int32_t pass) {
     return true;
 }
 
+// A player's steps: at least 1, and at most what a player takes, the user told of fewer kept.
+int16_t KeptSteps(int16_t written, const std::string& id, const ReadContext& context) {
+    if (written <= StepBounds::kPlayerSteps) return std::max<int16_t>(written, 1);
+    context.TellKept("The player " + id + " holds " + std::to_string(written) + " steps: it keeps " +
+                     std::to_string(StepBounds::kPlayerSteps) + ", the most a player takes.");
+    return static_cast<int16_t>(StepBounds::kPlayerSteps);
+}
+
 }  // namespace
 
 void ReadPlayer(FieldCursor& fields, const ReadContext& context) {
@@ -89,7 +99,7 @@ void ReadPlayer(FieldCursor& fields, const ReadContext& context) {
     const float y = fields.Single();
     fields.Int16();  // status: a player read stands still and shows its play button
     fields.Int16();  // step: a player read starts at step 0
-    const int16_t steps = std::max<int16_t>(fields.Int16(), 1);
+    const int16_t steps = fields.Int16();
     const int32_t runTimes = fields.Int32();
     const int32_t runMode = fields.Int16();
     const int32_t count = fields.Count(kAnimationFields);
@@ -111,7 +121,7 @@ void ReadPlayer(FieldCursor& fields, const ReadContext& context) {
         return;
     }
     const auto player = players.Add(id, PlayerStatus::Stopped, x, y, runMode, static_cast<int32_t>(kept.size() - 1), kept, id);
-    player->Steps = steps;
+    player->Steps = KeptSteps(steps, id, context);  // told once, where the player is made
     player->RunTimes = runTimes;
     player->Selected = selected;
     player->Hide = hidden;

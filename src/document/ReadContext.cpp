@@ -20,6 +20,10 @@ std::string ReadContext::ObjectID(std::string_view id) const {
     return Renumbers() ? Renumbered(id, offset) : std::string(id);
 }
 
+void ReadContext::TellKept(std::string sentence) const {
+    if (kept) kept->push_back(std::move(sentence));
+}
+
 bool ReadContext::IsOwn(std::string_view id) const {
     return own && !id.empty() && own->count(std::string(id)) != 0;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 class ReadContext {
 public:
@@ -20,6 +21,9 @@ public:
     int32_t pass = 1;
     // IDs the pasted or merged text brings (its records' IDs; for paste also the copied points).
     const std::unordered_set<std::string>* own = nullptr;
+    // What a reader kept other than its record holds (a count past its largest value), one sentence
+    // each, told once the whole reading succeeded; null where nobody is told.
+    std::vector<std::string>* kept = nullptr;
 
     bool Renumbers() const { return mode == Paste || mode == Merge; }
 
@@ -37,6 +41,8 @@ public:
     // Whether a reference written as this names nothing once read: one a merge leaves out.
     bool Dropped(std::string_view written) const;
     bool IsOwn(std::string_view id) const;
+    // Adds the sentence to kept, when there is a list.
+    void TellKept(std::string sentence) const;
 
     // Raises the ID counter to an ID a record embeds (an animation inside its player), renumbered as
     // the record's own ID is, so that no new object takes it. Readers call it once the counter is set.

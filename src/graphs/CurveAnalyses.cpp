@@ -11,6 +11,7 @@
 #include "graphs/MessageCatcher.h"
 #include "scene/SceneView.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -137,7 +138,8 @@ void MarkCurve(CFunCurve& curve) {
 }
 
 // For an analysis that is on and places its positions by an expression (kind 1): the list becomes the
-// one value of the expression, with the document's variables as they are; true when that changed it.
+// one value of the expression, with the document's variables as they are, or empty when it gives
+// none (the marker is no position); true when that changed it.
 bool ListTheExpressionValue(const CFunCurve& curve, bool on, CurveAnalysis::Option option, int16_t kind,
                   const std::string& expression, std::vector<float>& list) {
     if (!on || kind != 1 || !CurveAnalysis::Applies(curve, option)) return false;
@@ -147,8 +149,9 @@ bool ListTheExpressionValue(const CFunCurve& curve, bool on, CurveAnalysis::Opti
     const float value = vars.Convert(converter, ExpressionText::InsertMultiplySigns(expression), prepared)
                             ? vars.Evaluate(prepared)
                             : kUndefinedMarker;
-    if (list.size() == 1 && list[0] == value) return false;
-    list.assign(1, value);
+    const bool given = std::isfinite(value) && value != kUndefinedMarker;
+    if (given ? list.size() == 1 && list[0] == value : list.empty()) return false;
+    list.assign(given ? 1 : 0, value);
     return true;
 }
 

@@ -27,6 +27,11 @@ bool ViewSettingDialog::Ok() {
     const char* captions[] = {"Min x", "Max x", "Min y", "Max y", "Min z", "Max z"};
     for (size_t i = 0; i < Bounds.size(); ++i)
         if (!DialogFields::ReadCleaned(captions[i], ExpressionText::CleanNumberText, Bounds[i], values[i])) return false;
+    // Sampling keeps only what lies within each interval: an empty one would hide every curve.
+    for (size_t i = 0; i < values.size(); i += 2)
+        if (!(values[i] < values[i + 1]))
+            return DialogFields::RefuseIllegalData(
+                DialogFields::MustBe(captions[i], std::string("less than \"") + captions[i + 1] + '"'));
     SceneView& view = *Doc().sceneView;
     if (Projection == 1 || Projection == 2) view.gView.ProjectType = Projection;
     const auto intervals = Intervals(view);

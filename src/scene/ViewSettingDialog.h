@@ -12,7 +12,8 @@ public:
     std::array<std::string, 6> Bounds;  // "Min x", "Max x", "Min y", "Max y", "Min z", "Max z"
 
     void Form_Load();
-    // Checks every box first and applies nothing when one is bad ("Illegal data exist."): false, the
-    // dialog stays open. True when the values were applied.
+    // Checks every box first and applies nothing when one is bad ("Illegal data exist." naming it: no
+    // number, or a minimum not below its maximum): false, the dialog stays open. True when the values
+    // were applied.
     bool Ok();
 };

@@ -47,10 +47,9 @@ void AnimationDialog::BindObjects() {
 
 bool AnimationDialog::Ok() {
     DocumentContainer& doc = Doc();
-    const char* notANumber = !ShownNumber::ReadSingle(timeFrom, from_) ? "Time Control: From"
-                             : !ShownNumber::ReadSingle(timeTo, to_)   ? "To"
-                                                                       : ReadOwn();
-    if (notANumber) return DialogFields::RefuseIllegalData(DialogFields::NotANumber(notANumber));
+    if (!DialogFields::ReadNumber("Time Control: From", timeFrom, from_) ||
+        !DialogFields::ReadNumber("To", timeTo, to_) || !ReadOwn())
+        return false;
     if (!(0 <= from_ && from_ < to_ && to_ <= 1))
         return DialogFields::RefuseIllegalData(kBadTimeWindow);
     if (!CheckOwn()) return false;

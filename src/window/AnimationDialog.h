@@ -27,7 +27,7 @@ public:
     void CreatePlayer();
     // "Bind": the IDs of the selected points, lines, circles and polygons, kind by kind.
     void BindObjects();
-    // "OK": true when the dialog closes. A field that is no number, or a time window that is not
+    // "OK": true when the dialog closes. A field that is empty or no number, or a time window that is not
     // 0 <= From < To <= 1, gets "Illegal data exist." naming the field; a new animation without a player "The selected
     // object is not exist."; then nothing changes and the dialog stays. Otherwise the animation is
     // made on the player (or the edited one changed), its points collected and its step applied, as
@@ -44,8 +44,9 @@ protected:
 
     // Shows the kind's own fields of an animation being edited (after its objects went into the list).
     virtual void ShowOwn(const CAnimation& animation) = 0;
-    // Reads the kind's own fields; the caption of the first that is not a number, else null.
-    virtual const char* ReadOwn() = 0;
+    // Reads the kind's own fields; false after refusing the first that is empty or no number, naming
+    // it (DialogFields::ReadNumber).
+    virtual bool ReadOwn() = 0;
     // Writes what ReadOwn read; `made` for a new animation, which also takes its start values. Runs
     // after the frame wrote its fields, objects and caption, so a kind may replace them.
     virtual void WriteOwn(CAnimation& animation, bool made) const = 0;

@@ -66,6 +66,9 @@ void CanvasInput::Press(int button, float x, float y) {
         mLastX = x;
         mLastY = y;
         selectionPress_ = InSelectionMode();
+        pressX_ = x;
+        pressY_ = y;
+        dragging_ = false;
         if (selectionPress_) view.gBoxSel = true;
     } else if (button == Right && InSelectionMode() && popup_) {
         Guarded([&] { popup_(x, y); });
@@ -100,6 +103,11 @@ void CanvasInput::ApplyViewDrag(float x, float y) {
 
 void CanvasInput::Move(int buttons, float x, float y) {
     if (buttons == Left) Guarded([&] { ApplyViewDrag(x, y); });
+    // Within the click slop a selection press is still a click: the tool sees no move.
+    if (selectionPress_ && !dragging_) {
+        if (std::hypot(x - pressX_, y - pressY_) < clickSlop_) return;
+        dragging_ = true;
+    }
     Points points;
     Guarded([&] { points = Unproject(x, y); });
     Guarded([&] { tools_.MouseMove(points.posP0, points.posP, x, y, points.pPos1, points.pPos2); });

@@ -29,6 +29,10 @@ public:
     // Whether the selection tool's last press hit an object (the release then records an undo
     // snapshot and selects nothing by the band); without one, no press hits.
     void SetPressHit(std::function<bool()> pressHit) { pressHit_ = std::move(pressHit); }
+    // How far, in logical pixels, the cursor must leave a selection press before the press becomes a
+    // drag (the platform's drag distance): a click whose release lies nearer selects and moves
+    // nothing, so records no undo step. 0, the default, drags at the first move.
+    void SetClickSlop(float pixels) { clickSlop_ = pixels; }
 
     void Press(int button, float x, float y);
     // buttons: the set of buttons held.
@@ -56,4 +60,7 @@ private:
     std::function<void(float, float)> popup_;
     std::function<bool()> pressHit_;
     bool selectionPress_ = false;  // a left press in selection mode awaits its release
+    float clickSlop_ = 0;
+    float pressX_ = 0, pressY_ = 0;  // where the left button went down
+    bool dragging_ = false;          // the selection press's cursor has left the click slop
 };

@@ -19,7 +19,7 @@ public:
 
 protected:
     void ShowOwn(const CAnimation& animation) override;
-    const char* ReadOwn() override { return nullptr; }
+    bool ReadOwn() override { return true; }
     // The start and end colours, on an edit too.
     void WriteOwn(CAnimation& animation, bool made) const override;
     // " color animation"; an edit without objects has no leading blank.

@@ -20,7 +20,7 @@ public:
 protected:
     // The path and the point; the dialog has no object list.
     void ShowOwn(const CAnimation& animation) override;
-    const char* ReadOwn() override { return nullptr; }
+    bool ReadOwn() override { return true; }
     // The point and the path, trimmed; the path is the one object.
     void WriteOwn(CAnimation& animation, bool made) const override;
     // "<point> traces <path>".

@@ -56,8 +56,8 @@ bool ExtrusionSurfaceDialog::Ok() {
         doc.gEditMode = 0;
         return false;
     }
-    for (const std::string* text : {&dx, &dy, &dz})
-        if (!SweptSurfaceChecks::Converts(*text)) return false;
+    for (const auto& [caption, text] : {std::pair{"Dx", &dx}, {"Dy", &dy}, {"Dz", &dz}})
+        if (!SweptSurfaceChecks::Converts(caption, *text)) return false;
     // The surface is sampled on a scratch copy: the document changes only when it can be built.
     auto made = std::make_shared<CExtrudedSurface>();
     if (edited) {

@@ -13,6 +13,7 @@
 #include "expr/PostfixProgram.h"
 #include "graphs/CFunCurve.h"
 #include "graphs/CurveAnalyses.h"
+#include "graphs/CurveAnalysis.h"
 #include "graphs/CurveVariables.h"
 #include "graphs/MessageCatcher.h"
 
@@ -65,7 +66,16 @@ bool RangeGivesNumber(const std::string& caption, const std::string& text) {
         reason = catcher.First();
     }
     return DialogFields::RefuseIllegalData(reason.empty() ? DialogFields::NotANumber(caption)
-                                                          : "\"" + caption + "\": " + reason);
+                                                          : DialogFields::Says(caption, reason));
+}
+
+// An analysis on and placed by an expression: the expression must give a number with the document's
+// names as they are, as the analysis evaluates it; refused naming its box otherwise.
+bool PositionGivesNumber(const CFunCurve& curve, bool on, CurveAnalysis::Option option, int16_t kind,
+                         const std::string& caption, const std::string& text) {
+    if (!on || kind != 1 || !CurveAnalysis::Applies(curve, option)) return true;
+    if (text.empty()) return DialogFields::RefuseIllegalData(DialogFields::Empty(caption));
+    return RangeGivesNumber(caption, ExpressionText::InsertMultiplySigns(text));
 }
 
 std::vector<float> Positions(const std::vector<std::string>& entries) {
@@ -232,11 +242,13 @@ bool FunctionCurveDialog::Check(int32_t form) {
         return false;
     }
     if (parametric || explicitForm) {
-        if (ShownNumber::LeadingNumber(stepsU) < 1) {
+        double steps = 0;
+        if (!DialogFields::ReadLeading(RangeCaption(Range::StepsU), stepsU, steps)) return false;
+        if (steps < 1) {
             DialogFields::ShowNote(parametric ? "Steps u must be larger than 1." : "Steps x must be larger than 1.");
             return false;
         }
-        if (std::nearbyint(ShownNumber::LeadingNumber(stepsU)) > StepBounds::kCurveSteps) {
+        if (std::nearbyint(steps) > StepBounds::kCurveSteps) {
             DialogFields::ShowNote(StepBounds::Refusal(parametric ? "Steps u" : "Steps x", StepBounds::kCurveSteps));
             return false;
         }
@@ -316,6 +328,14 @@ bool FunctionCurveDialog::Ok() {
     if (!Check(form)) return false;
     CFunCurve made;
     if (!Build(form, made)) return false;
+    using Option = CurveAnalysis::Option;
+    if (!PositionGivesNumber(made, made.ShowCurvature, Option::Curvature, made.CurvPosType,
+                             "Curvature Circle Position Expression", made.CurvPosExp) ||
+        !PositionGivesNumber(made, made.ShowTangent, Option::Tangent, made.QiePosType, "Tangent Position Expression",
+                             made.QiePosExp) ||
+        !PositionGivesNumber(made, made.ShowNormal, Option::Normal, made.NmlPosType, "Normal Position Expression",
+                             made.NmlPosExp))
+        return false;
     // Everything is checked before the document changes: a definition that does not sample is refused.
     CFunCurve trial = made;
     if (!trial.GetPoints()) {

@@ -323,19 +323,24 @@ bool FunctionSurfaceDialog::Check(int32_t position, int32_t graphType) {
     if (position == 2) return true;
     const bool parametric = position == 1;
     if (!Given(position, graphType)) return false;
-    if (ShownNumber::LeadingNumber(stepsU) < 1) {
+    // Each steps box begins with a number, refused naming the box otherwise, of at least 1.
+    double steps = 0;
+    if (!DialogFields::ReadLeading(stepsULabel.caption, stepsU, steps)) return false;
+    if (steps < 1) {
         DialogFields::ShowNote(parametric ? "Steps u must be larger than 1." : "Steps x,y ,a,r or b must be larger than 1.");
         return false;
     }
-    if (!curve && (stepsV.empty() || ShownNumber::LeadingNumber(stepsV) < 1)) {
+    if (curve) return true;
+    if (!DialogFields::ReadLeading(stepsVLabel.caption, stepsV, steps)) return false;
+    if (steps < 1) {
         DialogFields::ShowNote(parametric ? "Steps v must be larger than 1." : "Steps y(or r,b) must be larger than 1.");
         return false;
     }
     return true;
 }
 
-// A space curve's steps, a surface's each way and an implicit surface's third, each named by its
-// row's caption; false after a message for the first past its bound.
+// A space curve's steps, a surface's each way and an implicit surface's third (which must also be at
+// least 1), each named by its row's caption; false after a message for the first past its bound.
 bool FunctionSurfaceDialog::WithinBounds(bool curve, bool implicit, int32_t stepU, int32_t stepV, int32_t stepW) const {
     const auto refuse = [](const Row& row, int32_t largest) {
         DialogFields::ShowNote(StepBounds::Refusal(row.caption, largest));
@@ -344,7 +349,12 @@ bool FunctionSurfaceDialog::WithinBounds(bool curve, bool implicit, int32_t step
     if (curve) return stepU <= StepBounds::kSpaceCurveSteps || refuse(stepsULabel, StepBounds::kSpaceCurveSteps);
     if (stepU > StepBounds::kSurfaceSteps) return refuse(stepsULabel, StepBounds::kSurfaceSteps);
     if (stepV > StepBounds::kSurfaceSteps) return refuse(stepsVLabel, StepBounds::kSurfaceSteps);
-    if (implicit && stepW > StepBounds::kImplicitDepthSteps) return refuse(stepsWLabel, StepBounds::kImplicitDepthSteps);
+    if (!implicit) return true;
+    if (stepW < 1) {
+        DialogFields::ShowNote(stepsWLabel.caption + " must be larger than 1.");
+        return false;
+    }
+    if (stepW > StepBounds::kImplicitDepthSteps) return refuse(stepsWLabel, StepBounds::kImplicitDepthSteps);
     return true;
 }
 

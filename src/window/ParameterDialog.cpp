@@ -5,6 +5,7 @@
 #include "common/AppTitle.h"
 #include "common/ShownNumber.h"
 #include "common/UserInterface.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "expr/LatinCase.h"
 
@@ -40,11 +41,9 @@ void ParameterDialog::ShowOwn(const CAnimation& animation) {
     decimals = ShownNumber::Format(animation.RangeFrom2);
 }
 
-const char* ParameterDialog::ReadOwn() {
-    if (!ShownNumber::ReadSingle(decimals, decimals_)) return "Decimal";
-    if (!ShownNumber::ReadSingle(minimum, min_)) return "Min";
-    if (!ShownNumber::ReadSingle(maximum, max_)) return "Max";
-    return nullptr;
+bool ParameterDialog::ReadOwn() {
+    return DialogFields::ReadNumber("Decimal", decimals, decimals_) && DialogFields::ReadNumber("Min", minimum, min_) &&
+           DialogFields::ReadNumber("Max", maximum, max_);
 }
 
 void ParameterDialog::WriteOwn(CAnimation& animation, bool made) const {

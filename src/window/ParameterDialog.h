@@ -29,7 +29,7 @@ public:
 
 protected:
     void ShowOwn(const CAnimation& animation) override;
-    const char* ReadOwn() override;
+    bool ReadOwn() override;
     // The name, the decimals, the minimum and maximum; the value goes back to the minimum. A new
     // parameter also takes a number of the measured values' counter.
     void WriteOwn(CAnimation& animation, bool made) const override;

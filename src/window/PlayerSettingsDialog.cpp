@@ -3,10 +3,10 @@
 
 #include "animation/CPlayer.h"
 #include "common/ShownNumber.h"
+#include "common/StepBounds.h"
 #include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -39,18 +39,17 @@ bool PlayerSettingsDialog::Ok() {
     float seconds = 0;
     int32_t steps = 0;
     if (!DialogFields::ReadPositive("Time", RunTime, seconds) ||
-        !DialogFields::ReadWhole("Steps", RunSteps, 1, std::numeric_limits<int32_t>::max(), steps))
+        !DialogFields::ReadWhole("Steps", RunSteps, 1, StepBounds::kPlayerSteps, steps))
         return false;
     const double ms = std::nearbyint(static_cast<double>(seconds) * 1000);
     if (!(ms >= 1 && ms <= std::numeric_limits<int32_t>::max()))
         return DialogFields::RefuseIllegalData(DialogFields::MustBe("Time", "from 0.001 to 2147483.647 seconds"));
-    const auto cappedSteps = static_cast<int16_t>(std::min(steps, 1000));
     DialogFields::AsOneChange([&] {
         player->AniRunMode = RunMode;
         player->RunTimes = static_cast<int32_t>(ms);
-        player->Steps = cappedSteps;
+        player->Steps = static_cast<int16_t>(steps);
         for (int32_t i = 1; i <= player->AniNum; ++i)
-            if (const auto a = player->anis(i)) a->Steps = cappedSteps;
+            if (const auto a = player->anis(i)) a->Steps = static_cast<int16_t>(steps);
     });
     doc.gEditMode = 0;
     Ui().RequestRedraw();

@@ -12,9 +12,10 @@ public:
 
     // Shows the values of the player the edit protocol names, if the document holds it.
     void Form_Load();
-    // Checks both boxes before anything changes: a time that is not a positive number or steps
-    // below 1 get "Illegal data exist." and the dialog stays; steps above 1000 become 1000. The
-    // player takes round(seconds × 1000) ms, and it and its animations the steps, as one change.
+    // Checks both boxes before anything changes: a time that is not a positive number or steps that
+    // are no whole number from 1 to StepBounds::kPlayerSteps get "Illegal data exist." naming the
+    // field, and the dialog stays. The player takes round(seconds × 1000) ms, and it and its
+    // animations the steps, as one change.
     // Without the player: "The selected object is not exist." and the dialog stays. Returns whether
     // the dialog closes.
     bool Ok();

@@ -17,7 +17,7 @@ void RotationAnimationDialog::ShowOwn(const CAnimation& animation) {
     angle = ShownNumber::Format(static_cast<double>(animation.RangeTo1) * 180 / 3.1416);
 }
 
-const char* RotationAnimationDialog::ReadOwn() { return ShownNumber::ReadSingle(angle, degrees_) ? nullptr : "Angle"; }
+bool RotationAnimationDialog::ReadOwn() { return DialogFields::ReadNumber("Angle", angle, degrees_); }
 
 void RotationAnimationDialog::WriteOwn(CAnimation& animation, bool made) const {
     if (made) animation.RangeFrom1 = 0;

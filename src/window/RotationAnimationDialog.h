@@ -20,7 +20,7 @@ public:
 
 protected:
     void ShowOwn(const CAnimation& animation) override;
-    const char* ReadOwn() override;
+    bool ReadOwn() override;
     // The angle is stored in radians (degrees / 360 × 6.2832), the centre trimmed.
     void WriteOwn(CAnimation& animation, bool made) const override;
     // " rotate about <centre>".

@@ -72,7 +72,7 @@ bool RotationSurfaceDialog::Ok() {
         doc.gEditMode = 0;
         return false;
     }
-    if (!SweptSurfaceChecks::Converts(angle)) return false;
+    if (!SweptSurfaceChecks::Converts("Angle", angle)) return false;
     // The surface is sampled on a scratch copy: the document changes only when it can be built.
     auto made = std::make_shared<CRotationSurface>();
     if (edited) {

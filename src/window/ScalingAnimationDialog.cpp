@@ -2,10 +2,11 @@
 #include "window/ScalingAnimationDialog.h"
 
 #include "common/ShownNumber.h"
+#include "document/DialogFields.h"
 
 void ScalingAnimationDialog::ShowOwn(const CAnimation& animation) { scale = ShownNumber::Format(animation.RangeTo1); }
 
-const char* ScalingAnimationDialog::ReadOwn() { return ShownNumber::ReadSingle(scale, scale_) ? nullptr : "Scale"; }
+bool ScalingAnimationDialog::ReadOwn() { return DialogFields::ReadNumber("Scale", scale, scale_); }
 
 void ScalingAnimationDialog::WriteOwn(CAnimation& animation, bool made) const {
     if (made) animation.RangeFrom1 = 1;

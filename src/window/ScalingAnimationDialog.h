@@ -12,7 +12,7 @@ public:
 
 protected:
     void ShowOwn(const CAnimation& animation) override;
-    const char* ReadOwn() override;
+    bool ReadOwn() override;
     // A new animation starts from the factor 1.
     void WriteOwn(CAnimation& animation, bool made) const override;
     // " zoom in(out) <scale>", the box as typed.

@@ -5,23 +5,32 @@
 #include "common/TrimmedText.h"
 #include "derived/SweepExpressions.h"
 #include "derived/SweepProfile.h"
+#include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 #include "document/DocumentVariables.h"
 #include "expr/Expression.h"
 #include "expr/ExpressionText.h"
+#include "graphs/MessageCatcher.h"
 
 bool SweptSurfaceChecks::Names(const std::string& id) {
     int32_t index = 0, subIndex = 0;
     return !id.empty() && DocumentQueries::FindID(id, index, subIndex);
 }
 
-bool SweptSurfaceChecks::Converts(const std::string& text) {
-    VariableTable vars;
-    DocumentQueries::GetVariables(vars);
-    Expression expression;
-    std::string postfix;
-    return expression.InfixToPostfix(ExpressionText::InsertMultiplySigns(text), vars, postfix) == 0;
+bool SweptSurfaceChecks::Converts(const std::string& caption, const std::string& text) {
+    std::string reason;
+    {
+        MessageCatcher catcher;
+        VariableTable vars;
+        DocumentQueries::GetVariables(vars);
+        Expression expression;
+        std::string postfix;
+        if (expression.InfixToPostfix(ExpressionText::InsertMultiplySigns(text), vars, postfix) == 0) return true;
+        reason = catcher.First();
+    }
+    return DialogFields::RefuseIllegalData(reason.empty() ? DialogFields::NotANumber(caption)
+                                                          : DialogFields::Says(caption, reason));
 }
 
 bool SweptSurfaceChecks::EditedGone(std::string& editedID, bool found) {

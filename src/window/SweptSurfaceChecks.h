@@ -1,5 +1,5 @@
 // What the surface-of-rotation and extrusion dialogs check before they sample: that an ID names an
-// object of the document, and that an expression converts (the engine tells the user why not); and
+// object of the document, and that an expression converts (the user told which does not and why); and
 // what they tell the user when sampling made no surface.
 #pragma once
 
@@ -11,8 +11,9 @@ class SweptSurfaceChecks {
 public:
     // Whether the document holds an object with this ID.
     static bool Names(const std::string& id);
-    // Whether the text converts with the document's names; the engine shows its syntax message.
-    static bool Converts(const std::string& text);
+    // Whether the text converts with the document's names; else "Illegal data exist." naming the
+    // field by its caption, with the engine's reason.
+    static bool Converts(const std::string& caption, const std::string& text);
     // Whether the dialog was opened on a surface that is gone (editedID names one, found is false): the
     // user is told, the edit protocol ends and editedID is cleared, so that a further OK makes a new one.
     static bool EditedGone(std::string& editedID, bool found);

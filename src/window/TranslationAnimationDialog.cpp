@@ -2,6 +2,7 @@
 #include "window/TranslationAnimationDialog.h"
 
 #include "common/ShownNumber.h"
+#include "document/DialogFields.h"
 
 void TranslationAnimationDialog::ShowOwn(const CAnimation& animation) {
     dx = ShownNumber::Format(animation.RangeTo1);
@@ -9,11 +10,9 @@ void TranslationAnimationDialog::ShowOwn(const CAnimation& animation) {
     dz = ShownNumber::Format(animation.RangeTo3);
 }
 
-const char* TranslationAnimationDialog::ReadOwn() {
-    if (!ShownNumber::ReadSingle(dx, dx_)) return "Dx";
-    if (!ShownNumber::ReadSingle(dy, dy_)) return "Dy";
-    if (!ShownNumber::ReadSingle(dz, dz_)) return "Dz";
-    return nullptr;
+bool TranslationAnimationDialog::ReadOwn() {
+    return DialogFields::ReadNumber("Dx", dx, dx_) && DialogFields::ReadNumber("Dy", dy, dy_) &&
+           DialogFields::ReadNumber("Dz", dz, dz_);
 }
 
 void TranslationAnimationDialog::WriteOwn(CAnimation& animation, bool made) const {

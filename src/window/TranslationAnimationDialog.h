@@ -13,7 +13,7 @@ public:
 
 protected:
     void ShowOwn(const CAnimation& animation) override;
-    const char* ReadOwn() override;
+    bool ReadOwn() override;
     void WriteOwn(CAnimation& animation, bool made) const override;
     // " move x: <Dx> y: <Dy> z: <Dz>", the boxes as typed.
     std::string Caption() const override;

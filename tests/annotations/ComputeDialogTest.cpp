@@ -19,7 +19,7 @@ TEST(ComputeDialog, OkRecordsOneSnapshotForTheNoteAndNoneForARefusedName) {
         const char* name;
         const char* message;  // empty: accepted
     } cases[] = {
-        {"   ", "Please input the name. "},
+        {"   ", "Illegal data exist.\n\"Parameter Name\" is empty."},
         {"1a", "The name is invalid, the first letter must be written in capitals. "},
         {"A-B",
          "The name is invalid, invalid character exists. The name must be composed of characters and numbers, the "

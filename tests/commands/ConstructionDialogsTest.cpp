@@ -84,12 +84,13 @@ TEST_F(DialogTest, EquidistantCountsAreCheckedBeforeTheSelection) {
         int32_t made;       // -1: refused as illegal
         const char* field;  // then the second line of the message
     };
-    const char* kRange = "\"Number of The Equidistant Points\" must be a whole number from -32768 to 32767.";
+    const char* kRange = "\"Number of The Equidistant Points\" must be a whole number from 2 to 32767.";
     for (const Case& c : {Case{"2.5", 1, ""},
                           {"3.5", 3, ""},
-                          {"1", 0, ""},
-                          {"-4", 0, ""},
-                          {"0", -1, "\"Number of The Equidistant Points\" must be other than 0."},
+                          {"1", -1, kRange},
+                          {"1.4", -1, kRange},
+                          {"-4", -1, kRange},
+                          {"0", -1, kRange},
                           {"x", -1, "\"Number of The Equidistant Points\" is not a number."},
                           {"", -1, "\"Number of The Equidistant Points\" is empty."},
                           {"40000", -1, kRange}}) {

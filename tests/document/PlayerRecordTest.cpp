@@ -2,6 +2,7 @@
 // load gives them, renumbering in a merge, records it rejects, and the text staying whole.
 #include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
+#include "common/StepBounds.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
@@ -154,6 +155,40 @@ TEST(PlayerRecord, StepsBelowOneReadAsOne) {
     const auto player = Doc().gPlayers.Item("AC0001");
     EXPECT_EQ(player->Steps, 1);
     EXPECT_EQ(player->anis(1)->Steps, 1);
+}
+
+TEST(PlayerRecord, StepsPastTheMostAPlayerTakesOpenWithThatManyAndAreTold) {
+    RecordingUserInterface ui;
+    QTemporaryDir dir;
+    Doc().Reset();
+    const auto written = BuildPlayer({AnimationKind::Translation});
+    written->Steps = 32767;
+    written->anis(1)->Steps = 32767;
+    const std::string path = dir.filePath("Long.qzl").toStdString();
+    ASSERT_TRUE(DocumentIO::SaveFile(path));
+    for (const bool merge : {false, true}) {
+        SCOPED_TRACE(merge ? "merge" : "open");
+        Doc().Reset();
+        ui.messages.clear();
+        const auto result = merge ? DocumentIO::OpenModel(path) : DocumentIO::OpenFile(path);
+        ASSERT_EQ(result, DocumentIO::OpenResult::Opened);
+        ASSERT_EQ(Doc().gPlayers.count(), 1);
+        const auto player = Doc().gPlayers.Item(1);
+        EXPECT_EQ(player->Steps, StepBounds::kPlayerSteps);
+        EXPECT_EQ(player->anis(1)->Steps, StepBounds::kPlayerSteps);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt, "The file \"" + path + "\" was read with changes:\nThe player " + player->ID +
+                                             " holds 32767 steps: it keeps 1000, the most a player takes.");
+    }
+    // At the bound nothing is told.
+    Doc().Reset();
+    BuildPlayer({AnimationKind::Translation})->Steps = StepBounds::kPlayerSteps;
+    ASSERT_TRUE(DocumentIO::SaveFile(path));
+    Doc().Reset();
+    ui.messages.clear();
+    ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+    EXPECT_EQ(Doc().gPlayers.Item(1)->Steps, StepBounds::kPlayerSteps);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST(PlayerRecord, RejectsABadRecordWhole) {

@@ -169,6 +169,26 @@ TEST_F(CurveAnalysisTest, APositionFromAnExpressionIsKeptInTheCurvesList) {
     }
 }
 
+// An expression that gives no value with the document's names as they are leaves no position: the
+// list is empty, in the record too, never the undefined marker.
+TEST_F(CurveAnalysisTest, APositionExpressionWithoutAValueKeepsNoPosition) {
+    for (const char* expression : {"sqrt(0-4)", "ln(0)", "1/0"}) {
+        SCOPED_TRACE(expression);
+        Doc().Reset();
+        auto made = CurveTest::Make(CurveForm::Explicit, "x", "x^2", "-3", "3", 60);
+        made->ShowTangent = made->ShowCurvature = true;
+        made->QiePosType = made->CurvPosType = 1;
+        made->QiePosExp = made->CurvPosExp = expression;
+        made->QieX = made->CurvX = {1};
+        const auto curve = CurveTest::AddToDocument(*made);
+        CurveAnalyses::Update();
+        EXPECT_TRUE(curve->QieX.empty());
+        EXPECT_TRUE(curve->CurvX.empty());
+        EXPECT_EQ(curve->Save().find("0.12345"), std::string::npos) << curve->Save();
+        EXPECT_EQ(CurveAnalyses::Update(), 0) << "nothing changes at the next update";
+    }
+}
+
 TEST_F(CurveAnalysisTest, MarkersKeepTheirIDsAndLabelsThroughRedrawsSavingAndUndo) {
     auto curve = CurveTest::Make(CurveForm::Explicit, "x", "x^3-3*x", "-3", "3", 100);
     curve->ShowRoot = curve->ShowMax = curve->ShowMin = true;

@@ -74,6 +74,32 @@ TEST_F(ViewDialogsTest, ViewSettingValidatesBeforeApplyingAnything) {
     }
 }
 
+// Sampling keeps what lies within each interval: a minimum not below its maximum would hide every
+// curve, in this document and those opened later.
+TEST_F(ViewDialogsTest, ViewSettingRefusesAMinimumNotBelowItsMaximum) {
+    const char* axes[] = {"x", "y", "z"};
+    for (size_t axis = 0; axis < 3; ++axis)
+        for (const char* minimum : {"600", "500"}) {
+            SCOPED_TRACE(std::string(axes[axis]) + " from " + minimum);
+            ViewSettingDialog dialog;
+            dialog.Form_Load();
+            dialog.Projection = 2;
+            dialog.Bounds[2 * axis] = minimum;
+            dialog.Bounds[2 * axis + 1] = "500";
+            EXPECT_FALSE(dialog.Ok());
+            ExpectOneIllegalData("\"Min " + std::string(axes[axis]) + "\" must be less than \"Max " + axes[axis] +
+                                 "\".");
+            EXPECT_EQ(View().gView.ProjectType, 1);
+            EXPECT_FLOAT_EQ(View().gMinX, -500);
+            EXPECT_FLOAT_EQ(View().gMaxZ, 500);
+        }
+    ViewSettingDialog dialog;
+    dialog.Form_Load();
+    dialog.Bounds[0] = "499.5";
+    EXPECT_TRUE(dialog.Ok());
+    EXPECT_FLOAT_EQ(View().gMinX, 499.5f);
+}
+
 TEST_F(ViewDialogsTest, LightShowsAndAppliesEveryField) {
     LightDialog dialog;
     dialog.Form_Load();

@@ -97,9 +97,13 @@ void EditByDoubleClicks(ScenarioWindow& user) {
     EXPECT_EQ(animation->Note, "PT0005 move x: 2 y: 0 z: 0");
     user.AnswerDialog("Animation Player Settings", [](QDialog& settings) {
         EXPECT_EQ(FormTest::TextOf(settings, "runSteps"), "40");
+        FormInput::Type(settings, "runSteps", "5000");  // more than a player takes: refused
+        FormInput::Click(settings, "ok");
+        EXPECT_TRUE(settings.isVisible());
         FormInput::Type(settings, "runSteps", "10");
         FormInput::Click(settings, "ok");
     });
+    user.AnswerMessage("Illegal data exist.\n\"Steps\" must be a whole number from 1 to 1000.", QMessageBox::Ok);
     user.DoubleClick(Panel(user));
     EXPECT_EQ(player->Steps, 10);
     EXPECT_EQ(animation->Steps, 10);
@@ -226,6 +230,49 @@ void RotationAndScaling(ScenarioWindow& user) {
     EXPECT_FALSE(Shown("Scaling Animation"));
     ASSERT_EQ(second->AniNum, 1);
     EXPECT_EQ(second->anis(1)->Note, " zoom in(out) 2");
+}
+
+// A rotation dialog refused again and again, then cancelled, leaves one undo step: its player made
+// with Create. The user's clicks on the canvas, each ending a hair's breadth from where it began,
+// select and record nothing; one Edit > Undo takes the player away.
+void RefusedRotationLeavesOnlyItsPlayerToUndo(ScenarioWindow& user) {
+    SelectTool(user);
+    const size_t steps = Doc().undo.gUndoNum();
+    QDialog& rotation = Open(user, "Rotating Animation", "Rotation Animation");
+    EXPECT_EQ(Doc().undo.gUndoNum(), steps) << "opening records nothing";
+    FormInput::Click(rotation, "createPlayer");
+    ASSERT_EQ(Doc().gPlayers.count(), 1);
+    EXPECT_EQ(Doc().undo.gUndoNum(), steps + 1);
+    const auto nudged = [&](QPoint at) {  // a click whose release lies a pixel off its press
+        user.Drag(at, at + QPoint(1, 0));
+    };
+    nudged(Panel(user));
+    nudged(user.At(5, -4));  // E, the centre
+    FormInput::Click(rotation, "bindCentre");
+    nudged(user.At(3, -4));  // the segment DE
+    FormInput::Click(rotation, "bindObjects");
+    const std::string kIllegal = std::string(DialogFields::kIllegalData) + "\n";
+    const struct {
+        const char* angle;
+        const char* from;
+        std::string message;
+    } refusals[] = {{"", "0", kIllegal + "\"Angle\" is empty."},
+                    {"abc", "0", kIllegal + "\"Angle\" is not a number."},
+                    {"90", "2", kIllegal + AnimationDialog::kBadTimeWindow}};
+    for (const auto& r : refusals) {
+        FormInput::Type(rotation, "angle", r.angle);
+        FormInput::Type(rotation, "timeFrom", r.from);
+        user.AnswerMessage(QString::fromStdString(r.message), QMessageBox::Ok);
+        FormInput::Click(rotation, "ok");
+        EXPECT_EQ(Shown("Rotation Animation"), &rotation) << r.angle;
+    }
+    FormInput::Click(rotation, "cancel");
+    EXPECT_FALSE(Shown("Rotation Animation"));
+    EXPECT_EQ(Doc().gPlayers.Item(1)->AniNum, 0);
+    EXPECT_EQ(Doc().undo.gUndoNum(), steps + 1) << "only the player was recorded";
+    user.Menu({"Edit", "Undo"});
+    EXPECT_EQ(Doc().gPlayers.count(), 0) << "the first Undo takes the player away";
+    EXPECT_EQ(Doc().undo.gUndoNum(), steps);
 }
 
 // A free point K runs along the segment DE by a dynamic point animation made in its dialog; the
@@ -357,6 +404,8 @@ std::vector<Scenario> AnimationScenarios() {
         {"RotationAndScalingDialogs",
          {"barAnimStart", "barAnimFirst", "barAnimPre", "barAnimNext", "mnuAMRotate", "mnuAMZoom"},
          RotationAndScaling, ShapesDocument},
+        {"RefusedRotationLeavesOnlyItsPlayerToUndo", {"mnuAMRotate", "mnuFUndo"},
+         RefusedRotationLeavesOnlyItsPlayerToUndo, ShapesDocument},
         {"DynamicPointAlongASegment", {"barAnimLast", "mnuAMPath", "mnuAMPlayer"}, DynamicPointAlongASegment,
          ShapesDocument},
         {"ColouringASegment", {"barAnimNormal", "mnuAMColor"}, ColouringASegment, ShapesDocument},

@@ -37,7 +37,7 @@ void CurveDialog(ScenarioWindow& user) {
         FormInput::Type(form, "expression", "sin(x)");
         FormInput::Type(form, "minU", "-3");
         FormInput::Type(form, "maxU", "3");
-        for (const char* refused : {"1e9", "0.5"}) {
+        for (const char* refused : {"1e9", "0.5", "abc"}) {
             FormInput::Type(form, "stepsU", refused);
             FormInput::Click(form, "ok");
             EXPECT_TRUE(form.isVisible());  // refused: the dialog stays open
@@ -52,12 +52,22 @@ void CurveDialog(ScenarioWindow& user) {
         FormInput::Click(form, "ok");
         EXPECT_TRUE(form.isVisible());
         FormInput::Type(form, "integralFrom", "0");
+        // A tangent placed by an expression of no value is refused, never placed at the marker.
+        FormInput::Click(form, "showTangent");
+        FormInput::Click(form, "tangentByExpression");
+        FormInput::Type(form, "tangentExpression", "k");
+        FormInput::Click(form, "ok");
+        EXPECT_TRUE(form.isVisible());
+        FormInput::Click(form, "showTangent");
         FormInput::Click(form, "ok");
     });
     user.AnswerMessage("Steps x must not be larger than 100000.", QMessageBox::Ok);
     user.AnswerMessage("Steps x must be larger than 1.", QMessageBox::Ok);
+    user.AnswerMessage("Illegal data exist.\n\"Steps x\" is not a number.", QMessageBox::Ok);
     user.AnswerMessage("Illegal data exist.\n\"Min x\": Character 1:  Undefined symbol : 'abc'", QMessageBox::Ok);
     user.AnswerMessage("Illegal data exist.\n\"Integration From\" is empty.", QMessageBox::Ok);
+    user.AnswerMessage("Illegal data exist.\n\"Tangent Position Expression\": Character 1:  Undefined symbol : 'k'",
+                       QMessageBox::Ok);
     user.Menu({"Draw", "Curve..."});
     ASSERT_EQ(Doc().gFunCurves.count(), 1);
     EXPECT_EQ(Doc().undo.gUndoNum(), snapshots + 1);

@@ -10,12 +10,14 @@
 
 namespace FormInput {
 
-// Replaces a box's text by typing: a click into it, everything selected, the new text typed.
+// Replaces a box's text by typing: a click into it, everything selected, the new text typed (or,
+// for no text, the selection deleted).
 inline void Type(QWidget& form, const QString& name, const QString& text) {
     auto& box = FormTest::Find<QLineEdit>(form, name);
     FormTest::Reveal(form, box);
     QTest::mouseClick(&box, Qt::LeftButton);
     QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) QTest::keyClick(&box, Qt::Key_Delete);
     QTest::keyClicks(&box, text);
 }
 

@@ -256,9 +256,12 @@ TEST_F(MainWindowTest, PressMoveAndReleaseReachTheToolWithTheFramesPoints) {
     Trigger("mnuFileNew3D");
     QTest::qWait(100);
     const QPointF at(150, 120);
+    // Past the drag distance: nearer, the press stays a click and the tool sees no move.
+    const QPointF to = at + QPointF(QApplication::startDragDistance() + 5, 0);
     Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    Mouse(QEvent::MouseMove, at + QPointF(5, 0), Qt::NoButton, Qt::LeftButton);
-    Mouse(QEvent::MouseButtonRelease, at + QPointF(5, 0), Qt::LeftButton, Qt::NoButton);
+    Mouse(QEvent::MouseMove, at + QPointF(1, 0), Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].what, "left");
     EXPECT_EQ(calls[1].what, "move");

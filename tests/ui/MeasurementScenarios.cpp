@@ -77,6 +77,10 @@ void ComputeWindow(ScenarioWindow& user) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowTitle() == "Compute") form = qobject_cast<QDialog*>(w);
     ASSERT_NE(form, nullptr);
+    form->findChild<QLineEdit*>("variableName")->setText("");
+    user.AnswerMessage("Illegal data exist.\n\"Parameter Name\" is empty.", QMessageBox::Ok);
+    form->findChild<QPushButton*>("ok")->click();
+    EXPECT_TRUE(form->isVisible()) << "an empty name leaves the window open";
     form->findChild<QLineEdit*>("variableName")->setText("1a");
     user.AnswerMessage("The name is invalid, the first letter must be written in capitals. ", QMessageBox::Ok);
     form->findChild<QPushButton*>("ok")->click();

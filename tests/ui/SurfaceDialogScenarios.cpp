@@ -56,6 +56,13 @@ void MakeSurface(ScenarioWindow& user) {
         FormInput::Choose(form, "coordinate", "Cylindrical");
         EXPECT_EQ(LabelOf(form, "firstExpressionLabel"), "f(a,r,z)");
         EXPECT_EQ(LabelOf(form, "stepsWLabel"), "Steps z");
+        // Steps z of 0 are refused as the other steps are.
+        const QString stepsW = FormTest::TextOf(form, "stepsW");
+        FormInput::Type(form, "firstExpression", "a^2+r^2+z^2-1");
+        FormInput::Type(form, "stepsW", "0");
+        FormInput::Click(form, "ok");
+        EXPECT_TRUE(form.isVisible()) << "refused: the dialog stays open";
+        FormInput::Type(form, "stepsW", stepsW);
         FormInput::Choose(form, "coordinate", "Cartesian");
         FormInput::Choose(form, "form", "z=f(x,y)");
         EXPECT_TRUE(Hidden(form, "stepsW"));
@@ -75,6 +82,7 @@ void MakeSurface(ScenarioWindow& user) {
         FormInput::Type(form, "stepsU", "6");
         FormInput::Click(form, "ok");
     });
+    user.AnswerMessage("Steps z must be larger than 1.", QMessageBox::Ok);
     user.AnswerMessage("Steps x,y ,a,r or b must be larger than 1.", QMessageBox::Ok);
     user.Menu({"Draw", "Surface..."});
     ASSERT_EQ(Doc().gSurfaces.count(), 1);

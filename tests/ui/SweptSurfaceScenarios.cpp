@@ -55,6 +55,13 @@ void RotationDialog(ScenarioWindow& user) {
     ASSERT_TRUE(Shown("Surface of Rotation")) << "refused: the dialog stays open";
     EXPECT_EQ(Doc().gRotationSurfaces.count(), 0);
     FormInput::Type(dialog, "object", "LN0004");
+    // An angle of an unknown name is refused naming its box.
+    FormInput::Type(dialog, "angle", "abc");
+    user.AnswerMessage("Illegal data exist.\n\"Angle\": Character 1:  Undefined symbol : 'abc'", QMessageBox::Ok);
+    FormInput::Click(dialog, "ok");
+    ASSERT_TRUE(Shown("Surface of Rotation"));
+    EXPECT_EQ(Doc().gRotationSurfaces.count(), 0);
+    FormInput::Type(dialog, "angle", "pi");
     size_t snapshots = Doc().undo.gUndoNum();  // the clicks that selected pushed their own
     FormInput::Click(dialog, "ok");
     EXPECT_FALSE(Shown("Surface of Rotation"));
@@ -110,6 +117,12 @@ void ExtrusionDialog(ScenarioWindow& user) {
     ASSERT_TRUE(Shown("Stretching Surface"));
     EXPECT_EQ(Doc().gExtrudedSurfaces.count(), 0);
     FormInput::Type(dialog, "object", "LN0004");
+    const QString dx = FormTest::TextOf(dialog, "dx");
+    FormInput::Type(dialog, "dx", "abc");
+    user.AnswerMessage("Illegal data exist.\n\"Dx\": Character 1:  Undefined symbol : 'abc'", QMessageBox::Ok);
+    FormInput::Click(dialog, "ok");
+    ASSERT_TRUE(Shown("Stretching Surface"));
+    FormInput::Type(dialog, "dx", dx);
     const size_t snapshots = Doc().undo.gUndoNum();
     FormInput::Click(dialog, "ok");
     EXPECT_FALSE(Shown("Stretching Surface"));

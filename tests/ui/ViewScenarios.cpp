@@ -237,13 +237,23 @@ void ViewSettings(ScenarioWindow& user) {
         FormInput::Click(form, "ok");
     });
     user.AnswerMessage("Illegal data exist.\n\"Min x\" is not a number.", QMessageBox::Ok);
+    // So is a minimum not below its maximum, which would leave no curve drawn.
     user.AnswerDialog("View Setting", [](QDialog& form) {
+        FormInput::Type(form, "minX", "600");
+        FormInput::Type(form, "maxX", "500");
+        FormInput::Click(form, "ok");
+    });
+    user.AnswerMessage("Illegal data exist.\n\"Min x\" must be less than \"Max x\".", QMessageBox::Ok);
+    user.AnswerDialog("View Setting", [](QDialog& form) {
+        FormInput::Type(form, "maxX", "7.5");
         FormInput::Click(form, "ortho");
         FormInput::Type(form, "minX", "-7.5");
         FormInput::Click(form, "ok");
     });
     user.Menu({"View", "Settings..."});
     EXPECT_EQ(Doc().sceneView->gView.ProjectType, 1);
+    EXPECT_EQ(Doc().sceneView->gMinX, -7.5f);
+    EXPECT_EQ(Doc().sceneView->gMaxX, 7.5f);
 }
 
 void Light(ScenarioWindow& user) {

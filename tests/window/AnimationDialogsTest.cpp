@@ -190,6 +190,8 @@ TEST_F(AnimationDialogs, OkRefusesBadFieldsAndAMissingPlayerAndChangesNothing) {
         {"a", "1", "0", "AC0007", kIllegal + "\"Time Control: From\" is not a number."},
         {"0", "x", "0", "AC0007", kIllegal + "\"To\" is not a number."},
         {"0", "1", "2a", "AC0007", kIllegal + "\"Dx\" is not a number."},
+        {" ", "1", "0", "AC0007", kIllegal + "\"Time Control: From\" is empty."},
+        {"0", "1", "", "AC0007", kIllegal + "\"Dx\" is empty."},
         {"0", "1", "0", AnimationDialog::kNoPlayer, DialogFields::kObjectGone},
         {"0", "1", "0", "AC0099", DialogFields::kObjectGone},
     };
@@ -222,6 +224,7 @@ TEST_F(AnimationDialogs, ARotationWithoutACentreOrObjectsIsRefused) {
         const char* centre;
         std::vector<std::string> objects;
         std::string message;  // empty: accepted
+        const char* angle = "360";
     } rows[] = {
         {"", {}, kIllegal + RotationAnimationDialog::kNoCentre},
         {"", {"PT0002"}, kIllegal + RotationAnimationDialog::kNoCentre},
@@ -229,6 +232,8 @@ TEST_F(AnimationDialogs, ARotationWithoutACentreOrObjectsIsRefused) {
         {" LN0099", {"PT0002"}, kIllegal + RotationAnimationDialog::kNoCentre},
         {" CR0005", {"PT0002"}, kIllegal + RotationAnimationDialog::kNoCentre},
         {" PT0001", {}, kIllegal + RotationAnimationDialog::kNoObjects},
+        {" PT0001", {"PT0002"}, kIllegal + "\"Angle\" is empty.", ""},
+        {" PT0001", {"PT0002"}, kIllegal + "\"Angle\" is not a number.", "abc"},
         {" PT0001", {"PT0002"}, ""},
         {" LN0004", {"PT0003"}, ""},
     };
@@ -240,6 +245,7 @@ TEST_F(AnimationDialogs, ARotationWithoutACentreOrObjectsIsRefused) {
         dialog.player = player;
         dialog.centre = row.centre;
         dialog.objects = row.objects;
+        dialog.angle = row.angle;
         EXPECT_EQ(dialog.Ok(), row.message.empty());
         if (row.message.empty()) {
             EXPECT_TRUE(ui.messages.empty());

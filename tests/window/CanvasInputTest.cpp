@@ -362,3 +362,24 @@ TEST_F(CanvasInputTest, TheBandSelectsALocusCrossingIt) {
     ASSERT_TRUE(Doc().gSelLoci.Contains("LO0002"));
     EXPECT_EQ(Doc().gSelLoci.Item("LO0002")->Points[2], shown->Points[2]);
 }
+
+// Within the click slop a selection press stays a click: the tool sees no move until the cursor
+// leaves it, then every move; hovering and the next press are not held back.
+TEST_F(CanvasInputTest, ASelectionPressBecomesADragOnlyPastTheClickSlop) {
+    input.SetClickSlop(10);
+    const auto moves = [&] { return std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.what == "move"; }); };
+    input.Move(0, 50, 50);
+    EXPECT_EQ(moves(), 1) << "a hover";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        calls.clear();
+        input.Press(CanvasInput::Left, 100, 100);
+        input.Move(CanvasInput::Left, 106, 107);
+        input.Move(CanvasInput::Left, 100, 100);
+        EXPECT_EQ(moves(), 0) << "still a click";
+        input.Move(CanvasInput::Left, 110, 100);
+        input.Move(CanvasInput::Left, 101, 100);
+        EXPECT_EQ(moves(), 2) << "a drag from the first move past the slop";
+        input.Release(CanvasInput::Left, 101, 100);
+    }
+}

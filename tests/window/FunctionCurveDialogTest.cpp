@@ -2,6 +2,7 @@
 // and nothing changes), Cancel, an edit that fails keeping the old curve, an edit of a deleted curve,
 // the steps and cleaned texts stored, IDs past four digits, and the analyses kept on their curves
 // through drags of other points while an edit moves the markers.
+#include "document/DialogFields.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentWriter.h"
 #include "graphs/CurveAnalyses.h"
@@ -83,6 +84,8 @@ TEST_F(FunctionCurveDialogTest, BadFieldsGetTheirMessageAndChangeNothing) {
          [](FunctionCurveDialog& d) { d.formIndex = 1, d.secondExpression = "u", d.minU = "2", d.maxU = "1"; },
          "Min u must be less than Max u."},
         {"steps under 1", [](FunctionCurveDialog& d) { d.stepsU = "0.4"; }, "Steps x must be larger than 1."},
+        {"steps that are no number", [](FunctionCurveDialog& d) { d.stepsU = "abc"; },
+         "Illegal data exist.\n\"Steps x\" is not a number."},
         {"parametric steps under 1",
          [](FunctionCurveDialog& d) { d.formIndex = 1, d.secondExpression = "u", d.stepsU = "0"; },
          "Steps u must be larger than 1."},
@@ -171,6 +174,52 @@ TEST_F(FunctionCurveDialogTest, ATangentPlacedByAnExpressionIsListedWithItsValue
     again.Form_Load();
     EXPECT_TRUE(again.tangentPositions.expression);
     EXPECT_EQ(again.tangentPositions.entries, std::vector<std::string>{"2"});
+}
+
+// A curvature circle or tangent placed by an expression that gives no value now is refused naming
+// its box: the document never holds the undefined marker as a position.
+TEST_F(FunctionCurveDialogTest, APositionExpressionWithoutAValueIsRefusedNamingItsBox) {
+    struct Case {
+        const char* what;
+        std::function<void(FunctionCurveDialog&)> set;
+        std::string message;  // how the message begins
+    };
+    const std::string kIllegal = std::string(DialogFields::kIllegalData) + "\n";
+    const std::vector<Case> cases = {
+        {"tangent of an unknown name",
+         [](FunctionCurveDialog& d) { d.tangent.check = true, d.tangentPositions.expressionText = "k+1"; },
+         kIllegal + "\"Tangent Position Expression\": "},
+        {"tangent of no value",
+         [](FunctionCurveDialog& d) { d.tangent.check = true, d.tangentPositions.expressionText = "sqrt(0-4)"; },
+         kIllegal + "\"Tangent Position Expression\""},
+        {"curvature left empty",
+         [](FunctionCurveDialog& d) { d.curvature.check = true, d.curvaturePositions.expressionText = ""; },
+         kIllegal + "\"Curvature Circle Position Expression\" is empty."},
+        {"curvature of no value",
+         [](FunctionCurveDialog& d) { d.curvature.check = true, d.curvaturePositions.expressionText = "ln(0)"; },
+         kIllegal + "\"Curvature Circle Position Expression\""},
+    };
+    DocumentIO::ResetUndo();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui_.messages.clear();
+        FunctionCurveDialog dialog;
+        dialog.Form_Load();
+        dialog.expression = "x^2";
+        dialog.tangentPositions.expression = dialog.curvaturePositions.expression = true;
+        c.set(dialog);
+        EXPECT_FALSE(dialog.Ok());
+        ASSERT_EQ(ui_.messages.size(), 1u);
+        EXPECT_EQ(ui_.messages[0].prompt.rfind(c.message, 0), 0u) << ui_.messages[0].prompt;
+        EXPECT_EQ(Doc().gFunCurves.count(), 0);
+        EXPECT_EQ(Snapshots(), 0u);
+    }
+    // Unchecked, the expression is not read.
+    FunctionCurveDialog unchecked;
+    unchecked.Form_Load();
+    unchecked.tangentPositions.expression = true;
+    unchecked.tangentPositions.expressionText = "k+1";
+    EXPECT_TRUE(unchecked.Ok());
 }
 
 // An implicit curve is traced on a grid of 90 x 90 steps: once drawn, the curve, its record, its

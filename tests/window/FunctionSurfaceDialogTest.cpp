@@ -408,6 +408,15 @@ TEST_F(FunctionSurfaceDialogTest, BadFieldsAreRefusedWithTheirMessageAndNothingC
          "Illegal data exist.\n\"Max z\" is not a number.", "Error"},
         {"empty Steps z of an implicit surface", [](FunctionSurfaceDialog& d) { d.ChooseForm(2), d.stepsW = ""; },
          "Illegal data exist.\n\"Steps z\" is empty.", "Error"},
+        {"no Steps z of an implicit surface", [](FunctionSurfaceDialog& d) { d.ChooseForm(2), d.stepsW = "0"; },
+         "Steps z must be larger than 1.", "Note"},
+        {"negative Steps z of an implicit surface", [](FunctionSurfaceDialog& d) { d.ChooseForm(2), d.stepsW = "-1"; },
+         "Steps z must be larger than 1.", "Note"},
+        // A word is no number, not a count below 1.
+        {"a word as Steps x", [](FunctionSurfaceDialog& d) { d.stepsU = "abc"; },
+         "Illegal data exist.\n\"Steps x\" is not a number.", "Error"},
+        {"a word as Steps v", [](FunctionSurfaceDialog& d) { d.ChooseForm(1), d.stepsV = "many"; },
+         "Illegal data exist.\n\"Steps v\" is not a number.", "Error"},
         // Each count past its bound, named by its row.
         {"explicit steps past their bound", [](FunctionSurfaceDialog& d) { d.stepsU = "301"; },
          "Steps x must not be larger than 300.", "Note"},

@@ -161,7 +161,7 @@ TEST_F(ParameterDialogTest, IllegalDataNamesTheField) {
         std::string message;
     } cases[] = {
         {&ParameterDialog::decimals, "two", illegal + "\"Decimal\" is not a number."},
-        {&ParameterDialog::minimum, "", illegal + "\"Min\" is not a number."},
+        {&ParameterDialog::minimum, "", illegal + "\"Min\" is empty."},
         {&ParameterDialog::maximum, "1x", illegal + "\"Max\" is not a number."},
         {&ParameterDialog::timeFrom, "start", illegal + "\"Time Control: From\" is not a number."},
         {&ParameterDialog::timeTo, "end", illegal + "\"To\" is not a number."},

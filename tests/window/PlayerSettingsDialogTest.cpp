@@ -44,7 +44,7 @@ TEST_F(PlayerSettingsDialogTest, OpensWithThePlayersValues) {
     EXPECT_EQ(dialog.RunSteps, "40");
 }
 
-TEST_F(PlayerSettingsDialogTest, OkStoresMillisecondsAndCapsTheSteps) {
+TEST_F(PlayerSettingsDialogTest, OkStoresMillisecondsAndTheSteps) {
     const struct {
         const char* seconds;
         const char* steps;
@@ -53,7 +53,7 @@ TEST_F(PlayerSettingsDialogTest, OkStoresMillisecondsAndCapsTheSteps) {
     } rows[] = {
         {"2.5", "30", 2500, 30},    // whole milliseconds, not whole seconds
         {"0.0015", "40", 2, 40},    // halves to the even one
-        {"4", "5000", 4000, 1000},  // above 1000 steps
+        {"4", "1000", 4000, 1000},  // the most a player takes
         {" 1 ", "1", 1000, 1},
     };
     for (const auto& row : rows) {
@@ -76,13 +76,16 @@ TEST_F(PlayerSettingsDialogTest, OkStoresMillisecondsAndCapsTheSteps) {
 }
 
 TEST_F(PlayerSettingsDialogTest, BadValuesAreRefusedAndChangeNothing) {
-    const std::string kStepsRange = "\"Steps\" must be a whole number from 1 to 2147483647.";
+    const std::string kStepsRange = "\"Steps\" must be a whole number from 1 to 1000.";
     const struct {
         const char* seconds;
         const char* steps;
         std::string field;  // the second line of "Illegal data exist."
     } rows[] = {{"4", "0", kStepsRange},
                 {"4", "-3", kStepsRange},
+                {"4", "1001", kStepsRange},
+                {"4", "32767", kStepsRange},
+                {"4", "2147483647", kStepsRange},
                 {"0", "40", "\"Time\" must be above 0."},
                 {"-1", "40", "\"Time\" must be above 0."},
                 {"x", "40", "\"Time\" is not a number."},

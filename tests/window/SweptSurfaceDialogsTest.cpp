@@ -105,6 +105,7 @@ TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
         {"pi/0", "LN0004", "CR0005", "The angle does not give a number."},
         {"1/0", "LN0004", "CR0005", "The angle does not give a number."},
         {"(", "LN0004", "CR0005", nullptr},  // the engine's own syntax message
+        {"abc", "LN0004", "CR0005", "Illegal data exist.\n\"Angle\": Character 1:  Undefined symbol : 'abc'"},
     };
     // OK refused with the message (any one when null): nothing made, nothing pushed, one number used.
     const auto expectRefused = [&](auto& dialog, const char* message) {
@@ -133,6 +134,7 @@ TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
         {"  ", "LN0004", "Dx does not give a number."},
         {"1/0", "LN0004", "Dx does not give a number."},
         {"0", "LN0099", kMissing},
+        {"abc", "LN0004", "Illegal data exist.\n\"Dx\": Character 1:  Undefined symbol : 'abc'"},
     };
     for (const auto& c : extrusions) {
         SCOPED_TRACE(std::string("[") + c.dx + "] " + c.object);
@@ -144,7 +146,7 @@ TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
     ExtrusionSurfaceDialog good;
     good.Object = "LN0004";
     ASSERT_TRUE(good.Ok());
-    EXPECT_EQ(Doc().gExtrudedSurfaces.Item(1)->ID, "SS0017") << "after the ten numbers the refusals used";
+    EXPECT_EQ(Doc().gExtrudedSurfaces.Item(1)->ID, "SS0019") << "after the twelve numbers the refusals used";
 }
 
 // An edit is sampled apart first: a failing one leaves the surface and its copy as they were; a

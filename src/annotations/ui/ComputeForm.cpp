@@ -20,7 +20,7 @@ ComputeForm::ComputeForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Describe"), this), 0, 0);
     grid->addWidget(describe_, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Parameter Name"), this), 1, 0);
+    grid->addWidget(new QLabel(QString::fromUtf8(ComputeDialog::kNameCaption), this), 1, 0);
     grid->addWidget(name_, 1, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Expression"), this), 2, 0);
     grid->addWidget(expression_, 2, 1);

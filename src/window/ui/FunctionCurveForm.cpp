@@ -57,14 +57,14 @@ FunctionCurveForm::FunctionCurveForm(QWidget* parent) : QDialog(parent) {
     tabs->addTab(rootTab, QStringLiteral("Root"));
     tabs->addTab(PositionTab("showCurvature", "Show Curvature Circle", logic_.curvature, "curvatureColour",
                              "curvatureWidth", "Curvature Circle Properties", logic_.curvaturePositions,
-                             "curvatureInput", "curvaturePositions", true),
+                             "curvature", true),
                  QStringLiteral("Curvature"));
     tabs->addTab(LengthTab(), QStringLiteral("Length"));
     tabs->addTab(PositionTab("showTangent", "Show Tangent", logic_.tangent, "tangentColour", "tangentWidth",
-                             "Tangent Properties", logic_.tangentPositions, "tangentInput", "tangentPositions", false),
+                             "Tangent Properties", logic_.tangentPositions, "tangent", false),
                  QStringLiteral("Tangent"));
     tabs->addTab(PositionTab("showNormal", "Show Normal", logic_.normal, "normalColour", "normalWidth",
-                             "Normal Properties", logic_.normalPositions, "normalInput", "normalPositions", false),
+                             "Normal Properties", logic_.normalPositions, "normal", false),
                  QStringLiteral("Normal"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
@@ -253,8 +253,8 @@ QWidget* FunctionCurveForm::LengthTab() {
 
 QWidget* FunctionCurveForm::PositionTab(const char* check, const char* caption, FunctionCurveDialog::Look& look,
                                         const char* swatch, const char* width, const char* lookFrame,
-                                        FunctionCurveDialog::PositionFrame& frame, const char* input,
-                                        const char* listName, bool points) {
+                                        FunctionCurveDialog::PositionFrame& frame, const std::string& prefix,
+                                        bool points) {
     auto* tab = new QWidget;
     QFormLayout* lookRows =
         AddLook(new QFormLayout(tab), check, caption, look, swatch, width, false, nullptr, lookFrame);
@@ -268,12 +268,13 @@ QWidget* FunctionCurveForm::PositionTab(const char* check, const char* caption, 
     auto* group = new QGroupBox(QStringLiteral("Position"), lookRows->parentWidget());
     auto* form = new QFormLayout(group);
     auto* byExpression = new QRadioButton(QStringLiteral("Expression"), group);
+    byExpression->setObjectName(QString::fromStdString(prefix + "ByExpression"));
     auto* byValues = new QRadioButton(QStringLiteral("Values"), group);
     (frame.expression ? byExpression : byValues)->setChecked(true);
-    auto* expression = Text(group, "", frame.expressionText);
-    auto* value = Text(group, input, "");
+    auto* expression = Text(group, (prefix + "Expression").c_str(), frame.expressionText);
+    auto* value = Text(group, (prefix + "Input").c_str(), "");
     auto* list = new QListWidget(group);
-    list->setObjectName(listName);
+    list->setObjectName(QString::fromStdString(prefix + "Positions"));
     for (const std::string& e : frame.entries) list->addItem(QString::fromStdString(e));
     auto* add = new QPushButton(QStringLiteral("Add"), group);
     auto* remove = new QPushButton(QStringLiteral("Remove"), group);

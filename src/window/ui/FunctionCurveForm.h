@@ -44,7 +44,7 @@ private:
     QWidget* LengthTab();
     QWidget* PositionTab(const char* check, const char* caption, FunctionCurveDialog::Look& look, const char* swatch,
                          const char* width, const char* lookFrame, FunctionCurveDialog::PositionFrame& frame,
-                         const char* input, const char* list, bool points);
+                         const std::string& prefix, bool points);
     // After OK the box shows field, the text OK cleaned it into.
     void ShowsCleaned(QLineEdit* box, const std::string& field);
     // The captions, rows and enabled controls of the chosen coordinates and form.
