@@ -13,7 +13,8 @@ public:
     // Appends the variable of the first selected note, else of the first selected parameter, to the
     // expression; nothing without either.
     void Select();
-    // Checks the name (a letter or "_" first, then letters, digits and "_") and makes the note at the
-    // overlay cursor with one undo snapshot; true when the dialog closes, false after a message.
+    // Checks the name (a letter or "_" first, then letters, digits and "_", and no other variable's,
+    // without case) and makes the note at the overlay cursor with one undo snapshot; true when the
+    // dialog closes, false after a message.
     bool Ok();
 };

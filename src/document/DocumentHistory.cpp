@@ -9,11 +9,13 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
+#include "document/DrawnSelection.h"
 #include "expr/QuietMessages.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_set>
 
 namespace DocumentIO {
 
@@ -30,11 +32,13 @@ void ShowUndoRedoState() {
 // when they arose.
 bool Restore(const SnapshotText& snapshot, const char* step) {
     const std::string text = snapshot.Text();
+    // A step restores objects, not a selection the user has dropped since.
+    const std::unordered_set<std::string> unselected = DrawnSelection::UnselectedIDs();
     std::string failure;
     bool read = false;
     {
         QuietMessages quiet;
-        read = OpenUnRe(text, &failure);
+        read = OpenUnRe(text, &failure, &unselected);
         if (read) {
             try {
                 NoteValues::UpdateAll();  // what it meets counts as told

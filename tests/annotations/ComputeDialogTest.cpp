@@ -1,5 +1,5 @@
 // The Compute dialog's OK: one snapshot for the note it made, none for a refused name, and the name
-// rules with their messages.
+// rules with their messages (a name another variable has, in any case, is refused).
 #include "annotations/ComputeDialog.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
@@ -25,6 +25,7 @@ TEST(ComputeDialog, OkRecordsOneSnapshotForTheNoteAndNoneForARefusedName) {
          "The name is invalid, invalid character exists. The name must be composed of characters and numbers, the "
          "first letter must be written in capitals. "},
         {" _x1 ", ""},
+        {"_X1", "The name is invalid, another note or parameter has it. Please input another name. "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
