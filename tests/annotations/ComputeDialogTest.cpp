@@ -25,7 +25,6 @@ TEST(ComputeDialog, OkRecordsOneSnapshotForTheNoteAndNoneForARefusedName) {
          "The name is invalid, invalid character exists. The name must be composed of characters and numbers, the "
          "first letter must be written in capitals. "},
         {" _x1 ", ""},
-        {"_X1", "The name is invalid, another note or parameter has it. Please input another name. "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,6 +42,16 @@ TEST(ComputeDialog, OkRecordsOneSnapshotForTheNoteAndNoneForARefusedName) {
     }
     ASSERT_EQ(Doc().gNotes.count(), 1);
     EXPECT_EQ(Doc().gNotes.Item(1)->VarName, "_x1");
+
+    ui.messages.clear();
+    ComputeDialog taken;
+    taken.variableName = "_X1";
+    taken.expression = "2";
+    EXPECT_FALSE(taken.Ok());
+    EXPECT_EQ(Snapshots(), 1u);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, "The name is invalid, another note or parameter has it. Please input another name. ");
+    ASSERT_EQ(Doc().gNotes.count(), 1);
     ASSERT_TRUE(DocumentIO::Undo());
     EXPECT_EQ(Doc().gNotes.count(), 0) << "undo takes back exactly the note";
 }
