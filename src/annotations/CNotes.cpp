@@ -1,5 +1,9 @@
-// Adding to the keyed collection CNotes.
+// Adding to the keyed collection CNotes, and keeping computed notes last.
 #include "annotations/CNotes.h"
+
+#include "annotations/NoteKind.h"
+
+#include <vector>
 
 std::shared_ptr<CNote> CNotes::Add(const std::string& ID, float PosX, float PosY, int16_t Decim,
                                    const std::string& VarName, int32_t NoteType, const std::string& Para1,
@@ -16,4 +20,19 @@ std::shared_ptr<CNote> CNotes::Add(const std::string& ID, float PosX, float PosY
     element->Para3 = Para3;
     KeyedCollection<CNote>::Add(element, key);
     return element;
+}
+
+void CNotes::ComputedLast() {
+    bool computedBefore = false, out = false;
+    for (const auto& note : *this) {
+        const bool computed = note->NoteType == kComputedNote;
+        out = out || (computedBefore && !computed);
+        computedBefore = computedBefore || computed;
+    }
+    if (!out) return;
+    std::vector<std::shared_ptr<CNote>> computed;
+    for (const auto& note : *this)
+        if (note->NoteType == kComputedNote) computed.push_back(note);
+    for (const auto& note : computed) Remove(note->ID);
+    for (auto& note : computed) KeyedCollection<CNote>::Add(note, note->ID);
 }

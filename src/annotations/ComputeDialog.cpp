@@ -49,6 +49,8 @@ bool ComputeDialog::Ok() {
         return Tell(
             "The name is invalid, invalid character exists. The name must be composed of characters and numbers, the "
             "first letter must be written in capitals. ");
+    if (MeasurementCommands::VariableTaken(name))
+        return Tell("The name is invalid, another note or parameter has it. Please input another name. ");
     MeasurementCommands::AddNote(kComputedNote, TrimmedText::Blanks(expression), "", TrimmedText::Blanks(description),
                                  name);
     DocumentIO::PushUndo();

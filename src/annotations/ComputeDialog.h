@@ -15,8 +15,8 @@ public:
     // Appends the variable of the first selected note, else of the first selected parameter, to the
     // expression; nothing without either.
     void Select();
-    // Checks the name (given, a letter or "_" first, then letters, digits and "_"; an empty one is
-    // refused naming the field) and makes the note at the overlay cursor with one undo snapshot; true
-    // when the dialog closes, false after a message.
+    // Checks the name (given, a letter or "_" first, then letters, digits and "_", and no other
+    // variable's, without case; an empty one is refused naming the field) and makes the note at the
+    // overlay cursor with one undo snapshot; true when the dialog closes, false after a message.
     bool Ok();
 };

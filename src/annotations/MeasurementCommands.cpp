@@ -6,8 +6,12 @@
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
+#include "document/DocumentVariables.h"
+#include "expr/LatinCase.h"
+#include "expr/VariableTable.h"
 #include "document/OverlayPlacement.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace MeasurementCommands {
@@ -60,18 +64,29 @@ std::string FirstMeasured(NoteKind kind) {
 
 }  // namespace
 
+bool VariableTaken(const std::string& name) {
+    VariableTable variables;
+    DocumentQueries::GetVariables(variables);
+    return std::any_of(variables.names.begin(), variables.names.end(),
+                       [&](const std::string& taken) { return LatinCase::EqualsNoCase(taken, name); });
+}
+
 std::shared_ptr<CNote> AddNote(NoteKind kind, const std::string& para1, const std::string& para2,
                                const std::string& para3, const std::string& name) {
     DocumentContainer& d = Doc();
     const std::string id = d.NextID("NT");
     if (d.gNotes.Contains(id) || d.gVarNum == INT32_MAX) throw OverflowError();
     d.TakeNextID("NT");
-    ++d.gVarNum;
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d", d.gVarNum);
-    const std::string varName = name.empty() ? "VAR" + std::string(number) : name;
+    std::string varName = name;
+    while (varName.empty() || (name.empty() && VariableTaken(varName))) {
+        if (d.gVarNum == INT32_MAX) throw OverflowError();
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", ++d.gVarNum);
+        varName = "VAR" + std::string(number);
+    }
     OverlayPlacement::LowerCursor(OverlayBox::kWidth, OverlayBox::kHeight, kNoteStep);
     auto note = d.gNotes.Add(id, d.gNotePosX, d.gNotePosY, kMeasurementDecimals, varName, kind, para1, para2, para3, id);
+    d.gNotes.ComputedLast();  // as a reading of the document puts them
     d.gNotePosY -= kNoteStep;
     return note;
 }

@@ -20,9 +20,14 @@ bool Angle();
 // Coordinate, X, Y, Z (a point): the first selected object of the kind's set.
 bool SingleObject(NoteKind kind);
 
+// Whether a variable of the document (a parameter or a note an expression may name) has the name,
+// without case.
+bool VariableTaken(const std::string& name);
+
 // Adds a note at the overlay cursor, lowered first in steps of 5 past the notes there, with the next
-// ID and the next "VARnn" name (or the name given), lowers the cursor by 5 and returns the note; no
-// snapshot. Throws, changing nothing, when the ID is taken.
+// ID and the next "VARnn" name no variable has (or the name given), lowers the cursor by 5 and
+// returns the note, the computed notes kept last; no snapshot. Throws, changing nothing, when the
+// ID is taken.
 std::shared_ptr<CNote> AddNote(NoteKind kind, const std::string& para1, const std::string& para2,
                                const std::string& para3, const std::string& name = {});
 

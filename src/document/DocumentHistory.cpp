@@ -9,12 +9,14 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
+#include "document/DrawnSelection.h"
 #include "expr/QuietMessages.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <unordered_set>
 
 namespace DocumentIO {
 
@@ -30,12 +32,14 @@ void ShowUndoRedoState() {
 // back or forth tells nothing else: what the reading and the notes' failures would say was told
 // when they arose.
 bool Restore(const SnapshotText& snapshot, const char* step) {
+    // A step restores objects, not a selection the user has dropped since.
+    const std::unordered_set<std::string> unselected = DrawnSelection::UnselectedIDs();
     std::string failure;
     bool read = false;
     try {
         const std::string text = snapshot.Text();
         QuietMessages quiet;
-        read = OpenUnRe(text, &failure);
+        read = OpenUnRe(text, &failure, &unselected);
         if (read) {
             try {
                 NoteValues::UpdateAll();  // what it meets counts as told

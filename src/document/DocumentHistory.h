@@ -16,6 +16,8 @@ void ResetUndo();
 
 // Restores the snapshot before the current one; false with nothing to undo, or when the snapshot
 // could not be read: then the user is told, and the document and the stacks are as they were.
+// An object that stays comes back unselected when the user left it unselected; one brought back
+// comes back selected as it was recorded.
 bool Undo();
 // Restores the snapshot undone last; false with nothing to redo, or as Undo.
 bool Redo();

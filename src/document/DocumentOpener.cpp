@@ -7,6 +7,7 @@
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentPaths.h"
+#include "document/DrawnSelection.h"
 #include "document/FieldCursor.h"
 #include "document/HoverReset.h"
 #include "document/KeptDocument.h"
@@ -17,7 +18,7 @@
 #include "document/RecordText.h"
 #include "document/SceneModes.h"
 #include "document/SelectAll.h"
-#include "figures/DrawMode.h"
+#include "document/VariableNames.h"
 #include "scene/SceneView.h"
 
 #include <algorithm>
@@ -132,6 +133,16 @@ std::string Clause(std::string text) {
     return text;
 }
 
+// Reads every pass after the points': the main pass, then the computed notes and the players' other
+// animations once every value they may use exists.
+void ReadPasses(const Records& records, const ReadContext& context, std::optional<Source> header) {
+    ReadPass(records, RecordReaders::MainPass, context, header);
+    ReadContext later = context;
+    later.pass = 2;
+    ReadPass(records, RecordReaders::NotesPass, later, std::nullopt);
+    ReadPass(records, RecordReaders::PlayersPass, later, std::nullopt);
+}
+
 // Runs a reading; what made it fail, or nothing when it succeeded. No exception leaves it.
 template <class Reading>
 std::optional<std::string> Failure(Reading&& reading) {
@@ -162,24 +173,13 @@ Counts CountsNow() {
 }
 
 
-// Whether an object was drawn selected when its record was written: a point, line, circle, arc or
-// polygon by its draw mode, which the selection tool sets; a text by its flag, which the selection
-// keeps, and a note by its flag. A figure's own flag is kept by nothing, so it does not count.
-template <class Object>
-bool DrawnSelected(const Object& object) {
-    if constexpr (requires { object.DrawMode; })
-        return object.DrawMode == DrawMode::Selected;
-    else
-        return object.Selected;
-}
-
 // Objects read drawn selected join the selection as the selection tool adds them, so that what is
 // drawn selected is what the selection holds.
 template <class Collection>
 void SelectFrom(const Collection& collection, long after, Collection& selection) {
     for (long i = after + 1; i <= collection.count(); ++i) {
         const auto object = collection.Item(i);
-        if (DrawnSelected(*object)) DocumentQueries::Select(selection, *object);
+        if (DrawnSelection::Of(*object)) DocumentQueries::Select(selection, *object);
     }
 }
 
@@ -213,13 +213,18 @@ void SelectRead(const Counts& before) {
 }
 
 // What no record holds is derived from what it is built on, parents first, once every record is
-// read (places are kept as written, so a text reads back to itself): curves and graphs see the values of notes and players, swept surfaces the sectors and ribbons
-// that may follow them, intersecting lines every surface they cross. A cycle in the records is broken
-// at the objects whose IDs this returns.
-std::vector<std::string> DeriveRead() {
+// read: curves and graphs see the values of notes and players, swept surfaces the sectors and ribbons
+// that may follow them, intersecting lines every surface they cross. A file has everything built on
+// others placed again, so that it opens as the program would have written it (and as undo and redo
+// then give it back); a snapshot or a merge keeps the places written, so a text reads back to itself.
+// A cycle in the records is broken at the objects whose IDs this returns.
+std::vector<std::string> DeriveRead(bool everything) {
     DerivationOrder& order = DerivationOrder::OfDocument();
     order.MarkStale();
-    order.RederiveUnwritten();
+    if (everything)
+        order.RederiveAll(false);
+    else
+        order.RederiveUnwritten();
     // What was read may hold markers of curves it did not bring.
     Doc().gFunCurves.analysed.unchecked = true;
     return order.CycleBreaks();
@@ -235,7 +240,9 @@ void TellCycles(const std::vector<std::string>& breaks) {
 // Reads the text into the document in place of its objects: all or nothing. On a failure the
 // document is put back as it was and the failure returned. Only a file sets the last label.
 std::optional<std::string> ReadReplacing(std::string_view text, Source source, std::vector<std::string>& cycles,
-                                         std::vector<std::string>* told = nullptr) {
+                                         std::vector<VariableNames::Renaming>& renamings,
+                                         std::vector<std::string>* told = nullptr,
+                                         const std::unordered_set<std::string>* unselected = nullptr) {
     DocumentContainer& doc = Doc();
     KeptDocument kept(KeptDocument::Objects::Taken);
     std::optional<std::string> failure = Failure([&] {
@@ -246,13 +253,11 @@ std::optional<std::string> ReadReplacing(std::string_view text, Source source, s
         ReadPointsPass(records, context, maxSerial);
         if (source == Source::File) doc.gLastLabel = DocumentQueries::LastLabelOf(doc.gPoints);
         doc.gIDNum = maxSerial;
-        ReadPass(records, RecordReaders::MainPass, context, source);
-        ReadContext later = context;
-        later.pass = 2;
-        ReadPass(records, RecordReaders::NotesPass, later, std::nullopt);
-        ReadPass(records, RecordReaders::PlayersPass, later, std::nullopt);
-        cycles = DeriveRead();
+        ReadPasses(records, context, source);
+        if (source == Source::File) renamings = VariableNames::RenameTaken({});
+        cycles = DeriveRead(source == Source::File);
         LocusStart::FromStepZero();
+        if (unselected) DrawnSelection::LeaveUnselected(*unselected);
         SelectRead(Counts{});
         DocumentQueries::ClearHover();  // no pointer is over what was just read
     });
@@ -288,7 +293,7 @@ void RelabelMerged(long pointsBefore, std::unordered_set<std::string> used) {
 
 // Adds the text's objects to the document: all or nothing, as ReadReplacing.
 std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::string>& cycles,
-                                      std::vector<std::string>& told) {
+                                      std::vector<VariableNames::Renaming>& renamings, std::vector<std::string>& told) {
     DocumentContainer& doc = Doc();
     KeptDocument kept(KeptDocument::Objects::Copied);
     std::optional<std::string> failure = Failure([&] {
@@ -304,16 +309,19 @@ std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::st
         ReadContext context;
         context.mode = ReadContext::Merge;
         context.offset = doc.gIDNum;
-        context.pass = 0;
         context.own = &own;
         context.kept = &told;
         int32_t maxSerial = 0;
         ReadPointsPass(records, context, maxSerial);
         const int64_t last = int64_t{context.offset} + std::max(maxSerial, 0);
         doc.gIDNum = static_cast<int32_t>(std::min<int64_t>(last, std::numeric_limits<int32_t>::max()));
-        ReadPass(records, RecordReaders::MainPass, context, std::nullopt);
+        ReadPasses(records, context, std::nullopt);
         RelabelMerged(before.points, std::move(labels));
-        cycles = DeriveRead();
+        renamings = VariableNames::RenameTaken(
+            {before.notes, before.players, before.curves, before.surfaces, before.surRots, before.stretchs});
+        // The notes stand as a reading of the whole document's text puts them.
+        doc.gNotes.ComputedLast();
+        cycles = DeriveRead(false);
         LocusStart::FromStepZero(before.loci);
         SelectRead(before);
         DocumentQueries::ClearHover();
@@ -331,6 +339,16 @@ void TellKept(const std::string& path, const std::vector<std::string>& told) {
     std::string text = "The file \"" + path + "\" was read with changes:";
     for (const std::string& sentence : told) text += "\n" + sentence;
     Ui().MsgBox(text, UserInterface::Exclamation, "Note");
+}
+
+// The variables a file named twice: the second of each was renamed, the expressions name the first.
+void TellRepeatedNames(const std::string& path, const std::vector<VariableNames::Renaming>& renamings) {
+    std::string told;
+    for (const VariableNames::Renaming& r : renamings)
+        if (r.repeated) told += "\n" + r.from + ": the second is now " + r.to + ".";
+    if (told.empty()) return;
+    Ui().MsgBox("The file \"" + path + "\" names two variables alike; expressions use the first of each." + told,
+                UserInterface::Exclamation, "Note");
 }
 
 void TellFailure(const std::string& path, const std::string& failure) {
@@ -438,12 +456,14 @@ OpenResult OpenFile(const std::string& path) {
     const std::string text = ReadFileText(path, lengths, resolved);
     if (text.empty()) return OpenResult::Unchanged;
     std::vector<std::string> cycles, told;
-    if (const auto failure = ReadReplacing(text, Source::File, cycles, &told)) {
+    std::vector<VariableNames::Renaming> renamings;
+    if (const auto failure = ReadReplacing(text, Source::File, cycles, renamings, &told)) {
         TellFailure(path, *failure);
         return OpenResult::Unchanged;
     }
     TellCycles(cycles);
     TellKept(path, told);
+    TellRepeatedNames(path, renamings);
     const FileRecords file = Inspect(text);
     const bool complete = lengths.held == lengths.stated && file.unknown.empty();
     if (lengths.held != lengths.stated) TellShortfall(path, lengths, file.records.size(), true);
@@ -451,7 +471,8 @@ OpenResult OpenFile(const std::string& path) {
     // Saving then writes the file that was read, never a new one named in another case.
     doc.files.path = complete ? resolved : std::string();
     ResetUndo();
-    doc.files.modified = !complete;
+    // A renamed variable is a change the file does not hold yet.
+    doc.files.modified = !complete || !renamings.empty();
     doc.Ui().RequestRedraw();
     return complete ? OpenResult::Opened : OpenResult::Incomplete;
 }
@@ -463,12 +484,14 @@ OpenResult OpenModel(const std::string& path, bool redraw) {
     const std::string text = ReadFileText(path, lengths, resolved);
     if (text.empty()) return OpenResult::Unchanged;
     std::vector<std::string> cycles, told;
-    if (const auto failure = ReadMerged(text, cycles, told)) {
+    std::vector<VariableNames::Renaming> renamings;
+    if (const auto failure = ReadMerged(text, cycles, renamings, told)) {
         TellFailure(path, *failure);
         return OpenResult::Unchanged;
     }
     TellCycles(cycles);
     TellKept(path, told);
+    TellRepeatedNames(path, renamings);
     const FileRecords file = Inspect(text);
     const bool complete = lengths.held == lengths.stated && file.unknown.empty();
     if (lengths.held != lengths.stated) TellShortfall(path, lengths, file.records.size(), false);
@@ -477,9 +500,10 @@ OpenResult OpenModel(const std::string& path, bool redraw) {
     return complete ? OpenResult::Opened : OpenResult::Incomplete;
 }
 
-bool OpenUnRe(std::string_view text, std::string* failure) {
+bool OpenUnRe(std::string_view text, std::string* failure, const std::unordered_set<std::string>* unselected) {
     std::vector<std::string> cycles;
-    const auto failed = ReadReplacing(text, Source::Snapshot, cycles);
+    std::vector<VariableNames::Renaming> renamings;
+    const auto failed = ReadReplacing(text, Source::Snapshot, cycles, renamings, nullptr, unselected);
     if (failed && failure) *failure = *failed;
     Ui().RequestRedraw();
     return !failed;

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace DocumentIO {
 
@@ -38,7 +39,9 @@ OpenResult OpenModel(const std::string& path, bool redraw = true);
 // Replaces the document by a snapshot's text and asks for a redraw; false when the text could not
 // be read, the document then left as it was and what failed put in failure when given. A 3D header
 // switches the scene as OpenFile does; a 2D one only lays it flat (no world rotation), leaving the
-// rest of the view as it is.
-bool OpenUnRe(std::string_view text, std::string* failure = nullptr);
+// rest of the view as it is. The objects (and animations) whose IDs unselected holds come back
+// unselected whatever the text says: undo and redo select nothing the user left unselected.
+bool OpenUnRe(std::string_view text, std::string* failure = nullptr,
+              const std::unordered_set<std::string>* unselected = nullptr);
 
 }  // namespace DocumentIO

@@ -1,5 +1,5 @@
-// Reading a note record. A plain load takes measurement notes in the main pass and computed notes in
-// the later pass, so that computed notes follow every measurement note; a merge or paste takes all.
+// Reading a note record. A load or a merge takes measurement notes in the main pass and computed notes
+// in the later pass, so that computed notes follow every measurement note; a paste takes all.
 #include "document/RecordReaders.h"
 
 #include "annotations/NoteKind.h"
@@ -16,7 +16,7 @@ constexpr int32_t kMainPass = 1;
 constexpr int32_t kNotesPass = 2;
 
 bool TakenInPass(int32_t kind, const ReadContext& context) {
-    if (context.mode != ReadContext::Load) return true;
+    if (context.mode == ReadContext::Paste) return true;
     if (context.pass == kMainPass) return kind != kComputedNote;
     if (context.pass == kNotesPass) return kind == kComputedNote;
     return true;

@@ -1,5 +1,5 @@
-// Reading a player record with the animation records it embeds. A load reads the parameter
-// animations in the main pass and the others after the computed notes; a merge reads all at once.
+// Reading a player record with the animation records it embeds. A load or a merge reads the parameter
+// animations in the main pass and the others after the computed notes.
 // Each animation collects its points again from the document as read; the player gets its timer,
 // stopped.
 #include "document/RecordReaders.h"
@@ -74,7 +74,7 @@ std::shared_ptr<CAnimation> ReadAnimation(FieldCursor& fields, const ReadContext
     return a;
 }
 
-// Whether a pass keeps an animation: the main pass of a load the parameters, the later one the rest.
+// Whether a pass keeps an animation: the main pass the parameters, the later one the rest.
 bool KeptInPass(const CAnimation& animation, int32_t pass) {
     const bool parameter = animation.Kind() == AnimationKind::Parameter;
     if (pass == 1) return parameter;
@@ -112,7 +112,7 @@ void ReadPlayer(FieldCursor& fields, const ReadContext& context) {
     const bool hidden = fields.Flag();
 
     CPlayers& players = Doc().gPlayers;
-    if (context.mode == ReadContext::Load && context.pass == 2 && players.Contains(id)) {
+    if (context.pass == 2 && players.Contains(id)) {
         const auto player = players.Item(id);
         for (size_t i = 1; i < kept.size(); ++i) {
             player->AppendAnimation(kept[i]);

@@ -41,15 +41,16 @@ public:
     // Message of the last syntax error found.
     std::string ErrText;
 
+    // How a name is read: its first character is a Latin letter or "_", every other one a Latin
+    // letter, a digit or "_".
+    static bool IsIdentStart(std::string_view text);
+    static bool IsIdentChar(std::string_view text);
+
 private:
     class Conversion;
 
     // Priority of an operator-stack entry: "+" "-" 1, "*" "/" 2, "(-)" 3, "^" 4, functions 5, else 0.
     static int32_t GetPriority(const std::string& token);
-    // The first character is a Latin letter or "_".
-    static bool IsIdentStart(std::string_view text);
-    // The first character is a Latin letter, a digit or "_".
-    static bool IsIdentChar(std::string_view text);
 
     // The compiled forms of the last few texts evaluated; a text not among them replaces the oldest,
     // so callers that sample x, y and z texts in turn compile each once. A form a prepared expression

@@ -1,5 +1,5 @@
 // The Compute dialog's OK: one snapshot for the note it made, none for a refused name, and the name
-// rules with their messages.
+// rules with their messages (a name another variable has, in any case, is refused).
 #include "annotations/ComputeDialog.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
@@ -42,6 +42,16 @@ TEST(ComputeDialog, OkRecordsOneSnapshotForTheNoteAndNoneForARefusedName) {
     }
     ASSERT_EQ(Doc().gNotes.count(), 1);
     EXPECT_EQ(Doc().gNotes.Item(1)->VarName, "_x1");
+
+    ui.messages.clear();
+    ComputeDialog taken;
+    taken.variableName = "_X1";
+    taken.expression = "2";
+    EXPECT_FALSE(taken.Ok());
+    EXPECT_EQ(Snapshots(), 1u);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, "The name is invalid, another note or parameter has it. Please input another name. ");
+    ASSERT_EQ(Doc().gNotes.count(), 1);
     ASSERT_TRUE(DocumentIO::Undo());
     EXPECT_EQ(Doc().gNotes.count(), 0) << "undo takes back exactly the note";
 }

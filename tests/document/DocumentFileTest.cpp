@@ -2,6 +2,7 @@
 // open, files that cannot be read completely, and saves that fail, at any step, without harming the
 // old file.
 #include "document/AllocationLimit.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentPaths.h"
@@ -49,6 +50,9 @@ TEST_F(DocumentFile, SaveOpenSaveIsByteIdenticalIn2DAnd3D) {
         Doc().Reset();
         Doc().view.gDimType = dimension;
         DocumentTest::BuildSample(dimension == 3 ? 1.5f : 0.0f);
+        // What is built on others stands where its parents put it, as in every document the program
+        // keeps (opening places it so).
+        DerivationOrder::OfDocument().RederiveAll(false);
         const std::string first = PathOf("first.qzl"), second = PathOf("second.qzl");
         ASSERT_TRUE(SaveFile(first));
         Doc().Reset();

@@ -1,10 +1,14 @@
 // Merging a model document: every ID shifted past the counter, every reference to the model's own
-// objects shifted with it and none left to the open document's, lying points kept, labels never
-// repeated, and two merges independent.
+// objects shifted with it and none left to the open document's, lying points kept, labels and
+// variable names never repeated, two merges independent, and the order a reading of the result gives.
+#include "annotations/MeasurementCommands.h"
+#include "annotations/NoteKind.h"
+#include "annotations/NoteValues.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
 #include "document/DocumentTestSupport.h"
+#include "document/DocumentHistory.h"
 #include "document/DocumentWriter.h"
 #include "support/RecordingUserInterface.h"
 
@@ -150,6 +154,70 @@ TEST_F(ModelMerge, ABrokenModelMergesNothing) {
     EXPECT_EQ(Doc().gIDNum, 7);
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_NE(ui_.messages[0].prompt.find("LN0003"), std::string::npos) << ui_.messages[0].prompt;
+}
+
+// Two points 5 apart, their distance VAR03 and a note computed from it, written before it.
+constexpr const char* kNotesModel =
+    "GL Ver3.00 1 0 0 0 0;;"
+    "PT0001 1 1 0 1 2 255 0 1 1 @Z@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;"
+    "PT0002 4 5 0 1 2 255 0 1 1 @Y@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;"
+    "NT0003 0 10 50 2 Sum @VAR03 + 1@ @@ @Sum@ 0 0;;"
+    "NT0004 1 10 45 2 VAR03 @PT0001@ @PT0002@ @@ 0 0;;";
+
+std::vector<std::string> NoteNames() {
+    std::vector<std::string> names;
+    for (const auto& note : Doc().gNotes) names.push_back(note->VarName);
+    return names;
+}
+
+// A merge puts computed notes after every measurement as an open does, so that Undo then Redo (a
+// reading of the text) gives the same document; a second merge renames its taken variables and the
+// expression that uses one follows it.
+TEST_F(ModelMerge, MergedNotesStandAsAReadingPutsThemUnderFreeNames) {
+    std::string reason;
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(model_, kNotesModel, reason));
+    DocumentIO::ResetUndo();
+    for (int merge = 1; merge <= 2; ++merge) {
+        ASSERT_EQ(OpenModel(model_), OpenResult::Opened);
+        DocumentIO::PushUndo();
+        const std::string merged = DocumentIO::GetUndoVar();
+        ASSERT_TRUE(DocumentIO::Undo());
+        ASSERT_TRUE(DocumentIO::Redo());
+        EXPECT_EQ(DocumentIO::GetUndoVar(), merged) << "merge " << merge;
+    }
+    EXPECT_EQ(NoteNames(), (std::vector<std::string>{"VAR03", "VAR04", "Sum", "Sum_2"}));
+    EXPECT_EQ(Doc().gNotes.Item(4)->Para1, "VAR04 + 1");
+    EXPECT_EQ(Doc().gNotes.Item(3)->Para1, "VAR03 + 1");
+    NoteValues::UpdateAll();
+    EXPECT_EQ(Doc().gNotes.Item(2)->Value, 5.0f);
+    EXPECT_EQ(Doc().gNotes.Item(4)->Value, 6.0f);
+    EXPECT_TRUE(ui_.messages.empty());
+
+    // A measurement made now takes a name no variable has (a computed note holds VAR05) and stands
+    // before the computed notes.
+    MeasurementCommands::AddNote(kComputedNote, "1", "", "Five", "VAR05");
+    const auto made = MeasurementCommands::AddNote(kDistanceNote, "PT0008", "PT0009", "");
+    EXPECT_EQ(made->VarName, "VAR06");
+    EXPECT_EQ(Doc().gNotes.PositionOf(made->ID), 3);
+    DocumentIO::PushUndo();
+    const std::string before = DocumentIO::GetUndoVar();
+    ASSERT_TRUE(DocumentIO::Undo());
+    ASSERT_TRUE(DocumentIO::Redo());
+    EXPECT_EQ(DocumentIO::GetUndoVar(), before);
+}
+
+// A model naming one variable twice: the user is told, the second is renamed, the expression keeps
+// the first.
+TEST_F(ModelMerge, AModelNamingAVariableTwiceIsTold) {
+    std::string reason;
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(
+        model_, std::string(kNotesModel) + "NT0005 1 10 40 2 var03 @PT0002@ @PT0001@ @@ 0 0;;", reason));
+    ASSERT_EQ(OpenModel(model_), OpenResult::Opened);
+    EXPECT_EQ(NoteNames(), (std::vector<std::string>{"VAR03", "VAR04", "Sum"}));
+    EXPECT_EQ(Doc().gNotes.Item(3)->Para1, "VAR03 + 1");
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    for (const std::string& named : {model_, std::string("var03"), std::string("VAR04")})
+        EXPECT_NE(ui_.messages[0].prompt.find(named), std::string::npos) << ui_.messages[0].prompt;
 }
 
 }  // namespace

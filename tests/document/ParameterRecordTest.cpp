@@ -85,7 +85,7 @@ TEST(ParameterRecord, WrittenAtTheMinimumAndReadBackWhole) {
     DocumentTest::ExpectWhatWasReadIsWhole(text);
 }
 
-TEST(ParameterRecord, AMergeRenumbersTheParameterAndKeepsItsName) {
+TEST(ParameterRecord, AMergeRenumbersTheParameterAndRenamesItWhenTaken) {
     RecordingUserInterface ui;
     QTemporaryDir dir;
     BuildParameter();
@@ -99,9 +99,12 @@ TEST(ParameterRecord, AMergeRenumbersTheParameterAndKeepsItsName) {
     EXPECT_NE(second->ID, "AC0001");
     EXPECT_NE(merged->ID, "AN0002");
     EXPECT_EQ(merged->ACID, second->ID);
-    EXPECT_EQ(merged->Para1, "k") << "a name is no reference";
+    EXPECT_EQ(merged->Para1, "k_2") << "a name is no reference; taken, it gets a free one";
     EXPECT_EQ(merged->RangeFrom2, 3.0f);
     EXPECT_EQ(merged->Note, "k = -1.000");
+    ASSERT_EQ(Doc().gFunCurves.count(), 2);
+    EXPECT_EQ(Doc().gFunCurves.Item(1)->ExpressY, "k*x");
+    EXPECT_EQ(Doc().gFunCurves.Item(2)->ExpressY, "k_2*x") << "the merged curve follows its parameter";
 }
 
 }  // namespace

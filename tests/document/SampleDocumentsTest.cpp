@@ -1,8 +1,13 @@
 // The documents shipped in share/ (tutorials and models) open completely and save byte-identical,
-// so documents written before a change to the readers or the writer still read and write the same.
+// so documents written before a change to the readers or the writer still read and write the same;
+// a document opened is the one Undo and Redo give back, also when a point built on others was
+// written where its parents do not put it.
 #include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
+#include "document/DocumentTestSupport.h"
+#include "document/DocumentWriter.h"
 #include "support/RecordingUserInterface.h"
 
 #include <QDirIterator>
@@ -45,6 +50,54 @@ TEST(SampleDocuments, EachOpensAndSavesByteIdentical) {
         EXPECT_EQ(FileBytes(QString::fromStdString(saved)), FileBytes(sample));
         EXPECT_TRUE(ui.messages.empty());
     }
+    Doc().Reset();
+}
+
+// The text after Undo then Redo of a step that changed nothing, the document left there.
+std::string TextAfterUndoAndRedo() {
+    DocumentIO::PushUndo();
+    EXPECT_TRUE(DocumentIO::Undo());
+    EXPECT_TRUE(DocumentIO::Redo());
+    return DocumentIO::GetUndoVar();
+}
+
+TEST(SampleDocuments, EachOpensAsUndoAndRedoGiveIt) {
+    for (const QString& sample : SampleDocuments()) {
+        SCOPED_TRACE(sample.toStdString());
+        RecordingUserInterface ui;
+        Doc().Reset();
+        ASSERT_EQ(DocumentIO::OpenFile(sample.toStdString()), DocumentIO::OpenResult::Opened);
+        const std::string opened = DocumentIO::GetUndoVar();
+        EXPECT_EQ(TextAfterUndoAndRedo(), opened);
+    }
+    Doc().Reset();
+}
+
+// The sample's PT0018 lies on a polygon that is an image: written off its place, it opens where the
+// polygon puts it, as Undo and Redo then leave it; the free points stay where the file has them.
+TEST(SampleDocuments, APointBuiltOnOthersOpensWhereItsParentsPutIt) {
+    RecordingUserInterface ui;
+    DocumentTest::BuildSample();
+    const auto lying = Doc().gPoints.Item("PT0018");
+    lying->x = 21.25f;
+    lying->y = -0.1f;
+    lying->z = 8.5f;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("displaced.qzl")).toStdString();
+    ASSERT_TRUE(DocumentIO::SaveFile(path));
+    const auto free = Doc().gPoints.Item("PT0001");
+    const float x = free->x, y = free->y, z = free->z;
+    Doc().Reset();
+
+    ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+    const auto opened = Doc().gPoints.Item("PT0018");
+    EXPECT_FALSE(opened->x == 21.25f && opened->y == -0.1f && opened->z == 8.5f);
+    const auto reopened = Doc().gPoints.Item("PT0001");
+    EXPECT_EQ(reopened->x, x);
+    EXPECT_EQ(reopened->y, y);
+    EXPECT_EQ(reopened->z, z);
+    const std::string text = DocumentIO::GetUndoVar();
+    EXPECT_EQ(TextAfterUndoAndRedo(), text);
     Doc().Reset();
 }
 

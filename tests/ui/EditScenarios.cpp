@@ -48,6 +48,28 @@ void UndoAndRedo(ScenarioWindow& user) {
     }
 }
 
+// Undo and Redo restore objects, not a selection the user dropped: the tutorial's point F, dragged
+// (which selects it) and deselected by a click on an empty place, stays unselected through both, and
+// Delete then removes nothing.
+void UndoAndRedoKeepADroppedSelection(ScenarioWindow& user) {
+    SelectTool(user);
+    const QPoint f = user.At(-7, -4);
+    user.Drag(f, user.At(-6, -3));
+    const auto point = Doc().gPoints.Item("PT0016");
+    ASSERT_NE(point->x, -7.0f);
+    ASSERT_EQ(Doc().gSelPoints.count(), 1);
+    user.Click(EmptyPlace(user));
+    ASSERT_EQ(Doc().gSelPoints.count(), 0);
+    user.Menu({"Edit", "Undo"});
+    EXPECT_EQ(Doc().gPoints.Item("PT0016")->x, -7.0f);
+    user.Menu({"Edit", "Redo"});
+    EXPECT_NE(Doc().gPoints.Item("PT0016")->x, -7.0f);
+    EXPECT_EQ(Doc().gSelPoints.count(), 0);
+    EXPECT_NE(Doc().gPoints.Item("PT0016")->DrawMode, 2) << "drawn selected";
+    user.Keys(QKeySequence(Qt::Key_Delete));
+    EXPECT_TRUE(Doc().gPoints.Contains("PT0016"));
+}
+
 QString Clipboard() { return QApplication::clipboard()->text(); }
 
 void CopyCutAndPaste(ScenarioWindow& user) {
@@ -231,6 +253,8 @@ void FunctionListMenu(ScenarioWindow& user) {
 std::vector<Scenario> EditScenarios() {
     return {
         {"UndoAndRedo", {"mnuFUndo", "mnuFRedo", "varDel", "barHelp", "mnuGraphUndo", "mnuGraphRedo"}, UndoAndRedo},
+        {"UndoAndRedoKeepADroppedSelection", {"mnuFUndo", "mnuFRedo", "mnuEditDelete"},
+         UndoAndRedoKeepADroppedSelection},
         {"CopyCutAndPaste",
          {"mnuEditCopy", "mnuEditCut", "mnuEditPaste", "mnuEditSelAll", "barCopy", "barCut", "barPaste"},
          CopyCutAndPaste},

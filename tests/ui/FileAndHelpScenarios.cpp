@@ -203,6 +203,50 @@ void ANameThatIsNotUtf8OpensAndSaves(ScenarioWindow& user) {
     std::filesystem::remove_all(folder);  // Qt, which cannot name the file, would not remove it
 }
 
+// A file whose middle point of segment AB was written elsewhere opens with the point in the middle;
+// a file naming one variable twice opens with the second renamed, and the user is told the file and
+// the name.
+void OpeningPlacesAndNamesAsTheProgramWould(ScenarioWindow& user) {
+    SelectTool(user);
+    user.Click(TutorialSegment(user));
+    ASSERT_EQ(Doc().gSelLines.count(), 1);
+    user.Menu({"Draw", "Point", "Middle Point"});
+    const std::string id = Doc().gPoints.Item(Doc().gPoints.count())->ID;
+    ASSERT_FLOAT_EQ(Doc().gPoints.Item(id)->x, -0.5f);
+    const QString path = user.Path("placed.qzl");
+    user.AnswerFile(path);
+    user.Menu({"File", "SaveAs..."});
+    std::string text, reason;
+    ASSERT_EQ(DocumentFileFormat::ReadFile(path.toStdString(), text), DocumentFileFormat::ReadStatus::Read);
+    const size_t record = text.find(id + " ");
+    ASSERT_NE(record, std::string::npos);
+    const size_t fields = text.find(' ', text.find(' ', record + id.size() + 1) + 1);  // after x and y
+    text.replace(record, fields - record, id + " 21.25 8.5");
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(path.toStdString(), text, reason));
+    user.NewDocument();
+    user.AnswerFile(path);
+    user.Menu({"File", "Open..."});
+    const auto point = Doc().gPoints.Item(id);
+    EXPECT_FLOAT_EQ(point->x, -0.5f);
+    EXPECT_FLOAT_EQ(point->y, -3);
+
+    const QString twice = user.Path("twice.qzl");
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(
+        twice.toStdString(),
+        "GL Ver3.00 1 1 0 0 0;;PT0001 1 1 0 1 2 255 0 1 1 @Z@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;"
+        "PT0002 4 5 0 1 2 255 0 1 1 @Y@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;"
+        "NT0003 1 10 50 2 VAR03 @PT0001@ @PT0002@ @@ 0 0;;NT0004 1 10 45 2 VAR03 @PT0002@ @PT0001@ @@ 0 0;;",
+        reason));
+    user.AnswerFile(twice);
+    user.AnswerMessage("The file \"" + twice +
+                           "\" names two variables alike; expressions use the first of each.\nVAR03: the second is "
+                           "now VAR04.",
+                       QMessageBox::Ok);
+    user.Menu({"File", "Open..."});
+    EXPECT_EQ(Doc().gNotes.Item("NT0004")->VarName, "VAR04");
+    EXPECT_TRUE(user.Window().windowTitle().endsWith("*")) << "a renamed variable is a change to save";
+}
+
 // A dialog opens in the folder of the document's file; a document without one opens it in the folder
 // used last or the home folder, never in the program's working folder.
 void FileDialogFolders(ScenarioWindow& user) {
@@ -320,6 +364,8 @@ std::vector<Scenario> FileAndHelpScenarios() {
          AFailedOpenLeavesTheDocument},
         {"RecordsOfUnknownKindsAreTold", {"mnuFileOpen", "barSave"}, RecordsOfUnknownKindsAreTold},
         {"ANameThatIsNotUtf8OpensAndSaves", {"barSave"}, ANameThatIsNotUtf8OpensAndSaves},
+        {"OpeningPlacesAndNamesAsTheProgramWould", {"mnuFileOpen", "mnuFileSaveAs", "mnuDrawMidP"},
+         OpeningPlacesAndNamesAsTheProgramWould},
         {"FileDialogsOpenInTheDocumentsFolder", {"mnuFileSaveAs", "mnuFileOpen"}, FileDialogFolders},
         {"OpenedDocumentsKeepTheirSceneMode", {"mnuFileOpen", "mnuFileNew2D", "mnuFileNew3D"},
          OpenedDocumentsKeepTheirSceneMode},

@@ -1,6 +1,6 @@
 // What is drawn selected after a file is opened, a step is undone or redone, or records are pasted is
 // exactly what the selection holds, for every kind the selection tool takes; Delete after an undo
-// removes what is drawn selected.
+// removes what is drawn selected; undo and redo select nothing the user deselected since.
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
@@ -162,6 +162,28 @@ TEST_F(SelectionAfterReading, ADeselectedObjectIsNeitherDrawnNorReadBackSelected
     MoveTo(-10, -10);
     Release(-10, -10);
     EXPECT_TRUE(state.changedDocument);
+}
+
+// A snapshot recorded the object selected (a drag selects what it moves); the user then deselected
+// it. Undo and Redo restore objects, not that selection: the object stays unselected through both,
+// and Delete removes nothing.
+TEST_F(SelectionAfterReading, UndoAndRedoLeaveUnselectedWhatTheUserDeselected) {
+    for (const Target& target : kTargets) {
+        Doc().Reset();
+        SetUp();
+        PressOn(target);
+        Release(target.x, target.y);
+        Press(-90, 90);
+        Release(-90, 90);
+        ASSERT_EQ(SelectionHeld(), IDs{}) << target.id;
+        ASSERT_TRUE(DocumentIO::Undo());
+        EXPECT_EQ(DrawnSelected(), IDs{}) << target.id;
+        ASSERT_TRUE(DocumentIO::Redo());
+        EXPECT_EQ(DrawnSelected(), IDs{}) << target.id;
+        EXPECT_EQ(SelectionHeld(), IDs{}) << target.id;
+        EditCommands::Delete();
+        EXPECT_TRUE(InDocument(target.id)) << target.id;
+    }
 }
 
 TEST_F(SelectionAfterReading, WhatIsDrawnSelectedIsTheSelectionAfterEveryReading) {
