@@ -1,5 +1,6 @@
 // The single-precision arithmetic shared by the one-point and the batch runs of a compiled postfix
-// program: conversions, the range test, the operators that may fail and the logarithm.
+// program: conversions, the range test, the operators that may fail and the functions that both runs
+// compute themselves.
 #pragma once
 
 #include "expr/PostfixProgram.h"
@@ -74,5 +75,58 @@ inline Step Logarithm(float a) {
     if (a <= 1e-5) return {0, a > 0 ? Outcome::LogWindow : Outcome::LogDomain};
     return {static_cast<float>(std::log(static_cast<double>(a))), Outcome::Value};
 }
+
+// Every function refuses an argument beyond the range. SIN, COS and ATAN of a finite argument stay
+// within the range; TAN may leave it, and fails where its value is next taken.
+inline Step Sine(float a, bool degree) {
+    if (!Finite(a)) return {0, Outcome::Overflow};
+    return {static_cast<float>(std::sin(Angle(a, degree))), Outcome::Value};
+}
+
+inline Step Cosine(float a, bool degree) {
+    if (!Finite(a)) return {0, Outcome::Overflow};
+    return {static_cast<float>(std::cos(Angle(a, degree))), Outcome::Value};
+}
+
+inline Step Tangent(float a, bool degree) {
+    if (!Finite(a)) return {0, Outcome::Overflow};
+    return {ToSingle(std::tan(Angle(a, degree))), Outcome::Value};
+}
+
+inline Step ArcTangent(float a, bool degree) {
+    if (!Finite(a)) return {0, Outcome::Overflow};
+    return {static_cast<float>(std::atan(Angle(a, degree))), Outcome::Value};
+}
+
+inline Step Absolute(float a) {
+    if (!Finite(a)) return {0, Outcome::Overflow};
+    return {std::fabs(a), Outcome::Value};
+}
+
+// SQR: the square root of an argument of 0 or more (-0 included).
+inline Step SquareRoot(float a) {
+    if (!Finite(a)) return {0, Outcome::Overflow};
+    if (a < 0) return {0, Outcome::SqrDomain};
+    return {static_cast<float>(std::sqrt(static_cast<double>(a))), Outcome::Value};
+}
+
+// EXP, SINH, COSH and TANH: f in double precision, taken as a single. A value beyond the single range
+// fails where it is next taken; the checked run also refuses one beyond the double range here.
+template <bool kChecked, class F>
+inline Step InDouble(float a, F f) {
+    if (!Finite(a)) return {0, Outcome::Overflow};
+    const double value = f(static_cast<double>(a));
+    if (kChecked && !std::isfinite(value)) return {0, Outcome::Overflow};
+    return {ToSingle(value), Outcome::Value};
+}
+
+template <bool kChecked>
+inline Step Exponential(float a) { return InDouble<kChecked>(a, [](double x) { return std::exp(x); }); }
+template <bool kChecked>
+inline Step HyperbolicSine(float a) { return InDouble<kChecked>(a, [](double x) { return std::sinh(x); }); }
+template <bool kChecked>
+inline Step HyperbolicCosine(float a) { return InDouble<kChecked>(a, [](double x) { return std::cosh(x); }); }
+template <bool kChecked>
+inline Step HyperbolicTangent(float a) { return InDouble<kChecked>(a, [](double x) { return std::tanh(x); }); }
 
 }  // namespace PostfixArithmetic

@@ -86,18 +86,6 @@ double ReadNumber(std::string_view token) {
     throw ObjectError(1002, "Bad token in Evaluate: " + token);
 }
 
-
-
-// Takes the double value of EXP, SINH, COSH or TANH of a finite single as the new top. Their values are
-// never NaN; one beyond the double range is an overflow at once in the checked run, and in the fast
-// run an infinity that fails where it is next taken.
-template <bool kChecked>
-inline bool Within(double value, float& top) {
-    if (kChecked && !std::isfinite(value)) return false;
-    top = ToSingle(value);
-    return true;
-}
-
 }  // namespace
 
 int PostfixProgram::FunctionIndex(std::string_view upperName) {
@@ -354,37 +342,18 @@ Stepped:
     DoConstAddV: push(in->value); if (!arith(top + vars[in->index])) return Outcome::Overflow; goto Next;
     DoConstSubV: push(in->value); if (!arith(top - vars[in->index])) return Outcome::Overflow; goto Next;
     DoConstMulV: push(in->value); if (!arith(top * vars[in->index])) return Outcome::Overflow; goto Next;
-    // The most used functions, inline; for a finite argument their values stay within the range.
-    DoSin:
-        if (!Finite(top)) return Outcome::Overflow;
-        top = static_cast<float>(std::sin(Angle(top, degree)));
-        goto Next;
-    DoCos:
-        if (!Finite(top)) return Outcome::Overflow;
-        top = static_cast<float>(std::cos(Angle(top, degree)));
-        goto Next;
-    DoTan:
-        if (!Finite(top)) return Outcome::Overflow;
-        top = ToSingle(std::tan(Angle(top, degree)));
-        goto Next;
-    DoAtan:
-        if (!Finite(top)) return Outcome::Overflow;
-        top = static_cast<float>(std::atan(Angle(top, degree)));
-        goto Next;
-    DoAbs:
-        if (!Finite(top)) return Outcome::Overflow;
-        top = std::fabs(top);
-        goto Next;
-    DoSqr:
-        if (!Finite(top)) return Outcome::Overflow;
-        if (top < 0) return Outcome::SqrDomain;
-        top = static_cast<float>(std::sqrt(static_cast<double>(top)));
-        goto Next;
+    // The most used functions, whose rules both runs share.
+    DoSin: step = Sine(top, degree); goto Stepped;
+    DoCos: step = Cosine(top, degree); goto Stepped;
+    DoTan: step = Tangent(top, degree); goto Stepped;
+    DoAtan: step = ArcTangent(top, degree); goto Stepped;
+    DoAbs: step = Absolute(top); goto Stepped;
+    DoSqr: step = SquareRoot(top); goto Stepped;
     DoLog: step = Logarithm(top); goto Stepped;
-    DoExp: if (!Finite(top) || !Within<kChecked>(std::exp(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
-    DoSinh: if (!Finite(top) || !Within<kChecked>(std::sinh(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
-    DoCosh: if (!Finite(top) || !Within<kChecked>(std::cosh(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
-    DoTanh: if (!Finite(top) || !Within<kChecked>(std::tanh(static_cast<double>(top)), top)) return Outcome::Overflow; goto Next;
+    DoExp: step = Exponential<kChecked>(top); goto Stepped;
+    DoSinh: step = HyperbolicSine<kChecked>(top); goto Stepped;
+    DoCosh: step = HyperbolicCosine<kChecked>(top); goto Stepped;
+    DoTanh: step = HyperbolicTangent<kChecked>(top); goto Stepped;
     DoInt: DoRnd: DoSec: DoCsec: DoCtan:
     DoAsin: DoAcos: DoAsec: DoAcsec: DoActan:
     DoCtanh: DoSech: DoCsech: DoAsinh:
@@ -444,18 +413,8 @@ PostfixProgram::Step PostfixProgram::Function(Op op, float argument, bool degree
     double r = 0;
     Outcome outcome = Outcome::Value;
     switch (op) {
-    case Op::Sin: r = std::sin(Angle(argument, degree)); break;
-    case Op::Cos: r = std::cos(Angle(argument, degree)); break;
-    case Op::Tan: r = std::tan(Angle(argument, degree)); break;
-    case Op::Atan: r = std::atan(Angle(argument, degree)); break;
-    case Op::Exp: r = std::exp(x); break;
-    case Op::Abs: r = std::fabs(x); break;
     case Op::Int: r = std::floor(x); break;
     case Op::Rnd: r = NextRandom(); break;
-    case Op::Sqr:
-        if (x < 0) return {0, Outcome::SqrDomain};
-        r = std::sqrt(x);
-        break;
     case Op::Sec:
     case Op::Csec:
     case Op::Ctan: {
@@ -486,11 +445,8 @@ PostfixProgram::Step PostfixProgram::Function(Op op, float argument, bool degree
         break;
     }
     case Op::Actan: r = std::atan(-x) + kRightAngle; break;
-    // Forms that stay accurate where exp(x) alone would leave the range: TANH and CTANH tend to +-1,
-    // SECH and CSECH to 0, while SINH and COSH overflow where their value does.
-    case Op::Sinh: r = std::sinh(x); break;
-    case Op::Cosh: r = std::cosh(x); break;
-    case Op::Tanh: r = std::tanh(x); break;
+    // Forms that stay accurate where exp(x) alone would leave the range: CTANH tends to +-1, SECH and
+    // CSECH to 0.
     case Op::Sech: r = 1 / std::cosh(x); break;
     case Op::Ctanh:
     case Op::Csech:

@@ -138,8 +138,8 @@ private:
     void EmitBinary(Op op);
     void FuseLeft();
     static bool IsSinglePush(Op op);
-    // One function of the argument; LOG is not among them (PostfixArithmetic::Logarithm, which both
-    // runs call).
+    // One of the functions whose rules only this holds; SIN, COS, TAN, ATAN, ABS, SQR, LOG, EXP, SINH,
+    // COSH and TANH are not among them (their rules are in PostfixArithmetic, which both runs call).
     static Step Function(Op op, float x, bool degree);
 
     bool optimize_;

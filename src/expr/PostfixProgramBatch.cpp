@@ -52,14 +52,6 @@ inline void Steps(float* __restrict a, uint32_t* __restrict failed, std::size_t 
 
 bool NotFinite(float x) { return !Finite(x); }
 
-// a[i] = f(a[i]) in double precision, taken back as a single, marking the lanes whose a is beyond the
-// range; a value beyond the range fails where it is next taken, as in the one-point fast run.
-template <class F>
-inline void DoubleLanes(float* __restrict a, uint32_t* __restrict failed, std::size_t n, F f) {
-    Mark(failed, a, n, NotFinite);
-    for (std::size_t i = 0; i < n; ++i) a[i] = ToSingle(f(static_cast<double>(a[i])));
-}
-
 // out[i] = a[i] to the power 2, 3 or 4, marking the lanes whose a is beyond the range.
 template <int kExponent>
 inline void PowerLanes(float* out, const float* a, uint32_t* __restrict failed, std::size_t n) {
@@ -190,35 +182,17 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
         case Op::ConstAddV: LanesFrom(push(), entries[in->index], n, [c](float x) { return c + x; }); break;
         case Op::ConstSubV: LanesFrom(push(), entries[in->index], n, [c](float x) { return c - x; }); break;
         case Op::ConstMulV: LanesFrom(push(), entries[in->index], n, [c](float x) { return c * x; }); break;
-        case Op::Sin:
-            Mark(failed, top, n, NotFinite);
-            Lanes1(top, n, [degree](float a) { return static_cast<float>(std::sin(Angle(a, degree))); });
-            break;
-        case Op::Cos:
-            Mark(failed, top, n, NotFinite);
-            Lanes1(top, n, [degree](float a) { return static_cast<float>(std::cos(Angle(a, degree))); });
-            break;
-        case Op::Tan:
-            Mark(failed, top, n, NotFinite);
-            Lanes1(top, n, [degree](float a) { return ToSingle(std::tan(Angle(a, degree))); });
-            break;
-        case Op::Atan:
-            Mark(failed, top, n, NotFinite);
-            Lanes1(top, n, [degree](float a) { return static_cast<float>(std::atan(Angle(a, degree))); });
-            break;
-        case Op::Abs:
-            Mark(failed, top, n, NotFinite);
-            Lanes1(top, n, [](float a) { return std::fabs(a); });
-            break;
-        case Op::Sqr:
-            Mark(failed, top, n, [](float a) { return !Finite(a) || a < 0; });
-            Lanes1(top, n, [](float a) { return static_cast<float>(std::sqrt(static_cast<double>(a))); });
-            break;
+        case Op::Sin: Steps(top, failed, n, [degree](std::size_t, float a) { return Sine(a, degree); }); break;
+        case Op::Cos: Steps(top, failed, n, [degree](std::size_t, float a) { return Cosine(a, degree); }); break;
+        case Op::Tan: Steps(top, failed, n, [degree](std::size_t, float a) { return Tangent(a, degree); }); break;
+        case Op::Atan: Steps(top, failed, n, [degree](std::size_t, float a) { return ArcTangent(a, degree); }); break;
+        case Op::Abs: Steps(top, failed, n, [](std::size_t, float a) { return Absolute(a); }); break;
+        case Op::Sqr: Steps(top, failed, n, [](std::size_t, float a) { return SquareRoot(a); }); break;
         case Op::Log: Steps(top, failed, n, [](std::size_t, float a) { return Logarithm(a); }); break;
-        case Op::Exp: DoubleLanes(top, failed, n, [](double a) { return std::exp(a); }); break;
-        case Op::Sinh: DoubleLanes(top, failed, n, [](double a) { return std::sinh(a); }); break;
-        case Op::Cosh: DoubleLanes(top, failed, n, [](double a) { return std::cosh(a); }); break;
-        case Op::Tanh: DoubleLanes(top, failed, n, [](double a) { return std::tanh(a); }); break;
+        case Op::Exp: Steps(top, failed, n, [](std::size_t, float a) { return Exponential<false>(a); }); break;
+        case Op::Sinh: Steps(top, failed, n, [](std::size_t, float a) { return HyperbolicSine<false>(a); }); break;
+        case Op::Cosh: Steps(top, failed, n, [](std::size_t, float a) { return HyperbolicCosine<false>(a); }); break;
+        case Op::Tanh: Steps(top, failed, n, [](std::size_t, float a) { return HyperbolicTangent<false>(a); }); break;
         case Op::Underflow:
         case Op::BadToken:
         case Op::Empty:
