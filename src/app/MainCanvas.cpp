@@ -9,10 +9,13 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
 namespace {
+
+constexpr int kMostClickSlop = 4;
 
 int ButtonCode(Qt::MouseButton button) {
     switch (button) {
@@ -36,7 +39,8 @@ int ButtonsCode(Qt::MouseButtons buttons) {
 MainCanvas::MainCanvas(CanvasInput& input, QWidget* parent) : SceneCanvas(parent), input_(input) {
     input_.SetDepthReader([this](int32_t x, int32_t y) { return DepthAt(x, y); });
     input_.SetRedraw([this] { Redraw(); });
-    input_.SetClickSlop(float(QApplication::startDragDistance()));
+    // The platform's drag distance, at most a few pixels, so that a point can still be nudged.
+    input_.SetClickSlop(float(std::min(QApplication::startDragDistance(), kMostClickSlop)));
 }
 
 float MainCanvas::DepthAt(int32_t x, int32_t y) {

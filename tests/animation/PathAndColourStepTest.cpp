@@ -22,6 +22,7 @@
 namespace {
 
 using namespace CommandTest;
+using namespace SelectTest;
 
 Position At(float x, float y, float z) {
     Position p;

@@ -132,7 +132,9 @@ TEST_F(AviExportTest, AFrameThatCannotBeTakenStopsTheTimerWithOneMessageAndTheFr
         const QString third = QString::fromStdString(dialog_->Frames().Path(3));
         capture_ = c.third;
         // A folder in the third frame's place: its file cannot be written.
-        if (c.third == Capture::Taken) ASSERT_TRUE(QDir().mkpath(third));
+        if (c.third == Capture::Taken) {
+            ASSERT_TRUE(QDir().mkpath(third));
+        }
         for (int tick = 0; tick < 4; ++tick) generator_.Tick();
         EXPECT_FALSE(generator_.Running());
         EXPECT_EQ(dialog_->AnimationFrames, (std::vector<std::string>{"1", "2"}));
