@@ -46,8 +46,9 @@ public:
     std::string Save() const;
 
     // What the trace is drawn from: nothing when hidden or without a player; else the segment from
-    // each recorded slot k to slot k + 1 for k = 0 to the player's steps − 1, the last one closing on
-    // slot 0 when slot 0 is recorded. Drawing changes no slot.
+    // slot k to slot k + 1 for k = 0 to the player's steps − 1, the last one closing on slot 0 when
+    // slot 0 is recorded, each only when both its ends are recorded (a first run under way leaves
+    // its later slots unrecorded). Drawing changes no slot.
     struct Drawing {
         bool shown = false;
         int32_t colour = 0;  // resolved by draw mode
@@ -63,15 +64,15 @@ public:
     // The extent of slots 1 to PTNum (slot 1 alone when PTNum is below 2). A locus whose player is
     // gone, which draws nothing, has an empty box (not IsValid).
     void GetBox(BoundingBox& box) const;
-    // Whether the pick ray passes near one of the segments from slot k to k + 1, k = 1 to the
-    // player's steps − 1, the last one ending where the drawing ends it; the segment from slot 0 is
-    // not tested. False for a locus whose player is gone.
+    // Whether the pick ray passes near one of the drawn segments from slot k, k = 1 to the player's
+    // steps − 1; the segment from slot 0 is not tested. False for a locus whose player is gone.
     bool Pick(const Position& posP, const Position& posB, const Position& posE) const;
     // Whether the band catches a segment from slot k to k + 1, k = 1 to PTNum − 1, or the closing
     // one from slot PTNum to slot 1. False for a locus whose player is gone.
     bool BoxSel(float x1, float y1, float x2, float y2) const;
 
 private:
-    // Where the drawn segment from slot k ends when the player takes the given steps.
+    // Whether the segment from slot k is drawn when the player takes the given steps, and where.
+    bool SegmentDrawn(int32_t k, int32_t steps) const;
     Position SegmentEnd(int32_t k, int32_t steps) const;
 };

@@ -19,12 +19,20 @@ int32_t ColourOf(int32_t drawMode, int32_t own) {
     }
 }
 
+// The slot the segment from slot k ends on: the last segment closes on slot 0 once slot 0 is
+// recorded, as if slot 0 stood in slot `steps`.
+int32_t EndSlot(const CLocus& locus, int32_t k, int32_t steps) {
+    return k + 1 == steps && locus.Recorded(0) ? 0 : k + 1;
+}
+
 }  // namespace
 
-// The last segment closes on slot 0 once slot 0 is recorded, as if slot 0 stood in slot `steps`.
-Position CLocus::SegmentEnd(int32_t k, int32_t steps) const {
-    return Slot(k + 1 == steps && Recorded(0) ? 0 : k + 1);
+// A slot not yet recorded reads as the origin: no segment reaches into it.
+bool CLocus::SegmentDrawn(int32_t k, int32_t steps) const {
+    return Recorded(k) && Recorded(EndSlot(*this, k, steps));
 }
+
+Position CLocus::SegmentEnd(int32_t k, int32_t steps) const { return Slot(EndSlot(*this, k, steps)); }
 
 CLocus::Drawing CLocus::DrawingNow() const {
     Drawing drawing;
@@ -34,7 +42,7 @@ CLocus::Drawing CLocus::DrawingNow() const {
     drawing.shown = true;
     drawing.colour = ColourOf(DrawMode, ForeColor);
     for (int32_t k = 0; k < steps; ++k) {
-        if (!Recorded(k)) continue;
+        if (!SegmentDrawn(k, steps)) continue;
         const Position from = Slot(k);
         const Position to = SegmentEnd(k, steps);
         drawing.segments.push_back({from.x, from.y, from.z, to.x, to.y, to.z});

@@ -51,7 +51,7 @@ bool CLocus::Pick(const Position& posP, const Position& posB, const Position& po
     const int32_t steps = PlayerSteps();
     Segment segment;
     for (int32_t k = 1; k < steps; ++k)
-        if (segment.Between(Slot(k), SegmentEnd(k, steps)).Pick(posP, posB, posE)) return true;
+        if (SegmentDrawn(k, steps) && segment.Between(Slot(k), SegmentEnd(k, steps)).Pick(posP, posB, posE)) return true;
     return false;
 }
 

@@ -1,7 +1,6 @@
 // The Measurement menu's commands.
 #include "annotations/MeasurementCommands.h"
 
-#include "annotations/OverlayBox.h"
 #include "common/AppTitle.h"
 #include "common/VbError.h"
 #include "document/DocumentContainer.h"
@@ -84,7 +83,7 @@ std::shared_ptr<CNote> AddNote(NoteKind kind, const std::string& para1, const st
         std::snprintf(number, sizeof number, "%02d", ++d.gVarNum);
         varName = "VAR" + std::string(number);
     }
-    OverlayPlacement::LowerCursor(OverlayBox::kWidth, OverlayBox::kHeight, kNoteStep);
+    OverlayPlacement::LowerCursor(OverlayPlacement::NoteExtent(), kNoteStep);
     auto note = d.gNotes.Add(id, d.gNotePosX, d.gNotePosY, kMeasurementDecimals, varName, kind, para1, para2, para3, id);
     d.gNotes.ComputedLast();  // as a reading of the document puts them
     d.gNotePosY -= kNoteStep;

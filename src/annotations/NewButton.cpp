@@ -15,7 +15,7 @@ std::shared_ptr<CButton> Add(int16_t kind, const std::string& label, std::vector
     const std::string id = d.TakeNextID("BT");
     CButton sized;
     sized.Label = label;
-    OverlayPlacement::LowerCursor(sized.Width(), CButton::kHeight, kCursorStep);
+    OverlayPlacement::LowerCursor(OverlayPlacement::ButtonExtent(sized.Width()), kCursorStep);
     auto button = d.gButtons.Add(id, kind, d.gNotePosX, d.gNotePosY, false, std::move(list), label, pathType, para1, id);
     d.gNotePosY -= kCursorStep;
     d.gEditMode = 0;

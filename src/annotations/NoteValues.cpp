@@ -45,6 +45,15 @@ std::string LabelOf(const Position& own) {
     return point ? point->PLabel : own.PLabel;
 }
 
+// A polygon's label; one without a label is named by its vertices' labels in order.
+std::string NameOf(const CRegion& region) {
+    if (!region.Label.empty()) return region.Label;
+    std::string name;
+    for (int32_t k = 1; k <= region.PTNum(); ++k)
+        if (const auto& vertex = region.Points(k)) name += LabelOf(*vertex);
+    return name;
+}
+
 // What one note's measurement gives: a value to store and show, or nothing.
 struct Reading {
     std::optional<float> value;
@@ -69,7 +78,7 @@ Reading Distance(const CNote& note) {
             return {Finite(Geometry::PointLineDistance(*p1, *l->pBegin, *l->pEnd)),
                     "dis " + p1->PLabel + "(" + LabelOf(*l->pBegin) + LabelOf(*l->pEnd) + ")"};
         if (const auto r = Find(d.gRegions, note.Para2); Tag(note.Para2) == "RG" && r && r->PTNum() >= 3)
-            return {Finite(Geometry::PointRegionDist(*p1, r->Vertices())), "dis " + p1->PLabel + "(" + r->Label + ")"};
+            return {Finite(Geometry::PointRegionDist(*p1, r->Vertices())), "dis " + p1->PLabel + "(" + NameOf(*r) + ")"};
     }
     const auto l1 = Find(d.gLines, note.Para1), l2 = Find(d.gLines, note.Para2);
     if (Tag(note.Para1) == "LN" && Tag(note.Para2) == "LN" && l1 && l2)
@@ -129,12 +138,12 @@ Reading Angle(const CNote& note, std::string& failure) {
         const auto l = Find(d.gLines, note.Para1);
         const auto r = Find(d.gRegions, note.Para2);
         if (!l || !r || r->PTNum() < 3) return {};
-        return {Finite(Geometry::LineRegionAngle(*l->pBegin, *l->pEnd, r->Vertices())), "angle " + l->LLabel + r->Label};
+        return {Finite(Geometry::LineRegionAngle(*l->pBegin, *l->pEnd, r->Vertices())), "angle " + l->LLabel + NameOf(*r)};
     }
     if (t1 == "RG" && t2 == "RG") {
         const auto r1 = Find(d.gRegions, note.Para1), r2 = Find(d.gRegions, note.Para2);
         if (!r1 || !r2) return {};
-        return {PlaneAngle(*r1, *r2), "angle " + r1->Label + r2->Label};
+        return {PlaneAngle(*r1, *r2), "angle " + NameOf(*r1) + NameOf(*r2)};
     }
     failure = kNoAngle;
     return {};

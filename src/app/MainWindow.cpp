@@ -133,9 +133,11 @@ MainWindow::MainWindow(QWidget* parent)
         canvas_->Redraw();
     });
     input_.SetPopupMenu([this](float x, float y) { graphEdit_->exec(canvas_->mapToGlobal(QPointF(x, y).toPoint())); });
+    // A redraw may follow a change no command finished (a canvas button opening a document): the
+    // title, report and buttons follow it too.
     ui_.SetRedrawHandler([this] {
         canvas_->Redraw();
-        ShowReport();
+        SyncState();
     });
     ui_.SetUndoRedoHandler([this](bool, bool) { SyncState(); });
     ui_.SetFrameGenerator(&frames_);

@@ -18,6 +18,10 @@ struct CanvasState {
     double devicePixelRatio = 1;
     double logicalWidth = 0;
     double logicalHeight = 0;
+    // The overlay's bitmap text as the last frame drew it: device pixels above and below the base
+    // line; 0 before a frame drew with fonts.
+    int32_t textAscent = 0;
+    int32_t textDescent = 0;
 
     // Copies the current modelview (taken as V), projection and viewport of the current context.
     void CaptureMatrices();

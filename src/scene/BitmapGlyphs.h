@@ -15,10 +15,11 @@ public:
 
     const QFont& Font() const { return font_; }
 
-    // How far the glyphs of the text move the raster position, and the font's height above the
-    // base line, in pixels.
+    // How far the glyphs of the text move the raster position, and the font's height above and
+    // depth below the base line, in pixels.
     int Advance(const QString& text) const;
     int Ascent() const { return metrics_.ascent(); }
+    int Descent() const { return metrics_.descent(); }
 
 private:
     QFont font_;

@@ -6,6 +6,7 @@
 #include "document/DocumentDrawing.h"
 #include "graphs/CurveAnalyses.h"
 #include "scene/AxesDrawing.h"
+#include "scene/BitmapGlyphs.h"
 #include "scene/ColorHelpers.h"
 #include "scene/GLFonts.h"
 #include "scene/GLText.h"
@@ -269,6 +270,12 @@ void SceneDisplay::Display() {
     auto& canvas = Doc().canvas;
     canvas.CaptureMatrices();
     canvas.SetRotation(view.gRotMatrix);
+    // New notes and buttons are placed clear of what the overlay's captions cover at this scale.
+    if (const GLFonts* fonts = GLFonts::Find())
+        if (const BitmapGlyphs* glyphs = fonts->BitmapFont()) {
+            canvas.textAscent = glyphs->Ascent();
+            canvas.textDescent = glyphs->Descent();
+        }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glPushMatrix();
     if (openingList_ > 0) {

@@ -29,7 +29,7 @@ std::string NewPlayer() {
     const std::string id = doc.TakeNextID("AC");
     const auto mode = static_cast<int32_t>(RunMode::ReverseRepeat);
     // At the cursor, lowered in its steps past what stands there.
-    OverlayPlacement::LowerCursor(PlayerWidget::kWidth, PlayerWidget::kHeight, kCursorStep);
+    OverlayPlacement::LowerCursor({PlayerWidget::kWidth, 0, PlayerWidget::kHeight}, kCursorStep);
     const auto player = doc.gPlayers.Add(id, PlayerStatus::Stopped, doc.gNotePosX, doc.gNotePosY, mode, 0, {}, id);
     player->Steps = 40;
     player->RunTimes = 4000;

@@ -68,6 +68,8 @@ TEST_F(LocusCanvas, PickTestsTheSegmentsFromSlotOneToTheDrawnEnd) {
         {"a slot recorded past the steps is not reached", 3, kSquare, 15, 20, false},
         {"the last segment as drawn with fewer steps", 3, kSquare, 12.5f, 12.5f, true},
         {"one step tests no segment", 1, kSquare, 10, 10, false},
+        {"no segment into a slot not yet recorded", 4, {{5, 15, 0}, {10, 10, 0}, {20, 10, 0}}, 10, 5, false},
+        {"the recorded part of a first run", 4, {{5, 15, 0}, {10, 10, 0}, {20, 10, 0}}, 15, 10, true},
         {"no player, no hit", kGone, kSquare, 15, 10, false},
     };
     for (const Case& c : cases) {

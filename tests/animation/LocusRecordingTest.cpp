@@ -166,8 +166,10 @@ TEST_F(LocusRecording, TheTraceIsDrawnFromTheRecordedSlots) {
     const DrawCase cases[] = {
         {"closes on slot 0", 4, {0, 1, 2, 3, 4}, false, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}, true},
         {"read without slot 0", 3, {1, 2, 3}, false, {{1, 2}, {2, 3}}, true},
-        {"a run under way", 40, firstEleven, false,
-         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 11}}, true},
+        {"a first run under way reaches no slot not yet recorded", 40, firstEleven, false,
+         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}}, true},
+        {"two steps before its end, no closing segment yet", 5, {0, 1, 2, 3}, false, {{0, 1}, {1, 2}, {2, 3}}, true},
+        {"a gap in the slots", 5, {0, 1, 3, 4, 5}, false, {{0, 1}, {3, 4}, {4, 0}}, true},
         {"hidden", 4, {0, 1, 2, 3, 4}, true, {}, false},
         {"its player gone", 0, {0, 1, 2, 3, 4}, false, {}, false},
     };
@@ -190,15 +192,18 @@ TEST_F(LocusRecording, TheTraceIsDrawnFromTheRecordedSlots) {
     }
 }
 
-TEST_F(LocusRecording, ATracePointAtTheOriginStartsNoSegment) {
-    AddPlayer("AC0010", RunMode::Normal, 3);
+// A slot at the origin reads as one not recorded (a record holds no other mark of it): no segment
+// starts or ends there.
+TEST_F(LocusRecording, ATracePointAtTheOriginStartsAndEndsNoSegment) {
+    AddPlayer("AC0010", RunMode::Normal, 4);
     const auto locus = AddLocus("LO0020", "AC0010", "PT0001");
     locus->Record(1, -1, 0, 0);
     locus->Record(2, 0, 0, 0);
     locus->Record(3, 1, 0, 0);
+    locus->Record(4, 2, 0, 0);
     const auto segments = locus->DrawingNow().segments;
     ASSERT_EQ(segments.size(), 1u);
-    EXPECT_EQ(segments[0], (std::array<float, 6>{-1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(segments[0], (std::array<float, 6>{1, 0, 0, 2, 0, 0}));
 }
 
 TEST_F(LocusRecording, TheColourFollowsTheDrawMode) {

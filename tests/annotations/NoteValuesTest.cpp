@@ -145,6 +145,32 @@ TEST_F(NoteValuesTest, APolygonWhoseFirstThreeVerticesAreCollinearIsMeasuredInIt
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// A polygon without a label is named in a caption by its vertices' labels, as a line by its ends.
+TEST_F(NoteValuesTest, APolygonWithoutALabelIsNamedByItsVertices) {
+    AddRegion("RG0030", {"PT0001", "PT0005", "PT0008"});  // A, E, G: R's vertices
+    AddRegion("RG0031", {"PT0001", "PT0005", "PT0002"})->Label = "T";
+    const struct {
+        int32_t kind;
+        const char *p1, *p2;
+        const char* caption;
+    } cases[] = {
+        {kDistanceNote, "PT0021", "RG0030", "dis K(AEG) = 0.37"},
+        {kAngleNote, "LN0006", "RG0030", "angle mAEG = 0.00"},
+        {kAngleNote, "RG0030", "RG0031", "angle AEGT = 21.80"},
+        {kAngleNote, "RG0031", "RG0011", "angle TR = 21.80"},
+    };
+    for (const auto& c : cases) {
+        CNote& note = Note(c.kind, c.p1, c.p2);
+        NoteValues::UpdateAll();
+        EXPECT_EQ(note.Caption, c.caption);
+    }
+    // The name follows a vertex renamed.
+    Doc().gPoints.Item("PT0005")->PLabel = "Q";
+    NoteValues::UpdateAll();
+    EXPECT_EQ(Doc().gNotes.Item(1)->Caption, "dis K(AQG) = 0.37");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(NoteValuesTest, DegenerateNotesSayUndefinedAndKeepTheirValue) {
     CNote& atVertex = Note(kAngleNote, "PT0001", "PT0012", "PT0002");  // A lies on the vertex O
     CNote& parallel = Note(kDistanceNote, "LN0006", "LN0006");

@@ -10,12 +10,16 @@
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
 #include "ui/UrlCatcher.h"
+#include "window/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Steps;
@@ -40,6 +44,15 @@ void ClickRow(QWidget& form, const QString& list, int row) {
     ASSERT_NE(item, nullptr);
     widget.scrollToItem(item);
     QTest::mouseClick(widget.viewport(), Qt::LeftButton, {}, widget.visualItemRect(item).center());
+}
+
+// Whether a box shows its whole text: its first character at its left end, its last one before its
+// right end.
+bool ShowsWhole(QLineEdit& box) {
+    box.repaint();  // the box scrolls its text as it paints
+    const int middle = box.height() / 2;
+    return box.cursorPositionAt(QPoint(1, middle)) == 0 &&
+           box.cursorPositionAt(QPoint(box.width() - 2, middle)) == box.text().size();
 }
 
 // A show/hide button over the segment: made through its window, clicked twice on the canvas, then
@@ -88,6 +101,9 @@ void LinkAndSampleButtons(ScenarioWindow& user) {
     QDesktopServices::setUrlHandler("https", &catcher, "Open");
     user.AnswerDialog("Button Properties", [](QDialog& form) {
         EXPECT_EQ(FormTest::TextOf(form, "caption"), "LINK");
+        auto& link = FormTest::Find<QLineEdit>(form, "path");
+        EXPECT_EQ(link.text(), "https://www.example.org/");
+        EXPECT_TRUE(ShowsWhole(link)) << "the default link shows whole";
         FormInput::Type(form, "path", "https://example.org/lesson");
         FormInput::Click(form, "ok");
     });
@@ -121,6 +137,30 @@ void LinkAndSampleButtons(ScenarioWindow& user) {
     user.Click(OnButton(user, *sample));
     EXPECT_EQ(Doc().gButtons.count(), 0) << "the tutorial replaced the document";
     EXPECT_NE(Doc().gTexts.count(), 0);
+    EXPECT_FALSE(user.Window().Action("mnuFUndo")->isEnabled());
+}
+
+// A sample button naming the tutorial by its whole path opens it tied to its file and unchanged: no
+// mark in the title, nothing to save or undo.
+void SampleButtonOpensItsDocumentUnchanged(ScenarioWindow& user) {
+    const QString tutorial = QString::fromStdString(ProgramFolder::TutorialPath());
+    user.AnswerDialog("Button Properties", [tutorial](QDialog& form) {
+        FormInput::Click(form, "absolutePath");
+        FormInput::Type(form, "path", tutorial);
+        FormInput::Click(form, "ok");
+    });
+    user.Menu({"Draw", "Control Button", "Sample Button"});
+    const auto sample = LastButton();
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->PathType, kAbsolutePath);
+    SelectTool(user);
+    user.AnswerMessage("Save changes to file?", QMessageBox::No);
+    user.Click(OnButton(user, *sample));
+    user.Frame();
+    EXPECT_EQ(Doc().gButtons.count(), 0) << "the tutorial replaced the document";
+    EXPECT_EQ(QFileInfo(QString::fromStdString(Doc().files.path)).fileName(), "T000.qzl");
+    EXPECT_FALSE(Doc().files.modified);
+    EXPECT_FALSE(user.Window().windowTitle().endsWith('*')) << user.Window().windowTitle().toStdString();
     EXPECT_FALSE(user.Window().Action("mnuFUndo")->isEnabled());
 }
 
@@ -212,6 +252,48 @@ void NewObjectsClearOfTheTutorial(ScenarioWindow& user) {
     EXPECT_FALSE(user.Frame().Ink(Overlay(user, button.PosX + button.Width() + 1, captionRow), 1));
 }
 
+// The canvas rectangle a note's caption is drawn in: its box's width, from just below the base line
+// to the top of the box or of the glyphs, whichever is higher.
+QRect CaptionArea(ScenarioWindow& user, const CNote& note) {
+    const QPoint baseLine = Overlay(user, note.PosX, note.PosY);
+    const QPoint right = Overlay(user, note.PosX + 15, note.PosY + 3);
+    const int glyphs = int(std::ceil(16 / user.Window().Canvas()->devicePixelRatioF()));
+    return QRect(QPoint(baseLine.x(), std::min(right.y(), baseLine.y() - glyphs)), QPoint(right.x(), baseLine.y() + 1));
+}
+
+// Two points measured, the selection dropped, then a sample button and a show/hide button made: each
+// stands below the note's caption as it is drawn, whatever the screen's scale.
+void NewButtonsClearOfANote(ScenarioWindow& user) {
+    user.NewDocument();
+    DrawPoint(user, user.At(-2, 0));
+    DrawPoint(user, user.At(2.4f, 0));
+    SelectTool(user);
+    user.Menu({"Edit", "Classification Selection", "Select All Points"});
+    user.Menu({"Measurement", "Distance"});
+    ASSERT_EQ(Doc().gNotes.count(), 1);
+    const auto note = Doc().gNotes.Item(1);
+    user.Click(EmptyPlace(user));
+    user.Frame();
+    EXPECT_EQ(note->Caption, "dis AB = 4.40");
+    const QRect caption = CaptionArea(user, *note);
+    const int ink = user.Frame().InkIn(caption);
+    EXPECT_GT(ink, 20) << "the caption is drawn";
+
+    user.AnswerDialog("Button Properties", [](QDialog& form) { FormInput::Click(form, "ok"); });
+    user.Menu({"Draw", "Control Button", "Sample Button"});
+    EXPECT_EQ(user.Frame().InkIn(caption), ink) << "the sample button covers the caption";
+    user.Menu({"Edit", "Classification Selection", "Select All Points"});
+    user.AnswerDialog("Button Properties", [](QDialog& form) { FormInput::Click(form, "ok"); });
+    user.Menu({"Draw", "Control Button", "Show/Hide Button"});
+    ASSERT_EQ(Doc().gButtons.count(), 2);
+    EXPECT_EQ(user.Frame().InkIn(caption), ink) << "a button covers the caption";
+    for (const auto& button : Doc().gButtons) {
+        const QRect body(Overlay(user, button->PosX, button->PosY + CButton::kHeight),
+                         Overlay(user, button->PosX + button->Width(), button->PosY));
+        EXPECT_FALSE(body.intersects(caption)) << button->ID << " at " << button->PosY;
+    }
+}
+
 // Show/Hide All Labels and Points turn each point over; Undo takes back one command.
 void VisibilityCommands(ScenarioWindow& user) {
     const QPoint centre = user.At(3, 1.5);
@@ -233,8 +315,11 @@ std::vector<Scenario> ButtonScenarios() {
     return {
         {"ShowHideButton", {"mnuDrawShowBtn", "mnuSelLines"}, ShowHideButton, ShapesDocument},
         {"LinkAndSampleButtons", {"mnuDrawLinkBtn", "mnuDrawSampleBtn"}, LinkAndSampleButtons, ShapesDocument},
+        {"SampleButtonOpensItsDocumentUnchanged", {"mnuDrawSampleBtn"}, SampleButtonOpensItsDocumentUnchanged,
+         ShapesDocument},
         {"ScrollAndCommandButtons", {"mnuDrawScrollBtn", "mnuDrawCmdBtn"}, ScrollAndCommandButtons, ShapesDocument},
         {"VisibilityCommands", {"mnuDisShowPoints", "mnuDisShowLabels"}, VisibilityCommands, ShapesDocument},
+        {"NewButtonsClearOfANote", {"mnuMDistance", "mnuDrawSampleBtn", "mnuDrawShowBtn"}, NewButtonsClearOfANote},
         {"NewObjectsClearOfTheTutorial", {"mnuSelPoints", "mnuMDistance", "mnuSelLines", "mnuDrawShowBtn", "mnuAMPlayer"},
          NewObjectsClearOfTheTutorial},
     };

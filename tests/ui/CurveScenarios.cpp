@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -33,6 +36,21 @@ void CurveDialog(ScenarioWindow& user) {
             EXPECT_TRUE(bar.rect().contains(bar.tabRect(i))) << tabs.tabText(i).toStdString();
             QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(i).center());
             EXPECT_EQ(tabs.currentIndex(), i);
+        }
+        // The integral's and the length's bounds stand in their frames "Range", shown on their tabs.
+        using Range = std::array<const char*, 4>;  // tab, frame, from, to
+        for (const auto& [tab, frame, from, to] : {Range{"Integration", "integralRange", "integralFrom", "integralTo"},
+                                                   Range{"Length", "lengthRange", "lengthFrom", "lengthTo"}}) {
+            for (int i = 0; i < tabs.count(); ++i)
+                if (tabs.tabText(i) == tab) QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(i).center());
+            auto& range = FormTest::Find<QGroupBox>(form, frame);
+            EXPECT_EQ(range.title(), "Range") << tab;
+            EXPECT_TRUE(range.isVisible()) << tab;
+            for (const char* bound : {from, to}) {
+                auto& box = FormTest::Find<QLineEdit>(form, bound);
+                EXPECT_TRUE(box.isVisible()) << bound;
+                EXPECT_EQ(box.parentWidget(), &range) << bound;
+            }
         }
         FormInput::Type(form, "expression", "sin(x)");
         FormInput::Type(form, "minU", "-3");

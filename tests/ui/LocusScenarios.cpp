@@ -20,7 +20,7 @@ using namespace Steps;
 namespace {
 
 // D (1, -4) moves up by 4 over the player's 40 steps; its locus is made in the dialog, and 20 ticks
-// later its trace runs from (1, -3.9) to (1, -2).
+// later its trace runs from (1, -3.9) to (1, -2), and no further while the first run is under way.
 void TraceOfAPointMoved(ScenarioWindow& user) {
     SelectTool(user);
     user.Menu({"Animation", "Animation Player"});
@@ -61,6 +61,9 @@ void TraceOfAPointMoved(ScenarioWindow& user) {
     EXPECT_TRUE(user.Frame().Ink(onTrace, 1)) << "the trace";
     EXPECT_TRUE(user.Frame().Ink(user.At(1, -2.5), 1));
     EXPECT_FALSE(user.Frame().Ink(user.At(1, -1), 1)) << "not past the step reached";
+    // The slots not yet recorded read as the origin: nothing runs from D's last place to it.
+    for (const double t : {0.25, 0.5, 0.75})
+        EXPECT_FALSE(user.Frame().Ink(user.At(1 - t, -2 + 2 * t), 1)) << "a segment to the origin, at " << t;
 
     user.Menu({"Edit", "Undo"});
     EXPECT_EQ(Doc().gLoci.count(), 0);

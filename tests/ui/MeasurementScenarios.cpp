@@ -65,6 +65,20 @@ void MeasurementCommands(ScenarioWindow& user) {
     EXPECT_GT(user.Frame().InkIn(NoteArea(user, 5, 90 - 5 * 12)), 10) << "the thirteenth note's caption";
 }
 
+// The distance from E to the triangle ABC, which has no name: the caption names it by its vertices.
+void DistanceToAPolygonWithoutAName(ScenarioWindow& user) {
+    ASSERT_TRUE(Doc().gRegions.Item("RG0004")->Label.empty());
+    SelectTool(user);
+    user.Click(EmptyPlace(user));
+    user.Click(user.At(5, -4));  // E
+    SelectAll(user, "Select All Polygons");
+    ASSERT_EQ(Doc().gSelPoints.count(), 1);
+    user.Menu({"Measurement", "Distance"});
+    ASSERT_EQ(Doc().gNotes.count(), 1);
+    user.Frame();
+    EXPECT_EQ(Doc().gNotes.Item(1)->Caption, "dis E(ABC) = 0.00");
+}
+
 // A computed note from the Compute window uses the first note's variable through Select.
 void ComputeWindow(ScenarioWindow& user) {
     SelectAll(user, "Select All Points");
@@ -244,6 +258,8 @@ std::vector<Scenario> MeasurementScenarios() {
          {"mnuMDistance", "mnuMAngle", "mnuMCoord", "mnuMX", "mnuMY", "mnuMZ", "mnuMLength", "mnuMSlope", "mnuMRadius",
           "mnuMCircum", "mnuMArea", "mnuMRadAngle", "mnuMArcLength"},
          MeasurementCommands,
+         ShapesDocument},
+        {"DistanceToAPolygonWithoutAName", {"mnuMDistance", "mnuSelPoly"}, DistanceToAPolygonWithoutAName,
          ShapesDocument},
         {"ComputeWindow", {"mnuMCompute", "barAnimStop"}, ComputeWindow, ShapesDocument},
         {"ComputedNoteWithoutValue", {"mnuMCompute", "mnuEditDelete"}, ComputedNoteWithoutValue, ShapesDocument},

@@ -1,6 +1,7 @@
 // Where a new note, button and player land on the overlay: at the placement cursor, lowered in its
 // steps past the notes, buttons, texts and players already standing there, as in a document
-// reopened with the cursor at the top (a tutorial's text where the cursor starts).
+// reopened with the cursor at the top (a tutorial's text where the cursor starts), a note taken as far
+// as its caption's glyphs reach at the canvas's scale.
 #include "commands/CommandTestSupport.h"
 
 #include "animation/CAnimation.h"
@@ -39,6 +40,16 @@ protected:
         const auto player = Doc().gPlayers.Add("AC0804", PlayerStatus::Stopped, x, y, 2, 0, {}, "AC0804");
         for (int k = 1; k <= animations; ++k) player->AppendAnimation(std::make_shared<CAnimation>());
     }
+    void TearDown() override {
+        Doc().canvas = CanvasState();
+        ConstructionTest::TearDown();
+    }
+    static void ClearOverlay() {
+        Doc().gNotes.Clear();
+        Doc().gButtons.Clear();
+        Doc().gTexts.Clear();
+        Doc().gPlayers.Clear();
+    }
     // Makes the new object at the cursor (5, 90) and gives where it landed.
     static float Place(NewKind kind) {
         Doc().gNotePosX = 5;
@@ -76,10 +87,40 @@ TEST_F(OverlayPlacement, ANewObjectLandsClearOfWhatStandsAtTheCursor) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Doc().gNotes.Clear();
-        Doc().gButtons.Clear();
-        Doc().gTexts.Clear();
-        Doc().gPlayers.Clear();
+        ClearOverlay();
+        c.there();
+        EXPECT_FLOAT_EQ(Place(c.kind), c.placed);
+    }
+}
+
+// A note's caption is 11 pixels high over its base line and 3 under it: on a canvas 200 pixels high
+// it reaches 5.5 percent up and 1.5 down, at a device pixel ratio of 2 half as far (3 up at least,
+// its box). Before a frame drew with fonts a note is its box.
+TEST_F(OverlayPlacement, ANewObjectLandsClearOfANotesCaptionAsDrawn) {
+    const struct {
+        const char* what;
+        double ratio;
+        int32_t ascent, descent;
+        std::function<void()> there;
+        NewKind kind;
+        float placed;
+    } cases[] = {
+        {"a button under the glyphs below a note's base line", 1, 11, 3, [] { Note(5, 95.5f); }, NewKind::Button, 83},
+        {"the same on a screen scaled twice", 2, 11, 3, [] { Note(5, 95.5f); }, NewKind::Button, 83},
+        {"the same before a frame drew with fonts", 1, 0, 0, [] { Note(5, 95.5f); }, NewKind::Button, 90},
+        {"a note under a note's glyphs rising over its box", 1, 11, 3, [] { Note(5, 84); }, NewKind::Note, 75},
+        {"the same where the glyphs stay in the box", 2, 11, 3, [] { Note(5, 84); }, NewKind::Note, 90},
+        {"a note whose glyphs reach down onto a button", 1, 11, 3, [] { Button(5, 83.6f); }, NewKind::Note, 75},
+        {"a player under a note's glyphs", 1, 11, 3, [] { Note(5, 94.2f); }, NewKind::Player, 85},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearOverlay();
+        CanvasState& canvas = Doc().canvas;
+        canvas.logicalHeight = 200;
+        canvas.devicePixelRatio = c.ratio;
+        canvas.textAscent = c.ascent;
+        canvas.textDescent = c.descent;
         c.there();
         EXPECT_FLOAT_EQ(Place(c.kind), c.placed);
     }

@@ -19,6 +19,7 @@ ButtonForm::ButtonForm(int16_t newKind, QWidget* parent) : QDialog(parent) {
     pathLabel_ = new QLabel(QString::fromStdString(logic_.pathCaption), this);
     pathLabel_->setObjectName(QStringLiteral("pathLabel"));
     path_ = Text(this, "path", logic_.path);
+    ShowWhole(path_);
     browse_ = Button(this, "browse", "...");
     absolute_ = Option(this, "absolutePath", "Absolute Path", !logic_.relativePath);
     relative_ = Option(this, "relativePath", "Related Path", logic_.relativePath);

@@ -15,7 +15,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace FormParts {
 
@@ -36,6 +40,21 @@ QLineEdit* Text(QWidget* parent, const char* name, const std::string& text) {
     auto* box = new QLineEdit(QString::fromStdString(text), parent);
     box->setObjectName(name);
     return box;
+}
+
+void ShowWhole(QLineEdit* box, int mostCharacters) {
+    const QFontMetrics metrics(box->font());
+    const QMargins text = box->textMargins(), contents = box->contentsMargins();
+    // As the box lays out its line: a margin of 2 on each side and the cursor's pixel after the text.
+    constexpr int kLineMargins = 2 * 2 + 1;
+    const int textWidth = std::min(metrics.horizontalAdvance(box->text()), mostCharacters * metrics.averageCharWidth());
+    const int inner = textWidth + kLineMargins + text.left() + text.right() + contents.left() + contents.right();
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QSize needed =
+        box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, box->sizeHint().height()), box);
+    box->setMinimumWidth(std::max(box->minimumWidth(), needed.width()));
 }
 
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, bool checked) {

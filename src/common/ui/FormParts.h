@@ -25,6 +25,8 @@ namespace FormParts {
 QPushButton* Button(QWidget* parent, const char* name, const char* caption);
 QLabel* Label(QWidget* parent, const char* name, const char* caption);
 QLineEdit* Text(QWidget* parent, const char* name, const std::string& text);
+// Widens the box to show its present text whole, up to mostCharacters average characters.
+void ShowWhole(QLineEdit* box, int mostCharacters = 48);
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, bool checked);
 QRadioButton* Option(QWidget* parent, const char* name, const char* caption, bool checked);
 // A frame titled caption with one option per kind, kind k checked when it is current. The frame and

@@ -31,6 +31,16 @@ std::vector<std::string> Numbers(int last) {
     return numbers;
 }
 
+// The frame "Range" holding the boxes "From" and "To".
+QGroupBox* RangeFrame(QWidget* tab, const char* name, QLineEdit* from, QLineEdit* to) {
+    auto* frame = new QGroupBox(QStringLiteral("Range"), tab);
+    frame->setObjectName(name);
+    auto* rows = new QFormLayout(frame);
+    rows->addRow(QStringLiteral("From"), from);
+    rows->addRow(QStringLiteral("To"), to);
+    return frame;
+}
+
 }  // namespace
 
 FunctionCurveForm::FunctionCurveForm(QWidget* parent) : QDialog(parent) {
@@ -217,8 +227,7 @@ QWidget* FunctionCurveForm::IntegrationTab() {
     auto* to = Text(tab, "integralTo", logic_.integralTo);
     layout->addRow(box);
     layout->addRow(QStringLiteral("Color"), swatch);
-    layout->addRow(QStringLiteral("From"), from);
-    layout->addRow(QStringLiteral("To"), to);
+    layout->addRow(RangeFrame(tab, "integralRange", from, to));
     analysisControls_.insert(analysisControls_.end(), {box, swatch, from, to});
     ShowsCleaned(from, logic_.integralFrom);
     ShowsCleaned(to, logic_.integralTo);
@@ -238,8 +247,7 @@ QWidget* FunctionCurveForm::LengthTab() {
     auto* from = Text(tab, "lengthFrom", logic_.lengthFrom);
     auto* to = Text(tab, "lengthTo", logic_.lengthTo);
     layout->addRow(box);
-    layout->addRow(QStringLiteral("From"), from);
-    layout->addRow(QStringLiteral("To"), to);
+    layout->addRow(RangeFrame(tab, "lengthRange", from, to));
     analysisControls_.push_back(box);
     ShowsCleaned(from, logic_.lengthFrom);
     ShowsCleaned(to, logic_.lengthTo);
