@@ -13,14 +13,14 @@
 
 namespace {
 
-void Read(const std::string& record, const ReadContext& context = {}) {
+void ReadTextRecord(const std::string& record, const ReadContext& context = {}) {
     FieldCursor fields(record);
     RecordReaders::ReadText(fields, context);
 }
 
 TEST(TextReader, TakesEveryFieldWithTheFontNameAndStyles) {
     Doc().Reset();
-    Read("TT0004 12.5 80 0.25 7 @two  words;@ 255 @Arial Black@ 12 1 0 1 0 0 1");
+    ReadTextRecord("TT0004 12.5 80 0.25 7 @two  words;@ 255 @Arial Black@ 12 1 0 1 0 0 1");
     ASSERT_TRUE(Doc().gTexts.Contains("TT0004"));
     const auto text = Doc().gTexts.Item("TT0004");
     EXPECT_EQ(text->PosX, 12.5f);
@@ -44,7 +44,7 @@ TEST(TextReader, APastedTextIsRenumbered) {
     ReadContext paste;
     paste.mode = ReadContext::Paste;
     paste.offset = 30;
-    Read("TT0004 1 2 0 1 @x@ 0 @@ 1 0 0 0 0 1 0", paste);
+    ReadTextRecord("TT0004 1 2 0 1 @x@ 0 @@ 1 0 0 0 0 1 0", paste);
     ASSERT_TRUE(Doc().gTexts.Contains("TT0034"));
     EXPECT_TRUE(Doc().gTexts.Item("TT0034")->Selected);
 }
@@ -59,7 +59,7 @@ TEST(TextReader, RejectsABadRecordWhole) {
     for (const char* record : records) {
         SCOPED_TRACE(record);
         Doc().Reset();
-        EXPECT_THROW(Read(record), VbError);
+        EXPECT_THROW(ReadTextRecord(record), VbError);
         EXPECT_EQ(Doc().gTexts.count(), 0);
     }
 }

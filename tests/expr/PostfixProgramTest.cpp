@@ -71,7 +71,7 @@ TEST(PostfixProgram, TheLogarithmRuleIsTheSameInEveryRun) {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-struct FunctionCase {
+struct RuleCase {
     const char* function;
     double (*reference)(double);  // the value in radians, taken as a single
     float x;
@@ -91,7 +91,7 @@ double Tanh(double x) { return std::tanh(x); }
 
 // Every function refuses an argument beyond the range; SQR refuses a negative one but takes -0; a
 // value beyond the single range overflows, also one beyond the double range (EXP 1000).
-const FunctionCase kFunctionCases[] = {
+const RuleCase kRuleCases[] = {
     {"SIN", Sin, 0, Outcome::Value},
     {"SIN", Sin, -0.0f, Outcome::Value},
     {"SIN", Sin, 1.5f, Outcome::Value},
@@ -164,7 +164,7 @@ TEST(PostfixProgram, EachFunctionRuleIsTheSameInEveryRun) {
     VariableTable vars;
     vars.Add("X", 0);
     for (const bool degree : {false, true}) {
-        for (const FunctionCase& c : kFunctionCases) {
+        for (const RuleCase& c : kRuleCases) {
             // The second text feeds the function a computed value.
             for (const std::string& text : {std::string("X ") + c.function + " ", std::string("X 1 * ") + c.function + " "}) {
                 SCOPED_TRACE(testing::Message() << text << "at " << c.x << (degree ? " in degrees" : ""));
