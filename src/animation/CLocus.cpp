@@ -20,6 +20,8 @@ bool CLocus::Recorded(int32_t k) const {
     return p.x != 0 || p.y != 0 || p.z != 0;
 }
 
+bool CLocus::Held(int32_t k) const { return k >= 0 && size_t(k) < Points.size() && Points[size_t(k)]; }
+
 void CLocus::Record(int32_t k, float x, float y, float z) {
     if (k < 0) return;
     if (size_t(k) >= Points.size()) Points.resize(size_t(k) + 1);

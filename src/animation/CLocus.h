@@ -35,6 +35,8 @@ public:
     Position Slot(int32_t k) const;
     // Whether slot k counts as recorded: a point away from the origin.
     bool Recorded(int32_t k) const;
+    // Whether slot k holds a point: recorded by a run, or away from the origin when read.
+    bool Held(int32_t k) const;
     // Stores the coordinates in slot k (k >= 0), in the slot's point when it has one.
     void Record(int32_t k, float x, float y, float z);
 
@@ -47,8 +49,8 @@ public:
 
     // What the trace is drawn from: nothing when hidden or without a player; else the segment from
     // slot k to slot k + 1 for k = 0 to the player's steps − 1, the last one closing on slot 0 when
-    // slot 0 is recorded, each only when both its ends are recorded (a first run under way leaves
-    // its later slots unrecorded). Drawing changes no slot.
+    // slot 0 is recorded, each only when both its ends are held (a first run under way leaves its
+    // later slots empty). Drawing changes no slot.
     struct Drawing {
         bool shown = false;
         int32_t colour = 0;  // resolved by draw mode

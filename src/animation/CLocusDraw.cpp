@@ -29,7 +29,7 @@ int32_t EndSlot(const CLocus& locus, int32_t k, int32_t steps) {
 
 // A slot not yet recorded reads as the origin: no segment reaches into it.
 bool CLocus::SegmentDrawn(int32_t k, int32_t steps) const {
-    return Recorded(k) && Recorded(EndSlot(*this, k, steps));
+    return Held(k) && Held(EndSlot(*this, k, steps));
 }
 
 Position CLocus::SegmentEnd(int32_t k, int32_t steps) const { return Slot(EndSlot(*this, k, steps)); }

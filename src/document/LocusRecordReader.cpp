@@ -37,8 +37,9 @@ void ReadLocus(FieldCursor& fields, const ReadContext& context) {
     const int32_t n = fields.Count(3);
     std::vector<std::shared_ptr<Position>> trace(size_t(n) + 1);
     for (int32_t i = 1; i <= n; ++i) {
-        auto p = std::make_shared<Position>();
         const float x = fields.Single(), y = fields.Single(), z = fields.Single();
+        if (x == 0 && y == 0 && z == 0) continue;  // a record writes a slot never recorded so
+        auto p = std::make_shared<Position>();
         p->SetCoordinates(x, y, z);
         trace[size_t(i)] = std::move(p);
     }

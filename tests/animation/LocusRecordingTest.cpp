@@ -7,6 +7,7 @@
 #include "animation/CLocus.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
 #include "document/SelectAll.h"
 #include "document/DocumentWriter.h"
 #include "figures/DrawMode.h"
@@ -192,18 +193,23 @@ TEST_F(LocusRecording, TheTraceIsDrawnFromTheRecordedSlots) {
     }
 }
 
-// A slot at the origin reads as one not recorded (a record holds no other mark of it): no segment
-// starts or ends there.
-TEST_F(LocusRecording, ATracePointAtTheOriginStartsAndEndsNoSegment) {
+// A run's trace through the origin is drawn whole; a record writes a slot never recorded at the
+// origin, so read back, no segment starts or ends there.
+TEST_F(LocusRecording, ATraceThroughTheOriginIsDrawnWholeUntilReadBack) {
+    AddFreePoint("PT0001", 5, 5);
     AddPlayer("AC0010", RunMode::Normal, 4);
     const auto locus = AddLocus("LO0020", "AC0010", "PT0001");
     locus->Record(1, -1, 0, 0);
     locus->Record(2, 0, 0, 0);
     locus->Record(3, 1, 0, 0);
     locus->Record(4, 2, 0, 0);
-    const auto segments = locus->DrawingNow().segments;
-    ASSERT_EQ(segments.size(), 1u);
-    EXPECT_EQ(segments[0], (std::array<float, 6>{1, 0, 0, 2, 0, 0}));
+    using Segment = std::array<float, 6>;
+    EXPECT_EQ(locus->DrawingNow().segments,
+              (std::vector<Segment>{{-1, 0, 0, 0, 0, 0}, {0, 0, 0, 1, 0, 0}, {1, 0, 0, 2, 0, 0}}));
+    ASSERT_TRUE(DocumentIO::OpenUnRe(DocumentIO::GetUndoVar()));
+    // Read back, slot 0 holds the traced point at step 0 and the last segment closes on it.
+    EXPECT_EQ(Doc().gLoci.Item("LO0020")->DrawingNow().segments,
+              (std::vector<Segment>{{5, 5, 0, -1, 0, 0}, {1, 0, 0, 5, 5, 0}}));
 }
 
 TEST_F(LocusRecording, TheColourFollowsTheDrawMode) {
