@@ -447,6 +447,21 @@ std::string ReadFileText(const std::string& path, DocumentFileFormat::Lengths& l
     return text;
 }
 
+// Tells what a reading that succeeded met (cycles broken, values kept, names repeated, a length that
+// disagrees, records skipped); whether the file was read whole.
+bool TellRead(const std::string& path, const DocumentFileFormat::Lengths& lengths, std::string_view text,
+              const std::vector<std::string>& cycles, const std::vector<std::string>& told,
+              const std::vector<VariableNames::Renaming>& renamings, bool replaced) {
+    TellCycles(cycles);
+    TellKept(path, told);
+    TellRepeatedNames(path, renamings);
+    const FileRecords file = Inspect(text);
+    const bool shortfall = lengths.held != lengths.stated;
+    if (shortfall) TellShortfall(path, lengths, file.records.size(), replaced);
+    if (!file.unknown.empty()) TellSkipped(path, file.unknown, replaced, replaced && shortfall);
+    return !shortfall && file.unknown.empty();
+}
+
 }  // namespace
 
 OpenResult OpenFile(const std::string& path) {
@@ -461,13 +476,7 @@ OpenResult OpenFile(const std::string& path) {
         TellFailure(path, *failure);
         return OpenResult::Unchanged;
     }
-    TellCycles(cycles);
-    TellKept(path, told);
-    TellRepeatedNames(path, renamings);
-    const FileRecords file = Inspect(text);
-    const bool complete = lengths.held == lengths.stated && file.unknown.empty();
-    if (lengths.held != lengths.stated) TellShortfall(path, lengths, file.records.size(), true);
-    if (!file.unknown.empty()) TellSkipped(path, file.unknown, true, lengths.held != lengths.stated);
+    const bool complete = TellRead(path, lengths, text, cycles, told, renamings, true);
     // Saving then writes the file that was read, never a new one named in another case.
     doc.files.path = complete ? resolved : std::string();
     ResetUndo();
@@ -489,13 +498,7 @@ OpenResult OpenModel(const std::string& path, bool redraw) {
         TellFailure(path, *failure);
         return OpenResult::Unchanged;
     }
-    TellCycles(cycles);
-    TellKept(path, told);
-    TellRepeatedNames(path, renamings);
-    const FileRecords file = Inspect(text);
-    const bool complete = lengths.held == lengths.stated && file.unknown.empty();
-    if (lengths.held != lengths.stated) TellShortfall(path, lengths, file.records.size(), false);
-    if (!file.unknown.empty()) TellSkipped(path, file.unknown, false, false);
+    const bool complete = TellRead(path, lengths, text, cycles, told, renamings, false);
     if (redraw) doc.Ui().RequestRedraw();
     return complete ? OpenResult::Opened : OpenResult::Incomplete;
 }
