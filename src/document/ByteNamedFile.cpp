@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,11 +17,18 @@ namespace {
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
-// A new file beside the target with a name no other file has, opened for writing; -1 with errno set
-// when none can be made.
+// The folder part of a name, with its last "/"; empty for a name in the working folder.
+std::string FolderOf(const std::string& name) {
+    const size_t slash = name.rfind('/');
+    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
+// A new file beside the target with a short name no other file has (so that it fits whatever the
+// target's name), opened for writing; -1 with errno set when none can be made.
 int CreateBeside(const std::string& name, std::string& temporary) {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        temporary = name + "." + QByteArray::number(QRandomGenerator::global()->generate64(), 16).toStdString() + ".tmp";
+        temporary = FolderOf(name) + ".nelvora-" +
+                    QByteArray::number(QRandomGenerator::global()->generate64(), 16).toStdString() + ".tmp";
         const int handle = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (handle >= 0 || errno != EEXIST) return handle;
     }
@@ -40,6 +48,18 @@ bool WriteAll(int handle, const QByteArray& bytes, std::string& reason) {
     if (!written) reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString() : "the disk may be full";
     file.close();
     return written;
+}
+
+// The file a symbolic link names, so that the file is replaced and the link stays; the name itself
+// for anything else.
+std::string LinkTarget(const std::string& name) {
+    struct stat link {};
+    if (::lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return name;
+    char* resolved = ::realpath(name.c_str(), nullptr);
+    if (!resolved) return name;
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
 }
 
 }  // namespace
@@ -62,7 +82,8 @@ bool OpenToRead(QFile& file, const std::string& name) {
     return false;
 }
 
-bool Replace(const std::string& name, const QByteArray& bytes, std::string& reason) {
+bool Replace(const std::string& given, const QByteArray& bytes, std::string& reason) {
+    const std::string name = LinkTarget(given);
     struct stat old {};
     const bool exists = ::stat(name.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) {

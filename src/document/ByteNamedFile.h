@@ -1,7 +1,7 @@
 // Files named by the bytes the file system holds. A name is kept as those bytes everywhere (argv, the
 // document's file, what a dialog answered); Qt reaches a file by a QString, which holds a name only
-// when its bytes are UTF-8, so a name that is not (a Latin-1 "café.qzl") is opened and replaced here
-// through its bytes.
+// when its bytes are UTF-8, so a name that is not (a Latin-1 "café.qzl") is opened here through its
+// bytes, and every file is replaced here.
 #pragma once
 
 #include <QByteArray>
@@ -23,9 +23,10 @@ std::string FromQt(const QString& name);
 // Opens the file read-only (never created), through its bytes when Qt cannot reach it by name.
 bool OpenToRead(QFile& file, const std::string& name);
 
-// Replaces the file by these bytes through a temporary file beside it renamed over it (so that a
-// failure leaves the old file as it was), keeping the old file's permissions. For names Qt cannot
-// reach; QSaveFile does the same for the others. False with a reason when anything was not written.
+// Replaces the file by these bytes through a temporary file beside it, of a short name whatever the
+// file's, renamed over it (so that a failure leaves the old file as it was), keeping the old file's
+// permissions; a symbolic link stays and its file is replaced. False with a reason when anything was
+// not written.
 bool Replace(const std::string& name, const QByteArray& bytes, std::string& reason);
 
 }  // namespace ByteNamedFile

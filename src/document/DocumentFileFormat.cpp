@@ -4,7 +4,6 @@
 #include "document/ByteNamedFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 #include <array>
@@ -108,32 +107,15 @@ ReadStatus ReadFile(const std::string& path, std::string& text, Lengths* lengths
     return Unpack(bytes, text, lengths);
 }
 
-// QSaveFile may report a short write only through the count, and a full disk only through the size
-// after the flush: every step is checked before the rename.
+// Every step of the write is checked before the rename: a short write, a full disk, the flush.
 bool WriteFile(const std::string& path, std::string_view text, std::string& reason) {
     if (text.size() > UINT32_MAX) {
         reason = "the document is too large";
         return false;
     }
-    const QByteArray bytes = Pack(text);
-    if (!ByteNamedFile::QtReaches(path)) return ByteNamedFile::Replace(path, bytes, reason);
-    QSaveFile file(ByteNamedFile::ToQt(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString().toStdString();
-        return false;
-    }
-    const bool written = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError &&
-                         file.size() == bytes.size();
-    if (!written) {
-        reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString() : "the disk may be full";
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        reason = file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    // Through a temporary file of a short name, never one made longer than the file's (QSaveFile's),
+    // which may not fit.
+    return ByteNamedFile::Replace(path, Pack(text), reason);
 }
 
 }  // namespace DocumentFileFormat

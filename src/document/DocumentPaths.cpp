@@ -1,4 +1,4 @@
-// Resolving document paths written with "\" and in another case.
+// Resolving names as given, and paths documents hold written with "\"; both in another case.
 #include "document/DocumentPaths.h"
 
 #include "document/ByteNamedFile.h"
@@ -47,12 +47,17 @@ QString FindIgnoringCase(const QString& path) {
 // The name's own bytes are kept: a name Qt cannot reach (not UTF-8) is looked up as it is, never in
 // another case.
 std::string Resolve(const std::string& path) {
-    if (path.empty() || HasDriveLetter(path)) return {};
+    if (path.empty()) return {};
+    if (!ByteNamedFile::QtReaches(path) || QFileInfo::exists(ByteNamedFile::ToQt(path))) return path;
+    const QString found = FindIgnoringCase(ByteNamedFile::ToQt(path));
+    return found.isEmpty() ? path : ByteNamedFile::FromQt(found);
+}
+
+std::string ResolveHeld(const std::string& path) {
+    if (HasDriveLetter(path)) return {};
     std::string slashed = path;
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
-    if (!ByteNamedFile::QtReaches(slashed) || QFileInfo::exists(ByteNamedFile::ToQt(slashed))) return slashed;
-    const QString found = FindIgnoringCase(ByteNamedFile::ToQt(slashed));
-    return found.isEmpty() ? slashed : ByteNamedFile::FromQt(found);
+    return Resolve(slashed);
 }
 
 }  // namespace DocumentPaths

@@ -9,7 +9,7 @@
 
 uint32_t SurfaceTexture::Name(const std::string& fileName) {
     if (fileName.empty()) return 0;
-    const QFileInfo info(QString::fromStdString(DocumentPaths::Resolve(fileName)));
+    const QFileInfo info(QString::fromStdString(DocumentPaths::ResolveHeld(fileName)));
     if (!info.isFile() || info.size() > kLargestFile) return 0;
     TextureCache* cache = TextureCache::ForCurrentContext();
     return cache ? cache->Texture(info.absoluteFilePath()) : 0;

@@ -40,11 +40,11 @@ std::string SamplePath(const std::string& para1, int16_t pathType, const std::st
     QString path = QString::fromStdString(para1).trimmed();
     path.replace('\\', '/');
     if (path.isEmpty()) return {};
-    if (pathType == kAbsolutePath) return DocumentPaths::Resolve(path.toStdString());
+    if (pathType == kAbsolutePath) return DocumentPaths::ResolveHeld(path.toStdString());
     const QString root = QDir::cleanPath(QString::fromStdString(folder));
     const QString joined = QDir::cleanPath(root + '/' + path);
     if (!joined.startsWith(root + '/')) return {};
-    return DocumentPaths::Resolve(joined.toStdString());
+    return DocumentPaths::ResolveHeld(joined.toStdString());
 }
 
 bool OpenSample(const std::string& para1, int16_t pathType) {

@@ -311,14 +311,94 @@ TEST_F(DocumentFile, FileDialogsStartInTheDocumentsFolderElseTheLastOneElseHome)
     EXPECT_EQ(ui_.fileDialogFolders, (std::vector<std::string>{home, home, opened, chosen, home}));
 }
 
+// A path a document holds reads "\" as "/"; a name the user gave is taken as it is ("\" is one of
+// its characters); both find a name in another case.
 TEST_F(DocumentFile, PathsWithBackslashesAndAnotherCaseAreFound) {
     ASSERT_TRUE(QDir(dir_.path()).mkpath("Models"));
     WriteBytes(PathOf("Models/Square.qzl"), DocumentFileFormat::Pack("GL Ver3.00 1 0 0 0 0;;"));
+    WriteBytes(PathOf("Models\\Cube.qzl"), DocumentFileFormat::Pack("GL Ver3.00 1 0 0 0 0;;"));
     const std::string dir = dir_.path().toStdString();
-    EXPECT_EQ(DocumentPaths::Resolve(dir + "\\Models\\Square.qzl"), dir + "/Models/Square.qzl");
-    EXPECT_EQ(DocumentPaths::Resolve(dir + "/models/SQUARE.QZL"), dir + "/Models/Square.qzl");
-    EXPECT_EQ(DocumentPaths::Resolve("C:\\Models\\Square.qzl"), "");
-    EXPECT_EQ(DocumentPaths::Resolve(dir + "/none.qzl"), dir + "/none.qzl");
+    struct Case {
+        std::string path, held, given;
+    };
+    const Case cases[] = {
+        {dir + "\\Models\\Square.qzl", dir + "/Models/Square.qzl", dir + "\\Models\\Square.qzl"},
+        {dir + "/models/SQUARE.QZL", dir + "/Models/Square.qzl", dir + "/Models/Square.qzl"},
+        {dir + "/Models\\Cube.qzl", dir + "/Models/Cube.qzl", dir + "/Models\\Cube.qzl"},
+        {dir + "/models\\CUBE.qzl", dir + "/models/CUBE.qzl", dir + "/Models\\Cube.qzl"},
+        {"C:\\Models\\Square.qzl", "", "C:\\Models\\Square.qzl"},
+        {dir + "/none.qzl", dir + "/none.qzl", dir + "/none.qzl"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(DocumentPaths::ResolveHeld(c.path), c.held);
+        EXPECT_EQ(DocumentPaths::Resolve(c.path), c.given);
+    }
+}
+
+// A name holding "\" saves and opens again under that very name, and Save writes it again.
+TEST_F(DocumentFile, ANameHoldingABackslashOpensAgain) {
+    const std::string path = PathOf("a\\b.qzl");
+    DocumentTest::AddPoint("PT0001", 1, 2, 0, "A");
+    ASSERT_TRUE(SaveFile(path));
+    ASSERT_TRUE(std::filesystem::is_regular_file(path));
+    Doc().Reset();
+    ui_.QueueFileName(path);
+    ASSERT_TRUE(DocumentIO::FileOpen());
+    EXPECT_EQ(Doc().files.path, path);
+    ASSERT_TRUE(Doc().gPoints.Contains("PT0001"));
+    EXPECT_TRUE(ui_.messages.empty()) << ui_.messages[0].prompt;
+    Doc().gPoints.Item("PT0001")->PLabel = "B";
+    ASSERT_TRUE(DocumentIO::FileSave());
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path().toStdString()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"a\\b.qzl"});
+}
+
+// A name up to the longest the file system takes saves, opens and saves again after a change: the
+// temporary file fits whatever the name; a longer name is refused saying why.
+TEST_F(DocumentFile, TheLongestNamesSaveAgain) {
+    for (const size_t length : {size_t{200}, size_t{248}, size_t{249}, size_t{250}, size_t{255}}) {
+        SCOPED_TRACE(length);
+        QTemporaryDir folder;
+        const std::string name = std::string(length - 4, 'n') + ".qzl";
+        const std::string path = folder.filePath(QString::fromStdString(name)).toStdString();
+        Doc().Reset();
+        ui_.messages.clear();
+        DocumentTest::AddPoint("PT0001", 1, 2, 0, "A");
+        ASSERT_TRUE(SaveFile(path));
+        Doc().Reset();
+        ASSERT_EQ(OpenFile(path), OpenResult::Opened);
+        Doc().gPoints.Item("PT0001")->PLabel = "B";
+        Doc().files.modified = true;
+        ASSERT_TRUE(DocumentIO::FileSave()) << (ui_.messages.empty() ? "" : ui_.messages[0].prompt);
+        EXPECT_TRUE(ui_.messages.empty());
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromStdString(name)});
+        Doc().Reset();
+        ASSERT_EQ(OpenFile(path), OpenResult::Opened);
+        EXPECT_EQ(Doc().gPoints.Item("PT0001")->PLabel, "B");
+    }
+    const std::string tooLong = PathOf(std::string(252, 'n').append(".qzl").c_str());
+    ui_.messages.clear();
+    EXPECT_FALSE(SaveFile(tooLong));
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].prompt, "The file \"" + tooLong + "\" cannot be saved: File name too long.");
+}
+
+// Saving through a symbolic link replaces the file it names; the link stays.
+TEST_F(DocumentFile, SavingThroughALinkKeepsTheLink) {
+    const std::string target = PathOf("target.qzl"), link = PathOf("link.qzl");
+    DocumentTest::AddPoint("PT0001", 1, 2, 0, "A");
+    ASSERT_TRUE(SaveFile(target));
+    std::filesystem::create_symlink(target, link);
+    Doc().gPoints.Item("PT0001")->PLabel = "B";
+    ASSERT_TRUE(SaveFile(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    Doc().Reset();
+    ASSERT_EQ(OpenFile(target), OpenResult::Opened);
+    EXPECT_EQ(Doc().gPoints.Item("PT0001")->PLabel, "B");
 }
 
 // Saving writes exactly the name chosen; only reading finds a name that differs in case, and the

@@ -203,6 +203,36 @@ void ANameThatIsNotUtf8OpensAndSaves(ScenarioWindow& user) {
     std::filesystem::remove_all(folder);  // Qt, which cannot name the file, would not remove it
 }
 
+// A name holding "\" saves and opens again, from File > Open and the command line; a name of the
+// longest the file system takes saves again after a change.
+void NamesAreTakenAsGiven(ScenarioWindow& user) {
+    user.NewDocument();
+    DrawPoint(user, {150, 150});
+    const QString slashed = user.Path("a\\b.qzl");
+    user.AnswerFile(slashed);
+    user.Menu({"File", "SaveAs..."});
+    ExpectDocumentFile(user, "a\\b.qzl", 1);
+    user.NewDocument();
+    user.AnswerFile(slashed);
+    user.Menu({"File", "Open..."});
+    EXPECT_EQ(Doc().gPoints.count(), 1);
+    EXPECT_EQ(user.Window().windowTitle(), "Nelvora - a\\b.qzl");
+    user.NewDocument();
+    const std::string bytes = QFile::encodeName(slashed).toStdString();
+    const char* arguments[] = {"nelvora", bytes.c_str()};
+    user.Window().Start(StartUp::CommandLine(2, arguments), "");
+    EXPECT_EQ(Doc().gPoints.count(), 1);
+    EXPECT_EQ(Doc().files.path, bytes);
+
+    const QString longest = QString(251, 'n') + ".qzl";
+    user.AnswerFile(user.Path(longest));
+    user.Menu({"File", "SaveAs..."});
+    ExpectDocumentFile(user, longest, 1);
+    DrawPoint(user, {200, 150});
+    user.Button("barSave");
+    ExpectDocumentFile(user, longest, 2);
+}
+
 // A file whose middle point of segment AB was written elsewhere opens with the point in the middle;
 // a file naming one variable twice opens with the second renamed, and the user is told the file and
 // the name.
@@ -364,6 +394,7 @@ std::vector<Scenario> FileAndHelpScenarios() {
          AFailedOpenLeavesTheDocument},
         {"RecordsOfUnknownKindsAreTold", {"mnuFileOpen", "barSave"}, RecordsOfUnknownKindsAreTold},
         {"ANameThatIsNotUtf8OpensAndSaves", {"barSave"}, ANameThatIsNotUtf8OpensAndSaves},
+        {"NamesAreTakenAsGiven", {"mnuFileSaveAs", "mnuFileOpen", "barSave"}, NamesAreTakenAsGiven},
         {"OpeningPlacesAndNamesAsTheProgramWould", {"mnuFileOpen", "mnuFileSaveAs", "mnuDrawMidP"},
          OpeningPlacesAndNamesAsTheProgramWould},
         {"FileDialogsOpenInTheDocumentsFolder", {"mnuFileSaveAs", "mnuFileOpen"}, FileDialogFolders},

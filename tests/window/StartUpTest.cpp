@@ -49,17 +49,23 @@ TEST(StartUpArgument, TheCommandLineIsItsArgumentsBytesJoinedByBlanks) {
     EXPECT_EQ(StartUp::CommandLine(1, none), "");
 }
 
-TEST_F(StartUpTest, ANameThatIsNotUtf8IsOpenedAndSavedUnderItsBytes) {
-    ToolTest::AddPoint("PT0001", 3, 4, 0, "A");
-    const std::string path = QFile::encodeName(dir.path()).toStdString() + "/caf\xE9.qzl";
-    ASSERT_TRUE(DocumentIO::SaveFile(path));
-    Doc().Reset();
-    const char* arguments[] = {"nelvora", path.c_str()};
-    StartUp::Run(tools, StartUp::CommandLine(2, arguments), "");
-    ASSERT_EQ(Doc().gPoints.count(), 1);
-    EXPECT_EQ(Doc().files.path, path);
-    EXPECT_TRUE(ui.messages.empty());
-    std::filesystem::remove(path);  // Qt, which cannot name the file, would not remove it
+// A name is its bytes as given: one that is not UTF-8, one holding "\".
+TEST_F(StartUpTest, ANamedFileIsOpenedUnderItsOwnBytes) {
+    for (const char* name : {"caf\xE9.qzl", "a\\b.qzl"}) {
+        SCOPED_TRACE(name);
+        Doc().Reset();
+        ui.messages.clear();
+        ToolTest::AddPoint("PT0001", 3, 4, 0, "A");
+        const std::string path = QFile::encodeName(dir.path()).toStdString() + "/" + name;
+        ASSERT_TRUE(DocumentIO::SaveFile(path));
+        Doc().Reset();
+        const char* arguments[] = {"nelvora", path.c_str()};
+        StartUp::Run(tools, StartUp::CommandLine(2, arguments), "");
+        ASSERT_EQ(Doc().gPoints.count(), 1);
+        EXPECT_EQ(Doc().files.path, path);
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].prompt;
+        std::filesystem::remove(path);  // Qt, which cannot name the first, would not remove it
+    }
 }
 
 TEST_F(StartUpTest, WithoutADocumentTheTutorialIsTheBaseOfUndo) {
