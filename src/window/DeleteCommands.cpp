@@ -4,6 +4,7 @@
 #include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
+#include "document/SelectionCounts.h"
 #include "document/SelectionDeletion.h"
 #include "window/PointLinks.h"
 
@@ -144,6 +145,7 @@ void RemoveFigure(const std::string& id) {
 }  // namespace
 
 void Delete() {
+    if (DocumentQueries::SelCount() == 0) return;
     DocumentContainer& doc = Doc();
     Gathering gathering;
     for (const auto& p : doc.gSelPoints) gathering.Point(p->ID);

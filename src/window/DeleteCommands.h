@@ -8,7 +8,8 @@ namespace EditCommands {
 // those points (each once), every figure linked to a removed point, then, until nothing more goes,
 // every point or figure that names a removed object as its source or parent and the points lying on
 // removed figures. Surviving points forget their link records and children naming removed objects.
-// Then the rest of the selection goes; one undo snapshot, a redraw.
+// Then the rest of the selection goes; one undo snapshot, a redraw. With nothing selected nothing
+// happens: no step, no change.
 void Delete();
 
 // Empties the document and restarts IDs, labels and the note cursor; no snapshot, no redraw.

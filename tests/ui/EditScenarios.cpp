@@ -131,6 +131,15 @@ void CopyAsBitmap(ScenarioWindow& user) {
 
 void DeleteAndDeleteAll(ScenarioWindow& user) {
     user.NewDocument();
+    // With nothing selected, Delete in each of its ways records no step and leaves the document
+    // unchanged.
+    const QString title = user.Window().windowTitle();
+    user.Keys(QKeySequence(Qt::Key_Delete));
+    user.Button("barDele");
+    user.Menu({"Edit", "Delete"});
+    EXPECT_FALSE(user.Window().Action("mnuFUndo")->isEnabled());
+    EXPECT_FALSE(Doc().files.modified);
+    EXPECT_EQ(user.Window().windowTitle(), title);
     const QPoint a(80, 200), b(260, 200), c(80, 300), d(260, 300);
     DrawSegment(user, a, b);
     DrawSegment(user, c, d);

@@ -1,6 +1,7 @@
 // Delete, Delete All, Copy and Paste on small documents.
 #include "animation/CPlayer.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
 #include "document/SelectAll.h"
@@ -69,6 +70,17 @@ TEST_F(EditCommandsTest, DeletingAPointTakesItsFiguresAndLeavesNoLinkToThem) {
     EXPECT_EQ(LinksNaming("PT0002", "LN0005"), 1);
     EXPECT_EQ(doc.gSelPoints.count(), 0);
     EXPECT_EQ(doc.undo.gUndoNum(), 2u);
+}
+
+// Delete with nothing selected records no step and leaves the document unchanged and unmarked.
+TEST_F(EditCommandsTest, DeleteWithNothingSelectedChangesNothing) {
+    TwoSegments();
+    DocumentIO::ResetUndo();
+    const std::string before = DocumentIO::GetUndoVar();
+    EditCommands::Delete();
+    EXPECT_EQ(DocumentIO::GetUndoVar(), before);
+    EXPECT_FALSE(Doc().undo.CanUndo());
+    EXPECT_FALSE(Doc().files.modified);
 }
 
 // Points built on a removed figure go with it: those lying on it and those naming it as a source.
