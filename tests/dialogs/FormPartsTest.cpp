@@ -3,6 +3,9 @@
 #include "dialogs/DialogFormTestSupport.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -30,6 +33,26 @@ TEST(FormPartsTest, KindOptionsAreNamedAfterTheirCaptionsAndGiveTheKindChosen) {
 
     QDialog none;
     EXPECT_EQ(FormParts::KindOptions(&none, "Type", kinds, 0).Chosen(), 0);
+}
+
+
+// An editable list takes what is typed: a text that begins an entry is not completed to it.
+TEST(FormPartsTest, AnEditableListTakesWhatIsTyped) {
+    QDialog form;
+    QComboBox* list = FormParts::EditableList(&form, "count", {"3", "10", "12"}, "3");
+    Show(form);
+    struct Case {
+        const char* typed;
+        const char* taken;
+    };
+    for (const Case c : {Case{"1", "1"}, Case{"10", "10"}, Case{"", ""}, Case{"1x", "1x"}}) {
+        SCOPED_TRACE(c.typed);
+        list->lineEdit()->setFocus();
+        QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(list->lineEdit(), Qt::Key_Delete);
+        QTest::keyClicks(list->lineEdit(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(list->currentText().toStdString(), c.taken);
+    }
 }
 
 }  // namespace

@@ -165,11 +165,13 @@ bool Shows(const QString& title) {
 void ConstructionDialogsThroughTheirWidgets(ScenarioWindow& user) {
     const QPoint onSegment = user.At(2.5, -4);  // the segment DE, between the points to come
 
-    // Equidistant points: D and E, "1" refused in the modal dialog, which stays for "4".
+    // Equidistant points: D and E, "1" typed (taken as typed, not completed to "10") refused in the
+    // modal dialog, which stays for "4".
     SelectByClicks(user, {user.At(1, -4), user.At(5, -4)});
     ASSERT_EQ(Doc().gSelPoints.count(), 2);
     user.AnswerDialog("Equidistant Points", [](QDialog& dialog) {
-        FormTest::Find<QComboBox>(dialog, "partCount").setEditText("1");
+        FormInput::TypeInList(dialog, "partCount", "1");
+        EXPECT_EQ(FormTest::Find<QComboBox>(dialog, "partCount").currentText(), "1");
         FormInput::Click(dialog, "ok");
     });
     user.AnswerMessage("Illegal data exist.\n\"Number of The Equidistant Points\" must be a whole number from 2 to "

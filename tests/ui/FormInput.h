@@ -21,6 +21,17 @@ inline void Type(QWidget& form, const QString& name, const QString& text) {
     QTest::keyClicks(&box, text);
 }
 
+// Replaces the text of an editable list by typing, as into a box.
+inline void TypeInList(QWidget& form, const QString& name, const QString& text) {
+    auto& list = FormTest::Find<QComboBox>(form, name);
+    FormTest::Reveal(form, list);
+    QLineEdit* box = list.lineEdit();
+    ASSERT_NE(box, nullptr) << name.toStdString() << " takes no typing";
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+}
+
 // Chooses the entry of a list with that text by typing into the focused list.
 inline void Choose(QWidget& form, const QString& name, const QString& entry) {
     auto& list = FormTest::Find<QComboBox>(form, name);

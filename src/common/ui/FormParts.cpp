@@ -100,6 +100,7 @@ QComboBox* EditableList(QWidget* parent, const char* name, const std::vector<std
     auto* list = List(parent, name, entries, -1);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);  // the box takes what is typed: "1" stays "1", never completed to "10"
     list->setCurrentText(QString::fromStdString(text));
     return list;
 }
