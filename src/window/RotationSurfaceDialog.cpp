@@ -37,6 +37,14 @@ bool TakeFirst(const Collection& selection, std::string& text) {
     return true;
 }
 
+// One object as both the axis (or centre) and what turns about it sweeps nothing.
+void RefuseTurningAboutItself(const std::string& id) {
+    const bool point = id.rfind("PT", 0) == 0;
+    Ui().MsgBox("\"" + id + "\" is both the " + (point ? "center point" : "rotating axis") +
+                    " and the rotated object: turned about itself, it makes no surface.",
+                UserInterface::OkOnly, AppTitle::kText);
+}
+
 }  // namespace
 
 void RotationSurfaceDialog::SelectObject() {
@@ -70,6 +78,10 @@ bool RotationSurfaceDialog::Ok() {
     if (!SweptSurfaceChecks::Names(centre) || !SweptSurfaceChecks::Names(object)) {
         SweptSurfaceChecks::ReportMissing();
         doc.gEditMode = 0;
+        return false;
+    }
+    if (centre == object) {
+        RefuseTurningAboutItself(object);
         return false;
     }
     if (!SweptSurfaceChecks::Converts("Angle", angle)) return false;

@@ -18,7 +18,8 @@ public:
     // Select of the rotated object: the first selected point, line or 2D curve, and about an axis also
     // a circle, arc, polygon, sector, ribbon or space curve.
     void SelectObject();
-    // OK: true when the dialog closes. Refuses an ID that names nothing, and texts that give no surface.
+    // OK: true when the dialog closes. Refuses an ID that names nothing, one object as both the centre
+    // or axis and the rotated object, and texts that give no surface.
     bool Ok();
     const std::string& EditedID() const { return editedID_; }
 

@@ -19,6 +19,7 @@ bool SweptSurfaceChecks::Names(const std::string& id) {
 }
 
 bool SweptSurfaceChecks::Converts(const std::string& caption, const std::string& text) {
+    if (TrimmedText::Blanks(text).empty()) return DialogFields::RefuseIllegalData(DialogFields::Empty(caption));
     std::string reason;
     {
         MessageCatcher catcher;

@@ -12,7 +12,7 @@ public:
     // Whether the document holds an object with this ID.
     static bool Names(const std::string& id);
     // Whether the text converts with the document's names; else "Illegal data exist." naming the
-    // field by its caption, with the engine's reason.
+    // field by its caption, with the engine's reason, or saying that it is empty.
     static bool Converts(const std::string& caption, const std::string& text);
     // Whether the dialog was opened on a surface that is gone (editedID names one, found is false): the
     // user is told, the edit protocol ends and editedID is cleared, so that a further OK makes a new one.

@@ -61,7 +61,21 @@ void RotationDialog(ScenarioWindow& user) {
     FormInput::Click(dialog, "ok");
     ASSERT_TRUE(Shown("Surface of Rotation"));
     EXPECT_EQ(Doc().gRotationSurfaces.count(), 0);
+    // An empty angle is named as empty.
+    FormInput::Type(dialog, "angle", "");
+    user.AnswerMessage("Illegal data exist.\n\"Angle\" is empty.", QMessageBox::Ok);
+    FormInput::Click(dialog, "ok");
+    ASSERT_TRUE(Shown("Surface of Rotation"));
     FormInput::Type(dialog, "angle", "pi");
+    // The axis turned about itself makes nothing: refused, saying so.
+    FormInput::Type(dialog, "object", "LN0001");
+    user.AnswerMessage(
+        "\"LN0001\" is both the rotating axis and the rotated object: turned about itself, it makes no surface.",
+        QMessageBox::Ok);
+    FormInput::Click(dialog, "ok");
+    ASSERT_TRUE(Shown("Surface of Rotation"));
+    EXPECT_EQ(Doc().gRotationSurfaces.count(), 0);
+    FormInput::Type(dialog, "object", "LN0004");
     size_t snapshots = Doc().undo.gUndoNum();  // the clicks that selected pushed their own
     FormInput::Click(dialog, "ok");
     EXPECT_FALSE(Shown("Surface of Rotation"));
@@ -120,6 +134,10 @@ void ExtrusionDialog(ScenarioWindow& user) {
     const QString dx = FormTest::TextOf(dialog, "dx");
     FormInput::Type(dialog, "dx", "abc");
     user.AnswerMessage("Illegal data exist.\n\"Dx\": Character 1:  Undefined symbol : 'abc'", QMessageBox::Ok);
+    FormInput::Click(dialog, "ok");
+    ASSERT_TRUE(Shown("Stretching Surface"));
+    FormInput::Type(dialog, "dx", "");
+    user.AnswerMessage("Illegal data exist.\n\"Dx\" is empty.", QMessageBox::Ok);
     FormInput::Click(dialog, "ok");
     ASSERT_TRUE(Shown("Stretching Surface"));
     FormInput::Type(dialog, "dx", dx);

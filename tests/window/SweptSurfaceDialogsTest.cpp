@@ -106,6 +106,12 @@ TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
         {"1/0", "LN0004", "CR0005", "The angle does not give a number."},
         {"(", "LN0004", "CR0005", nullptr},  // the engine's own syntax message
         {"abc", "LN0004", "CR0005", "Illegal data exist.\n\"Angle\": Character 1:  Undefined symbol : 'abc'"},
+        {"", "LN0004", "CR0005", "Illegal data exist.\n\"Angle\" is empty."},
+        {" ", "LN0004", "CR0005", "Illegal data exist.\n\"Angle\" is empty."},
+        {"pi", " LN0004", "LN0004",
+         "\"LN0004\" is both the rotating axis and the rotated object: turned about itself, it makes no surface."},
+        {"pi", " PT0001", "PT0001",
+         "\"PT0001\" is both the center point and the rotated object: turned about itself, it makes no surface."},
     };
     // OK refused with the message (any one when null): nothing made, nothing pushed, one number used.
     const auto expectRefused = [&](auto& dialog, const char* message) {
@@ -130,8 +136,8 @@ TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
     const struct {
         const char *dx, *object, *message;
     } extrusions[] = {
-        {"", "LN0004", "Dx does not give a number."},
-        {"  ", "LN0004", "Dx does not give a number."},
+        {"", "LN0004", "Illegal data exist.\n\"Dx\" is empty."},
+        {"  ", "LN0004", "Illegal data exist.\n\"Dx\" is empty."},
         {"1/0", "LN0004", "Dx does not give a number."},
         {"0", "LN0099", kMissing},
         {"abc", "LN0004", "Illegal data exist.\n\"Dx\": Character 1:  Undefined symbol : 'abc'"},
@@ -146,7 +152,7 @@ TEST_F(SweptSurfaceDialogsTest, RefusalsSayWhyAndUseUpTheNumber) {
     ExtrusionSurfaceDialog good;
     good.Object = "LN0004";
     ASSERT_TRUE(good.Ok());
-    EXPECT_EQ(Doc().gExtrudedSurfaces.Item(1)->ID, "SS0019") << "after the twelve numbers the refusals used";
+    EXPECT_EQ(Doc().gExtrudedSurfaces.Item(1)->ID, "SS0023") << "after the sixteen numbers the refusals used";
 }
 
 // An edit is sampled apart first: a failing one leaves the surface and its copy as they were; a
