@@ -69,6 +69,22 @@ bool RangeGivesNumber(const std::string& caption, const std::string& text) {
                                                           : DialogFields::Says(caption, reason));
 }
 
+// An expression box whose text the engine refuses (a name it does not know): refused naming the box
+// and the engine's reason, with every name a curve's sampling knows.
+bool ExpressionConverts(const std::string& caption, const std::string& text) {
+    std::string reason;
+    {
+        MessageCatcher catcher;
+        CurveVariables vars;
+        Expression expression;
+        PreparedExpression prepared;
+        if (vars.Convert(expression, ExpressionText::InsertMultiplySigns(text), prepared)) return true;
+        reason = catcher.First();
+    }
+    return DialogFields::RefuseIllegalData(reason.empty() ? DialogFields::MustBe(caption, "an expression")
+                                                          : DialogFields::Says(caption, reason));
+}
+
 // An analysis on and placed by an expression: the expression must give a number with the document's
 // names as they are, as the analysis evaluates it; refused naming its box otherwise.
 bool PositionGivesNumber(const CFunCurve& curve, bool on, CurveAnalysis::Option option, int16_t kind,
@@ -219,10 +235,11 @@ bool FunctionCurveDialog::Clean() {
     if (ShowsSecondRange() && (!clean(RangeCaption(Range::MinV), minV) || !clean(RangeCaption(Range::MaxV), maxV)))
         return false;
     if (AnalysesEnabled()) {
+        // A value box left empty stays empty: OK adds nothing from it.
         for (auto [caption, box] : {std::pair{"Curvature Circle Position", &curvaturePositions.input},
                                     {"Tangent Position", &tangentPositions.input},
                                     {"Normal Position", &normalPositions.input}})
-            if (!CleanWith(CleanNumberText, *box)) return RefuseCharacter(caption);
+            if (!TrimmedText::Blanks(*box).empty() && !CleanWith(CleanNumberText, *box)) return RefuseCharacter(caption);
         if (!clean("Integration From", integralFrom) || !clean("Integration To", integralTo)) return false;
     }
     return clean("Length From", lengthFrom) && clean("Length To", lengthTo);
@@ -235,6 +252,9 @@ bool FunctionCurveDialog::Check(int32_t form) {
         return false;
     };
     if ((parametric || explicitForm) && TrimmedText::Blanks(stepsU).empty()) return missing(RangeCaption(Range::StepsU));
+    if (!ExpressionConverts(ExpressionCaption(), expression) ||
+        (ShowsSecondExpression() && !ExpressionConverts(SecondExpressionCaption(), secondExpression)))
+        return false;
     if (!RangeGivesNumber(RangeCaption(Range::MinU), minU) || !RangeGivesNumber(RangeCaption(Range::MaxU), maxU))
         return false;
     if (ShownNumber::LeadingNumber(maxU) < ShownNumber::LeadingNumber(minU)) {

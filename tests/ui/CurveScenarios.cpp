@@ -61,10 +61,18 @@ void CurveDialog(ScenarioWindow& user) {
             EXPECT_TRUE(form.isVisible());  // refused: the dialog stays open
         }
         FormInput::Type(form, "stepsU", "60");
-        // A refused box is named, and an empty number box is refused.
+        // A function the engine does not know is refused naming the expression's box.
+        FormInput::Type(form, "expression", "floor(x)");
+        FormInput::Click(form, "ok");
+        EXPECT_TRUE(form.isVisible());
+        FormInput::Type(form, "expression", "sin(x)");
+        // A refused box is named, and an empty number box is refused; the empty value boxes beside
+        // the position lists stay empty.
         FormInput::Type(form, "minU", "abc");
         FormInput::Click(form, "ok");
         EXPECT_TRUE(form.isVisible());
+        for (const char* box : {"curvatureInput", "tangentInput", "normalInput"})
+            EXPECT_EQ(FormTest::TextOf(form, box), "") << box;
         FormInput::Type(form, "minU", "-3");
         FormInput::Type(form, "integralFrom", " ");
         FormInput::Click(form, "ok");
@@ -82,6 +90,7 @@ void CurveDialog(ScenarioWindow& user) {
     user.AnswerMessage("Steps x must not be larger than 100000.", QMessageBox::Ok);
     user.AnswerMessage("Steps x must be larger than 1.", QMessageBox::Ok);
     user.AnswerMessage("Illegal data exist.\n\"Steps x\" is not a number.", QMessageBox::Ok);
+    user.AnswerMessage("Illegal data exist.\n\"y(x)\": Character 1:  Undefined symbol : 'floor'", QMessageBox::Ok);
     user.AnswerMessage("Illegal data exist.\n\"Min x\": Character 1:  Undefined symbol : 'abc'", QMessageBox::Ok);
     user.AnswerMessage("Illegal data exist.\n\"Integration From\" is empty.", QMessageBox::Ok);
     user.AnswerMessage("Illegal data exist.\n\"Tangent Position Expression\": Character 1:  Undefined symbol : 'k'",

@@ -116,6 +116,16 @@ TEST_F(FunctionCurveDialogTest, BadFieldsGetTheirMessageAndChangeNothing) {
          "Illegal data exist.\n\"Root Size\" is empty."},
         {"a character no expression holds", [](FunctionCurveDialog& d) { d.maxU = "6#"; },
          "Illegal data exist.\n\"Max x\" holds a character an expression cannot."},
+        // An expression of a function or name the engine does not know is refused naming its box.
+        {"an unknown function", [](FunctionCurveDialog& d) { d.expression = "floor(x)"; },
+         "Illegal data exist.\n\"y(x)\": Character 1:  Undefined symbol : 'floor'"},
+        {"an unknown polar function", [](FunctionCurveDialog& d) { d.coordinateIndex = 1, d.expression = "2*floor(a)"; },
+         "Illegal data exist.\n\"r(a)\": Character 2:  Undefined symbol : 'floor'"},
+        {"an unknown name in y(u)",
+         [](FunctionCurveDialog& d) { d.formIndex = 1, d.expression = "u", d.secondExpression = "k*u"; },
+         "Illegal data exist.\n\"y(u)\": Character 1:  Undefined symbol : 'k'"},
+        {"an unknown function in f(x,y)", [](FunctionCurveDialog& d) { d.formIndex = 2, d.expression = "floor(x)-y"; },
+         "Illegal data exist.\n\"f(x,y)\": Character 1:  Undefined symbol : 'floor'"},
     };
     DocumentIO::ResetUndo();
     const std::string text = DocumentIO::GetUndoVar();
@@ -198,6 +208,12 @@ TEST_F(FunctionCurveDialogTest, APositionExpressionWithoutAValueIsRefusedNamingI
         {"curvature of no value",
          [](FunctionCurveDialog& d) { d.curvature.check = true, d.curvaturePositions.expressionText = "ln(0)"; },
          kIllegal + "\"Curvature Circle Position Expression\""},
+        {"normal of an unknown name",
+         [](FunctionCurveDialog& d) { d.normal.check = true, d.normalPositions.expressionText = "k+1"; },
+         kIllegal + "\"Normal Position Expression\": "},
+        {"normal left empty",
+         [](FunctionCurveDialog& d) { d.normal.check = true, d.normalPositions.expressionText = " "; },
+         kIllegal + "\"Normal Position Expression\" is empty."},
     };
     DocumentIO::ResetUndo();
     for (const Case& c : cases) {
@@ -206,7 +222,8 @@ TEST_F(FunctionCurveDialogTest, APositionExpressionWithoutAValueIsRefusedNamingI
         FunctionCurveDialog dialog;
         dialog.Form_Load();
         dialog.expression = "x^2";
-        dialog.tangentPositions.expression = dialog.curvaturePositions.expression = true;
+        dialog.tangentPositions.expression = dialog.curvaturePositions.expression = dialog.normalPositions.expression =
+            true;
         c.set(dialog);
         EXPECT_FALSE(dialog.Ok());
         ASSERT_EQ(ui_.messages.size(), 1u);
@@ -220,6 +237,28 @@ TEST_F(FunctionCurveDialogTest, APositionExpressionWithoutAValueIsRefusedNamingI
     unchecked.tangentPositions.expression = true;
     unchecked.tangentPositions.expressionText = "k+1";
     EXPECT_TRUE(unchecked.Ok());
+}
+
+// The value boxes beside the position lists are no part of OK: a refused OK leaves an empty one
+// empty, and one holding a value keeps it cleaned.
+TEST_F(FunctionCurveDialogTest, ARefusedOkLeavesTheValueBoxesAsTyped) {
+    using Frame = FunctionCurveDialog::PositionFrame;
+    struct Case {
+        const char* typed;
+        const char* after;
+    };
+    for (const Case c : {Case{"", ""}, Case{"  ", "  "}, Case{"1,5", "1.5"}}) {
+        SCOPED_TRACE(std::string("[") + c.typed + "]");
+        FunctionCurveDialog dialog;
+        dialog.Form_Load();
+        dialog.minU = "abc";
+        for (Frame* frame : {&dialog.curvaturePositions, &dialog.tangentPositions, &dialog.normalPositions})
+            frame->input = c.typed;
+        EXPECT_FALSE(dialog.Ok());
+        for (Frame* frame : {&dialog.curvaturePositions, &dialog.tangentPositions, &dialog.normalPositions})
+            EXPECT_EQ(frame->input, c.after);
+        EXPECT_EQ(Doc().gFunCurves.count(), 0);
+    }
 }
 
 // An implicit curve is traced on a grid of 90 x 90 steps: once drawn, the curve, its record, its
