@@ -17,6 +17,18 @@ namespace {
     throw VbError(VbError::TypeMismatch, "Type mismatch: \"" + RecordText::Shown(text) + "\" is no number");
 }
 
+// A whole number past the range of its field names the bound it passed.
+template <class Whole>
+void RequireWithin(double value, std::string_view text) {
+    const auto lo = std::numeric_limits<Whole>::min(), hi = std::numeric_limits<Whole>::max();
+    if (value > hi)
+        throw OverflowError("Overflow: \"" + RecordText::Shown(text) + "\" is larger than " + std::to_string(hi) +
+                            ", the largest this field takes");
+    if (!(value >= lo))
+        throw OverflowError("Overflow: \"" + RecordText::Shown(text) + "\" is smaller than " + std::to_string(lo) +
+                            ", the smallest this field takes");
+}
+
 }  // namespace
 
 FieldCursor::FieldCursor(std::string_view record) {
@@ -106,15 +118,13 @@ int32_t FieldCursor::ToInt32(std::string_view text) {
     double value = 0;
     if (!NumberText::ParseDouble(text, value) || std::isnan(value)) NotANumber(text);
     const double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max()))
-        throw OverflowError();
+    RequireWithin<int32_t>(rounded, text);
     return static_cast<int32_t>(rounded);
 }
 
 int16_t FieldCursor::ToInt16(std::string_view text) {
     const int32_t value = ToInt32(text);
-    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
-        throw OverflowError();
+    RequireWithin<int16_t>(value, text);
     return static_cast<int16_t>(value);
 }
 

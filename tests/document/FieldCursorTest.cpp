@@ -54,6 +54,31 @@ TEST(FieldCursor, WholeNumbersRoundHalfToEvenAndKeepTheirRange) {
     EXPECT_EQ(FieldCursor::ToInt32("2147483647"), 2147483647);
 }
 
+// A whole number past its field's range names the bound it passed.
+TEST(FieldCursor, AnOverflowNamesTheBound) {
+    struct Case {
+        const char* text;
+        bool wide;  // read as a Long, else as an Integer
+        const char* message;
+    };
+    const Case cases[] = {
+        {"32768", false, "Overflow: \"32768\" is larger than 32767, the largest this field takes"},
+        {"-32769", false, "Overflow: \"-32769\" is smaller than -32768, the smallest this field takes"},
+        {"1e9", false, "Overflow: \"1e9\" is larger than 32767, the largest this field takes"},
+        {"3000000000", true, "Overflow: \"3000000000\" is larger than 2147483647, the largest this field takes"},
+        {"-2147483649", true, "Overflow: \"-2147483649\" is smaller than -2147483648, the smallest this field takes"},
+        {"-inf", true, "Overflow: \"-inf\" is smaller than -2147483648, the smallest this field takes"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.wide ? FieldCursor::ToInt32(c.text) : FieldCursor::ToInt16(c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const OverflowError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
 TEST(FieldCursor, TextThatIsNoNumberIsATypeMismatch) {
     for (const char* text : {"", "abc", "1.2.3", "@1@", "nan", "0x10", "1 2"}) {
         try {

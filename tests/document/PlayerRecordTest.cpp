@@ -4,6 +4,7 @@
 #include "animation/CAnimation.h"
 #include "common/StepBounds.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
 #include "document/DocumentTestSupport.h"
@@ -189,6 +190,24 @@ TEST(PlayerRecord, StepsPastTheMostAPlayerTakesOpenWithThatManyAndAreTold) {
     ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
     EXPECT_EQ(Doc().gPlayers.Item(1)->Steps, StepBounds::kPlayerSteps);
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// Steps past the largest whole number the field takes fail the reading, naming the field and the
+// largest it takes.
+TEST(PlayerRecord, StepsPastTheFieldsRangeNameItsLargest) {
+    RecordingUserInterface ui;
+    QTemporaryDir dir;
+    Doc().Reset();
+    const std::string path = dir.filePath("Overflow.qzl").toStdString();
+    std::string reason;
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(path, "GL Ver3.00 1 1 0 0 0;;AC0001 1 2 1 0 32768 4000 1 0 0 0;;", reason));
+    EXPECT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Unchanged);
+    EXPECT_EQ(Doc().gPlayers.count(), 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].prompt.find("AC0001 (field 6) cannot be read: Overflow: \"32768\" is larger than 32767, "
+                                         "the largest this field takes"),
+              std::string::npos)
+        << ui.messages[0].prompt;
 }
 
 TEST(PlayerRecord, RejectsABadRecordWhole) {
