@@ -43,6 +43,10 @@ void SelectionTool(ScenarioWindow& user) {
     EXPECT_TRUE(user.Frame().Ink(to));
     EXPECT_FALSE(user.Frame().Ink(f));
     EXPECT_TRUE(user.Window().Action("mnuFUndo")->isEnabled());
+    // A nudge of five pixels drags too.
+    const float before = point->x;
+    user.Drag(to, to + QPoint(5, 0));
+    EXPECT_GT(point->x, before) << "the five-pixel move was taken as a click";
 
     user.Menu({"Draw", "Line", "Segment"});
     user.Button("barPoints");

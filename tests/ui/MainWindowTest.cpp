@@ -285,6 +285,32 @@ TEST_F(MainWindowTest, PressMoveAndReleaseReachTheToolWithTheFramesPoints) {
     EXPECT_GT(std::abs(calls[0].posP.x - calls[0].posP0.x) + std::abs(calls[0].posP.y - calls[0].posP0.y), 1e-3);
 }
 
+// The canvas takes a press that moved at most a few pixels as a click, whatever the platform's drag
+// distance, so that a point can still be nudged: a move of 5 pixels drags, one of 3 does not.
+TEST_F(MainWindowTest, AMoveOfFivePixelsDrags) {
+    Trigger("mnuFileNew2D");
+    QTest::qWait(100);
+    struct Case {
+        double pixels;
+        bool drags;
+    };
+    std::vector<ToolCall> calls;
+    window.Tools().SetSelectionTool([&] { return std::make_shared<RecordingTool>(calls); });
+    for (const Case c : {Case{3, false}, Case{5, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.pixels);
+        calls.clear();
+        const QPointF at(150, 120), to = at + QPointF(0, c.pixels);
+        Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        std::vector<std::string> seen;
+        for (const ToolCall& call : calls) seen.push_back(call.what);
+        const std::vector<std::string> expected =
+            c.drags ? std::vector<std::string>{"left", "move", "right"} : std::vector<std::string>{"left", "right"};
+        EXPECT_EQ(seen, expected);
+    }
+}
+
 // Closing asks about unsaved changes; Cancel keeps the window open.
 TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksAndCanBeCancelled) {
     RecordingUserInterface ui;

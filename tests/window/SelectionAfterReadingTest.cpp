@@ -1,10 +1,15 @@
 // What is drawn selected after a file is opened, a step is undone or redone, or records are pasted is
 // exactly what the selection holds, for every kind the selection tool takes; Delete after an undo
 // removes what is drawn selected; undo and redo select nothing the user deselected since.
+#include "animation/PlayerTestSupport.h"
+#include "commands/IntersectionCommand.h"
+#include "commands/PointConstructions.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
+#include "figures/DrawMode.h"
+#include "figures/PointKind.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/SelectTestSupport.h"
 #include "window/ClipboardRecords.h"
@@ -184,6 +189,81 @@ TEST_F(SelectionAfterReading, UndoAndRedoLeaveUnselectedWhatTheUserDeselected) {
         EditCommands::Delete();
         EXPECT_TRUE(InDocument(target.id)) << target.id;
     }
+}
+
+// A derived point selected when a step was recorded and deselected since comes back through Undo and
+// Redo in the look of constructed points, not in a free point's.
+TEST_F(SelectionAfterReading, ADeselectedDerivedPointKeepsTheConstructedLook) {
+    struct Case {
+        const char* what;
+        void (*make)();
+        float x, y;
+        int32_t kind;  // of the point made
+    };
+    const Case cases[] = {
+        {"midpoint",
+         [] {
+             DocumentQueries::Select(Doc().gSelPoints, *Doc().gPoints.Item("PT0011"));
+             DocumentQueries::Select(Doc().gSelPoints, *Doc().gPoints.Item("PT0012"));
+             PointConstructions::MiddlePoint();
+         },
+         4, 30, PointKind::Middle},
+        {"intersection",
+         [] {
+             AddPoint("PT0097", 5, -10);
+             AddPoint("PT0098", 5, 10);
+             AddLine("LN0099", "PT0097", "PT0098");
+             Doc().gIDNum = 99;
+             DocumentQueries::Select(Doc().gSelLines, *Doc().gLines.Item("LN0003"));
+             DocumentQueries::Select(Doc().gSelLines, *Doc().gLines.Item("LN0099"));
+             IntersectionCommand::IntersectionPoint();
+         },
+         5, 0, PointKind::Intersection},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc().Reset();
+        SetUp();
+        c.make();
+        const std::string id = Doc().gPoints.Item(Doc().gPoints.count())->ID;
+        ASSERT_EQ(Doc().gPoints.Item(id)->ptype, c.kind);
+        DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
+        DocumentIO::ResetUndo();
+        Press(c.x, c.y);
+        ASSERT_EQ(SelectionHeld(), IDs{id});
+        DocumentIO::PushUndo();
+        Release(c.x, c.y);
+        Press(-90, 90);
+        Release(-90, 90);
+        EXPECT_EQ(Doc().gPoints.Item(id)->DrawMode, DrawMode::Constructed) << "deselected";
+        ASSERT_TRUE(DocumentIO::Undo());
+        EXPECT_EQ(Doc().gPoints.Item(id)->DrawMode, DrawMode::Constructed) << "undo";
+        ASSERT_TRUE(DocumentIO::Redo());
+        EXPECT_EQ(Doc().gPoints.Item(id)->DrawMode, DrawMode::Constructed) << "redo";
+        EXPECT_EQ(SelectionHeld(), IDs{});
+    }
+}
+
+// An animation selected when a step was recorded and deselected since stays unselected through Undo
+// and Redo, so Delete keeps it.
+TEST_F(SelectionAfterReading, ADeselectedAnimationStaysUnselected) {
+    const auto player = PlayerTest::AddPlayer("AC0017", RunMode::Normal, 10);
+    const auto animation = PlayerTest::AddTranslation(*player, "AN0018", {"PT0015"}, 1, 0);
+    Doc().gIDNum = 18;
+    DocumentIO::ResetUndo();
+    animation->Selected = true;
+    Doc().changed.Mark(player);
+    DocumentIO::PushUndo();
+    Press(-90, 90);
+    Release(-90, 90);
+    ASSERT_FALSE(animation->Selected);
+    ASSERT_TRUE(DocumentIO::Undo());
+    ASSERT_TRUE(DocumentIO::Redo());
+    const auto read = Doc().gPlayers.Item("AC0017");
+    ASSERT_EQ(read->AniNum, 1);
+    EXPECT_FALSE(read->anis(1)->Selected);
+    EditCommands::Delete();
+    EXPECT_EQ(Doc().gPlayers.Item("AC0017")->AniNum, 1);
 }
 
 TEST_F(SelectionAfterReading, WhatIsDrawnSelectedIsTheSelectionAfterEveryReading) {
