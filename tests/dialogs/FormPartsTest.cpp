@@ -41,13 +41,15 @@ TEST(FormPartsTest, AnEditableListTakesWhatIsTyped) {
     QDialog form;
     QComboBox* list = FormParts::EditableList(&form, "count", {"3", "10", "12"}, "3");
     Show(form);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     struct Case {
         const char* typed;
         const char* taken;
     };
     for (const Case c : {Case{"1", "1"}, Case{"10", "10"}, Case{"", ""}, Case{"1x", "1x"}}) {
         SCOPED_TRACE(c.typed);
-        list->lineEdit()->setFocus();
+        QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
         QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(list->lineEdit(), Qt::Key_Delete);
         QTest::keyClicks(list->lineEdit(), QString::fromUtf8(c.typed));
