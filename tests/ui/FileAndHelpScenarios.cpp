@@ -233,6 +233,22 @@ void NamesAreTakenAsGiven(ScenarioWindow& user) {
     ExpectDocumentFile(user, longest, 2);
 }
 
+// A player of more steps than its field takes is refused naming the largest the field takes.
+void AnOverflowNamesTheLargest(ScenarioWindow& user) {
+    user.NewDocument();
+    const QString path = user.Path("overflow.qzl");
+    std::string reason;
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(path.toStdString(),
+                                              "GL Ver3.00 1 1 0 0 0;;AC0001 1 2 1 0 32768 4000 1 0 0 0;;", reason));
+    user.AnswerFile(path);
+    user.AnswerMessage("The file \"" + path +
+                           "\" cannot be opened: the record AC0001 (field 6) cannot be read: Overflow: \"32768\" is "
+                           "larger than 32767, the largest this field takes. The document is left as it was.",
+                       QMessageBox::Ok);
+    user.Menu({"File", "Open..."});
+    EXPECT_EQ(Doc().gPlayers.count(), 0);
+}
+
 // A file whose middle point of segment AB was written elsewhere opens with the point in the middle;
 // a file naming one variable twice opens with the second renamed, and the user is told the file and
 // the name.
@@ -395,6 +411,7 @@ std::vector<Scenario> FileAndHelpScenarios() {
         {"RecordsOfUnknownKindsAreTold", {"mnuFileOpen", "barSave"}, RecordsOfUnknownKindsAreTold},
         {"ANameThatIsNotUtf8OpensAndSaves", {"barSave"}, ANameThatIsNotUtf8OpensAndSaves},
         {"NamesAreTakenAsGiven", {"mnuFileSaveAs", "mnuFileOpen", "barSave"}, NamesAreTakenAsGiven},
+        {"AnOverflowNamesTheLargest", {"mnuFileOpen"}, AnOverflowNamesTheLargest},
         {"OpeningPlacesAndNamesAsTheProgramWould", {"mnuFileOpen", "mnuFileSaveAs", "mnuDrawMidP"},
          OpeningPlacesAndNamesAsTheProgramWould},
         {"FileDialogsOpenInTheDocumentsFolder", {"mnuFileSaveAs", "mnuFileOpen"}, FileDialogFolders},
