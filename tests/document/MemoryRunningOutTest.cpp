@@ -78,8 +78,10 @@ protected:
         return path;
     }
 
-    // Document A opened from its file and changed twice: two steps to undo, and marked modified.
+    // Document A opened from its file and changed twice: two steps to undo, and marked modified. From
+    // start-up each time, as a variable renamed takes its name from the counter the last document left.
     void OpenA() {
+        Doc().Reset();
         ASSERT_EQ(DocumentIO::OpenFile(pathA_), DocumentIO::OpenResult::Opened);
         for (float x : {7.0f, 8.0f}) {
             auto point = Doc().gPoints.Item("PT0001");
@@ -111,16 +113,17 @@ protected:
         for (long refused = 1; refused <= allocations; ++refused) {
             prepare();
             ui_.messages.clear();
+            bool escaped = false;
             try {
                 AllocationLimit limit(AllocationLimit::Counted{refused});
                 operation();
             } catch (const std::bad_alloc&) {
-                // what a window's last-resort catch tells
+                escaped = true;  // what a window's last-resort catch tells
             }
             const HistoryState now = HistoryState::Now();
-            if (now != before && now != whole)
-                failures += "allocation " + std::to_string(refused) + " of " + std::to_string(allocations) + ": " +
-                            now.Differences(before, whole) + "\n";
+            const std::string at = "allocation " + std::to_string(refused) + " of " + std::to_string(allocations) + ": ";
+            if (now != before && now != whole) failures += at + now.Differences(before, whole) + "\n";
+            if (now == before && !escaped && ui_.messages.empty()) failures += at + "refused without a word\n";
             if (check) check(before, now);
         }
         return failures;
@@ -131,17 +134,21 @@ protected:
     std::string pathA_, pathB_;
 };
 
-// Opening a file: read whole it is tied to the file; with a record of an unknown kind it is not.
-// Either way, never are its objects left under A's name with A's undo steps.
+// Opening a file: read whole it is tied to the file, marked changed when a variable named twice was
+// renamed; with a record of an unknown kind it is not tied. Either way, never are its objects left
+// under A's name with A's undo steps.
 TEST_F(MemoryRunningOut, AnOpenEndsWholeOrLeavesTheDocumentWithItsFile) {
     struct Case {
         const char* name;
         std::string text;
-        bool tied;
+        bool tied, modified;
     };
+    const std::string notes = "NT0004 1 10 50 2 VAR03 @PT0001@ @PT0002@ @@ 0 0;;"
+                              "NT0005 1 10 45 2 var03 @PT0002@ @PT0001@ @@ 0 0;;";
     const Case cases[] = {
-        {"a document read whole", ModelText(), true},
-        {"a document with a record of an unknown kind", ModelText() + "ZZ0009 1 2 3;;", false},
+        {"a document read whole", ModelText(), true, false},
+        {"a document naming a variable twice", ModelText() + notes, true, true},
+        {"a document with a record of an unknown kind", ModelText() + "ZZ0009 1 2 3;;", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +162,7 @@ TEST_F(MemoryRunningOut, AnOpenEndsWholeOrLeavesTheDocumentWithItsFile) {
         };
         EXPECT_EQ(Failures(openA, open, check), "");
         EXPECT_EQ(Doc().files.path, c.tied ? path : "");
-        EXPECT_EQ(Doc().files.modified, !c.tied);
+        EXPECT_EQ(Doc().files.modified, c.modified);
         EXPECT_EQ(Doc().undo.gUndoNum(), 1u);
         EXPECT_EQ(Doc().undo.gRedoNum(), 0u);
     }
