@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <string>
 #include <unordered_set>
@@ -22,25 +23,24 @@ namespace DocumentIO {
 
 namespace {
 
-void ShowUndoRedoState() {
-    const UndoStacks& undo = Doc().undo;
-    Ui().EnableUndoRedo(undo.CanUndo(), undo.CanRedo());
-}
-
-// Restores a snapshot; the snapshot stays where the stacks keep it while it is read. A snapshot
-// that cannot be read leaves the document as it was, and the caller moves the stacks back. A step
-// back or forth tells nothing else: what the reading and the notes' failures would say was told
-// when they arose.
-bool Restore(const SnapshotText& snapshot, const char* step) {
+// Restores a snapshot, the reading moving the stacks (move) as its last step: a document restored has
+// its stacks moved and marked modified, one left as it was has them as they were, whatever ends the
+// restore. A step back or forth tells nothing else: what the reading and the notes' failures would
+// say was told when they arose.
+bool Restore(const SnapshotText& snapshot, const char* step, const std::function<void()>& move) {
     // A step restores objects, not a selection the user has dropped since.
     const std::unordered_set<std::string> unselected = DrawnSelection::UnselectedIDs();
     std::string failure;
-    bool read = false;
+    bool moved = false;
     try {
         const std::string text = snapshot.Text();
         QuietMessages quiet;
-        read = OpenUnRe(text, &failure, &unselected);
-        if (read) {
+        OpenUnRe(text, &failure, &unselected, [&] {
+            move();
+            Doc().files.modified = true;
+            moved = true;
+        });
+        if (moved) {
             try {
                 NoteValues::UpdateAll();  // what it meets counts as told
             } catch (const VbError&) {
@@ -50,25 +50,24 @@ bool Restore(const SnapshotText& snapshot, const char* step) {
     } catch (const std::bad_alloc&) {
         failure = "there is not enough memory";  // for the whole text, or for the notes once it was read
     }
-    if (!read) {
+    if (!moved) {
         Ui().MsgBox(std::string(step) + " cannot be completed: " + failure + ". The document is left as it was.",
                     UserInterface::Exclamation, "Note");
         return false;
     }
     Doc().snapshotWriter.ForgetObjects();
-    Doc().files.modified = true;
     Ui().RequestRedraw();
     return true;
 }
 
-// Moves the stacks one step and restores the snapshot there; one that cannot be read moves them back.
-bool StepAndRestore(const SnapshotText* (UndoStacks::*forth)(), const SnapshotText* (UndoStacks::*back)(), const char* name) {
+// Restores the snapshot a step leads to (target) and moves the stacks by the step with it.
+bool StepAndRestore(const SnapshotText* (UndoStacks::*target)() const, const SnapshotText* (UndoStacks::*step)(),
+                    const char* name) {
     UndoStacks& undo = Doc().undo;
-    const SnapshotText* snapshot = (undo.*forth)();
+    const SnapshotText* snapshot = (undo.*target)();
     if (!snapshot) return false;
-    const bool restored = Restore(*snapshot, name);
-    if (!restored) (undo.*back)();
-    ShowUndoRedoState();
+    const bool restored = Restore(*snapshot, name, [&] { (undo.*step)(); });
+    ShowUndoState();
     return restored;
 }
 
@@ -123,22 +122,38 @@ void RecordingFailed() {
 
 }  // namespace
 
+void ShowUndoState() {
+    const UndoStacks& undo = Doc().undo;
+    Ui().EnableUndoRedo(undo.CanUndo(), undo.CanRedo());
+}
+
+void RecordStep() {
+    // What is built on the changed objects is derived again before it is written.
+    DerivationOrder::OfDocument().RederiveChanged(Doc().changed);
+    AnimationSweep::CollectAtStepZero();
+    LocusStart::FromStepZero();
+    SnapshotText snapshot = GetUndoSnapshot();
+#ifndef NDEBUG
+    CheckAgainstWholeText(snapshot);
+#endif
+    Doc().undo.Push(std::move(snapshot));  // the last step that may fail
+    Doc().files.modified = true;
+}
+
+void RecordBase() {
+    DocumentContainer& doc = Doc();
+    doc.snapshotWriter.ForgetObjects();
+    doc.undo.Reset(GetUndoSnapshot());
+}
+
 void PushUndo() {
     try {
-        // What is built on the changed objects is derived again before it is written.
-        DerivationOrder::OfDocument().RederiveChanged(Doc().changed);
-        AnimationSweep::CollectAtStepZero();
-        LocusStart::FromStepZero();
-        SnapshotText snapshot = GetUndoSnapshot();
-#ifndef NDEBUG
-        CheckAgainstWholeText(snapshot);
-#endif
-        Doc().undo.Push(std::move(snapshot));
+        RecordStep();
     } catch (const std::bad_alloc&) {
         RecordingFailed();
     }
     Doc().files.modified = true;
-    ShowUndoRedoState();
+    ShowUndoState();
 }
 
 void ResetUndo() {
@@ -146,11 +161,11 @@ void ResetUndo() {
         Ui().MsgBox("There is not enough memory to record the document for Undo: its next change cannot be "
                     "undone.",
                     UserInterface::Exclamation, "Note");
-    ShowUndoRedoState();
+    ShowUndoState();
 }
 
-bool Undo() { return StepAndRestore(&UndoStacks::Undo, &UndoStacks::Redo, "Undo"); }
+bool Undo() { return StepAndRestore(&UndoStacks::ToUndo, &UndoStacks::Undo, "Undo"); }
 
-bool Redo() { return StepAndRestore(&UndoStacks::Redo, &UndoStacks::Undo, "Redo"); }
+bool Redo() { return StepAndRestore(&UndoStacks::ToRedo, &UndoStacks::Redo, "Redo"); }
 
 }  // namespace DocumentIO

@@ -238,11 +238,13 @@ void TellCycles(const std::vector<std::string>& breaks) {
 }
 
 // Reads the text into the document in place of its objects: all or nothing. On a failure the
-// document is put back as it was and the failure returned. Only a file sets the last label.
+// document is put back as it was and the failure returned. Only a file sets the last label. settle
+// is the reading's last step, as OpenUnRe says.
 std::optional<std::string> ReadReplacing(std::string_view text, Source source, std::vector<std::string>& cycles,
                                          std::vector<VariableNames::Renaming>& renamings,
                                          std::vector<std::string>* told = nullptr,
-                                         const std::unordered_set<std::string>* unselected = nullptr) {
+                                         const std::unordered_set<std::string>* unselected = nullptr,
+                                         const std::function<void()>& settle = {}) {
     DocumentContainer& doc = Doc();
     KeptDocument kept(KeptDocument::Objects::Taken);
     std::optional<std::string> failure = Failure([&] {
@@ -260,13 +262,14 @@ std::optional<std::string> ReadReplacing(std::string_view text, Source source, s
         if (unselected) DrawnSelection::LeaveUnselected(*unselected);
         SelectRead(Counts{});
         DocumentQueries::ClearHover();  // no pointer is over what was just read
+        // The snapshot writer lets go of the old objects, so that their memory is freed with them.
+        doc.snapshotWriter.ForgetObjects();
+        if (settle) settle();
     });
     if (failure) {
         kept.Restore();
         return failure;
     }
-    // The snapshot writer lets go of the old objects, so that their memory is freed with them.
-    doc.snapshotWriter.ForgetObjects();
     kept.Release();
     return failure;
 }
@@ -291,7 +294,8 @@ void RelabelMerged(long pointsBefore, std::unordered_set<std::string> used) {
     }
 }
 
-// Adds the text's objects to the document: all or nothing, as ReadReplacing.
+// Adds the text's objects to the document and records them as one undo step: all or nothing, as
+// ReadReplacing.
 std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::string>& cycles,
                                       std::vector<VariableNames::Renaming>& renamings, std::vector<std::string>& told) {
     DocumentContainer& doc = Doc();
@@ -325,6 +329,7 @@ std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::st
         LocusStart::FromStepZero(before.loci);
         SelectRead(before);
         DocumentQueries::ClearHover();
+        RecordStep();
     });
     if (failure)
         kept.Restore();
@@ -462,6 +467,12 @@ bool TellRead(const std::string& path, const DocumentFileFormat::Lengths& length
     return !shortfall && file.unknown.empty();
 }
 
+// Whether a file's text is read whole, so that the document read from it is tied to the file: its
+// length as its header says, and no record of a kind no reader knows.
+bool ReadWhole(const DocumentFileFormat::Lengths& lengths, std::string_view text) {
+    return lengths.held == lengths.stated && Inspect(text).unknown.empty();
+}
+
 }  // namespace
 
 OpenResult OpenFile(const std::string& path) {
@@ -470,20 +481,27 @@ OpenResult OpenFile(const std::string& path) {
     std::string resolved;
     const std::string text = ReadFileText(path, lengths, resolved);
     if (text.empty()) return OpenResult::Unchanged;
+    const bool whole = ReadWhole(lengths, text);
     std::vector<std::string> cycles, told;
     std::vector<VariableNames::Renaming> renamings;
-    if (const auto failure = ReadReplacing(text, Source::File, cycles, renamings, &told)) {
+    // The document read becomes the base of undo and is tied to its file in the step that replaces
+    // the old one: what may run out of memory first, then what cannot fail. Saving then writes the
+    // file that was read, never a new one named in another case.
+    std::string tied = whole ? resolved : std::string();
+    const auto tie = [&] {
+        RecordBase();
+        doc.files.path.swap(tied);
+        // A renamed variable is a change the file does not hold yet.
+        doc.files.modified = !whole || !renamings.empty();
+    };
+    if (const auto failure = ReadReplacing(text, Source::File, cycles, renamings, &told, nullptr, tie)) {
         TellFailure(path, *failure);
         return OpenResult::Unchanged;
     }
-    const bool complete = TellRead(path, lengths, text, cycles, told, renamings, true);
-    // Saving then writes the file that was read, never a new one named in another case.
-    doc.files.path = complete ? resolved : std::string();
-    ResetUndo();
-    // A renamed variable is a change the file does not hold yet.
-    doc.files.modified = !complete || !renamings.empty();
+    ShowUndoState();
+    TellRead(path, lengths, text, cycles, told, renamings, true);
     doc.Ui().RequestRedraw();
-    return complete ? OpenResult::Opened : OpenResult::Incomplete;
+    return whole ? OpenResult::Opened : OpenResult::Incomplete;
 }
 
 OpenResult OpenModel(const std::string& path, bool redraw) {
@@ -498,15 +516,17 @@ OpenResult OpenModel(const std::string& path, bool redraw) {
         TellFailure(path, *failure);
         return OpenResult::Unchanged;
     }
+    ShowUndoState();
     const bool complete = TellRead(path, lengths, text, cycles, told, renamings, false);
     if (redraw) doc.Ui().RequestRedraw();
     return complete ? OpenResult::Opened : OpenResult::Incomplete;
 }
 
-bool OpenUnRe(std::string_view text, std::string* failure, const std::unordered_set<std::string>* unselected) {
+bool OpenUnRe(std::string_view text, std::string* failure, const std::unordered_set<std::string>* unselected,
+              const std::function<void()>& settle) {
     std::vector<std::string> cycles;
     std::vector<VariableNames::Renaming> renamings;
-    const auto failed = ReadReplacing(text, Source::Snapshot, cycles, renamings, nullptr, unselected);
+    const auto failed = ReadReplacing(text, Source::Snapshot, cycles, renamings, nullptr, unselected, settle);
     if (failed && failure) *failure = *failed;
     Ui().RequestRedraw();
     return !failed;

@@ -3,6 +3,7 @@
 // the kinds read again once all values exist), each record by the reader of its tag.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -24,7 +25,8 @@ enum class OpenResult {
 // record is refused. An opened document becomes the base snapshot of undo and the file Save writes
 // to, unless its length disagreed with its header or it held records of kinds no reader knows: then
 // it has no file, so that Save does not replace the file by what was read, and the user is told what
-// was kept or skipped.
+// was kept or skipped. It is tied (undo base, file, modified mark) in the step that replaces the
+// document: memory that runs out before leaves the old document with its file and history.
 // The header's scene mode switches the scene as the View menu's 2D or 3D does (SceneModes), and
 // objects drawn selected when written come back selected.
 OpenResult OpenFile(const std::string& path);
@@ -32,8 +34,9 @@ OpenResult OpenFile(const std::string& path);
 // Adds a model document's objects, every ID shifted past the counter and every reference to the
 // model's own objects with it; a reference to anything else is left out, never left naming an object
 // of the open document. Merged points whose labels the document already uses are labelled anew.
-// Failures and skipped records are told as for OpenFile; a failure leaves the document as it was. Asks for a redraw unless told not to; the caller pushes the undo
-// snapshot.
+// Failures and skipped records are told as for OpenFile; a failure leaves the document as it was.
+// The merged objects come with exactly one undo step, recorded in the step that adds them (memory
+// that runs out leaves neither). Asks for a redraw unless told not to.
 OpenResult OpenModel(const std::string& path, bool redraw = true);
 
 // Replaces the document by a snapshot's text and asks for a redraw; false when the text could not
@@ -41,7 +44,11 @@ OpenResult OpenModel(const std::string& path, bool redraw = true);
 // switches the scene as OpenFile does; a 2D one only lays it flat (no world rotation), leaving the
 // rest of the view as it is. The objects (and animations) whose IDs unselected holds come back
 // unselected whatever the text says: undo and redo select nothing the user left unselected.
+// settle, when given, runs once the text is read, as the reading's last step: an exception it throws
+// fails the reading, so it changes what lies outside the document (the undo stacks) only by its last
+// steps, the first of which may fail only without any effect and the rest not at all.
 bool OpenUnRe(std::string_view text, std::string* failure = nullptr,
-              const std::unordered_set<std::string>* unselected = nullptr);
+              const std::unordered_set<std::string>* unselected = nullptr,
+              const std::function<void()>& settle = {});
 
 }  // namespace DocumentIO

@@ -3,7 +3,6 @@
 
 #include "document/DerivationOrder.h"
 
-#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -49,12 +48,14 @@ void ForEachObjectCollectionPair(DocumentContainer& a, DocumentContainer& b, Vis
     visit(a.gSelPlayers, b.gSelPlayers);
 }
 
-// Stops the timers of the players of from that to does not hold.
+// Stops the timers of the players of from that to does not hold. It allocates nothing, as it runs
+// where memory may have run out; players are few.
 void StopPlayersLeaving(const CPlayers& from, const CPlayers& to) {
-    std::unordered_set<const CPlayer*> staying;
-    for (const auto& player : to) staying.insert(player.get());
-    for (const auto& player : from)
-        if (!staying.count(player.get())) player->RemoveTimer();
+    for (const auto& player : from) {
+        bool staying = false;
+        for (const auto& other : to) staying = staying || other.get() == player.get();
+        if (!staying) player->RemoveTimer();
+    }
 }
 
 }  // namespace
@@ -80,10 +81,10 @@ void KeptDocument::Restore() {
     ForEachObjectCollectionPair(doc, kept_, [](auto& document, auto& kept) { document = std::move(kept); });
     doc.gIDNum = idNum_;
     doc.gVarNum = varNum_;
-    doc.gLastLabel = lastLabel_;
+    doc.gLastLabel.swap(lastLabel_);
     doc.view = view_;
-    *doc.sceneView = sceneView_;
-    doc.changed = changed_;
+    *doc.sceneView = std::move(sceneView_);
+    doc.changed = std::move(changed_);
     DerivationOrder::OfDocument().MarkStale();
     settled_ = true;
 }

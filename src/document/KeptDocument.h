@@ -1,6 +1,7 @@
 // The document as it stood before a reading, kept aside so that a reading that fails puts it back
 // whole: its objects, its selection, its ID counter and last label, its view and its change marks.
-// Undo stacks and file state are left to the caller, which changes them only after a success.
+// Undo stacks and file state are left to the reading, which changes them as its last step, before
+// Release.
 #pragma once
 
 #include "document/ChangedObjects.h"
@@ -23,6 +24,7 @@ public:
     KeptDocument(const KeptDocument&) = delete;
     KeptDocument& operator=(const KeptDocument&) = delete;
 
+    // Neither allocates, so that what a reading does after it cannot fail for want of memory.
     // Drops what the reading made and puts the kept document back as it was.
     void Restore();
     // The reading succeeded: the kept objects that left the document go, their players' timers stopped.

@@ -4,9 +4,11 @@
 #include <utility>
 
 void UndoStacks::Reset(SnapshotText base) {
-    gUndoVars_.clear();
-    gUndoVars_.push_back(std::move(base));
-    gRedoVars_.clear();
+    std::deque<SnapshotText> undo;
+    undo.push_back(std::move(base));
+    std::deque<SnapshotText> redo;
+    gUndoVars_.swap(undo);
+    gRedoVars_.swap(redo);
 }
 
 void UndoStacks::Clear() {
@@ -14,6 +16,7 @@ void UndoStacks::Clear() {
     gRedoVars_.clear();
 }
 
+// A deque's push_back either adds or, when memory runs out, changes nothing; what follows it cannot fail.
 void UndoStacks::Push(SnapshotText snapshot) {
     gUndoVars_.push_back(std::move(snapshot));
     if (gUndoVars_.size() > kCapacity) gUndoVars_.pop_front();

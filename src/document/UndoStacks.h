@@ -20,6 +20,8 @@ public:
     bool CanUndo() const { return gUndoVars_.size() > 1; }
     bool CanRedo() const { return !gRedoVars_.empty(); }
 
+    // Each change below happens whole or, when memory runs out (std::bad_alloc), not at all, so that a
+    // reading can move the stacks as its last step that may fail.
     // Starts again from this document, with nothing to undo or redo.
     void Reset(SnapshotText base);
     // Drops every snapshot, the base too (when memory ran out for it): nothing to undo or redo, and
@@ -31,6 +33,9 @@ public:
     const SnapshotText* Undo();
     // Moves the newest redo snapshot back and returns it, or null with nothing to redo.
     const SnapshotText* Redo();
+    // The snapshot Undo or Redo would restore, without moving the stacks; null with none.
+    const SnapshotText* ToUndo() const { return CanUndo() ? &gUndoVars_[gUndoVars_.size() - 2] : nullptr; }
+    const SnapshotText* ToRedo() const { return CanRedo() ? &gRedoVars_.back() : nullptr; }
     // The snapshot of the current state (none while cleared).
     const SnapshotText& Current() const { return gUndoVars_.back(); }
 

@@ -1,7 +1,6 @@
 // Merging the model shapes.
 #include "window/ModelCommands.h"
 
-#include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "window/ProgramFolder.h"
 
@@ -35,9 +34,6 @@ const Model* Models(size_t& count) {
 
 std::string PathOf(std::string_view file) { return ProgramFolder::Join("Models/" + std::string(file) + ".qzl"); }
 
-void Merge(const Model& model) {
-    if (DocumentIO::OpenModel(PathOf(model.file), model.redraw) == DocumentIO::OpenResult::Unchanged) return;
-    DocumentIO::PushUndo();
-}
+void Merge(const Model& model) { DocumentIO::OpenModel(PathOf(model.file), model.redraw); }
 
 }  // namespace ModelCommands

@@ -1,4 +1,5 @@
-// The test program's operator new and delete, refusing allocations past the limit that is set.
+// The test program's operator new and delete, refusing allocations past the limit that is set, or the
+// one of the number set.
 #include "document/AllocationLimit.h"
 
 #include <atomic>
@@ -18,6 +19,25 @@ std::atomic<long>& RefusedCount() {
     return refused;
 }
 
+// The counted limit of this thread: whether it counts, how many it counted, the number it refuses.
+struct ThreadCount {
+    bool counting = false;
+    long made = 0;
+    long refused = 0;
+};
+
+ThreadCount& Counting() {
+    thread_local ThreadCount count;
+    return count;
+}
+
+// Whether the allocation asked for now is the counted one to refuse.
+bool CountedRefusal() {
+    ThreadCount& count = Counting();
+    if (!count.counting) return false;
+    return ++count.made == count.refused;
+}
+
 }  // namespace
 
 AllocationLimit::AllocationLimit(std::size_t largest) {
@@ -25,12 +45,22 @@ AllocationLimit::AllocationLimit(std::size_t largest) {
     Largest() = largest;
 }
 
-AllocationLimit::~AllocationLimit() { Largest() = std::numeric_limits<std::size_t>::max(); }
+AllocationLimit::AllocationLimit(Counted counted) {
+    RefusedCount() = 0;
+    Counting() = {true, 0, counted.refused};
+}
+
+AllocationLimit::~AllocationLimit() {
+    Largest() = std::numeric_limits<std::size_t>::max();
+    Counting().counting = false;
+}
 
 long AllocationLimit::Refused() const { return RefusedCount(); }
 
+long AllocationLimit::Made() const { return Counting().made; }
+
 void* operator new(std::size_t size) {
-    if (size > Largest()) {
+    if (size > Largest() || CountedRefusal()) {
         ++RefusedCount();
         throw std::bad_alloc();
     }

@@ -179,7 +179,6 @@ TEST_F(ModelMerge, MergedNotesStandAsAReadingPutsThemUnderFreeNames) {
     DocumentIO::ResetUndo();
     for (int merge = 1; merge <= 2; ++merge) {
         ASSERT_EQ(OpenModel(model_), OpenResult::Opened);
-        DocumentIO::PushUndo();
         const std::string merged = DocumentIO::GetUndoVar();
         ASSERT_TRUE(DocumentIO::Undo());
         ASSERT_TRUE(DocumentIO::Redo());

@@ -1,0 +1,203 @@
+// Memory that runs out at any allocation of an Open, a merge, an Undo or a Redo: each ends either
+// whole (the new document tied as the reading decides, the merged objects with their one undo step,
+// the stacks moved with the document) or with the document, its file, its modified mark and its undo
+// stacks as they were. Never the new objects under the old file name, never stacks that disagree
+// with the document.
+#include "document/AllocationLimit.h"
+#include "document/DocumentFileFormat.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentWriter.h"
+#include "support/RecordingUserInterface.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <string>
+
+namespace {
+
+using DocumentIO::GetUndoVar;
+
+std::string LoosePoint(const std::string& id, const std::string& x) {
+    return id + " " + x + " 2 0 1 2 255 0 1 1 @@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;";
+}
+
+const std::string kHeader = "GL Ver3.00 1 1 0 0 0;;";
+
+// What the document and its history are after an operation.
+struct HistoryState {
+    std::string text;
+    std::string path;
+    bool modified;
+    size_t undo, redo;
+    bool currentIsText;  // the undo stack's current snapshot is the document
+
+    static HistoryState Now() {
+        const DocumentContainer& doc = Doc();
+        const std::string text = GetUndoVar();
+        return {text,
+                doc.files.path,
+                doc.files.modified,
+                doc.undo.gUndoNum(),
+                doc.undo.gRedoNum(),
+                doc.undo.gUndoNum() > 0 && doc.undo.Current() == text};
+    }
+    bool operator==(const HistoryState&) const = default;
+
+    // How it differs from the state before and from the one of a whole run, in a few words.
+    std::string Differences(const HistoryState& before, const HistoryState& whole) const {
+        const auto of = [&](const auto& value, const auto& beforeValue, const auto& wholeValue) {
+            return value == beforeValue ? std::string("as before") : value == wholeValue ? "as whole" : "neither";
+        };
+        return "text " + of(text, before.text, whole.text) + ", path " + of(path, before.path, whole.path) +
+               ", modified " + of(modified, before.modified, whole.modified) + ", undo " + std::to_string(undo) +
+               ", redo " + std::to_string(redo) + (currentIsText ? "" : ", the current snapshot is not the document");
+    }
+};
+
+class MemoryRunningOut : public testing::Test {
+protected:
+    void SetUp() override {
+        pathA_ = Write("a.qzl", kHeader + LoosePoint("PT0001", "5") + LoosePoint("PT0002", "6"));
+        pathB_ = Write("b.qzl", ModelText());
+    }
+
+    static std::string ModelText() {
+        return kHeader + LoosePoint("PT0001", "1") + LoosePoint("PT0002", "3") +
+               "LN0003 PT0001 PT0002 @@ 1 1 0 0 1 2 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;";
+    }
+
+    std::string Write(const char* name, const std::string& text) const {
+        const std::string path = dir_.filePath(name).toStdString();
+        std::string reason;
+        EXPECT_TRUE(DocumentFileFormat::WriteFile(path, text, reason)) << reason;
+        return path;
+    }
+
+    // Document A opened from its file and changed twice: two steps to undo, and marked modified. From
+    // start-up each time, as a variable renamed takes its name from the counter the last document left.
+    void OpenA() {
+        Doc().Reset();
+        ASSERT_EQ(DocumentIO::OpenFile(pathA_), DocumentIO::OpenResult::Opened);
+        for (float x : {7.0f, 8.0f}) {
+            auto point = Doc().gPoints.Item("PT0001");
+            point->x = x;
+            Doc().changed.Mark(point);
+            DocumentIO::PushUndo();
+        }
+    }
+
+    // Runs the operation from the state prepare leaves, once without a limit and then with each of
+    // its allocations refused in turn; after each it must have ended whole (as without a limit) or
+    // left everything as it was. What ended otherwise is returned, one line for each.
+    std::string Failures(const std::function<void()>& prepare, const std::function<void()>& operation,
+                         const std::function<void(const HistoryState& before, const HistoryState& now)>& check = {}) {
+        prepare();
+        const HistoryState before = HistoryState::Now();
+        long allocations = 0;
+        {
+            AllocationLimit counting(AllocationLimit::Counted{0});
+            operation();
+            allocations = counting.Made();
+        }
+        const HistoryState whole = HistoryState::Now();
+        EXPECT_NE(whole, before);
+        EXPECT_TRUE(whole.currentIsText);
+        if (check) check(before, whole);
+        EXPECT_GT(allocations, 0);
+        std::string failures;
+        for (long refused = 1; refused <= allocations; ++refused) {
+            prepare();
+            ui_.messages.clear();
+            bool escaped = false;
+            try {
+                AllocationLimit limit(AllocationLimit::Counted{refused});
+                operation();
+            } catch (const std::bad_alloc&) {
+                escaped = true;  // what a window's last-resort catch tells
+            }
+            const HistoryState now = HistoryState::Now();
+            const std::string at = "allocation " + std::to_string(refused) + " of " + std::to_string(allocations) + ": ";
+            if (now != before && now != whole) failures += at + now.Differences(before, whole) + "\n";
+            if (now == before && !escaped && ui_.messages.empty()) failures += at + "refused without a word\n";
+            if (check) check(before, now);
+        }
+        return failures;
+    }
+
+    QTemporaryDir dir_;
+    RecordingUserInterface ui_;
+    std::string pathA_, pathB_;
+};
+
+// Opening a file: read whole it is tied to the file, marked changed when a variable named twice was
+// renamed; with a record of an unknown kind it is not tied. Either way, never are its objects left
+// under A's name with A's undo steps.
+TEST_F(MemoryRunningOut, AnOpenEndsWholeOrLeavesTheDocumentWithItsFile) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool tied, modified;
+    };
+    const std::string notes = "NT0004 1 10 50 2 VAR03 @PT0001@ @PT0002@ @@ 0 0;;"
+                              "NT0005 1 10 45 2 var03 @PT0002@ @PT0001@ @@ 0 0;;";
+    const Case cases[] = {
+        {"a document read whole", ModelText(), true, false},
+        {"a document naming a variable twice", ModelText() + notes, true, true},
+        {"a document with a record of an unknown kind", ModelText() + "ZZ0009 1 2 3;;", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Write("opened.qzl", c.text);
+        const auto openA = [&] { OpenA(); };
+        const auto open = [&] { DocumentIO::OpenFile(path); };
+        const auto check = [&](const HistoryState& before, const HistoryState& now) {
+            if (now.text != before.text) {
+                EXPECT_NE(now.path, pathA_) << "the new objects under the old file's name";
+            }
+        };
+        EXPECT_EQ(Failures(openA, open, check), "");
+        EXPECT_EQ(Doc().files.path, c.tied ? path : "");
+        EXPECT_EQ(Doc().files.modified, c.modified);
+        EXPECT_EQ(Doc().undo.gUndoNum(), 1u);
+        EXPECT_EQ(Doc().undo.gRedoNum(), 0u);
+    }
+}
+
+// A merge adds the model's objects with exactly one step to undo, or nothing.
+TEST_F(MemoryRunningOut, AMergeKeepsItsObjectsOnlyWithTheirUndoStep) {
+    const auto openA = [&] { OpenA(); };
+    const auto merge = [&] { DocumentIO::OpenModel(pathB_, false); };
+    EXPECT_EQ(Failures(openA, merge), "");
+    EXPECT_EQ(Doc().gPoints.count(), 4);
+    EXPECT_EQ(Doc().files.path, pathA_);
+    EXPECT_EQ(Doc().undo.gUndoNum(), 4u);
+    ASSERT_TRUE(DocumentIO::Undo());
+    EXPECT_EQ(Doc().gPoints.count(), 2);
+}
+
+// Undo and Redo move the stacks with the document they restore, or neither.
+TEST_F(MemoryRunningOut, UndoAndRedoMoveTheStacksOnlyWithTheDocument) {
+    const auto openA = [&] { OpenA(); };
+    const auto openAUndone = [&] {
+        OpenA();
+        ASSERT_TRUE(DocumentIO::Undo());
+    };
+    const auto undo = [] { DocumentIO::Undo(); };
+    const auto redo = [] { DocumentIO::Redo(); };
+    const auto stepped = [](long undo, long redo) {
+        return [=](const HistoryState& before, const HistoryState& now) {
+            if (now.text == before.text) return;
+            EXPECT_EQ(static_cast<long>(now.undo), static_cast<long>(before.undo) + undo);
+            EXPECT_EQ(static_cast<long>(now.redo), static_cast<long>(before.redo) + redo);
+        };
+    };
+    EXPECT_EQ(Failures(openA, undo, stepped(-1, 1)), "") << "Undo";
+    EXPECT_EQ(Failures(openAUndone, redo, stepped(1, -1)), "") << "Redo";
+}
+
+}  // namespace
