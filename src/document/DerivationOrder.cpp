@@ -371,6 +371,7 @@ void DerivationOrder::RederiveAll(bool showReturned) {
     PlaceInOrder(nodes, showReturned);
 }
 
+// Whether a kind's shape is derived on reading: its record holds no places of it.
 static bool UnwrittenShape(OrderedKind kind) {
     switch (kind) {
         case OrderedKind::FunCurve:
