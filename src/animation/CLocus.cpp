@@ -8,6 +8,7 @@
 #include "figures/RecordFields.h"
 
 #include <algorithm>
+#include <cmath>
 
 Position CLocus::Slot(int32_t k) const {
     Position p;
@@ -18,6 +19,10 @@ Position CLocus::Slot(int32_t k) const {
 bool CLocus::Recorded(int32_t k) const {
     const Position p = Slot(k);
     return p.x != 0 || p.y != 0 || p.z != 0;
+}
+
+bool CLocus::IsUnrecorded(float x, float y, float z) {
+    return x == 0 && y == 0 && z == 0 && !std::signbit(x) && !std::signbit(y) && !std::signbit(z);
 }
 
 bool CLocus::Held(int32_t k) const { return k >= 0 && size_t(k) < Points.size() && Points[size_t(k)]; }
@@ -45,6 +50,12 @@ std::string CLocus::Save() const {
                        std::to_string(DrawMode) + ' ' + std::to_string(n) + ' ';
     for (int32_t k = 1; k <= n; ++k) {
         const Position p = Slot(k);
+        // A slot never recorded is written "0 0 0"; a point recorded at the origin "-0 -0 -0", which
+        // reads as the same place and tells the reader that the slot holds a point.
+        if (Held(k) && p.x == 0 && p.y == 0 && p.z == 0) {
+            text += "-0 -0 -0 ";
+            continue;
+        }
         text += FormatSingle(p.x) + ' ' + FormatSingle(p.y) + ' ' + FormatSingle(p.z) + ' ';
     }
     return text + Flags({Selected, Hide, Created}) + Wrapped(LKID) + ' ' + Wrapped(LKID2) + ";;";

@@ -35,7 +35,7 @@ public:
     Position Slot(int32_t k) const;
     // Whether slot k counts as recorded: a point away from the origin.
     bool Recorded(int32_t k) const;
-    // Whether slot k holds a point: recorded by a run, or away from the origin when read.
+    // Whether slot k holds a point: recorded by a run, or read as one (see Save).
     bool Held(int32_t k) const;
     // Stores the coordinates in slot k (k >= 0), in the slot's point when it has one.
     void Record(int32_t k, float x, float y, float z);
@@ -44,8 +44,12 @@ public:
     int32_t PlayerSteps() const;
 
     // The LO record: ID, ACID, colours, fill, colour name, draw mode, N and the slots 1 to N, flags
-    // and links, ending with ";;". N is the player's steps, or PTNum for a locus without a player.
+    // and links, ending with ";;". N is the player's steps, or PTNum for a locus without a player. A
+    // slot never recorded is written at the origin as "0 0 0", one holding a point at the origin as
+    // "-0 -0 -0", so that a reader tells them apart (IsUnrecorded).
     std::string Save() const;
+    // Whether a slot read from a record is one never recorded: "0 0 0", no zero negative.
+    static bool IsUnrecorded(float x, float y, float z);
 
     // What the trace is drawn from: nothing when hidden or without a player; else the segment from
     // slot k to slot k + 1 for k = 0 to the player's steps − 1, the last one closing on slot 0 when

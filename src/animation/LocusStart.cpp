@@ -6,6 +6,7 @@
 #include "document/DocumentLookup.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace {
 
 bool Traces(const CLocus& locus) {
     for (int32_t k = 1; k < static_cast<int32_t>(locus.Points.size()); ++k)
-        if (locus.Recorded(k)) return true;
+        if (locus.Held(k)) return true;
     return false;
 }
 
@@ -24,17 +25,22 @@ void LocusStart::FromStepZero(long after, bool onlyMissing) {
     std::vector<std::shared_ptr<CLocus>> waiting;
     for (long i = after + 1; i <= doc.gLoci.count(); ++i) {
         const auto locus = doc.gLoci.Item(i);
-        if (!locus->Created && !(onlyMissing && locus->Recorded(0)) && Traces(*locus)) waiting.push_back(locus);
+        if (!locus->Created && !(onlyMissing && locus->Held(0)) && Traces(*locus)) waiting.push_back(locus);
     }
     if (waiting.empty()) return;
-    // A locus whose point is gone has no start: its slot 0 goes back to the origin, unrecorded.
-    std::vector<std::pair<std::shared_ptr<CLocus>, Position>> starts;
+    // A locus whose point is gone has no start: its slot 0 is left empty, unrecorded.
+    std::vector<std::pair<std::shared_ptr<CLocus>, std::optional<Position>>> starts;
     {
         const StepZeroWriting atStepZero;
         for (const auto& locus : waiting) {
             const auto point = DocumentQueries::ElementWithID(doc.gPoints, locus->LKID);
-            starts.emplace_back(locus, point ? *point : Position());
+            starts.emplace_back(locus, point ? std::optional<Position>(*point) : std::nullopt);
         }
     }
-    for (const auto& [locus, start] : starts) locus->Record(0, start.x, start.y, start.z);
+    for (const auto& [locus, start] : starts) {
+        if (start)
+            locus->Record(0, start->x, start->y, start->z);
+        else if (!locus->Points.empty())
+            locus->Points[0].reset();
+    }
 }

@@ -6,11 +6,8 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentVariables.h"
-#include "expr/LatinCase.h"
-#include "expr/VariableTable.h"
 #include "document/OverlayPlacement.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace MeasurementCommands {
@@ -63,12 +60,7 @@ std::string FirstMeasured(NoteKind kind) {
 
 }  // namespace
 
-bool VariableTaken(const std::string& name) {
-    VariableTable variables;
-    DocumentQueries::GetVariables(variables);
-    return std::any_of(variables.names.begin(), variables.names.end(),
-                       [&](const std::string& taken) { return LatinCase::EqualsNoCase(taken, name); });
-}
+bool VariableTaken(const std::string& name) { return DocumentQueries::VariableTaken(name); }
 
 std::shared_ptr<CNote> AddNote(NoteKind kind, const std::string& para1, const std::string& para2,
                                const std::string& para3, const std::string& name) {
@@ -77,6 +69,7 @@ std::shared_ptr<CNote> AddNote(NoteKind kind, const std::string& para1, const st
     if (d.gNotes.Contains(id) || d.gVarNum == INT32_MAX) throw OverflowError();
     d.TakeNextID("NT");
     std::string varName = name;
+    if (!name.empty()) ++d.gVarNum;  // a note named by the user counts as a measured one does
     while (varName.empty() || (name.empty() && VariableTaken(varName))) {
         if (d.gVarNum == INT32_MAX) throw OverflowError();
         char number[16];

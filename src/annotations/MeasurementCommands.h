@@ -25,9 +25,9 @@ bool SingleObject(NoteKind kind);
 bool VariableTaken(const std::string& name);
 
 // Adds a note at the overlay cursor, lowered first in steps of 5 past the notes there, with the next
-// ID and the next "VARnn" name no variable has (or the name given), lowers the cursor by 5 and
-// returns the note, the computed notes kept last; no snapshot. Throws, changing nothing, when the
-// ID is taken.
+// ID and the next "VARnn" name no variable has (or the name given, the counter still moving on by
+// one), lowers the cursor by 5 and returns the note, the computed notes kept last; no snapshot.
+// Throws, changing nothing, when the ID is taken.
 std::shared_ptr<CNote> AddNote(NoteKind kind, const std::string& para1, const std::string& para2,
                                const std::string& para3, const std::string& name = {});
 

@@ -239,6 +239,7 @@ void DerivationOrder::Sort(const std::vector<int32_t>& parentEdges, const std::v
     for (size_t i = 0; i < n; ++i)
         if (remaining[i] == 0) Append(static_cast<int32_t>(i));
     cycleBreaks_.clear();
+    cycleNodes_.clear();
     size_t next = 0, firstLeft = 0;
     std::vector<uint32_t> walked(n, 0);
     uint32_t walk = 0;
@@ -252,11 +253,14 @@ void DerivationOrder::Sort(const std::vector<int32_t>& parentEdges, const std::v
         }
         if (order_.size() == n) break;
         while (position_[firstLeft] >= 0) ++firstLeft;
-        // Up the parents not yet placed until a node comes again: that node lies on a cycle.
+        // Up the parents not yet placed until a node comes again: that node lies on a cycle, and so
+        // does every node walked since it came first.
         ++walk;
         auto at = firstLeft;
+        std::vector<int32_t> path;
         while (walked[at] != walk) {
             walked[at] = walk;
+            path.push_back(static_cast<int32_t>(at));
             for (int32_t p = parentStart[at]; p < parentStart[at + 1]; ++p) {
                 const auto parent = static_cast<size_t>(parentsOf[static_cast<size_t>(p)]);
                 if (position_[parent] < 0) {
@@ -266,6 +270,8 @@ void DerivationOrder::Sort(const std::vector<int32_t>& parentEdges, const std::v
             }
         }
         cycleBreaks_.emplace_back(nodes_[at].id);
+        const auto onCycle = std::find(path.begin(), path.end(), static_cast<int32_t>(at));
+        cycleNodes_.insert(cycleNodes_.end(), onCycle, path.end());
         Append(static_cast<int32_t>(at));
     }
 }
@@ -342,12 +348,26 @@ void DerivationOrder::RederiveIDs(const std::vector<std::string>& ids, bool show
     Rederive(objects, showReturned);
 }
 
+// Whether the kind's record holds the places of its object: points, figures and the constructions
+// that place a figure's points.
+static bool WrittenPlace(OrderedKind kind) {
+    return kind == OrderedKind::Point || IsFigure(kind) || IsConstruction(kind);
+}
+
+// Objects on a broken cycle are built on themselves: placed from one another, they would move again
+// at every reading. Those whose records hold their places keep them, and what is built on them
+// follows.
 void DerivationOrder::RederiveAll(bool showReturned) {
     MakeCurrent();
     added_.clear();
     ++run_;
-    std::vector<int32_t> nodes(order_);
-    for (const int32_t i : nodes) seen_[static_cast<size_t>(i)] = run_;
+    for (const int32_t i : order_) seen_[static_cast<size_t>(i)] = run_;
+    for (const int32_t i : cycleNodes_)
+        if (WrittenPlace(nodes_[static_cast<size_t>(i)].kind)) seen_[static_cast<size_t>(i)] = 0;
+    std::vector<int32_t> nodes;
+    nodes.reserve(order_.size());
+    for (const int32_t i : order_)
+        if (seen_[static_cast<size_t>(i)] == run_) nodes.push_back(i);
     PlaceInOrder(nodes, showReturned);
 }
 

@@ -98,7 +98,9 @@ public:
     void Rederive(const std::vector<const void*>& objects, bool showReturned);
     // The same for objects named by ID; IDs of no object are passed over.
     void RederiveIDs(const std::vector<std::string>& ids, bool showReturned);
-    // Every object, in order: after a change that may touch any object.
+    // Every object, in order: after a change that may touch any object. A point or figure on a cycle
+    // that was broken keeps the places its record holds, so that a document read with a cycle broken
+    // reads back to the same places when written and read again.
     void RederiveAll(bool showReturned);
     // Every object whose shape its record does not hold (curves' and graphs' samples, derived
     // surfaces, intersecting lines), in order: after a reading or an undo, which keep every place
@@ -151,4 +153,5 @@ private:
     std::vector<uint32_t> seen_, placed_;
     uint32_t run_ = 0;
     std::vector<std::string> cycleBreaks_;
+    std::vector<int32_t> cycleNodes_;  // the nodes of the cycles broken
 };

@@ -3,6 +3,7 @@
 
 #include "document/AnimationWalk.h"
 #include "document/DocumentContainer.h"
+#include "expr/LatinCase.h"
 
 namespace DocumentQueries {
 
@@ -28,6 +29,18 @@ void GetVariables(VariableTable& vars) {
     vars = VariableTable();
     AppendParameters(vars);
     AppendNotes(vars);
+}
+
+bool VariableTaken(const std::string& name, const std::string& besides) {
+    bool taken = false;
+    ForEachAnimation([&](const CAnimation& animation) {
+        if (animation.AniType == kParameterAnimation && animation.ID != besides &&
+            LatinCase::EqualsNoCase(animation.Para1, name))
+            taken = true;
+    });
+    for (const auto& note : Doc().gNotes)
+        if (note->NoteType != kCoordinatesNote && LatinCase::EqualsNoCase(note->VarName, name)) taken = true;
+    return taken;
 }
 
 }  // namespace DocumentQueries

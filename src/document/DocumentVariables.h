@@ -3,6 +3,8 @@
 
 #include "expr/VariableTable.h"
 
+#include <string>
+
 namespace DocumentQueries {
 
 // Replaces the table's content with the document's variables: every parameter animation of every
@@ -10,5 +12,8 @@ namespace DocumentQueries {
 // variable name and last value), hidden ones included. The table has no size limit; callers append
 // their own variables after these.
 void GetVariables(VariableTable& vars);
+// Whether one of those variables has the name, without case; the parameter animation whose ID is
+// besides (one being edited) does not count.
+bool VariableTaken(const std::string& name, const std::string& besides = {});
 
 }  // namespace DocumentQueries

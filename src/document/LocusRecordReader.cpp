@@ -1,7 +1,9 @@
 // Reading the "IL" and "LO" records into intersecting lines and loci. An intersecting line is read
-// empty: the opener rebuilds it once every surface is read. A locus takes its trace as written.
+// empty: the opener rebuilds it once every surface is read. A locus takes its trace as written, a
+// slot never recorded left empty.
 #include "document/RecordReaders.h"
 
+#include "animation/CLocus.h"
 #include "document/DocumentContainer.h"
 
 #include <memory>
@@ -38,7 +40,7 @@ void ReadLocus(FieldCursor& fields, const ReadContext& context) {
     std::vector<std::shared_ptr<Position>> trace(size_t(n) + 1);
     for (int32_t i = 1; i <= n; ++i) {
         const float x = fields.Single(), y = fields.Single(), z = fields.Single();
-        if (x == 0 && y == 0 && z == 0) continue;  // a record writes a slot never recorded so
+        if (CLocus::IsUnrecorded(x, y, z)) continue;
         auto p = std::make_shared<Position>();
         p->SetCoordinates(x, y, z);
         trace[size_t(i)] = std::move(p);

@@ -71,7 +71,17 @@ void RewriteAfter(Collection& collection, long from, Rewrite&& rewrite) {
     for (long i = from + 1; i <= collection.count(); ++i) rewrite(*collection.Item(i));
 }
 
-// Every expression the reading brought, with the renamed names replaced.
+// Positions 1 to count of a list of expression texts, with the renamed names replaced.
+void FollowList(IndexedList<std::string>& texts, int32_t count, const Renamed& renamed) {
+    for (int32_t i = 1; i <= count; ++i) {
+        const std::string text = texts.Item(i);
+        std::string followed = Rewritten(text, renamed);
+        if (followed != text) texts.Set(i, std::move(followed));
+    }
+}
+
+// Every expression the reading brought, with the renamed names replaced: every text of a kind that
+// expressions are read from (a new such text is added here).
 void RewriteRead(const ReadFrom& from, const Renamed& renamed) {
     DocumentContainer& doc = Doc();
     const auto follow = [&](std::initializer_list<std::string*> texts) {
@@ -82,6 +92,10 @@ void RewriteRead(const ReadFrom& from, const Renamed& renamed) {
     });
     RewriteAfter(doc.gSurfaces, from.surfaces, [&](CSurface& s) {
         follow({&s.ExpressX, &s.ExpressY, &s.ExpressZ, &s.MinU, &s.MaxU, &s.MinV, &s.MaxV});
+        FollowList(s.TangentX, s.TangentNum, renamed);
+        FollowList(s.TangentY, s.TangentNum, renamed);
+        FollowList(s.NormalX, s.NormalNum, renamed);
+        FollowList(s.NormalY, s.NormalNum, renamed);
     });
     RewriteAfter(doc.gNotes, from.notes, [&](CNote& n) {
         if (n.NoteType == kComputedNote) follow({&n.Para1});

@@ -24,9 +24,9 @@ struct Renaming {
 
 // Renames every variable read after `from` whose name (without case) an earlier variable has: a
 // "VARnn" name takes the next free measurement number, another name a free "_2", "_3"… ending.
-// Where the earlier variable is the document's, the expressions read (curves, graphs, computed notes,
-// swept surfaces) that name the variable are rewritten to its new name. Returns the renamings in the
-// order of the variables.
+// Where the earlier variable is the document's, the expressions read (curves, graphs with their
+// tangent and normal positions, computed notes, swept surfaces) that name the variable are rewritten
+// to its new name. Returns the renamings in the order of the variables.
 std::vector<Renaming> RenameTaken(const ReadFrom& from);
 
 // The expression text with every name the table maps (upper-case name to new name) replaced,

@@ -38,6 +38,8 @@ public:
 
     // Whether the dialog edits an existing animation.
     bool Editing() const { return !editedID_.empty(); }
+    // The ID of the animation edited; empty for a new one.
+    const std::string& EditedID() const { return editedID_; }
 
 protected:
     explicit AnimationDialog(AnimationKind kind) : kind_(kind) {}

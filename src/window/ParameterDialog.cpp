@@ -7,6 +7,7 @@
 #include "common/UserInterface.h"
 #include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentVariables.h"
 #include "expr/LatinCase.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ bool ParameterDialog::CheckOwn() const {
     if (trimmed.empty()) return Refuse(kNoName);
     if (!IsNameStartChar(trimmed.front())) return Refuse(kBadFirstCharacter);
     if (!std::all_of(trimmed.begin(), trimmed.end(), IsNameChar)) return Refuse(kBadCharacter);
+    if (DocumentQueries::VariableTaken(trimmed, EditedID())) return Refuse(kNameTaken);
     if (!(max_ > min_)) return Refuse(kMinimumNotBelow);
     return true;
 }

@@ -15,6 +15,8 @@ public:
     static constexpr const char* kBadCharacter =
         "The name is invalid, invalid character exists. The name must be composed of characters and numbers, "
         "the first letter must be written in capitals. ";
+    static constexpr const char* kNameTaken =
+        "The name is invalid, another note or parameter has it. Please input another name. ";
     static constexpr const char* kMinimumNotBelow = "The minimum value must be smaller than the maximum one. ";
 
     std::string name;            // "Name"
@@ -36,7 +38,8 @@ protected:
     // "<name> = <minimum>", the minimum with at most seven significant digits.
     std::string Caption() const override;
     // In this order, the first failing one shown: a name, a letter or "_" first, letters, digits and
-    // "_" only (Latin letters of either case), a minimum below the maximum. Editing checks too.
+    // "_" only (Latin letters of either case), a name no other parameter or note has (without case),
+    // a minimum below the maximum. Editing checks too.
     bool CheckOwn() const override;
     // A new parameter shows its minimum until its player's next step.
     bool StepsWhenMade() const override { return false; }

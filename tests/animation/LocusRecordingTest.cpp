@@ -8,13 +8,17 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
+#include "document/DocumentSaving.h"
 #include "document/SelectAll.h"
 #include "document/DocumentWriter.h"
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
+#include "support/RecordingUserInterface.h"
 #include "window/ClipboardRecords.h"
 #include "window/DeleteCommands.h"
 #include "window/VisibilityCommands.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -193,23 +197,45 @@ TEST_F(LocusRecording, TheTraceIsDrawnFromTheRecordedSlots) {
     }
 }
 
-// A run's trace through the origin is drawn whole; a record writes a slot never recorded at the
-// origin, so read back, no segment starts or ends there.
-TEST_F(LocusRecording, ATraceThroughTheOriginIsDrawnWholeUntilReadBack) {
-    AddFreePoint("PT0001", 5, 5);
-    AddPlayer("AC0010", RunMode::Normal, 4);
-    const auto locus = AddLocus("LO0020", "AC0010", "PT0001");
-    locus->Record(1, -1, 0, 0);
-    locus->Record(2, 0, 0, 0);
-    locus->Record(3, 1, 0, 0);
-    locus->Record(4, 2, 0, 0);
-    using Segment = std::array<float, 6>;
-    EXPECT_EQ(locus->DrawingNow().segments,
-              (std::vector<Segment>{{-1, 0, 0, 0, 0, 0}, {0, 0, 0, 1, 0, 0}, {1, 0, 0, 2, 0, 0}}));
-    ASSERT_TRUE(DocumentIO::OpenUnRe(DocumentIO::GetUndoVar()));
-    // Read back, slot 0 holds the traced point at step 0 and the last segment closes on it.
-    EXPECT_EQ(Doc().gLoci.Item("LO0020")->DrawingNow().segments,
-              (std::vector<Segment>{{5, 5, 0, -1, 0, 0}, {1, 0, 0, 5, 5, 0}}));
+// P runs along the x axis from (-2, 0) through the origin to (2, 0) over 4 steps: every reading of
+// the document (undo, redo, open) draws the trace the run drew, and a run stopped halfway draws no
+// segment into the slots it has not reached, before or after a reading.
+TEST_F(LocusRecording, ATraceThroughTheOriginStaysWholeAfterEveryReading) {
+    struct Case {
+        const char* name;
+        int ticks;
+        size_t segments;
+    };
+    const Case cases[] = {{"whole run", 5, 4}, {"stopped at the origin", 3, 2}, {"stopped short of it", 2, 1}};
+    for (const Case& c : cases) {
+        Doc().Reset();
+        RecordingUserInterface ui;
+        AddFreePoint("PT0001", -2, 0);
+        const auto player = AddPlayer("AC0010", RunMode::Normal, 4);
+        Translate(*player, "PT0001", 4);
+        AddLocus("LO0020", "AC0010", "PT0001");
+        DocumentIO::ResetUndo();
+        player->Start();
+        for (int i = 0; i < c.ticks; ++i) player->Step1();
+        player->Pause();
+        DocumentIO::PushUndo();
+        const auto drawn = Doc().gLoci.Item("LO0020")->DrawingNow().segments;
+        ASSERT_EQ(drawn.size(), c.segments) << c.name;
+        VisibilityCommands::ToggleAllLabels();
+        DocumentIO::PushUndo();
+
+        ASSERT_TRUE(DocumentIO::Undo());
+        EXPECT_EQ(Doc().gLoci.Item("LO0020")->DrawingNow().segments, drawn) << c.name << ": undo";
+        ASSERT_TRUE(DocumentIO::Redo());
+        EXPECT_EQ(Doc().gLoci.Item("LO0020")->DrawingNow().segments, drawn) << c.name << ": redo";
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("Trace.qzl").toStdString();
+        for (int round = 1; round <= 2; ++round) {
+            ASSERT_TRUE(DocumentIO::SaveFile(path));
+            ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+            EXPECT_EQ(Doc().gLoci.Item("LO0020")->DrawingNow().segments, drawn) << c.name << ": open " << round;
+        }
+    }
 }
 
 TEST_F(LocusRecording, TheColourFollowsTheDrawMode) {

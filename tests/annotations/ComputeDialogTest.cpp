@@ -1,6 +1,9 @@
 // The Compute dialog's OK: one snapshot for the note it made, none for a refused name, and the name
-// rules with their messages (a name another variable has, in any case, is refused).
+// rules with their messages (a name another variable has, in any case, is refused), and the
+// measurement counter moving on for a computed note as for a measured one.
 #include "annotations/ComputeDialog.h"
+#include "annotations/MeasurementCommands.h"
+#include "annotations/NoteKind.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "support/RecordingUserInterface.h"
@@ -33,8 +36,10 @@ TEST(ComputeDialog, OkRecordsOneSnapshotForTheNoteAndNoneForARefusedName) {
         dialog.variableName = c.name;
         dialog.expression = "1 + 2";
         const bool accepted = *c.message == '\0';
+        const int32_t vars = Doc().gVarNum;
         EXPECT_EQ(dialog.Ok(), accepted);
         EXPECT_EQ(Snapshots(), accepted ? 1u : 0u);
+        EXPECT_EQ(Doc().gVarNum, vars + (accepted ? 1 : 0)) << "the measurement counter moves on for a note made";
         if (!accepted) {
             ASSERT_EQ(ui.messages.size(), 1u);
             EXPECT_EQ(ui.messages[0].prompt, c.message);
@@ -54,6 +59,20 @@ TEST(ComputeDialog, OkRecordsOneSnapshotForTheNoteAndNoneForARefusedName) {
     ASSERT_EQ(Doc().gNotes.count(), 1);
     ASSERT_TRUE(DocumentIO::Undo());
     EXPECT_EQ(Doc().gNotes.count(), 0) << "undo takes back exactly the note";
+    Doc().Reset();
+}
+
+// The next measurement after a computed note takes the number after the one the note counted.
+TEST(ComputeDialog, TheMeasurementAfterAComputedNoteTakesTheNextNumber) {
+    RecordingUserInterface ui;
+    Doc().Reset();
+    MeasurementCommands::AddNote(kDistanceNote, "PT0001", "PT0002", "");
+    ComputeDialog dialog;
+    dialog.variableName = "Twice";
+    dialog.expression = "2 * VAR01";
+    ASSERT_TRUE(dialog.Ok());
+    EXPECT_EQ(MeasurementCommands::AddNote(kDistanceNote, "PT0001", "PT0002", "")->VarName, "VAR03");
+    Doc().Reset();
 }
 
 }  // namespace

@@ -63,6 +63,31 @@ TEST(LocusRecord, ReaderTakesTheFieldsAroundTheTrace) {
     EXPECT_EQ(Doc().gLoci.Item(1)->ForeColor, 16777215);
 }
 
+// A slot written "0 0 0" was never recorded, as every record has it; a point recorded at the origin
+// is written with negative zeros, read back as held and written so again.
+TEST(LocusRecord, ASlotAtTheOriginHoldsAPointWhenWrittenWithANegativeZero) {
+    struct Case {
+        const char* trace;  // slots 1 to 3
+        std::vector<bool> held;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"1 0 0 0 0 0 2 0 0", {true, false, true}, "1 0 0 0 0 0 2 0 0"},
+        {"1 0 0 -0 -0 -0 2 0 0", {true, true, true}, "1 0 0 -0 -0 -0 2 0 0"},
+        {"-0 0 0 0 0 -0 0 0 0", {true, true, false}, "-0 -0 -0 -0 -0 -0 0 0 0"},
+        {"0 0 0 0 0 0 0 0 0", {false, false, false}, "0 0 0 0 0 0 0 0 0"},
+    };
+    for (const Case& c : cases) {
+        Doc().Reset();
+        Read(RecordReaders::ReadLocus, std::string("LO0005 AC0002 0 @0@ @0@ @@ 1 3 ") + c.trace + " 0 0 0 @PT0001@ @@");
+        const auto locus = Doc().gLoci.Item("LO0005");
+        EXPECT_EQ(std::vector<bool>({locus->Held(1), locus->Held(2), locus->Held(3)}), c.held) << c.trace;
+        EXPECT_NE(locus->Save().find(std::string(" 1 3 ") + c.written + " 0 0 0 "), std::string::npos)
+            << c.trace << ": " << locus->Save();
+    }
+    Doc().Reset();
+}
+
 TEST(LocusRecord, ReadersRejectABadRecordWhole) {
     const std::pair<RecordReaders::Reader, const char*> cases[] = {
         {RecordReaders::ReadLocus, "LO0005 AC0002 0 @0@ @0@ @@ 1 2 1 2 3 0 0 0 @PT0001@ @@"},  // too few points

@@ -4,6 +4,11 @@
 #include "annotations/MeasurementCommands.h"
 #include "annotations/NoteKind.h"
 #include "annotations/NoteValues.h"
+#include "common/IndexedList.h"
+#include "derived/CExtrudedSurface.h"
+#include "derived/CRotationSurface.h"
+#include "graphs/CFunCurve.h"
+#include "graphs/CSurface.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
@@ -16,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -203,6 +211,100 @@ TEST_F(ModelMerge, MergedNotesStandAsAReadingPutsThemUnderFreeNames) {
     ASSERT_TRUE(DocumentIO::Undo());
     ASSERT_TRUE(DocumentIO::Redo());
     EXPECT_EQ(DocumentIO::GetUndoVar(), before);
+}
+
+// One expression text of a merged object, named by the object's ID in the model: a text, or position
+// 1 of a list of texts.
+struct ExpressionField {
+    const char* what;
+    const char* id;
+    std::function<std::string*(const std::string& id)> text;
+    std::function<IndexedList<std::string>*(const std::string& id)> list;
+
+    std::string Get(const std::string& at) const { return text ? *text(at) : list(at)->Item(1); }
+    void Set(const std::string& at, const std::string& value) const {
+        if (text)
+            *text(at) = value;
+        else
+            list(at)->Set(1, value);
+    }
+};
+
+template <class Object>
+std::function<std::string*(const std::string&)> TextOf(std::shared_ptr<Object> (*find)(const std::string&),
+                                                         std::string Object::*member) {
+    return [find, member](const std::string& id) { return &((*find(id)).*member); };
+}
+
+template <class Object>
+std::function<IndexedList<std::string>*(const std::string&)> ListOf(std::shared_ptr<Object> (*find)(const std::string&),
+                                                                     IndexedList<std::string> Object::*member) {
+    return [find, member](const std::string& id) { return &((*find(id)).*member); };
+}
+
+std::shared_ptr<CFunCurve> CurveWithID(const std::string& id) { return Doc().gFunCurves.Item(id); }
+std::shared_ptr<CSurface> SurfaceWithID(const std::string& id) { return Doc().gSurfaces.Item(id); }
+std::shared_ptr<CNote> NoteWithID(const std::string& id) { return Doc().gNotes.Item(id); }
+std::shared_ptr<CRotationSurface> RotationWithID(const std::string& id) { return Doc().gRotationSurfaces.Item(id); }
+std::shared_ptr<CExtrudedSurface> ExtrusionWithID(const std::string& id) { return Doc().gExtrudedSurfaces.Item(id); }
+
+// Every expression text of every kind that holds one names VAR03, which the open document has too:
+// merged, each names the variable's new name, never the open document's VAR03.
+TEST_F(ModelMerge, EveryExpressionOfAMergedObjectFollowsARenamedVariable) {
+    const ExpressionField fields[] = {
+        {"curve x", "C20046", TextOf(CurveWithID, &CFunCurve::ExpressX), {}},
+        {"curve y", "C20046", TextOf(CurveWithID, &CFunCurve::ExpressY), {}},
+        {"curve z", "C20046", TextOf(CurveWithID, &CFunCurve::ExpressZ), {}},
+        {"curve from", "C20046", TextOf(CurveWithID, &CFunCurve::MinU), {}},
+        {"curve to", "C20046", TextOf(CurveWithID, &CFunCurve::MaxU), {}},
+        {"curvature position", "C20046", TextOf(CurveWithID, &CFunCurve::CurvPosExp), {}},
+        {"curve tangent position", "C20046", TextOf(CurveWithID, &CFunCurve::QiePosExp), {}},
+        {"curve normal position", "C20046", TextOf(CurveWithID, &CFunCurve::NmlPosExp), {}},
+        {"surface x", "SF0040", TextOf(SurfaceWithID, &CSurface::ExpressX), {}},
+        {"surface y", "SF0040", TextOf(SurfaceWithID, &CSurface::ExpressY), {}},
+        {"surface z", "SF0040", TextOf(SurfaceWithID, &CSurface::ExpressZ), {}},
+        {"surface u from", "SF0040", TextOf(SurfaceWithID, &CSurface::MinU), {}},
+        {"surface u to", "SF0040", TextOf(SurfaceWithID, &CSurface::MaxU), {}},
+        {"surface v from", "SF0040", TextOf(SurfaceWithID, &CSurface::MinV), {}},
+        {"surface v to", "SF0040", TextOf(SurfaceWithID, &CSurface::MaxV), {}},
+        {"surface tangent x", "SF0040", {}, ListOf(SurfaceWithID, &CSurface::TangentX)},
+        {"surface tangent y", "SF0040", {}, ListOf(SurfaceWithID, &CSurface::TangentY)},
+        {"surface normal x", "SF0040", {}, ListOf(SurfaceWithID, &CSurface::NormalX)},
+        {"surface normal y", "SF0040", {}, ListOf(SurfaceWithID, &CSurface::NormalY)},
+        {"computed note", "NT0042", TextOf(NoteWithID, &CNote::Para1), {}},
+        {"rotation angle", "SR0050", TextOf(RotationWithID, &CRotationSurface::RotAngle), {}},
+        {"extrusion dx", "SS0051", TextOf(ExtrusionWithID, &CExtrudedSurface::DX), {}},
+        {"extrusion dy", "SS0051", TextOf(ExtrusionWithID, &CExtrudedSurface::DY), {}},
+        {"extrusion dz", "SS0051", TextOf(ExtrusionWithID, &CExtrudedSurface::DZ), {}},
+    };
+    Doc().Reset();
+    DocumentTest::BuildSample();
+    const auto surface = Doc().gSurfaces.Item("SF0040");
+    surface->ShowNormal = true;
+    surface->NormalNum = 1;
+    std::vector<std::string> written;
+    for (const ExpressionField& f : fields) {
+        f.Set(f.id, f.Get(f.id) + "+0*VAR03");  // records of some kinds hold no blanks in them
+        written.push_back(f.Get(f.id));
+    }
+    ASSERT_TRUE(DocumentIO::SaveFile(model_));
+    Doc().Reset();
+    DocumentTest::AddPoint("PT0001", 0, 0, 0, "A");
+    Doc().gNotes.Add("NT0003", 5, 90, 2, "VAR03", kComputedNote, "1", "", "", "NT0003");
+    Doc().gVarNum = 3;
+    Doc().gIDNum = 7;
+
+    ASSERT_EQ(OpenModel(model_), OpenResult::Opened) << (ui_.messages.empty() ? "" : ui_.messages[0].prompt);
+    const std::string renamed = Doc().gNotes.Item(Shifted("NT0040", 7))->VarName;
+    ASSERT_NE(renamed, "VAR03");
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        const ExpressionField& f = fields[i];
+        std::string expected = written[i];
+        for (size_t at = expected.find("VAR03"); at != std::string::npos; at = expected.find("VAR03", at))
+            expected.replace(at, 5, renamed);
+        EXPECT_EQ(f.Get(Shifted(f.id, 7)), expected) << f.what;
+    }
+    EXPECT_EQ(Doc().gNotes.Item("NT0003")->VarName, "VAR03") << "the open document's variable keeps its name";
 }
 
 // A model naming one variable twice: the user is told, the second is renamed, the expression keeps

@@ -1,6 +1,6 @@
 // Scenarios of loci: a locus of D made in the Locus dialog through its widgets (the player clicked on
 // the canvas, D bound), the player's ticks drawing D's trace, Undo and Redo of the locus, and its
-// trace clicked on the canvas and deleted.
+// trace clicked on the canvas and deleted; a trace through the origin drawn whole after a Redo.
 #include "animation/CPlayer.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
@@ -90,11 +90,55 @@ void TraceOfAPointMoved(ScenarioWindow& user) {
     EXPECT_TRUE(Doc().gLoci.Contains(id));
 }
 
+// D (1, -4) moves by (-2, 8) over 4 steps, through the origin at step 2, where the run stops; the
+// trace on to the origin is drawn, and drawn again when Redo reads the document back.
+void TraceThroughTheOriginAfterRedo(ScenarioWindow& user) {
+    SelectTool(user);
+    user.Menu({"Animation", "Animation Player"});
+    ASSERT_EQ(Doc().gPlayers.count(), 1);
+    const auto player = Doc().gPlayers.Item(1);
+    player->Steps = 4;
+    TranslationAnimationDialog translation;
+    translation.player = player->ID;
+    translation.objects = {"PT0005"};
+    translation.dx = "-2";
+    translation.dy = "8";
+    ASSERT_TRUE(translation.Ok());
+    user.Menu({"Animation", "Add a Locus"});
+    QDialog* dialog = Shown("Locus");
+    ASSERT_NE(dialog, nullptr);
+    user.Click(Panel(user));
+    user.Click(user.At(1, -4));  // D
+    FormInput::Click(*dialog, "bindObjects");
+    FormInput::Click(*dialog, "ok");
+    ASSERT_EQ(Doc().gLoci.count(), 1);
+
+    for (int i = 0; i < 2; ++i) player->Step1();
+    ASSERT_EQ(Doc().gPoints.Item("PT0005")->x, 0.0f);
+    ASSERT_EQ(Doc().gPoints.Item("PT0005")->y, 0.0f);
+    user.Click(EmptyPlace(user));  // nothing selected
+    const QPoint ontoTheOrigin = user.At(0.25, -1);
+    EXPECT_TRUE(user.Frame().Ink(ontoTheOrigin, 1)) << "the trace on to the origin";
+    EXPECT_FALSE(user.Frame().Ink(user.At(-0.25, 1), 1)) << "not past the step reached";
+
+    user.Menu({"Edit", "Classification Selection", "Select All Points"});
+    user.Menu({"Measurement", "Distance"});  // a step that holds the trace
+    user.Menu({"Edit", "Undo"});
+    user.Menu({"Edit", "Redo"});
+    user.Click(EmptyPlace(user));
+    ASSERT_EQ(Doc().gLoci.count(), 1);
+    EXPECT_TRUE(user.Frame().Ink(ontoTheOrigin, 1)) << "read back, the trace on to the origin";
+    EXPECT_TRUE(user.Frame().Ink(user.At(0.75, -3), 1));
+    EXPECT_FALSE(user.Frame().Ink(user.At(-0.25, 1), 1)) << "read back, not past the step reached";
+}
+
 }  // namespace
 
 std::vector<Scenario> LocusScenarios() {
     return {
         {"TraceOfAPointMadeInTheLocusDialog", {"mnuAMPlayer", "barAnimRev"}, TraceOfAPointMoved, ShapesDocument},
+        {"TraceThroughTheOriginAfterRedo", {"mnuAMPlayer", "mnuLocus", "mnuFUndo", "mnuFRedo"}, TraceThroughTheOriginAfterRedo,
+         ShapesDocument},
         {"LocusDialogFromTheMenuCancelled", {"mnuLocus"},
          [](ScenarioWindow& user) {
              user.Menu({"Animation", "Add a Locus"});

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 using namespace Steps;
 
 namespace {
@@ -79,7 +82,8 @@ void DistanceToAPolygonWithoutAName(ScenarioWindow& user) {
     EXPECT_EQ(Doc().gNotes.Item(1)->Caption, "dis E(ABC) = 0.00");
 }
 
-// A computed note from the Compute window uses the first note's variable through Select.
+// A computed note from the Compute window uses the first note's variable through Select, and the
+// measurement after it takes the next number but one.
 void ComputeWindow(ScenarioWindow& user) {
     SelectAll(user, "Select All Points");
     user.Menu({"Measurement", "Distance"});
@@ -114,6 +118,14 @@ void ComputeWindow(ScenarioWindow& user) {
     EXPECT_EQ(computed->Caption, "Twice = 8.00");
     EXPECT_GT(user.Frame().InkIn(NoteArea(user, 5, y)), 10);
     EXPECT_TRUE(Doc().undo.CanUndo());
+
+    // The computed note counted as a measurement: the next distance takes the number after it.
+    SelectAll(user, "Select All Points");
+    user.Menu({"Measurement", "Distance"});
+    ASSERT_EQ(Doc().gNotes.count(), 3);
+    char next[16];
+    std::snprintf(next, sizeof next, "VAR%02d", std::stoi(distance->VarName.substr(3)) + 2);
+    EXPECT_EQ(Doc().gNotes.Item(2)->VarName, next) << "the measurement, before the computed note";
 }
 
 // The next message box is answered with OK, whatever it says; its text goes to shown.

@@ -1,6 +1,7 @@
 // Scenarios of the parameters: the toolbar button and the Measurement menu open the Parameter dialog,
-// a refused name keeps it open with its message, a parameter made on a player clicked on the canvas
-// shows its caption row, is edited by a double click on that row and runs with its player.
+// a refused name (one another parameter has among them) keeps it open with its message, a parameter
+// made on a player clicked on the canvas shows its caption row, is edited by a double click on that
+// row and runs with its player.
 #include "animation/CPlayer.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
@@ -59,6 +60,19 @@ void MakeEditAndRunAParameter(ScenarioWindow& user) {
     EXPECT_EQ(k->Note, "k = 0.") << "with no decimals, as a step writes it";
     EXPECT_EQ(k->RangeFrom2, 0.0f);
     EXPECT_GT(user.Frame().InkIn(CaptionArea(user)), bare) << "the caption row is drawn";
+
+    // A second parameter of the name, in another case, is refused: the document holds no name twice.
+    QTest::qWait(50);
+    user.Menu({"Measurement", "Parameter..."});
+    dialog = Shown("Parameter");
+    ASSERT_NE(dialog, nullptr);
+    user.Click(Panel(user));
+    FormInput::Type(*dialog, "name", "K");
+    user.AnswerMessage(ParameterDialog::kNameTaken, QMessageBox::Ok);
+    FormInput::Click(*dialog, "ok");
+    EXPECT_TRUE(dialog->isVisible()) << "a taken name keeps the dialog";
+    EXPECT_EQ(player->AniNum, 1);
+    FormInput::Click(*dialog, "cancel");
 
     QTest::qWait(50);  // the closed dialog goes, as it does before a user's next click
     user.DoubleClick(CaptionRow(user));

@@ -1,7 +1,7 @@
 // Everything built on what a change moved is placed again from what it is built on, in order, at
 // once: a chain of lying points through a tick, a save mid-run read back, a drag of what a middle
 // point of a crossing stands on, an undo mid-run, what stands on a pasted arc's centre, a circle
-// turned into space; and a document whose records make a cycle.
+// turned into space; and a document whose records make a cycle, which stays put over reopenings.
 #include "animation/PlayerTestSupport.h"
 #include "commands/CommandTestSupport.h"
 #include "commands/EquidistantPointsDialog.h"
@@ -502,6 +502,14 @@ TEST_F(DependencyOrder, ADocumentWhoseRecordsMakeACycleIsReadWithTheCycleBrokenA
         EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& name) {
             return NamedIn(prompt, name);
         })) << prompt;
+        // Saved and opened again, round after round, everything stays where the first opening put it.
+        ASSERT_TRUE(DocumentIO::SaveFile(path));
+        const std::string placed = FileText(path);
+        for (int round = 2; round <= 4; ++round) {
+            DocumentIO::OpenFile(path);
+            ASSERT_TRUE(DocumentIO::SaveFile(path));
+            EXPECT_EQ(FileText(path), placed) << "round " << round;
+        }
         // A change, its undo push and Undo re-derive the document without looping.
         const auto first = ToolTest::PointAt(1);
         MoveInItsDialog(first->ID, first->x + 1, first->y);

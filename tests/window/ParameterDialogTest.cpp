@@ -1,10 +1,12 @@
 // The Parameter dialog: its opener, a new parameter made on a player as one change, the checks of
-// the name and the range in their order (also when editing), editing that puts the value back to
+// the name (one no other variable has) and the range in their order (also when editing), editing that puts the value back to
 // the player's step, and undo and redo of both.
 #include "commands/CommandTestSupport.h"
 
 #include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
+#include "annotations/MeasurementCommands.h"
+#include "annotations/NoteKind.h"
 #include "common/AppTitle.h"
 #include "document/DialogFields.h"
 #include "document/DocumentHistory.h"
@@ -115,18 +117,20 @@ TEST_F(ParameterDialogTest, OkMakesTheParameterAtItsMinimumAsOneChange) {
 
 TEST_F(ParameterDialogTest, NamesAndRangesAreCheckedInOrder) {
     const std::string noName = ParameterDialog::kNoName, first = ParameterDialog::kBadFirstCharacter,
-                      character = ParameterDialog::kBadCharacter, range = ParameterDialog::kMinimumNotBelow,
+                      character = ParameterDialog::kBadCharacter, taken = ParameterDialog::kNameTaken,
+                      range = ParameterDialog::kMinimumNotBelow,
                       illegalMin = std::string(DialogFields::kIllegalData) + "\n\"Min\" is not a number.";
     struct Case {
         const char *name, *min, *max;
         std::string message;  // empty: accepted
     };
     const Case cases[] = {
-        {"T", "0", "1", ""},        {"t", "0", "1", ""},          {"T1", "0", "1", ""},
+        {"T", "0", "1", ""},        {"t", "0", "1", taken},       {"T1", "0", "1", ""},
         {"_x", "0", "1", ""},       {"Speed_2", "-1", "1", ""},   {"", "0", "1", noName},
         {"   ", "0", "1", noName},  {"1T", "0", "1", first},      {"1T", "1", "0", first},
         {"A-B", "0", "1", character}, {"A B", "0", "1", character}, {"T\xC3\xA4", "0", "1", character},
-        {"T", "1", "1", range},     {"T", "2", "1", range},       {"T", "zero", "1", illegalMin},
+        {" _X ", "0", "1", taken},  {"T", "1", "1", taken},       {"U", "1", "1", range},
+        {"U", "2", "1", range},     {"U", "zero", "1", illegalMin},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.name + "' " + c.min + ".." + c.max);
@@ -146,9 +150,9 @@ TEST_F(ParameterDialogTest, NamesAndRangesAreCheckedInOrder) {
         }
         ui.messages.clear();
     }
-    EXPECT_EQ(Player()->AniNum, 5);
+    EXPECT_EQ(Player()->AniNum, 4);
     EXPECT_EQ(Player()->anis(1)->Para1, "T");
-    EXPECT_EQ(Player()->anis(4)->Para1, "_x");
+    EXPECT_EQ(Player()->anis(3)->Para1, "_x");
 }
 
 // "Illegal data exist." says on its second line which field holds no number, or that the time
@@ -180,15 +184,26 @@ TEST_F(ParameterDialogTest, IllegalDataNamesTheField) {
     EXPECT_EQ(Player()->AniNum, 0);
 }
 
-TEST_F(ParameterDialogTest, TwoParametersOfOneNameBothEnterTheVariableTable) {
-    for (const char* max : {"1", "5"}) {
-        ParameterDialog dialog = Filled("k", "0.5", max);
-        ASSERT_TRUE(dialog.Ok());
+// A name another variable has, in any case, is refused: a parameter of another player's, a note's
+// (measured or computed); a coordinates note's name is no variable.
+TEST_F(ParameterDialogTest, ANameAnotherVariableHasIsRefused) {
+    ParameterDialog onOther = Filled("k");
+    onOther.player = AnimationCommands::NewPlayer();
+    ASSERT_TRUE(onOther.Ok());
+    const std::string measured = MeasurementCommands::AddNote(kDistanceNote, "PT0001", "PT0001", "")->VarName;
+    MeasurementCommands::AddNote(kComputedNote, "1", "", "", "Sum");
+    MeasurementCommands::AddNote(kCoordinatesNote, "PT0001", "", "")->VarName = "Where";
+    for (const std::string& name : {std::string("K"), measured, std::string("sum")}) {
+        SCOPED_TRACE(name);
+        ParameterDialog dialog = Filled(name);
+        ExpectRefusedWith(dialog, ParameterDialog::kNameTaken);
     }
-    EXPECT_EQ(Player()->AniNum, 2);
+    ui.messages.clear();
+    ParameterDialog dialog = Filled("where");
+    ExpectMade([&] { EXPECT_TRUE(dialog.Ok()); });
     VariableTable table;
     DocumentQueries::GetVariables(table);
-    EXPECT_EQ(table.names, (std::vector<std::string>{"k", "k"}));
+    EXPECT_EQ(table.names, (std::vector<std::string>{"where", "k", measured, "Sum"}));
 }
 
 class EditedParameter : public ParameterDialogTest {
@@ -253,7 +268,11 @@ TEST_F(EditedParameter, EditingIsCheckedAsMakingIs) {
         {"9a", "0", "1", ParameterDialog::kBadFirstCharacter},
         {"a.b", "0", "1", ParameterDialog::kBadCharacter},
         {"a", "1", "1", ParameterDialog::kMinimumNotBelow},
+        {"B", "0", "1", ParameterDialog::kNameTaken},
     };
+    ParameterDialog other = Filled("b");
+    ASSERT_TRUE(other.Ok());
+    DocumentIO::ResetUndo();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         ParameterDialog dialog;
