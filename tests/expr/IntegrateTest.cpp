@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -230,6 +231,45 @@ TEST(IntegrateTest, ANumberOnlyWhereTheIntegralHasOne) {
             EXPECT_EQ(value, Integration::kUndefined);
         else if (!c.mayBeUndefined || value != Integration::kUndefined)
             EXPECT_NEAR(value, c.expected, c.tolerance);
+    }
+}
+
+// Integrals and lengths a user meets: oscillations and staircases over many periods or steps, a
+// singular point at a bound or just outside it, a pole beside a large constant, and stretches
+// without a value a few rounding allowances wide. Each also with the bounds exchanged.
+TEST(IntegrateTest, ExamplesOfTheAnalyses) {
+    const double undefined = Integration::kUndefined;
+    const struct {
+        const char* curve;
+        bool length;  // the length of y = curve, else its integral
+        float lower, upper;
+        double expected, tolerance;
+    } cases[] = {
+        {"abs(sin(30*x))", false, -6, 6, 7.626769, 1e-4},
+        {"sin(10*x)", true, 0, 100, 650.141741, 7e-3},
+        {"int(10*x)", false, -6, 6, -6, 4e-3},
+        {"int(6*x)", false, -5.61f, 5.38f, -13.080001, 2e-3},
+        {"sin(300*x)+1", false, -8, -7.9f, 0.1021960, 1e-5},
+        {"0.1*sqr(x-2.5)", true, 2.5f, 3.5f, 1.0104730, 1e-5},
+        {"1/(x-1)", false, 1.0001f, 2, 9.2101744, 1e-4},
+        {"(x-1)^(-0.7)", false, 1, 2, 10.0 / 3, 3e-4},
+        {"3000000+1/(x-0.3)", false, 0.3f, 0.302f, undefined, 0},
+        {"log(x-0.1)", false, 0.099999f, 1, undefined, 0},
+        {"sqr(abs(x-1.731)-0.000001)", false, 0.391f, 6.011f, undefined, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.length ? "length of " : "integral of ") + c.curve + " from " +
+                     std::to_string(c.lower) + " to " + std::to_string(c.upper));
+        const std::string integrand =
+            c.length ? "sqr((" + polish_test::DerivativeText(c.curve, "x") + ")^2+1)" : std::string(c.curve);
+        const float value = Integrate(c.lower, c.upper, integrand, 1);
+        std::printf("ROW %s %s %.9g\n", c.curve, c.length ? "L" : "I", value);
+        EXPECT_EQ(Integrate(c.upper, c.lower, integrand, 1), value == Integration::kUndefined ? value : -value);
+        if (c.expected == undefined) {
+            EXPECT_EQ(value, Integration::kUndefined);
+        } else {
+            EXPECT_NEAR(value, c.expected, c.tolerance);
+        }
     }
 }
 
