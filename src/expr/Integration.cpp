@@ -473,6 +473,32 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     return AtAPoint(f, cut, *toTo - *toFrom, range) != Verdict::Divergent ? Judgement::Cut : Judgement::Undefined;
 }
 
+// The integral over the end piece of the width given at the bound on the side given (+1 the lower
+// bound), whose halves reach the stretch without a value there: shells halving towards the bound
+// as long as their nodes have values, and the fit of EndIntegral beyond them, whose error is how
+// far the fit from twice as far off differs. Nothing where the fit fails.
+std::optional<Piece> EndShells(Integrand& f, double side, double width, const Range& range) {
+    const double p = side > 0 ? range.from : range.to;
+    Piece sum;
+    double outer = width;
+    for (;;) {
+        const double a = p + side * outer / 2, b = p + side * outer;
+        const Piece shell{std::min(a, b), std::max(a, b)};
+        if (TooNarrow(shell)) break;
+        const Estimate estimate = Kronrod(f, shell.from, shell.to, range);
+        if (!estimate.piece) break;
+        sum.value += estimate.piece->value;
+        sum.error += estimate.piece->error;
+        outer /= 2;
+    }
+    const std::optional<double> fit = EndIntegral(f, p, side, outer, outer, range);
+    if (!fit) return std::nullopt;
+    const std::optional<double> wider = EndIntegral(f, p, side, 2 * outer, outer, range);
+    sum.value += *fit;
+    sum.error += std::fabs(*fit - wider.value_or(0));
+    return sum;
+}
+
 // The pieces of one range: every piece made, a heap of leaves by error, the leaves that looked
 // suspect, and the sums over the leaves and the settled pieces.
 class Pieces {
@@ -665,11 +691,9 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale, int firstCount)
         case Judgement::KeepPiece: {
             if (pieces.Count() == 1 || worst.error > kUnrefinedAccuracy * bound()) { DBG("undef at line %d\n", __LINE__); return Undefined(); }
             const bool atFrom = worst.from == range.from, atTo = worst.to == range.to;
-            std::optional<double> fit;
-            if (atFrom || atTo)
-                fit = EndIntegral(f, atFrom ? worst.from : worst.to, atFrom ? 1 : -1, worst.to - worst.from,
-                                  worst.to - worst.from, range);
-            pieces.Settle(*next, fit ? *fit : worst.value, worst.error);
+            std::optional<Piece> shells;
+            if (atFrom || atTo) shells = EndShells(f, atFrom ? 1 : -1, worst.to - worst.from, range);
+            pieces.Settle(*next, shells ? shells->value : worst.value, shells ? shells->error : worst.error);
             budget += kFeatureBudget;
             continue;
         }
