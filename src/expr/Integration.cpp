@@ -179,11 +179,11 @@ double Ulp(float x) { return std::nextafter(std::fabs(x), HUGE_VALF) - std::fabs
 double Rounding(double x) { return kRoundingUlps * Ulp(static_cast<float>(x)); }
 
 // A range integrated on its own, from < to: surveyed already when it was cut from a surveyed range at
-// a jump, with the number of equal pieces it starts from.
+// a jump, with the abscissas inside it where its first pieces meet.
 struct Range {
     float from = 0, to = 0;
     bool surveyed = false;
-    int first = 1;
+    std::vector<float> joints;
 };
 
 // A piece of a range with its integral, the error estimate, the integral of the magnitude and the
@@ -588,12 +588,12 @@ private:
     double error_ = 0, magnitude_ = 0, settledValue_ = 0, settledError_ = 0;
 };
 
-// The first pieces of a range: count equal pieces, or the abscissa of a sample that failed.
-std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, int count, float& failedAt) {
+// The first pieces of a range, meeting at its joints, or the abscissa of a sample that failed.
+std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, float& failedAt) {
     std::vector<Piece> first;
-    const double width = (double(range.to) - range.from) / count;
-    for (int k = 0; k < count; ++k) {
-        const double from = range.from + k * width, to = k + 1 == count ? double(range.to) : from + width;
+    for (size_t k = 0; k <= range.joints.size(); ++k) {
+        const double from = k == 0 ? range.from : range.joints[k - 1];
+        const double to = k == range.joints.size() ? range.to : range.joints[k];
         const Estimate estimate = Kronrod(f, from, to, range);
         if (!estimate.piece) {
             failedAt = estimate.failedAt;
@@ -640,9 +640,11 @@ bool SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, 
 // errors together within kUnrefinedAccuracy. Each piece kept where something is not smooth (a
 // feature) widens the range's budget of pieces.
 // scale: the integral of the magnitude over the whole range the range was cut from, as far as known.
-Outcome Adaptive(Integrand& f, const Range& range, double scale, int firstCount) {
+Outcome Adaptive(Integrand& f, const Range& range, double scale) {
     float firstFailure = 0;
-    const std::optional<std::vector<Piece>> first = FirstPieces(f, range, firstCount, firstFailure);
+    const std::optional<std::vector<Piece>> first = FirstPieces(f, range, firstFailure);
+    // A first piece too short for the stretch without a value at its end: the range from one piece.
+    if (!first && !range.joints.empty()) return Adaptive(f, {range.from, range.to, true, {}}, scale);
     if (!first) {
         double cut = 0;
         if (JudgeStretch(f, firstFailure, range, cut) == Judgement::Cut) return {Outcome::Kind::CutAt, cut, 0};
@@ -650,7 +652,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale, int firstCount)
     }
     Pieces pieces(*first);
     const auto bound = [&] { return std::max(pieces.Magnitude(), scale); };
-    int mostPieces = 0, homing = 0, budget = kMaxPieces + firstCount;
+    int mostPieces = 0, homing = 0, budget = kMaxPieces + static_cast<int>(first->size());
     bool gathered = false;
     for (;;) {
         const bool accurate = pieces.Count() > 1 && pieces.Error() <= kAccuracy * pieces.Magnitude();
@@ -708,8 +710,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale, int firstCount)
     return {Outcome::Kind::Value, pieces.Value(), pieces.Magnitude()};
 }
 
-// What the survey of a range found: a judged stretch without a value (no value, or a cut), the jumps
-// it is cut at, and the equal pieces each stretch between them starts from.
+// What the survey of a range found: a judged stretch without a value (no value, or a cut), or the
+// stretches between the jumps it located, each with the joints of its first pieces.
 struct Survey {
     std::optional<Outcome> judged;
     std::vector<Range> stretches;
@@ -790,12 +792,13 @@ std::optional<float> LocateJump(Integrand& f, float a, float b, double va, doubl
 // it that the integrand's values beside it do not betray), refined while its differences turn at
 // more than one cell in kCellsPerTurn. A sample without a value is judged as where a node failed.
 // The cells whose change stands out from both neighbours' hold a jump or a pole: located, the range
-// is cut there. Each stretch between the cuts starts from one piece per two turns of the grid in it.
+// is cut there. The first pieces of each stretch meet at the grid's turns: a peak one sample sees is
+// at the end of a piece, where the rule compares the value with its nodes.
 Survey SurveyRange(Integrand& f, const Range& range) {
     Survey survey;
     const double width = double(range.to) - range.from;
     if (width <= kSurveyedWidth) {
-        survey.stretches.push_back(range);
+        survey.stretches.push_back({range.from, range.to, true, {}});
         return survey;
     }
     const auto judge = [&](double x) -> std::optional<Outcome> {
@@ -856,9 +859,13 @@ Survey SurveyRange(Integrand& f, const Range& range) {
     float from = range.from;
     size_t turn = 0;
     for (const float to : cuts) {
-        int turnsIn = 0;
-        for (; turn < turns.size() && at(turns[turn]) < to; ++turn) ++turnsIn;
-        survey.stretches.push_back({from, to, true, std::max(1, turnsIn / 2)});
+        Range stretch{from, to, true, {}};
+        for (; turn < turns.size() && at(turns[turn]) < to; ++turn) {
+            const float joint = at(turns[turn]);
+            const float last = stretch.joints.empty() ? from : stretch.joints.back();
+            if (joint - double(last) > spacing / 2 && double(to) - joint > spacing / 2) stretch.joints.push_back(joint);
+        }
+        survey.stretches.push_back(std::move(stretch));
         from = to;
     }
     return survey;
@@ -867,7 +874,7 @@ Survey SurveyRange(Integrand& f, const Range& range) {
 // The integral from lower to upper (lower < upper), cut at the integrable points where the
 // integrand has no value and at the jumps the survey locates.
 float Forward(Integrand& f, float lower, float upper) {
-    std::vector<Range> ranges = {{lower, upper}};
+    std::vector<Range> ranges = {{lower, upper, false, {}}};
     double total = 0, scale = 0;
     int made = 1;
     while (!ranges.empty()) {
@@ -885,7 +892,7 @@ float Forward(Integrand& f, float lower, float upper) {
                 continue;
             }
         } else {
-            outcome = Adaptive(f, range, scale, range.first);
+            outcome = Adaptive(f, range, scale);
         }
         scale = std::max(scale, outcome.magnitude);
         if (outcome.kind == Outcome::Kind::Undefined) { DBG("fwd undef line %d\n", __LINE__); return kUndefined; }
@@ -896,8 +903,8 @@ float Forward(Integrand& f, float lower, float upper) {
         const auto cut = static_cast<float>(outcome.number);
         const bool inside = range.from < cut && cut < range.to;
         if (!inside || ++made > kMaxRanges) { DBG("fwd undef line %d\n", __LINE__); return kUndefined; }
-        ranges.push_back({range.from, cut});
-        ranges.push_back({cut, range.to});
+        ranges.push_back({range.from, cut, false, {}});
+        ranges.push_back({cut, range.to, false, {}});
     }
     if (!(std::fabs(total) <= FLT_MAX)) { DBG("fwd undef line %d\n", __LINE__); return kUndefined; }
     return static_cast<float>(total);
