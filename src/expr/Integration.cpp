@@ -78,6 +78,9 @@ constexpr double kDivergentOrder = 0.95;
 // Ranges a range may be cut into at integrable points and jumps, at most.
 constexpr int kMaxRanges = 4096;
 
+// How far beyond a bound the stretch without a value reaching it is followed.
+constexpr double kFarthestEdge = 1;
+
 // Bisection steps that locate the edge of a stretch without a value: far below single precision.
 constexpr int kEdgeSteps = 40;
 
@@ -368,10 +371,12 @@ Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
     return decided ? Verdict::Integrable : Verdict::Undecided;
 }
 
-// The integral over [p, p + width] (side +1) or [p - width, p] (side -1) at a bound p the rule's
-// nodes cannot come nearer to: f fitted as a + c d^-q (or a + c log d) to its values at d = fitAt,
-// 2 fitAt and 4 fitAt, and integrated from d = 0. Nothing where the fit fails or diverges.
-std::optional<double> EndIntegral(Integrand& f, double p, double side, double fitAt, double width, const Range& range) {
+// The integral over the distances [near, near + width] from the point p on the side given (+1
+// above), where the rule's nodes cannot go: at a bound p from 0, or up to a bound the stretch
+// without a value about a pole just outside it reaches. f is fitted as a + c d^-q (or a + c log d)
+// to its values at d = fitAt, 2 fitAt and 4 fitAt. Nothing where the fit fails or, from 0, diverges.
+std::optional<double> EndIntegral(Integrand& f, double p, double side, double fitAt, double near, double width,
+                                  const Range& range) {
     std::array<double, 3> d{}, v{};
     for (size_t k = 0; k < 3; ++k) {
         const float x = Abscissa(p + side * fitAt * std::ldexp(1.0, int(k)), range);
@@ -381,6 +386,7 @@ std::optional<double> EndIntegral(Integrand& f, double p, double side, double fi
         v[k] = *value;
     }
     if (!(d[0] > 0 && d[0] < d[1] && d[1] < d[2])) return std::nullopt;
+    const double far = near + width;
     const double first = v[0] - v[1], second = v[1] - v[2];
     if (first == 0 || second == 0 || (first > 0) != (second > 0)) return v[0] * width;
     // The ratio of the differences grows with q: bisection for the q that gives the one observed.
@@ -389,7 +395,7 @@ std::optional<double> EndIntegral(Integrand& f, double p, double side, double fi
         return (std::pow(d[0], -q) - std::pow(d[1], -q)) / (std::pow(d[1], -q) - std::pow(d[2], -q));
     };
     const double observed = first / second;
-    double low = -4, high = kDivergentOrder;
+    double low = -4, high = near > 0 ? 4 : kDivergentOrder;
     if (observed <= ratio(low)) return v[0] * width;
     if (observed >= ratio(high)) return std::nullopt;
     for (int k = 0; k < 60; ++k) {
@@ -397,14 +403,18 @@ std::optional<double> EndIntegral(Integrand& f, double p, double side, double fi
         (ratio(middle) < observed ? low : high) = middle;
     }
     const double q = (low + high) / 2;
+    // The integral of log d, and of d^-q, from near to far.
+    const auto logIntegral = [](double x) { return x > 0 ? x * (std::log(x) - 1) : 0.0; };
     if (std::fabs(q) < 0.02) {
         const double slope = first / std::log(d[0] / d[1]);
         const double constant = v[0] - slope * std::log(d[0]);
-        return width * (constant + slope * (std::log(width) - 1));
+        return constant * width + slope * (logIntegral(far) - logIntegral(near));
     }
     const double c = first / (std::pow(d[0], -q) - std::pow(d[1], -q));
     const double constant = v[0] - c * std::pow(d[0], -q);
-    return constant * width + c * std::pow(width, 1 - q) / (1 - q);
+    const double power = std::fabs(q - 1) < 1e-6 ? std::log(far / near)
+                                                 : (std::pow(far, 1 - q) - (near > 0 ? std::pow(near, 1 - q) : 0)) / (1 - q);
+    return constant * width + c * power;
 }
 
 // The edge between a point without a value and one with a value, by bisection: the last point
@@ -434,6 +444,16 @@ std::optional<double> StretchEdge(Integrand& f, double x, double end) {
     }
 }
 
+// The far edge of the stretch without a value that reaches the bound end, beyond it in the
+// direction given (stepping by doubling distances up to kFarthestEdge), or nothing.
+std::optional<double> FarEdge(Integrand& f, double end, double direction) {
+    for (double step = kEndWindow / 16; step <= kFarthestEdge; step *= 2) {
+        const double probe = end + direction * step;
+        if (Defined(f, probe)) return Edge(f, end, probe);
+    }
+    return std::nullopt;
+}
+
 // What one range gives: a value, no value, or the point it must be cut at.
 struct Outcome {
     enum class Kind { Value, Undefined, CutAt } kind = Kind::Undefined;
@@ -444,9 +464,10 @@ struct Outcome {
 Outcome Undefined() { return {Outcome::Kind::Undefined, 0, 0}; }
 
 // Judges the stretch without a value around the sample x. Where only the evaluator's thresholds
-// failed in it (or a single point, rounding aside) and the magnitude's integral shrinks about it:
-// inside the range the range is cut at its middle, at a bound the piece that holds it keeps its
-// estimate when that is accurate enough. Any other stretch leaves the integral without a value.
+// failed in it (or a single point, rounding aside) and the point it surrounds is integrable: inside
+// the range the range is cut at its middle (cut), at a bound the piece that holds it is integrated
+// up to the bound about that point (cut: the bound, or a pole just outside). Any other stretch leaves
+// the integral without a value.
 enum class Judgement { Undefined, KeepPiece, Cut };
 
 Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
@@ -465,6 +486,18 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
         DBG("one-sided end %.9g edge %.9g low %.9g high %.9g\n", end, edge, low, high);
         const bool rounding = std::fabs(low - end) <= Rounding(end) && std::fabs(high - end) <= Rounding(end);
         if (f.OutsideTheWindows() && !rounding) { DBG("judge undef line %d x=%.9g\n", __LINE__, double(x)); return Judgement::Undefined; }
+        // Where the stretch ends beyond the bound with the evaluator's thresholds alone failing in it,
+        // the point it surrounds is outside: a pole just outside the range has an integral.
+        cut = end;
+        const std::optional<double> far = FarEdge(f, end, end == range.from ? -1 : 1);
+        if (far && !f.OutsideTheWindows()) {
+            const double point = (edge + *far) / 2;
+            const bool outside = end == range.from ? point < end - Rounding(end) : point > end + Rounding(end);
+            if (outside) {
+                cut = point;
+                return Judgement::KeepPiece;
+            }
+        }
         const bool integrable = AtAPoint(f, end, 2 * std::fabs(edge - end), range) != Verdict::Divergent;
         return integrable ? Judgement::KeepPiece : Judgement::Undefined;
     }
@@ -475,10 +508,12 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
 
 // The integral over the end piece of the width given at the bound on the side given (+1 the lower
 // bound), whose halves reach the stretch without a value there: shells halving towards the bound
-// as long as their nodes have values, and the fit of EndIntegral beyond them, whose error is how
-// far the fit from twice as far off differs. Nothing where the fit fails.
-std::optional<Piece> EndShells(Integrand& f, double side, double width, const Range& range) {
+// as long as their nodes have values, and the fit of EndIntegral beyond them about the point the
+// stretch surrounds (the bound itself, or a pole just outside it), whose error is how far the fit
+// from twice as far off differs. Nothing where the fit fails.
+std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range) {
     const double p = side > 0 ? range.from : range.to;
+    const double near = std::fabs(p - point);
     Piece sum;
     double outer = width;
     for (;;) {
@@ -491,9 +526,9 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, const Ra
         sum.error += estimate.piece->error;
         outer /= 2;
     }
-    const std::optional<double> fit = EndIntegral(f, p, side, outer, outer, range);
+    const std::optional<double> fit = EndIntegral(f, point, side, near + outer, near, outer, range);
     if (!fit) return std::nullopt;
-    const std::optional<double> wider = EndIntegral(f, p, side, 2 * outer, outer, range);
+    const std::optional<double> wider = EndIntegral(f, point, side, 2 * (near + outer), near, outer, range);
     sum.value += *fit;
     sum.error += std::fabs(*fit - wider.value_or(0));
     return sum;
@@ -604,12 +639,31 @@ std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, 
     return first;
 }
 
+// The single in the piece where |f| is largest: every float in it, or evenly spaced.
+float Peak(Integrand& f, const Piece& p, const Range& range) {
+    const double step = (p.to - p.from) / kDenseSamples;
+    float peak = Abscissa((p.from + p.to) / 2, range), last = static_cast<float>(p.from);
+    double largest = -1;
+    for (int k = 1; k < kDenseSamples; ++k) {
+        float x = Abscissa(p.from + k * step, range);
+        if (x <= last) x = std::nextafter(last, range.to);
+        if (x >= p.to || x >= range.to) break;
+        const std::optional<float> value = Sample(f, x);
+        if (value && std::fabs(*value) > largest) largest = std::fabs(*value), peak = x;
+        last = x;
+    }
+    return peak;
+}
+
 // A piece that is not halved further: single precision cannot, or its error is down to what its
 // samples' rounding allows. Where its error is not negligible, the point it holds (the bound it
-// touches, or the middle of one single precision cannot halve) must be integrable, and a piece single precision cannot halve must be
-// within kUnrefinedAccuracy unless its error is its samples' rounding. At a bound the piece takes
-// the fit that integrates up to the bound where that fit's error is the smaller.
-bool SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound) {
+// touches, or the middle of one single precision cannot halve) must be integrable, and a piece single
+// precision cannot halve must be within kUnrefinedAccuracy unless its error is its samples' rounding;
+// where it is not, inside the range, the range is cut where |f| is largest in it. At a
+// bound the piece takes the fit that integrates up to the bound where that fit's error is the smaller.
+enum class Unhalved { Settled, Undefined, Cut };
+
+Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, double& cut) {
     const Piece piece = pieces[k];
     double value = piece.value, error = piece.error;
     if (error > kNegligible * bound && Suspect(piece)) {
@@ -617,18 +671,23 @@ bool SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, 
         const bool atBound = at == range.from || at == range.to;
         // At a bound the growth is measured from as close as single precision allows: a pole just
         // outside shows there as the smooth part it is.
-        if ((atBound || TooNarrow(piece)) && AtAPoint(f, at, atBound ? 0 : 4 * width, range) == Verdict::Divergent) { DBG("settle divergent at %.9g\n", at); return false; }
+        if ((atBound || TooNarrow(piece)) && AtAPoint(f, at, atBound ? 0 : 4 * width, range) == Verdict::Divergent) { DBG("settle divergent at %.9g\n", at); return Unhalved::Undefined; }
         if (atBound) {
             const double side = at == range.from ? 1 : -1;
-            const std::optional<double> fit = EndIntegral(f, at, side, width, width, range);
-            const std::optional<double> wider = EndIntegral(f, at, side, 2 * width, width, range);
+            const std::optional<double> fit = EndIntegral(f, at, side, width, 0, width, range);
+            const std::optional<double> wider = EndIntegral(f, at, side, 2 * width, 0, width, range);
             // The fit's error: how far the one fitted twice as far off differs.
             if (fit && wider && std::fabs(*fit - *wider) < error) value = *fit, error = std::fabs(*fit - *wider);
         }
-        if (TooNarrow(piece) && error > piece.floor && error > kUnrefinedAccuracy * bound) { DBG("settle too large\n"); return false; }
+        if (TooNarrow(piece) && error > piece.floor && error > kUnrefinedAccuracy * bound) {
+            if (atBound) return Unhalved::Undefined;
+            // An integrable point inside: the range is cut at it, and each side ends there.
+            cut = Peak(f, piece, range);
+            return Unhalved::Cut;
+        }
     }
     pieces.Settle(k, value, error);
-    return true;
+    return Unhalved::Settled;
 }
 
 // The integral over one range, refined where the error is largest until it meets the aimed accuracy
@@ -673,7 +732,12 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         if (TooNarrow(worst) || atFloor) {
             if (Suspect(worst)) failedAt = DenseFailure(f, worst, range);
             if (!failedAt) {
-                if (!SettleUnhalved(f, pieces, *next, range, bound())) { DBG("undef at line %d\n", __LINE__); return Undefined(); }
+                double cut = 0;
+                switch (SettleUnhalved(f, pieces, *next, range, bound(), cut)) {
+                case Unhalved::Settled: break;
+                case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
+                case Unhalved::Undefined: { DBG("undef at line %d\n", __LINE__); return Undefined(); }
+                }
                 if (Suspect(worst)) budget += kFeatureBudget;
                 continue;
             }
@@ -694,7 +758,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
             if (pieces.Count() == 1 || worst.error > kUnrefinedAccuracy * bound()) { DBG("undef at line %d\n", __LINE__); return Undefined(); }
             const bool atFrom = worst.from == range.from, atTo = worst.to == range.to;
             std::optional<Piece> shells;
-            if (atFrom || atTo) shells = EndShells(f, atFrom ? 1 : -1, worst.to - worst.from, range);
+            if (atFrom || atTo) shells = EndShells(f, atFrom ? 1 : -1, worst.to - worst.from, cut, range);
             pieces.Settle(*next, shells ? shells->value : worst.value, shells ? shells->error : worst.error);
             budget += kFeatureBudget;
             continue;
@@ -739,10 +803,11 @@ std::vector<size_t> Turns(const std::vector<double>& values) {
     return turns;
 }
 
-// Whether the grid misses what lies between its samples: at the midpoints of kMidpointChecks cells
-// spread over it, the cubic through the four samples about the midpoint is off by more than a
-// quarter of their largest difference at two or more (an oscillation or staircase the grid
-// aliases). Cells holding a jump are left to the jump's search.
+// Whether the grid misses what lies between its samples: a quarter into kMidpointChecks cells spread
+// over it, the cubic through the four samples about the cell is off by more than kMidpointMiss of
+// their second differences at kMidpointMisses or more (an oscillation or a staircase the grid
+// aliases; a smooth curve's cubic is off by far less than its bends). Cells holding a jump are left
+// to the jump's search.
 bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& values) {
     const size_t cells = values.size();
     const double spacing = (double(range.to) - range.from) / double(cells);
@@ -758,7 +823,8 @@ bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& val
         // The cubic at a quarter of the way from v1 to v2.
         const double cubic = (-3.5 * v0 + 52.5 * v1 + 17.5 * v2 - 2.5 * v3) / 64;
         const double miss = std::fabs(*middle - cubic);
-        if (miss > kMidpointMiss * std::max({d0, d1, d2}) && miss > 4 * Ulp(*middle) && ++missed >= kMidpointMisses)
+        const double bends = std::max(std::fabs((v2 - v1) - (v1 - v0)), std::fabs((v3 - v2) - (v2 - v1)));
+        if (miss > kMidpointMiss * bends && miss > 4 * Ulp(*middle) && ++missed >= kMidpointMisses)
             return true;
     }
     return false;

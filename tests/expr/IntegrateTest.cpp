@@ -273,6 +273,13 @@ TEST(IntegrateTest, ExamplesOfTheAnalyses) {
     }
 }
 
+TEST(IntegrateTest, ZProbe) {
+    const char* t = std::getenv("PROBE_TEXT");
+    if (!t) return;
+    const float a = std::strtof(std::getenv("PROBE_FROM"), nullptr), b = std::strtof(std::getenv("PROBE_TO"), nullptr);
+    std::printf("PROBE %.9g\n", Integrate(a, b, t, 1));
+}
+
 // A document variable named x does not hide the running variable, and the table grows past the
 // 44 variables the fixed table held.
 TEST(IntegrateTest, DocumentVariablesComeAfterTheIntegrationVariables) {
