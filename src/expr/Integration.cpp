@@ -378,6 +378,7 @@ Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
 std::optional<double> EndIntegral(Integrand& f, double p, double side, double fitAt, double near, double width,
                                   const Range& range) {
     std::array<double, 3> d{}, v{};
+    if (4 * fitAt > std::fabs(p - (side > 0 ? range.to : range.from))) return std::nullopt;
     for (size_t k = 0; k < 3; ++k) {
         const float x = Abscissa(p + side * fitAt * std::ldexp(1.0, int(k)), range);
         const std::optional<float> value = Sample(f, x);
@@ -639,17 +640,21 @@ std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, 
     return first;
 }
 
-// The single in the piece where |f| is largest: every float in it, or evenly spaced.
+// The single near the piece where |f| is largest, or where it has no value: every float, or evenly
+// spaced.
 float Peak(Integrand& f, const Piece& p, const Range& range) {
-    const double step = (p.to - p.from) / kDenseSamples;
-    float peak = Abscissa((p.from + p.to) / 2, range), last = static_cast<float>(p.from);
+    // The piece and as much again on either side: the point may lie just beyond its end.
+    const double from = std::max(double(range.from), 2 * p.from - p.to), to = std::min(double(range.to), 2 * p.to - p.from);
+    const double step = (to - from) / kDenseSamples;
+    float peak = Abscissa((p.from + p.to) / 2, range), last = static_cast<float>(from);
     double largest = -1;
     for (int k = 1; k < kDenseSamples; ++k) {
-        float x = Abscissa(p.from + k * step, range);
+        float x = Abscissa(from + k * step, range);
         if (x <= last) x = std::nextafter(last, range.to);
-        if (x >= p.to || x >= range.to) break;
+        if (x >= to || x >= range.to) break;
         const std::optional<float> value = Sample(f, x);
-        if (value && std::fabs(*value) > largest) largest = std::fabs(*value), peak = x;
+        if (!value) return x;  // the point itself, where the evaluator fails
+        if (std::fabs(*value) > largest) largest = std::fabs(*value), peak = x;
         last = x;
     }
     return peak;
@@ -706,7 +711,18 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
     if (!first && !range.joints.empty()) return Adaptive(f, {range.from, range.to, true, {}}, scale);
     if (!first) {
         double cut = 0;
-        if (JudgeStretch(f, firstFailure, range, cut) == Judgement::Cut) return {Outcome::Kind::CutAt, cut, 0};
+        switch (JudgeStretch(f, firstFailure, range, cut)) {
+        case Judgement::Cut: return {Outcome::Kind::CutAt, cut, 0};
+        case Judgement::KeepPiece: {
+            // The whole range is the end piece: shells towards the bound, each to the accuracy.
+            const double side = cut <= (double(range.from) + range.to) / 2 ? 1 : -1;
+            const std::optional<Piece> shells = EndShells(f, side, double(range.to) - range.from, cut, range);
+            if (shells && shells->error <= kAccuracy * std::fabs(shells->value))
+                return {Outcome::Kind::Value, shells->value, std::fabs(shells->value)};
+            break;
+        }
+        case Judgement::Undefined: break;
+        }
         { DBG("undef at line %d\n", __LINE__); return Undefined(); }
     }
     Pieces pieces(*first);
@@ -755,11 +771,12 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         switch (JudgeStretch(f, *failedAt, range, cut)) {
         case Judgement::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
         case Judgement::KeepPiece: {
-            if (pieces.Count() == 1 || worst.error > kUnrefinedAccuracy * bound()) { DBG("undef at line %d\n", __LINE__); return Undefined(); }
             const bool atFrom = worst.from == range.from, atTo = worst.to == range.to;
             std::optional<Piece> shells;
             if (atFrom || atTo) shells = EndShells(f, atFrom ? 1 : -1, worst.to - worst.from, cut, range);
-            pieces.Settle(*next, shells ? shells->value : worst.value, shells ? shells->error : worst.error);
+            const Piece kept = shells ? *shells : worst;
+            if (kept.error > kUnrefinedAccuracy * bound()) { DBG("undef at line %d\n", __LINE__); return Undefined(); }
+            pieces.Settle(*next, kept.value, kept.error);
             budget += kFeatureBudget;
             continue;
         }

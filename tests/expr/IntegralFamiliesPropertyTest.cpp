@@ -310,13 +310,17 @@ TEST(IntegralFamiliesPropertyTest, LengthsOfSuchCurves) {
         return FamilyCase{FamilyLength(SingleText(k) + "*sqr(x-" + SingleText(c) + ")"), c, to, exact, exact,
                           exact * 1e-4 * std::sqrt(SingleUlp(c) / 1e-7)};
     });
-    // The triangle wave's length: sqr(1 + p^2) per unit, kinks and all.
-    RunFamily("lengths of triangle waves", 702, 8, [](FamilyGenerator& g, int) {
-        const double width = g.Uniform(1, 6), kinks = g.Scale(2, 300);
-        const auto [from, to] = RangeAbout(g.Uniform(-3, 3), width);
-        const auto p = static_cast<float>(kinks / 2 / width);
-        const double exact = (double(to) - from) * std::sqrt(1 + double(p) * p);
-        return FamilyCase{FamilyLength("abs(" + SingleText(p) + "*x-int(" + SingleText(p) + "*x)-0.5)"), from, to, exact, exact, 0};
+    // y = log(x - c) from just beyond c: the slope's pole lies outside the range.
+    RunFamily("lengths of log(x-c) near c", 702, 10, [](FamilyGenerator& g, int) {
+        const float c = g.Single(-3, 3);
+        const auto from = static_cast<float>(c + g.Scale(1e-4, 1e-1)), to = static_cast<float>(from + g.Uniform(0.5, 3));
+        const auto primitive = [&](double x) {
+            const double u = x - c;
+            return std::sqrt(1 + u * u) - std::asinh(1 / u);
+        };
+        const double exact = primitive(to) - primitive(from);
+        return FamilyCase{FamilyLength("log(x-" + SingleText(c) + ")"), from, to, exact, exact,
+                          exact * SingleUlp(c) / (double(from) - c)};
     });
     // y = a cosh(x / a): the length is a sinh(x / a).
     RunFamily("lengths of catenaries", 703, 8, [](FamilyGenerator& g, int) {
