@@ -29,10 +29,11 @@ struct FamilyCase {
     std::string text;
     float from, to;
     double exact, magnitude, rounding;
+    bool inTheLimits = false;  // "undefined" is allowed: README's Limits name the case
 };
 
 struct FamilyTally {
-    int cases = 0, wrong = 0, undefinedWithValue = 0;
+    int cases = 0, wrong = 0, undefinedWithValue = 0, undefinedInTheLimits = 0;
 };
 
 class FamilyGenerator {
@@ -73,6 +74,10 @@ void CheckFamilyCase(const FamilyCase& c, FamilyTally& tally) {
         EXPECT_FALSE(defined) << c.text << " from " << c.from << " to " << c.to << " gives " << value;
         return;
     }
+    if (!defined && c.inTheLimits) {
+        ++tally.undefinedInTheLimits;
+        return;
+    }
     if (!defined) {
         ++tally.undefinedWithValue;
         ADD_FAILURE() << c.text << " from " << c.from << " to " << c.to << " has the value " << c.exact;
@@ -88,8 +93,8 @@ void RunFamily(const char* name, unsigned seed, int count, const std::function<F
     FamilyGenerator g(seed);
     FamilyTally tally;
     for (int n = 0; n < count; ++n) CheckFamilyCase(make(g, n), tally);
-    std::printf("[ family ] %-34s %3d cases (x2 directions): %d wrong, %d undefined with a value\n", name, tally.cases,
-                tally.wrong, tally.undefinedWithValue);
+    std::printf("[ family ] %-38s %3d cases (x2 directions): %d wrong, %d undefined with a value, %d undefined in "
+                "the Limits\n", name, tally.cases, tally.wrong, tally.undefinedWithValue, tally.undefinedInTheLimits);
     EXPECT_EQ(tally.wrong, 0) << name;
     EXPECT_EQ(tally.undefinedWithValue, 0) << name;
 }
@@ -254,10 +259,12 @@ TEST(IntegralFamiliesPropertyTest, PolesInsideAtAndOutsideABound) {
             magnitude = 2 * (v - u) + 1.5 * std::fabs(1 / (v * v) - 1 / (u * u));
             break;
         }
-        // The gap itself is known to the rounding of the bound.
+        // The gap itself is known to the rounding of the bound. The evaluator refuses |x - c|^n below
+        // 1e-6: a bound within that stretch leaves the integral to be extrapolated across it.
         const double nearest = std::min(std::fabs(u), std::fabs(v));
         const double rounding = magnitude * (n % 3 + 1) * SingleUlp(c) / nearest;
-        return FamilyCase{text, from, to, exact, magnitude, rounding};
+        const bool refused = std::pow(nearest, n % 3 + 1) < 1e-6;
+        return FamilyCase{text, from, to, exact, magnitude, rounding, refused};
     });
 }
 
