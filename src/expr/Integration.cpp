@@ -1,5 +1,6 @@
-// Adaptive Gauss-Kronrod integration of an expression text, converted and prepared once and
-// evaluated per sample.
+// Integration of an expression text, converted and prepared once and evaluated per sample: a first
+// look that separates the range into smooth stretches, adaptive Gauss-Kronrod integration of each
+// down to its samples' rounding, and the judgement of the points between them.
 #include "expr/Integration.h"
 
 #include "expr/Expression.h"
@@ -11,9 +12,6 @@
 #include <optional>
 #include <string_view>
 #include <vector>
-#include <cstdio>
-#include <cstdlib>
-#define DBG(...) do { if (std::getenv("ITRACE")) std::fprintf(stderr, __VA_ARGS__); } while (0)
 
 namespace Integration {
 
@@ -52,7 +50,10 @@ constexpr int kDenseSamples = 256;
 // Samples evenly spread over a range before it is integrated at first, and the first rung of the
 // ladder of samples approaching each bound (quartering the distance down to rounding). The grid is
 // doubled, up to kFinestGrid, while more than one cell in kCellsPerTurn turns (its difference from
-// the next cell's changes by more than half of the larger): oscillations and steps it cannot resolve.
+// the next cell's changes by more than half of the larger), or while it misses what lies between
+// its samples: kMidpointMisses of kMidpointChecks samples a quarter into a cell off the cubic through
+// the four samples about it by more than kMidpointMiss of their second differences (oscillations and
+// steps it aliases).
 constexpr int kGridSamples = 64;
 constexpr int kFinestGrid = 16384;
 constexpr int kCellsPerTurn = 4;
@@ -474,19 +475,17 @@ enum class Judgement { Undefined, KeepPiece, Cut };
 Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     // The probes around x tell; x itself may be the very zero of a logarithm's argument.
     f.ClearOutside();
-    DBG("judge at %.9g in %.9g..%.9g\n", double(x), double(range.from), double(range.to));
     const std::optional<double> toFrom = StretchEdge(f, x, range.from);
     const std::optional<double> toTo = StretchEdge(f, x, range.to);
-    if (!toFrom && !toTo) { DBG("judge undef line %d x=%.9g\n", __LINE__, double(x)); return Judgement::Undefined; }
+    if (!toFrom && !toTo) return Judgement::Undefined;
     if (!toFrom || !toTo) {
         const double end = toFrom ? range.to : range.from;
         const double edge = toFrom ? *toFrom : *toTo;
         // Between the bound and the edge: failures there beyond the bound's rounding are a stretch.
         for (double share = 0.5; std::fabs(edge - end) * share > Rounding(end); share /= 2) Defined(f, end + share * (edge - end));
         const double low = f.outsideLow, high = f.outsideHigh;
-        DBG("one-sided end %.9g edge %.9g low %.9g high %.9g\n", end, edge, low, high);
         const bool rounding = std::fabs(low - end) <= Rounding(end) && std::fabs(high - end) <= Rounding(end);
-        if (f.OutsideTheWindows() && !rounding) { DBG("judge undef line %d x=%.9g\n", __LINE__, double(x)); return Judgement::Undefined; }
+        if (f.OutsideTheWindows() && !rounding) return Judgement::Undefined;
         // Where the stretch ends beyond the bound with the evaluator's thresholds alone failing in it,
         // the point it surrounds is outside: a pole just outside the range has an integral.
         cut = end;
@@ -502,7 +501,7 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
         const bool integrable = AtAPoint(f, end, 2 * std::fabs(edge - end), range) != Verdict::Divergent;
         return integrable ? Judgement::KeepPiece : Judgement::Undefined;
     }
-    if (f.OutsideTheWindows() && f.outsideHigh - f.outsideLow > Rounding(x)) { DBG("judge undef line %d x=%.9g\n", __LINE__, double(x)); return Judgement::Undefined; }
+    if (f.OutsideTheWindows() && f.outsideHigh - f.outsideLow > Rounding(x)) return Judgement::Undefined;
     cut = (*toFrom + *toTo) / 2;
     return AtAPoint(f, cut, *toTo - *toFrom, range) != Verdict::Divergent ? Judgement::Cut : Judgement::Undefined;
 }
@@ -676,7 +675,7 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         const bool atBound = at == range.from || at == range.to;
         // At a bound the growth is measured from as close as single precision allows: a pole just
         // outside shows there as the smooth part it is.
-        if ((atBound || TooNarrow(piece)) && AtAPoint(f, at, atBound ? 0 : 4 * width, range) == Verdict::Divergent) { DBG("settle divergent at %.9g\n", at); return Unhalved::Undefined; }
+        if ((atBound || TooNarrow(piece)) && AtAPoint(f, at, atBound ? 0 : 4 * width, range) == Verdict::Divergent) return Unhalved::Undefined;
         if (atBound) {
             const double side = at == range.from ? 1 : -1;
             const std::optional<double> fit = EndIntegral(f, at, side, width, 0, width, range);
@@ -723,7 +722,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         }
         case Judgement::Undefined: break;
         }
-        { DBG("undef at line %d\n", __LINE__); return Undefined(); }
+        return Undefined();
     }
     Pieces pieces(*first);
     const auto bound = [&] { return std::max(pieces.Magnitude(), scale); };
@@ -752,7 +751,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
                 switch (SettleUnhalved(f, pieces, *next, range, bound(), cut)) {
                 case Unhalved::Settled: break;
                 case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
-                case Unhalved::Undefined: { DBG("undef at line %d\n", __LINE__); return Undefined(); }
+                case Unhalved::Undefined: return Undefined();
                 }
                 if (Suspect(worst)) budget += kFeatureBudget;
                 continue;
@@ -775,19 +774,18 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
             std::optional<Piece> shells;
             if (atFrom || atTo) shells = EndShells(f, atFrom ? 1 : -1, worst.to - worst.from, cut, range);
             const Piece kept = shells ? *shells : worst;
-            if (kept.error > kUnrefinedAccuracy * bound()) { DBG("undef at line %d\n", __LINE__); return Undefined(); }
+            if (kept.error > kUnrefinedAccuracy * bound()) return Undefined();
             pieces.Settle(*next, kept.value, kept.error);
             budget += kFeatureBudget;
             continue;
         }
-        case Judgement::Undefined: { DBG("undef at line %d\n", __LINE__); return Undefined(); }
+        case Judgement::Undefined: return Undefined();
         }
     }
     const double error = pieces.Error();
-    DBG("range %.9g..%.9g count %d err %.3g settled %.3g mag %.6g bound %.6g value %.9g\n", double(range.from), double(range.to), pieces.Count(), error, pieces.SettledError(), pieces.Magnitude(), bound(), pieces.Value());
     if (!(error <= kAccuracy * pieces.Magnitude()) ||
         !(error + pieces.SettledError() <= kUnrefinedAccuracy * bound()))
-        { DBG("undef at line %d\n", __LINE__); return Undefined(); }
+        return Undefined();
     return {Outcome::Kind::Value, pieces.Value(), pieces.Magnitude()};
 }
 
@@ -889,9 +887,9 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         switch (JudgeStretch(f, static_cast<float>(x), range, cut)) {
         case Judgement::Cut: return Outcome{Outcome::Kind::CutAt, cut, 0};
         case Judgement::KeepPiece: return std::nullopt;  // the end piece is judged when its halves fail
-        case Judgement::Undefined: { DBG("undef at line %d\n", __LINE__); return Undefined(); }
+        case Judgement::Undefined: return Undefined();
         }
-        { DBG("undef at line %d\n", __LINE__); return Undefined(); }
+        return Undefined();
     };
     const double firstSpacing = width / kGridSamples;
     for (const double side : {1.0, -1.0}) {
@@ -937,7 +935,6 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         }
         if (jump && (cuts.empty() || *jump > cuts.back())) cuts.push_back(*jump);
     }
-    DBG("survey %.9g..%.9g cells %d turns %zu cuts %zu\n", double(range.from), double(range.to), cells, turns.size(), cuts.size());
     cuts.push_back(range.to);
     float from = range.from;
     size_t turn = 0;
@@ -970,7 +967,7 @@ float Forward(Integrand& f, float lower, float upper) {
                 outcome = *survey.judged;
             } else {
                 made += static_cast<int>(survey.stretches.size()) - 1;
-                if (made > kMaxRanges) { DBG("fwd undef line %d\n", __LINE__); return kUndefined; }
+                if (made > kMaxRanges) return kUndefined;
                 ranges.insert(ranges.end(), survey.stretches.begin(), survey.stretches.end());
                 continue;
             }
@@ -978,18 +975,18 @@ float Forward(Integrand& f, float lower, float upper) {
             outcome = Adaptive(f, range, scale);
         }
         scale = std::max(scale, outcome.magnitude);
-        if (outcome.kind == Outcome::Kind::Undefined) { DBG("fwd undef line %d\n", __LINE__); return kUndefined; }
+        if (outcome.kind == Outcome::Kind::Undefined) return kUndefined;
         if (outcome.kind == Outcome::Kind::Value) {
             total += outcome.number;
             continue;
         }
         const auto cut = static_cast<float>(outcome.number);
         const bool inside = range.from < cut && cut < range.to;
-        if (!inside || ++made > kMaxRanges) { DBG("fwd undef line %d\n", __LINE__); return kUndefined; }
+        if (!inside || ++made > kMaxRanges) return kUndefined;
         ranges.push_back({range.from, cut, false, {}});
         ranges.push_back({cut, range.to, false, {}});
     }
-    if (!(std::fabs(total) <= FLT_MAX)) { DBG("fwd undef line %d\n", __LINE__); return kUndefined; }
+    if (!(std::fabs(total) <= FLT_MAX)) return kUndefined;
     return static_cast<float>(total);
 }
 
@@ -1006,7 +1003,7 @@ float Integrate(float sngLower, float sngUpper, const std::string& sExpression, 
                 const VariableTable& documentVariables) {
     Integrand f;
     Prepare(f, sExpression, intKind, documentVariables);
-    if (!f.converted) { DBG("fwd undef line %d\n", __LINE__); return kUndefined; }
+    if (!f.converted) return kUndefined;
     if (f.slot < 0 || sngLower == sngUpper) return 0;
     const float integral = Integral(f, sngLower, sngUpper);
     // Without a value because of a failing sample: its message, once, when messages are on.
@@ -1021,7 +1018,7 @@ float Integrate(float sngLower, float sngUpper, const std::string& sExpression, 
 float FunValue(const std::string& sExpression, float sngX, int32_t intKind, const VariableTable& documentVariables) {
     Integrand f;
     Prepare(f, sExpression, intKind, documentVariables);
-    if (!f.converted) { DBG("fwd undef line %d\n", __LINE__); return kUndefined; }
+    if (!f.converted) return kUndefined;
     return Sample(f, sngX).value_or(kUndefined);
 }
 
