@@ -4,7 +4,7 @@
 // singular points and poles beside large constants, fast sines far from 0, narrow bells, and the
 // lengths of such curves. Each family counts wrong numbers (a number off by more than the accuracy
 // the samples' rounding allows, or a number where there is none) and "undefined" where a value
-// exists; every family must count none of either.
+// exists; every family must count none of either outside the cases README's Limits name.
 #include "expr/Integration.h"
 
 #include "PolishTestSupport.h"
@@ -29,11 +29,11 @@ struct FamilyCase {
     std::string text;
     float from, to;
     double exact, magnitude, rounding;
-    bool inTheLimits = false;  // "undefined" is allowed: README's Limits name the case
+    bool inTheLimits = false;  // README's Limits name the case: it may read otherwise
 };
 
 struct FamilyTally {
-    int cases = 0, wrong = 0, undefinedWithValue = 0, undefinedInTheLimits = 0;
+    int cases = 0, wrong = 0, undefinedWithValue = 0, inTheLimits = 0;
 };
 
 class FamilyGenerator {
@@ -69,13 +69,13 @@ void CheckFamilyCase(const FamilyCase& c, FamilyTally& tally) {
     const float back = Integration::Integrate(c.to, c.from, c.text, 1, {});
     EXPECT_EQ(back, value == Integration::kUndefined ? value : -value) << c.text << " from " << c.to << " to " << c.from;
     const bool defined = value != Integration::kUndefined;
+    if (c.inTheLimits && defined == std::isnan(c.exact)) {
+        ++tally.inTheLimits;
+        return;
+    }
     if (std::isnan(c.exact)) {
         if (defined) ++tally.wrong;
         EXPECT_FALSE(defined) << c.text << " from " << c.from << " to " << c.to << " gives " << value;
-        return;
-    }
-    if (!defined && c.inTheLimits) {
-        ++tally.undefinedInTheLimits;
         return;
     }
     if (!defined) {
@@ -93,8 +93,8 @@ void RunFamily(const char* name, unsigned seed, int count, const std::function<F
     FamilyGenerator g(seed);
     FamilyTally tally;
     for (int n = 0; n < count; ++n) CheckFamilyCase(make(g, n), tally);
-    std::printf("[ family ] %-38s %3d cases (x2 directions): %d wrong, %d undefined with a value, %d undefined in "
-                "the Limits\n", name, tally.cases, tally.wrong, tally.undefinedWithValue, tally.undefinedInTheLimits);
+    std::printf("[ family ] %-38s %3d cases (x2 directions): %d wrong, %d undefined with a value, %d otherwise as "
+                "the Limits allow\n", name, tally.cases, tally.wrong, tally.undefinedWithValue, tally.inTheLimits);
     EXPECT_EQ(tally.wrong, 0) << name;
     EXPECT_EQ(tally.undefinedWithValue, 0) << name;
 }
@@ -283,13 +283,16 @@ TEST(IntegralFamiliesPropertyTest, SingularPointsBesideConstants) {
         const std::string text = SingleText(k) + "+" + (root ? "abs(x-" + SingleText(c) + ")^(-0.5)" : "log(abs(x-" + SingleText(c) + "))");
         return FamilyCase{text, from, to, exact, std::fabs(exact), (v - u) * 2 * SingleUlp(k)};
     });
-    // A pole beside a constant up to 3e6, inside the range or at a bound: no value.
+    // A pole beside a constant up to 1e8, inside the range or at a bound: no value. Beyond 3e6 times
+    // its coefficient the pole is far below the rest of the curve at the samples' spacing, which the
+    // README's Limits name.
     RunFamily("poles beside constants", 502, 12, [](FamilyGenerator& g, int n) {
-        const float c = g.Single(-3, 3), k = static_cast<float>(g.Scale(10, 3e6));
+        const float c = g.Single(-3, 3), k = static_cast<float>(g.Scale(10, 1e8));
         const bool atBound = n % 2 == 1;
         const auto from = atBound ? c : static_cast<float>(c - g.Uniform(0.001, 2));
         const auto to = static_cast<float>(c + g.Uniform(0.001, 2));
-        return FamilyCase{SingleText(k) + (n % 4 < 2 ? "+1/(x-" : "-1/(x-") + SingleText(c) + ")", from, to, kFamilyNoValue, 0, 0};
+        return FamilyCase{SingleText(k) + (n % 4 < 2 ? "+1/(x-" : "-1/(x-") + SingleText(c) + ")", from, to, kFamilyNoValue,
+                          0, 0, k > 3e6f};
     });
 }
 
