@@ -1,6 +1,7 @@
 // The integrals and lengths of the curve analyses: the integrator against the trapezoid rule it
 // replaced (halving until two estimates differ by less than 0.001), on the same integrands, and the
-// analyses of ten curves with integral and length run as a redraw runs them.
+// analyses of ten curves with integral and length run as a redraw runs them, and the examples users
+// meet one by one.
 // Run: build/release/bench/nelvora_bench --benchmark_filter=Integral
 #include "document/DocumentContainer.h"
 #include "expr/Derivative.h"
@@ -135,8 +136,35 @@ void IntegralAndLengthAnalysesOfTenCurves(benchmark::State& state) { AnalyseTenC
 // The same with the bounds exchanged: what the analyses with the bounds in order cost.
 void IntegralAndLengthAnalysesOfTenCurvesReversed(benchmark::State& state) { AnalyseTenCurves(state, 1, -1); }
 
+// The integrals and lengths users meet that earlier rules could not give or gave wrong: many
+// periods or steps, singular points at or just outside a bound, a pole beside a large constant and
+// stretches without a value a few ulps wide. Arg: the row; each must take well under 0.1 s.
+void IntegralsOfTheExamples(benchmark::State& state) {
+    Doc().Reset();
+    const auto length = [](const std::string& f, float from, float to) {
+        return BenchIntegral{"sqr((" + SlopeText(f, "x") + ")^2+1)", 1, from, to};
+    };
+    const std::vector<BenchIntegral> rows = {
+        {"abs(sin(30*x))", 1, -6, 6},
+        length("sin(10*x)", 0, 100),
+        {"int(10*x)", 1, -6, 6},
+        {"int(6*x)", 1, -5.61f, 5.38f},
+        {"sin(300*x)+1", 1, -8, -7.9f},
+        length("0.1*sqr(x-2.5)", 2.5f, 3.5f),
+        {"1/(x-1)", 1, 1.0001f, 2},
+        {"(x-1)^(-0.7)", 1, 1, 2},
+        {"3000000+1/(x-0.3)", 1, 0.3f, 0.302f},
+        {"log(x-0.1)", 1, 0.099999f, 1},
+        {"sqr(abs(x-1.731)-0.000001)", 1, 0.391f, 6.011f},
+    };
+    const BenchIntegral& row = rows[static_cast<size_t>(state.range(0))];
+    for (auto _ : state) benchmark::DoNotOptimize(Integration::Integrate(row.from, row.to, row.integrand, row.kind, {}));
+    state.SetLabel(row.integrand.substr(0, 40));
+}
+
 }  // namespace
 
+BENCHMARK(IntegralsOfTheExamples)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(IntegralsOfTheAnalyses)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IntegralAndLengthAnalysesOfTenCurves)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IntegralAndLengthAnalysesOfTenCurvesReversed)->Unit(benchmark::kMicrosecond);

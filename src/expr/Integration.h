@@ -1,5 +1,5 @@
-// Numerical integration of expression texts (adaptive Gauss-Kronrod rule) and the value of an
-// integrand at one abscissa.
+// Numerical integration of expression texts (adaptive Gauss-Kronrod rule on the stretches a first
+// look separates) and the value of an integrand at one abscissa.
 #pragma once
 
 #include "expr/PostfixProgram.h"
@@ -16,8 +16,8 @@ constexpr float kUndefined = PostfixProgram::kUndefinedMarker;
 // The error the integral aims at, relative to the integral of the integrand's magnitude.
 constexpr double kAccuracy = 1e-5;
 
-// Pieces the range is split into while the error is above the accuracy, at most; the integral has
-// no value when that does not bring it within.
+// Pieces a stretch is split into while the error is above the accuracy, at most, besides its first
+// pieces and what its features add; the integral has no value when that does not bring it within.
 constexpr int kMaxPieces = 1000;
 
 // Integral of the expression from sngLower to sngUpper. Kind 1 integrates over the variable X
@@ -28,24 +28,26 @@ constexpr int kMaxPieces = 1000;
 // is shown once and gives kUndefined. Failing samples show nothing while the integral is sought; an
 // integral left without a value by one shows that sample's message once (with messages on).
 // Exchanged bounds give the integral with the bounds in order, negated: the same samples, the same
-// time. The rule is a 15-point Kronrod rule on pieces halved where the error is largest. A piece's
-// error is the difference from the Gauss estimate, of the integral and of its first moment (steps
-// symmetric about the middle), of the piece's estimate from its halves', and at each end of the
-// piece the value against its outermost nodes (a jump the nodes miss). A number comes out only when
-// the estimated error is within kAccuracy of the magnitude's integral; once it is, the pieces whose
-// error is large against their own magnitude (a jump, a kink, the edge of a stretch without a value)
-// are halved on towards what they hold, down to single precision, where every float of the piece is
-// sampled. Before that an even grid of 64 samples and a ladder closing in on each bound look for
-// stretches without a value the nodes may miss. The bounds themselves are never sampled, so an
-// integrand that fails only there (log(x) or 1/sqr(x) from 0) still has its integral. Where a sample
-// fails, the stretch without a value around it is located; it is passed over only where nothing but
-// the evaluator's own thresholds (a logarithm's argument up to 1e-5, a divisor near 0) failed in it,
-// or a single point, rounding aside, and where the integral of the magnitude over shells closing in
-// on it shrinks towards 0 (log|x| does, 1/x does not, whatever lies beside it): inside the range the
-// range is cut there, at a bound the end piece keeps its estimate. A piece single precision cannot
-// halve keeps its estimate under the same test of the point it sits at, with an error up to 1e-3 of
-// the magnitude (the part of x^-0.9 nearer to 0 than 1e-30). Any other stretch without a value, a
-// pole, a divergent end, or a sum beyond the single range makes the integral kUndefined.
+// time.
+// The rule: a first look samples an even grid (doubled while it aliases oscillations or steps) and a
+// ladder towards each bound. It cuts the range at the jumps it locates and at integrable points
+// where the integrand has no value, and starts each stretch between them from pieces that meet at
+// the grid's turns. Each stretch is integrated on its own, with its own budget of pieces, by a
+// 15-point Kronrod rule on pieces halved where the error is largest; every feature a stretch settles
+// (a jump, a kink, an edge) widens its budget. A piece's samples are taken at single abscissas and
+// moved to its nodes along the local slope; what their rounding leaves (the abscissa's ulp times the
+// slope, and the value's own ulp) is the piece's floor: a piece whose error is down to it is kept,
+// so rounding is never read as an error the rule could still reduce. A point where the integrand
+// grows without a value or beyond what single precision can halve is judged by the order with which
+// |f| grows towards it (differences f(p+d) - f(p+2d) over halving d, from as close as single
+// precision allows, short of the range's end): order 1 or more diverges whatever lies beside it
+// (3e6 + 1/(x-0.3)); log and x^p with p > -1 are integrable, and the part nearer to the point than
+// the nodes reach is integrated from a fit a + c d^-q. A stretch without a value at a bound whose
+// middle lies outside the range (a pole just outside, the evaluator refusing divisors below 1e-6)
+// is integrated up to the bound by the same fit. A number comes out only with the open pieces'
+// error within kAccuracy of the magnitude's integral and all errors within 1e-3 of it; any other
+// stretch without a value (wider than a few ulps, or at a bound), a pole, a divergent end, or a sum
+// beyond the single range makes the integral kUndefined.
 float Integrate(float sngLower, float sngUpper, const std::string& sExpression, int32_t intKind,
                 const VariableTable& documentVariables);
 

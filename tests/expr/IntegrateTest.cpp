@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -191,7 +192,8 @@ TEST(IntegrateTest, PiecesAreBounded) { EXPECT_EQ(Integrate(0, 1, "1000*rnd(x)",
 // exchanged bounds compared each end with the other end's samples, a pole beside a large smooth
 // part was taken for an integrable point, the piece budget returned estimates whatever their error,
 // stretches without a value fell between the nodes, and staircases symmetric about a piece's middle
-// agreed with every check. A row that may read undefined says so.
+// agreed with every check. A row that may read undefined says so (none now: the peak, the fast
+// sines and the staircases read undefined before the grid set the first pieces).
 TEST(IntegrateTest, ANumberOnlyWhereTheIntegralHasOne) {
     const double undefined = Integration::kUndefined;
     const struct {
@@ -209,14 +211,14 @@ TEST(IntegrateTest, ANumberOnlyWhereTheIntegralHasOne) {
         {"100*x^2+1/(x-0.3)", false, -10, 10, undefined, 0, false},
         {"10000-1/(x-1.071)", false, -3.299f, 5.241f, undefined, 0, false},
         {"1000*x^2+1/(x-1)^2", false, -6, 6, undefined, 0, false},
-        {"10*x^2+100*exp(-10000*(x+2.127)^2)", false, -5.61f, 0.21f, 590.33164, 6e-3, true},
-        {"sin(1500*x)+0.1", false, 0, 12, 1.2005050, 2e-4, true},
-        {"2*sin(100*x)", true, -2.12f, 5.16f, 927.4846, 1e-2, true},
+        {"10*x^2+100*exp(-10000*(x+2.127)^2)", false, -5.61f, 0.21f, 590.33164, 6e-3, false},
+        {"sin(1500*x)+0.1", false, 0, 12, 1.2005050, 2e-4, false},
+        {"2*sin(100*x)", true, -2.12f, 5.16f, 927.4846, 1e-2, false},
         {"sqr((x-2.442)^2-0.00221)^2", false, 1.122f, 5.132f, undefined, 0, false},
         {"sqr(abs(x-1.731)-0.00025)", false, 0.391f, 6.011f, undefined, 0, false},
         {"sqr(x-2.363)", false, 2.3629928f, 4.683f, undefined, 0, false},
-        {"int(0.5*x-0.41)", false, -2.18f, 5.72f, -0.2, 1e-4, true},
-        {"int(3*x)", false, -0.93f, 1.86f, 2.51, 1e-4, true},
+        {"int(0.5*x-0.41)", false, -2.18f, 5.72f, -0.2, 1e-4, false},
+        {"int(3*x)", false, -0.93f, 1.86f, 2.51, 1e-4, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.length ? "length of " : "integral of ") + c.curve + " from " +
@@ -230,6 +232,67 @@ TEST(IntegrateTest, ANumberOnlyWhereTheIntegralHasOne) {
             EXPECT_EQ(value, Integration::kUndefined);
         else if (!c.mayBeUndefined || value != Integration::kUndefined)
             EXPECT_NEAR(value, c.expected, c.tolerance);
+    }
+}
+
+// Integrals and lengths a user meets: oscillations and staircases over many periods or steps, a
+// singular point at a bound or just outside it, a pole beside a large constant, and stretches
+// without a value a few rounding allowances wide. Each also with the bounds exchanged.
+TEST(IntegrateTest, ExamplesOfTheAnalyses) {
+    const double undefined = Integration::kUndefined;
+    const struct {
+        const char* curve;
+        bool length;  // the length of y = curve, else its integral
+        float lower, upper;
+        double expected, tolerance;
+    } cases[] = {
+        {"abs(sin(30*x))", false, -6, 6, 7.626769, 1e-4},
+        {"sin(10*x)", true, 0, 100, 650.141741, 7e-3},
+        {"int(10*x)", false, -6, 6, -6, 4e-3},
+        {"int(6*x)", false, -5.61f, 5.38f, -13.080001, 2e-3},
+        {"sin(300*x)+1", false, -8, -7.9f, 0.1021960, 1e-5},
+        {"0.1*sqr(x-2.5)", true, 2.5f, 3.5f, 1.0104730, 3e-5},
+        {"1/(x-1)", false, 1.0001f, 2, 9.2101744, 1e-4},
+        {"(x-1)^(-0.7)", false, 1, 2, 10.0 / 3, 3e-4},
+        {"3000000+1/(x-0.3)", false, 0.3f, 0.302f, undefined, 0},
+        {"log(x-0.1)", false, 0.099999f, 1, undefined, 0},
+        {"sqr(abs(x-1.731)-0.000001)", false, 0.391f, 6.011f, undefined, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.length ? "length of " : "integral of ") + c.curve + " from " +
+                     std::to_string(c.lower) + " to " + std::to_string(c.upper));
+        const std::string integrand =
+            c.length ? "sqr((" + polish_test::DerivativeText(c.curve, "x") + ")^2+1)" : std::string(c.curve);
+        const float value = Integrate(c.lower, c.upper, integrand, 1);
+        EXPECT_EQ(Integrate(c.upper, c.lower, integrand, 1), value == Integration::kUndefined ? value : -value);
+        if (c.expected == undefined) {
+            EXPECT_EQ(value, Integration::kUndefined);
+        } else {
+            EXPECT_NEAR(value, c.expected, c.tolerance);
+        }
+    }
+}
+
+// Stretches without a value the rule must find: one at the upper bound of a curve smooth up to it,
+// and ones inside the range a few times the rounding allowance wide whose square-root edges meet
+// the curve's values beside them (no single point's rounding), both orders of the bounds.
+TEST(IntegrateTest, StretchesWithoutAValueAtTheUpperBoundAndAFewRoundingsWide) {
+    const auto expectNoValue = [](float lower, float upper, const std::string& text) {
+        EXPECT_EQ(Integrate(lower, upper, text, 1), Integration::kUndefined) << text << " from " << lower << " to " << upper;
+        EXPECT_EQ(Integrate(upper, lower, text, 1), Integration::kUndefined) << text << " from " << upper << " to " << lower;
+    };
+    expectNoValue(0, 2.3630072f, "sqr(2.363-x)^2");
+    expectNoValue(2.3629928f, 4.7f, "sqr(x-2.363)^2");
+    const struct {
+        float centre, lower, upper;
+    } places[] = {{1.731f, 0.391f, 6.011f}, {0.37f, -2.5f, 1.2f}, {5.2f, 3.1f, 7.9f}};
+    for (const auto& place : places) {
+        const double allowance = 8 * (std::nextafter(place.centre, 10.0f) - place.centre);  // a few ulps
+        for (const double times : {2.0, 3.0, 5.0}) {
+            char text[96];
+            std::snprintf(text, sizeof text, "sqr(abs(x-%.9g)-%.9g)", double(place.centre), times * allowance / 2);
+            expectNoValue(place.lower, place.upper, text);
+        }
     }
 }
 

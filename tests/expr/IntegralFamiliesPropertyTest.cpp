@@ -1,0 +1,367 @@
+// Generated families of integrals and lengths against their closed forms, from fixed seeds, each
+// with both orders of the bounds: oscillations and staircases up to 1,000 periods or steps, kinks,
+// integrable singular points at and away from 0, poles inside, at and just outside a bound, weak
+// singular points and poles beside large constants, fast sines far from 0, narrow bells, and the
+// lengths of such curves. Each family counts wrong numbers (a number off by more than the accuracy
+// the samples' rounding allows, or a number where there is none) and "undefined" where a value
+// exists; every family must count none of either outside the cases README's Limits name.
+#include "expr/Integration.h"
+
+#include "PolishTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr double kFamilyNoValue = std::numeric_limits<double>::quiet_NaN();
+const double kFamilyPi = std::acos(-1.0);
+
+// One generated case: the integrand's text, the bounds, the exact integral (NaN where there is none),
+// the integral of the magnitude, and what the samples' rounding may add to the error.
+struct FamilyCase {
+    std::string text;
+    float from, to;
+    double exact, magnitude, rounding;
+    bool inTheLimits = false;  // README's Limits name the case: it may read otherwise
+};
+
+struct FamilyTally {
+    int cases = 0, wrong = 0, undefinedWithValue = 0, inTheLimits = 0;
+};
+
+class FamilyGenerator {
+public:
+    explicit FamilyGenerator(unsigned seed) : rng_(seed) {}
+    double Uniform(double lowest, double highest) { return std::uniform_real_distribution<double>(lowest, highest)(rng_); }
+    // A single-precision value, as the text of it reads.
+    float Single(double lowest, double highest) { return static_cast<float>(Uniform(lowest, highest)); }
+    // Log-uniform between the two.
+    double Scale(double lowest, double highest) { return std::exp(Uniform(std::log(lowest), std::log(highest))); }
+    bool Coin() { return rng_() % 2 == 0; }
+
+private:
+    std::mt19937 rng_;
+};
+
+// A single as text that reads back as the same single, in parentheses.
+std::string SingleText(double x) {
+    char digits[40];
+    std::snprintf(digits, sizeof digits, "(%.9g)", static_cast<double>(static_cast<float>(x)));
+    return digits;
+}
+
+double SingleUlp(double x) {
+    const auto single = static_cast<float>(std::fabs(x));
+    return double(std::nextafter(single, HUGE_VALF)) - single;
+}
+
+// Both orders of the bounds: the same value negated, and the value within the tolerance, or no value.
+void CheckFamilyCase(const FamilyCase& c, FamilyTally& tally) {
+    ++tally.cases;
+    const float value = Integration::Integrate(c.from, c.to, c.text, 1, {});
+    const float back = Integration::Integrate(c.to, c.from, c.text, 1, {});
+    EXPECT_EQ(back, value == Integration::kUndefined ? value : -value) << c.text << " from " << c.to << " to " << c.from;
+    const bool defined = value != Integration::kUndefined;
+    if (c.inTheLimits && defined == std::isnan(c.exact)) {
+        ++tally.inTheLimits;
+        return;
+    }
+    if (std::isnan(c.exact)) {
+        if (defined) ++tally.wrong;
+        EXPECT_FALSE(defined) << c.text << " from " << c.from << " to " << c.to << " gives " << value;
+        return;
+    }
+    if (!defined) {
+        ++tally.undefinedWithValue;
+        ADD_FAILURE() << c.text << " from " << c.from << " to " << c.to << " has the value " << c.exact;
+        return;
+    }
+    const double tolerance = std::min(1e-5 * c.magnitude + c.rounding, 1e-3 * c.magnitude) + 1e-6;
+    if (std::fabs(value - c.exact) > tolerance) ++tally.wrong;
+    EXPECT_NEAR(value, c.exact, tolerance) << c.text << " from " << c.from << " to " << c.to;
+}
+
+// Runs count cases of a family and reports its counts.
+void RunFamily(const char* name, unsigned seed, int count, const std::function<FamilyCase(FamilyGenerator&, int)>& make) {
+    FamilyGenerator g(seed);
+    FamilyTally tally;
+    for (int n = 0; n < count; ++n) CheckFamilyCase(make(g, n), tally);
+    std::printf("[ family ] %-38s %3d cases (x2 directions): %d wrong, %d undefined with a value, %d otherwise as "
+                "the Limits allow\n", name, tally.cases, tally.wrong, tally.undefinedWithValue, tally.inTheLimits);
+    EXPECT_EQ(tally.wrong, 0) << name;
+    EXPECT_EQ(tally.undefinedWithValue, 0) << name;
+}
+
+// The integral of |sin t| from 0 to u.
+double AbsSineIntegral(double u) {
+    if (u < 0) return -AbsSineIntegral(-u);
+    const double turns = std::floor(u / kFamilyPi);
+    return 2 * turns + 1 - std::cos(u - turns * kFamilyPi);
+}
+
+// The integral of floor from 0 to u.
+double FloorIntegral(double u) {
+    const double k = std::floor(u);
+    return k * (k - 1) / 2 + k * (u - k);
+}
+
+// The integral of the triangle wave |u - floor(u) - 1/2| from 0 to u.
+double TriangleIntegral(double u) {
+    const double k = std::floor(u), t = u - k;
+    return k / 4 + (t <= 0.5 ? t / 2 - t * t / 2 : 0.125 + (t - 0.5) * (t - 0.5) / 2);
+}
+
+// The length integrand the curve analysis builds for y = f.
+std::string FamilyLength(const std::string& f) { return "sqr((" + polish_test::DerivativeText(f, "x") + ")^2+1)"; }
+
+// A range of the width given about a centre, as singles.
+std::pair<float, float> RangeAbout(double centre, double width) {
+    return {static_cast<float>(centre - width / 2), static_cast<float>(centre + width / 2)};
+}
+
+TEST(IntegralFamiliesPropertyTest, OscillationsAndFastSines) {
+    // a sin(k x + s) over up to 1,000 periods; the argument k x is rounded to single precision.
+    RunFamily("sines, up to 1000 periods", 101, 12, [](FamilyGenerator& g, int) {
+        const double width = g.Uniform(1, 10), periods = g.Scale(1, 1000);
+        const auto [from, to] = RangeAbout(g.Uniform(-5, 5), width);
+        const float a = g.Single(0.5, 3), k = static_cast<float>(2 * kFamilyPi * periods / width), s = g.Single(-2, 2);
+        const auto primitive = [&](double x) { return -a * std::cos(k * x + s) / k; };
+        const double magnitude = a * (AbsSineIntegral(k * double(to) + s) - AbsSineIntegral(k * double(from) + s)) / k;
+        const double argument = std::fabs(double(k)) * std::max(std::fabs(from), std::fabs(to)) + std::fabs(s);
+        return FamilyCase{SingleText(a) + "*sin(" + SingleText(k) + "*x+" + SingleText(s) + ")", from, to, primitive(to) - primitive(from),
+                          magnitude, (double(to) - from) * a * 2 * SingleUlp(argument)};
+    });
+    // |sin(k x)|: a kink at every zero.
+    RunFamily("abs(sin), up to 1000 kinks", 102, 10, [](FamilyGenerator& g, int) {
+        const double width = g.Uniform(1, 10), periods = g.Scale(1, 500);
+        const auto [from, to] = RangeAbout(g.Uniform(-5, 5), width);
+        const auto k = static_cast<float>(2 * kFamilyPi * periods / width);
+        const double exact = (AbsSineIntegral(k * double(to)) - AbsSineIntegral(k * double(from))) / k;
+        const double argument = double(k) * std::max(std::fabs(from), std::fabs(to));
+        return FamilyCase{"abs(sin(" + SingleText(k) + "*x))", from, to, exact, exact, (double(to) - from) * 2 * SingleUlp(argument)};
+    });
+    // x sin(k x): an oscillation growing away from 0.
+    RunFamily("growing sines", 103, 10, [](FamilyGenerator& g, int) {
+        const double width = g.Uniform(1, 8), periods = g.Scale(1, 300);
+        const auto [from, to] = RangeAbout(g.Uniform(-4, 4), width);
+        const auto k = static_cast<float>(2 * kFamilyPi * periods / width);
+        const auto primitive = [&](double x) { return std::sin(k * x) / (double(k) * k) - x * std::cos(k * x) / k; };
+        const double reach = std::max(std::fabs(from), std::fabs(to));
+        const double magnitude = 2 / kFamilyPi * std::fabs(double(to) * std::fabs(to) - double(from) * std::fabs(from)) / 2;
+        return FamilyCase{"x*sin(" + SingleText(k) + "*x)", from, to, primitive(to) - primitive(from), magnitude,
+                          (double(to) - from) * reach * 2 * SingleUlp(k * reach)};
+    });
+    // sin(k x) + 1 over a short range far from 0, as sin(300x)+1 near x = -8.
+    RunFamily("fast sines far from 0", 104, 12, [](FamilyGenerator& g, int) {
+        const double centre = (g.Coin() ? 1 : -1) * g.Uniform(5, 60), width = g.Uniform(0.05, 1);
+        const auto [from, to] = RangeAbout(centre, width);
+        const float k = g.Single(50, 300);
+        const auto primitive = [&](double x) { return x - std::cos(k * x) / k; };
+        const double exact = primitive(to) - primitive(from);
+        return FamilyCase{"sin(" + SingleText(k) + "*x)+1", from, to, exact, exact,
+                          (double(to) - from) * 2 * SingleUlp(double(k) * std::fabs(centre))};
+    });
+}
+
+TEST(IntegralFamiliesPropertyTest, StaircasesAndKinks) {
+    // int(p x + q) with up to 1,000 steps: each step may move by the rounding of p x + q.
+    RunFamily("staircases, up to 1000 steps", 201, 12, [](FamilyGenerator& g, int) {
+        const double width = g.Uniform(1, 10), steps = g.Scale(2, 1000);
+        const auto [from, to] = RangeAbout(g.Uniform(-4, 4), width);
+        const float p = static_cast<float>((g.Coin() ? 1 : -1) * steps / width), q = g.Single(-2, 2);
+        const double exact = (FloorIntegral(p * double(to) + q) - FloorIntegral(p * double(from) + q)) / p;
+        const double reach = std::fabs(double(p)) * std::max(std::fabs(from), std::fabs(to)) + std::fabs(q);
+        return FamilyCase{"int(" + SingleText(p) + "*x+" + SingleText(q) + ")", from, to, exact, (reach + 1) * width,
+                          (steps + 2) * 2 * SingleUlp(reach) / std::fabs(double(p))};
+    });
+    // The triangle wave |p x - int(p x) - 1/2|: up to 1,000 kinks.
+    RunFamily("triangle waves, up to 1000 kinks", 202, 10, [](FamilyGenerator& g, int) {
+        const double width = g.Uniform(1, 10), kinks = g.Scale(2, 1000);
+        const auto [from, to] = RangeAbout(g.Uniform(-4, 4), width);
+        const auto p = static_cast<float>(kinks / 2 / width);
+        const double exact = (TriangleIntegral(p * double(to)) - TriangleIntegral(p * double(from))) / p;
+        const double reach = double(p) * std::max(std::fabs(from), std::fabs(to));
+        return FamilyCase{"abs(" + SingleText(p) + "*x-int(" + SingleText(p) + "*x)-0.5)", from, to, exact, exact,
+                          (double(to) - from) * 4 * SingleUlp(reach)};
+    });
+}
+
+TEST(IntegralFamiliesPropertyTest, IntegrableSingularPoints) {
+    // |x - c|^e with -0.8 < e < 0 about a point inside the range, at 0 or away from it.
+    RunFamily("|x-c|^e inside", 301, 12, [](FamilyGenerator& g, int n) {
+        const float c = n % 3 == 0 ? 0.0f : g.Single(-3, 3), e = g.Single(-0.8, -0.1);
+        const auto from = static_cast<float>(c - g.Uniform(0.01, 3)), to = static_cast<float>(c + g.Uniform(0.01, 3));
+        const auto primitive = [&](double x) {
+            const double u = x - c;
+            return std::copysign(std::pow(std::fabs(u), e + 1.0) / (e + 1.0), u);
+        };
+        const double exact = primitive(to) - primitive(from);
+        return FamilyCase{"abs(x-" + SingleText(c) + ")^" + SingleText(e), from, to, exact, exact,
+                          std::pow(64 * SingleUlp(c), e + 1.0) / (e + 1.0) * 0.05};
+    });
+    // (x - c)^e from the bound c: the nodes come no nearer than single precision allows.
+    RunFamily("(x-c)^e at a bound", 302, 12, [](FamilyGenerator& g, int n) {
+        const float c = n % 3 == 0 ? 0.0f : g.Single(-3, 3), e = g.Single(-0.8, -0.1);
+        const auto to = static_cast<float>(c + g.Uniform(0.05, 3));
+        const double exact = std::pow(double(to) - c, e + 1.0) / (e + 1.0);
+        return FamilyCase{"(x-" + SingleText(c) + ")^" + SingleText(e), c, to, exact, exact,
+                          std::pow(64 * SingleUlp(c), e + 1.0) / (e + 1.0) * 0.05};
+    });
+    // log|x - c| inside the range: the evaluator fails within 1e-5 of c.
+    RunFamily("log|x-c| inside", 303, 12, [](FamilyGenerator& g, int n) {
+        const float c = n % 3 == 0 ? 0.0f : g.Single(-3, 3);
+        const auto from = static_cast<float>(c - g.Uniform(0.01, 3)), to = static_cast<float>(c + g.Uniform(0.01, 3));
+        const auto primitive = [&](double x) {
+            const double u = x - c;
+            return u == 0 ? 0 : u * std::log(std::fabs(u)) - u;
+        };
+        const auto magnitude = [](double u) { return u <= 1 ? u - u * std::log(u) : u * std::log(u) - u + 2; };
+        return FamilyCase{"log(abs(x-" + SingleText(c) + "))", from, to, primitive(to) - primitive(from),
+                          magnitude(double(to) - c) + magnitude(c - double(from)), 2e-5};
+    });
+}
+
+TEST(IntegralFamiliesPropertyTest, PolesInsideAtAndOutsideABound) {
+    const char* poles[] = {"1/(x-%s)", "1/(x-%s)^2", "2-3/(x-%s)^3"};
+    // Inside the range or at a bound: no value.
+    RunFamily("poles inside or at a bound", 401, 18, [&](FamilyGenerator& g, int n) {
+        const float c = g.Single(-3, 3);
+        char text[80];
+        std::snprintf(text, sizeof text, poles[n % 3], SingleText(c).c_str());
+        const bool atBound = n % 2 == 1;
+        const auto from = atBound ? c : static_cast<float>(c - g.Uniform(0.01, 2));
+        const auto to = static_cast<float>(c + g.Uniform(0.01, 2));
+        return FamilyCase{text, from, to, kFamilyNoValue, 0, 0};
+    });
+    // 1e-5 to 1e-2 outside a bound: the integral exists.
+    RunFamily("poles just outside a bound", 402, 18, [&](FamilyGenerator& g, int n) {
+        const float c = g.Single(-3, 3);
+        const double gap = g.Scale(1e-5, 1e-2), width = g.Uniform(0.1, 2);
+        const bool below = g.Coin();  // the pole below the lower bound, else above the upper
+        const auto from = below ? static_cast<float>(c + gap) : static_cast<float>(c - gap - width);
+        const auto to = below ? static_cast<float>(c + gap + width) : static_cast<float>(c - gap);
+        const double u = double(from) - c, v = double(to) - c;
+        char text[80];
+        std::snprintf(text, sizeof text, poles[n % 3], SingleText(c).c_str());
+        double exact = 0, magnitude = 0;
+        switch (n % 3) {
+        case 0: exact = std::log(std::fabs(v / u)), magnitude = std::fabs(exact); break;
+        case 1: exact = 1 / u - 1 / v, magnitude = exact; break;
+        default:
+            exact = 2 * (v - u) + 1.5 * (1 / (v * v) - 1 / (u * u));
+            magnitude = 2 * (v - u) + 1.5 * std::fabs(1 / (v * v) - 1 / (u * u));
+            break;
+        }
+        // The gap itself is known to the rounding of the bound. The evaluator refuses |x - c|^n below
+        // 1e-6: a bound within that stretch leaves the integral to be extrapolated across it.
+        const double nearest = std::min(std::fabs(u), std::fabs(v));
+        const double rounding = magnitude * (n % 3 + 1) * SingleUlp(c) / nearest;
+        const bool refused = std::pow(nearest, n % 3 + 1) < 1e-6;
+        return FamilyCase{text, from, to, exact, magnitude, rounding, refused};
+    });
+}
+
+TEST(IntegralFamiliesPropertyTest, SingularPointsBesideConstants) {
+    // A weak singular point beside a constant up to 1e6: a value.
+    RunFamily("weak singular points beside constants", 501, 12, [](FamilyGenerator& g, int n) {
+        const float c = g.Single(-3, 3), k = static_cast<float>(g.Scale(10, 1e6));
+        const auto from = static_cast<float>(c - g.Uniform(0.01, 2)), to = static_cast<float>(c + g.Uniform(0.01, 2));
+        const double u = double(from) - c, v = double(to) - c;
+        const bool root = n % 2 == 0;
+        const auto part = [&](double w) {
+            if (root) return std::copysign(2 * std::sqrt(std::fabs(w)), w);
+            return w == 0 ? 0 : w * std::log(std::fabs(w)) - w;
+        };
+        const double exact = k * (v - u) + part(v) - part(u);
+        const std::string text = SingleText(k) + "+" + (root ? "abs(x-" + SingleText(c) + ")^(-0.5)" : "log(abs(x-" + SingleText(c) + "))");
+        return FamilyCase{text, from, to, exact, std::fabs(exact), (v - u) * 2 * SingleUlp(k)};
+    });
+    // A pole beside a constant up to 1e8, inside the range or at a bound: no value. Beyond 3e6 times
+    // its coefficient the pole is far below the rest of the curve at the samples' spacing, which the
+    // README's Limits name.
+    RunFamily("poles beside constants", 502, 12, [](FamilyGenerator& g, int n) {
+        const float c = g.Single(-3, 3), k = static_cast<float>(g.Scale(10, 1e8));
+        const bool atBound = n % 2 == 1;
+        const auto from = atBound ? c : static_cast<float>(c - g.Uniform(0.001, 2));
+        const auto to = static_cast<float>(c + g.Uniform(0.001, 2));
+        return FamilyCase{SingleText(k) + (n % 4 < 2 ? "+1/(x-" : "-1/(x-") + SingleText(c) + ")", from, to, kFamilyNoValue,
+                          0, 0, k > 3e6f};
+    });
+}
+
+TEST(IntegralFamiliesPropertyTest, NarrowBells) {
+    // b + exp(-((x - c)/s)^2) with s 1/300 of the range, anywhere in it.
+    RunFamily("bells 1/300 of the range wide", 601, 16, [](FamilyGenerator& g, int n) {
+        const double width = g.Uniform(1, 10);
+        const auto [from, to] = RangeAbout(g.Uniform(-3, 3), width);
+        const float c = static_cast<float>(from + g.Uniform(0.05, 0.95) * (double(to) - from));
+        const float s = static_cast<float>(width / 300), base = n % 2 == 0 ? 0.0f : 0.01f;
+        const double bell = s * std::sqrt(kFamilyPi) / 2 * (std::erf((double(to) - c) / s) - std::erf((double(from) - c) / s));
+        const double exact = bell + base * (double(to) - from);
+        return FamilyCase{SingleText(base) + "+exp(-((x-" + SingleText(c) + ")/" + SingleText(s) + ")^2)", from, to, exact, exact, 0};
+    });
+}
+
+TEST(IntegralFamiliesPropertyTest, LengthsOfSuchCurves) {
+    // y = k sqr(x - c) over one unit from c: the slope grows as 1/sqr(x - c) at the bound.
+    RunFamily("lengths of k*sqr(x-c)", 701, 12, [](FamilyGenerator& g, int) {
+        const float c = g.Single(-3, 3), k = static_cast<float>(g.Scale(0.02, 0.7));
+        const auto to = static_cast<float>(c + 1.0);
+        const double h = double(k) * k / 4;
+        const auto primitive = [&](double u) { return std::sqrt(u * (u + h)) + h * std::log(std::sqrt(u) + std::sqrt(u + h)); };
+        const double exact = primitive(double(to) - c) - primitive(0);
+        return FamilyCase{FamilyLength(SingleText(k) + "*sqr(x-" + SingleText(c) + ")"), c, to, exact, exact,
+                          exact * 1e-4 * std::sqrt(SingleUlp(c) / 1e-7)};
+    });
+    // y = log(x - c) from just beyond c: the slope's pole lies outside the range.
+    RunFamily("lengths of log(x-c) near c", 702, 10, [](FamilyGenerator& g, int) {
+        const float c = g.Single(-3, 3);
+        const auto from = static_cast<float>(c + g.Scale(1e-4, 1e-1)), to = static_cast<float>(from + g.Uniform(0.5, 3));
+        const auto primitive = [&](double x) {
+            const double u = x - c;
+            return std::sqrt(1 + u * u) - std::asinh(1 / u);
+        };
+        const double exact = primitive(to) - primitive(from);
+        return FamilyCase{FamilyLength("log(x-" + SingleText(c) + ")"), from, to, exact, exact,
+                          exact * SingleUlp(c) / (double(from) - c)};
+    });
+    // y = a cosh(x / a): the length is a sinh(x / a).
+    RunFamily("lengths of catenaries", 703, 8, [](FamilyGenerator& g, int) {
+        const float a = g.Single(0.3, 3);
+        const auto [from, to] = RangeAbout(g.Uniform(-2, 2), g.Uniform(0.5, 4));
+        const double exact = a * (std::sinh(to / double(a)) - std::sinh(from / double(a)));
+        return FamilyCase{FamilyLength(SingleText(a) + "*cosh(x/" + SingleText(a) + ")"), from, to, exact, exact, 0};
+    });
+    // y = a sin(k x) over up to 300 periods, against a double-precision Gauss-Legendre sum.
+    RunFamily("lengths of sines", 704, 8, [](FamilyGenerator& g, int) {
+        const double width = g.Uniform(1, 8), periods = g.Scale(1, 300);
+        const auto [from, to] = RangeAbout(g.Uniform(-4, 4), width);
+        const float a = g.Single(0.2, 2), k = static_cast<float>(2 * kFamilyPi * periods / width);
+        const double nodes[] = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683, 0.906179845938664};
+        const double weights[] = {0.236926885056189, 0.478628670499366, 0.568888888888889, 0.478628670499366,
+                                  0.236926885056189};
+        const int pieces = static_cast<int>(periods * 40) + 40;
+        const double step = (double(to) - from) / pieces;
+        double exact = 0;
+        for (int i = 0; i < pieces; ++i) {
+            for (int j = 0; j < 5; ++j) {
+                const double x = from + (i + 0.5 + nodes[j] / 2) * step;
+                const double slope = double(a) * k * std::cos(k * x);
+                exact += weights[j] * std::sqrt(1 + slope * slope);
+            }
+        }
+        exact *= step / 2;
+        const double argument = double(k) * std::max(std::fabs(from), std::fabs(to));
+        return FamilyCase{FamilyLength(SingleText(a) + "*sin(" + SingleText(k) + "*x)"), from, to, exact, exact,
+                          (double(to) - from) * a * k * 2 * SingleUlp(argument)};
+    });
+}
+
+}  // namespace
