@@ -20,8 +20,8 @@ std::string ReadContext::ObjectID(std::string_view id) const {
     return Renumbers() ? Renumbered(id, offset) : std::string(id);
 }
 
-void ReadContext::TellKept(std::string sentence) const {
-    if (kept) kept->push_back(std::move(sentence));
+void ReadContext::Account(ReadingAccount::Kind kind) const {
+    if (account) account->Add(kind);
 }
 
 bool ReadContext::IsOwn(std::string_view id) const {
@@ -29,6 +29,13 @@ bool ReadContext::IsOwn(std::string_view id) const {
 }
 
 std::string ReadContext::Reference(std::string_view id) const {
+    if (Renumbers() && IsOwn(id)) return Renumbered(id, offset);
+    // A reference to no record of the text: left out in a merge, kept as written in a load.
+    if (account && own && !id.empty() && !IsOwn(id)) account->Add(ReadingAccount::Kind::MissingReference);
+    return Dropped(id) ? std::string() : std::string(id);
+}
+
+std::string ReadContext::Unfollowed(std::string_view id) const {
     if (Renumbers() && IsOwn(id)) return Renumbered(id, offset);
     return Dropped(id) ? std::string() : std::string(id);
 }

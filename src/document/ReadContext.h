@@ -3,6 +3,7 @@
 // references to those objects follow them.
 #pragma once
 
+#include "document/ReadingAccount.h"
 #include "figures/Position.h"
 
 #include <cstdint>
@@ -19,11 +20,12 @@ public:
     int32_t mode = Load;
     int32_t offset = 0;
     int32_t pass = 1;
-    // IDs the pasted or merged text brings (its records' IDs; for paste also the copied points).
+    // IDs the pasted or merged text brings (its records' IDs; for paste also the copied points); for
+    // a load with an account, the records' IDs, so that a reference to no record is counted.
     const std::unordered_set<std::string>* own = nullptr;
-    // What a reader kept other than its record holds (a count past its largest value), one sentence
-    // each, told once the whole reading succeeded; null where nobody is told.
-    std::vector<std::string>* kept = nullptr;
+    // What the reading did not take as written, told once the whole reading succeeded; null where
+    // nobody is told (undo, redo, paste, and the passes that read a record again).
+    ReadingAccount* account = nullptr;
 
     bool Renumbers() const { return mode == Paste || mode == Merge; }
 
@@ -35,14 +37,17 @@ public:
     std::string ObjectID(std::string_view id) const;
     // A reference, renumbered in paste and merge when it names an object of the pasted or merged
     // text. Any other reference stays as written in a load or a paste (the paste lands in the document
-    // it refers to) and is empty in a merge: a model's ID names nothing of the open document. An
-    // empty reference stays empty.
+    // it refers to) and is empty in a merge: a model's ID names nothing of the open document. The
+    // account counts a reference to no record of the text (own). An empty reference stays empty.
     std::string Reference(std::string_view id) const;
+    // The same for a reference a document may hold to what it no longer has (a locus's player, a
+    // button's targets, an animation's objects): one a merge leaves out is not counted.
+    std::string Unfollowed(std::string_view id) const;
     // Whether a reference written as this names nothing once read: one a merge leaves out.
     bool Dropped(std::string_view written) const;
     bool IsOwn(std::string_view id) const;
-    // Adds the sentence to kept, when there is a list.
-    void TellKept(std::string sentence) const;
+    // Adds to the account, when there is one.
+    void Account(ReadingAccount::Kind kind) const;
 
     // Raises the ID counter to an ID a record embeds (an animation inside its player), renumbered as
     // the record's own ID is, so that no new object takes it. Readers call it once the counter is set.
