@@ -59,7 +59,7 @@ std::shared_ptr<CAnimation> ReadAnimation(FieldCursor& fields, const ReadContext
     const int32_t objects = fields.Count(1);
     for (int32_t i = 0; i < objects; ++i) {
         const std::string_view id = fields.Field();
-        if (!context.Dropped(id)) a->Para2.push_back(context.Reference(id));
+        if (!context.MergeDrops(id)) a->Para2.push_back(context.Unfollowed(id));
     }
     a->Para3 = fields.Quoted();
     a->Para4 = fields.Quoted();
@@ -70,8 +70,8 @@ std::shared_ptr<CAnimation> ReadAnimation(FieldCursor& fields, const ReadContext
         p.InitX = fields.Single();
         p.InitY = fields.Single();
         p.InitZ = fields.Single();
-        if (context.Dropped(id)) continue;
-        p.ID = context.Reference(id);
+        if (context.MergeDrops(id)) continue;
+        p.ID = context.Unfollowed(id);
         a->Points.push_back(std::move(p));
     }
     a->Selected = fields.Flag();

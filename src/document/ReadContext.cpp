@@ -30,17 +30,22 @@ bool ReadContext::IsOwn(std::string_view id) const {
 
 std::string ReadContext::Reference(std::string_view id) const {
     if (Renumbers() && IsOwn(id)) return Renumbered(id, offset);
-    // A reference to no record of the text: left out in a merge, kept as written in a load.
-    if (account && own && !id.empty() && !IsOwn(id)) account->Add(ReadingAccount::Kind::MissingReference);
-    return Dropped(id) ? std::string() : std::string(id);
+    if (!Dropped(id)) return std::string(id);
+    Account(ReadingAccount::Kind::MissingReference);
+    return {};
 }
 
 std::string ReadContext::Unfollowed(std::string_view id) const {
     if (Renumbers() && IsOwn(id)) return Renumbered(id, offset);
-    return Dropped(id) ? std::string() : std::string(id);
+    return MergeDrops(id) ? std::string() : std::string(id);
 }
 
 bool ReadContext::Dropped(std::string_view written) const {
+    if (mode == Merge) return MergeDrops(written);
+    return mode == Load && account && own && !written.empty() && !IsOwn(written);
+}
+
+bool ReadContext::MergeDrops(std::string_view written) const {
     return mode == Merge && !written.empty() && !IsOwn(written);
 }
 

@@ -36,15 +36,18 @@ public:
     // The ID of the object a record makes: renumbered in paste and merge.
     std::string ObjectID(std::string_view id) const;
     // A reference, renumbered in paste and merge when it names an object of the pasted or merged
-    // text. Any other reference stays as written in a load or a paste (the paste lands in the document
-    // it refers to) and is empty in a merge: a model's ID names nothing of the open document. The
-    // account counts a reference to no record of the text (own). An empty reference stays empty.
+    // text. Any other reference stays as written in a paste (the paste lands in the document it
+    // refers to) and in a snapshot's load; it is empty in a merge (a model's ID names nothing of the
+    // open document) and in a file's load (it names no record of the file), and the account counts
+    // it. An empty reference stays empty.
     std::string Reference(std::string_view id) const;
     // The same for a reference a document may hold to what it no longer has (a locus's player, a
-    // button's targets, an animation's objects): one a merge leaves out is not counted.
+    // button's targets, an animation's objects): kept as written but in a merge, and not counted.
     std::string Unfollowed(std::string_view id) const;
-    // Whether a reference written as this names nothing once read: one a merge leaves out.
+    // Whether a reference written as this names nothing once read (Reference gives it empty).
     bool Dropped(std::string_view written) const;
+    // Whether a merge leaves the reference out (Unfollowed gives it empty).
+    bool MergeDrops(std::string_view written) const;
     bool IsOwn(std::string_view id) const;
     // Adds to the account, when there is one.
     void Account(ReadingAccount::Kind kind) const;
