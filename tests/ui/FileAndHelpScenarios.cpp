@@ -247,8 +247,8 @@ void OpeningPlacesAndNamesAsTheProgramWould(ScenarioWindow& user) {
         reason));
     user.AnswerFile(twice);
     user.AnswerMessage("The file \"" + twice +
-                           "\" names two variables alike; expressions use the first of each.\nVAR03: the second is "
-                           "now VAR04.",
+                           "\" was read with changes:\nTwo variables are named VAR03: the second is now VAR04, "
+                           "expressions use the first.\nThe document is not tied to the file, so Save asks for a name.",
                        QMessageBox::Ok);
     user.Menu({"File", "Open..."});
     EXPECT_EQ(Doc().gNotes.Item("NT0004")->VarName, "VAR04");
