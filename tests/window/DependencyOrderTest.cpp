@@ -502,6 +502,9 @@ TEST_F(DependencyOrder, ADocumentWhoseRecordsMakeACycleIsReadWithTheCycleBrokenA
         EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& name) {
             return NamedIn(prompt, name);
         })) << prompt;
+        // The break is a repair the file does not hold: Save asks for a name.
+        EXPECT_EQ(Doc().files.path, "");
+        EXPECT_TRUE(Doc().files.modified);
         // A change, its undo push and Undo re-derive the document without looping.
         const auto first = ToolTest::PointAt(1);
         MoveInItsDialog(first->ID, first->x + 1, first->y);
