@@ -134,7 +134,7 @@ void ReadPointsPass(const Records& records, const ReadContext& context, int32_t&
 }
 
 // The IDs of the records, the header's aside.
-std::unordered_set<std::string> RecordIDs(const Records& records) {
+std::unordered_set<std::string> OwnIDs(const Records& records) {
     std::unordered_set<std::string> ids;
     ids.reserve(records.size());
     for (const std::string_view record : records)
@@ -258,8 +258,8 @@ std::optional<std::string> ReadReplacing(std::string_view text, Source source, s
         const Records records = FieldCursor::SplitRecords(text);
         ReadContext context;
         context.account = account;
-        const std::unordered_set<std::string> own = account ? RecordIDs(records) : std::unordered_set<std::string>();
-        if (account) context.own = &own;
+        std::optional<RecordIDs> ids;
+        if (account) context.records = &ids.emplace(records);
         int32_t maxSerial = 0;
         ReadPointsPass(records, context, maxSerial);
         if (source == Source::File) doc.gLastLabel = DocumentQueries::LastLabelOf(doc.gPoints);
@@ -309,7 +309,7 @@ std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::st
     KeptDocument kept(KeptDocument::Objects::Copied);
     std::optional<std::string> failure = Failure([&] {
         const Records records = FieldCursor::SplitRecords(text);
-        const std::unordered_set<std::string> own = RecordIDs(records);
+        const std::unordered_set<std::string> own = OwnIDs(records);
         std::unordered_set<std::string> labels;
         for (const auto& point : doc.gPoints)
             if (!point->PLabel.empty()) labels.insert(point->PLabel);

@@ -42,7 +42,7 @@ std::string ReadContext::Unfollowed(std::string_view id) const {
 
 bool ReadContext::Dropped(std::string_view written) const {
     if (mode == Merge) return MergeDrops(written);
-    return mode == Load && account && own && !written.empty() && !IsOwn(written);
+    return mode == Load && account && records && !written.empty() && !records->Contains(written);
 }
 
 bool ReadContext::MergeDrops(std::string_view written) const {

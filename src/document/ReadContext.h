@@ -1,9 +1,10 @@
 // What a record reader is told besides the record: the mode (1 load, 2 paste, 3 merge), the ID
-// offset of paste and merge, the pass, and the IDs of the objects being pasted or merged, so that
-// references to those objects follow them.
+// offset of paste and merge, the pass, the IDs of the records being read, so that references to
+// those objects follow them, and the account of the reading, where one is kept.
 #pragma once
 
 #include "document/ReadingAccount.h"
+#include "document/RecordIDs.h"
 #include "figures/Position.h"
 
 #include <cstdint>
@@ -20,9 +21,11 @@ public:
     int32_t mode = Load;
     int32_t offset = 0;
     int32_t pass = 1;
-    // IDs the pasted or merged text brings (its records' IDs; for paste also the copied points); for
-    // a load with an account, the records' IDs, so that a reference to no record is counted.
+    // IDs the pasted or merged text brings (its records' IDs; for paste also the copied points).
     const std::unordered_set<std::string>* own = nullptr;
+    // The IDs of the records of a file's text being loaded, so that a reference to no record of it
+    // is left empty and counted.
+    const RecordIDs* records = nullptr;
     // What the reading did not take as written, told once the whole reading succeeded; null where
     // nobody is told (undo, redo, paste, and the passes that read a record again).
     ReadingAccount* account = nullptr;
@@ -38,8 +41,8 @@ public:
     // A reference, renumbered in paste and merge when it names an object of the pasted or merged
     // text. Any other reference stays as written in a paste (the paste lands in the document it
     // refers to) and in a snapshot's load; it is empty in a merge (a model's ID names nothing of the
-    // open document) and in a file's load (it names no record of the file), and the account counts
-    // it. An empty reference stays empty.
+    // open document) and in a file's load (it names no record of the file: records), and the account
+    // counts it. An empty reference stays empty.
     std::string Reference(std::string_view id) const;
     // The same for a reference a document may hold to what it no longer has (a locus's player, a
     // button's targets, an animation's objects): kept as written but in a merge, and not counted.

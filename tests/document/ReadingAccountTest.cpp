@@ -8,6 +8,7 @@
 #include "document/DocumentTestSupport.h"
 #include "document/DocumentWriter.h"
 #include "document/ReadingAccount.h"
+#include "document/RecordIDs.h"
 #include "support/RecordingUserInterface.h"
 
 #include <QFile>
@@ -137,6 +138,18 @@ TEST_F(ReadingAccountTest, WhatAReadingDidNotTakeAsWrittenIsToldOnceAndTheFileIs
         EXPECT_EQ(Doc().files.path, PathOf("earlier.qzl"));
     }
     Doc().Reset();
+}
+
+// A record's ID is found however its serial is written, also where two records share a serial or
+// one is far past the others.
+TEST(RecordIDsOfAText, FindEveryRecordAndNoOther) {
+    const std::vector<std::string_view> records = {"GL Ver3.00 1", "PT0001 1 2", "LN0001 3", "PT99999999 0",
+                                                   "PT7", "ZZ", "C20003 x", "@odd@ 1"};
+    const RecordIDs ids(records);
+    for (const char* held : {"PT0001", "LN0001", "PT99999999", "PT7", "ZZ", "C20003", "@odd@"})
+        EXPECT_TRUE(ids.Contains(held)) << held;
+    for (const char* other : {"GL", "PT0007", "PT0003", "LN0002", "PT1", "", "PT", "C2003"})
+        EXPECT_FALSE(ids.Contains(other)) << other;
 }
 
 // One Latin-1 byte leaves every UTF-8 text of the file as it was: only its own field is read as
