@@ -24,7 +24,7 @@ void ReadButton(FieldCursor& fields, const ReadContext& context) {
     const bool namesObjects = kind == kShowHideButton || kind == kScrollButton;
     for (int32_t i = 0; i < entries; ++i) {
         std::string entry = fields.Text();
-        list.push_back(namesObjects ? context.Reference(entry) : std::move(entry));
+        list.push_back(namesObjects ? context.Unfollowed(entry) : std::move(entry));
     }
     const bool pressed = fields.Flag();
     fields.Skip();

@@ -32,6 +32,17 @@ constexpr std::array<char16_t, 32> kHighControls{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Windows-1252 bytes as UTF-8.
+std::string Windows1252(QByteArrayView bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto code = static_cast<uint8_t>(byte);
+        text.append(code >= 0x80 && code <= 0x9F ? QChar(kHighControls[code - 0x80]) : QChar(code));
+    }
+    return text.toStdString();
+}
+
 // Checked in place: a file's text is never copied to be checked.
 bool ValidUtf8(std::string_view text) {
     return QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8();
@@ -59,7 +70,7 @@ QByteArray Pack(std::string_view stored) {
     return bytes;
 }
 
-ReadStatus Unpack(QByteArrayView bytes, std::string& text, Lengths* lengths) {
+ReadStatus Unpack(QByteArrayView bytes, std::string& text, Lengths* lengths, Decoding* decoding) {
     text.clear();
     if (lengths) *lengths = {};
     if (bytes.size() < 4 || Word(bytes, 0, 2) != kTextType) return ReadStatus::NotADocument;
@@ -74,29 +85,41 @@ ReadStatus Unpack(QByteArrayView bytes, std::string& text, Lengths* lengths) {
     if (lengths) *lengths = {length, held};
     QByteArrayView stored = bytes.sliced(start, static_cast<qsizetype>(std::min(length, held)));
     if (held == length) {
-        text = DecodeText(stored);
+        text = DecodeText(stored, decoding);
         return ReadStatus::Read;
     }
     // Only complete records are read: a cut multi-byte character after them must not make the
     // whole text read as Windows-1252.
     const qsizetype end = stored.lastIndexOf(QByteArrayView(";;"));
-    text = DecodeText(stored.first(end < 0 ? 0 : end + 2));
+    text = DecodeText(stored.first(end < 0 ? 0 : end + 2), decoding);
     return held < length ? ReadStatus::Truncated : ReadStatus::Overlong;
 }
 
-std::string DecodeText(QByteArrayView bytes) {
+std::string DecodeText(QByteArrayView bytes, Decoding* decoding) {
     if (ValidUtf8(std::string_view(bytes.data(), static_cast<size_t>(bytes.size()))))
         return std::string(bytes.data(), static_cast<size_t>(bytes.size()));
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto code = static_cast<uint8_t>(byte);
-        text.append(code >= 0x80 && code <= 0x9F ? QChar(kHighControls[code - 0x80]) : QChar(code));
+    // Neither encoding gives a blank or a ";" inside a character: the fields are decoded apart, so
+    // that one Windows-1252 byte leaves the UTF-8 of every other field as it is.
+    std::string text;
+    text.reserve(static_cast<size_t>(bytes.size()) + 16);
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != ' ' && bytes[end] != ';') ++end;
+        const QByteArrayView field = bytes.sliced(start, end - start);
+        if (ValidUtf8(std::string_view(field.data(), static_cast<size_t>(field.size())))) {
+            text.append(field.data(), static_cast<size_t>(field.size()));
+        } else {
+            text += Windows1252(field);
+            if (decoding) ++decoding->fallbackFields;
+        }
+        if (end < bytes.size()) text += bytes[end];
+        start = end + 1;
     }
-    return text.toStdString();
+    return text;
 }
 
-ReadStatus ReadFile(const std::string& path, std::string& text, Lengths* lengths) {
+ReadStatus ReadFile(const std::string& path, std::string& text, Lengths* lengths, Decoding* decoding) {
     text.clear();
     if (lengths) *lengths = {};
     if (path.empty()) return ReadStatus::CannotOpen;
@@ -104,7 +127,7 @@ ReadStatus ReadFile(const std::string& path, std::string& text, Lengths* lengths
     if (!ByteNamedFile::OpenToRead(file, path)) return ReadStatus::CannotOpen;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return ReadStatus::CannotOpen;
-    return Unpack(bytes, text, lengths);
+    return Unpack(bytes, text, lengths, decoding);
 }
 
 // Every step of the write is checked before the rename: a short write, a full disk, the flush.

@@ -13,6 +13,7 @@
 #include "document/KeptDocument.h"
 #include "document/PointLabels.h"
 #include "document/ReadContext.h"
+#include "document/ReadingAccount.h"
 #include "document/RecordFailure.h"
 #include "document/RecordReaders.h"
 #include "document/RecordText.h"
@@ -34,6 +35,9 @@ namespace DocumentIO {
 namespace {
 
 using Records = std::vector<std::string_view>;
+
+// The header's fields: its ID, the version, the scene mode, and four flags.
+constexpr size_t kHeaderFields = 7;
 
 std::string_view FirstField(std::string_view record) { return record.substr(0, record.find(' ')); }
 
@@ -88,6 +92,8 @@ void ReadRecord(const RecordReaders::Kind& kind, std::string_view record, const 
     FieldCursor fields(record);
     try {
         kind.read(fields, context);
+        // What a record holds past its kind's last field is not read: often the next record, run on.
+        if (fields.Left() > 0) context.Account(ReadingAccount::Kind::FieldsPastLast);
     } catch (const std::exception& error) {
         const size_t field = std::min(std::max<size_t>(fields.Index(), 1), fields.Size());
         throw RecordFailure("the record " + RecordText::Shown(FirstField(record)) + " (field " + std::to_string(field) +
@@ -127,6 +133,15 @@ void ReadPointsPass(const Records& records, const ReadContext& context, int32_t&
     }
 }
 
+// The IDs of the records, the header's aside.
+std::unordered_set<std::string> OwnIDs(const Records& records) {
+    std::unordered_set<std::string> ids;
+    ids.reserve(records.size());
+    for (const std::string_view record : records)
+        if (FirstField(record) != "GL") ids.emplace(FirstField(record));
+    return ids;
+}
+
 // A description as a clause that a message goes on after: without the period it may end with.
 std::string Clause(std::string text) {
     while (!text.empty() && text.back() == '.') text.pop_back();
@@ -139,6 +154,7 @@ void ReadPasses(const Records& records, const ReadContext& context, std::optiona
     ReadPass(records, RecordReaders::MainPass, context, header);
     ReadContext later = context;
     later.pass = 2;
+    later.account = nullptr;  // the first pass accounted for every record
     ReadPass(records, RecordReaders::NotesPass, later, std::nullopt);
     ReadPass(records, RecordReaders::PlayersPass, later, std::nullopt);
 }
@@ -230,19 +246,12 @@ std::vector<std::string> DeriveRead(bool everything) {
     return order.CycleBreaks();
 }
 
-void TellCycles(const std::vector<std::string>& breaks) {
-    for (const std::string& id : breaks)
-        Ui().MsgBox("Objects of this document are built on one another in a cycle through " + id +
-                        ". The cycle is broken there.",
-                    UserInterface::Exclamation, "Note");
-}
-
 // Reads the text into the document in place of its objects: all or nothing. On a failure the
 // document is put back as it was and the failure returned. Only a file sets the last label. settle
 // is the reading's last step, as OpenUnRe says.
 std::optional<std::string> ReadReplacing(std::string_view text, Source source, std::vector<std::string>& cycles,
                                          std::vector<VariableNames::Renaming>& renamings,
-                                         std::vector<std::string>* told = nullptr,
+                                         ReadingAccount* account = nullptr,
                                          const std::unordered_set<std::string>* unselected = nullptr,
                                          const std::function<void()>& settle = {}) {
     DocumentContainer& doc = Doc();
@@ -250,7 +259,9 @@ std::optional<std::string> ReadReplacing(std::string_view text, Source source, s
     std::optional<std::string> failure = Failure([&] {
         const Records records = FieldCursor::SplitRecords(text);
         ReadContext context;
-        context.kept = told;
+        context.account = account;
+        std::optional<RecordIDs> ids;
+        if (account) context.records = &ids.emplace(records);
         int32_t maxSerial = 0;
         ReadPointsPass(records, context, maxSerial);
         if (source == Source::File) doc.gLastLabel = DocumentQueries::LastLabelOf(doc.gPoints);
@@ -297,14 +308,12 @@ void RelabelMerged(long pointsBefore, std::unordered_set<std::string> used) {
 // Adds the text's objects to the document and records them as one undo step: all or nothing, as
 // ReadReplacing.
 std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::string>& cycles,
-                                      std::vector<VariableNames::Renaming>& renamings, std::vector<std::string>& told) {
+                                      std::vector<VariableNames::Renaming>& renamings, ReadingAccount& account) {
     DocumentContainer& doc = Doc();
     KeptDocument kept(KeptDocument::Objects::Copied);
     std::optional<std::string> failure = Failure([&] {
         const Records records = FieldCursor::SplitRecords(text);
-        std::unordered_set<std::string> own;
-        for (const std::string_view record : records)
-            if (FirstField(record) != "GL") own.emplace(FirstField(record));
+        const std::unordered_set<std::string> own = OwnIDs(records);
         std::unordered_set<std::string> labels;
         for (const auto& point : doc.gPoints)
             if (!point->PLabel.empty()) labels.insert(point->PLabel);
@@ -314,7 +323,7 @@ std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::st
         context.mode = ReadContext::Merge;
         context.offset = doc.gIDNum;
         context.own = &own;
-        context.kept = &told;
+        context.account = &account;
         int32_t maxSerial = 0;
         ReadPointsPass(records, context, maxSerial);
         const int64_t last = int64_t{context.offset} + std::max(maxSerial, 0);
@@ -338,60 +347,76 @@ std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::st
     return failure;
 }
 
-// What the readers kept other than the file holds, in one box.
-void TellKept(const std::string& path, const std::vector<std::string>& told) {
-    if (told.empty()) return;
-    std::string text = "The file \"" + path + "\" was read with changes:";
-    for (const std::string& sentence : told) text += "\n" + sentence;
-    Ui().MsgBox(text, UserInterface::Exclamation, "Note");
-}
-
-// The variables a file named twice: the second of each was renamed, the expressions name the first.
-void TellRepeatedNames(const std::string& path, const std::vector<VariableNames::Renaming>& renamings) {
-    std::string told;
-    for (const VariableNames::Renaming& r : renamings)
-        if (r.repeated) told += "\n" + r.from + ": the second is now " + r.to + ".";
-    if (told.empty()) return;
-    Ui().MsgBox("The file \"" + path + "\" names two variables alike; expressions use the first of each." + told,
-                UserInterface::Exclamation, "Note");
-}
-
 void TellFailure(const std::string& path, const std::string& failure) {
     Ui().MsgBox("The file \"" + path + "\" cannot be opened: " + failure + ". The document is left as it was.",
                 UserInterface::Exclamation, "Note");
 }
 
-// A file whose length word disagrees with the bytes it holds: the complete records present are
-// read, and the user is told what was kept.
-// A file that replaced the document is not tied to it then, so that Save does not replace the file.
-void TellShortfall(const std::string& path, const DocumentFileFormat::Lengths& lengths, size_t records, bool replaced) {
+// A file whose length word disagrees with the bytes it holds: the complete records present are read.
+std::string Shortfall(const DocumentFileFormat::Lengths& lengths, size_t records) {
     const qint64 difference = lengths.held - lengths.stated;
     const std::string bytes = std::to_string(difference < 0 ? -difference : difference);
     const std::string count = std::to_string(records);
-    const std::string what =
-        difference < 0 ? " holds " + bytes + " bytes fewer than its header says: the " + count +
-                             " complete records before its end were read."
-                       : " holds " + bytes + " bytes more than its header says: they were not read, the " + count +
-                             " records the header covers were.";
-    Ui().MsgBox("The file \"" + path + "\"" + what +
-                    (replaced ? " The document is not tied to the file, so Save asks for a name." : ""),
-                UserInterface::Exclamation, "Note");
+    return difference < 0 ? "It holds " + bytes + " bytes fewer than its header says: the " + count +
+                                " complete records before its end were read."
+                          : "It holds " + bytes + " bytes more than its header says: they were not read, the " +
+                                count + " records the header covers were.";
 }
 
-// The records of a file's text and what the reading passes over in them: records of a kind no
-// reader knows, counted by their tag.
-struct FileRecords {
-    Records records;
-    std::map<std::string, long> unknown;
-};
-
-FileRecords Inspect(std::string_view text) {
-    FileRecords file{FieldCursor::SplitRecords(text), {}};
-    for (const std::string_view record : file.records) {
-        const std::string_view tag = FirstField(record).substr(0, 2);
-        if (!record.empty() && tag != "GL" && !RecordReaders::Find(tag)) ++file.unknown[std::string(tag)];
+// Records of kinds this program does not know are passed over, told by kind with their counts.
+std::string Skipped(const std::map<std::string, long>& unknown, bool replaced) {
+    long total = 0;
+    std::string kinds;
+    for (const auto& [tag, count] : unknown) {
+        total += count;
+        kinds += (kinds.empty() ? "" : ", ") + std::to_string(count) + " \"" + RecordText::Shown(tag) + "\"";
     }
-    return file;
+    return std::to_string(total) + (total == 1 ? " record" : " records") + " of a kind this program does not know (" +
+           kinds + "): " + (total == 1 ? "it was" : "they were") + (replaced ? " skipped." : " not merged.");
+}
+
+// What the file's text holds that no reader takes: the header's fields past its last (the next
+// record run on), text after the last ";;", records of kinds no reader knows.
+void AccountForRecords(std::string_view text, ReadingAccount& account, bool replaced) {
+    std::map<std::string, long> unknown;
+    for (const std::string_view record : FieldCursor::SplitRecords(text)) {
+        const std::string_view tag = FirstField(record).substr(0, 2);
+        if (tag == "GL") {
+            if (FieldCursor(record).Size() > kHeaderFields) account.Add(ReadingAccount::Kind::FieldsPastLast);
+        } else if (!record.empty() && !RecordReaders::Find(tag)) {
+            ++unknown[std::string(tag)];
+        }
+    }
+    const size_t last = text.rfind(";;");
+    const std::string_view after = text.substr(last == std::string_view::npos ? 0 : last + 2);
+    if (after.find_first_not_of(" \t\r\n") != std::string_view::npos) account.Add(ReadingAccount::Kind::TextAfterLast);
+    if (!unknown.empty()) account.Tell(Skipped(unknown, replaced));
+}
+
+// Adds to the account what the opener met once the readers were done: a length that disagrees,
+// cycles broken, variables the text named twice.
+void AccountForReading(const DocumentFileFormat::Lengths& lengths, const DocumentFileFormat::Decoding& decoding,
+                       std::string_view text, const std::vector<std::string>& cycles,
+                       const std::vector<VariableNames::Renaming>& renamings, bool replaced, ReadingAccount& account) {
+    account.Add(ReadingAccount::Kind::FallbackEncoding, decoding.fallbackFields);
+    AccountForRecords(text, account, replaced);
+    if (lengths.held != lengths.stated) account.Tell(Shortfall(lengths, FieldCursor::SplitRecords(text).size()));
+    for (const std::string& id : cycles)
+        account.Tell("Objects are built on one another in a cycle through " + id + ": the cycle is broken there.");
+    for (const VariableNames::Renaming& r : renamings)
+        if (r.repeated)
+            account.Tell("Two variables are named " + r.from + ": the second is now " + r.to +
+                         ", expressions use the first.");
+}
+
+// The one message of a reading whose account is not empty. A document that replaced the document
+// from such a file is not tied to it, so that Save does not write over the file what was read.
+void TellAccount(const std::string& path, const ReadingAccount& account, bool replaced) {
+    if (account.Empty()) return;
+    Ui().MsgBox("The file \"" + path + "\" was " + (replaced ? "read" : "merged") + " with changes:\n" +
+                    account.Lines() +
+                    (replaced ? "\nThe document is not tied to the file, so Save asks for a name." : ""),
+                UserInterface::Exclamation, "Note");
 }
 
 // What a file's records lack to be a document, or nothing: one complete record, the header among them.
@@ -403,32 +428,16 @@ std::optional<std::string> Missing(const Records& records) {
     return std::nullopt;
 }
 
-// Records of kinds this program does not know are passed over; the user is told how many of which.
-// A document that replaced the document from such a file is not tied to it, so that Save does not
-// replace the file without them (told here unless the shortfall said so already).
-void TellSkipped(const std::string& path, const std::map<std::string, long>& unknown, bool replaced, bool untiedTold) {
-    long total = 0;
-    std::string kinds;
-    for (const auto& [tag, count] : unknown) {
-        total += count;
-        kinds += (kinds.empty() ? "" : ", ") + std::to_string(count) + " \"" + RecordText::Shown(tag) + "\"";
-    }
-    Ui().MsgBox("The file \"" + path + "\" holds " + std::to_string(total) +
-                    (total == 1 ? " record" : " records") + " of a kind this program does not know (" + kinds + "): " +
-                    (total == 1 ? "it was" : "they were") + (replaced ? " skipped." : " not merged.") +
-                    (replaced && !untiedTold ? " The document is not tied to the file, so Save asks for a name." : ""),
-                UserInterface::Exclamation, "Note");
-}
-
 // The file's text, or empty after telling the user why there is none; resolved names the file read.
 // A text without one complete record or without its header is none.
-std::string ReadFileText(const std::string& path, DocumentFileFormat::Lengths& lengths, std::string& resolved) {
+std::string ReadFileText(const std::string& path, DocumentFileFormat::Lengths& lengths,
+                         DocumentFileFormat::Decoding& decoding, std::string& resolved) {
     std::string text;
     if (path.empty()) return text;  // a cancelled dialog: nothing to tell
     resolved = DocumentPaths::Resolve(path);
     DocumentFileFormat::ReadStatus status;
     try {
-        status = DocumentFileFormat::ReadFile(resolved, text, &lengths);
+        status = DocumentFileFormat::ReadFile(resolved, text, &lengths, &decoding);
     } catch (const std::bad_alloc&) {
         TellFailure(path, "there is not enough memory to read it");
         return {};
@@ -452,78 +461,65 @@ std::string ReadFileText(const std::string& path, DocumentFileFormat::Lengths& l
     return text;
 }
 
-// Tells what a reading that succeeded met (cycles broken, values kept, names repeated, a length that
-// disagrees, records skipped); whether the file was read whole.
-bool TellRead(const std::string& path, const DocumentFileFormat::Lengths& lengths, std::string_view text,
-              const std::vector<std::string>& cycles, const std::vector<std::string>& told,
-              const std::vector<VariableNames::Renaming>& renamings, bool replaced) {
-    TellCycles(cycles);
-    TellKept(path, told);
-    TellRepeatedNames(path, renamings);
-    const FileRecords file = Inspect(text);
-    const bool shortfall = lengths.held != lengths.stated;
-    if (shortfall) TellShortfall(path, lengths, file.records.size(), replaced);
-    if (!file.unknown.empty()) TellSkipped(path, file.unknown, replaced, replaced && shortfall);
-    return !shortfall && file.unknown.empty();
-}
-
-// Whether a file's text is read whole, so that the document read from it is tied to the file: its
-// length as its header says, and no record of a kind no reader knows.
-bool ReadWhole(const DocumentFileFormat::Lengths& lengths, std::string_view text) {
-    return lengths.held == lengths.stated && Inspect(text).unknown.empty();
-}
-
 }  // namespace
 
 OpenResult OpenFile(const std::string& path) {
     DocumentContainer& doc = Doc();
     DocumentFileFormat::Lengths lengths;
+    DocumentFileFormat::Decoding decoding;
     std::string resolved;
-    const std::string text = ReadFileText(path, lengths, resolved);
+    const std::string text = ReadFileText(path, lengths, decoding, resolved);
     if (text.empty()) return OpenResult::Unchanged;
-    const bool whole = ReadWhole(lengths, text);
-    std::vector<std::string> cycles, told;
+    std::vector<std::string> cycles;
     std::vector<VariableNames::Renaming> renamings;
+    ReadingAccount account;
     // The document read becomes the base of undo and is tied to its file in the step that replaces
-    // the old one: what may run out of memory first, then what cannot fail. Saving then writes the
-    // file that was read, never a new one named in another case.
-    std::string tied = whole ? resolved : std::string();
+    // the old one: what may run out of memory first (the account, the base), then what cannot fail.
+    // Saving then writes the file that was read, never a new one named in another case.
+    bool asWritten = false;
+    std::string tied;
     const auto tie = [&] {
+        AccountForReading(lengths, decoding, text, cycles, renamings, true, account);
+        asWritten = account.Empty();
+        if (asWritten) tied = resolved;
         RecordBase();
         doc.files.path.swap(tied);
-        // A renamed variable is a change the file does not hold yet.
-        doc.files.modified = !whole || !renamings.empty();
+        doc.files.modified = !asWritten;
     };
-    if (const auto failure = ReadReplacing(text, Source::File, cycles, renamings, &told, nullptr, tie)) {
+    if (const auto failure = ReadReplacing(text, Source::File, cycles, renamings, &account, nullptr, tie)) {
         TellFailure(path, *failure);
         return OpenResult::Unchanged;
     }
     ShowUndoState();
-    TellRead(path, lengths, text, cycles, told, renamings, true);
+    TellAccount(path, account, true);
     doc.Ui().RequestRedraw();
-    return whole ? OpenResult::Opened : OpenResult::Incomplete;
+    return asWritten ? OpenResult::Opened : OpenResult::Incomplete;
 }
 
 OpenResult OpenModel(const std::string& path, bool redraw) {
     DocumentContainer& doc = Doc();
     DocumentFileFormat::Lengths lengths;
+    DocumentFileFormat::Decoding decoding;
     std::string resolved;
-    const std::string text = ReadFileText(path, lengths, resolved);
+    const std::string text = ReadFileText(path, lengths, decoding, resolved);
     if (text.empty()) return OpenResult::Unchanged;
-    std::vector<std::string> cycles, told;
+    std::vector<std::string> cycles;
     std::vector<VariableNames::Renaming> renamings;
-    if (const auto failure = ReadMerged(text, cycles, renamings, told)) {
+    ReadingAccount account;
+    if (const auto failure = ReadMerged(text, cycles, renamings, account)) {
         TellFailure(path, *failure);
         return OpenResult::Unchanged;
     }
     ShowUndoState();
-    const bool complete = TellRead(path, lengths, text, cycles, told, renamings, false);
+    AccountForReading(lengths, decoding, text, cycles, renamings, false, account);
+    TellAccount(path, account, false);
     if (redraw) doc.Ui().RequestRedraw();
-    return complete ? OpenResult::Opened : OpenResult::Incomplete;
+    return account.Empty() ? OpenResult::Opened : OpenResult::Incomplete;
 }
 
 bool OpenUnRe(std::string_view text, std::string* failure, const std::unordered_set<std::string>* unselected,
               const std::function<void()>& settle) {
+    // A snapshot is this program's own text: its reading keeps no account.
     std::vector<std::string> cycles;
     std::vector<VariableNames::Renaming> renamings;
     const auto failed = ReadReplacing(text, Source::Snapshot, cycles, renamings, nullptr, unselected, settle);

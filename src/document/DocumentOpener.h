@@ -11,9 +11,8 @@
 namespace DocumentIO {
 
 enum class OpenResult {
-    Opened,      // read completely
-    Incomplete,  // the file held fewer or more bytes than its header says (its complete records were read),
-                 // or records of kinds no reader knows (they were skipped)
+    Opened,      // read as written
+    Incomplete,  // read with an account of what was not taken as written (ReadingAccount), told to the user
     Unchanged,   // nothing read: no file, no document in it (no header record, no complete record), or a text that failed
 };
 
@@ -23,10 +22,13 @@ enum class OpenResult {
 
 // Replaces the document by the file's. A file without its header record or without one complete
 // record is refused. An opened document becomes the base snapshot of undo and the file Save writes
-// to, unless its length disagreed with its header or it held records of kinds no reader knows: then
-// it has no file, so that Save does not replace the file by what was read, and the user is told what
-// was kept or skipped. It is tied (undo base, file, modified mark) in the step that replaces the
-// document: memory that runs out before leaves the old document with its file and history.
+// to, unless the reading's account is not empty (fields past a record's last, text after the last
+// ";;", references to objects the file lacks, fields read as Windows-1252, counts moved into their
+// range, a length that disagrees with the header, records of kinds no reader knows, a cycle broken,
+// a variable renamed): then the user is told the account in one message, and the document is marked
+// changed and has no file, so that Save asks for a name and does not replace the file by what was read.
+// It is tied (undo base, file, modified mark) in the step that replaces the document: memory that runs
+// out before leaves the old document with its file and history.
 // The header's scene mode switches the scene as the View menu's 2D or 3D does (SceneModes), and
 // objects drawn selected when written come back selected.
 OpenResult OpenFile(const std::string& path);
@@ -34,7 +36,7 @@ OpenResult OpenFile(const std::string& path);
 // Adds a model document's objects, every ID shifted past the counter and every reference to the
 // model's own objects with it; a reference to anything else is left out, never left naming an object
 // of the open document. Merged points whose labels the document already uses are labelled anew.
-// Failures and skipped records are told as for OpenFile; a failure leaves the document as it was.
+// Failures and the account are told as for OpenFile; a failure leaves the document as it was.
 // The merged objects come with exactly one undo step, recorded in the step that adds them (memory
 // that runs out leaves neither). Asks for a redraw unless told not to.
 OpenResult OpenModel(const std::string& path, bool redraw = true);

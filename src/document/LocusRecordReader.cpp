@@ -30,7 +30,7 @@ void ReadIntersectionLine(FieldCursor& fields, const ReadContext& context) {
 
 void ReadLocus(FieldCursor& fields, const ReadContext& context) {
     const std::string_view writtenID = fields.Field();
-    const std::string player = context.Reference(fields.Field());
+    const std::string player = context.Unfollowed(fields.Field());
     const int32_t colour = fields.Int32();
     const int32_t colour2 = FieldCursor::ToInt32(fields.Quoted());
     const int32_t fillStyle = FieldCursor::ToInt32(fields.Quoted());
@@ -48,8 +48,8 @@ void ReadLocus(FieldCursor& fields, const ReadContext& context) {
     const bool selected = fields.Flag();
     const bool hidden = fields.Flag();
     const bool created = fields.Flag();
-    const std::string traced = context.Reference(fields.Quoted());
-    const std::string link2 = context.Reference(fields.Quoted());
+    const std::string traced = context.Unfollowed(fields.Quoted());
+    const std::string link2 = context.Unfollowed(fields.Quoted());
 
     const std::string id = context.ObjectID(writtenID);
     const auto locus =

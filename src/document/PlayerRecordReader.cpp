@@ -20,6 +20,18 @@ namespace {
 // The fewest fields an animation record has: no objects, no points, a caption of one field.
 constexpr size_t kAnimationFields = 25;
 
+// A player's steps (and an animation's copy of them): at least 1, and at most what a player takes;
+// the account counts a count moved into that range.
+int16_t KeptSteps(int16_t written, const ReadContext& context) {
+    if (written < 1) {
+        context.Account(ReadingAccount::Kind::CountRaised);
+        return 1;
+    }
+    if (written <= StepBounds::kPlayerSteps) return written;
+    context.Account(ReadingAccount::Kind::CountLowered);
+    return static_cast<int16_t>(StepBounds::kPlayerSteps);
+}
+
 // One embedded animation record. In a merge its ID, owner and the objects it names are renumbered;
 // a reference the merge drops is left out.
 std::shared_ptr<CAnimation> ReadAnimation(FieldCursor& fields, const ReadContext& context, const std::string& owner) {
@@ -40,14 +52,14 @@ std::shared_ptr<CAnimation> ReadAnimation(FieldCursor& fields, const ReadContext
     a->RangeFrom3 = fields.Single();
     a->RangeTo3 = fields.Single();
     // A copy of the player's steps, kept within what a player takes as the player's are.
-    a->Steps = std::clamp<int16_t>(fields.Int16(), 1, StepBounds::kPlayerSteps);
+    a->Steps = KeptSteps(fields.Int16(), context);
     a->Step = fields.Int16();
     a->Para0 = fields.Single();
     const std::string para1 = fields.Quoted();
     const int32_t objects = fields.Count(1);
     for (int32_t i = 0; i < objects; ++i) {
         const std::string_view id = fields.Field();
-        if (!context.Dropped(id)) a->Para2.push_back(context.Reference(id));
+        if (!context.MergeDrops(id)) a->Para2.push_back(context.Unfollowed(id));
     }
     a->Para3 = fields.Quoted();
     a->Para4 = fields.Quoted();
@@ -58,8 +70,8 @@ std::shared_ptr<CAnimation> ReadAnimation(FieldCursor& fields, const ReadContext
         p.InitX = fields.Single();
         p.InitY = fields.Single();
         p.InitZ = fields.Single();
-        if (context.Dropped(id)) continue;
-        p.ID = context.Reference(id);
+        if (context.MergeDrops(id)) continue;
+        p.ID = context.Unfollowed(id);
         a->Points.push_back(std::move(p));
     }
     a->Selected = fields.Flag();
@@ -68,7 +80,7 @@ std::shared_ptr<CAnimation> ReadAnimation(FieldCursor& fields, const ReadContext
     a->ID = context.ObjectID(writtenID);
     a->ACID = owner;
     // A parameter's name is no reference; the other kinds name a point, a line or nothing there.
-    a->Para1 = a->Kind() == AnimationKind::Parameter ? para1 : context.Reference(para1);
+    a->Para1 = a->Kind() == AnimationKind::Parameter ? para1 : context.Unfollowed(para1);
     Doc().gAniType = dialogKind;
     context.CountEmbeddedID(writtenID);
     return a;
@@ -80,14 +92,6 @@ bool KeptInPass(const CAnimation& animation, int32_t pass) {
     if (pass == 1) return parameter;
     if (pass == 2) return !parameter;
     return true;
-}
-
-// A player's steps: at least 1, and at most what a player takes, the user told of fewer kept.
-int16_t KeptSteps(int16_t written, const std::string& id, const ReadContext& context) {
-    if (written <= StepBounds::kPlayerSteps) return std::max<int16_t>(written, 1);
-    context.TellKept("The player " + id + " holds " + std::to_string(written) + " steps: it keeps " +
-                     std::to_string(StepBounds::kPlayerSteps) + ", the most a player takes.");
-    return static_cast<int16_t>(StepBounds::kPlayerSteps);
 }
 
 }  // namespace
@@ -121,7 +125,7 @@ void ReadPlayer(FieldCursor& fields, const ReadContext& context) {
         return;
     }
     const auto player = players.Add(id, PlayerStatus::Stopped, x, y, runMode, static_cast<int32_t>(kept.size() - 1), kept, id);
-    player->Steps = KeptSteps(steps, id, context);  // told once, where the player is made
+    player->Steps = KeptSteps(steps, context);
     player->RunTimes = runTimes;
     player->Selected = selected;
     player->Hide = hidden;

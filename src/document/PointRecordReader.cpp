@@ -38,7 +38,8 @@ std::vector<std::string> ReadPointIDs(FieldCursor& fields, const ReadContext& co
     ids.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         const std::string_view written = fields.Field();
-        if (!context.Dropped(written)) ids.push_back(context.Reference(written));
+        std::string id = context.Reference(written);  // the account counts one left out
+        if (!context.Dropped(written)) ids.push_back(std::move(id));
     }
     return ids;
 }

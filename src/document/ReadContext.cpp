@@ -20,8 +20,8 @@ std::string ReadContext::ObjectID(std::string_view id) const {
     return Renumbers() ? Renumbered(id, offset) : std::string(id);
 }
 
-void ReadContext::TellKept(std::string sentence) const {
-    if (kept) kept->push_back(std::move(sentence));
+void ReadContext::Account(ReadingAccount::Kind kind) const {
+    if (account) account->Add(kind);
 }
 
 bool ReadContext::IsOwn(std::string_view id) const {
@@ -30,10 +30,22 @@ bool ReadContext::IsOwn(std::string_view id) const {
 
 std::string ReadContext::Reference(std::string_view id) const {
     if (Renumbers() && IsOwn(id)) return Renumbered(id, offset);
-    return Dropped(id) ? std::string() : std::string(id);
+    if (!Dropped(id)) return std::string(id);
+    Account(ReadingAccount::Kind::MissingReference);
+    return {};
+}
+
+std::string ReadContext::Unfollowed(std::string_view id) const {
+    if (Renumbers() && IsOwn(id)) return Renumbered(id, offset);
+    return MergeDrops(id) ? std::string() : std::string(id);
 }
 
 bool ReadContext::Dropped(std::string_view written) const {
+    if (mode == Merge) return MergeDrops(written);
+    return mode == Load && account && records && !written.empty() && !records->Contains(written);
+}
+
+bool ReadContext::MergeDrops(std::string_view written) const {
     return mode == Merge && !written.empty() && !IsOwn(written);
 }
 

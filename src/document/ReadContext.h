@@ -1,8 +1,10 @@
 // What a record reader is told besides the record: the mode (1 load, 2 paste, 3 merge), the ID
-// offset of paste and merge, the pass, and the IDs of the objects being pasted or merged, so that
-// references to those objects follow them.
+// offset of paste and merge, the pass, the IDs of the records being read, so that references to
+// those objects follow them, and the account of the reading, where one is kept.
 #pragma once
 
+#include "document/ReadingAccount.h"
+#include "document/RecordIDs.h"
 #include "figures/Position.h"
 
 #include <cstdint>
@@ -21,9 +23,12 @@ public:
     int32_t pass = 1;
     // IDs the pasted or merged text brings (its records' IDs; for paste also the copied points).
     const std::unordered_set<std::string>* own = nullptr;
-    // What a reader kept other than its record holds (a count past its largest value), one sentence
-    // each, told once the whole reading succeeded; null where nobody is told.
-    std::vector<std::string>* kept = nullptr;
+    // The IDs of the records of a file's text being loaded, so that a reference to no record of it
+    // is left empty and counted.
+    const RecordIDs* records = nullptr;
+    // What the reading did not take as written, told once the whole reading succeeded; null where
+    // nobody is told (undo, redo, paste, and the passes that read a record again).
+    ReadingAccount* account = nullptr;
 
     bool Renumbers() const { return mode == Paste || mode == Merge; }
 
@@ -34,15 +39,21 @@ public:
     // The ID of the object a record makes: renumbered in paste and merge.
     std::string ObjectID(std::string_view id) const;
     // A reference, renumbered in paste and merge when it names an object of the pasted or merged
-    // text. Any other reference stays as written in a load or a paste (the paste lands in the document
-    // it refers to) and is empty in a merge: a model's ID names nothing of the open document. An
-    // empty reference stays empty.
+    // text. Any other reference stays as written in a paste (the paste lands in the document it
+    // refers to) and in a snapshot's load; it is empty in a merge (a model's ID names nothing of the
+    // open document) and in a file's load (it names no record of the file: records), and the account
+    // counts it. An empty reference stays empty.
     std::string Reference(std::string_view id) const;
-    // Whether a reference written as this names nothing once read: one a merge leaves out.
+    // The same for a reference a document may hold to what it no longer has (a locus's player, a
+    // button's targets, an animation's objects): kept as written but in a merge, and not counted.
+    std::string Unfollowed(std::string_view id) const;
+    // Whether a reference written as this names nothing once read (Reference gives it empty).
     bool Dropped(std::string_view written) const;
+    // Whether a merge leaves the reference out (Unfollowed gives it empty).
+    bool MergeDrops(std::string_view written) const;
     bool IsOwn(std::string_view id) const;
-    // Adds the sentence to kept, when there is a list.
-    void TellKept(std::string sentence) const;
+    // Adds to the account, when there is one.
+    void Account(ReadingAccount::Kind kind) const;
 
     // Raises the ID counter to an ID a record embeds (an animation inside its player), renumbered as
     // the record's own ID is, so that no new object takes it. Readers call it once the counter is set.

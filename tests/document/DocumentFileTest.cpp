@@ -441,8 +441,9 @@ TEST_F(DocumentFile, RecordsOfUnknownKindsAreToldAndTheFileIsNotTied) {
     EXPECT_EQ(Doc().gPoints.count(), 1);
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].prompt, "The file \"" + path +
-                                          "\" holds 3 records of a kind this program does not know (2 \"ZZ\", 1 \"pt\"): "
-                                          "they were skipped. The document is not tied to the file, so Save asks for a name.");
+                                          "\" was read with changes:\n3 records of a kind this program does not know "
+                                          "(2 \"ZZ\", 1 \"pt\"): they were skipped.\n"
+                                          "The document is not tied to the file, so Save asks for a name.");
     EXPECT_EQ(Doc().files.path, "");
     EXPECT_TRUE(Doc().files.modified);
     EXPECT_FALSE(DocumentIO::FileSave());  // asks for a name; the dialog is cancelled

@@ -1,15 +1,22 @@
 // Damaged documents: mutated, truncated and garbled copies of a real document text and file never
-// crash or hang the reader, and whatever was read writes a text that reads back completely and the
-// same. Fixed seeds and fixed counts, so every build runs the same cases.
+// crash or hang the reader, whatever was read writes a text that reads back completely and the
+// same, and a file whose separators or references are damaged either keeps every record or says so.
+// Fixed seeds and fixed counts, so every build runs the same cases.
 #include "document/DocumentFileFormat.h"
+#include "document/FieldCursor.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentTestSupport.h"
 #include "document/DocumentWriter.h"
+#include "support/RecordingUserInterface.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +90,134 @@ TEST(DocumentFuzz, GarbledFilesNeverFailToUnpack) {
             EXPECT_TRUE(text.empty());
         }
     }
+}
+
+// The records of a text, each without its ";;".
+std::vector<std::string> RecordsOf(const std::string& text) {
+    std::vector<std::string> records;
+    for (const std::string_view record : FieldCursor::SplitRecords(text)) records.emplace_back(record);
+    return records;
+}
+
+std::string IDOf(const std::string& record) { return record.substr(0, record.find(' ')); }
+
+// Whether a field, without the "@" a quoted one has, is an ID: a tag of two capitals or a capital
+// and a digit, and four digits or more.
+bool IsID(std::string_view field) {
+    if (field.size() >= 2 && field.front() == '@' && field.back() == '@') field = field.substr(1, field.size() - 2);
+    if (field.size() < 6 || field[0] < 'A' || field[0] > 'Z') return false;
+    if (!((field[1] >= 'A' && field[1] <= 'Z') || (field[1] >= '0' && field[1] <= '9'))) return false;
+    return field.find_first_not_of("0123456789", 2) == std::string_view::npos;
+}
+
+// The IDs the fields after a record's own ID name, without the "@" of a quoted one.
+std::vector<std::string> NamedIDs(const std::string& record) {
+    std::vector<std::string> named;
+    FieldCursor fields(record);
+    for (size_t i = 1; i < fields.Size(); ++i) {
+        std::string_view field = fields.At(i);
+        if (!IsID(field)) continue;
+        if (field.front() == '@') field = field.substr(1, field.size() - 2);
+        named.emplace_back(field);
+    }
+    return named;
+}
+
+// The kinds whose references a reading follows: a locus, a button or an animation may name what its
+// document no longer holds (a locus keeps the trace of a deleted player).
+bool FollowsReferences(const std::string& record) {
+    static const std::set<std::string> kinds = {"PT", "LN", "CR", "AR", "RG", "FA", "RB", "SP", "SR", "SS", "IL"};
+    return kinds.count(record.substr(0, 2)) != 0;
+}
+
+// One damage of a separator or a reference, the cases in a fixed order and then drawn at random.
+struct Damage {
+    std::string text;
+    std::string what;
+};
+
+std::vector<Damage> SeparatorAndReferenceDamage(const std::string& text, std::mt19937& random) {
+    std::vector<Damage> damages;
+    const std::vector<std::string> records = RecordsOf(text);
+    // Every ";;" but the last written as ";", a line break or a blank; the last left out.
+    size_t at = 0;
+    for (size_t r = 0; r + 1 < records.size(); ++r) {
+        at = text.find(";;", at + (r == 0 ? 0 : 2));
+        for (const char* separator : {";", "\n", " "}) {
+            std::string damaged = text;
+            damaged.replace(at, 2, separator);
+            damages.push_back({damaged, "separator before " + IDOf(records[r + 1]) + " as \"" + separator + "\""});
+        }
+    }
+    damages.push_back({text.substr(0, text.size() - 2), "no separator at the end"});
+    // A record left out (what names it names nothing then), and a reference renamed to no record.
+    for (size_t r = 1; r < records.size(); ++r) {
+        std::string damaged;
+        for (size_t k = 0; k < records.size(); ++k)
+            if (k != r) damaged += records[k] + ";;";
+        damages.push_back({damaged, "without " + IDOf(records[r])});
+    }
+    for (int c = 0; c < 60; ++c) {
+        const size_t r = 1 + random() % (records.size() - 1);
+        const std::vector<std::string> named = NamedIDs(records[r]);
+        if (!FollowsReferences(records[r]) || named.empty()) continue;
+        const std::string& id = named[random() % named.size()];
+        std::string record = records[r];
+        const size_t field = record.find(id, record.find(' '));
+        record.replace(field, id.size(), id.substr(0, 2) + "0" + std::to_string(700 + random() % 200));
+        std::string damaged;
+        for (size_t k = 0; k < records.size(); ++k) damaged += (k == r ? record : records[k]) + ";;";
+        damages.push_back({damaged, IDOf(records[r]) + " naming no record for " + id});
+    }
+    return damages;
+}
+
+// A reading a file's damage leaves accepted either holds every record its text holds and every
+// object a reference of a kind a reading follows names, or tells the user.
+TEST(DocumentFuzz, DamagedSeparatorsAndReferencesKeepEveryRecordOrSaySo) {
+    RecordingUserInterface ui;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("damaged.qzl").toStdString();
+    const std::string sample = SampleText(0);
+    std::set<std::string> sampleIDs;
+    for (const std::string& record : RecordsOf(sample)) sampleIDs.insert(IDOf(record));
+    // What the sample's records of those kinds name that it holds no record of.
+    std::set<std::string> unheld;
+    for (const std::string& record : RecordsOf(sample))
+        if (FollowsReferences(record))
+            for (const std::string& id : NamedIDs(record))
+                if (!sampleIDs.count(id)) unheld.insert(id);
+    std::mt19937 random(20261215);
+    int accepted = 0, told = 0;
+    for (const Damage& damage : SeparatorAndReferenceDamage(sample, random)) {
+        SCOPED_TRACE(damage.what);
+        std::string reason;
+        ASSERT_TRUE(DocumentFileFormat::WriteFile(path, damage.text, reason));
+        ui.messages.clear();
+        Doc().Reset();
+        if (DocumentIO::OpenFile(path) == DocumentIO::OpenResult::Unchanged) continue;
+        ++accepted;
+        if (!ui.messages.empty()) {
+            ++told;
+            EXPECT_EQ(ui.messages.size(), 1u);
+            continue;
+        }
+        std::set<std::string> held, written;
+        for (const std::string& record : RecordsOf(GetUndoVar())) held.insert(IDOf(record));
+        for (const std::string& record : RecordsOf(damage.text)) written.insert(IDOf(record));
+        for (const std::string& id : sampleIDs)
+            EXPECT_TRUE(held.count(id) || damage.what == "without " + id) << id << " is lost without a word";
+        for (const std::string& record : RecordsOf(damage.text)) {
+            if (!FollowsReferences(record)) continue;
+            for (const std::string& id : NamedIDs(record))
+                EXPECT_TRUE(written.count(id) || unheld.count(id))
+                    << IDOf(record) << " names " << id << ", which the file does not hold, without a word";
+        }
+    }
+    // The damage reaches the readings that open and that tell.
+    EXPECT_GT(accepted, 100);
+    EXPECT_GT(told, 100);
+    Doc().Reset();
 }
 
 }  // namespace

@@ -24,7 +24,8 @@
 namespace {
 
 constexpr int32_t kPoints = 100000;
-constexpr int32_t kLinks = 40000;     // of the centre PT0001; the first to the segment from PT0001 to PT0002
+constexpr int32_t kLinks = 40000;     // of the centre PT0001: to the segment from PT0001 to PT0002, then to
+                                      // the points on it (records the file holds)
 constexpr int32_t kFirstLying = 3;    // PT0003 .. lie on the segment and are children of the centre
 constexpr int32_t kLying = 40000;
 constexpr int32_t kLastLying = kFirstLying + kLying - 1;
@@ -54,7 +55,9 @@ std::string LargeText() {
     const std::string onSegment = "@" + LineID(kSegment) + "@ @@ @@ @@ ";
     std::string text = "GL Ver3.00 1 0 0 0 0;;";
     text.reserve(8'000'000);
-    AppendPoint(text, 1, "0", IDList(LineID, kSegment, kLinks, " 2 1 0 0 "), noSources,
+    std::string links = IDList(PointID, kFirstLying - 1, kLinks, " 2 1 0 0 ");
+    links.replace(links.find(PointID(kFirstLying - 1)), PointID(kFirstLying - 1).size(), LineID(kSegment));
+    AppendPoint(text, 1, "0", links, noSources,
                 IDList(PointID, kFirstLying, kLying, " ") + "0 ");
     AppendPoint(text, 2, "2", "1 " + LineID(kSegment) + " 2 2 0 0 ", noSources, "0 0 ");
     for (int32_t serial = kFirstLying; serial <= kLastLying; ++serial)
@@ -75,7 +78,8 @@ void ExpectLargeDocument() {
     ASSERT_EQ(doc.gLines.count(), 1);
     const auto centre = doc.gPoints.Item("PT0001");
     ASSERT_EQ(centre->LinkNum, kLinks);
-    EXPECT_EQ(centre->LinkObjs(kLinks)->ID, LineID(kSegment + kLinks - 1));
+    EXPECT_EQ(centre->LinkObjs(1)->ID, LineID(kSegment));
+    EXPECT_EQ(centre->LinkObjs(kLinks)->ID, PointID(kFirstLying + kLinks - 2));
     ASSERT_EQ(centre->ChildNum, kLying);
     EXPECT_EQ(centre->Child(kLying), PointID(kLastLying));
     const auto segment = doc.gLines.Item(LineID(kSegment));

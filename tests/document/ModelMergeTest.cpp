@@ -11,6 +11,7 @@
 #include "graphs/CSurface.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
+#include "document/ReadingAccount.h"
 #include "document/DocumentSaving.h"
 #include "document/DocumentTestSupport.h"
 #include "document/DocumentHistory.h"
@@ -122,7 +123,12 @@ TEST_F(ModelMerge, AMergedPointLinksOnlyToTheModelsObjects) {
     ASSERT_TRUE(DocumentFileFormat::WriteFile(model_, text, reason));
     const auto foreign = Doc().gLines.Add("LN0005", 1, 2, 1, 255, Position::FigurePoint("PT0001"),
                                           Position::FigurePoint("PT0002"), 0, "", "", "LN0005");
-    ASSERT_EQ(OpenModel(model_), OpenResult::Opened);
+    // LN0005 and PT0006, named three times, are no records of the model: the merge tells so.
+    ASSERT_EQ(OpenModel(model_), OpenResult::Incomplete);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_NE(ui_.messages[0].prompt.find(ReadingAccount::Line(ReadingAccount::Kind::MissingReference, 3)),
+              std::string::npos)
+        << ui_.messages[0].prompt;
 
     const auto merged = Doc().gPoints.Item("PT0008");
     std::vector<std::string> links;
@@ -313,7 +319,7 @@ TEST_F(ModelMerge, AModelNamingAVariableTwiceIsTold) {
     std::string reason;
     ASSERT_TRUE(DocumentFileFormat::WriteFile(
         model_, std::string(kNotesModel) + "NT0005 1 10 40 2 var03 @PT0002@ @PT0001@ @@ 0 0;;", reason));
-    ASSERT_EQ(OpenModel(model_), OpenResult::Opened);
+    ASSERT_EQ(OpenModel(model_), OpenResult::Incomplete);
     EXPECT_EQ(NoteNames(), (std::vector<std::string>{"VAR03", "VAR04", "Sum"}));
     EXPECT_EQ(Doc().gNotes.Item(3)->Para1, "VAR03 + 1");
     ASSERT_EQ(ui_.messages.size(), 1u);

@@ -6,6 +6,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
+#include "document/ReadingAccount.h"
 #include "document/DocumentSaving.h"
 #include "document/DocumentTestSupport.h"
 #include "document/DocumentWriter.h"
@@ -172,14 +173,18 @@ TEST(PlayerRecord, StepsPastTheMostAPlayerTakesOpenWithThatManyAndAreTold) {
         Doc().Reset();
         ui.messages.clear();
         const auto result = merge ? DocumentIO::OpenModel(path) : DocumentIO::OpenFile(path);
-        ASSERT_EQ(result, DocumentIO::OpenResult::Opened);
+        ASSERT_EQ(result, DocumentIO::OpenResult::Incomplete);
         ASSERT_EQ(Doc().gPlayers.count(), 1);
         const auto player = Doc().gPlayers.Item(1);
         EXPECT_EQ(player->Steps, StepBounds::kPlayerSteps);
         EXPECT_EQ(player->anis(1)->Steps, StepBounds::kPlayerSteps);
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].prompt, "The file \"" + path + "\" was read with changes:\nThe player " + player->ID +
-                                             " holds 32767 steps: it keeps 1000, the most a player takes.");
+        EXPECT_NE(ui.messages[0].prompt.find(ReadingAccount::Line(ReadingAccount::Kind::CountLowered, 2)),
+                  std::string::npos)
+            << ui.messages[0].prompt;
+        // Save asks for a name rather than write 1000 steps over the file.
+        if (!merge) EXPECT_EQ(Doc().files.path, "");
+        if (!merge) EXPECT_TRUE(Doc().files.modified);
     }
     // At the bound nothing is told.
     Doc().Reset();

@@ -48,7 +48,9 @@ TEST(SampleDocuments, EachOpensAndSavesByteIdentical) {
         const std::string saved = dir.filePath(QStringLiteral("saved.qzl")).toStdString();
         ASSERT_TRUE(DocumentIO::SaveFile(saved));
         EXPECT_EQ(FileBytes(QString::fromStdString(saved)), FileBytes(sample));
-        EXPECT_TRUE(ui.messages.empty());
+        // Merged into the document it was read into, it brings nothing the merge must tell either.
+        EXPECT_EQ(DocumentIO::OpenModel(sample.toStdString(), false), DocumentIO::OpenResult::Opened);
+        for (const auto& message : ui.messages) ADD_FAILURE() << message.prompt;
     }
     Doc().Reset();
 }

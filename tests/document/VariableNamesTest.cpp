@@ -52,7 +52,7 @@ TEST(VariableNames, AFileNamingAVariableTwiceOpensWithTheSecondRenamed) {
         "NT0006 0 10 40 2 Sum @VAR03 + 1@ @@ @Sum@ 0 0;;";
     std::string reason;
     ASSERT_TRUE(DocumentFileFormat::WriteFile(path, text, reason));
-    ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+    ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Incomplete);
 
     const CNotes& notes = Doc().gNotes;
     EXPECT_EQ(notes.Item("NT0004")->VarName, "VAR03");
@@ -63,7 +63,7 @@ TEST(VariableNames, AFileNamingAVariableTwiceOpensWithTheSecondRenamed) {
     ASSERT_EQ(ui.messages.size(), 1u);
     for (const std::string& named : {path, std::string("var03"), std::string("VAR04")})
         EXPECT_NE(ui.messages[0].prompt.find(named), std::string::npos) << ui.messages[0].prompt;
-    EXPECT_EQ(Doc().files.path, path);
+    EXPECT_EQ(Doc().files.path, "");  // a renaming is a repair: Save asks for a name
     EXPECT_TRUE(Doc().files.modified);
 
     // A file without a repeated name says nothing and stays unchanged.

@@ -149,16 +149,20 @@ void AFailedOpenLeavesTheDocument(ScenarioWindow& user) {
     ExpectDocumentFile(user, "kept.qzl", 2);
 }
 
-// Records of a kind the program does not know are told, and the document read is not tied to its
-// file: Save asks for a name, and the file keeps them.
-void RecordsOfUnknownKindsAreTold(ScenarioWindow& user) {
+// A damaged file (records of a kind the program does not know, a record run on into the one before
+// it, a last record without its end) opens with one message telling all of it, and the document read
+// is not tied to its file: Save asks for a name, and the file keeps what it holds.
+void ADamagedFileIsToldInOneMessage(ScenarioWindow& user) {
     user.NewDocument();
-    const QString path = user.Path("unknown.qzl");
+    const QString path = user.Path("damaged.qzl");
     std::string reason;
     ASSERT_TRUE(DocumentFileFormat::WriteFile(
         path.toStdString(),
         "GL Ver3.00 1 1 0 0 0;;PT0001 1 2 0 1 2 255 0 1 1 @@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;ZZ0030 1 2 3;;"
-        "pt0031 5 2 0 1 2 255 0 1 1 @@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;",
+        "pt0031 5 2 0 1 2 255 0 1 1 @@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;"
+        "PT0032 3 2 0 1 2 255 0 1 1 @@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0 "
+        "PT0033 4 2 0 1 2 255 0 1 1 @@ 0 0 0 0 @@ @@ @@ @@ 0 0 0 0 0 0 0 0;;"
+        "PT0034 6 2 0 1 2 255 0 1 1 @@",
         reason));
     QFile original(path);
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
@@ -166,15 +170,19 @@ void RecordsOfUnknownKindsAreTold(ScenarioWindow& user) {
     original.close();
     user.AnswerFile(path);
     user.AnswerMessage("The file \"" + path +
-                           "\" holds 2 records of a kind this program does not know (1 \"ZZ\", 1 \"pt\"): they were "
-                           "skipped. The document is not tied to the file, so Save asks for a name.",
+                           "\" was read with changes:\n"
+                           "1 record holds more fields than its kind reads: the fields past its last were not read "
+                           "(a \";;\" missing there makes the next record part of it).\n"
+                           "Text follows the last \";;\" (a last record without its \";;\"): it was not read.\n"
+                           "2 records of a kind this program does not know (1 \"ZZ\", 1 \"pt\"): they were skipped.\n"
+                           "The document is not tied to the file, so Save asks for a name.",
                        QMessageBox::Ok);
     user.Menu({"File", "Open..."});
-    EXPECT_EQ(Doc().gPoints.count(), 1);
+    EXPECT_EQ(Doc().gPoints.count(), 2);
     EXPECT_EQ(user.Window().windowTitle(), "Nelvora *");
     user.AnswerFile(user.Path("read.qzl"));
     user.Button("barSave");
-    ExpectDocumentFile(user, "read.qzl", 1);
+    ExpectDocumentFile(user, "read.qzl", 2);
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(original.readAll(), bytes);
 }
@@ -285,8 +293,8 @@ void OpeningPlacesAndNamesAsTheProgramWould(ScenarioWindow& user) {
         reason));
     user.AnswerFile(twice);
     user.AnswerMessage("The file \"" + twice +
-                           "\" names two variables alike; expressions use the first of each.\nVAR03: the second is "
-                           "now VAR04.",
+                           "\" was read with changes:\nTwo variables are named VAR03: the second is now VAR04, "
+                           "expressions use the first.\nThe document is not tied to the file, so Save asks for a name.",
                        QMessageBox::Ok);
     user.Menu({"File", "Open..."});
     EXPECT_EQ(Doc().gNotes.Item("NT0004")->VarName, "VAR04");
@@ -408,7 +416,7 @@ std::vector<Scenario> FileAndHelpScenarios() {
          SaveAsSaveAndOpen},
         {"AFailedOpenLeavesTheDocument", {"mnuFileOpen", "mnuFileSaveAs", "barOpen", "barSave"},
          AFailedOpenLeavesTheDocument},
-        {"RecordsOfUnknownKindsAreTold", {"mnuFileOpen", "barSave"}, RecordsOfUnknownKindsAreTold},
+        {"ADamagedFileIsToldInOneMessage", {"mnuFileOpen", "barSave"}, ADamagedFileIsToldInOneMessage},
         {"ANameThatIsNotUtf8OpensAndSaves", {"barSave"}, ANameThatIsNotUtf8OpensAndSaves},
         {"NamesAreTakenAsGiven", {"mnuFileSaveAs", "mnuFileOpen", "barSave"}, NamesAreTakenAsGiven},
         {"AnOverflowNamesTheLargest", {"mnuFileOpen"}, AnOverflowNamesTheLargest},

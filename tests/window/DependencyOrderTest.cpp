@@ -502,6 +502,9 @@ TEST_F(DependencyOrder, ADocumentWhoseRecordsMakeACycleIsReadWithTheCycleBrokenA
         EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& name) {
             return NamedIn(prompt, name);
         })) << prompt;
+        // The break is a repair the file does not hold: Save asks for a name.
+        EXPECT_EQ(Doc().files.path, "");
+        EXPECT_TRUE(Doc().files.modified);
         // Saved and opened again, round after round, everything stays where the first opening put it.
         ASSERT_TRUE(DocumentIO::SaveFile(path));
         const std::string placed = FileText(path);

@@ -1,0 +1,39 @@
+// What a reading that succeeded did not take as written: counts of each kind of thing met (fields
+// past a record's last, text after the last separator, references to objects the text lacks, fields
+// decoded in the fallback encoding, counts moved into their field's range) and sentences for repairs
+// told in their own words (a cycle broken, a variable renamed, a length that disagrees, records
+// skipped). The openers show it in one message; undo and redo keep none.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ReadingAccount {
+public:
+    enum class Kind : uint8_t {
+        FieldsPastLast,    // a record holding more fields than its kind reads
+        TextAfterLast,     // text after the last ";;": a last record without its separator
+        MissingReference,  // a reference to an object the text does not hold
+        FallbackEncoding,  // a field that is no UTF-8, decoded as Windows-1252
+        CountRaised,       // a count below the smallest its field takes, read as the smallest
+        CountLowered,      // a count above the largest its field takes, read as the largest
+    };
+    static constexpr size_t kKinds = 6;
+
+    void Add(Kind kind, long count = 1);
+    // A repair told in a sentence of its own, after the counted kinds.
+    void Tell(std::string sentence);
+
+    long Count(Kind kind) const { return counts_[static_cast<size_t>(kind)]; }
+    bool Empty() const;
+    // One line per kind met, then the sentences, each on a line of its own.
+    std::string Lines() const;
+    // The line that tells count things of the kind.
+    static std::string Line(Kind kind, long count);
+
+private:
+    std::array<long, kKinds> counts_{};
+    std::vector<std::string> sentences_;
+};
