@@ -134,8 +134,8 @@ protected:
     std::string pathA_, pathB_;
 };
 
-// Opening a file: read whole it is tied to the file, marked changed when a variable named twice was
-// renamed; with a record of an unknown kind it is not tied. Either way, never are its objects left
+// Opening a file: read whole it is tied to the file; with a variable named twice or a record of an
+// unknown kind it is marked changed and not tied. Either way, never are its objects left
 // under A's name with A's undo steps.
 TEST_F(MemoryRunningOut, AnOpenEndsWholeOrLeavesTheDocumentWithItsFile) {
     struct Case {
@@ -147,7 +147,7 @@ TEST_F(MemoryRunningOut, AnOpenEndsWholeOrLeavesTheDocumentWithItsFile) {
                               "NT0005 1 10 45 2 var03 @PT0002@ @PT0001@ @@ 0 0;;";
     const Case cases[] = {
         {"a document read whole", ModelText(), true, false},
-        {"a document naming a variable twice", ModelText() + notes, true, true},
+        {"a document naming a variable twice", ModelText() + notes, false, true},
         {"a document with a record of an unknown kind", ModelText() + "ZZ0009 1 2 3;;", false, true},
     };
     for (const Case& c : cases) {
@@ -161,6 +161,8 @@ TEST_F(MemoryRunningOut, AnOpenEndsWholeOrLeavesTheDocumentWithItsFile) {
             }
         };
         EXPECT_EQ(Failures(openA, open, check), "");
+        openA();
+        open();
         EXPECT_EQ(Doc().files.path, c.tied ? path : "");
         EXPECT_EQ(Doc().files.modified, c.modified);
         EXPECT_EQ(Doc().undo.gUndoNum(), 1u);
@@ -173,6 +175,8 @@ TEST_F(MemoryRunningOut, AMergeKeepsItsObjectsOnlyWithTheirUndoStep) {
     const auto openA = [&] { OpenA(); };
     const auto merge = [&] { DocumentIO::OpenModel(pathB_, false); };
     EXPECT_EQ(Failures(openA, merge), "");
+    openA();
+    merge();
     EXPECT_EQ(Doc().gPoints.count(), 4);
     EXPECT_EQ(Doc().files.path, pathA_);
     EXPECT_EQ(Doc().undo.gUndoNum(), 4u);
