@@ -183,8 +183,10 @@ TEST(PlayerRecord, StepsPastTheMostAPlayerTakesOpenWithThatManyAndAreTold) {
                   std::string::npos)
             << ui.messages[0].prompt;
         // Save asks for a name rather than write 1000 steps over the file.
-        if (!merge) EXPECT_EQ(Doc().files.path, "");
-        if (!merge) EXPECT_TRUE(Doc().files.modified);
+        if (!merge) {
+            EXPECT_EQ(Doc().files.path, "");
+            EXPECT_TRUE(Doc().files.modified);
+        }
     }
     // At the bound nothing is told.
     Doc().Reset();

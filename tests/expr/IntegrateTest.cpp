@@ -192,8 +192,8 @@ TEST(IntegrateTest, PiecesAreBounded) { EXPECT_EQ(Integrate(0, 1, "1000*rnd(x)",
 // exchanged bounds compared each end with the other end's samples, a pole beside a large smooth
 // part was taken for an integrable point, the piece budget returned estimates whatever their error,
 // stretches without a value fell between the nodes, and staircases symmetric about a piece's middle
-// agreed with every check. A row that may read undefined says so (none now: the peak, the fast
-// sines and the staircases read undefined before the grid set the first pieces).
+// agreed with every check. Every row has its value now: the peak, the fast sines and the staircases
+// read undefined before the grid set the first pieces.
 TEST(IntegrateTest, ANumberOnlyWhereTheIntegralHasOne) {
     const double undefined = Integration::kUndefined;
     const struct {
@@ -201,24 +201,23 @@ TEST(IntegrateTest, ANumberOnlyWhereTheIntegralHasOne) {
         bool length;  // the length of y = curve, else its integral
         float lower, upper;
         double expected, tolerance;
-        bool mayBeUndefined;
     } cases[] = {
-        {"log(x-1)", false, 2, 1, 1, 2e-5, false},
-        {"x*log(x)", true, 1, 0, -1.3143907, 2e-5, false},
-        {"x^(-0.9)", false, 1, 0, -10, 5e-3, false},  // single precision comes no nearer than 1e-30 to 0
-        {"sin(x)+x^2", false, 3, 0, -10.98999, 5e-5, false},
-        {"1000+1/(x-0.3)", false, -10, 10, undefined, 0, false},
-        {"100*x^2+1/(x-0.3)", false, -10, 10, undefined, 0, false},
-        {"10000-1/(x-1.071)", false, -3.299f, 5.241f, undefined, 0, false},
-        {"1000*x^2+1/(x-1)^2", false, -6, 6, undefined, 0, false},
-        {"10*x^2+100*exp(-10000*(x+2.127)^2)", false, -5.61f, 0.21f, 590.33164, 6e-3, false},
-        {"sin(1500*x)+0.1", false, 0, 12, 1.2005050, 2e-4, false},
-        {"2*sin(100*x)", true, -2.12f, 5.16f, 927.4846, 1e-2, false},
-        {"sqr((x-2.442)^2-0.00221)^2", false, 1.122f, 5.132f, undefined, 0, false},
-        {"sqr(abs(x-1.731)-0.00025)", false, 0.391f, 6.011f, undefined, 0, false},
-        {"sqr(x-2.363)", false, 2.3629928f, 4.683f, undefined, 0, false},
-        {"int(0.5*x-0.41)", false, -2.18f, 5.72f, -0.2, 1e-4, false},
-        {"int(3*x)", false, -0.93f, 1.86f, 2.51, 1e-4, false},
+        {"log(x-1)", false, 2, 1, 1, 2e-5},
+        {"x*log(x)", true, 1, 0, -1.3143907, 2e-5},
+        {"x^(-0.9)", false, 1, 0, -10, 5e-3},  // single precision comes no nearer than 1e-30 to 0
+        {"sin(x)+x^2", false, 3, 0, -10.98999, 5e-5},
+        {"1000+1/(x-0.3)", false, -10, 10, undefined, 0},
+        {"100*x^2+1/(x-0.3)", false, -10, 10, undefined, 0},
+        {"10000-1/(x-1.071)", false, -3.299f, 5.241f, undefined, 0},
+        {"1000*x^2+1/(x-1)^2", false, -6, 6, undefined, 0},
+        {"10*x^2+100*exp(-10000*(x+2.127)^2)", false, -5.61f, 0.21f, 590.33164, 6e-3},
+        {"sin(1500*x)+0.1", false, 0, 12, 1.2005050, 2e-4},
+        {"2*sin(100*x)", true, -2.12f, 5.16f, 927.4846, 1e-2},
+        {"sqr((x-2.442)^2-0.00221)^2", false, 1.122f, 5.132f, undefined, 0},
+        {"sqr(abs(x-1.731)-0.00025)", false, 0.391f, 6.011f, undefined, 0},
+        {"sqr(x-2.363)", false, 2.3629928f, 4.683f, undefined, 0},
+        {"int(0.5*x-0.41)", false, -2.18f, 5.72f, -0.2, 1e-4},
+        {"int(3*x)", false, -0.93f, 1.86f, 2.51, 1e-4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.length ? "length of " : "integral of ") + c.curve + " from " +
@@ -228,10 +227,11 @@ TEST(IntegrateTest, ANumberOnlyWhereTheIntegralHasOne) {
         const float value = Integrate(c.lower, c.upper, integrand, 1);
         const float forward = Integrate(c.upper, c.lower, integrand, 1);
         EXPECT_EQ(value, forward == Integration::kUndefined ? forward : -forward) << "the forward value negated";
-        if (c.expected == undefined)
+        if (c.expected == undefined) {
             EXPECT_EQ(value, Integration::kUndefined);
-        else if (!c.mayBeUndefined || value != Integration::kUndefined)
+        } else {
             EXPECT_NEAR(value, c.expected, c.tolerance);
+        }
     }
 }
 

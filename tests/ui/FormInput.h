@@ -10,12 +10,24 @@
 
 namespace FormInput {
 
+// Clicks into a box as a user does, its window made active first: a click activates the window it
+// lands in, and until then a shortcut such as Ctrl+A goes to the window that was active (the main
+// window after a message box closes), not to the box.
+inline void ClickInto(QLineEdit& box) {
+    QWidget* window = box.window();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->windowTitle().toStdString();
+    }
+    QTest::mouseClick(&box, Qt::LeftButton);
+}
+
 // Replaces a box's text by typing: a click into it, everything selected, the new text typed (or,
 // for no text, the selection deleted).
 inline void Type(QWidget& form, const QString& name, const QString& text) {
     auto& box = FormTest::Find<QLineEdit>(form, name);
     FormTest::Reveal(form, box);
-    QTest::mouseClick(&box, Qt::LeftButton);
+    ClickInto(box);
     QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) QTest::keyClick(&box, Qt::Key_Delete);
     QTest::keyClicks(&box, text);
@@ -27,7 +39,7 @@ inline void TypeInList(QWidget& form, const QString& name, const QString& text) 
     FormTest::Reveal(form, list);
     QLineEdit* box = list.lineEdit();
     ASSERT_NE(box, nullptr) << name.toStdString() << " takes no typing";
-    QTest::mouseClick(box, Qt::LeftButton);
+    ClickInto(*box);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
 }
