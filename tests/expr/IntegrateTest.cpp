@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -188,6 +189,32 @@ TEST(IntegrateTest, SyntaxErrorIsShownOnceAndGivesUndefined) {
 // never within the accuracy.
 TEST(IntegrateTest, PiecesAreBounded) { EXPECT_EQ(Integrate(0, 1, "1000*rnd(x)", 1), Integration::kUndefined); }
 
+// An integral or a length of y = curve over x, with the value it must give (or undefined); the
+// bounds exchanged must give exactly the value negated.
+struct AnalysisCase {
+    const char* curve;
+    bool length;  // the length of y = curve, else its integral
+    float lower, upper;
+    double expected, tolerance;
+};
+
+void ExpectAnalyses(std::initializer_list<AnalysisCase> cases) {
+    for (const AnalysisCase& c : cases) {
+        SCOPED_TRACE(std::string(c.length ? "length of " : "integral of ") + c.curve + " from " +
+                     std::to_string(c.lower) + " to " + std::to_string(c.upper));
+        const std::string integrand =
+            c.length ? "sqr((" + polish_test::DerivativeText(c.curve, "x") + ")^2+1)" : std::string(c.curve);
+        const float value = Integrate(c.lower, c.upper, integrand, 1);
+        EXPECT_EQ(Integrate(c.upper, c.lower, integrand, 1), value == Integration::kUndefined ? value : -value)
+            << "the forward value negated";
+        if (c.expected == Integration::kUndefined) {
+            EXPECT_EQ(value, Integration::kUndefined);
+        } else {
+            EXPECT_NEAR(value, c.expected, c.tolerance);
+        }
+    }
+}
+
 // Integrals and lengths that showed a number where there is none, or none where there is one:
 // exchanged bounds compared each end with the other end's samples, a pole beside a large smooth
 // part was taken for an integrable point, the piece budget returned estimates whatever their error,
@@ -196,12 +223,7 @@ TEST(IntegrateTest, PiecesAreBounded) { EXPECT_EQ(Integrate(0, 1, "1000*rnd(x)",
 // read undefined before the grid set the first pieces.
 TEST(IntegrateTest, ANumberOnlyWhereTheIntegralHasOne) {
     const double undefined = Integration::kUndefined;
-    const struct {
-        const char* curve;
-        bool length;  // the length of y = curve, else its integral
-        float lower, upper;
-        double expected, tolerance;
-    } cases[] = {
+    ExpectAnalyses({
         {"log(x-1)", false, 2, 1, 1, 2e-5},
         {"x*log(x)", true, 1, 0, -1.3143907, 2e-5},
         {"x^(-0.9)", false, 1, 0, -10, 5e-3},  // single precision comes no nearer than 1e-30 to 0
@@ -218,21 +240,7 @@ TEST(IntegrateTest, ANumberOnlyWhereTheIntegralHasOne) {
         {"sqr(x-2.363)", false, 2.3629928f, 4.683f, undefined, 0},
         {"int(0.5*x-0.41)", false, -2.18f, 5.72f, -0.2, 1e-4},
         {"int(3*x)", false, -0.93f, 1.86f, 2.51, 1e-4},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.length ? "length of " : "integral of ") + c.curve + " from " +
-                     std::to_string(c.lower) + " to " + std::to_string(c.upper));
-        const std::string integrand =
-            c.length ? "sqr((" + polish_test::DerivativeText(c.curve, "x") + ")^2+1)" : std::string(c.curve);
-        const float value = Integrate(c.lower, c.upper, integrand, 1);
-        const float forward = Integrate(c.upper, c.lower, integrand, 1);
-        EXPECT_EQ(value, forward == Integration::kUndefined ? forward : -forward) << "the forward value negated";
-        if (c.expected == undefined) {
-            EXPECT_EQ(value, Integration::kUndefined);
-        } else {
-            EXPECT_NEAR(value, c.expected, c.tolerance);
-        }
-    }
+    });
 }
 
 // Integrals and lengths a user meets: oscillations and staircases over many periods or steps, a
@@ -240,12 +248,7 @@ TEST(IntegrateTest, ANumberOnlyWhereTheIntegralHasOne) {
 // without a value a few rounding allowances wide. Each also with the bounds exchanged.
 TEST(IntegrateTest, ExamplesOfTheAnalyses) {
     const double undefined = Integration::kUndefined;
-    const struct {
-        const char* curve;
-        bool length;  // the length of y = curve, else its integral
-        float lower, upper;
-        double expected, tolerance;
-    } cases[] = {
+    ExpectAnalyses({
         {"abs(sin(30*x))", false, -6, 6, 7.626769, 1e-4},
         {"sin(10*x)", true, 0, 100, 650.141741, 7e-3},
         {"int(10*x)", false, -6, 6, -6, 4e-3},
@@ -257,20 +260,7 @@ TEST(IntegrateTest, ExamplesOfTheAnalyses) {
         {"3000000+1/(x-0.3)", false, 0.3f, 0.302f, undefined, 0},
         {"log(x-0.1)", false, 0.099999f, 1, undefined, 0},
         {"sqr(abs(x-1.731)-0.000001)", false, 0.391f, 6.011f, undefined, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.length ? "length of " : "integral of ") + c.curve + " from " +
-                     std::to_string(c.lower) + " to " + std::to_string(c.upper));
-        const std::string integrand =
-            c.length ? "sqr((" + polish_test::DerivativeText(c.curve, "x") + ")^2+1)" : std::string(c.curve);
-        const float value = Integrate(c.lower, c.upper, integrand, 1);
-        EXPECT_EQ(Integrate(c.upper, c.lower, integrand, 1), value == Integration::kUndefined ? value : -value);
-        if (c.expected == undefined) {
-            EXPECT_EQ(value, Integration::kUndefined);
-        } else {
-            EXPECT_NEAR(value, c.expected, c.tolerance);
-        }
-    }
+    });
 }
 
 // Stretches without a value the rule must find: one at the upper bound of a curve smooth up to it,
