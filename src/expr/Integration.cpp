@@ -98,7 +98,7 @@ constexpr int kFeatureBudget = 64;
 // may end at a jump or a kink the grid saw as a turn), up to kMostJointBudget in all: features the
 // grid could not locate are homed in on within it.
 constexpr int kJointBudget = 32;
-constexpr int kMostJointBudget = 4 * kMaxPieces;
+constexpr int kMostJointBudget = 2 * kMaxPieces;
 
 // Abscissas of the 15-point Kronrod rule on [-1, 1] from the outside in (the odd ones are the 7-point
 // Gauss rule's), and the weights of both; the middle node is 0.
