@@ -53,7 +53,7 @@ constexpr int kDenseSamples = 256;
 // the next cell's changes by more than half of the larger), or while it misses what lies between
 // its samples: kMidpointMisses of kMidpointChecks samples inside a cell (at offsets spread between
 // kFirstOffset and kFirstOffset + kOffsetSpread of the spacing) off the cubic through the four samples
-// about it by more than kMidpointMiss of their second differences (oscillations and steps it aliases).
+// about it by more than kMidpointMiss of their third difference (oscillations and steps it aliases).
 constexpr int kGridSamples = 64;
 constexpr int kFinestGrid = 16384;
 constexpr int kCellsPerTurn = 4;
@@ -98,7 +98,7 @@ constexpr int kFeatureBudget = 64;
 // may end at a jump or a kink the grid saw as a turn), up to kMostJointBudget in all: features the
 // grid could not locate are homed in on within it.
 constexpr int kJointBudget = 32;
-constexpr int kMostJointBudget = 2 * kMaxPieces;
+constexpr int kMostJointBudget = kMaxPieces;
 
 // Abscissas of the 15-point Kronrod rule on [-1, 1] from the outside in (the odd ones are the 7-point
 // Gauss rule's), and the weights of both; the middle node is 0.
@@ -827,10 +827,11 @@ std::vector<size_t> Turns(const std::vector<double>& values) {
     return turns;
 }
 
-// Whether the grid misses what lies between its samples: inside kMidpointChecks cells spread over it, the cubic through the four samples about the cell is off by more than kMidpointMiss of
-// their second differences at kMidpointMisses or more (an oscillation or a staircase the grid
-// aliases; a smooth curve's cubic is off by far less than its bends). Cells holding a jump are left
-// to the jump's search.
+// Whether the grid misses what lies between its samples: inside kMidpointChecks cells spread over it,
+// the cubic through the four samples about the cell is off by more than kMidpointMiss of their third
+// difference at kMidpointMisses or more (an oscillation or a staircase the grid aliases, also on a
+// steep curve; a smooth curve's cubic is off by far less). Cells holding a jump are left to the
+// jump's search.
 bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& values) {
     const size_t cells = values.size();
     const double spacing = (double(range.to) - range.from) / double(cells);
@@ -850,8 +851,8 @@ bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& val
         const double cubic = -t * (t - 1) * (t - 2) / 6 * v0 + (t + 1) * (t - 1) * (t - 2) / 2 * v1 -
                              (t + 1) * t * (t - 2) / 2 * v2 + (t + 1) * t * (t - 1) / 6 * v3;
         const double miss = std::fabs(*middle - cubic);
-        const double bends = std::fabs(v3 - 3 * v2 + 3 * v1 - v0);
-        if (miss > kMidpointMiss * bends && miss > 4 * Ulp(*middle) && ++missed >= kMidpointMisses)
+        const double third = std::fabs(v3 - 3 * v2 + 3 * v1 - v0);
+        if (miss > kMidpointMiss * third && miss > 4 * Ulp(*middle) && ++missed >= kMidpointMisses)
             return true;
     }
     return false;
