@@ -51,15 +51,17 @@ constexpr int kDenseSamples = 256;
 // ladder of samples approaching each bound (quartering the distance down to rounding). The grid is
 // doubled, up to kFinestGrid, while more than one cell in kCellsPerTurn turns (its difference from
 // the next cell's changes by more than half of the larger), or while it misses what lies between
-// its samples: kMidpointMisses of kMidpointChecks samples a quarter into a cell off the cubic through
-// the four samples about it by more than kMidpointMiss of their second differences (oscillations and
-// steps it aliases).
+// its samples: kMidpointMisses of kMidpointChecks samples inside a cell (at offsets spread between
+// kFirstOffset and kFirstOffset + kOffsetSpread of the spacing) off the cubic through the four samples
+// about it by more than kMidpointMiss of their third difference (oscillations and steps it aliases).
 constexpr int kGridSamples = 64;
 constexpr int kFinestGrid = 16384;
 constexpr int kCellsPerTurn = 4;
 constexpr size_t kMidpointChecks = 16;
 constexpr double kMidpointMiss = 0.1;
 constexpr int kMidpointMisses = 3;
+constexpr double kFirstOffset = 0.2;
+constexpr double kOffsetSpread = 0.6;
 
 // A cell of the grid whose difference is this many times both neighbours' holds a jump or a pole:
 // it is located by bisection and the range is cut there.
@@ -91,6 +93,12 @@ constexpr double kFloorFactor = 4;
 
 // Pieces a range may add to its budget for each feature it settles (a jump, a kink, an edge).
 constexpr int kFeatureBudget = 64;
+
+// Pieces a range's budget holds beyond kMaxPieces and its first pieces, for each first piece (each
+// may end at a jump or a kink the grid saw as a turn), up to kMostJointBudget in all: features the
+// grid could not locate are homed in on within it.
+constexpr int kJointBudget = 32;
+constexpr int kMostJointBudget = kMaxPieces;
 
 // Abscissas of the 15-point Kronrod rule on [-1, 1] from the outside in (the odd ones are the 7-point
 // Gauss rule's), and the weights of both; the middle node is 0.
@@ -726,7 +734,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
     }
     Pieces pieces(*first);
     const auto bound = [&] { return std::max(pieces.Magnitude(), scale); };
-    int mostPieces = 0, homing = 0, budget = kMaxPieces + static_cast<int>(first->size());
+    const int firstCount = static_cast<int>(first->size());
+    int mostPieces = 0, homing = 0, budget = kMaxPieces + firstCount + std::min(kJointBudget * firstCount, kMostJointBudget);
     bool gathered = false;
     for (;;) {
         const bool accurate = pieces.Count() > 1 && pieces.Error() <= kAccuracy * pieces.Magnitude();
@@ -818,11 +827,11 @@ std::vector<size_t> Turns(const std::vector<double>& values) {
     return turns;
 }
 
-// Whether the grid misses what lies between its samples: a quarter into kMidpointChecks cells spread
-// over it, the cubic through the four samples about the cell is off by more than kMidpointMiss of
-// their second differences at kMidpointMisses or more (an oscillation or a staircase the grid
-// aliases; a smooth curve's cubic is off by far less than its bends). Cells holding a jump are left
-// to the jump's search.
+// Whether the grid misses what lies between its samples: inside kMidpointChecks cells spread over it,
+// the cubic through the four samples about the cell is off by more than kMidpointMiss of their third
+// difference at kMidpointMisses or more (an oscillation or a staircase the grid aliases, also on a
+// steep curve; a smooth curve's cubic is off by far less). Cells holding a jump are left to the
+// jump's search.
 bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& values) {
     const size_t cells = values.size();
     const double spacing = (double(range.to) - range.from) / double(cells);
@@ -833,23 +842,29 @@ bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& val
         const double v0 = values[k - 1], v1 = values[k], v2 = values[k + 1], v3 = values[k + 2];
         const double d0 = std::fabs(v1 - v0), d1 = std::fabs(v2 - v1), d2 = std::fabs(v3 - v2);
         if (!std::isfinite(d0 + d1 + d2) || d1 > kJumpContrast * std::max(d0, d2)) continue;
-        const std::optional<float> middle = Sample(f, Abscissa(range.from + (double(k) + 0.75) * spacing, range));
+        // The offset into the cell changes from check to check: a staircase whose steps are a fixed
+        // share of the spacing would fit the samples at any one offset.
+        const double t = kFirstOffset + kOffsetSpread * std::fmod(double(j) * 0.3819660112501051, 1.0);
+        const std::optional<float> middle = Sample(f, Abscissa(range.from + (double(k) + 0.5 + t) * spacing, range));
         if (!middle) continue;
-        // The cubic at a quarter of the way from v1 to v2.
-        const double cubic = (-3.5 * v0 + 52.5 * v1 + 17.5 * v2 - 2.5 * v3) / 64;
+        // The cubic through the four samples, t of the way from v1 to v2.
+        const double cubic = -t * (t - 1) * (t - 2) / 6 * v0 + (t + 1) * (t - 1) * (t - 2) / 2 * v1 -
+                             (t + 1) * t * (t - 2) / 2 * v2 + (t + 1) * t * (t - 1) / 6 * v3;
         const double miss = std::fabs(*middle - cubic);
-        const double bends = std::max(std::fabs((v2 - v1) - (v1 - v0)), std::fabs((v3 - v2) - (v2 - v1)));
-        if (miss > kMidpointMiss * bends && miss > 4 * Ulp(*middle) && ++missed >= kMidpointMisses)
+        const double third = std::fabs(v3 - 3 * v2 + 3 * v1 - v0);
+        if (miss > kMidpointMiss * third && miss > 4 * Ulp(*middle) && ++missed >= kMidpointMisses)
             return true;
     }
     return false;
 }
 
-// The jump in [a, b] (single abscissas, values va and vb) by bisection towards the larger change:
-// the upper of two neighbouring singles across which the value still changes by half of what it
-// did over the cell, or nothing for a steep but smooth stretch. A failed sample is reported.
-std::optional<float> LocateJump(Integrand& f, float a, float b, double va, double vb, std::optional<float>& failed) {
-    const double change = std::fabs(vb - va);
+// The jump in [a, b] (single abscissas, values va and vb) by bisection towards the larger change of
+// f less the given slope: the upper of two neighbouring singles across which that still changes by
+// half of jump, or nothing for a steep but smooth stretch. A failed sample is reported.
+std::optional<float> LocateJump(Integrand& f, float a, float b, double va, double vb, double slope, double jump,
+                                std::optional<float>& failed) {
+    const float start = a;
+    const auto level = [&](float x, double v) { return v - slope * (double(x) - start); };
     for (;;) {
         const auto m = static_cast<float>((double(a) + b) / 2);
         if (m <= a || m >= b) break;
@@ -858,14 +873,29 @@ std::optional<float> LocateJump(Integrand& f, float a, float b, double va, doubl
             failed = m;
             return std::nullopt;
         }
-        if (std::fabs(*vm - va) >= std::fabs(vb - *vm)) {
+        if (std::fabs(level(m, *vm) - level(a, va)) >= std::fabs(level(b, vb) - level(m, *vm))) {
             b = m, vb = *vm;
         } else {
             a = m, va = *vm;
         }
     }
-    if (std::fabs(vb - va) >= 0.5 * change) return b;
+    if (std::fabs(level(b, vb) - level(a, va)) >= 0.5 * jump) return b;
     return std::nullopt;
+}
+
+// The jump a cell of the grid holds beyond the trend of its neighbours, and that trend (the mean of
+// the neighbours' differences), where the jump is kJumpContrast times the bends of the cells beyond
+// them: a small step on a steep curve. Nothing where the neighbours are too few or the jump is within
+// rounding.
+std::optional<std::pair<double, double>> SlopedJump(const std::vector<double>& values, size_t k) {
+    if (k < 2 || k + 3 >= values.size()) return std::nullopt;
+    const auto d = [&](size_t j) { return values[j + 1] - values[j]; };
+    const double trend = (d(k - 1) + d(k + 1)) / 2, jump = std::fabs(d(k) - trend);
+    const double bends = std::max({std::fabs(d(k - 1) - d(k - 2)), std::fabs(d(k + 2) - d(k + 1)),
+                                   std::fabs(d(k + 1) - d(k - 1)) / 2});
+    const double rounding = 4 * Ulp(static_cast<float>(std::max(std::fabs(values[k]), std::fabs(values[k + 1]))));
+    if (!(jump > kJumpContrast * bends) || jump <= rounding) return std::nullopt;
+    return std::pair{jump, trend};
 }
 
 // Samples before the range is integrated, where the nodes may never fall: a ladder approaching each
@@ -924,11 +954,15 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         const double change = std::fabs(values[k + 1] - values[k]);
         const double before = k > 0 ? std::fabs(values[k] - values[k - 1]) : 0;
         const double after = k + 2 < values.size() ? std::fabs(values[k + 2] - values[k + 1]) : 0;
+        double jumpSize = change, slope = 0;
         if (!(change > kJumpContrast * std::max(before, after)) ||
-            change <= 4 * Ulp(static_cast<float>(std::max(std::fabs(values[k]), std::fabs(values[k + 1])))))
-            continue;
+            change <= 4 * Ulp(static_cast<float>(std::max(std::fabs(values[k]), std::fabs(values[k + 1]))))) {
+            const std::optional<std::pair<double, double>> sloped = SlopedJump(values, k);
+            if (!sloped) continue;
+            jumpSize = sloped->first, slope = sloped->second / spacing;
+        }
         std::optional<float> failed;
-        const std::optional<float> jump = LocateJump(f, at(k), at(k + 1), values[k], values[k + 1], failed);
+        const std::optional<float> jump = LocateJump(f, at(k), at(k + 1), values[k], values[k + 1], slope, jumpSize, failed);
         if (failed) {
             survey.judged = judge(*failed);
             if (survey.judged) return survey;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -112,6 +113,20 @@ double FloorIntegral(double u) {
     return k * (k - 1) / 2 + k * (u - k);
 }
 
+// The integral of floor(p x) g(x) from a to b, and of its magnitude, step by step: G and H are the
+// primitives of g and |g|. The steps' edges are where p x reaches a whole number.
+std::pair<double, double> StepsIntegral(double p, double a, double b, const std::function<double(double)>& G,
+                                        const std::function<double(double)>& H) {
+    const auto lowest = static_cast<long>(std::floor(std::min(p * a, p * b))), highest = static_cast<long>(std::floor(std::max(p * a, p * b)));
+    double value = 0, magnitude = 0;
+    for (long m = lowest; m <= highest; ++m) {
+        const double from = std::clamp(std::min(m / p, (m + 1) / p), a, b), to = std::clamp(std::max(m / p, (m + 1) / p), a, b);
+        value += double(m) * (G(to) - G(from));
+        magnitude += std::fabs(double(m)) * (H(to) - H(from));
+    }
+    return {value, magnitude};
+}
+
 // The integral of the triangle wave |u - floor(u) - 1/2| from 0 to u.
 double TriangleIntegral(double u) {
     const double k = std::floor(u), t = u - k;
@@ -180,6 +195,29 @@ TEST(IntegralFamiliesPropertyTest, StaircasesAndKinks) {
         const double reach = std::fabs(double(p)) * std::max(std::fabs(from), std::fabs(to)) + std::fabs(q);
         return FamilyCase{"int(" + SingleText(p) + "*x+" + SingleText(q) + ")", from, to, exact, (reach + 1) * width,
                           (steps + 2) * 2 * SingleUlp(reach) / std::fabs(double(p))};
+    });
+    // 500 to 1,000 steps with a sloped or oscillating part: int(p x) + a x, int(p x) cos(x), sin(x) int(p x),
+    // the lower bound on a step's edge (0 among them) in every other case.
+    RunFamily("sloped and waving staircases, 500-1000 steps", 203, 9, [](FamilyGenerator& g, int n) {
+        const double width = g.Uniform(10, 100), steps = g.Scale(500, 1000);
+        auto [from, to] = RangeAbout(g.Uniform(-width / 2, width / 2), width);
+        const auto p = static_cast<float>(steps / width);
+        if (n % 2 == 0) from = n % 4 == 0 ? 0.0f : static_cast<float>(std::floor(double(p) * from) / p);
+        const std::string staircase = "int(" + SingleText(p) + "*x)";
+        const double reach = std::fabs(double(p)) * std::max(std::fabs(from), std::fabs(to));
+        const double rounding = (steps + 2) * 2 * SingleUlp(reach) / p * reach;
+        if (n % 3 == 0) {
+            const float a = g.Single(-3, 3);
+            const double exact = (FloorIntegral(p * double(to)) - FloorIntegral(p * double(from))) / p +
+                                 a * (double(to) * to - double(from) * from) / 2;
+            return FamilyCase{staircase + "+" + SingleText(a) + "*x", from, to, exact, (reach + std::fabs(a) * reach / p) * width, rounding};
+        }
+        const bool cosine = n % 3 == 1;
+        const auto G = [cosine](double x) { return cosine ? std::sin(x) : -std::cos(x); };
+        const auto H = [cosine](double x) { return AbsSineIntegral(cosine ? x + kFamilyPi / 2 : x); };
+        const auto [exact, magnitude] = StepsIntegral(p, from, to, G, H);
+        return FamilyCase{cosine ? staircase + "*cos(x)" : "sin(x)*" + staircase, from, to, exact, magnitude,
+                          rounding + (double(to) - from) * reach * 2 * SingleUlp(to)};
     });
     // The triangle wave |p x - int(p x) - 1/2|: up to 1,000 kinks.
     RunFamily("triangle waves, up to 1000 kinks", 202, 10, [](FamilyGenerator& g, int) {
