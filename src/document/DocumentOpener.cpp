@@ -377,9 +377,9 @@ std::string Skipped(const std::map<std::string, long>& unknown, bool replaced) {
 
 // What the file's text holds that no reader takes: the header's fields past its last (the next
 // record run on), text after the last ";;", records of kinds no reader knows.
-void AccountForRecords(std::string_view text, ReadingAccount& account, bool replaced) {
+void AccountForRecords(std::string_view text, const Records& records, ReadingAccount& account, bool replaced) {
     std::map<std::string, long> unknown;
-    for (const std::string_view record : FieldCursor::SplitRecords(text)) {
+    for (const std::string_view record : records) {
         const std::string_view tag = FirstField(record).substr(0, 2);
         if (tag == "GL") {
             if (FieldCursor(record).Size() > kHeaderFields) account.Add(ReadingAccount::Kind::FieldsPastLast);
@@ -399,8 +399,9 @@ void AccountForReading(const DocumentFileFormat::Lengths& lengths, const Documen
                        std::string_view text, const std::vector<std::string>& cycles,
                        const std::vector<VariableNames::Renaming>& renamings, bool replaced, ReadingAccount& account) {
     account.Add(ReadingAccount::Kind::FallbackEncoding, decoding.fallbackFields);
-    AccountForRecords(text, account, replaced);
-    if (lengths.held != lengths.stated) account.Tell(Shortfall(lengths, FieldCursor::SplitRecords(text).size()));
+    const Records records = FieldCursor::SplitRecords(text);
+    AccountForRecords(text, records, account, replaced);
+    if (lengths.held != lengths.stated) account.Tell(Shortfall(lengths, records.size()));
     for (const std::string& id : cycles)
         account.Tell("Objects are built on one another in a cycle through " + id + ": the cycle is broken there.");
     for (const VariableNames::Renaming& r : renamings)
