@@ -20,6 +20,9 @@ namespace {
 // about it by more than kMidpointMiss of their third difference (oscillations and steps it aliases).
 constexpr int kGridSamples = 64;
 constexpr int kFinestGrid = 16384;
+// Cells are kept this many units of the last place of x wide at least: finer, the rounding of the
+// abscissas reads as jumps and turns.
+constexpr double kFinestCellUlps = 64;
 constexpr int kCellsPerTurn = 4;
 constexpr size_t kMidpointChecks = 16;
 constexpr double kMidpointMiss = 0.1;
@@ -77,7 +80,11 @@ bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& val
                              (t + 1) * t * (t - 2) / 2 * v2 + (t + 1) * t * (t - 1) / 6 * v3;
         const double miss = std::fabs(*middle - cubic);
         const double third = std::fabs(v3 - 3 * v2 + 3 * v1 - v0);
-        if (miss > kMidpointMiss * third && miss > 4 * Ulp(*middle) && ++missed >= kMidpointMisses)
+        // What rounding alone puts between the samples and the cubic: the values' last places, and the
+        // abscissas' along the slope (far from 0 a cell is a few hundred ulps of x wide).
+        const double rounding = 4 * Ulp(*middle) + 4 * Ulp(Abscissa(range.from + (double(k) + 0.5) * spacing, range)) *
+                                                       std::max({d0, d1, d2}) / spacing;
+        if (miss > kMidpointMiss * third && miss > rounding && ++missed >= kMidpointMisses)
             return true;
     }
     return false;
@@ -123,6 +130,23 @@ std::optional<std::pair<double, double>> SlopedJump(const std::vector<double>& v
     return std::pair{jump, trend};
 }
 
+// The jumps between the rungs of a ladder towards a bound (farthest first): a change between two
+// rungs kJumpContrast times those beside it, located by bisection (a step within a cell of the
+// bound, which the grid does not see). A failed sample is reported.
+void LadderJumps(Integrand& f, const std::vector<std::pair<float, double>>& rungs, std::vector<float>& cuts,
+                 std::optional<float>& failed) {
+    const auto change = [&](size_t k) { return k + 1 < rungs.size() ? std::fabs(rungs[k + 1].second - rungs[k].second) : 0.0; };
+    for (size_t k = 0; k + 1 < rungs.size(); ++k) {
+        const double jump = change(k), beside = std::max(k > 0 ? change(k - 1) : 0.0, change(k + 1));
+        const double rounding = 4 * Ulp(static_cast<float>(std::max(std::fabs(rungs[k].second), std::fabs(rungs[k + 1].second))));
+        if (!(jump > kJumpContrast * beside) || jump <= rounding) continue;
+        const auto [low, high] = std::minmax(rungs[k], rungs[k + 1]);
+        const std::optional<float> at = LocateJump(f, low.first, high.first, low.second, high.second, 0, jump, failed);
+        if (failed) return;
+        if (at) cuts.push_back(*at);
+    }
+}
+
 // Ranges narrower than this are not surveyed.
 constexpr double kSurveyedWidth = 8 * kEndWindow;
 
@@ -155,21 +179,34 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         return Undefined();
     };
     const double firstSpacing = width / kGridSamples;
+    std::vector<float> cuts;
     for (const double side : {1.0, -1.0}) {
         const double bound = side > 0 ? range.from : range.to;
         const double closest = std::max(Rounding(bound), firstSpacing * kClosestRung);
+        std::vector<std::pair<float, double>> rungs;
         for (double d = firstSpacing / 2; d > closest; d /= 4) {
             const float x = Abscissa(bound + side * d, range);
-            if (Defined(f, x)) continue;
+            const std::optional<float> value = Sample(f, x);
+            if (value) {
+                rungs.emplace_back(x, *value);
+                continue;
+            }
             survey.judged = judge(x);
             if (survey.judged) return survey;
             break;
+        }
+        std::optional<float> failed;
+        LadderJumps(f, rungs, cuts, failed);
+        if (failed) {
+            survey.judged = judge(*failed);
+            if (survey.judged) return survey;
         }
     }
     int cells = kGridSamples;
     std::vector<double> values = Grid(f, range, cells);
     std::vector<size_t> turns = Turns(values);
-    while (cells < kFinestGrid &&
+    const double finest = std::min(double(kFinestGrid), width / (kFinestCellUlps * Ulp(std::max(std::fabs(range.from), std::fabs(range.to)))));
+    while (2 * cells <= finest &&
            (static_cast<int>(turns.size()) * kCellsPerTurn > cells || Unresolved(f, range, values))) {
         cells *= 2;
         values = Grid(f, range, cells);
@@ -182,7 +219,6 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         survey.judged = judge(at(k));
         if (survey.judged) return survey;
     }
-    std::vector<float> cuts;
     for (size_t k = 0; k + 1 < values.size(); ++k) {
         const double change = std::fabs(values[k + 1] - values[k]);
         const double before = k > 0 ? std::fabs(values[k] - values[k - 1]) : 0;
@@ -200,8 +236,10 @@ Survey SurveyRange(Integrand& f, const Range& range) {
             survey.judged = judge(*failed);
             if (survey.judged) return survey;
         }
-        if (jump && (cuts.empty() || *jump > cuts.back())) cuts.push_back(*jump);
+        if (jump) cuts.push_back(*jump);
     }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
     cuts.push_back(range.to);
     float from = range.from;
     size_t turn = 0;
