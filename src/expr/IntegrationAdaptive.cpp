@@ -60,24 +60,54 @@ std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, 
     return first;
 }
 
-// The single near the piece where |f| is largest, or where it has no value: every float, or evenly
-// spaced.
-float Peak(Integrand& f, const Piece& p, const Range& range) {
-    // The piece and as much again on either side: the point may lie just beyond its end.
-    const double from = std::max(double(range.from), 2 * p.from - p.to), to = std::min(double(range.to), 2 * p.to - p.from);
-    const double step = (to - from) / kDenseSamples;
-    float peak = Abscissa((p.from + p.to) / 2, range), last = static_cast<float>(from);
+// The largest |f| of samples spread over [from, to] (every float where there are fewer than
+// samples): where it lies, whether a sample failed there, and whether it is neither the first
+// sample nor the last.
+struct Scan {
+    float at = 0;
+    bool failed = false, inside = false;
+};
+
+Scan ScanPeak(Integrand& f, double from, double to, int samples, const Range& range) {
+    const double step = (to - from) / samples;
+    Scan scan{Abscissa((from + to) / 2, range)};
+    auto last = static_cast<float>(from);
     double largest = -1;
-    for (int k = 1; k < kDenseSamples; ++k) {
+    int at = 0, count = 0;
+    for (int k = 1; k < samples; ++k) {
         float x = Abscissa(from + k * step, range);
         if (x <= last) x = std::nextafter(last, range.to);
         if (x >= to || x >= range.to) break;
         const std::optional<float> value = Sample(f, x);
-        if (!value) return x;  // the point itself, where the evaluator fails
-        if (std::fabs(*value) > largest) largest = std::fabs(*value), peak = x;
+        if (!value) return {x, true, true};  // the point itself, where the evaluator fails
+        if (std::fabs(*value) > largest) largest = std::fabs(*value), scan.at = x, at = count;
+        ++count;
         last = x;
     }
-    return peak;
+    scan.inside = at > 0 && at + 1 < count;
+    return scan;
+}
+
+// Samples of each closer look at a peak.
+constexpr int kZoomSamples = 16;
+
+// The single near the piece where |f| is largest, or where it has no value: kDenseSamples over the
+// piece and as much again on either side (the point may lie just beyond its end), then closer
+// looks about the largest down to every float. inside: whether it lies within the first samples,
+// not at their first or last (where |f| may grow on beyond them).
+float Peak(Integrand& f, const Piece& p, const Range& range, bool& inside) {
+    const double from = std::max(double(range.from), 2 * p.from - p.to), to = std::min(double(range.to), 2 * p.to - p.from);
+    double step = (to - from) / kDenseSamples;
+    Scan scan = ScanPeak(f, from, to, kDenseSamples, range);
+    inside = scan.inside;
+    while (inside && !scan.failed && step > Ulp(scan.at)) {
+        const double low = std::max(double(range.from), scan.at - step), high = std::min(double(range.to), scan.at + step);
+        step = (high - low) / kZoomSamples;
+        const Scan closer = ScanPeak(f, low, high, kZoomSamples, range);
+        if (!closer.inside && !closer.failed) break;
+        scan = closer;
+    }
+    return scan.at;
 }
 
 // A piece that cannot be halved keeps its estimate when its error stays below this share of the
@@ -88,13 +118,18 @@ constexpr double kUnrefinedAccuracy = 1e-3;
 // A piece that cannot be halved with an error below this share of the magnitude is kept as it is.
 constexpr double kNegligible = kAccuracy / kMaxPieces;
 
+// Whether x lies within the rounding of an end of the range: a point there is the end's.
+bool AtAnEnd(double x, const Range& range) {
+    return x - range.from <= Rounding(range.from) || range.to - x <= Rounding(range.to);
+}
+
 // A piece that is not halved further: single precision cannot, or its error is down to what its
 // samples' rounding allows. Where its error is not negligible, the point it holds (the bound it
 // touches, or the middle of one single precision cannot halve) must be integrable, and a piece single
 // precision cannot halve must be within kUnrefinedAccuracy unless its error is its samples' rounding;
 // where it is not, inside the range, the range is cut where |f| is largest in it. At a
 // bound the piece takes the fit that integrates up to the bound where that fit's error is the smaller.
-enum class Unhalved { Settled, Undefined, Cut };
+enum class Unhalved { Settled, Undefined, Cut, Halve };
 
 Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, double& cut) {
     const Piece piece = pieces[k];
@@ -104,18 +139,35 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         const bool atBound = at == range.from || at == range.to;
         // At a bound the growth is measured from as close as single precision allows: a pole just
         // outside shows there as the smooth part it is.
-        if ((atBound || TooNarrow(piece)) && AtAPoint(f, at, atBound ? 0 : 4 * width, range) == Verdict::Divergent) return Unhalved::Undefined;
+        const Verdict verdict = AtAPoint(f, at, atBound ? 0 : 4 * width, range);
+        if (verdict == Verdict::Divergent && (atBound || TooNarrow(piece))) return Unhalved::Undefined;
+        // A point inside where |f| grows: the rule's estimate misses what lies nearer to it than its
+        // nodes, and a piece there reaches its samples' rounding early. The range is cut there, and
+        // each side ends at it.
+        if (!atBound && (verdict == Verdict::Singular || verdict == Verdict::Divergent)) {
+            bool inside = false;
+            const float peak = Peak(f, piece, range, inside);
+            // Judged again from the peak, as close as single precision allows: an oscillation's
+            // crest grows at no scale.
+            const auto grows = [](Verdict v) { return v == Verdict::Singular || v == Verdict::Divergent; };
+            if (inside && !AtAnEnd(peak, range) && grows(AtASingle(f, peak, range))) {
+                cut = peak;
+                return Unhalved::Cut;
+            }
+        }
+        // At a bound where |f| grows, the samples' rounding is no reason to stop: the piece is halved
+        // down to what single precision can place (a pole just outside the bound).
+        if (atBound && verdict == Verdict::Singular && !TooNarrow(piece)) return Unhalved::Halve;
         if (atBound) {
             const double side = at == range.from ? 1 : -1;
-            const std::optional<double> fit = EndIntegral(f, at, side, width, 0, width, range);
-            const std::optional<double> wider = EndIntegral(f, at, side, 2 * width, 0, width, range);
-            // The fit's error: how far the one fitted twice as far off differs.
-            if (fit && wider && std::fabs(*fit - *wider) < error) value = *fit, error = std::fabs(*fit - *wider);
+            const std::optional<Piece> fit = CheckedEndIntegral(f, at, side, width, 0, width, range);
+            if (fit && fit->error < error) value = fit->value, error = fit->error;
         }
         if (TooNarrow(piece) && error > piece.floor && error > kUnrefinedAccuracy * bound) {
             if (atBound) return Unhalved::Undefined;
             // An integrable point inside: the range is cut at it, and each side ends there.
-            cut = Peak(f, piece, range);
+            bool inside = false;
+            cut = Peak(f, piece, range, inside);
             return Unhalved::Cut;
         }
     }
@@ -183,19 +235,24 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         const Piece worst = pieces[*next];
         std::optional<float> failedAt;
         const bool atFloor = worst.error <= worst.floor && pieces.Count() > 1;
-        if (TooNarrow(worst) || atFloor) {
+        bool halve = !TooNarrow(worst) && !atFloor;
+        if (!halve) {
             if (Suspect(worst)) failedAt = DenseFailure(f, worst, range);
             if (!failedAt) {
                 double cut = 0;
                 switch (SettleUnhalved(f, pieces, *next, range, bound(), cut)) {
                 case Unhalved::Settled: break;
+                case Unhalved::Halve: halve = true; break;
                 case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
                 case Unhalved::Undefined: return Undefined();
                 }
-                if (Suspect(worst)) budget += kFeatureBudget;
-                continue;
+                if (!halve) {
+                    if (Suspect(worst)) budget += kFeatureBudget;
+                    continue;
+                }
             }
-        } else {
+        }
+        if (halve) {
             const double middle = (worst.from + worst.to) / 2;
             const Estimate left = Kronrod(f, worst.from, middle, range);
             const Estimate right = left.piece ? Kronrod(f, middle, worst.to, range) : Estimate{};

@@ -7,6 +7,11 @@
 
 namespace Integration::detail {
 
+// A fit is checked against the fit over scales this many times farther out (at least 4 times, as far
+// as the range reaches), which shares no sample with it: what the fits supply counts only where the
+// two agree within the error allowed.
+constexpr double kIndependentScales = 8;
+
 // The integral over the distances [near, near + width] from the point p on the side given (+1
 // above), where the rule's nodes cannot go: at a bound p from 0, or up to a bound the stretch
 // without a value about a pole just outside it reaches. f is fitted as a + c d^-q (or a + c log d)
@@ -14,11 +19,16 @@ namespace Integration::detail {
 std::optional<double> EndIntegral(Integrand& f, double p, double side, double fitAt, double near, double width,
                                   const Range& range);
 
+// EndIntegral with its error: how far the fit over independent scales farther out differs.
+// Nothing where either fit fails or the range leaves no room for the second.
+std::optional<Piece> CheckedEndIntegral(Integrand& f, double p, double side, double fitAt, double near, double width,
+                                        const Range& range);
+
 // The integral over the end piece of the width given at the bound on the side given (+1 the lower
 // bound), whose halves reach the stretch without a value there: shells halving towards the bound
 // as long as their nodes have values, and the fit of EndIntegral beyond them about the point the
-// stretch surrounds (the bound itself, or a pole just outside it), whose error is how far the fit
-// from twice as far off differs. Nothing where the fit fails.
+// stretch surrounds (the bound itself, or a pole just outside it), checked by CheckedEndIntegral.
+// Nothing where the fit fails.
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range);
 
 }  // namespace Integration::detail

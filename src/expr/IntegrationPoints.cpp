@@ -11,6 +11,13 @@ namespace Integration::detail {
 
 namespace {
 
+// Orders measured over neighbouring scales that differ by more than this are not yet the point's:
+// the integrand may be a staircase of its rounded argument there (a vertical tangent's slope), and
+// the measurement starts kOrderRetreat times farther out, at most kOrderRetries times.
+constexpr double kOrderSpread = 0.5;
+constexpr double kOrderRetreat = 8;
+constexpr int kOrderRetries = 3;
+
 // How |f| grows towards p from one side (side +1 above, -1 below): the order q with which the
 // differences f(p + d) - f(p + 2d) grow as d^-q while d halves, from d = inner (beyond rounding and
 // the stretch without a value at p) as long as 4d stays within reach (short of the range's end and
@@ -18,27 +25,35 @@ namespace {
 // beside 3e6 has the order 1. Nothing when fewer than two differences fit; +infinity when a sample
 // fails; -infinity when the differences vanish (a step).
 std::optional<double> GrowthOrder(Integrand& f, double p, double side, double inner, double reach, const Range& range) {
-    std::array<double, kOrderScales + 1> differences{};
-    size_t count = 0;
-    std::optional<float> previous;
-    for (double d = inner; count < differences.size() && 4 * d <= reach; d *= 2) {
-        const std::optional<float> near = Sample(f, Abscissa(p + side * d, range));
-        const std::optional<float> far = Sample(f, Abscissa(p + side * 2 * d, range));
-        if (!near || !far) return HUGE_VAL;
-        // A difference within the values' rounding is none.
-        const double difference = std::fabs(double(*near) - *far);
-        differences[count++] = difference > 8 * (Ulp(*near) + Ulp(*far)) ? difference : 0;
+    std::optional<double> order;
+    for (int attempt = 0; attempt <= kOrderRetries; ++attempt, inner *= kOrderRetreat) {
+        std::array<double, kOrderScales + 1> differences{};
+        size_t count = 0;
+        for (double d = inner; count < differences.size() && 4 * d <= reach; d *= 2) {
+            const std::optional<float> near = Sample(f, Abscissa(p + side * d, range));
+            const std::optional<float> far = Sample(f, Abscissa(p + side * 2 * d, range));
+            if (!near || !far) return HUGE_VAL;
+            // A difference within the values' rounding is none.
+            const double difference = std::fabs(double(*near) - *far);
+            differences[count++] = difference > 8 * (Ulp(*near) + Ulp(*far)) ? difference : 0;
+        }
+        if (count < 2) return order;
+        double sum = 0, lowest = HUGE_VAL, highest = -HUGE_VAL;
+        int orders = 0;
+        for (size_t k = 0; k + 1 < count; ++k) {
+            // A difference that vanishes beside ones that do not: steps of the rounded argument.
+            if (differences[k] == 0 || differences[k + 1] == 0) {
+                if (differences[k] != differences[k + 1]) lowest = -HUGE_VAL, highest = HUGE_VAL;
+                continue;
+            }
+            const double local = std::log2(differences[k] / differences[k + 1]);
+            sum += local, lowest = std::min(lowest, local), highest = std::max(highest, local);
+            ++orders;
+        }
+        order = orders == 0 ? -HUGE_VAL : sum / orders;
+        if (highest - lowest <= kOrderSpread) return order;
     }
-    if (count < 2) return std::nullopt;
-    double sum = 0;
-    int orders = 0;
-    for (size_t k = 0; k + 1 < count; ++k) {
-        if (differences[k] == 0 || differences[k + 1] == 0) continue;
-        sum += std::log2(differences[k] / differences[k + 1]);
-        ++orders;
-    }
-    if (orders == 0) return -HUGE_VAL;
-    return sum / orders;
+    return order;
 }
 
 // Bisection steps that locate the edge of a stretch without a value: far below single precision.
@@ -84,20 +99,39 @@ std::optional<double> FarEdge(Integrand& f, double end, double direction) {
     return std::nullopt;
 }
 
-}  // namespace
+// The growth at a single measured from this many units of its last place: close enough that an
+// oscillation's crest is flat there.
+constexpr double kClosestUlps = 4;
 
-Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
-    inner = std::max({inner, 64 * FLT_EPSILON * std::fabs(p), 1e-30});
-    bool decided = false;
+// The verdict on p from the growth measured from inner outwards. A side where the differences
+// vanish (a step) tells nothing when flatTells is off: at a few ulps the integrand may be a
+// staircase of its rounded argument.
+Verdict Growth(Integrand& f, double p, double inner, const Range& range, bool flatTells) {
+    bool decided = false, singular = false;
     for (const double side : {-1.0, 1.0}) {
         const double reach = side < 0 ? p - range.from : range.to - p;
         const std::optional<double> order = GrowthOrder(f, p, side, inner, reach, range);
-        if (!order) continue;
+        if (!order || (!flatTells && *order == -HUGE_VAL)) continue;
         if (*order >= kDivergentOrder) return Verdict::Divergent;
         decided = true;
+        singular = singular || *order > kSingularOrder;
     }
-    return decided ? Verdict::Integrable : Verdict::Undecided;
+    if (!decided) return Verdict::Undecided;
+    return singular ? Verdict::Singular : Verdict::Bounded;
 }
+
+}  // namespace
+
+Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
+    return Growth(f, p, std::max({inner, 64 * FLT_EPSILON * std::fabs(p), 1e-30}), range, true);
+}
+
+Verdict AtASingle(Integrand& f, float p, const Range& range) {
+    return Growth(f, p, std::max(kClosestUlps * Ulp(p), 1e-30), range, false);
+}
+
+// Samples across a stretch without a value inside a range, at most.
+constexpr int kStretchSamples = 64;
 
 Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     // The probes around x tell; x itself may be the very zero of a logarithm's argument.
@@ -128,6 +162,10 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
         const bool integrable = AtAPoint(f, end, 2 * std::fabs(edge - end), range) != Verdict::Divergent;
         return integrable ? Judgement::KeepPiece : Judgement::Undefined;
     }
+    // Across the stretch at half the rounding: a part outside the evaluator's windows (a logarithm of
+    // a negative argument beside its window) wider than the rounding leaves no value.
+    const double spacing = std::max(Rounding(x) / 2, (*toTo - *toFrom) / kStretchSamples);
+    for (double y = *toFrom + spacing; y < *toTo; y += spacing) Defined(f, y);
     if (f.OutsideTheWindows() && f.outsideHigh - f.outsideLow > Rounding(x)) return Judgement::Undefined;
     cut = (*toFrom + *toTo) / 2;
     return AtAPoint(f, cut, *toTo - *toFrom, range) != Verdict::Divergent ? Judgement::Cut : Judgement::Undefined;

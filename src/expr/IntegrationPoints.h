@@ -15,13 +15,22 @@ constexpr double kEndWindow = 1.05e-5;
 constexpr int kOrderScales = 3;
 constexpr double kDivergentOrder = 0.95;
 
+// A growth order above this on a side makes p a singular point (log|x| has 0, x^-0.3 has 0.3); a
+// jump or a kink has -1 or less.
+constexpr double kSingularOrder = -0.5;
+
 // Whether the integrand's magnitude has a finite integral at p, judged by the growth of |f| towards
 // it on each side that lies inside the range: an order below kDivergentOrder on both (log|x| and
-// x^-0.9 are integrable, 1/x and 1/x^2 are not, whatever lies beside them). Undecided where no
-// side leaves room for two differences.
-enum class Verdict { Integrable, Divergent, Undecided };
+// x^-0.9 are integrable, 1/x and 1/x^2 are not, whatever lies beside them); Singular where it is
+// integrable but grows on a side, Bounded where it grows on none. Undecided where no side leaves
+// room for two differences.
+enum class Verdict { Bounded, Singular, Divergent, Undecided };
 
 Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range);
+
+// The same at the single p from a few units of its last place: whether a point located there (the
+// largest |f| of a stretch) is singular.
+Verdict AtASingle(Integrand& f, float p, const Range& range);
 
 // Judges the stretch without a value around the sample x. Where only the evaluator's thresholds
 // failed in it (or a single point, rounding aside) and the point it surrounds is integrable: inside
