@@ -9,6 +9,7 @@
 #include "expr/Integration.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -155,12 +156,14 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
                 return Unhalved::Cut;
             }
         }
-        // At a bound where |f| grows, the samples' rounding is no reason to stop: the piece is halved
-        // down to what single precision can place (a pole just outside the bound).
-        if (atBound && verdict == Verdict::Singular && !TooNarrow(piece)) return Unhalved::Halve;
         if (atBound) {
             const double side = at == range.from ? 1 : -1;
             const std::optional<Piece> fit = CheckedEndIntegral(f, at, side, width, 0, width, range);
+            const bool fits = fit && fit->error <= kAccuracy * bound;
+            // At a bound where |f| grows and no fit vouches for the whole piece, the samples' rounding
+            // is no reason to stop: the piece is halved down to what single precision can place (a
+            // pole just outside the bound).
+            if (!fits && verdict == Verdict::Singular && !TooNarrow(piece)) return Unhalved::Halve;
             if (fit && fit->error < error) value = fit->value, error = fit->error;
         }
         if (TooNarrow(piece) && error > piece.floor && error > kUnrefinedAccuracy * bound) {
@@ -191,6 +194,25 @@ constexpr int kFeatureBudget = 64;
 constexpr int kJointBudget = 32;
 constexpr int kMostJointBudget = kMaxPieces;
 
+// A suspect piece at a bound where |f| grows (growth: the verdict on each bound, once judged) is
+// settled by the end fit as soon as the fit over independent scales vouches for it to the accuracy:
+// refined on towards the point, the rule's misjudgement of the growth and its samples' rounding
+// would add up beyond what single precision allows.
+bool SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound,
+                     std::array<std::optional<Verdict>, 2>& growth) {
+    const Piece& piece = pieces[k];
+    const bool atFrom = piece.from == range.from;
+    if (!Suspect(piece) || (!atFrom && piece.to != range.to)) return false;
+    std::optional<Verdict>& verdict = growth[atFrom ? 0 : 1];
+    if (!verdict) verdict = AtAPoint(f, atFrom ? range.from : range.to, 0, range);
+    if (*verdict != Verdict::Singular) return false;
+    const double width = piece.to - piece.from;
+    const std::optional<Piece> fit = CheckedEndIntegral(f, atFrom ? range.from : range.to, atFrom ? 1 : -1, width, 0, width, range);
+    if (!fit || fit->error > kAccuracy * bound || fit->error >= piece.error) return false;
+    pieces.Settle(k, fit->value, fit->error);
+    return true;
+}
+
 }  // namespace
 
 Outcome Adaptive(Integrand& f, const Range& range, double scale) {
@@ -219,6 +241,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
     const int firstCount = static_cast<int>(first->size());
     int mostPieces = 0, homing = 0, budget = kMaxPieces + firstCount + std::min(kJointBudget * firstCount, kMostJointBudget);
     bool gathered = false;
+    std::array<std::optional<Verdict>, 2> growth;
     for (;;) {
         const bool accurate = pieces.Count() > 1 && pieces.Error() <= kAccuracy * pieces.Magnitude();
         if (accurate && mostPieces == 0) mostPieces = std::min(budget, 2 * pieces.Count() + 4);
@@ -233,6 +256,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         }
         if (!next) break;
         const Piece worst = pieces[*next];
+        if (pieces.Count() > 1 && SettledByItsEnd(f, pieces, *next, range, bound(), growth)) continue;
         std::optional<float> failedAt;
         const bool atFloor = worst.error <= worst.floor && pieces.Count() > 1;
         bool halve = !TooNarrow(worst) && !atFloor;

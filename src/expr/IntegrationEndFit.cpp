@@ -56,19 +56,21 @@ std::optional<double> EndIntegral(Integrand& f, double p, double side, double fi
 
 namespace {
 
-// Samples in a log-power fit, and the steps of its scan for the exponent.
+// Samples in a log-power fit, the ratio of their distances (they span its fourth power), and the
+// steps of its scan for the exponent.
 constexpr size_t kLogPowerSamples = 5;
+constexpr double kLogPowerRatio = 1.4142135623730951;
 constexpr int kExponentSteps = 64;
 
 // The integral over the distances [0, width] from the point p on the side given of the fit
-// a + d^-q (b + c log d) to the values at d = fitAt, 2 fitAt, ... (a logarithm times a power, which
+// a + d^-q (b + c log d) to the values at d = fitAt, 1.41 fitAt, ... (a logarithm times a power, which
 // a + c d^-q misses): for each q the first two differences fix b and c, and q is where the others
 // agree with them. Nothing where no q in the integrable orders fits.
 std::optional<double> LogPowerIntegral(Integrand& f, double p, double side, double fitAt, double width, const Range& range) {
     std::array<double, kLogPowerSamples> d{}, v{};
-    if (std::ldexp(fitAt, int(kLogPowerSamples)) > std::fabs(p - (side > 0 ? range.to : range.from))) return std::nullopt;
+    if (4 * fitAt > std::fabs(p - (side > 0 ? range.to : range.from))) return std::nullopt;
     for (size_t k = 0; k < kLogPowerSamples; ++k) {
-        const float x = Abscissa(p + side * std::ldexp(fitAt, int(k)), range);
+        const float x = Abscissa(p + side * fitAt * std::pow(kLogPowerRatio, double(k)), range);
         const std::optional<float> value = Sample(f, x);
         if (!value) return std::nullopt;
         d[k] = std::fabs(double(x) - p);
@@ -133,7 +135,7 @@ std::optional<Piece> CheckedEndIntegral(Integrand& f, double p, double side, dou
     if (near > 0) return piece;
     // From the point itself: a logarithm times a power may fit where a power alone does not.
     const std::optional<double> logPower = LogPowerIntegral(f, p, side, fitAt, width, range);
-    const double fartherLogPower = std::min(kIndependentScales * fitAt, reach / 32);
+    const double fartherLogPower = std::min(kIndependentScales * fitAt, reach / 4);
     if (!logPower || fartherLogPower < 4 * fitAt) return piece;
     const std::optional<double> otherLogPower = LogPowerIntegral(f, p, side, fartherLogPower, width, range);
     if (otherLogPower && std::fabs(*logPower - *otherLogPower) < piece.error)
