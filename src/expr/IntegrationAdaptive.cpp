@@ -194,6 +194,10 @@ constexpr int kFeatureBudget = 64;
 constexpr int kJointBudget = 32;
 constexpr int kMostJointBudget = kMaxPieces;
 
+// The share of the error allowed beyond the accuracy that a piece kept at its floor may spend: one
+// in kFloorShares.
+constexpr double kFloorShares = 16;
+
 // A suspect piece at a bound where |f| grows (growth: the verdict on each bound, once judged) is
 // settled by the end fit as soon as the fit over independent scales vouches for it to the accuracy:
 // refined on towards the point, the rule's misjudgement of the growth and its samples' rounding
@@ -258,7 +262,11 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         const Piece worst = pieces[*next];
         if (pieces.Count() > 1 && SettledByItsEnd(f, pieces, *next, range, bound(), growth)) continue;
         std::optional<float> failedAt;
-        const bool atFloor = worst.error <= worst.floor && pieces.Count() > 1;
+        // A piece at its floor is kept unless its error alone spends a good share of what the whole
+        // may err: kept, the integral would have no value; halved, a floor from a steep slope at one
+        // of its ends shrinks.
+        const bool atFloor = worst.error <= worst.floor && pieces.Count() > 1 &&
+                             worst.error <= kUnrefinedAccuracy * bound() / kFloorShares;
         bool halve = !TooNarrow(worst) && !atFloor;
         if (!halve) {
             if (Suspect(worst)) failedAt = DenseFailure(f, worst, range);

@@ -110,7 +110,9 @@ Verdict Growth(Integrand& f, double p, double inner, const Range& range, bool fl
     bool decided = false, singular = false;
     for (const double side : {-1.0, 1.0}) {
         const double reach = side < 0 ? p - range.from : range.to - p;
-        const std::optional<double> order = GrowthOrder(f, p, side, inner, reach, range);
+        // A side too short for two differences from inner is measured from nearer, down to a few ulps.
+        const double from = std::max(std::min(inner, reach / 8), kClosestUlps * Ulp(static_cast<float>(p)));
+        const std::optional<double> order = GrowthOrder(f, p, side, from, reach, range);
         if (!order || (!flatTells && *order == -HUGE_VAL)) continue;
         if (*order >= kDivergentOrder) return Verdict::Divergent;
         decided = true;
