@@ -229,10 +229,11 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         switch (JudgeStretch(f, firstFailure, range, cut)) {
         case Judgement::Cut: return {Outcome::Kind::CutAt, cut, 0};
         case Judgement::KeepPiece: {
-            // The whole range is the end piece: shells towards the bound, each to the accuracy.
+            // The whole range is the end piece: shells towards the bound, within the error allowed
+            // beyond the accuracy.
             const double side = cut <= (double(range.from) + range.to) / 2 ? 1 : -1;
             const std::optional<Piece> shells = EndShells(f, side, double(range.to) - range.from, cut, range);
-            if (shells && shells->error <= kAccuracy * std::fabs(shells->value))
+            if (shells && shells->error <= kUnrefinedAccuracy * std::max(std::fabs(shells->value), scale))
                 return {Outcome::Kind::Value, shells->value, std::fabs(shells->value)};
             break;
         }

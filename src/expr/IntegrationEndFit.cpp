@@ -145,7 +145,7 @@ std::optional<Piece> CheckedEndIntegral(Integrand& f, double p, double side, dou
 
 // The fit next to a point is made no nearer than this many units of the last place of the point:
 // nearer, the rounding of the abscissas spoils the fit.
-constexpr double kNearestFitUlps = 64;
+constexpr double kNearestFitUlps = 16;
 
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range) {
     const double p = side > 0 ? range.from : range.to;
