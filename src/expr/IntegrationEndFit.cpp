@@ -143,8 +143,8 @@ std::optional<Piece> CheckedEndIntegral(Integrand& f, double p, double side, dou
     return piece;
 }
 
-// The fit next to a point is made no nearer than this many units of the last place of the point:
-// nearer, the rounding of the abscissas spoils the fit.
+// The fit next to a point is made no nearer than this many units of the last place of the point,
+// and the shells are no narrower: nearer, the rounding of the abscissas spoils the fit.
 constexpr double kNearestFitUlps = 16;
 
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range) {
@@ -155,7 +155,8 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     for (;;) {
         const double a = p + side * outer / 2, b = p + side * outer;
         const Piece shell{std::min(a, b), std::max(a, b)};
-        if (TooNarrow(shell) || near + outer / 2 < kNearestFitUlps * Ulp(static_cast<float>(point))) break;
+        if (outer / 2 < kNearestFitUlps * Ulp(static_cast<float>(p)) || near + outer / 2 < kNearestFitUlps * Ulp(static_cast<float>(point)))
+            break;
         const Estimate estimate = Kronrod(f, shell.from, shell.to, range);
         if (!estimate.piece) break;
         sum.value += estimate.piece->value;
