@@ -119,6 +119,10 @@ constexpr double kUnrefinedAccuracy = 1e-3;
 // A piece that cannot be halved with an error below this share of the magnitude is kept as it is.
 constexpr double kNegligible = kAccuracy / kMaxPieces;
 
+// The share of the error allowed beyond the accuracy that a piece kept at its floor may spend: one
+// in kFloorShares.
+constexpr double kFloorShares = 16;
+
 // Whether x lies within the rounding of an end of the range: a point there is the end's.
 bool AtAnEnd(double x, const Range& range) {
     return x - range.from <= Rounding(range.from) || range.to - x <= Rounding(range.to);
@@ -165,6 +169,12 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
             // pole just outside the bound).
             if (!fits && verdict == Verdict::Singular && !TooNarrow(piece)) return Unhalved::Halve;
             if (fit && fit->error < error) value = fit->value, error = fit->error;
+            // Where |f| grows towards the bound from its last singles on, what lies nearer than the
+            // nodes is the fit's to give: without one that vouches for it, no number.
+            const bool vouched = fit && fit->error <= kUnrefinedAccuracy * bound;
+            if (TooNarrow(piece) && verdict == Verdict::Singular && !vouched &&
+                AtASingle(f, static_cast<float>(at), range) == Verdict::Singular)
+                return Unhalved::Undefined;
         }
         if (TooNarrow(piece) && error > piece.floor && error > kUnrefinedAccuracy * bound) {
             if (atBound) return Unhalved::Undefined;
@@ -193,10 +203,6 @@ constexpr int kFeatureBudget = 64;
 // grid could not locate are homed in on within it.
 constexpr int kJointBudget = 32;
 constexpr int kMostJointBudget = kMaxPieces;
-
-// The share of the error allowed beyond the accuracy that a piece kept at its floor may spend: one
-// in kFloorShares.
-constexpr double kFloorShares = 16;
 
 // A suspect piece at a bound where |f| grows (growth: the verdict on each bound, once judged) is
 // settled by the end fit as soon as the fit over independent scales vouches for it to the accuracy:

@@ -126,7 +126,7 @@ std::optional<Piece> CheckedEndIntegral(Integrand& f, double p, double side, dou
                                         const Range& range) {
     const double reach = std::fabs(p - (side > 0 ? range.to : range.from));
     const double farther = std::min(kIndependentScales * fitAt, reach / 4);
-    if (farther < 4 * fitAt) return std::nullopt;
+    if (farther < 4 * fitAt || fitAt < kNearestFitUlps * Ulp(static_cast<float>(p))) return std::nullopt;
     const std::optional<double> fit = EndIntegral(f, p, side, fitAt, near, width, range);
     const std::optional<double> other = fit ? EndIntegral(f, p, side, farther, near, width, range) : std::nullopt;
     if (!other) return std::nullopt;
@@ -142,10 +142,6 @@ std::optional<Piece> CheckedEndIntegral(Integrand& f, double p, double side, dou
         piece.value = *logPower, piece.error = std::fabs(*logPower - *otherLogPower);
     return piece;
 }
-
-// The fit next to a point is made no nearer than this many units of the last place of the point,
-// and the shells are no narrower: nearer, the rounding of the abscissas spoils the fit.
-constexpr double kNearestFitUlps = 16;
 
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range) {
     const double p = side > 0 ? range.from : range.to;

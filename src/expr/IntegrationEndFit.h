@@ -12,6 +12,10 @@ namespace Integration::detail {
 // two agree within the error allowed.
 constexpr double kIndependentScales = 8;
 
+// A fit next to a point is made no nearer than this many units of the last place of the point, and
+// an end's shells are no narrower: nearer, the rounding of the abscissas spoils the fit.
+constexpr double kNearestFitUlps = 16;
+
 // The integral over the distances [near, near + width] from the point p on the side given (+1
 // above), where the rule's nodes cannot go: at a bound p from 0, or up to a bound the stretch
 // without a value about a pole just outside it reaches. f is fitted as a + c d^-q (or a + c log d)
@@ -20,7 +24,8 @@ std::optional<double> EndIntegral(Integrand& f, double p, double side, double fi
                                   const Range& range);
 
 // EndIntegral with its error: how far the fit over independent scales farther out differs.
-// Nothing where either fit fails or the range leaves no room for the second.
+// Nothing where either fit fails, fitAt is nearer than kNearestFitUlps or the range leaves no room
+// for the second.
 std::optional<Piece> CheckedEndIntegral(Integrand& f, double p, double side, double fitAt, double near, double width,
                                         const Range& range);
 

@@ -22,8 +22,8 @@ constexpr int kOrderRetries = 3;
 // differences f(p + d) - f(p + 2d) grow as d^-q while d halves, from d = inner (beyond rounding and
 // the stretch without a value at p) as long as 4d stays within reach (short of the range's end and
 // of the next feature). Differences see past any constant or smooth part beside the point: 1/x
-// beside 3e6 has the order 1. Nothing when fewer than two differences fit; +infinity when a sample
-// fails; -infinity when the differences vanish (a step).
+// beside 3e6 has the order 1. Nothing when fewer than two differences fit or the orders never
+// agree; +infinity when a sample fails; -infinity when the differences vanish (a step).
 std::optional<double> GrowthOrder(Integrand& f, double p, double side, double inner, double reach, const Range& range) {
     std::optional<double> order;
     for (int attempt = 0; attempt <= kOrderRetries; ++attempt, inner *= kOrderRetreat) {
@@ -53,7 +53,8 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
         order = orders == 0 ? -HUGE_VAL : sum / orders;
         if (highest - lowest <= kOrderSpread) return order;
     }
-    return order;
+    // Orders that never settle (an oscillation at these scales) tell nothing.
+    return std::nullopt;
 }
 
 // Bisection steps that locate the edge of a stretch without a value: far below single precision.

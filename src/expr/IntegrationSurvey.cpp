@@ -238,6 +238,13 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         }
         if (jump) cuts.push_back(*jump);
     }
+    // A jump within the rounding of an end is the growth towards a point there: one feature with it.
+    cuts.erase(std::remove_if(cuts.begin(), cuts.end(),
+                              [&](float cut) {
+                                  return double(cut) - range.from <= Rounding(range.from) ||
+                                         double(range.to) - cut <= Rounding(range.to);
+                              }),
+               cuts.end());
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
     cuts.push_back(range.to);
