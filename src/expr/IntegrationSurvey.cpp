@@ -147,7 +147,8 @@ void LadderJumps(Integrand& f, const std::vector<std::pair<float, double>>& rung
     }
 }
 
-// Ranges narrower than this are not surveyed.
+// Ranges narrower than this, or than kGridSamples cells of a sixteenth of kFinestCellUlps, are not
+// surveyed.
 constexpr double kSurveyedWidth = 8 * kEndWindow;
 
 // The ladder's rungs come no closer to a bound than this share of the grid's spacing.
@@ -165,8 +166,9 @@ constexpr double kClosestRung = 1e-12;
 Survey SurveyRange(Integrand& f, const Range& range) {
     Survey survey;
     const double width = double(range.to) - range.from;
-    if (width <= kSurveyedWidth) {
-        survey.stretches.push_back({range.from, range.to, true, {}});
+    const double ulp = Ulp(std::max(std::fabs(range.from), std::fabs(range.to)));
+    if (width <= kSurveyedWidth || width < kGridSamples * kFinestCellUlps / 4 * ulp) {
+        survey.stretches.push_back({range.from, range.to, true, {}, range.singularFrom, range.singularTo});
         return survey;
     }
     const auto judge = [&](double x) -> std::optional<Outcome> {
@@ -251,7 +253,7 @@ Survey SurveyRange(Integrand& f, const Range& range) {
     float from = range.from;
     size_t turn = 0;
     for (const float to : cuts) {
-        Range stretch{from, to, true, {}};
+        Range stretch{from, to, true, {}, from == range.from && range.singularFrom, to == range.to && range.singularTo};
         for (; turn < turns.size() && at(turns[turn]) < to; ++turn) {
             const float joint = at(turns[turn]);
             const float last = stretch.joints.empty() ? from : stretch.joints.back();
