@@ -125,6 +125,8 @@ std::optional<double> LogPowerIntegral(Integrand& f, double p, double side, doub
 std::optional<Piece> CheckedEndIntegral(Integrand& f, double p, double side, double fitAt, double near, double width,
                                         const Range& range) {
     const double reach = std::fabs(p - (side > 0 ? range.to : range.from));
+    // Nearer where the range leaves too little room for the fit farther out.
+    fitAt = std::min(fitAt, reach / (4 * kIndependentScales));
     const double farther = std::min(kIndependentScales * fitAt, reach / 4);
     if (farther < 4 * fitAt || fitAt < kNearestFitUlps * Ulp(static_cast<float>(p))) return std::nullopt;
     const std::optional<double> fit = EndIntegral(f, p, side, fitAt, near, width, range);
