@@ -146,7 +146,7 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         // outside shows there as the smooth part it is.
         const bool flagged = (at == range.from && range.singularFrom) || (at == range.to && range.singularTo);
         const Verdict verdict = flagged ? Verdict::Singular : AtAPoint(f, at, atBound ? 0 : 4 * width, range);
-        if (verdict == Verdict::Divergent && (atBound || TooNarrow(piece))) return Unhalved::Undefined;
+        if (verdict == Verdict::Divergent && atBound) return Unhalved::Undefined;
         // A point inside where |f| grows: the rule's estimate misses what lies nearer to it than its
         // nodes, and a piece there reaches its samples' rounding early. The range is cut there, and
         // each side ends at it.
