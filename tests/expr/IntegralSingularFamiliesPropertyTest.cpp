@@ -19,8 +19,11 @@ namespace {
 
 using namespace integral_families;
 
-// x^p with p below this at its point: README's Limits allow "undefined" there.
-constexpr double kNearMinusOne = -0.9;
+// README's Limits: a power close to -1 whose integral lies mostly nearer to its point c than single
+// precision reaches (one unit of c's last place), on the sides given, may read "undefined".
+bool MostlyBeyondReach(float c, double e, double exact, int sides) {
+    return sides * std::pow(SingleUlp(c), e + 1.0) / (e + 1.0) > 0.5 * exact;
+}
 
 // Log-uniform between the two in magnitude, either sign.
 double SignedScale(FamilyGenerator& g, double lowest, double highest) {
@@ -85,14 +88,14 @@ double AbsFloorIntegral(double u) { return u >= 0 ? FloorIntegral(u) : -FloorInt
 TEST(IntegralFamiliesPropertyTest, SingularPointsAwayFromZero) {
     // (x - c)^e from the bound c (or (c - x)^e up to it), ranges from 1e-3 to 3 wide: near c = 1000
     // the floats lie 6e-5 apart and the part next to c is the fit's.
-    RunFamily("(x-c)^e at a bound, |c| 1-1000", 801, 32, [](FamilyGenerator& g, int n) {
+    RunFamily("(x-c)^e at a bound, |c| 1-1000", 801, 48, [](FamilyGenerator& g, int n) {
         const float c = FarPoint(g), e = g.Single(-0.97, -0.1);
         const bool atFrom = n % 2 == 0;
         const auto other = static_cast<float>(atFrom ? c + g.Scale(1e-3, 3) : c - g.Scale(1e-3, 3));
         const double exact = std::pow(std::fabs(double(other) - c), e + 1.0) / (e + 1.0);
         const double rounding = Unreached(c, 0, [&](double d) { return std::pow(d, e + 1.0) / (e + 1.0); });
         return FamilyCase{Distance(c, atFrom) + "^" + SingleText(e), atFrom ? c : other, atFrom ? other : c, exact, exact,
-                          rounding, e < kNearMinusOne};
+                          rounding, MostlyBeyondReach(c, e, exact, 1)};
     });
     // |x - c|^e about c inside the range.
     RunFamily("|x-c|^e inside, |c| 1-1000", 802, 24, [](FamilyGenerator& g, int) {
@@ -101,7 +104,7 @@ TEST(IntegralFamiliesPropertyTest, SingularPointsAwayFromZero) {
         const auto part = [&](double d) { return std::pow(d, e + 1.0) / (e + 1.0); };
         const double exact = part(double(to) - c) + part(c - double(from));
         return FamilyCase{"abs(x-" + SingleText(c) + ")^" + SingleText(e), from, to, exact, exact, 2 * Unreached(c, 0, part),
-                          e < kNearMinusOne};
+                          MostlyBeyondReach(c, e, exact, 2)};
     });
     // log|x - c| about c inside the range, or log(x - c) and log(c - x) from the bound c: the
     // evaluator fails within 1e-5 of c.
@@ -169,7 +172,7 @@ TEST(IntegralFamiliesPropertyTest, PolesBesideAndOnABound) {
     // 1/(x - c)^n and 1/(c - x)^n, n from 1 to 4, with c 1e-5 to 1e-3 outside a bound (16 units of
     // c's last place at least): the integral exists. Within the stretch where the evaluator refuses
     // divisors below 1e-6, README's Limits allow "undefined" for n of 2 or more.
-    RunFamily("poles of order 1-4 1e-5..1e-3 outside a bound", 821, 32, [](FamilyGenerator& g, int n) {
+    RunFamily("poles of order 1-4 1e-5..1e-3 outside a bound", 821, 64, [](FamilyGenerator& g, int n) {
         const auto c = static_cast<float>(SignedScale(g, 0.3, 30));
         const int order = 1 + n % 4;
         const bool plus = g.Coin();  // the text (x - c)^n, else (c - x)^n
@@ -298,9 +301,20 @@ TEST(IntegralFamiliesPropertyTest, LengthsWithCornersAndVerticalTangents) {
 // Cases at the rule's thresholds: orders of growth between 0.95 and 1.2 diverge (x^-1.1 beside a
 // bound or inside); staircases and kinks over hundreds of units whose pieces end at their samples'
 // rounding, which the floor must allow; poles on the upper bound, where the stretch without a value
-// is centred on the bound and not outside it; a pole on a bound beside a constant, whose end piece
-// errs by more than 1e-3 of the magnitude and less than 1e-2.
+// is centred on the bound and not outside it; a pole on a bound beside a constant, and powers close
+// to -1 and poles whose divisor the evaluator refuses next to a bound, whose end pieces err by more
+// than 1e-3 of the magnitude and less than 1e-2 (these may read "undefined", never a wrong number).
 TEST(IntegralFamiliesPropertyTest, CasesAtTheRulesThresholds) {
+    // (x - c)^e from c to b, and 1/(x - c)^n from a to b beside c, README's Limits allowing "undefined".
+    const auto power = [](float c, float e, float b) {
+        const double exact = std::pow(double(b) - c, e + 1.0) / (e + 1.0);
+        return FamilyCase{Distance(c, true) + "^" + SingleText(e), c, b, exact, exact, 0, true};
+    };
+    const auto pole = [](float c, int n, float a, float b) {
+        const double u = double(a) - c, v = double(b) - c;
+        const double exact = (std::pow(v, 1 - n) - std::pow(u, 1 - n)) / (1 - n);
+        return FamilyCase{"1/" + Distance(c, true) + "^" + std::to_string(n), a, b, exact, std::fabs(exact), 0, true};
+    };
     const auto [steps, stepsMagnitude] = StepsIntegral(1, 0, 400, [](double x) { return std::sin(x); },
                                                        [](double x) { return AbsSineIntegral(x + kFamilyPi / 2); });
     // The integral of sqr|sin t| over a period is sqr(pi) G(3/4) / G(5/4); 1000 = 318 pi + 0.9735...
@@ -319,6 +333,10 @@ TEST(IntegralFamiliesPropertyTest, CasesAtTheRulesThresholds) {
         {"5+1/(700-x)", 690, 700, kFamilyNoValue, 0, 0},
         {"1/(35-x)^2", 30, 35, kFamilyNoValue, 0, 0},
         {"(55.9346199)+1/((-124.360176)-x)", -124.360176f, -124.280602f, kFamilyNoValue, 0, 0},
+        power(3.06407857f, -0.908060849f, 3.07326984f),
+        power(324.336945f, -0.982695699f, 324.34494f),
+        pole(-4.7594943f, 2, -4.75947189f, -3.9432447f),
+        pole(-1.55732274f, 3, -1.55729485f, -1.00449502f),
     };
     FamilyTally tally;
     for (const FamilyCase& c : cases) CheckFamilyCase(c, tally);
