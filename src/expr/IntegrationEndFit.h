@@ -14,7 +14,7 @@ constexpr double kIndependentScales = 8;
 
 // A fit next to a point is made no nearer than this many units of the last place of the point, and
 // an end's shells are no narrower: nearer, the rounding of the abscissas spoils the fit.
-constexpr double kNearestFitUlps = 16;
+constexpr double kNearestFitUlps = 8;
 
 // The integral over the distances [near, near + width] from the point p on the side given (+1
 // above), where the rule's nodes cannot go: at a bound p from 0, or up to a bound the stretch
