@@ -25,6 +25,14 @@ bool MostlyBeyondReach(float c, double e, double exact, int sides) {
     return sides * std::pow(SingleUlp(c), e + 1.0) / (e + 1.0) > 0.5 * exact;
 }
 
+// README's Limits: a singular point at c with less than a few hundred units of its last place of the
+// range beside it on a side (the distances given; 0 for a side out of the range) may read
+// "undefined": too little room to check a fit of the samples there.
+bool TooLittleRoom(float c, double below, double above) {
+    const double room = 256 * SingleUlp(c);
+    return (below > 0 && below < room) || (above > 0 && above < room);
+}
+
 // Log-uniform between the two in magnitude, either sign.
 double SignedScale(FamilyGenerator& g, double lowest, double highest) {
     const bool negative = g.Coin();
@@ -95,7 +103,7 @@ TEST(IntegralFamiliesPropertyTest, SingularPointsAwayFromZero) {
         const double exact = std::pow(std::fabs(double(other) - c), e + 1.0) / (e + 1.0);
         const double rounding = Unreached(c, 0, [&](double d) { return std::pow(d, e + 1.0) / (e + 1.0); });
         return FamilyCase{Distance(c, atFrom) + "^" + SingleText(e), atFrom ? c : other, atFrom ? other : c, exact, exact,
-                          rounding, MostlyBeyondReach(c, e, exact, 1)};
+                          rounding, MostlyBeyondReach(c, e, exact, 1) || TooLittleRoom(c, 0, std::fabs(double(other) - c))};
     });
     // |x - c|^e about c inside the range.
     RunFamily("|x-c|^e inside, |c| 1-1000", 802, 24, [](FamilyGenerator& g, int) {
@@ -104,7 +112,7 @@ TEST(IntegralFamiliesPropertyTest, SingularPointsAwayFromZero) {
         const auto part = [&](double d) { return std::pow(d, e + 1.0) / (e + 1.0); };
         const double exact = part(double(to) - c) + part(c - double(from));
         return FamilyCase{"abs(x-" + SingleText(c) + ")^" + SingleText(e), from, to, exact, exact, 2 * Unreached(c, 0, part),
-                          MostlyBeyondReach(c, e, exact, 2)};
+                          MostlyBeyondReach(c, e, exact, 2) || TooLittleRoom(c, c - double(from), double(to) - c)};
     });
     // log|x - c| about c inside the range, or log(x - c) and log(c - x) from the bound c: the
     // evaluator fails within 1e-5 of c.
@@ -164,7 +172,7 @@ TEST(IntegralFamiliesPropertyTest, LogarithmTimesPowerAtABound) {
         default: text = "log" + Distance(c, kind == 2) + "/sqr" + Distance(c, kind == 2); break;
         }
         return FamilyCase{text, kind == 3 ? other : c, kind == 3 ? c : other, primitive(d), magnitude(d),
-                          Unreached(c, 1e-5, magnitude)};
+                          Unreached(c, 1e-5, magnitude), TooLittleRoom(c, 0, d)};
     });
 }
 
