@@ -144,8 +144,7 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         const bool atBound = at == range.from || at == range.to;
         // At a bound the growth is measured from as close as single precision allows: a pole just
         // outside shows there as the smooth part it is.
-        const bool flagged = (at == range.from && range.singularFrom) || (at == range.to && range.singularTo);
-        const Verdict verdict = flagged ? Verdict::Singular : AtAPoint(f, at, atBound ? 0 : 4 * width, range);
+        const Verdict verdict = AtAPoint(f, at, atBound ? 0 : 4 * width, range);
         if (verdict == Verdict::Divergent && atBound) return Unhalved::Undefined;
         // A point inside where |f| grows: the rule's estimate misses what lies nearer to it than its
         // nodes, and a piece there reaches its samples' rounding early. The range is cut there, and
@@ -170,12 +169,6 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
             // pole just outside the bound).
             if (!fits && verdict == Verdict::Singular && !TooNarrow(piece)) return Unhalved::Halve;
             if (fit && fit->error < error) value = fit->value, error = fit->error;
-            // Where |f| grows towards the bound from its last singles on, what lies nearer than the
-            // nodes is the fit's to give: without one that vouches for it, no number.
-            const bool vouched = fit && fit->error <= kUnrefinedAccuracy * bound;
-            if (TooNarrow(piece) && verdict == Verdict::Singular && !vouched &&
-                (flagged || AtASingle(f, static_cast<float>(at), range) == Verdict::Singular))
-                return Unhalved::Undefined;
         }
         if (TooNarrow(piece) && error > piece.floor && error > kUnrefinedAccuracy * bound) {
             if (atBound) return Unhalved::Undefined;
@@ -215,7 +208,6 @@ bool SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range,
     const bool atFrom = piece.from == range.from;
     if (!Suspect(piece) || (!atFrom && piece.to != range.to)) return false;
     std::optional<Verdict>& verdict = growth[atFrom ? 0 : 1];
-    if (!verdict && (atFrom ? range.singularFrom : range.singularTo)) verdict = Verdict::Singular;
     if (!verdict) verdict = AtAPoint(f, atFrom ? range.from : range.to, 0, range);
     if (*verdict != Verdict::Singular) return false;
     const double width = piece.to - piece.from;
@@ -232,7 +224,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
     const std::optional<std::vector<Piece>> first = FirstPieces(f, range, firstFailure);
     // A first piece too short for the stretch without a value at its end: the range from one piece.
     if (!first && !range.joints.empty())
-        return Adaptive(f, {range.from, range.to, true, {}, range.singularFrom, range.singularTo}, scale);
+        return Adaptive(f, {range.from, range.to, true, {}}, scale);
     if (!first) {
         double cut = 0;
         switch (JudgeStretch(f, firstFailure, range, cut)) {

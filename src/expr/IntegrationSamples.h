@@ -45,13 +45,11 @@ double Ulp(float x);
 double Rounding(double x);
 
 // A range integrated on its own, from < to: surveyed already when it was cut from a surveyed range at
-// a jump, with the abscissas inside it where its first pieces meet, and whether an end is a singular
-// point the range was cut at (judged there once: the range is too short to judge it again).
+// a jump, with the abscissas inside it where its first pieces meet.
 struct Range {
     float from = 0, to = 0;
     bool surveyed = false;
     std::vector<float> joints;
-    bool singularFrom = false, singularTo = false;
 };
 
 // A piece of a range with its integral, the error estimate, the integral of the magnitude and the

@@ -168,7 +168,7 @@ Survey SurveyRange(Integrand& f, const Range& range) {
     const double width = double(range.to) - range.from;
     const double ulp = Ulp(std::max(std::fabs(range.from), std::fabs(range.to)));
     if (width <= kSurveyedWidth || width < kGridSamples * kFinestCellUlps / 4 * ulp) {
-        survey.stretches.push_back({range.from, range.to, true, {}, range.singularFrom, range.singularTo});
+        survey.stretches.push_back({range.from, range.to, true, {}});
         return survey;
     }
     const auto judge = [&](double x) -> std::optional<Outcome> {
@@ -240,20 +240,13 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         }
         if (jump) cuts.push_back(*jump);
     }
-    // A jump within the rounding of an end is the growth towards a point there: one feature with it.
-    cuts.erase(std::remove_if(cuts.begin(), cuts.end(),
-                              [&](float cut) {
-                                  return double(cut) - range.from <= Rounding(range.from) ||
-                                         double(range.to) - cut <= Rounding(range.to);
-                              }),
-               cuts.end());
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
     cuts.push_back(range.to);
     float from = range.from;
     size_t turn = 0;
     for (const float to : cuts) {
-        Range stretch{from, to, true, {}, from == range.from && range.singularFrom, to == range.to && range.singularTo};
+        Range stretch{from, to, true, {}};
         for (; turn < turns.size() && at(turns[turn]) < to; ++turn) {
             const float joint = at(turns[turn]);
             const float last = stretch.joints.empty() ? from : stretch.joints.back();
