@@ -24,10 +24,9 @@ constexpr int kOrderRetries = 3;
 // of the next feature). Differences see past any constant or smooth part beside the point: 1/x
 // beside 3e6 has the order 1. Nothing when fewer than two differences fit or the orders never
 // agree; +infinity when a sample fails; -infinity when the differences vanish (a step).
-std::optional<double> GrowthOrder(Integrand& f, double p, double side, double inner, double reach, const Range& range,
-                                  int retries) {
+std::optional<double> GrowthOrder(Integrand& f, double p, double side, double inner, double reach, const Range& range) {
     std::optional<double> order;
-    for (int attempt = 0; attempt <= retries; ++attempt, inner *= kOrderRetreat) {
+    for (int attempt = 0; attempt <= kOrderRetries; ++attempt, inner *= kOrderRetreat) {
         std::array<double, kOrderScales + 1> differences{};
         size_t count = 0;
         for (double d = inner; count < differences.size() && 4 * d <= reach; d *= 2) {
@@ -105,16 +104,16 @@ std::optional<double> FarEdge(Integrand& f, double end, double direction) {
 // oscillation's crest is flat there.
 constexpr double kClosestUlps = 4;
 
-// The verdict on p from the growth measured from inner outwards (retrying farther out up to retries
-// times). A side where the differences vanish (a step) tells nothing when flatTells is off: at a
-// few ulps the integrand may be a staircase of its rounded argument.
-Verdict Growth(Integrand& f, double p, double inner, const Range& range, bool flatTells, int retries) {
+// The verdict on p from the growth measured from inner outwards. A side where the differences
+// vanish (a step) tells nothing when flatTells is off: at a few ulps the integrand may be a
+// staircase of its rounded argument.
+Verdict Growth(Integrand& f, double p, double inner, const Range& range, bool flatTells) {
     bool decided = false, singular = false;
     for (const double side : {-1.0, 1.0}) {
         const double reach = side < 0 ? p - range.from : range.to - p;
         // A side too short for two differences from inner is measured from nearer, down to a few ulps.
         const double from = std::max(std::min(inner, reach / 8), kClosestUlps * Ulp(static_cast<float>(p)));
-        const std::optional<double> order = GrowthOrder(f, p, side, from, reach, range, retries);
+        const std::optional<double> order = GrowthOrder(f, p, side, from, reach, range);
         if (!order || (!flatTells && *order == -HUGE_VAL)) continue;
         if (*order >= kDivergentOrder) return Verdict::Divergent;
         decided = true;
@@ -127,11 +126,11 @@ Verdict Growth(Integrand& f, double p, double inner, const Range& range, bool fl
 }  // namespace
 
 Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
-    return Growth(f, p, std::max({inner, 64 * FLT_EPSILON * std::fabs(p), 1e-30}), range, true, kOrderRetries);
+    return Growth(f, p, std::max({inner, 64 * FLT_EPSILON * std::fabs(p), 1e-30}), range, true);
 }
 
 Verdict AtASingle(Integrand& f, float p, const Range& range) {
-    return Growth(f, p, std::max(kClosestUlps * Ulp(p), 1e-30), range, false, 0);
+    return Growth(f, p, std::max(kClosestUlps * Ulp(p), 1e-30), range, false);
 }
 
 // Samples across a stretch without a value inside a range, at most.

@@ -28,9 +28,8 @@ enum class Verdict { Bounded, Singular, Divergent, Undecided };
 
 Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range);
 
-// The same at the single p from a few units of its last place, where the orders must agree from
-// the first scale on: whether a point located there (the largest |f| of a stretch, a bound) is
-// singular itself; a pole a little beyond it grows only farther out.
+// The same at the single p from a few units of its last place: whether a point located there (the
+// largest |f| of a stretch) is singular.
 Verdict AtASingle(Integrand& f, float p, const Range& range);
 
 // Judges the stretch without a value around the sample x. Where only the evaluator's thresholds
