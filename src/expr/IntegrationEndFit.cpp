@@ -153,8 +153,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     for (;;) {
         const double a = p + side * outer / 2, b = p + side * outer;
         const Piece shell{std::min(a, b), std::max(a, b)};
-        if (outer / 2 < kNearestFitUlps * Ulp(static_cast<float>(p)) || near + outer / 2 < kNearestFitUlps * Ulp(static_cast<float>(point)))
-            break;
+        if (TooNarrow(shell) || near + outer / 2 < kNearestFitUlps * Ulp(static_cast<float>(point))) break;
         const Estimate estimate = Kronrod(f, shell.from, shell.to, range);
         if (!estimate.piece) break;
         sum.value += estimate.piece->value;

@@ -12,8 +12,8 @@ namespace Integration::detail {
 // two agree within the error allowed.
 constexpr double kIndependentScales = 8;
 
-// A fit next to a point is made no nearer than this many units of the last place of the point, and
-// an end's shells are no narrower: nearer, the rounding of the abscissas spoils the fit.
+// A fit next to a point is made no nearer than this many units of the last place of the point:
+// nearer, the rounding of the abscissas spoils the fit.
 constexpr double kNearestFitUlps = 8;
 
 // The integral over the distances [near, near + width] from the point p on the side given (+1
