@@ -134,7 +134,7 @@ bool AtAnEnd(double x, const Range& range) {
 // precision cannot halve must be within kUnrefinedAccuracy unless its error is its samples' rounding;
 // where it is not, inside the range, the range is cut where |f| is largest in it. At a
 // bound the piece takes the fit that integrates up to the bound where that fit's error is the smaller.
-enum class Unhalved { Settled, Undefined, Cut, Halve };
+enum class Unhalved { Settled, Undefined, Cut };
 
 Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, double& cut) {
     const Piece piece = pieces[k];
@@ -163,11 +163,6 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         if (atBound) {
             const double side = at == range.from ? 1 : -1;
             const std::optional<Piece> fit = CheckedEndIntegral(f, at, side, width, 0, width, range);
-            const bool fits = fit && fit->error <= kAccuracy * bound;
-            // At a bound where |f| grows and no fit vouches for the whole piece, the samples' rounding
-            // is no reason to stop: the piece is halved down to what single precision can place (a
-            // pole just outside the bound).
-            if (!fits && verdict == Verdict::Singular && !TooNarrow(piece)) return Unhalved::Halve;
             if (fit && fit->error < error) value = fit->value, error = fit->error;
         }
         if (TooNarrow(piece) && error > piece.floor && error > kUnrefinedAccuracy * bound) {
@@ -269,24 +264,19 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         // of its ends shrinks.
         const bool atFloor = worst.error <= worst.floor && pieces.Count() > 1 &&
                              worst.error <= kUnrefinedAccuracy * bound() / kFloorShares;
-        bool halve = !TooNarrow(worst) && !atFloor;
-        if (!halve) {
+        if (TooNarrow(worst) || atFloor) {
             if (Suspect(worst)) failedAt = DenseFailure(f, worst, range);
             if (!failedAt) {
                 double cut = 0;
                 switch (SettleUnhalved(f, pieces, *next, range, bound(), cut)) {
                 case Unhalved::Settled: break;
-                case Unhalved::Halve: halve = true; break;
                 case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
                 case Unhalved::Undefined: return Undefined();
                 }
-                if (!halve) {
-                    if (Suspect(worst)) budget += kFeatureBudget;
-                    continue;
-                }
+                if (Suspect(worst)) budget += kFeatureBudget;
+                continue;
             }
-        }
-        if (halve) {
+        } else {
             const double middle = (worst.from + worst.to) / 2;
             const Estimate left = Kronrod(f, worst.from, middle, range);
             const Estimate right = left.piece ? Kronrod(f, middle, worst.to, range) : Estimate{};
