@@ -144,11 +144,10 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         const bool atBound = at == range.from || at == range.to;
         // At a bound the growth is measured from as close as single precision allows: a pole just
         // outside shows there as the smooth part it is.
-        const Verdict verdict = AtAPoint(f, at, atBound ? 0 : 4 * width, range);
+        const Verdict verdict = atBound || TooNarrow(piece) ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
         if (verdict == Verdict::Divergent && atBound) return Unhalved::Undefined;
         // A point inside where |f| grows: the rule's estimate misses what lies nearer to it than its
-        // nodes, and a piece there reaches its samples' rounding early. The range is cut there, and
-        // each side ends at it.
+        // nodes. The range is cut there, and each side ends at it.
         if (!atBound && (verdict == Verdict::Singular || verdict == Verdict::Divergent)) {
             bool inside = false;
             const float peak = Peak(f, piece, range, inside);

@@ -11,50 +11,43 @@ namespace Integration::detail {
 
 namespace {
 
-// Orders measured over neighbouring scales that differ by more than this are not yet the point's:
-// the integrand may be a staircase of its rounded argument there (a vertical tangent's slope), and
-// the measurement starts kOrderRetreat times farther out, at most kOrderRetries times.
+// Orders measured over neighbouring scales that differ by more than this are not the point's: an
+// oscillation at these scales, or a staircase of the rounded argument (a vertical tangent's slope).
 constexpr double kOrderSpread = 0.5;
-constexpr double kOrderRetreat = 8;
-constexpr int kOrderRetries = 3;
 
 // How |f| grows towards p from one side (side +1 above, -1 below): the order q with which the
 // differences f(p + d) - f(p + 2d) grow as d^-q while d halves, from d = inner (beyond rounding and
 // the stretch without a value at p) as long as 4d stays within reach (short of the range's end and
 // of the next feature). Differences see past any constant or smooth part beside the point: 1/x
-// beside 3e6 has the order 1. Nothing when fewer than two differences fit or the orders never
-// agree; +infinity when a sample fails; -infinity when the differences vanish (a step).
+// beside 3e6 has the order 1. Nothing when fewer than two differences fit or the orders disagree;
+// +infinity when a sample fails; -infinity when the differences vanish (a step).
 std::optional<double> GrowthOrder(Integrand& f, double p, double side, double inner, double reach, const Range& range) {
-    std::optional<double> order;
-    for (int attempt = 0; attempt <= kOrderRetries; ++attempt, inner *= kOrderRetreat) {
-        std::array<double, kOrderScales + 1> differences{};
-        size_t count = 0;
-        for (double d = inner; count < differences.size() && 4 * d <= reach; d *= 2) {
-            const std::optional<float> near = Sample(f, Abscissa(p + side * d, range));
-            const std::optional<float> far = Sample(f, Abscissa(p + side * 2 * d, range));
-            if (!near || !far) return HUGE_VAL;
-            // A difference within the values' rounding is none.
-            const double difference = std::fabs(double(*near) - *far);
-            differences[count++] = difference > 8 * (Ulp(*near) + Ulp(*far)) ? difference : 0;
-        }
-        if (count < 2) return order;
-        double sum = 0, lowest = HUGE_VAL, highest = -HUGE_VAL;
-        int orders = 0;
-        for (size_t k = 0; k + 1 < count; ++k) {
-            // A difference that vanishes beside ones that do not: steps of the rounded argument.
-            if (differences[k] == 0 || differences[k + 1] == 0) {
-                if (differences[k] != differences[k + 1]) lowest = -HUGE_VAL, highest = HUGE_VAL;
-                continue;
-            }
-            const double local = std::log2(differences[k] / differences[k + 1]);
-            sum += local, lowest = std::min(lowest, local), highest = std::max(highest, local);
-            ++orders;
-        }
-        order = orders == 0 ? -HUGE_VAL : sum / orders;
-        if (highest - lowest <= kOrderSpread) return order;
+    std::array<double, kOrderScales + 1> differences{};
+    size_t count = 0;
+    for (double d = inner; count < differences.size() && 4 * d <= reach; d *= 2) {
+        const std::optional<float> near = Sample(f, Abscissa(p + side * d, range));
+        const std::optional<float> far = Sample(f, Abscissa(p + side * 2 * d, range));
+        if (!near || !far) return HUGE_VAL;
+        // A difference within the values' rounding is none.
+        const double difference = std::fabs(double(*near) - *far);
+        differences[count++] = difference > 8 * (Ulp(*near) + Ulp(*far)) ? difference : 0;
     }
-    // Orders that never settle (an oscillation at these scales) tell nothing.
-    return std::nullopt;
+    if (count < 2) return std::nullopt;
+    double sum = 0, lowest = HUGE_VAL, highest = -HUGE_VAL;
+    int orders = 0;
+    for (size_t k = 0; k + 1 < count; ++k) {
+        if (differences[k] == 0 || differences[k + 1] == 0) {
+            // A difference that vanishes beside one that does not: steps of the rounded argument.
+            if (differences[k] != differences[k + 1]) return std::nullopt;
+            continue;
+        }
+        const double local = std::log2(differences[k] / differences[k + 1]);
+        sum += local, lowest = std::min(lowest, local), highest = std::max(highest, local);
+        ++orders;
+    }
+    if (orders == 0) return -HUGE_VAL;
+    if (highest - lowest > kOrderSpread) return std::nullopt;
+    return sum / orders;
 }
 
 // Bisection steps that locate the edge of a stretch without a value: far below single precision.
