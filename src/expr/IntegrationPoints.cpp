@@ -11,15 +11,12 @@ namespace Integration::detail {
 
 namespace {
 
-// Orders measured over neighbouring scales that differ by more than this are not the point's: an
-// oscillation at these scales, or a staircase of the rounded argument (a vertical tangent's slope).
-constexpr double kOrderSpread = 0.5;
-
 // How |f| grows towards p from one side (side +1 above, -1 below): the order q with which the
 // differences f(p + d) - f(p + 2d) grow as d^-q while d halves, from d = inner (beyond rounding and
 // the stretch without a value at p) as long as 4d stays within reach (short of the range's end and
 // of the next feature). Differences see past any constant or smooth part beside the point: 1/x
-// beside 3e6 has the order 1. Nothing when fewer than two differences fit or the orders disagree;
+// beside 3e6 has the order 1. Nothing when fewer than two differences fit or a difference vanishes
+// beside one that does not (a staircase of the rounded argument: a vertical tangent's slope);
 // +infinity when a sample fails; -infinity when the differences vanish (a step).
 std::optional<double> GrowthOrder(Integrand& f, double p, double side, double inner, double reach, const Range& range) {
     std::array<double, kOrderScales + 1> differences{};
@@ -33,20 +30,17 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
         differences[count++] = difference > 8 * (Ulp(*near) + Ulp(*far)) ? difference : 0;
     }
     if (count < 2) return std::nullopt;
-    double sum = 0, lowest = HUGE_VAL, highest = -HUGE_VAL;
+    double sum = 0;
     int orders = 0;
     for (size_t k = 0; k + 1 < count; ++k) {
         if (differences[k] == 0 || differences[k + 1] == 0) {
-            // A difference that vanishes beside one that does not: steps of the rounded argument.
             if (differences[k] != differences[k + 1]) return std::nullopt;
             continue;
         }
-        const double local = std::log2(differences[k] / differences[k + 1]);
-        sum += local, lowest = std::min(lowest, local), highest = std::max(highest, local);
+        sum += std::log2(differences[k] / differences[k + 1]);
         ++orders;
     }
     if (orders == 0) return -HUGE_VAL;
-    if (highest - lowest > kOrderSpread) return std::nullopt;
     return sum / orders;
 }
 
