@@ -91,17 +91,15 @@ std::optional<double> FarEdge(Integrand& f, double end, double direction) {
 // oscillation's crest is flat there.
 constexpr double kClosestUlps = 4;
 
-// The verdict on p from the growth measured from inner outwards. A side where the differences
-// vanish (a step) tells nothing when flatTells is off: at a few ulps the integrand may be a
-// staircase of its rounded argument.
-Verdict Growth(Integrand& f, double p, double inner, const Range& range, bool flatTells) {
+// The verdict on p from the growth measured from inner outwards.
+Verdict Growth(Integrand& f, double p, double inner, const Range& range) {
     bool decided = false, singular = false;
     for (const double side : {-1.0, 1.0}) {
         const double reach = side < 0 ? p - range.from : range.to - p;
         // A side too short for two differences from inner is measured from nearer, down to a few ulps.
         const double from = std::max(std::min(inner, reach / 8), kClosestUlps * Ulp(static_cast<float>(p)));
         const std::optional<double> order = GrowthOrder(f, p, side, from, reach, range);
-        if (!order || (!flatTells && *order == -HUGE_VAL)) continue;
+        if (!order) continue;
         if (*order >= kDivergentOrder) return Verdict::Divergent;
         decided = true;
         singular = singular || *order > kSingularOrder;
@@ -113,11 +111,11 @@ Verdict Growth(Integrand& f, double p, double inner, const Range& range, bool fl
 }  // namespace
 
 Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
-    return Growth(f, p, std::max({inner, 64 * FLT_EPSILON * std::fabs(p), 1e-30}), range, true);
+    return Growth(f, p, std::max({inner, 64 * FLT_EPSILON * std::fabs(p), 1e-30}), range);
 }
 
 Verdict AtASingle(Integrand& f, float p, const Range& range) {
-    return Growth(f, p, std::max(kClosestUlps * Ulp(p), 1e-30), range, false);
+    return Growth(f, p, std::max(kClosestUlps * Ulp(p), 1e-30), range);
 }
 
 // Samples across a stretch without a value inside a range, at most.
