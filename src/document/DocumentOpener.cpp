@@ -88,8 +88,10 @@ std::string Described(const std::exception& error) {
 
 // Hands one record to its reader; a failure names the record and the field the reader stopped at
 // (counted from 1, the ID being field 1).
-void ReadRecord(const RecordReaders::Kind& kind, std::string_view record, const ReadContext& context) {
+void ReadRecord(const RecordReaders::Kind& kind, std::string_view record, const ReadContext& reading) {
     FieldCursor fields(record);
+    ReadContext context = reading;
+    context.self = FirstField(record);
     try {
         kind.read(fields, context);
         // What a record holds past its kind's last field is not read: often the next record, run on.

@@ -4,6 +4,7 @@
 // stacks as they were. Never the new objects under the old file name, never stacks that disagree
 // with the document.
 #include "document/AllocationLimit.h"
+#include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
