@@ -1,10 +1,12 @@
 // What Delete leaves naming what it took is no damage: a document built by the commands, every object
 // another names deleted in turn, saves a file that opens as written (no message, tied to its file,
-// unmarked) and saves the same bytes again.
+// unmarked), saves the same bytes again, and measures, draws and places what names the deleted
+// object without failing.
 #include "commands/CommandTestSupport.h"
 
 #include "animation/CPlayer.h"
 #include "annotations/MeasurementCommands.h"
+#include "annotations/NoteValues.h"
 #include "annotations/NoteKind.h"
 #include "commands/DerivedSurfaceCommands.h"
 #include "commands/FigureConstructions.h"
@@ -12,12 +14,14 @@
 #include "commands/LineConstructions.h"
 #include "commands/PointConstructions.h"
 #include "commands/SphereDialog.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
 #include "document/DocumentWriter.h"
 #include "document/FieldCursor.h"
 #include "figures/PointKind.h"
+#include "scene/SceneArrays.h"
 #include "tools/CCreateCircle.h"
 #include "tools/CCreateLine.h"
 #include "tools/CCreatePoint.h"
@@ -275,6 +279,12 @@ TEST_F(DeletedReferences, EachObjectNamedDeletedInTurnSavesAFileThatOpensAsWritt
         EXPECT_FALSE(Doc().files.modified);
         ASSERT_TRUE(DocumentIO::SaveFile(again));
         EXPECT_EQ(Bytes(again), Bytes(path));
+        // What follows a reference to what is gone finds nothing there and goes on: the notes, the
+        // scene's arrays, every object placed again.
+        NoteValues::UpdateAll();
+        SceneArrays arrays;
+        arrays.Rebuild();
+        DerivationOrder::OfDocument().RederiveAll(true);
     }
 }
 
