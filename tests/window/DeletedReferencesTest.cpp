@@ -251,7 +251,29 @@ protected:
         }, "locus");
     }
 
+    // The document text with the object deleted, saved and opened: no message, tied to its file,
+    // unmodified, and the same bytes when saved again.
+    void ExpectDeletedOpensAsWritten(const std::string& text, const std::string& id) {
+        ASSERT_TRUE(DocumentIO::OpenUnRe(text));
+        SelectNothing();
+        SelectID(id);
+        EditCommands::Delete();
+        ASSERT_TRUE(DocumentIO::SaveFile(path_));
+        Doc().Reset();
+        ui.messages.clear();
+
+        EXPECT_EQ(DocumentIO::OpenFile(path_), DocumentIO::OpenResult::Opened);
+        for (const auto& message : ui.messages) ADD_FAILURE() << message.prompt;
+        EXPECT_EQ(Doc().files.path, path_);
+        EXPECT_FALSE(Doc().files.modified);
+        ASSERT_TRUE(DocumentIO::SaveFile(again_));
+        EXPECT_EQ(Bytes(again_), Bytes(path_));
+    }
+
     ToolSettings settings_;
+    QTemporaryDir dir_;
+    const std::string path_ = dir_.filePath("deleted.qzl").toStdString();
+    const std::string again_ = dir_.filePath("again.qzl").toStdString();
 };
 
 TEST_F(DeletedReferences, EachObjectNamedDeletedInTurnSavesAFileThatOpensAsWritten) {
@@ -260,25 +282,10 @@ TEST_F(DeletedReferences, EachObjectNamedDeletedInTurnSavesAFileThatOpensAsWritt
     const std::string built = DocumentIO::GetUndoVar();
     const std::vector<std::string> named = NamedByOthers(built);
     ASSERT_GT(named.size(), 20u);
-    QTemporaryDir dir;
-    const std::string path = dir.filePath("deleted.qzl").toStdString();
-    const std::string again = dir.filePath("again.qzl").toStdString();
     for (const std::string& id : named) {
         SCOPED_TRACE("deleted " + id);
-        ASSERT_TRUE(DocumentIO::OpenUnRe(built));
-        SelectNothing();
-        SelectID(id);
-        EditCommands::Delete();
-        ASSERT_TRUE(DocumentIO::SaveFile(path));
-        Doc().Reset();
-        ui.messages.clear();
-
-        EXPECT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
-        for (const auto& message : ui.messages) ADD_FAILURE() << message.prompt;
-        EXPECT_EQ(Doc().files.path, path);
-        EXPECT_FALSE(Doc().files.modified);
-        ASSERT_TRUE(DocumentIO::SaveFile(again));
-        EXPECT_EQ(Bytes(again), Bytes(path));
+        ExpectDeletedOpensAsWritten(built, id);
+        if (HasFatalFailure()) return;
         // What follows a reference to what is gone finds nothing there and goes on: the notes, the
         // scene's arrays, every object placed again.
         NoteValues::UpdateAll();
@@ -292,8 +299,6 @@ TEST_F(DeletedReferences, EachObjectNamedDeletedInTurnSavesAFileThatOpensAsWritt
 TEST_F(DeletedReferences, EachShippedDocumentWithAnObjectDeletedOpensAsWritten) {
     QDirIterator it(QStringLiteral(NELVORA_SOURCE_DIR "/share"), {QStringLiteral("*.qzl")}, QDir::Files,
                     QDirIterator::Subdirectories);
-    QTemporaryDir dir;
-    const std::string path = dir.filePath("deleted.qzl").toStdString();
     int documents = 0;
     while (it.hasNext()) {
         const std::string sample = it.next().toStdString();
@@ -303,15 +308,8 @@ TEST_F(DeletedReferences, EachShippedDocumentWithAnObjectDeletedOpensAsWritten) 
         const std::string opened = DocumentIO::GetUndoVar();
         for (const std::string& id : NamedByOthers(opened)) {
             SCOPED_TRACE(sample + ", deleted " + id);
-            ASSERT_TRUE(DocumentIO::OpenUnRe(opened));
-            SelectNothing();
-            SelectID(id);
-            EditCommands::Delete();
-            ASSERT_TRUE(DocumentIO::SaveFile(path));
-            Doc().Reset();
-            ui.messages.clear();
-            EXPECT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
-            for (const auto& message : ui.messages) ADD_FAILURE() << message.prompt;
+            ExpectDeletedOpensAsWritten(opened, id);
+            if (HasFatalFailure()) return;
         }
     }
     EXPECT_GT(documents, 0);
