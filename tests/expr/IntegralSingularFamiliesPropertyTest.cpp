@@ -258,15 +258,15 @@ TEST(IntegralFamiliesPropertyTest, Chirps) {
 }
 
 TEST(IntegralFamiliesPropertyTest, LengthsWithCornersAndVerticalTangents) {
-    // y = the sum of k_i sqr((x - c_i)^2) + s x with 1 to 12 corners in the range: the slope is
+    // y = the sum of k_i sqr((x - c_i)^2) + s x with 6 to 12 corners in the range: the slope is
     // constant between corners, and the derivative has no value within 5e-7 of each.
-    RunFamily("lengths with 1-12 corners", 851, 12, [](FamilyGenerator& g, int n) {
+    RunFamily("lengths with 6-12 corners", 851, 12, [](FamilyGenerator& g, int n) {
         const auto from = static_cast<float>(g.Uniform(-5, 0)), to = static_cast<float>(g.Uniform(1, 5));
         const float s = g.Single(-1, 1);
         std::vector<std::pair<float, float>> corners;  // (c, k)
         std::string curve = SingleText(s) + "*x";
-        for (int i = 0; i <= n % 12; ++i) {
-            const float c = g.Single(from, to), k = static_cast<float>(SignedScale(g, 0.1, 1.5));
+        for (int i = 0; i < 6 + n % 7; ++i) {
+            const float c = g.Single(from, to), k = static_cast<float>(SignedScale(g, 0.3, 3));
             corners.emplace_back(c, k);
             curve += "+" + SingleText(k) + "*sqr((x-" + SingleText(c) + ")^2)";
         }
@@ -284,17 +284,20 @@ TEST(IntegralFamiliesPropertyTest, LengthsWithCornersAndVerticalTangents) {
         return FamilyCase{FamilyLength(curve), from, to, exact, exact, double(corners.size()) * 2e-6 * steepest};
     });
     // y = sqr(r^2 - (x - c)^2) up to a vertical tangent at c +- r, from one or both: the slope grows
-    // as 1/sqr(d). The radicand's rounding moves the tangent by about its ulp over 2r.
-    RunFamily("lengths of arcs to a vertical tangent", 852, 18, [](FamilyGenerator& g, int n) {
-        const float square = g.Single(0.09, 9), c = g.Single(-3, 3);
-        const double r = std::sqrt(double(square)), inward = n % 2 == 0 ? 0 : g.Scale(1e-9, 1e-5) * r;
+    // as 1/sqr(d). The radicand's rounding moves the tangent by about its ulp over 2r. Every fourth
+    // arc has its tangent bound within 0.1 of 0, where the singles lie far closer than near c.
+    RunFamily("lengths of arcs to a vertical tangent", 852, 24, [](FamilyGenerator& g, int n) {
+        const int kind = n % 3;  // up to c + r; from c - r; from c - r to c + r
+        const float square = g.Single(0.09, 9);
+        const double r = std::sqrt(double(square));
+        const float c = n % 4 == 3 ? static_cast<float>((kind == 1 ? r : -r) + SignedScale(g, 1e-4, 0.1)) : g.Single(-3, 3);
+        const double inward = n % 2 == 0 ? 0 : g.Scale(1e-9, 1e-5) * r;
         // The single at the tangent on the circle's side, or short of it by up to 1e-5 r.
         const auto tangent = [&](double side) {
             auto t = static_cast<float>(c + side * (r - inward));
             while ((double(t) - c) * side > r) t = std::nextafter(t, static_cast<float>(c));
             return t;
         };
-        const int kind = n % 3;  // up to c + r; from c - r; from c - r to c + r
         const auto inner = static_cast<float>(c + g.Uniform(-0.9, 0.6) * r * (kind == 1 ? -1 : 1));
         const float from = kind == 0 ? inner : tangent(-1), to = kind == 1 ? inner : tangent(1);
         const auto angle = [&](double x) { return std::asin(std::clamp((x - c) / r, -1.0, 1.0)); };
