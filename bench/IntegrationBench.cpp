@@ -137,8 +137,8 @@ void IntegralAndLengthAnalysesOfTenCurves(benchmark::State& state) { AnalyseTenC
 void IntegralAndLengthAnalysesOfTenCurvesReversed(benchmark::State& state) { AnalyseTenCurves(state, 1, -1); }
 
 // The integrals and lengths users meet that earlier rules could not give or gave wrong: many
-// periods or steps, singular points at or just outside a bound, a pole beside a large constant and
-// stretches without a value a few ulps wide. Arg: the row; each must take well under 0.1 s.
+// periods or steps, singular points at, near or far from a bound, a pole beside a large constant,
+// stretches without a value a few ulps wide, a step beside a bound, a chirp and a vertical tangent. Arg: the row; each must take well under 0.1 s.
 void IntegralsOfTheExamples(benchmark::State& state) {
     Doc().Reset();
     const auto length = [](const std::string& f, float from, float to) {
@@ -156,6 +156,15 @@ void IntegralsOfTheExamples(benchmark::State& state) {
         {"3000000+1/(x-0.3)", 1, 0.3f, 0.302f},
         {"log(x-0.1)", 1, 0.099999f, 1},
         {"sqr(abs(x-1.731)-0.000001)", 1, 0.391f, 6.011f},
+        {"(x-1000)^(-0.3)", 1, 1000, 1001},
+        {"log(abs(x-54.43))", 1, 54.42f, 55.73f},
+        {"log(abs(sin(x)))", 1, 5.48f, 72.27f},
+        {"abs(x-1.531)^(-0.7)", 1, -1.419f, 3.761f},
+        {"1/(x-3.623)", 1, 3.62301f, 3.75101f},
+        {"x^(-0.5)*log(x)", 1, 0, 0.00847f},
+        {"int(0.37*x+0.5)", 1, -4.06f, -0.79f},
+        {"sin(20*x^2)", 1, 38.74f, 41.49f},
+        length("sqr(7.84-(x+2.81)^2)", -2.81f, -0.01f),
     };
     const BenchIntegral& row = rows[static_cast<size_t>(state.range(0))];
     for (auto _ : state) benchmark::DoNotOptimize(Integration::Integrate(row.from, row.to, row.integrand, row.kind, {}));
@@ -164,7 +173,7 @@ void IntegralsOfTheExamples(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(IntegralsOfTheExamples)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(IntegralsOfTheExamples)->DenseRange(0, 19)->Unit(benchmark::kMillisecond);
 BENCHMARK(IntegralsOfTheAnalyses)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IntegralAndLengthAnalysesOfTenCurves)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IntegralAndLengthAnalysesOfTenCurvesReversed)->Unit(benchmark::kMicrosecond);

@@ -559,6 +559,7 @@ void MainWindow::SyncState() {
     const bool flat = Doc().view.gDimType == 1;
     if (QAction* b = Button(1, kScene2DButton)) b->setChecked(flat);
     if (QAction* b = Button(1, kScene3DButton)) b->setChecked(!flat);
+    ShowSceneMode(flat);
     const bool canUndo = Doc().undo.CanUndo(), canRedo = Doc().undo.CanRedo();
     for (const char* item : {"mnuFUndo", "mnuGraphUndo"})
         if (QAction* a = Action(item)) a->setEnabled(canUndo);
@@ -598,6 +599,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::ShowSceneMode(bool flat) {
+    static const QString flatHint = Text(ToolbarTable::Hint(1, kScene2DButton));
+    static const QString spaceHint = Text(ToolbarTable::Hint(1, kScene3DButton));
+    const QString shown = status_->text();
+    if (shown == flatHint || shown == spaceHint) status_->setText(flat ? flatHint : spaceHint);
 }
 
 void MainWindow::ShowHint(int toolbar, QPoint inToolbar) {

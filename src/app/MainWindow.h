@@ -81,6 +81,8 @@ private:
     // After every command: the canvas redrawn, then SyncState.
     void Finished();
     void ShowHint(int toolbar, QPoint inToolbar);
+    // A status line naming a scene mode names the one shown (undo, redo or a file may change it).
+    void ShowSceneMode(bool flat);
     void Print();
     void CopyAsBitmap();
     void Undo(bool redo);

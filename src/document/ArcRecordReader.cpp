@@ -26,10 +26,10 @@ void ReadArc(FieldCursor& fields, const ReadContext& context) {
     const std::string_view writtenID = fields.Field();
     const std::string label = fields.Text();
     const float radius = FieldCursor::ToSingle(FieldCursor::Trim(fields.Quoted()));
-    const std::string beginID = context.Reference(fields.Field());
-    const std::string endID = context.Reference(fields.Field());
-    const std::string centreID = context.Reference(fields.Quoted());
-    const std::string midID = context.Reference(fields.Quoted());
+    const std::string beginID = context.DefiningPoint(fields.Field());
+    const std::string endID = context.DefiningPoint(fields.Field());
+    const std::string centreID = context.DefiningPoint(fields.Quoted());
+    const std::string midID = context.DefiningPoint(fields.Quoted());
     const int32_t drawMode = fields.Int32();
     const int32_t aType = fields.Int32();
     // An arc on a circle holds the document's points themselves; every other arc points of its own.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,7 +26,7 @@ std::string FolderOf(const std::string& name) {
 
 // A new file beside the target with a short name no other file has (so that it fits whatever the
 // target's name), opened for writing; -1 with errno set when none can be made.
-int CreateBeside(const std::string& name, std::string& temporary) {
+int MakeTemporary(const std::string& name, std::string& temporary) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         temporary = FolderOf(name) + ".nelvora-" +
                     QByteArray::number(QRandomGenerator::global()->generate64(), 16).toStdString() + ".tmp";
@@ -33,6 +34,37 @@ int CreateBeside(const std::string& name, std::string& temporary) {
         if (handle >= 0 || errno != EEXIST) return handle;
     }
     return -1;
+}
+
+// The file a symbolic link names, so that the file is replaced and the link stays; the name itself
+// for anything else.
+std::string LinkTarget(const std::string& name) {
+    struct stat link {};
+    if (::lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return name;
+    char* resolved = ::realpath(name.c_str(), nullptr);
+    if (!resolved) return name;
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
+// The temporary file beside the file to replace (the file a symbolic link names), opened for writing,
+// with the permissions of that file when it exists; -1 with a reason.
+int OpenBeside(const std::string& given, std::string& temporary, std::string& reason) {
+    const std::string name = LinkTarget(given);
+    struct stat old {};
+    const bool exists = ::stat(name.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) {
+        reason = ErrorText(EISDIR);
+        return -1;
+    }
+    const int handle = MakeTemporary(name, temporary);
+    if (handle < 0) {
+        reason = ErrorText(errno);
+        return -1;
+    }
+    if (exists) static_cast<void>(::fchmod(handle, old.st_mode & 07777));
+    return handle;
 }
 
 // Writes the bytes through the handle, which the file then owns; false with a reason.
@@ -48,18 +80,6 @@ bool WriteAll(int handle, const QByteArray& bytes, std::string& reason) {
     if (!written) reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString() : "the disk may be full";
     file.close();
     return written;
-}
-
-// The file a symbolic link names, so that the file is replaced and the link stays; the name itself
-// for anything else.
-std::string LinkTarget(const std::string& name) {
-    struct stat link {};
-    if (::lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return name;
-    char* resolved = ::realpath(name.c_str(), nullptr);
-    if (!resolved) return name;
-    std::string target = resolved;
-    std::free(resolved);
-    return target;
 }
 
 }  // namespace
@@ -82,31 +102,36 @@ bool OpenToRead(QFile& file, const std::string& name) {
     return false;
 }
 
-bool Replace(const std::string& given, const QByteArray& bytes, std::string& reason) {
-    const std::string name = LinkTarget(given);
-    struct stat old {};
-    const bool exists = ::stat(name.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) {
-        reason = ErrorText(EISDIR);
-        return false;
-    }
+bool Replace(const std::string& name, const QByteArray& bytes, std::string& reason) {
     std::string temporary;
-    const int handle = CreateBeside(name, temporary);
-    if (handle < 0) {
-        reason = ErrorText(errno);
-        return false;
-    }
-    if (exists) static_cast<void>(::fchmod(handle, old.st_mode & 07777));
+    const int handle = OpenBeside(name, temporary, reason);
+    if (handle < 0) return false;
     if (!WriteAll(handle, bytes, reason)) {
         ::unlink(temporary.c_str());
         return false;
     }
-    if (::rename(temporary.c_str(), name.c_str()) != 0) {
-        reason = ErrorText(errno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return PutInPlace(temporary, name, reason);
+}
+
+std::string CreateBeside(const std::string& name, std::string& reason) {
+    std::string temporary;
+    const int handle = OpenBeside(name, temporary, reason);
+    if (handle < 0) return {};
+    ::close(handle);
+    return temporary;
+}
+
+bool PutInPlace(const std::string& temporary, const std::string& name, std::string& reason) {
+    if (::rename(temporary.c_str(), LinkTarget(name).c_str()) == 0) return true;
+    reason = ErrorText(errno);
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+bool MakeFolders(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(folder), error);
+    return std::filesystem::is_directory(std::filesystem::path(folder), error);
 }
 
 }  // namespace ByteNamedFile

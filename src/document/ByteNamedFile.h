@@ -29,4 +29,15 @@ bool OpenToRead(QFile& file, const std::string& name);
 // not written.
 bool Replace(const std::string& name, const QByteArray& bytes, std::string& reason);
 
+// For a writer that needs the file by name (a library writing it): the empty temporary file Replace
+// writes through, made beside the file to replace with its permissions; empty with a reason when none
+// could be made. Its maker puts it in place or removes it.
+std::string CreateBeside(const std::string& name, std::string& reason);
+// Renames the complete temporary file over the file to replace (the file a symbolic link names);
+// false with a reason, the temporary file removed.
+bool PutInPlace(const std::string& temporary, const std::string& name, std::string& reason);
+
+// Makes the folder and the folders above it that are missing; false when it is no folder afterwards.
+bool MakeFolders(const std::string& folder);
+
 }  // namespace ByteNamedFile

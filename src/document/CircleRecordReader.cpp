@@ -14,9 +14,9 @@ void ReadCircle(FieldCursor& fields, const ReadContext& context) {
     const std::string_view writtenID = fields.Field();
     const std::string label = fields.Text();
     const float radius = FieldCursor::ToSingle(FieldCursor::Trim(fields.Quoted()));
-    auto onCircle = ReadContext::OwnPoint(context.Reference(fields.Field()));
-    auto centre = ReadContext::OwnPoint(context.Reference(fields.Quoted()));
-    auto third = ReadContext::OwnPoint(context.Reference(fields.Quoted()));
+    auto onCircle = ReadContext::OwnPoint(context.DefiningPoint(fields.Field()));
+    auto centre = ReadContext::OwnPoint(context.DefiningPoint(fields.Quoted()));
+    auto third = ReadContext::OwnPoint(context.DefiningPoint(fields.Quoted()));
     fields.Skip();  // the centre again: the circle's centre is its second point
     const int32_t drawMode = fields.Int32();
     const int32_t cType = fields.Int32();

@@ -240,6 +240,7 @@ void DerivationOrder::Sort(const std::vector<int32_t>& parentEdges, const std::v
         if (remaining[i] == 0) Append(static_cast<int32_t>(i));
     cycleBreaks_.clear();
     cycleNodes_.clear();
+    cycleStarts_.clear();
     size_t next = 0, firstLeft = 0;
     std::vector<uint32_t> walked(n, 0);
     uint32_t walk = 0;
@@ -270,10 +271,28 @@ void DerivationOrder::Sort(const std::vector<int32_t>& parentEdges, const std::v
             }
         }
         cycleBreaks_.emplace_back(nodes_[at].id);
+        cycleStarts_.push_back(cycleNodes_.size());
         const auto onCycle = std::find(path.begin(), path.end(), static_cast<int32_t>(at));
         cycleNodes_.insert(cycleNodes_.end(), onCycle, path.end());
         Append(static_cast<int32_t>(at));
     }
+}
+
+// Each node of a cycle was walked to from the one before it as its parent; the last one's parent is
+// the first, the break.
+std::vector<std::vector<DerivationOrder::Link>> DerivationOrder::CycleLinks() const {
+    std::vector<std::vector<Link>> cycles;
+    for (size_t c = 0; c < cycleStarts_.size(); ++c) {
+        const size_t begin = cycleStarts_[c];
+        const size_t end = c + 1 < cycleStarts_.size() ? cycleStarts_[c + 1] : cycleNodes_.size();
+        std::vector<Link>& links = cycles.emplace_back();
+        for (size_t k = begin; k < end; ++k) {
+            const Node& child = nodes_[static_cast<size_t>(cycleNodes_[k])];
+            const Node& parent = nodes_[static_cast<size_t>(cycleNodes_[k + 1 < end ? k + 1 : begin])];
+            links.push_back({child.kind, child.object, child.id, parent.kind, parent.object, parent.id});
+        }
+    }
+    return cycles;
 }
 
 void DerivationOrder::Collect(const std::vector<int32_t>& seeds, std::vector<int32_t>& out) {

@@ -113,6 +113,21 @@ public:
     // The IDs of the objects whose parents were set aside to break a cycle at the last making of
     // the order, one per cycle.
     const std::vector<std::string>& CycleBreaks() const { return cycleBreaks_; }
+    // One step of a cycle: the child is built on the parent (a construction is a node of its own,
+    // the figure's object with a construction kind).
+    struct Link {
+        OrderedKind childKind;
+        void* child;
+        std::string_view childID;
+        OrderedKind parentKind;
+        void* parent;
+        std::string_view parentID;
+    };
+    // The steps of each cycle broken at the last making of the order, the one at its break first.
+    std::vector<std::vector<Link>> CycleLinks() const;
+    // The records of the objects now name other parents: the order is made again before its next
+    // use, the objects counting as they were (none as added).
+    void ReferencesChanged() { stale_ = true; }
     // Makes the order now when it is stale.
     void MakeCurrent();
 
@@ -153,5 +168,6 @@ private:
     std::vector<uint32_t> seen_, placed_;
     uint32_t run_ = 0;
     std::vector<std::string> cycleBreaks_;
-    std::vector<int32_t> cycleNodes_;  // the nodes of the cycles broken
+    std::vector<int32_t> cycleNodes_;  // the nodes of the cycles broken, each cycle from its break
+    std::vector<size_t> cycleStarts_;  // where each cycle starts in cycleNodes_
 };

@@ -11,7 +11,9 @@ namespace RecordReaders {
 namespace {
 
 // The eleven fields a sector and a ribbon share; the ID as written.
-std::string_view ReadBlended(FieldCursor& fields, const ReadContext& context, BlendedSurfaceFields& read) {
+// The first object is named as first: a sector's apex is a point, a ribbon's first edge any object.
+std::string_view ReadBlended(FieldCursor& fields, const ReadContext& context, ReadContext::Names first,
+                             BlendedSurfaceFields& read) {
     const std::string_view writtenID = fields.Field();
     read.Alpha = fields.Single();
     read.ForeColor = fields.Int32();
@@ -21,15 +23,15 @@ std::string_view ReadBlended(FieldCursor& fields, const ReadContext& context, Bl
     read.DrawMode = fields.Int16();
     read.Selected = fields.Flag();
     read.Hide = fields.Flag();
-    read.LKID = context.Reference(fields.Quoted());
+    read.LKID = context.Reference(fields.Quoted(), first);
     read.LKID2 = context.Reference(fields.Quoted());
     return writtenID;
 }
 
 template <class Collection>
-void AddBlended(Collection& collection, FieldCursor& fields, const ReadContext& context) {
+void AddBlended(Collection& collection, FieldCursor& fields, const ReadContext& context, ReadContext::Names first) {
     BlendedSurfaceFields read;
-    read.ID = context.ObjectID(ReadBlended(fields, context, read));
+    read.ID = context.ObjectID(ReadBlended(fields, context, first, read));
     const auto added = collection.Add(read.ID, read.ForeColor, read.Alpha, read.LKID, read.LKID2, read.ID);
     static_cast<BlendedSurfaceFields&>(*added) = read;
     added->InitPos();
@@ -37,9 +39,13 @@ void AddBlended(Collection& collection, FieldCursor& fields, const ReadContext& 
 
 }  // namespace
 
-void ReadSectorSurface(FieldCursor& fields, const ReadContext& context) { AddBlended(Doc().gSectorSurfaces, fields, context); }
+void ReadSectorSurface(FieldCursor& fields, const ReadContext& context) {
+    AddBlended(Doc().gSectorSurfaces, fields, context, ReadContext::Names::Point);
+}
 
-void ReadRibbon(FieldCursor& fields, const ReadContext& context) { AddBlended(Doc().gRibbonSurfaces, fields, context); }
+void ReadRibbon(FieldCursor& fields, const ReadContext& context) {
+    AddBlended(Doc().gRibbonSurfaces, fields, context, ReadContext::Names::Object);
+}
 
 void ReadSphere(FieldCursor& fields, const ReadContext& context) {
     CSphere read;
@@ -51,15 +57,15 @@ void ReadSphere(FieldCursor& fields, const ReadContext& context) {
     read.ColorName = fields.Text();
     read.DrawMode = fields.Int16();
     read.R = fields.Single();
-    read.Center = context.Reference(fields.Field());
+    read.Center = context.Reference(fields.Field(), ReadContext::Names::Point);
     read.AngleAFrom = fields.Single();
     read.AngleATo = fields.Single();
     read.AngleBFrom = fields.Single();
     read.AngleBTo = fields.Single();
     read.Selected = fields.Flag();
     read.Hide = fields.Flag();
-    read.LKID = context.Reference(fields.Quoted());
-    read.LKID2 = context.Reference(fields.Quoted());
+    read.LKID = context.Reference(fields.Quoted(), ReadContext::Names::Point);
+    read.LKID2 = context.Reference(fields.Quoted(), ReadContext::Names::Point);
 
     read.ID = context.ObjectID(writtenID);
     const auto added = Doc().gSpheres.Add(read, read.ID);

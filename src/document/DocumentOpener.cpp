@@ -2,6 +2,7 @@
 #include "document/DocumentOpener.h"
 
 #include "animation/LocusStart.h"
+#include "document/CycleCut.h"
 #include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
@@ -88,8 +89,10 @@ std::string Described(const std::exception& error) {
 
 // Hands one record to its reader; a failure names the record and the field the reader stopped at
 // (counted from 1, the ID being field 1).
-void ReadRecord(const RecordReaders::Kind& kind, std::string_view record, const ReadContext& context) {
+void ReadRecord(const RecordReaders::Kind& kind, std::string_view record, const ReadContext& reading) {
     FieldCursor fields(record);
+    ReadContext context = reading;
+    context.self = FirstField(record);
     try {
         kind.read(fields, context);
         // What a record holds past its kind's last field is not read: often the next record, run on.
@@ -233,17 +236,28 @@ void SelectRead(const Counts& before) {
 // that may follow them, intersecting lines every surface they cross. A file has everything built on
 // others placed again, so that it opens as the program would have written it (and as undo and redo
 // then give it back); a snapshot or a merge keeps the places written, so a text reads back to itself.
-// A cycle in the records is broken at the objects whose IDs this returns.
-std::vector<std::string> DeriveRead(bool everything) {
+// A cycle in the records is broken at the objects whose IDs this returns; a reading that tells it
+// (cut) also drops one of its references there and derives the document again without it, so that
+// what is written afterwards holds no cycle and opens where it stands.
+std::vector<std::string> DeriveRead(bool everything, bool cut) {
     DerivationOrder& order = DerivationOrder::OfDocument();
     order.MarkStale();
-    if (everything)
-        order.RederiveAll(false);
-    else
-        order.RederiveUnwritten();
+    const auto derive = [&] {
+        if (everything)
+            order.RederiveAll(false);
+        else
+            order.RederiveUnwritten();
+    };
+    derive();
+    std::vector<std::string> breaks = order.CycleBreaks();
+    if (cut && !breaks.empty()) {
+        for (const auto& cycle : order.CycleLinks()) CycleCut::Cut(cycle);
+        order.ReferencesChanged();
+        derive();
+    }
     // What was read may hold markers of curves it did not bring.
     Doc().gFunCurves.analysed.unchecked = true;
-    return order.CycleBreaks();
+    return breaks;
 }
 
 // Reads the text into the document in place of its objects: all or nothing. On a failure the
@@ -268,7 +282,7 @@ std::optional<std::string> ReadReplacing(std::string_view text, Source source, s
         doc.gIDNum = maxSerial;
         ReadPasses(records, context, source);
         if (source == Source::File) renamings = VariableNames::RenameTaken({});
-        cycles = DeriveRead(source == Source::File);
+        cycles = DeriveRead(source == Source::File, account != nullptr);
         LocusStart::FromStepZero();
         if (unselected) DrawnSelection::LeaveUnselected(*unselected);
         SelectRead(Counts{});
@@ -335,7 +349,7 @@ std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::st
             {before.notes, before.players, before.curves, before.surfaces, before.surRots, before.stretchs});
         // The notes stand as a reading of the whole document's text puts them.
         doc.gNotes.ComputedLast();
-        cycles = DeriveRead(false);
+        cycles = DeriveRead(false, true);
         LocusStart::FromStepZero(before.loci);
         SelectRead(before);
         DocumentQueries::ClearHover();

@@ -7,8 +7,9 @@ void FigureRecordFields::ReadFlags(FieldCursor& fields) {
     hideLabel = fields.Flag();
 }
 
-void FigureRecordFields::ReadSourceIDs(FieldCursor& fields, const ReadContext& context) {
-    for (std::string& id : lkid) id = context.Reference(fields.Quoted());
+void FigureRecordFields::ReadSourceIDs(FieldCursor& fields, const ReadContext& context, ReadContext::Names last) {
+    for (size_t i = 0; i < lkid.size(); ++i)
+        lkid[i] = context.Reference(fields.Quoted(), i < 2 ? ReadContext::Names::Object : last);
 }
 
 void FigureRecordFields::ReadTransformation(FieldCursor& fields) {

@@ -18,8 +18,10 @@ struct FigureRecordFields {
 
     // Selected, Hide, HideLabel.
     void ReadFlags(FieldCursor& fields);
-    // LKID to LKID4, each renumbered as the reading's mode says.
-    void ReadSourceIDs(FieldCursor& fields, const ReadContext& context);
+    // LKID to LKID4, each renumbered as the reading's mode says; LKID3 and LKID4 name as last does
+    // (a point's are points: a triangle's third vertex, a vector's ends).
+    void ReadSourceIDs(FieldCursor& fields, const ReadContext& context,
+                       ReadContext::Names last = ReadContext::Names::Object);
     // Para1 to Para3, MoveType, TransType.
     void ReadTransformation(FieldCursor& fields);
 

@@ -22,7 +22,7 @@ std::vector<float> ReadPositions(FieldCursor& fields) {
 // The point a lying point's written ID stands for: the document's own point (a load keeps a blank
 // point for an ID the document lacks, paste and merge leave it out).
 std::shared_ptr<Position> LyingPoint(std::string_view written, const ReadContext& context) {
-    const std::string id = context.Reference(written);
+    const std::string id = context.Reference(written, ReadContext::Names::Point);
     DocumentContainer& doc = Doc();
     if (!id.empty() && doc.gPoints.Contains(id)) return doc.gPoints.Item(id);
     if (context.mode == ReadContext::Load) return std::make_shared<Position>();

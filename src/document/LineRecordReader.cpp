@@ -11,8 +11,8 @@ namespace RecordReaders {
 
 void ReadLine(FieldCursor& fields, const ReadContext& context) {
     const std::string_view writtenID = fields.Field();
-    auto begin = ReadContext::OwnPoint(context.Reference(fields.Field()));
-    auto end = ReadContext::OwnPoint(context.Reference(fields.Field()));
+    auto begin = ReadContext::OwnPoint(context.DefiningPoint(fields.Field()));
+    auto end = ReadContext::OwnPoint(context.DefiningPoint(fields.Field()));
     const std::string label = fields.Text();
     const int32_t lt = fields.Int32();
     const int32_t drawMode = fields.Int32();

@@ -11,7 +11,7 @@ std::vector<LyingPointEntry> ReadLyingPoints(FieldCursor& fields, const ReadCont
     entries.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         const std::string_view written = fields.Trimmed();
-        const std::string id = context.Reference(written);
+        const std::string id = context.Reference(written, ReadContext::Names::Point);
         const bool kept = !id.empty() && Doc().gPoints.Contains(id) && (!context.Renumbers() || context.IsOwn(written));
         if (!kept) {
             for (size_t p = 0; p < parameterCount; ++p) fields.Skip();

@@ -48,7 +48,7 @@ void ReadNote(FieldCursor& fields, const ReadContext& context) {
 
     // The parameters of a measurement are object IDs; a computed note's are its texts.
     if (kind != kComputedNote)
-        for (std::string& p : para) p = context.Reference(p);
+        for (std::string& p : para) p = context.Reference(p, ReadContext::Names::Anything);
     const std::string id = context.ObjectID(writtenID);
     auto note = Doc().gNotes.Add(id, x, y, decimals, name, kind, para[0], para[1], para[2], id);
     note->Selected = selected;

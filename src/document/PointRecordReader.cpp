@@ -13,7 +13,8 @@ namespace RecordReaders {
 
 namespace {
 
-// The link records; one whose figure a merged model does not hold is left out.
+// The link records; one whose figure a merged model does not hold, or that cannot name a figure, is
+// left out.
 std::vector<std::shared_ptr<CLinkObj>> ReadLinks(FieldCursor& fields, const ReadContext& context) {
     const int32_t count = fields.Count(5);
     std::vector<std::shared_ptr<CLinkObj>> links;
@@ -26,20 +27,21 @@ std::vector<std::shared_ptr<CLinkObj>> ReadLinks(FieldCursor& fields, const Read
         link->Pos = fields.Int16();
         link->CType = fields.Int32();
         link->AType = fields.Int32();
-        if (!context.Dropped(written)) links.push_back(std::move(link));
+        if (!link->ID.empty() || written.empty()) links.push_back(std::move(link));
     }
     return links;
 }
 
-// A counted list of point IDs (children or parents); one a merged model does not hold is left out.
-std::vector<std::string> ReadPointIDs(FieldCursor& fields, const ReadContext& context) {
+// A counted list of IDs (children, points; parents, points or hosts); one a merged model does not
+// hold, or that cannot be what the list holds, is left out.
+std::vector<std::string> ReadIDs(FieldCursor& fields, const ReadContext& context, ReadContext::Names names) {
     const int32_t count = fields.Count(1);
     std::vector<std::string> ids;
     ids.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         const std::string_view written = fields.Field();
-        std::string id = context.Reference(written);  // the account counts one left out
-        if (!context.Dropped(written)) ids.push_back(std::move(id));
+        std::string id = context.Reference(written, names);
+        if (!id.empty() || written.empty()) ids.push_back(std::move(id));
     }
     return ids;
 }
@@ -60,10 +62,10 @@ void ReadPoint(FieldCursor& fields, const ReadContext& context) {
     common.ReadFlags(fields);
 
     const std::vector<std::shared_ptr<CLinkObj>> links = ReadLinks(fields, context);
-    common.ReadSourceIDs(fields, context);
+    common.ReadSourceIDs(fields, context, ReadContext::Names::Point);
     const int16_t pos = fields.Int16();
-    const std::vector<std::string> children = ReadPointIDs(fields, context);
-    const std::vector<std::string> parents = ReadPointIDs(fields, context);
+    const std::vector<std::string> children = ReadIDs(fields, context, ReadContext::Names::Point);
+    const std::vector<std::string> parents = ReadIDs(fields, context, ReadContext::Names::Object);
     common.ReadTransformation(fields);
 
     const std::string id = context.mode == ReadContext::Merge ? context.ObjectID(writtenID) : std::string(writtenID);

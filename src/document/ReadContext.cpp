@@ -34,21 +34,49 @@ bool ReadContext::IsOwn(std::string_view id) const {
     return own && !id.empty() && own->count(std::string(id)) != 0;
 }
 
-std::string ReadContext::Reference(std::string_view id) const {
-    if (Renumbers() && IsOwn(id)) return Renumbered(id, offset);
-    if (!Dropped(id)) return std::string(id);
-    Account(ReadingAccount::Kind::MissingReference);
-    return {};
+namespace {
+
+// The tags of the objects of the geometry: what a host, a parent, a source or a surface's base may be.
+bool IsObjectTag(std::string_view tag) {
+    static constexpr std::string_view kTags[] = {"PT", "LN", "CR", "AR", "RG", "C2", "C3", "SF",
+                                                 "SR", "SS", "FA", "RB", "SP", "IL"};
+    return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags);
+}
+
+}  // namespace
+
+bool ReadContext::Holds(std::string_view written) const {
+    if (mode == Merge) return IsOwn(written);
+    return records && records->Contains(written);
+}
+
+bool ReadContext::WrongKind(std::string_view written, Names names) const {
+    if (!account || written.empty()) return false;
+    if (written == self) return true;
+    const std::string_view tag = written.substr(0, 2);
+    const bool allowed = names == Names::Anything || (names == Names::Point ? tag == "PT" : IsObjectTag(tag));
+    return !allowed && Holds(written);
+}
+
+std::string ReadContext::Reference(std::string_view id, Names names) const {
+    if (WrongKind(id, names)) {
+        Account(ReadingAccount::Kind::WrongKind);
+        return {};
+    }
+    return Unfollowed(id);
+}
+
+std::string ReadContext::DefiningPoint(std::string_view id) const {
+    if (account && !id.empty() && (mode == Merge || records) && !Holds(id)) {
+        Account(ReadingAccount::Kind::MissingReference);
+        return {};
+    }
+    return Reference(id, Names::Point);
 }
 
 std::string ReadContext::Unfollowed(std::string_view id) const {
     if (Renumbers() && IsOwn(id)) return Renumbered(id, offset);
     return MergeDrops(id) ? std::string() : std::string(id);
-}
-
-bool ReadContext::Dropped(std::string_view written) const {
-    if (mode == Merge) return MergeDrops(written);
-    return mode == Load && account && records && !written.empty() && !records->Contains(written);
 }
 
 bool ReadContext::MergeDrops(std::string_view written) const {

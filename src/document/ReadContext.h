@@ -29,6 +29,8 @@ public:
     // What the reading did not take as written, told once the whole reading succeeded; null where
     // nobody is told (undo, redo, paste, and the passes that read a record again).
     ReadingAccount* account = nullptr;
+    // The ID of the record being read, as written (set by the opener for each record).
+    std::string_view self;
 
     bool Renumbers() const { return mode == Paste || mode == Merge; }
 
@@ -38,17 +40,22 @@ public:
 
     // The ID of the object a record makes: renumbered in paste and merge.
     std::string ObjectID(std::string_view id) const;
+    // What a reference field may name: a point, any object of the geometry, or anything.
+    enum class Names : uint8_t { Point, Object, Anything };
+
     // A reference, renumbered in paste and merge when it names an object of the pasted or merged
-    // text. Any other reference stays as written in a paste (the paste lands in the document it
-    // refers to) and in a snapshot's load; it is empty in a merge (a model's ID names nothing of the
-    // open document) and in a file's load (it names no record of the file: records), and the account
-    // counts it. An empty reference stays empty.
-    std::string Reference(std::string_view id) const;
-    // The same for a reference a document may hold to what it no longer has (a locus's player, a
-    // button's targets, an animation's objects): kept as written but in a merge, and not counted.
+    // text. Any other reference stays as written in a load or a paste (a document may name what Delete
+    // took from it; the paste lands in the document it refers to) and is empty in a merge (a model's
+    // ID names nothing of the open document), untold. A reading that keeps an account empties and
+    // counts a reference to a record of the text that cannot be what the field names: the record
+    // itself, or another kind than names allows. An empty reference stays empty.
+    std::string Reference(std::string_view id, Names names = Names::Object) const;
+    // A point a figure cannot stand without (a segment's end, a circle's, an arc's or a polygon's
+    // point): a Reference, and one to no record of the text is counted too.
+    std::string DefiningPoint(std::string_view id) const;
+    // A reference a document may hold to what it no longer has (a locus's player, a button's targets,
+    // an animation's objects): kept as written but in a merge, never checked nor counted.
     std::string Unfollowed(std::string_view id) const;
-    // Whether a reference written as this names nothing once read (Reference gives it empty).
-    bool Dropped(std::string_view written) const;
     // Whether a merge leaves the reference out (Unfollowed gives it empty).
     bool MergeDrops(std::string_view written) const;
     bool IsOwn(std::string_view id) const;
@@ -64,4 +71,11 @@ public:
     // A point of a figure's own for the document point with this ID, or a blank point (no ID, at
     // the origin) when the document has none.
     static std::shared_ptr<Position> OwnPoint(const std::string& id);
+
+private:
+    // Whether the text read holds a record of the ID as written (asked only where an account is kept).
+    bool Holds(std::string_view written) const;
+    // Whether a reference as written names what its field cannot name: the record itself, or a
+    // record of the text of another kind than names allows.
+    bool WrongKind(std::string_view written, Names names) const;
 };

@@ -17,13 +17,15 @@ constexpr std::array<Wording, ReadingAccount::kKinds> kWordings{{
      "records hold more fields than their kind reads: the fields past their last were not read (a \";;\" "
      "missing there makes the next record part of it)"},
     {"", ""},  // TextAfterLast, met once at most: Line words it without a count
-    {"reference names an object the file does not hold: it names nothing",
-     "references name objects the file does not hold: they name nothing"},
+    {"point a figure is built on is not in the file: the figure names no point there",
+     "points figures are built on are not in the file: the figures name no point there"},
     {"field is not UTF-8: it was read as Windows-1252", "fields are not UTF-8: they were read as Windows-1252"},
     {"count below the smallest its field takes was read as the smallest",
      "counts below the smallest their field takes were read as the smallest"},
     {"count above the largest its field takes was read as the largest",
      "counts above the largest their field takes were read as the largest"},
+    {"reference names its own record or an object of another kind than its field takes: it names nothing",
+     "references name their own record or an object of another kind than their field takes: they name nothing"},
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What a reading that succeeded did not take as written: counts of each kind of thing met (fields
-// past a record's last, text after the last separator, references to objects the text lacks, fields
-// decoded in the fallback encoding, counts moved into their field's range) and sentences for repairs
+// past a record's last, text after the last separator, points a figure is built on that the text
+// lacks, references that cannot be what their field names, fields decoded in the fallback encoding,
+// counts moved into their field's range) and sentences for repairs
 // told in their own words (a cycle broken, a variable renamed, a length that disagrees, records
 // skipped). The openers show it in one message; undo and redo keep none.
 #pragma once
@@ -15,12 +16,13 @@ public:
     enum class Kind : uint8_t {
         FieldsPastLast,    // a record holding more fields than its kind reads
         TextAfterLast,     // text after the last ";;": a last record without its separator
-        MissingReference,  // a reference to an object the text does not hold
+        MissingReference,  // a point a figure is built on that the text does not hold
         FallbackEncoding,  // a field that is no UTF-8, decoded as Windows-1252
         CountRaised,       // a count below the smallest its field takes, read as the smallest
         CountLowered,      // a count above the largest its field takes, read as the largest
+        WrongKind,         // a reference to the record itself or to a kind its field cannot name
     };
-    static constexpr size_t kKinds = 6;
+    static constexpr size_t kKinds = 7;
 
     void Add(Kind kind, long count = 1);
     // A repair told in a sentence of its own, after the counted kinds.

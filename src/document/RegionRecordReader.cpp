@@ -19,7 +19,7 @@ void ReadRegion(FieldCursor& fields, const ReadContext& context) {
     const int32_t vertexCount = fields.Count(1);
     std::vector<std::shared_ptr<Position>> vertices(static_cast<size_t>(vertexCount) + 1);
     for (int32_t i = 1; i <= vertexCount; ++i)
-        vertices[static_cast<size_t>(i)] = ReadContext::OwnPoint(context.Reference(fields.Field()));
+        vertices[static_cast<size_t>(i)] = ReadContext::OwnPoint(context.DefiningPoint(fields.Field()));
     const auto lying = ReadLyingPoints(fields, context, 3);
     FigureRecordFields common;
     common.ReadFlags(fields);

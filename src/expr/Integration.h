@@ -27,27 +27,20 @@ constexpr int kMaxPieces = 1000;
 // document's variables (DocumentQueries::GetVariables). The text is converted once; a syntax error
 // is shown once and gives kUndefined. Failing samples show nothing while the integral is sought; an
 // integral left without a value by one shows that sample's message once (with messages on).
-// Exchanged bounds give the integral with the bounds in order, negated: the same samples, the same
-// time.
-// The rule: a first look samples an even grid (doubled while it aliases oscillations or steps) and a
-// ladder towards each bound. It cuts the range at the jumps it locates and at integrable points
-// where the integrand has no value, and starts each stretch between them from pieces that meet at
-// the grid's turns. Each stretch is integrated on its own, with its own budget of pieces, by a
-// 15-point Kronrod rule on pieces halved where the error is largest; every feature a stretch settles
-// (a jump, a kink, an edge) widens its budget. A piece's samples are taken at single abscissas and
-// moved to its nodes along the local slope; what their rounding leaves (the abscissa's ulp times the
-// slope, and the value's own ulp) is the piece's floor: a piece whose error is down to it is kept,
-// so rounding is never read as an error the rule could still reduce. A point where the integrand
-// grows without a value or beyond what single precision can halve is judged by the order with which
-// |f| grows towards it (differences f(p+d) - f(p+2d) over halving d, from as close as single
-// precision allows, short of the range's end): order 1 or more diverges whatever lies beside it
-// (3e6 + 1/(x-0.3)); log and x^p with p > -1 are integrable, and the part nearer to the point than
-// the nodes reach is integrated from a fit a + c d^-q. A stretch without a value at a bound whose
-// middle lies outside the range (a pole just outside, the evaluator refusing divisors below 1e-6)
-// is integrated up to the bound by the same fit. A number comes out only with the open pieces'
-// error within kAccuracy of the magnitude's integral and all errors within 1e-3 of it; any other
-// stretch without a value (wider than a few ulps, or at a bound), a pole, a divergent end, or a sum
-// beyond the single range makes the integral kUndefined.
+// What a result promises:
+// - A number is within 1e-3 of the integral of |f| of the integral the single-precision samples
+//   define, and within kAccuracy of it wherever their rounding allows.
+// - Every part of a number rests on samples: a part next to a singular point that no sample reaches
+//   counts only where fits over independent sets of scales agree within that error.
+// - kUndefined where no integral exists: a stretch without a value wider than the rounding of its
+//   ends, |f| growing towards a point as fast as 1/d or faster (on a bound too), a sum beyond the
+//   single range; and where the samples cannot tell the integral within the error (README, Limits).
+// - Exchanged bounds give exactly the negated value, from the same samples.
+// - The bounds are never sampled; beyond a bound only while following a stretch without a value
+//   that reaches it.
+// The stages: IntegrationSurvey (the first look and its cuts), IntegrationAdaptive (the rule on
+// each stretch), IntegrationPoints (the judgement of located points), IntegrationEndFit (the parts
+// next to singular ends).
 float Integrate(float sngLower, float sngUpper, const std::string& sExpression, int32_t intKind,
                 const VariableTable& documentVariables);
 

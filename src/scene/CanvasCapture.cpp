@@ -1,10 +1,11 @@
 // Reading the framebuffer into a bitmap file.
 #include "scene/CanvasCapture.h"
 
+#include "document/ByteNamedFile.h"
+
 #include <GL/gl.h>
 #include <QOpenGLContext>
-#include <QSaveFile>
-#include <QString>
+#include <QByteArray>
 
 #include <cstdlib>
 #include <utility>
@@ -69,14 +70,9 @@ bool SaveGLBitmap(const std::string& fileName, int32_t w, int32_t h) {
     glPopClientAttrib();
     if (glGetError() != GL_NO_ERROR) return false;
     const std::vector<uint8_t> file = BitmapFile(columns, h, std::move(rows));
-    QSaveFile out(QString::fromStdString(fileName));
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    const auto size = qint64(file.size());
-    if (out.write(reinterpret_cast<const char*>(file.data()), size) != size || !out.flush()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    std::string reason;
+    const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+    return ByteNamedFile::Replace(fileName, bytes, reason);
 }
 
 int32_t CopiedWidth(int32_t width) { return width % 4 == 0 || width % 4 == 1 ? width - 2 : width; }

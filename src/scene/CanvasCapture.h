@@ -13,8 +13,8 @@ namespace CanvasCapture {
 std::vector<uint8_t> BitmapFile(int32_t columns, int32_t rows, std::vector<uint8_t> paddedRgbRows);
 
 // Reads the lower-left (w + 1) x h pixels of the current context's framebuffer and writes them as a
-// bitmap file, replacing the file only once the new one is complete. False when there is no
-// context, the size is empty or the file could not be written.
+// bitmap file of exactly that name (its bytes), replacing the file only once the new one is complete.
+// False when there is no context, the size is empty or the file could not be written.
 bool SaveGLBitmap(const std::string& fileName, int32_t w, int32_t h);
 
 // The width of the picture Copy As BMP puts on the clipboard from a canvas of that width in pixels:

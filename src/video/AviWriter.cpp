@@ -1,6 +1,7 @@
 // AVI files through libavformat, frames converted by libswscale for the encoders.
 #include "video/AviWriter.h"
 
+#include "document/ByteNamedFile.h"
 #include "video/BitmapFile.h"
 #include "video/VideoEncoders.h"
 
@@ -11,11 +12,6 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cstring>
@@ -75,27 +71,6 @@ void PadEdges(AVFrame& frame, int32_t width, int32_t height) {
     }
 }
 
-// Creates an empty file of a name of its own beside the target and gives its name (empty when
-// none could be made). It is made as any new file is, under the user's umask, and takes the
-// permissions of a target it will replace, as a saved document does.
-std::string CreatePart(const std::string& target) {
-    const QFileInfo info(QString::fromStdString(target));
-    constexpr int kTries = 64;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        const QString name = QStringLiteral("%1.%2.part")
-                                 .arg(info.fileName())
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        QFile part(info.absoluteDir().filePath(name));
-        if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (part.exists()) continue;
-            return {};
-        }
-        if (info.exists()) part.setPermissions(info.permissions());
-        return part.fileName().toStdString();
-    }
-    return {};
-}
-
 }  // namespace
 
 AviWriter::AviWriter() = default;
@@ -115,10 +90,15 @@ bool AviWriter::Open(const std::string& fileName, int32_t width, int32_t height,
     state->storedWidth = width;
     state->storedHeight = height;
     VideoEncoders::StoredSize(options.encoder, state->storedWidth, state->storedHeight);
-    // The video is written beside its target and renamed over it once complete.
-    state->part = CreatePart(fileName);
+    // The video is written beside its target, under a short name of its own whatever the target's
+    // (made under the user's umask with the permissions of a file it replaces), and renamed over it
+    // once complete.
+    std::string reason;
+    state->part = ByteNamedFile::CreateBeside(fileName, reason);
     if (state->part.empty()) return false;
-    if (avformat_alloc_output_context2(&state->format, nullptr, "avi", state->part.c_str()) < 0) return false;
+    // Named as a file outright: a name with a ":" would otherwise name a protocol.
+    const std::string url = "file:" + state->part;
+    if (avformat_alloc_output_context2(&state->format, nullptr, "avi", url.c_str()) < 0) return false;
     state->stream = avformat_new_stream(state->format, nullptr);
     state->packet = av_packet_alloc();
     if (!state->stream || !state->packet) return false;
@@ -147,7 +127,7 @@ bool AviWriter::Open(const std::string& fileName, int32_t width, int32_t height,
                                        SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!state->scaler) return false;
     }
-    if (avio_open(&state->format->pb, state->part.c_str(), AVIO_FLAG_WRITE) < 0) return false;
+    if (avio_open(&state->format->pb, url.c_str(), AVIO_FLAG_WRITE) < 0) return false;
     // Full frames are stored as bitmaps are, bottom row first, with a positive height.
     AVDictionary* muxing = nullptr;
     av_dict_set(&muxing, "flipped_raw_rgb", "1", 0);
@@ -217,9 +197,12 @@ bool AviWriter::Finish() {
     State& s = *state_;
     bool finished = (!s.encoder || Encode(nullptr)) && av_write_trailer(s.format) >= 0;
     finished = avio_closep(&s.format->pb) >= 0 && finished;
-    std::error_code error;
-    if (finished) std::filesystem::rename(s.part, s.target, error);
-    if (finished && !error) s.part.clear();
+    std::string reason;
+    // The part file is put in place, or removed when it cannot be.
+    if (finished) {
+        finished = ByteNamedFile::PutInPlace(s.part, s.target, reason);
+        s.part.clear();
+    }
     Abandon();
-    return finished && !error;
+    return finished;
 }

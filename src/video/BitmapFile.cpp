@@ -3,11 +3,11 @@
 
 #include "common/AppTitle.h"
 #include "common/UserInterface.h"
+#include "document/ByteNamedFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
@@ -33,11 +33,6 @@ void Write32(uint8_t* at, uint32_t value) {
 
 void Tell(const char* what, const std::string& fileName, int icon) {
     Ui().MsgBox(std::string(what) + "\n" + fileName, icon, AppTitle::kText);
-}
-
-bool WriteAll(QSaveFile& out, std::span<const uint8_t> bytes) {
-    const auto size = qint64(bytes.size());
-    return size == 0 || out.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
 }
 
 }  // namespace
@@ -110,16 +105,13 @@ bool BitmapFile::CreateFromPackedDIBPointer(std::span<const uint8_t> pDIB) {
 
 bool BitmapFile::WriteToFile(const std::string& FileName) const {
     if (FileType() != kTypeBM || bits_.empty()) return false;
-    QSaveFile out(QString::fromStdString(FileName));
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    // A full disk can cut a write short while flush and commit still succeed: check every count.
-    const bool written = WriteAll(out, std::span(headers_).first(kFileHeaderSize)) && WriteAll(out, info_) &&
-                         WriteAll(out, bits_) && out.flush();
-    if (!written) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    QByteArray file;
+    file.reserve(qsizetype(kFileHeaderSize + info_.size() + bits_.size()));
+    for (const std::span<const uint8_t> part : {std::span<const uint8_t>(headers_).first(kFileHeaderSize),
+                                                std::span<const uint8_t>(info_), std::span<const uint8_t>(bits_)})
+        file.append(reinterpret_cast<const char*>(part.data()), qsizetype(part.size()));
+    std::string reason;
+    return ByteNamedFile::Replace(FileName, file, reason);
 }
 
 std::vector<uint8_t> BitmapFile::PackedFromImage(const QImage& image) {

@@ -16,8 +16,8 @@ public:
     // Takes a packed bitmap: a 40-byte information header followed by SizeImage pixel bytes. False,
     // keeping what was held, for fewer than 16 bits a pixel, no pixels or bytes missing.
     bool CreateFromPackedDIBPointer(std::span<const uint8_t> pDIB);
-    // Writes the held bitmap under that name, replacing an old file only once the new one is
-    // complete. False when nothing is held or the file could not be written.
+    // Writes the held bitmap under exactly that name (its bytes), replacing an old file only once the
+    // new one is complete. False when nothing is held or the file could not be written.
     bool WriteToFile(const std::string& FileName) const;
 
     int32_t BitCount() const { return Field16(kInfo + 14); }

@@ -1,6 +1,7 @@
 // Deleting the selection with what is built on it, and emptying the document.
 #include "window/DeleteCommands.h"
 
+#include "document/DependencyReferences.h"
 #include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
@@ -8,6 +9,7 @@
 #include "document/SelectionDeletion.h"
 #include "window/PointLinks.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -56,10 +58,10 @@ public:
             for (const auto& p : Doc().gPoints)
                 if (!removed_.contains(p->ID) && (Names(p->LKID) || Names(p->LKID2) || NamesAParent(*p)))
                     Point(p->ID);
-            FiguresNaming(Doc().gLines);
-            FiguresNaming(Doc().gCircles);
-            FiguresNaming(Doc().gArcs);
-            FiguresNaming(Doc().gRegions);
+            FiguresNaming(Doc().gLines, OrderedKind::Line);
+            FiguresNaming(Doc().gCircles, OrderedKind::Circle);
+            FiguresNaming(Doc().gArcs, OrderedKind::Arc);
+            FiguresNaming(Doc().gRegions, OrderedKind::Region);
             grew = removed_.size() != before;
         }
     }
@@ -88,6 +90,9 @@ private:
         if (tag == "CR" && doc.gCircles.Contains(id)) AddLying(*doc.gCircles.Item(id), ids);
         if (tag == "AR" && doc.gArcs.Contains(id)) AddLying(*doc.gArcs.Item(id), ids);
         if (tag == "RG" && doc.gRegions.Contains(id)) AddLying(*doc.gRegions.Item(id), ids);
+        if (tag == "C2" && doc.gFunCurves.Contains(id))
+            for (const auto& p : doc.gFunCurves.Item(id)->StruP)
+                if (p) ids.push_back(p->ID);
         return ids;
     }
 
@@ -100,12 +105,22 @@ private:
         return false;
     }
 
+    // Figures naming a removed object as source or reference, or standing on a removed point (a
+    // three-point arc's hidden centre has no link record).
     template <class Collection>
-    void FiguresNaming(const Collection& figures) {
+    void FiguresNaming(const Collection& figures, OrderedKind kind) {
         std::vector<std::string> found;
-        for (const auto& f : figures)
-            if (!removed_.contains(f->ID) && (Names(f->LKID) || Names(f->LKID2) || Names(f->LKID3) || Names(f->LKID4)))
-                found.push_back(f->ID);
+        DependencyReferences::References own, construction;
+        for (const auto& f : figures) {
+            if (removed_.contains(f->ID)) continue;
+            bool named = Names(f->LKID) || Names(f->LKID2) || Names(f->LKID3) || Names(f->LKID4);
+            if (!named) {
+                DependencyReferences::Of(kind, f.get(), own, construction);
+                named = std::any_of(own.parents.begin(), own.parents.end(),
+                                    [&](std::string_view id) { return removed_.contains(std::string(id)); });
+            }
+            if (named) found.push_back(f->ID);
+        }
         for (const std::string& id : found) Figure(id);
     }
 
@@ -132,6 +147,15 @@ void DropRemovedLyingPoints(const Collection& figures, const IDSet& removed) {
         if (figure->DropStruP(removed)) Doc().changed.Mark(figure);
 }
 
+// The same for the curves, which hold their lying points in a list.
+void DropRemovedLyingPoints(const CFunCurves& curves, const IDSet& removed) {
+    for (const auto& curve : curves) {
+        auto& lying = curve->StruP;
+        const auto gone = [&](const std::shared_ptr<Position>& p) { return p && removed.contains(p->ID); };
+        if (std::erase_if(lying, gone) != 0) Doc().changed.Mark(curve);
+    }
+}
+
 void RemoveFigure(const std::string& id) {
     DocumentContainer& doc = Doc();
     const std::string tag = id.substr(0, 2);
@@ -153,11 +177,13 @@ void Delete() {
     for (const auto& c : doc.gSelCircles) gathering.LyingPoints(c->ID);
     for (const auto& a : doc.gSelArcs) gathering.LyingPoints(a->ID);
     for (const auto& r : doc.gSelRegions) gathering.LyingPoints(r->ID);
+    for (const auto& c : doc.gSelFunCurves) gathering.LyingPoints(c->ID);
     // Selected figures go below; what is built on them goes with them.
     for (const auto& l : doc.gSelLines) gathering.Figure(l->ID);
     for (const auto& c : doc.gSelCircles) gathering.Figure(c->ID);
     for (const auto& a : doc.gSelArcs) gathering.Figure(a->ID);
     for (const auto& r : doc.gSelRegions) gathering.Figure(r->ID);
+    for (const auto& c : doc.gSelFunCurves) gathering.Figure(c->ID);
     gathering.Dependants();
 
     for (const std::string& id : gathering.Points()) RemoveFromBoth(doc.gSelPoints, doc.gPoints, id);
@@ -170,6 +196,7 @@ void Delete() {
     DropRemovedLyingPoints(doc.gCircles, removed);
     DropRemovedLyingPoints(doc.gArcs, removed);
     DropRemovedLyingPoints(doc.gRegions, removed);
+    DropRemovedLyingPoints(doc.gFunCurves, removed);
     DocumentQueries::DeleteSelected();
     DocumentIO::PushUndo();
     doc.Ui().RequestRedraw();

@@ -4,10 +4,10 @@
 namespace EditCommands {
 
 // Removes the selected objects and everything built on them: the selected points, the points lying
-// on selected lines, circles, arcs and polygons, the transformation images and other children of
+// on selected lines, circles, arcs, polygons and function curves, the transformation images and other children of
 // those points (each once), every figure linked to a removed point, then, until nothing more goes,
-// every point or figure that names a removed object as its source or parent and the points lying on
-// removed figures. Surviving points forget their link records and children naming removed objects.
+// every point or figure that names a removed object as its source or parent or stands on a removed
+// point, and the points lying on removed figures. Surviving points forget their link records and children naming removed objects.
 // Then the rest of the selection goes; one undo snapshot, a redraw. With nothing selected nothing
 // happens: no step, no change.
 void Delete();

@@ -1,34 +1,55 @@
 // Writing the MIME type and the desktop entry.
 #include "window/FileAssociation.h"
 
+#include "document/ByteNamedFile.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QString>
+
+#include <unistd.h>
 
 namespace FileAssociation {
 
 namespace {
 
-QString DataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+// The user's data folder as the bytes the environment gives: a name that is not UTF-8 stays its own.
+std::string DataHome() {
+    const QByteArray chosen = qgetenv("XDG_DATA_HOME");
+    if (chosen.startsWith('/')) return chosen.toStdString();
+    const QByteArray home = qgetenv("HOME");
+    if (home.startsWith('/')) return home.toStdString() + "/.local/share";
+    const QString found = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return found.isEmpty() ? std::string() : ByteNamedFile::FromQt(found);
+}
 
 // Writes the bytes when the file is missing or holds others; 1 written, 0 unchanged, -1 failed.
-int WriteIfDifferent(const QString& path, const QByteArray& bytes) {
-    QFile current(path);
-    if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes) return 0;
+int WriteIfDifferent(const std::string& path, const QByteArray& bytes) {
+    QFile current;
+    if (ByteNamedFile::OpenToRead(current, path) && current.readAll() == bytes) return 0;
     current.close();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return -1;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) return -1;
-    return 1;
+    if (!ByteNamedFile::MakeFolders(path.substr(0, path.rfind('/')))) return -1;
+    std::string reason;
+    return ByteNamedFile::Replace(path, bytes, reason) ? 1 : -1;
+}
+
+// Updates the MIME database of the data folder, run inside it so that its name reaches the tool as
+// its bytes.
+void UpdateMimeDatabase(const std::string& folder) {
+    QProcess update;
+    update.setProgram(QStringLiteral("update-mime-database"));
+    update.setArguments({QStringLiteral(".")});
+    update.setChildProcessModifier([&folder] {
+        if (::chdir(folder.c_str()) != 0) ::_exit(127);
+    });
+    update.start();
+    update.waitForFinished();
 }
 
 QByteArray IconBytes() {
@@ -79,13 +100,13 @@ std::string DesktopEntry(const std::string& programPath) {
 }
 
 bool Write(const std::string& programPath) {
-    const QString home = DataHome();
-    if (home.isEmpty()) return false;
+    const std::string home = DataHome();
+    if (home.empty()) return false;
     const int mime = WriteIfDifferent(home + "/mime/packages/nelvora.xml", QByteArray::fromStdString(MimeXml()));
     const int desktop =
         WriteIfDifferent(home + "/applications/nelvora.desktop", QByteArray::fromStdString(DesktopEntry(programPath)));
     const int icon = WriteIfDifferent(home + "/icons/hicolor/48x48/apps/nelvora.png", IconBytes());
-    if (mime == 1) QProcess::execute(QStringLiteral("update-mime-database"), {home + "/mime"});
+    if (mime == 1) UpdateMimeDatabase(home + "/mime");
     return mime >= 0 && desktop >= 0 && icon >= 0;
 }
 

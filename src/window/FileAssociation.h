@@ -1,6 +1,7 @@
 // The user's file association for documents: a MIME type for "*.qzl" and a desktop entry that opens
 // them with the running program, in the user's data folder ($XDG_DATA_HOME, else ~/.local/share).
-// Files are written only when missing or different; system folders are never touched.
+// Files are written only when missing or different, under the folder's own bytes; system folders are
+// never touched.
 #pragma once
 
 #include <string>

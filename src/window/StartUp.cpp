@@ -49,9 +49,10 @@ void Run(CanvasTools& tools, const std::string& argument, const std::string& pro
     SetDefaults(tools);
     if (!programPath.empty()) FileAssociation::Write(programPath);
     const std::string path = ArgumentPath(argument);
+    // A file refused leaves the start as without one: the tutorial's view, not a blank canvas.
     if (path.empty() || DocumentIO::OpenFile(path) == DocumentIO::OpenResult::Unchanged) {
         ViewCommands::Mode2D();
-        if (path.empty()) FileCommands::Tutorial();
+        FileCommands::Tutorial();
         DocumentIO::ResetUndo();
         Doc().files.modified = false;
     }

@@ -1,6 +1,6 @@
 // The program's start-up after the window and its canvas exist: defaults, the tools' modes, the file
-// association, then the first document: the one named on the command line, else a 2D scene with
-// the tutorial. The first document is the base of undo.
+// association, then the first document: the one named on the command line, else (none named, or the
+// file refused) a 2D scene with the tutorial. The first document is the base of undo.
 #pragma once
 
 #include "tools/CanvasTools.h"

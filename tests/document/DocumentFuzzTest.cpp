@@ -1,7 +1,8 @@
 // Damaged documents: mutated, truncated and garbled copies of a real document text and file never
 // crash or hang the reader, whatever was read writes a text that reads back completely and the
-// same, and a file whose separators or references are damaged either keeps every record or says so,
-// as one whose graphs' steps are below 1 does.
+// same, and a file whose separators or references are damaged either keeps every record and every
+// reference as written or says so, as one whose graphs' steps are below 1 does; a file refused leaves
+// the document as it was.
 // Fixed seeds and fixed counts, so every build runs the same cases.
 #include "document/DocumentFileFormat.h"
 #include "document/FieldCursor.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -172,11 +174,37 @@ std::vector<Damage> SeparatorAndReferenceDamage(const std::string& text, std::mt
         for (size_t k = 0; k < records.size(); ++k) damaged += (k == r ? record : records[k]) + ";;";
         damages.push_back({damaged, IDOf(records[r]) + " naming no record for " + id});
     }
+    // A reference renamed to the record itself or to a record of another kind.
+    for (int c = 0; c < 120; ++c) {
+        const size_t r = 1 + random() % (records.size() - 1);
+        const std::vector<std::string> named = NamedIDs(records[r]);
+        if (!FollowsReferences(records[r]) || named.empty()) continue;
+        const std::string& id = named[random() % named.size()];
+        std::string other = IDOf(records[r]);
+        if (c % 3 != 0) {
+            other = IDOf(records[1 + random() % (records.size() - 1)]);
+            if (other.substr(0, 2) == id.substr(0, 2)) continue;
+        }
+        std::string record = records[r];
+        const size_t field = record.find(id, record.find(' '));
+        record.replace(field, id.size(), other);
+        std::string damaged;
+        for (size_t k = 0; k < records.size(); ++k) damaged += (k == r ? record : records[k]) + ";;";
+        damages.push_back({damaged, IDOf(records[r]) + " naming " + other + " for " + id});
+    }
     return damages;
 }
 
-// A reading a file's damage leaves accepted either holds every record its text holds and every
-// object a reference of a kind a reading follows names, or tells the user.
+// The IDs each record of the text names, by the record's ID.
+std::map<std::string, std::vector<std::string>> NamedByRecord(const std::string& text) {
+    std::map<std::string, std::vector<std::string>> named;
+    for (const std::string& record : RecordsOf(text)) named[IDOf(record)] = NamedIDs(record);
+    return named;
+}
+
+// A reading a file's damage leaves accepted either holds every record its text holds, each naming
+// what its text names (but a lying point naming no point, which the figure keeps blank), or tells
+// the user; one refused leaves the document as it was.
 TEST(DocumentFuzz, DamagedSeparatorsAndReferencesKeepEveryRecordOrSaySo) {
     RecordingUserInterface ui;
     QTemporaryDir dir;
@@ -184,13 +212,9 @@ TEST(DocumentFuzz, DamagedSeparatorsAndReferencesKeepEveryRecordOrSaySo) {
     const std::string sample = SampleText(0);
     std::set<std::string> sampleIDs;
     for (const std::string& record : RecordsOf(sample)) sampleIDs.insert(IDOf(record));
-    // What the sample's records of those kinds name that it holds no record of.
-    std::set<std::string> unheld;
-    for (const std::string& record : RecordsOf(sample))
-        if (FollowsReferences(record))
-            for (const std::string& id : NamedIDs(record))
-                if (!sampleIDs.count(id)) unheld.insert(id);
     std::mt19937 random(20261215);
+    Doc().Reset();
+    const std::string nothing = GetUndoVar();
     int accepted = 0, told = 0;
     for (const Damage& damage : SeparatorAndReferenceDamage(sample, random)) {
         SCOPED_TRACE(damage.what);
@@ -198,7 +222,10 @@ TEST(DocumentFuzz, DamagedSeparatorsAndReferencesKeepEveryRecordOrSaySo) {
         ASSERT_TRUE(DocumentFileFormat::WriteFile(path, damage.text, reason));
         ui.messages.clear();
         Doc().Reset();
-        if (DocumentIO::OpenFile(path) == DocumentIO::OpenResult::Unchanged) continue;
+        if (DocumentIO::OpenFile(path) == DocumentIO::OpenResult::Unchanged) {
+            EXPECT_EQ(GetUndoVar(), nothing) << "a refused file changed the document";
+            continue;
+        }
         ++accepted;
         if (!ui.messages.empty()) {
             ++told;
@@ -210,11 +237,19 @@ TEST(DocumentFuzz, DamagedSeparatorsAndReferencesKeepEveryRecordOrSaySo) {
         for (const std::string& record : RecordsOf(damage.text)) written.insert(IDOf(record));
         for (const std::string& id : sampleIDs)
             EXPECT_TRUE(held.count(id) || damage.what == "without " + id) << id << " is lost without a word";
+        const auto read = NamedByRecord(GetUndoVar());
         for (const std::string& record : RecordsOf(damage.text)) {
-            if (!FollowsReferences(record)) continue;
-            for (const std::string& id : NamedIDs(record))
-                EXPECT_TRUE(written.count(id) || unheld.count(id))
-                    << IDOf(record) << " names " << id << ", which the file does not hold, without a word";
+            if (!FollowsReferences(record) || !read.count(IDOf(record))) continue;
+            std::vector<std::string> kept = read.at(IDOf(record));
+            for (const std::string& id : NamedIDs(record)) {
+                const auto at = std::find(kept.begin(), kept.end(), id);
+                if (at != kept.end()) {
+                    kept.erase(at);
+                    continue;
+                }
+                const bool blankLyingPoint = id.substr(0, 2) == "PT" && !written.count(id);
+                EXPECT_TRUE(blankLyingPoint) << IDOf(record) << " no longer names " << id << ", without a word";
+            }
         }
     }
     // The damage reaches the readings that open and that tell.

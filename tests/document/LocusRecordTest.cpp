@@ -211,9 +211,9 @@ TEST_F(LocusDocument, AMergeRenumbersTheLocusAndItsPlayer) {
     ASSERT_TRUE(DocumentIO::SaveFile(model));
     Doc().Reset();
     Doc().gIDNum = 20;
-    // The intersecting line names two regions the model does not hold: the merge tells so.
-    ASSERT_EQ(DocumentIO::OpenModel(model), DocumentIO::OpenResult::Incomplete);
-    EXPECT_EQ(ui.messages.size(), 1u);
+    // The intersecting line names two regions the model does not hold: left out without a word.
+    ASSERT_EQ(DocumentIO::OpenModel(model), DocumentIO::OpenResult::Opened);
+    EXPECT_TRUE(ui.messages.empty());
     ASSERT_TRUE(Doc().gLoci.Contains("LO0026"));
     const auto locus = Doc().gLoci.Item("LO0026");
     EXPECT_EQ(locus->ACID, "AC0025");

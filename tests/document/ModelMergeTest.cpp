@@ -11,7 +11,6 @@
 #include "graphs/CSurface.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
-#include "document/ReadingAccount.h"
 #include "document/DocumentSaving.h"
 #include "document/DocumentTestSupport.h"
 #include "document/DocumentHistory.h"
@@ -123,12 +122,10 @@ TEST_F(ModelMerge, AMergedPointLinksOnlyToTheModelsObjects) {
     ASSERT_TRUE(DocumentFileFormat::WriteFile(model_, text, reason));
     const auto foreign = Doc().gLines.Add("LN0005", 1, 2, 1, 255, Position::FigurePoint("PT0001"),
                                           Position::FigurePoint("PT0002"), 0, "", "", "LN0005");
-    // LN0005 and PT0006, named three times, are no records of the model: the merge tells so.
-    ASSERT_EQ(OpenModel(model_), OpenResult::Incomplete);
-    ASSERT_EQ(ui_.messages.size(), 1u);
-    EXPECT_NE(ui_.messages[0].prompt.find(ReadingAccount::Line(ReadingAccount::Kind::MissingReference, 3)),
-              std::string::npos)
-        << ui_.messages[0].prompt;
+    // LN0005 and PT0006 are no records of the model: the merge leaves them out without a word, as a
+    // model may name what Delete took from it.
+    ASSERT_EQ(OpenModel(model_), OpenResult::Opened);
+    EXPECT_TRUE(ui_.messages.empty());
 
     const auto merged = Doc().gPoints.Item("PT0008");
     std::vector<std::string> links;

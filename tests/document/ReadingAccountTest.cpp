@@ -9,6 +9,8 @@
 #include "document/DocumentWriter.h"
 #include "document/ReadingAccount.h"
 #include "document/RecordIDs.h"
+#include "annotations/CNote.h"
+#include "annotations/NoteValues.h"
 #include "graphs/CFunCurve.h"
 #include "graphs/CSurface.h"
 #include "graphs/SurfaceCodes.h"
@@ -107,9 +109,9 @@ TEST_F(ReadingAccountTest, WhatAReadingDidNotTakeAsWrittenIsToldOnceAndTheFileIs
          [](const std::string& t) { return Replaced(t, ";;PT0001 ", " 0;;PT0001 "); }, Kind::FieldsPastLast, 1},
         {"a last record without its \";;\"", [](const std::string& t) { return t.substr(0, t.size() - 2); },
          Kind::TextAfterLast, 1},
-        // the line's end, the parent of the point on the line, a distance measured from it
+        // the line's end; the parent of the point on the line and a distance measured from it stay
         {"a line's end point gone", [](const std::string& t) { return WithoutRecord(t, "PT0002"); },
-         Kind::MissingReference, 3},
+         Kind::MissingReference, 1},
         {"a reference to no record",
          [](const std::string& t) { return Replaced(t, "LN0030 PT0001 PT0002", "LN0030 PT0001 PT0777"); },
          Kind::MissingReference, 1},
@@ -160,6 +162,116 @@ TEST_F(ReadingAccountTest, WhatAReadingDidNotTakeAsWrittenIsToldOnceAndTheFileIs
             << ui_.messages[0].prompt;
         EXPECT_EQ(Doc().files.path, PathOf("earlier.qzl"));
     }
+    Doc().Reset();
+}
+
+// The ID of the first record of the tag.
+std::string FirstOfTag(const std::string& text, const std::string& tag) {
+    const size_t at = text.find(";;" + tag) + 2;
+    return text.substr(at, text.find(' ', at) - at);
+}
+
+// The text with the first reference to from in the record of the ID (past its own ID) renamed to.
+std::string Renamed(const std::string& text, const std::string& record, const std::string& from,
+                    const std::string& to) {
+    const size_t begin = text.find(";;" + record + " ") + 2;
+    const size_t end = text.find(";;", begin);
+    const size_t at = text.find(from, begin + record.size());
+    EXPECT_LT(at, end) << record << " names no " << from;
+    if (at >= end) return text;
+    return text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+// The record of the ID in the text, its own ID left out.
+std::string RecordAfterID(const std::string& text, const std::string& record) {
+    const size_t begin = text.find(";;" + record + " ") + 2 + record.size();
+    return text.substr(begin, text.find(";;", begin) - begin);
+}
+
+// A reference to an object the file holds but that the field cannot name, the record itself among
+// them, is told and read as naming nothing, so that the file saved again opens as written.
+TEST_F(ReadingAccountTest, AReferenceToWhatItsFieldCannotNameIsToldAndNamesNothing) {
+    const std::string sample = AccountSampleText();
+    const std::string ribbon = FirstOfTag(sample, "RB"), sphere = FirstOfTag(sample, "SP"),
+                      sector = FirstOfTag(sample, "FA"), crossing = FirstOfTag(sample, "IL");
+    struct Case {
+        const char* what;
+        std::string record, from, to;
+    };
+    const Case cases[] = {
+        {"a segment's start written as a line", "LN0030", "PT0001", "LN0031"},
+        {"a circle's centre written as the circle itself", "CR0032", "PT0008", "CR0032"},
+        {"a polygon's vertex written as an arc", "RG0036", "PT0005", "AR0034"},
+        {"a segment's lying point written as a circle", "LN0030", "PT0003", "CR0033"},
+        {"a point's source written as the point itself", "PT0003", "LN0030", "PT0003"},
+        {"a point's child written as a line", "PT0002", "PT0003", "LN0031"},
+        {"a sphere's centre written as a text", sphere, "PT0008", "TT0037"},
+        {"a sector's apex written as a circle", sector, "PT0001", "CR0033"},
+        {"a ribbon's edge written as the ribbon itself", ribbon, "LN0030", ribbon},
+        {"a surface of rotation's axis written as a note", "SR0050", "LN0030", "NT0040"},
+        {"an intersecting line's polygon written as a button", crossing, "RG0036", "BT0043"},
+    };
+    const std::string path = PathOf("wrong.qzl"), again = PathOf("again.qzl");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteRaw(path, Renamed(sample, c.record, c.from, c.to));
+        Doc().Reset();
+        ui_.messages.clear();
+        EXPECT_EQ(DocumentIO::OpenFile(path), OpenResult::Incomplete);
+        ASSERT_EQ(ui_.messages.size(), 1u);
+        EXPECT_NE(ui_.messages[0].prompt.find(ReadingAccount::Line(Kind::WrongKind, 1)), std::string::npos)
+            << ui_.messages[0].prompt;
+        EXPECT_EQ(RecordAfterID(DocumentIO::GetUndoVar(), c.record).find(c.to), std::string::npos);
+
+        ASSERT_TRUE(DocumentIO::SaveFile(again));
+        ui_.messages.clear();
+        EXPECT_EQ(DocumentIO::OpenFile(again), OpenResult::Opened);
+        EXPECT_TRUE(ui_.messages.empty());
+    }
+    Doc().Reset();
+}
+
+// What Delete leaves naming what it took is read as written and not told; a point lying on a curve
+// is blank where its point is gone, as a lying point of every figure is.
+TEST_F(ReadingAccountTest, AReferenceDeleteLeavesIsKeptAsWrittenWithoutAWord) {
+    const std::string sample = AccountSampleText();
+    const std::string sphere = FirstOfTag(sample, "SP"), sector = FirstOfTag(sample, "FA"),
+                      crossing = FirstOfTag(sample, "IL");
+    struct Case {
+        const char* what;
+        std::string record, from, to;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a distance's point", "NT0040", "PT0002", "PT0777", true},
+        {"a point's link to a figure", "PT0001", "LN0030", "LN0777", true},
+        {"a point's host", "PT0003", "LN0030", "LN0777", true},
+        {"a point's parent", "PT0003", "PT0002", "PT0777", true},
+        {"a translation image's vector end", "LN0031", "PT0007", "PT0777", true},
+        {"a sphere's centre", sphere, "PT0008", "PT0777", true},
+        {"a sector's apex", sector, "PT0001", "PT0777", true},
+        {"a surface of rotation's axis", "SR0050", "LN0030", "LN0777", true},
+        {"an intersecting line's polygon", crossing, "RG0036", "RG0777", true},
+        {"a curve's lying point", "C20046", "PT0017", "PT0777", false},
+    };
+    const std::string path = PathOf("deleted.qzl");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteRaw(path, Renamed(sample, c.record, c.from, c.to));
+        Doc().Reset();
+        ui_.messages.clear();
+        EXPECT_EQ(DocumentIO::OpenFile(path), OpenResult::Opened);
+        for (const auto& message : ui_.messages) ADD_FAILURE() << message.prompt;
+        EXPECT_EQ(Doc().files.path, path);
+        EXPECT_FALSE(Doc().files.modified);
+        EXPECT_EQ(RecordAfterID(DocumentIO::GetUndoVar(), c.record).find(c.to) != std::string::npos, c.kept);
+    }
+    // The distance of a point and one the document lacks shows its variable undefined.
+    WriteRaw(path, Renamed(sample, "NT0040", "PT0002", "PT0777"));
+    ASSERT_EQ(DocumentIO::OpenFile(path), OpenResult::Opened);
+    CNote& note = *Doc().gNotes.Item("NT0040");
+    NoteValues::Measure(note);
+    EXPECT_EQ(note.Caption, "VAR03 = undefined");
     Doc().Reset();
 }
 

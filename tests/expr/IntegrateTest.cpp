@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -261,6 +263,90 @@ TEST(IntegrateTest, ExamplesOfTheAnalyses) {
         {"log(x-0.1)", false, 0.099999f, 1, undefined, 0},
         {"sqr(abs(x-1.731)-0.000001)", false, 0.391f, 6.011f, undefined, 0},
     });
+}
+
+// The length of y = sum of k |x - c| - 0.36 x: straight between the corners.
+struct Corner {
+    float k, c;
+};
+const Corner kCorners[] = {{0.3f, -4.1f},  {-0.2f, -3.4f}, {0.5f, -2.7f}, {0.15f, -2.0f}, {-0.4f, -1.3f}, {0.25f, -0.6f},
+                           {0.35f, 0.1f},  {-0.3f, 0.8f},  {0.2f, 1.5f},  {0.45f, 2.2f},  {-0.25f, 2.9f}, {0.1f, 3.6f}};
+
+std::string CornersCurve() {
+    std::string text;
+    for (const Corner& corner : kCorners) {
+        char term[64];
+        std::snprintf(term, sizeof term, "%+.9g*sqr((x%+.9g)^2)", double(corner.k), -double(corner.c));
+        text += term;
+    }
+    return text.substr(1) + "-0.36*x";  // without the first sign
+}
+
+double CornersLength(double from, double to) {
+    std::vector<double> ends = {from, to};
+    for (const Corner& corner : kCorners) ends.push_back(corner.c);
+    std::sort(ends.begin(), ends.end());
+    double length = 0;
+    for (size_t k = 0; k + 1 < ends.size(); ++k) {
+        const double middle = (ends[k] + ends[k + 1]) / 2;
+        double slope = -0.36;
+        for (const Corner& corner : kCorners) slope += corner.k * (middle > corner.c ? 1 : -1);
+        length += (ends[k + 1] - ends[k]) * std::sqrt(1 + slope * slope);
+    }
+    return length;
+}
+
+// Integrals and lengths with a singular point at or near a bound or far from 0, a step near a
+// bound, a fast chirp and curves with corners or a vertical tangent, each against its value within
+// 1e-3 of the integral of |f| (a staircase within its rounding), both orders of the bounds. A few
+// have no number the samples can give: a pole of order 4 whose divisor the evaluator refuses over
+// most of the integral, x^-0.97 whose integral lies mostly nearer to its point than single precision
+// reaches; those may read undefined but never show a wrong number.
+TEST(IntegrateTest, SingularPointsStepsAndChirps) {
+    enum class Expect { Value, ValueOrUndefined, Undefined };
+    struct Row {
+        std::string curve;
+        bool length;
+        float lower, upper;
+        double expected, magnitude;
+        Expect expect;
+        bool staircase;
+    };
+    const Row rows[] = {
+        {"(x-1000)^(-0.3)", false, 1000, 1001, 1.4285714, 1.4285714, Expect::Value, false},
+        {"(x-3.7)^(-0.3)", false, 3.7f, 3.701f, 0.011346972, 0.011346972, Expect::Value, false},
+        {"log(abs(x-54.43))", false, 54.42f, 55.73f, -1.0149882, 1.0971349, Expect::Value, false},
+        {"100+1/sqr(abs(x-30.86))", false, 30.8407f, 30.86f, 2.207898, 2.207898, Expect::Value, false},
+        {"log(abs(sin(x)))", false, 5.48f, 72.27f, -46.808735, 46.808735, Expect::Value, false},
+        {"(x-0.5714)^(-0.97)", false, 0.5714f, 0.5732f, 27.57636, 27.57636, Expect::ValueOrUndefined, false},
+        {"(x-100)^(-0.7)", false, 100, 100.1f, 1.670616, 1.670616, Expect::Value, false},
+        {"log(x-556.6)/sqr(x-556.6)", false, 556.6f, 557.401f, -3.977135, 3.977135, Expect::Value, false},
+        {"x^(-0.5)*log(x)", false, 0, 0.00847f, -1.246347, 1.246347, Expect::Value, false},
+        {"abs(x-1.531)^(-0.7)", false, -1.419f, 3.761f, 8.851363, 8.851363, Expect::Value, false},
+        {"1/(x-0.469)^4", false, -1.491f, 0.468999f, 3.204e17, 3.204e17, Expect::ValueOrUndefined, false},
+        {"1/(x-3.623)", false, 3.62301f, 3.75101f, 9.455922, 9.455922, Expect::Value, false},
+        {"1/(x-44.21)", false, 44.21f, 44.322f, 0, 0, Expect::Undefined, false},
+        {"int(0.37*x+0.5)", false, -4.06f, -0.79f, -2.7145945, 2.7145945, Expect::Value, true},
+        {"int(x)", false, -1.001f, 0.5f, -1.0020001, 1.0020001, Expect::Value, true},
+        {"sin(20*x^2)", false, 38.74f, 41.49f, 0.000934329, 1.7509115, Expect::Value, false},
+        {"sqr(7.84-(x+2.81)^2)", true, -2.81f, -0.01f, 4.3975429, 4.3975429, Expect::Value, false},
+        {CornersCurve(), true, -4.5f, 3.9f, CornersLength(-4.5, 3.9), CornersLength(-4.5, 3.9), Expect::Value, false},
+        {"log(abs(x-1.731)-0.000001)", false, 0.391f, 6.011f, 0, 0, Expect::Undefined, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.length ? "length of " : "integral of ") + row.curve + " from " +
+                     std::to_string(row.lower) + " to " + std::to_string(row.upper));
+        const std::string integrand =
+            row.length ? "sqr((" + polish_test::DerivativeText(row.curve, "x") + ")^2+1)" : row.curve;
+        const float value = Integrate(row.lower, row.upper, integrand, 1);
+        EXPECT_EQ(Integrate(row.upper, row.lower, integrand, 1), value == Integration::kUndefined ? value : -value)
+            << "the forward value negated";
+        if (row.expect == Expect::Undefined || (row.expect == Expect::ValueOrUndefined && value == Integration::kUndefined)) {
+            EXPECT_EQ(value, Integration::kUndefined);
+            continue;
+        }
+        EXPECT_NEAR(value, row.expected, (row.staircase ? 1e-5 : 1e-3) * row.magnitude);
+    }
 }
 
 // Stretches without a value the rule must find: one at the upper bound of a curve smooth up to it,

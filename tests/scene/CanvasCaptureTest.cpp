@@ -1,6 +1,7 @@
 // Capture of the canvas into a bitmap file: the header and row padding for several widths, the
 // pixels read under the current context, replacing an older file, and the failures reported.
 #include "scene/CanvasCapture.h"
+#include "support/ByteNamedEntries.h"
 #include "support/GlTestContext.h"
 
 #include <GL/gl.h>
@@ -8,7 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +98,30 @@ TEST(CanvasCapture, SavesTheFramebufferOfTheCurrentContextAndReplacesAnOlderFile
         EXPECT_EQ(ReadFile(path).size(), 54u + 12 * 2) << "a refused capture leaves the file";
     }
     EXPECT_FALSE(CanvasCapture::SaveGLBitmap(path.toStdString(), 2, 2)) << "no current context";
+}
+
+// A name is written as given: one that is not UTF-8 (Latin-1 "café.bmp"), one of the longest the file
+// system takes. No other file is made, and one named with the replacement character stays as it was.
+TEST(CanvasCapture, ANameIsWrittenAsItsOwnBytes) {
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    const std::string replacement = "caf\xEF\xBF\xBD.bmp";
+    std::ofstream(folder + "/" + replacement) << "another file";
+    GlTestContext gl(4, 2);
+    ASSERT_TRUE(gl.IsValid());
+    gl.Clear(0, 1, 0);
+    for (const std::string& name : {std::string("caf\xE9.bmp"), std::string(251, 'c') + ".bmp"}) {
+        SCOPED_TRACE(std::to_string(name.size()) + " bytes");
+        ASSERT_TRUE(CanvasCapture::SaveGLBitmap(folder + "/" + name, 3, 2));
+        std::vector<std::string> expected = {name, replacement};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(ByteNamedEntries::Under(folder), expected);
+        const std::string file = ByteNamedEntries::Bytes(folder + "/" + name);
+        ASSERT_EQ(file.size(), 54u + 12 * 2);
+        EXPECT_EQ(file.substr(54, 3), std::string("\0\xFF\0", 3)) << "green";
+        EXPECT_EQ(ByteNamedEntries::Bytes(folder + "/" + replacement), "another file");
+        std::filesystem::remove(folder + "/" + name);  // Qt cannot name the first to remove it
+    }
 }
 
 // Copy As BMP drops two columns from a width that leaves 0 or 1 over 4 and keeps the others.

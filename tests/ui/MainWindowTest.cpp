@@ -10,6 +10,10 @@
 #include "support/RecordingUserInterface.h"
 #include "tools/CCommand.h"
 #include "annotations/CommandTable.h"
+#include "document/DocumentFileFormat.h"
+#include "document/DocumentWriter.h"
+#include "ui/DialogAnswers.h"
+#include "ui/WindowControls.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +26,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -612,4 +617,65 @@ TEST_F(MainWindowTest, TheOpenDialogStartsInTheFolderUsedLast) {
     });
     Trigger("mnuFileOpen");
     EXPECT_EQ(started, QDir(dir.path()).absolutePath());
+}
+
+namespace {
+
+// What a window shows after its start-up with that argument: the messages it gave, the display
+// settings and scene mode, whether each checkable menu item and button is checked, the canvas.
+struct StartedWindow {
+    std::vector<std::string> messages;
+    std::vector<int> view;
+    std::map<std::string, bool> checked;
+    QImage canvas;
+
+    static StartedWindow After(const std::string& argument, int messages) {
+        Doc().Reset();
+        StartedWindow shown;
+        DialogAnswers answers;
+        for (int i = 0; i < messages; ++i)
+            answers.Next("a message", [&shown](QWidget& widget) {
+                auto* box = qobject_cast<QMessageBox*>(&widget);
+                ASSERT_NE(box, nullptr);
+                shown.messages.push_back(box->text().toStdString());
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            });
+        MainWindow window;
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.Start(argument, "");
+        answers.ExpectAllUsed();
+        EXPECT_TRUE(QTest::qWaitFor([] { return Doc().canvas.viewport[2] > 0; }, 60000));
+        const ViewState& view = Doc().view;
+        shown.view = {view.gShowAxis, view.gShowGrid, view.gSnap, view.gShowCoord, view.gDimType};
+        for (const WindowControl& control : WindowControls(window))
+            if (control.action->isCheckable()) shown.checked[control.key] = control.action->isChecked();
+        shown.canvas = window.Canvas()->grabFramebuffer();
+        return shown;
+    }
+};
+
+}  // namespace
+
+// A file the program refuses at start-up is told, and then the window is as after a start without
+// one: the same settings, menu checks and pressed buttons, and the same canvas (axes drawn).
+TEST(MainWindowStart, AfterARefusedFileTheWindowIsAsAfterAStartWithoutOne) {
+    const StartedWindow plain = StartedWindow::After("", 0);
+    ASSERT_TRUE(plain.messages.empty());
+    QTemporaryDir dir;
+    const std::string refused = dir.filePath("refused.qzl").toStdString();
+    // What Save writes of an empty document, its one ";;" written ";": no complete record.
+    Doc().Reset();
+    std::string text = DocumentIO::GetUndoVar();
+    ASSERT_EQ(text.substr(text.size() - 2), ";;");
+    text.pop_back();
+    std::string reason;
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(refused, text, reason)) << reason;
+    const StartedWindow after = StartedWindow::After(refused, 1);
+    ASSERT_EQ(after.messages.size(), 1u);
+    EXPECT_NE(after.messages[0].find("cannot be opened"), std::string::npos) << after.messages[0];
+    EXPECT_EQ(after.view, plain.view);
+    EXPECT_EQ(after.checked, plain.checked);
+    EXPECT_TRUE(plain.view[0]) << "the tutorial shows the axes";
+    EXPECT_TRUE(after.canvas == plain.canvas) << "the canvas differs";
 }

@@ -90,6 +90,29 @@ void UndoShowsTheSceneModeItRestores(ScenarioWindow& user) {
     expectShown(1, "2D again");
 }
 
+// The status line that names the scene mode names the one shown, also when Undo or Redo brings
+// back the other.
+void TheStatusLineFollowsTheSceneModeUndoRestores(ScenarioWindow& user) {
+    user.NewDocument();
+    ASSERT_EQ(Doc().view.gDimType, 1);
+    user.Button("bar3Ds");
+    EXPECT_EQ(user.Window().StatusText().toStdString(), "3D scene");
+    user.AnswerDialog("3D Function Graph Properties", [](QDialog& form) {
+        FormInput::Type(form, "firstExpression", "x*y");
+        FormInput::Click(form, "ok");
+    });
+    user.Menu({"Draw", "Surface..."});
+    ASSERT_EQ(Doc().gSurfaces.count(), 1);
+    for (int step = 0; step < 3 && Doc().undo.CanUndo(); ++step) user.Menu({"Edit", "Undo"});
+    ASSERT_FALSE(Doc().undo.CanUndo());
+    EXPECT_EQ(Doc().view.gDimType, 1);
+    EXPECT_TRUE(Down(user, "barAnim2DPolar"));
+    EXPECT_EQ(user.Window().StatusText().toStdString(), "2D scene");
+    for (int step = 0; step < 3 && Doc().undo.CanRedo(); ++step) user.Menu({"Edit", "Redo"});
+    EXPECT_EQ(Doc().view.gDimType, 3);
+    EXPECT_EQ(user.Window().StatusText().toStdString(), "3D scene");
+}
+
 double Distance(QPoint a, QPoint b) { return std::hypot(double(a.x() - b.x()), double(a.y() - b.y())); }
 
 // Each view drag moves the picture, never the document.
@@ -387,5 +410,7 @@ std::vector<Scenario> ViewScenarios() {
         {"AxisStyleOnCanvas", {"mnuViewAxisProp", "barAnim25DCart"}, AxisStyleOnCanvas},
         {"UndoShowsTheSceneModeItRestores", {"bar3Ds", "barAnim2DPolar", "mnuFUndo", "mnuFRedo"},
          UndoShowsTheSceneModeItRestores},
+        {"TheStatusLineFollowsTheSceneModeUndoRestores", {"bar3Ds", "mnuDraw2Sur", "mnuFUndo", "mnuFRedo"},
+         TheStatusLineFollowsTheSceneModeUndoRestores},
     };
 }

@@ -2,6 +2,7 @@
 // an order, written with each encoder offered and read back with libavformat and libavcodec;
 // the lists' buttons; every way an export stops, and the frames kept until the dialog closes.
 #include "document/DocumentContainer.h"
+#include "support/ByteNamedEntries.h"
 #include "support/RecordingUserInterface.h"
 #include "support/VideoReadBack.h"
 #include "video/AviExportDialog.h"
@@ -22,6 +23,7 @@ extern "C" {
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <optional>
@@ -79,7 +81,8 @@ protected:
         return prompts;
     }
 
-    QStringList FilesLeft() const { return QDir(folder_.path()).entryList(QDir::Files); }
+    // Hidden files too: a writer's temporary file must not stay.
+    QStringList FilesLeft() const { return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden); }
 
     RecordingUserInterface ui_;
     QTemporaryDir folder_;
@@ -191,6 +194,25 @@ TEST_F(AviExportTest, EveryOfferedEncoderWritesTheChosenFramesInOrder) {
             EXPECT_EQ(FilesLeft(), QStringList{"clip.avi"});
             QFile::remove(QString::fromStdString(file));
         }
+    }
+}
+
+// Every name the file system takes is written as given: up to the longest, and one that is not
+// UTF-8 (Latin-1 "café.avi"); the video is under exactly those bytes and nothing else stays beside it.
+TEST_F(AviExportTest, EveryNameTheFileSystemTakesIsWrittenAsGiven) {
+    Generate(2, {8, 8});
+    dialog_->SelectedFrames = {"2", "1"};
+    const std::string folder = QFile::encodeName(folder_.path()).toStdString();
+    const std::string names[] = {std::string(246, 'v') + ".avi", std::string(251, 'w') + ".avi", "caf\xE9.avi"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(std::to_string(name.size()) + " bytes");
+        ui_.messages.clear();
+        const std::string file = folder + "/" + name;
+        EXPECT_TRUE(Save("rawvideo", file));
+        EXPECT_EQ(Prompts(), std::vector<std::string>{});
+        EXPECT_EQ(ByteNamedEntries::Under(folder), std::vector<std::string>{name});
+        EXPECT_EQ(VideoReadBack::Of(file).frames.size(), 2u);
+        std::filesystem::remove(file);
     }
 }
 

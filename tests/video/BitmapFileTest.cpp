@@ -1,6 +1,7 @@
 // Bitmap files: the sizes the accessors give for 8- and 24-bit files, the files refused (not a
 // bitmap, cut short, headers that claim more than the file holds), packed bitmaps, and writing
 // that replaces a file whole or leaves it alone.
+#include "support/ByteNamedEntries.h"
 #include "support/RecordingUserInterface.h"
 #include "video/BitmapFile.h"
 
@@ -10,7 +11,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -184,6 +188,27 @@ TEST_F(BitmapFileTest, AFailedWriteIsReportedAndLeavesNoFile) {
     BitmapFile bitmap;
     ASSERT_TRUE(bitmap.CreateFromFile(Write(Bmp(2, 2, 24))));
     EXPECT_FALSE(bitmap.WriteToFile(folder_.filePath("no folder/frame.bmp").toStdString()));
+}
+
+// A name is written as given: one that is not UTF-8 (Latin-1 "café.bmp"), one of the longest the file
+// system takes. No other file is made, and one named with the replacement character stays as it was.
+TEST_F(BitmapFileTest, ANameIsWrittenAsItsOwnBytes) {
+    const std::string folder = QFile::encodeName(folder_.path()).toStdString();
+    const std::string replacement = "caf\xEF\xBF\xBD.bmp";
+    std::ofstream(folder + "/" + replacement) << "another file";
+    const std::vector<uint8_t> bytes = Bmp(3, 2, 24);
+    BitmapFile bitmap;
+    ASSERT_TRUE(bitmap.CreateFromFile(Write(bytes, "source.bmp")));
+    for (const std::string& name : {std::string("caf\xE9.bmp"), std::string(251, 'b') + ".bmp"}) {
+        SCOPED_TRACE(std::to_string(name.size()) + " bytes");
+        ASSERT_TRUE(bitmap.WriteToFile(folder + "/" + name));
+        std::vector<std::string> expected = {name, replacement, "source.bmp"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(ByteNamedEntries::Under(folder), expected);
+        EXPECT_EQ(ByteNamedEntries::Bytes(folder + "/" + name), std::string(bytes.begin(), bytes.end()));
+        EXPECT_EQ(ByteNamedEntries::Bytes(folder + "/" + replacement), "another file");
+        std::filesystem::remove(folder + "/" + name);  // Qt cannot name the first to remove it
+    }
 }
 
 TEST(BitmapFileImage, AnImageBecomesBottomUpBlueGreenRedRows) {

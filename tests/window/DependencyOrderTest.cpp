@@ -1,7 +1,8 @@
 // Everything built on what a change moved is placed again from what it is built on, in order, at
 // once: a chain of lying points through a tick, a save mid-run read back, a drag of what a middle
 // point of a crossing stands on, an undo mid-run, what stands on a pasted arc's centre, a circle
-// turned into space; and a document whose records make a cycle, which stays put over reopenings.
+// turned into space; and a document whose records make a cycle, which is saved without it and stays
+// put over reopenings.
 #include "animation/PlayerTestSupport.h"
 #include "commands/CommandTestSupport.h"
 #include "commands/EquidistantPointsDialog.h"
@@ -505,11 +506,16 @@ TEST_F(DependencyOrder, ADocumentWhoseRecordsMakeACycleIsReadWithTheCycleBrokenA
         // The break is a repair the file does not hold: Save asks for a name.
         EXPECT_EQ(Doc().files.path, "");
         EXPECT_TRUE(Doc().files.modified);
-        // Saved and opened again, round after round, everything stays where the first opening put it.
+        // Saved, the document holds no cycle: opened again, round after round, it opens as written,
+        // tied and unmarked, and everything stays where the first opening put it.
         ASSERT_TRUE(DocumentIO::SaveFile(path));
         const std::string placed = FileText(path);
         for (int round = 2; round <= 4; ++round) {
-            DocumentIO::OpenFile(path);
+            ui.messages.clear();
+            EXPECT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened) << "round " << round;
+            for (const auto& message : ui.messages) ADD_FAILURE() << "round " << round << ": " << message.prompt;
+            EXPECT_EQ(Doc().files.path, path);
+            EXPECT_FALSE(Doc().files.modified);
             ASSERT_TRUE(DocumentIO::SaveFile(path));
             EXPECT_EQ(FileText(path), placed) << "round " << round;
         }

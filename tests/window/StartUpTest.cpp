@@ -3,6 +3,7 @@
 #include "document/DocumentHistory.h"
 #include "document/DocumentSaving.h"
 #include "document/ToolMode.h"
+#include "support/ByteNamedEntries.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/ToolTestSupport.h"
 #include "window/FileAssociation.h"
@@ -11,10 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -120,4 +123,29 @@ TEST_F(StartUpTest, TheFileAssociationIsWrittenOnceIntoTheUsersDataFolder) {
     ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(moved.readAll().contains("Exec=\"/usr/bin/nelvora\" %f"));
     qunsetenv("XDG_DATA_HOME");
+}
+
+// A data folder whose name is not UTF-8 (Latin-1 "café") gets the files under its own bytes; the
+// folder named with the replacement character is not touched.
+TEST_F(StartUpTest, TheFileAssociationIsWrittenUnderTheDataFoldersOwnBytes) {
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    const std::string latin1 = folder + "/caf\xE9", replacement = folder + "/caf\xEF\xBF\xBD";
+    ASSERT_TRUE(std::filesystem::create_directories(replacement + "/applications"));
+    std::ofstream(replacement + "/applications/nelvora.desktop") << "another file";
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(latin1));
+    EXPECT_TRUE(FileAssociation::Write("/opt/nelvora/bin/nelvora"));
+    qunsetenv("XDG_DATA_HOME");
+    for (const char* file : {"/mime/packages/nelvora.xml", "/icons/hicolor/48x48/apps/nelvora.png"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(latin1 + file)) << file;
+    const std::string entry = ByteNamedEntries::Bytes(latin1 + "/applications/nelvora.desktop");
+    EXPECT_NE(entry.find("Exec=\"/opt/nelvora/bin/nelvora\""), std::string::npos) << entry;
+    // The MIME database is made in the data folder's own "mime".
+    if (!QStandardPaths::findExecutable("update-mime-database").isEmpty()) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(latin1 + "/mime/mime.cache"));
+    }
+    EXPECT_EQ(ByteNamedEntries::Under(replacement),
+              (std::vector<std::string>{"applications", "applications/nelvora.desktop"}));
+    EXPECT_EQ(ByteNamedEntries::Bytes(replacement + "/applications/nelvora.desktop"), "another file");
+    std::filesystem::remove_all(latin1);  // Qt, which cannot name the folder, would not remove it
+    std::filesystem::remove_all(replacement);
 }

@@ -1,0 +1,311 @@
+// Adaptive Gauss-Kronrod integration of one stretch down to its samples' rounding, the settling of
+// pieces single precision cannot halve, and the budgets of pieces.
+#include "expr/IntegrationAdaptive.h"
+
+#include "expr/IntegrationEndFit.h"
+#include "expr/IntegrationPieces.h"
+#include "expr/IntegrationPoints.h"
+#include "expr/IntegrationRule.h"
+#include "expr/Integration.h"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace Integration::detail {
+
+namespace {
+
+// Samples across a suspect piece that cannot be halved: every float in it, or evenly spaced.
+constexpr int kDenseSamples = 256;
+
+// Where a piece that cannot be halved holds what keeps its error large: at the bound it touches, or
+// within it.
+double Singularity(const Piece& p, const Range& range) {
+    if (p.from == range.from) return p.from;
+    if (p.to == range.to) return p.to;
+    return (p.from + p.to) / 2;
+}
+
+// A sample across the piece without a value: every float in it, or evenly spaced where there are
+// more than kDenseSamples.
+std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& range) {
+    const double step = (p.to - p.from) / kDenseSamples;
+    auto last = static_cast<float>(p.from);
+    for (int k = 1; k < kDenseSamples; ++k) {
+        float x = Abscissa(p.from + k * step, range);
+        if (x <= last) x = std::nextafter(last, range.to);
+        if (x >= p.to || x >= range.to) break;
+        if (!Defined(f, x)) return x;
+        last = x;
+    }
+    return std::nullopt;
+}
+
+// The first pieces of a range, meeting at its joints, or the abscissa of a sample that failed.
+std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, float& failedAt) {
+    std::vector<Piece> first;
+    for (size_t k = 0; k <= range.joints.size(); ++k) {
+        const double from = k == 0 ? range.from : range.joints[k - 1];
+        const double to = k == range.joints.size() ? range.to : range.joints[k];
+        const Estimate estimate = Kronrod(f, from, to, range);
+        if (!estimate.piece) {
+            failedAt = estimate.failedAt;
+            return std::nullopt;
+        }
+        first.push_back(*estimate.piece);
+    }
+    return first;
+}
+
+// The largest |f| of samples spread over [from, to] (every float where there are fewer than
+// samples): where it lies, whether a sample failed there, and whether it is neither the first
+// sample nor the last.
+struct Scan {
+    float at = 0;
+    bool failed = false, inside = false;
+};
+
+Scan ScanPeak(Integrand& f, double from, double to, int samples, const Range& range) {
+    const double step = (to - from) / samples;
+    Scan scan{Abscissa((from + to) / 2, range)};
+    auto last = static_cast<float>(from);
+    double largest = -1;
+    int at = 0, count = 0;
+    for (int k = 1; k < samples; ++k) {
+        float x = Abscissa(from + k * step, range);
+        if (x <= last) x = std::nextafter(last, range.to);
+        if (x >= to || x >= range.to) break;
+        const std::optional<float> value = Sample(f, x);
+        if (!value) return {x, true, true};  // the point itself, where the evaluator fails
+        if (std::fabs(*value) > largest) largest = std::fabs(*value), scan.at = x, at = count;
+        ++count;
+        last = x;
+    }
+    scan.inside = at > 0 && at + 1 < count;
+    return scan;
+}
+
+// Samples of each closer look at a peak.
+constexpr int kZoomSamples = 16;
+
+// The single near the piece where |f| is largest, or where it has no value: kDenseSamples over the
+// piece and as much again on either side (the point may lie just beyond its end), then closer
+// looks about the largest down to every float. inside: whether it lies within the first samples,
+// not at their first or last (where |f| may grow on beyond them).
+float Peak(Integrand& f, const Piece& p, const Range& range, bool& inside) {
+    const double from = std::max(double(range.from), 2 * p.from - p.to), to = std::min(double(range.to), 2 * p.to - p.from);
+    double step = (to - from) / kDenseSamples;
+    Scan scan = ScanPeak(f, from, to, kDenseSamples, range);
+    inside = scan.inside;
+    while (inside && !scan.failed && step > Ulp(scan.at)) {
+        const double low = std::max(double(range.from), scan.at - step), high = std::min(double(range.to), scan.at + step);
+        step = (high - low) / kZoomSamples;
+        const Scan closer = ScanPeak(f, low, high, kZoomSamples, range);
+        if (!closer.inside && !closer.failed) break;
+        scan = closer;
+    }
+    return scan.at;
+}
+
+// A piece that cannot be halved keeps its estimate when its error stays below this share of the
+// magnitude and the point it sits at is integrable; else the integral has no value. No number comes
+// out with a larger error, whatever the samples' rounding.
+constexpr double kUnrefinedAccuracy = 1e-3;
+
+// A piece that cannot be halved with an error below this share of the magnitude is kept as it is.
+constexpr double kNegligible = kAccuracy / kMaxPieces;
+
+// The share of the error allowed beyond the accuracy that a piece kept at its floor may spend: one
+// in kFloorShares.
+constexpr double kFloorShares = 16;
+
+// Whether x lies within the rounding of an end of the range: a point there is the end's.
+bool AtAnEnd(double x, const Range& range) {
+    return x - range.from <= Rounding(range.from) || range.to - x <= Rounding(range.to);
+}
+
+// A piece that is not halved further: single precision cannot, or its error is down to what its
+// samples' rounding allows. Where its error is not negligible, the point it holds (the bound it
+// touches, or the middle of one single precision cannot halve) must be integrable, and a piece single
+// precision cannot halve must be within kUnrefinedAccuracy unless its error is its samples' rounding;
+// where it is not, inside the range, the range is cut where |f| is largest in it. At a
+// bound the piece takes the fit that integrates up to the bound where that fit's error is the smaller.
+enum class Unhalved { Settled, Undefined, Cut };
+
+Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, double& cut) {
+    const Piece piece = pieces[k];
+    double value = piece.value, error = piece.error;
+    if (error > kNegligible * bound && Suspect(piece)) {
+        const double at = Singularity(piece, range), width = piece.to - piece.from;
+        const bool atBound = at == range.from || at == range.to;
+        // At a bound the growth is measured from as close as single precision allows: a pole just
+        // outside shows there as the smooth part it is.
+        const Verdict verdict = atBound || TooNarrow(piece) ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
+        if (verdict == Verdict::Divergent && atBound) return Unhalved::Undefined;
+        // A point inside where |f| grows: the rule's estimate misses what lies nearer to it than its
+        // nodes. The range is cut there, and each side ends at it.
+        if (!atBound && (verdict == Verdict::Singular || verdict == Verdict::Divergent)) {
+            bool inside = false;
+            const float peak = Peak(f, piece, range, inside);
+            // Judged again from the peak, as close as single precision allows: an oscillation's
+            // crest grows at no scale.
+            const auto grows = [](Verdict v) { return v == Verdict::Singular || v == Verdict::Divergent; };
+            if (inside && !AtAnEnd(peak, range) && grows(AtASingle(f, peak, range))) {
+                cut = peak;
+                return Unhalved::Cut;
+            }
+        }
+        if (atBound) {
+            const double side = at == range.from ? 1 : -1;
+            const std::optional<Piece> fit = CheckedEndIntegral(f, at, side, width, 0, width, range);
+            if (fit && fit->error < error) value = fit->value, error = fit->error;
+        }
+        if (TooNarrow(piece) && error > piece.floor && error > kUnrefinedAccuracy * bound) {
+            if (atBound) return Unhalved::Undefined;
+            // An integrable point inside: the range is cut at it, and each side ends there.
+            bool inside = false;
+            cut = Peak(f, piece, range, inside);
+            return Unhalved::Cut;
+        }
+    }
+    pieces.Settle(k, value, error);
+    return Unhalved::Settled;
+}
+
+// The error the pieces are refined to: the estimates fall short of the error by a small factor
+// where the integrand turns sharply or has a logarithm's singularity.
+constexpr double kAimedAccuracy = kAccuracy / 4;
+
+// Halvings spent on suspect pieces of one range, at most.
+constexpr int kHomingSplits = 600;
+
+// Pieces a range may add to its budget for each feature it settles (a jump, a kink, an edge).
+constexpr int kFeatureBudget = 64;
+
+// Pieces a range's budget holds beyond kMaxPieces and its first pieces, for each first piece (each
+// may end at a jump or a kink the grid saw as a turn), up to kMostJointBudget in all: features the
+// grid could not locate are homed in on within it.
+constexpr int kJointBudget = 32;
+constexpr int kMostJointBudget = kMaxPieces;
+
+// A suspect piece at a bound where |f| grows (growth: the verdict on each bound, once judged) is
+// settled by the end fit as soon as the fit over independent scales vouches for it to the accuracy:
+// refined on towards the point, the rule's misjudgement of the growth and its samples' rounding
+// would add up beyond what single precision allows.
+bool SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound,
+                     std::array<std::optional<Verdict>, 2>& growth) {
+    const Piece& piece = pieces[k];
+    const bool atFrom = piece.from == range.from;
+    if (!Suspect(piece) || (!atFrom && piece.to != range.to)) return false;
+    std::optional<Verdict>& verdict = growth[atFrom ? 0 : 1];
+    if (!verdict) verdict = AtAPoint(f, atFrom ? range.from : range.to, 0, range);
+    if (*verdict != Verdict::Singular) return false;
+    const double width = piece.to - piece.from;
+    const std::optional<Piece> fit = CheckedEndIntegral(f, atFrom ? range.from : range.to, atFrom ? 1 : -1, width, 0, width, range);
+    if (!fit || fit->error > kAccuracy * bound || fit->error >= piece.error) return false;
+    pieces.Settle(k, fit->value, fit->error);
+    return true;
+}
+
+}  // namespace
+
+Outcome Adaptive(Integrand& f, const Range& range, double scale) {
+    float firstFailure = 0;
+    const std::optional<std::vector<Piece>> first = FirstPieces(f, range, firstFailure);
+    // A first piece too short for the stretch without a value at its end: the range from one piece.
+    if (!first && !range.joints.empty())
+        return Adaptive(f, {range.from, range.to, true, {}}, scale);
+    if (!first) {
+        double cut = 0;
+        switch (JudgeStretch(f, firstFailure, range, cut)) {
+        case Judgement::Cut: return {Outcome::Kind::CutAt, cut, 0};
+        case Judgement::KeepPiece: {
+            // The whole range is the end piece: shells towards the bound, within the error allowed
+            // beyond the accuracy.
+            const double side = cut <= (double(range.from) + range.to) / 2 ? 1 : -1;
+            const std::optional<Piece> shells = EndShells(f, side, double(range.to) - range.from, cut, range);
+            if (shells && shells->error <= kUnrefinedAccuracy * std::max(std::fabs(shells->value), scale))
+                return {Outcome::Kind::Value, shells->value, std::fabs(shells->value)};
+            break;
+        }
+        case Judgement::Undefined: break;
+        }
+        return Undefined();
+    }
+    Pieces pieces(*first);
+    const auto bound = [&] { return std::max(pieces.Magnitude(), scale); };
+    const int firstCount = static_cast<int>(first->size());
+    int mostPieces = 0, homing = 0, budget = kMaxPieces + firstCount + std::min(kJointBudget * firstCount, kMostJointBudget);
+    bool gathered = false;
+    std::array<std::optional<Verdict>, 2> growth;
+    for (;;) {
+        const bool accurate = pieces.Count() > 1 && pieces.Error() <= kAccuracy * pieces.Magnitude();
+        if (accurate && mostPieces == 0) mostPieces = std::min(budget, 2 * pieces.Count() + 4);
+        const bool refine = pieces.Count() == 1 || (pieces.Error() > kAimedAccuracy * pieces.Magnitude() &&
+                                                    pieces.Count() < (accurate ? mostPieces : budget));
+        std::optional<size_t> next = refine ? pieces.TakeWorst() : std::nullopt;
+        if (!next && accurate && homing < kHomingSplits) {
+            if (!gathered) pieces.GatherSuspects();
+            gathered = true;
+            next = pieces.TakeSuspect();
+            if (next) ++homing;
+        }
+        if (!next) break;
+        const Piece worst = pieces[*next];
+        if (pieces.Count() > 1 && SettledByItsEnd(f, pieces, *next, range, bound(), growth)) continue;
+        std::optional<float> failedAt;
+        // A piece at its floor is kept unless its error alone spends a good share of what the whole
+        // may err: kept, the integral would have no value; halved, a floor from a steep slope at one
+        // of its ends shrinks.
+        const bool atFloor = worst.error <= worst.floor && pieces.Count() > 1 &&
+                             worst.error <= kUnrefinedAccuracy * bound() / kFloorShares;
+        if (TooNarrow(worst) || atFloor) {
+            if (Suspect(worst)) failedAt = DenseFailure(f, worst, range);
+            if (!failedAt) {
+                double cut = 0;
+                switch (SettleUnhalved(f, pieces, *next, range, bound(), cut)) {
+                case Unhalved::Settled: break;
+                case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
+                case Unhalved::Undefined: return Undefined();
+                }
+                if (Suspect(worst)) budget += kFeatureBudget;
+                continue;
+            }
+        } else {
+            const double middle = (worst.from + worst.to) / 2;
+            const Estimate left = Kronrod(f, worst.from, middle, range);
+            const Estimate right = left.piece ? Kronrod(f, middle, worst.to, range) : Estimate{};
+            if (left.piece && right.piece) {
+                pieces.Split(*next, *left.piece, *right.piece);
+                continue;
+            }
+            failedAt = left.piece ? right.failedAt : left.failedAt;
+        }
+        double cut = 0;
+        switch (JudgeStretch(f, *failedAt, range, cut)) {
+        case Judgement::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
+        case Judgement::KeepPiece: {
+            const bool atFrom = worst.from == range.from, atTo = worst.to == range.to;
+            std::optional<Piece> shells;
+            if (atFrom || atTo) shells = EndShells(f, atFrom ? 1 : -1, worst.to - worst.from, cut, range);
+            const Piece kept = shells ? *shells : worst;
+            if (kept.error > kUnrefinedAccuracy * bound()) return Undefined();
+            pieces.Settle(*next, kept.value, kept.error);
+            budget += kFeatureBudget;
+            continue;
+        }
+        case Judgement::Undefined: return Undefined();
+        }
+    }
+    const double error = pieces.Error();
+    if (!(error <= kAccuracy * pieces.Magnitude()) ||
+        !(error + pieces.SettledError() <= kUnrefinedAccuracy * bound()))
+        return Undefined();
+    return {Outcome::Kind::Value, pieces.Value(), pieces.Magnitude()};
+}
+
+}  // namespace Integration::detail

@@ -1,0 +1,110 @@
+// The pieces of one range as the adaptive rule refines them: a heap by error, the suspect leaves,
+// and the sums over leaves and settled pieces.
+#pragma once
+
+#include "expr/IntegrationSamples.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace Integration::detail {
+
+// A piece whose error is above this share of its own magnitude once the integral meets its accuracy
+// holds what is not smooth (a jump, a kink, an edge of the domain): it is halved on towards it, so
+// that a stretch without a value there comes to light.
+constexpr double kSuspect = 1e-4;
+
+inline bool Suspect(const Piece& p) { return p.error > kSuspect * p.magnitude; }
+
+// The pieces of one range: every piece made, a heap of leaves by error, the leaves that looked
+// suspect, and the sums over the leaves and the settled pieces.
+class Pieces {
+public:
+    explicit Pieces(const std::vector<Piece>& first) : all_(first), leaves_(static_cast<int>(first.size())) {
+        for (size_t k = 0; k < all_.size(); ++k) {
+            byError_.push_back(k);
+            error_ += all_[k].error;
+            magnitude_ += all_[k].magnitude;
+        }
+        std::make_heap(byError_.begin(), byError_.end(), LargerError{&all_});
+    }
+
+    // The error of the leaves still open, and of the pieces settled at what their samples allow.
+    double Error() const { return error_; }
+    double SettledError() const { return settledError_; }
+    double Magnitude() const { return magnitude_; }
+    int Count() const { return leaves_; }
+    const Piece& operator[](size_t k) const { return all_[k]; }
+
+    // The leaf with the largest error, taken out of the heap.
+    std::optional<size_t> TakeWorst() {
+        while (!byError_.empty()) {
+            std::pop_heap(byError_.begin(), byError_.end(), LargerError{&all_});
+            const size_t k = byError_.back();
+            byError_.pop_back();
+            if (all_[k].leaf) return k;
+        }
+        return std::nullopt;
+    }
+    // A suspect leaf.
+    std::optional<size_t> TakeSuspect() {
+        while (!suspect_.empty()) {
+            const size_t k = suspect_.back();
+            suspect_.pop_back();
+            if (all_[k].leaf) return k;
+        }
+        return std::nullopt;
+    }
+    // A piece's halves in place of the piece. Each half's error is its own estimate or half the
+    // difference between the piece's estimate and theirs, whichever is larger: the rule's estimate
+    // alone misjudges a sharp turn, and estimates that cancel about an odd pole.
+    void Split(size_t k, Piece left, Piece right) {
+        const Piece piece = all_[k];
+        all_[k].leaf = false;
+        ++leaves_;
+        const double difference = std::fabs(piece.value - left.value - right.value);
+        left.error = std::max(left.error, difference / 2);
+        right.error = std::max(right.error, difference / 2);
+        error_ += left.error + right.error - piece.error;
+        magnitude_ += left.magnitude + right.magnitude - piece.magnitude;
+        for (const Piece& half : {left, right}) {
+            all_.push_back(half);
+            byError_.push_back(all_.size() - 1);
+            std::push_heap(byError_.begin(), byError_.end(), LargerError{&all_});
+            if (Suspect(half)) suspect_.push_back(all_.size() - 1);
+        }
+    }
+    // The piece kept with the value and error given (its own estimate, or a fit at a bound).
+    void Settle(size_t k, double value, double error) {
+        all_[k].leaf = false;
+        error_ -= all_[k].error;
+        settledError_ += error;
+        settledValue_ += value;
+    }
+    // Every suspect leaf, once the accuracy is met.
+    void GatherSuspects() {
+        suspect_.clear();
+        for (size_t k = 0; k < all_.size(); ++k)
+            if (all_[k].leaf && Suspect(all_[k])) suspect_.push_back(k);
+    }
+    double Value() const {
+        double value = settledValue_;
+        for (const Piece& p : all_)
+            if (p.leaf) value += p.value;
+        return value;
+    }
+
+private:
+    struct LargerError {
+        const std::vector<Piece>* all;
+        bool operator()(size_t a, size_t b) const { return (*all)[a].error < (*all)[b].error; }
+    };
+    std::vector<Piece> all_;
+    std::vector<size_t> byError_, suspect_;
+    int leaves_ = 0;
+    double error_ = 0, magnitude_ = 0, settledValue_ = 0, settledError_ = 0;
+};
+
+}  // namespace Integration::detail

@@ -1,0 +1,162 @@
+// The judgement of located points: growth orders, and the edges of stretches without a value.
+#include "expr/IntegrationPoints.h"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
+namespace Integration::detail {
+
+namespace {
+
+// How |f| grows towards p from one side (side +1 above, -1 below): the order q with which the
+// differences f(p + d) - f(p + 2d) grow as d^-q while d halves, from d = inner (beyond rounding and
+// the stretch without a value at p) as long as 4d stays within reach (short of the range's end and
+// of the next feature). Differences see past any constant or smooth part beside the point: 1/x
+// beside 3e6 has the order 1. Nothing when fewer than two differences fit or a difference vanishes
+// beside one that does not (a staircase of the rounded argument: a vertical tangent's slope);
+// +infinity when a sample fails; -infinity when the differences vanish (a step).
+std::optional<double> GrowthOrder(Integrand& f, double p, double side, double inner, double reach, const Range& range) {
+    std::array<double, kOrderScales + 1> differences{};
+    size_t count = 0;
+    for (double d = inner; count < differences.size() && 4 * d <= reach; d *= 2) {
+        const std::optional<float> near = Sample(f, Abscissa(p + side * d, range));
+        const std::optional<float> far = Sample(f, Abscissa(p + side * 2 * d, range));
+        if (!near || !far) return HUGE_VAL;
+        // A difference within the values' rounding is none.
+        const double difference = std::fabs(double(*near) - *far);
+        differences[count++] = difference > 8 * (Ulp(*near) + Ulp(*far)) ? difference : 0;
+    }
+    if (count < 2) return std::nullopt;
+    double sum = 0;
+    int orders = 0;
+    for (size_t k = 0; k + 1 < count; ++k) {
+        if (differences[k] == 0 || differences[k + 1] == 0) {
+            if (differences[k] != differences[k + 1]) return std::nullopt;
+            continue;
+        }
+        sum += std::log2(differences[k] / differences[k + 1]);
+        ++orders;
+    }
+    if (orders == 0) return -HUGE_VAL;
+    return sum / orders;
+}
+
+// Bisection steps that locate the edge of a stretch without a value: far below single precision.
+constexpr int kEdgeSteps = 40;
+
+// The edge between a point without a value and one with a value, by bisection: the last point
+// without one seen.
+double Edge(Integrand& f, double undefinedAt, double definedAt) {
+    for (int k = 0; k < kEdgeSteps; ++k) {
+        const double middle = (undefinedAt + definedAt) / 2;
+        if (static_cast<float>(middle) == static_cast<float>(undefinedAt) ||
+            static_cast<float>(middle) == static_cast<float>(definedAt))
+            break;
+        (Defined(f, middle) ? definedAt : undefinedAt) = middle;
+    }
+    return undefinedAt;
+}
+
+// How far the stretch without a value around x reaches towards the bound `end` (stepping by
+// doubling distances): the edge, or nothing when it reaches the bound, after a sample close to it.
+std::optional<double> StretchEdge(Integrand& f, double x, double end) {
+    const double direction = end > x ? 1 : -1;
+    for (double step = kEndWindow / 16;; step *= 2) {
+        const double probe = x + direction * step;
+        if ((end - probe) * direction <= 0) {
+            Defined(f, end + (x - end) / 1024);
+            return std::nullopt;
+        }
+        if (Defined(f, probe)) return Edge(f, x, probe);
+    }
+}
+
+// How far beyond a bound the stretch without a value reaching it is followed.
+constexpr double kFarthestEdge = 1;
+
+// The far edge of the stretch without a value that reaches the bound end, beyond it in the
+// direction given (stepping by doubling distances up to kFarthestEdge), or nothing.
+std::optional<double> FarEdge(Integrand& f, double end, double direction) {
+    for (double step = kEndWindow / 16; step <= kFarthestEdge; step *= 2) {
+        const double probe = end + direction * step;
+        if (Defined(f, probe)) return Edge(f, end, probe);
+    }
+    return std::nullopt;
+}
+
+// The growth at a single measured from this many units of its last place: close enough that an
+// oscillation's crest is flat there.
+constexpr double kClosestUlps = 4;
+
+// The verdict on p from the growth measured from inner outwards.
+Verdict Growth(Integrand& f, double p, double inner, const Range& range) {
+    bool decided = false, singular = false;
+    for (const double side : {-1.0, 1.0}) {
+        const double reach = side < 0 ? p - range.from : range.to - p;
+        // A side too short for two differences from inner is measured from nearer, down to a few ulps.
+        const double from = std::max(std::min(inner, reach / 8), kClosestUlps * Ulp(static_cast<float>(p)));
+        const std::optional<double> order = GrowthOrder(f, p, side, from, reach, range);
+        if (!order) continue;
+        if (*order >= kDivergentOrder) return Verdict::Divergent;
+        decided = true;
+        singular = singular || *order > kSingularOrder;
+    }
+    if (!decided) return Verdict::Undecided;
+    return singular ? Verdict::Singular : Verdict::Bounded;
+}
+
+}  // namespace
+
+Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
+    return Growth(f, p, std::max({inner, 64 * FLT_EPSILON * std::fabs(p), 1e-30}), range);
+}
+
+Verdict AtASingle(Integrand& f, float p, const Range& range) {
+    return Growth(f, p, std::max(kClosestUlps * Ulp(p), 1e-30), range);
+}
+
+// Samples across a stretch without a value inside a range, at most.
+constexpr int kStretchSamples = 64;
+
+Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
+    // The probes around x tell; x itself may be the very zero of a logarithm's argument.
+    f.ClearOutside();
+    const std::optional<double> toFrom = StretchEdge(f, x, range.from);
+    const std::optional<double> toTo = StretchEdge(f, x, range.to);
+    if (!toFrom && !toTo) return Judgement::Undefined;
+    if (!toFrom || !toTo) {
+        const double end = toFrom ? range.to : range.from;
+        const double edge = toFrom ? *toFrom : *toTo;
+        // Between the bound and the edge: failures there beyond the bound's rounding are a stretch.
+        for (double share = 0.5; std::fabs(edge - end) * share > Rounding(end); share /= 2) Defined(f, end + share * (edge - end));
+        const double low = f.outsideLow, high = f.outsideHigh;
+        const bool rounding = std::fabs(low - end) <= Rounding(end) && std::fabs(high - end) <= Rounding(end);
+        if (f.OutsideTheWindows() && !rounding) return Judgement::Undefined;
+        // Where the stretch ends beyond the bound with the evaluator's thresholds alone failing in it,
+        // the point it surrounds is outside: a pole just outside the range has an integral.
+        cut = end;
+        const std::optional<double> far = FarEdge(f, end, end == range.from ? -1 : 1);
+        if (far && !f.OutsideTheWindows()) {
+            const double point = (edge + *far) / 2;
+            const bool outside = end == range.from ? point < end - Rounding(end) : point > end + Rounding(end);
+            if (outside) {
+                cut = point;
+                return Judgement::KeepPiece;
+            }
+        }
+        const bool integrable = AtAPoint(f, end, 2 * std::fabs(edge - end), range) != Verdict::Divergent;
+        return integrable ? Judgement::KeepPiece : Judgement::Undefined;
+    }
+    // Across the stretch at half the rounding: a part outside the evaluator's windows (a logarithm of
+    // a negative argument beside its window) wider than the rounding leaves no value.
+    const double spacing = std::max(Rounding(x) / 2, (*toTo - *toFrom) / kStretchSamples);
+    for (double y = *toFrom + spacing; y < *toTo; y += spacing) Defined(f, y);
+    if (f.OutsideTheWindows() && f.outsideHigh - f.outsideLow > Rounding(x)) return Judgement::Undefined;
+    cut = (*toFrom + *toTo) / 2;
+    return AtAPoint(f, cut, *toTo - *toFrom, range) != Verdict::Divergent ? Judgement::Cut : Judgement::Undefined;
+}
+
+}  // namespace Integration::detail

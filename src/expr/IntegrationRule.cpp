@@ -1,0 +1,123 @@
+// The 15-point Gauss-Kronrod rule on one piece, its error against the 7-point Gauss rule and what the
+// samples' rounding leaves.
+#include "expr/IntegrationRule.h"
+
+#include <array>
+#include <cfloat>
+#include <cmath>
+
+namespace Integration::detail {
+
+namespace {
+
+// How many times the samples' own rounding a piece's error estimate may be (the rule's weights
+// spread one sample's error) before the piece is refined further.
+constexpr double kFloorFactor = 4;
+
+// Abscissas of the 15-point Kronrod rule on [-1, 1] from the outside in (the odd ones are the 7-point
+// Gauss rule's), and the weights of both; the middle node is 0.
+constexpr std::array<double, 8> kKronrodNodes = {
+    0.991455371120812639206854697526329, 0.949107912342758524526189684047851, 0.864864423359769072789712788640926,
+    0.741531185599394439863864773280788, 0.586087235467691130294144845693013, 0.405845151377397166906606412076961,
+    0.207784955007898467600689403773245, 0.0};
+constexpr std::array<double, 8> kKronrodWeights = {
+    0.022935322010529224963732008058970, 0.063092092629978553290700663189204, 0.104790010322250183839876322541518,
+    0.140653259715525918745189590510238, 0.169004726639267902826583426598550, 0.190350578064785409913256402421014,
+    0.204432940075298892414161999234649, 0.209482141084727828012999174891714};
+constexpr std::array<double, 4> kGaussWeights = {0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
+                                                 0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
+
+// The weights that carry the values at the three outermost nodes on one side to the end of the piece
+// (Lagrange's polynomial through them, at 1).
+constexpr double Carry(double t, double u, double v) { return (1 - u) * (1 - v) / ((t - u) * (t - v)); }
+constexpr std::array<double, 3> kCarry = {Carry(kKronrodNodes[0], kKronrodNodes[1], kKronrodNodes[2]),
+                                          Carry(kKronrodNodes[1], kKronrodNodes[0], kKronrodNodes[2]),
+                                          Carry(kKronrodNodes[2], kKronrodNodes[0], kKronrodNodes[1])};
+
+// What the rule cannot see between an end of the piece and its outermost node (a jump there): the
+// value at the end against the parabola through the three outermost nodes on its side, over the gap.
+// Nothing at a bound of the range, which is never sampled, or where the end has no value.
+double GapError(Integrand& f, double end, const double* outer, double gap, const Range& range) {
+    if (end == range.from || end == range.to) return 0;
+    const std::optional<float> failedBefore = f.failedAt;
+    const std::optional<float> value = Sample(f, static_cast<float>(end));
+    f.failedAt = failedBefore;  // an end without a value is no failure of the piece
+    if (!value) return 0;
+    const double expected = kCarry[0] * outer[0] + kCarry[1] * outer[1] + kCarry[2] * outer[2];
+    return std::fabs(*value - expected) * gap;
+}
+
+// The 15 nodes of a piece from left to right: the node's place on [-1, 1] and the weights' rows.
+struct Node {
+    double t;
+    size_t row;
+};
+constexpr std::array<Node, 15> NodesInOrder() {
+    std::array<Node, 15> nodes{};
+    for (size_t k = 0; k < 7; ++k) {
+        nodes[k] = {-kKronrodNodes[k], k};
+        nodes[14 - k] = {kKronrodNodes[k], k};
+    }
+    nodes[7] = {0.0, 7};
+    return nodes;
+}
+constexpr std::array<Node, 15> kNodesInOrder = NodesInOrder();
+
+}  // namespace
+
+Estimate Kronrod(Integrand& f, double from, double to, const Range& range) {
+    const double centre = (from + to) / 2, half = (to - from) / 2;
+    std::array<float, 15> abscissas{};
+    std::array<double, 15> values{}, slopes{};
+    for (size_t i = 0; i < kNodesInOrder.size(); ++i) {
+        abscissas[i] = Abscissa(centre + kNodesInOrder[i].t * half, range);
+        const std::optional<float> value = Sample(f, abscissas[i]);
+        if (!value) return {std::nullopt, abscissas[i]};
+        values[i] = *value;
+    }
+    // Each value moved from the single abscissa it was sampled at to the node, along the slope
+    // between its neighbours: the abscissa's rounding (an ulp of 8 times 300 for sin(300x)) is
+    // mostly taken out, and what is left of it is the piece's floor.
+    Piece piece{from, to};
+    for (size_t i = 0; i < values.size(); ++i) {
+        const size_t left = i == 0 ? 0 : i - 1, right = i + 1 == values.size() ? i : i + 1;
+        const double run = double(abscissas[right]) - abscissas[left];
+        slopes[i] = run > 0 ? (values[right] - values[left]) / run : 0;
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        const double weight = kKronrodWeights[kNodesInOrder[i].row];
+        piece.floor += weight * (FLT_EPSILON * std::fabs(values[i]) + 0.5 * Ulp(abscissas[i]) * std::fabs(slopes[i]));
+        values[i] += slopes[i] * (centre + kNodesInOrder[i].t * half - abscissas[i]);
+    }
+    // The Gauss estimate, and the first moments about the centre by both rules: where the values are
+    // symmetric about the centre but the function is not (the steps of a staircase falling between the
+    // same nodes on either side) only the moments tell.
+    double gauss = 0, kronrodMoment = 0, gaussMoment = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const auto [t, row] = kNodesInOrder[i];
+        piece.value += kKronrodWeights[row] * values[i];
+        piece.magnitude += kKronrodWeights[row] * std::fabs(values[i]);
+        kronrodMoment += kKronrodWeights[row] * t * values[i];
+        if (row % 2 == 1) {
+            gauss += kGaussWeights[row / 2] * values[i];
+            gaussMoment += kGaussWeights[row / 2] * t * values[i];
+        }
+    }
+    piece.value *= half;
+    piece.magnitude *= half;
+    piece.floor *= kFloorFactor * half;
+    // The three outermost nodes' values on each side, outermost first.
+    const std::array<double, 3> low = {values[0], values[1], values[2]}, high = {values[14], values[13], values[12]};
+    const double gap = half * (1 - kKronrodNodes[0]);
+    piece.error = std::fabs(piece.value - gauss * half) + std::fabs(kronrodMoment - gaussMoment) * half +
+                  GapError(f, from, low.data(), gap, range) + GapError(f, to, high.data(), gap, range);
+    return {piece, 0};
+}
+
+bool TooNarrow(const Piece& p) {
+    const double width = p.to - p.from;
+    const double reach = std::max(std::fabs(p.from), std::fabs(p.to));
+    return width <= 64 * FLT_EPSILON * reach || width < 1e-30;
+}
+
+}  // namespace Integration::detail

@@ -1,0 +1,22 @@
+// The rule on one piece: the 15-point Gauss-Kronrod estimate, its error and its rounding floor.
+#pragma once
+
+#include "expr/IntegrationSamples.h"
+
+#include <optional>
+
+namespace Integration::detail {
+
+// The Kronrod estimate on [from, to] with its difference from the Gauss estimate as the error, or the
+// abscissa of a sample that failed.
+struct Estimate {
+    std::optional<Piece> piece;
+    float failedAt = 0;
+};
+
+Estimate Kronrod(Integrand& f, double from, double to, const Range& range);
+
+// True when single precision cannot place the nodes of the piece's halves apart.
+bool TooNarrow(const Piece& p);
+
+}  // namespace Integration::detail

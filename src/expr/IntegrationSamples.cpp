@@ -1,0 +1,79 @@
+// Sampling the integrand for the integration: the table of its names, failures inside and outside
+// the evaluator's own windows, and the rounding of single abscissas.
+#include "expr/IntegrationSamples.h"
+
+#include "expr/Expression.h"
+#include "expr/Integration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace Integration::detail {
+
+namespace {
+
+// Failures of the evaluator's own thresholds near a point where the integrand has a value or a pole:
+// a logarithm of a positive argument up to 1e-5, a divisor too near zero.
+bool InAWindow(PostfixProgram::Outcome outcome) {
+    return outcome == PostfixProgram::Outcome::LogWindow || outcome == PostfixProgram::Outcome::DivisionByZero;
+}
+
+// The running variable of the kind first (X for 1, A for 2), then the document's variables, then the
+// other names of U, V, X, Y, A, R at 0: only the running variable hides a document variable.
+VariableTable IntegrandTable(int32_t kind, const VariableTable& documentVariables) {
+    const char* running = kind == 2 ? "A" : "X";
+    VariableTable table;
+    table.Add(running, 0);
+    const size_t count = std::min(documentVariables.names.size(), documentVariables.values.size());
+    for (size_t k = 0; k < count; ++k) table.Add(documentVariables.names[k], documentVariables.values[k]);
+    for (const char* name : {"U", "V", "X", "Y", "A", "R"}) {
+        if (std::string_view(name) != running) table.Add(name, 0);
+    }
+    return table;
+}
+
+// Failures within this many units of the last place of a bound are its rounding.
+constexpr double kRoundingUlps = 8;
+
+}  // namespace
+
+void Prepare(Integrand& f, const std::string& expression, int32_t kind, const VariableTable& documentVariables) {
+    f.vars = IntegrandTable(kind, documentVariables);
+    f.slot = (kind == 1 || kind == 2) ? 0 : -1;
+    Expression evaluator;
+    std::string postfix;
+    f.converted = evaluator.InfixToPostfix(expression, f.vars, postfix) == 0;
+    if (f.converted) f.prepared = evaluator.Prepare(postfix, f.vars);
+}
+
+std::optional<float> Sample(Integrand& f, float x) {
+    if (f.slot < 0) return 0.0f;
+    f.vars.values[static_cast<size_t>(f.slot)] = x;
+    float result = 0;
+    const PostfixProgram::Outcome outcome = f.prepared.Run(f.vars.values, false, result);
+    if (outcome != PostfixProgram::Outcome::Value || result == kUndefined || !std::isfinite(result)) {
+        f.failedAt = x;
+        if (!InAWindow(outcome)) {
+            f.outsideLow = std::min(f.outsideLow, double(x));
+            f.outsideHigh = std::max(f.outsideHigh, double(x));
+        }
+        return std::nullopt;
+    }
+    return result;
+}
+
+bool Defined(Integrand& f, double x) { return Sample(f, static_cast<float>(x)).has_value(); }
+
+double Ulp(float x) { return std::nextafter(std::fabs(x), HUGE_VALF) - std::fabs(x); }
+
+double Rounding(double x) { return kRoundingUlps * Ulp(static_cast<float>(x)); }
+
+float Abscissa(double x, const Range& range) {
+    const auto single = static_cast<float>(x);
+    if (single <= range.from) return std::nextafter(range.from, range.to);
+    if (single >= range.to) return std::nextafter(range.to, range.from);
+    return single;
+}
+
+}  // namespace Integration::detail

@@ -1,0 +1,75 @@
+// The integrand as the integration samples it (single abscissas, failures remembered), the rounding
+// single precision leaves, and the values the stages pass on: ranges, pieces and a range's outcome.
+#pragma once
+
+#include "expr/PreparedExpression.h"
+#include "expr/VariableTable.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Integration::detail {
+
+// An integrand ready for sampling: its prepared form, the table entry of its running variable, the
+// last abscissa where it had no value, and the lowest and highest abscissa where a sample failed
+// outside the evaluator's own windows (a logarithm of 0 or less, a negative root) since that was
+// last cleared.
+struct Integrand {
+    VariableTable vars;
+    PreparedExpression prepared;
+    int slot = -1;
+    bool converted = false;
+    std::optional<float> failedAt;
+    double outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL;
+
+    bool OutsideTheWindows() const { return outsideLow <= outsideHigh; }
+    void ClearOutside() { outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL; }
+};
+
+// Converts and prepares the expression with the running variable of the kind first in its table.
+void Prepare(Integrand& f, const std::string& expression, int32_t kind, const VariableTable& documentVariables);
+
+// The integrand at x; nothing when the evaluation failed or left the single range.
+std::optional<float> Sample(Integrand& f, float x);
+
+// Whether the integrand has a value at the single nearest x.
+bool Defined(Integrand& f, double x);
+
+// The unit of the last place of a single near x.
+double Ulp(float x);
+
+// What single precision cannot tell from x: a few units of its last place.
+double Rounding(double x);
+
+// A range integrated on its own, from < to: surveyed already when it was cut from a surveyed range at
+// a jump, with the abscissas inside it where its first pieces meet.
+struct Range {
+    float from = 0, to = 0;
+    bool surveyed = false;
+    std::vector<float> joints;
+};
+
+// A piece of a range with its integral, the error estimate, the integral of the magnitude and the
+// error its samples' rounding alone may bring; a leaf until it is halved or settled.
+struct Piece {
+    double from = 0, to = 0;
+    double value = 0, error = 0, magnitude = 0, floor = 0;
+    bool leaf = true;
+};
+
+// The abscissa in single precision, kept off the bounds of the range when rounding would put it there.
+float Abscissa(double x, const Range& range);
+
+// What one range gives: a value, no value, or the point it must be cut at.
+struct Outcome {
+    enum class Kind { Value, Undefined, CutAt } kind = Kind::Undefined;
+    double number = 0;     // the value, or the cut
+    double magnitude = 0;  // the integral of the magnitude as far as it was estimated
+};
+
+inline Outcome Undefined() { return {Outcome::Kind::Undefined, 0, 0}; }
+
+}  // namespace Integration::detail

@@ -1,0 +1,261 @@
+// The first look at a range: grids refined while they alias, ladders towards the bounds, located jumps.
+#include "expr/IntegrationSurvey.h"
+
+#include "expr/IntegrationPoints.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Integration::detail {
+
+namespace {
+
+// Samples evenly spread over a range before it is integrated at first, and the first rung of the
+// ladder of samples approaching each bound (quartering the distance down to rounding). The grid is
+// doubled, up to kFinestGrid, while more than one cell in kCellsPerTurn turns (its difference from
+// the next cell's changes by more than half of the larger), or while it misses what lies between
+// its samples: kMidpointMisses of kMidpointChecks samples inside a cell (at offsets spread between
+// kFirstOffset and kFirstOffset + kOffsetSpread of the spacing) off the cubic through the four samples
+// about it by more than kMidpointMiss of their third difference (oscillations and steps it aliases).
+constexpr int kGridSamples = 64;
+constexpr int kFinestGrid = 16384;
+// Cells are kept this many units of the last place of x wide at least: finer, the rounding of the
+// abscissas reads as jumps and turns.
+constexpr double kFinestCellUlps = 64;
+constexpr int kCellsPerTurn = 4;
+constexpr size_t kMidpointChecks = 16;
+constexpr double kMidpointMiss = 0.1;
+constexpr int kMidpointMisses = 3;
+constexpr double kFirstOffset = 0.2;
+constexpr double kOffsetSpread = 0.6;
+
+// A cell of the grid whose difference is this many times both neighbours' holds a jump or a pole:
+// it is located by bisection and the range is cut there.
+constexpr double kJumpContrast = 4;
+
+std::vector<double> Grid(Integrand& f, const Range& range, int cells) {
+    const double spacing = (double(range.to) - range.from) / cells;
+    std::vector<double> values(static_cast<size_t>(cells));
+    for (int k = 0; k < cells; ++k)
+        values[static_cast<size_t>(k)] = Sample(f, Abscissa(range.from + (k + 0.5) * spacing, range)).value_or(NAN);
+    return values;
+}
+
+// The grid's samples where its differences turn: the difference to the next sample differs from
+// the one before by more than half the larger and by more than the values' rounding.
+std::vector<size_t> Turns(const std::vector<double>& values) {
+    std::vector<size_t> turns;
+    for (size_t k = 1; k + 1 < values.size(); ++k) {
+        const double before = values[k] - values[k - 1], after = values[k + 1] - values[k];
+        if (!std::isfinite(before) || !std::isfinite(after)) continue;
+        const double change = std::fabs(after - before), rounding = 4 * Ulp(static_cast<float>(std::fabs(values[k])));
+        if (change > 0.5 * std::max(std::fabs(before), std::fabs(after)) && change > rounding) turns.push_back(k);
+    }
+    return turns;
+}
+
+// Whether the grid misses what lies between its samples: inside kMidpointChecks cells spread over it,
+// the cubic through the four samples about the cell is off by more than kMidpointMiss of their third
+// difference at kMidpointMisses or more (an oscillation or a staircase the grid aliases, also on a
+// steep curve; a smooth curve's cubic is off by far less). Cells holding a jump are left to the
+// jump's search.
+bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& values) {
+    const size_t cells = values.size();
+    const double spacing = (double(range.to) - range.from) / double(cells);
+    int missed = 0;
+    for (size_t j = 0; j < kMidpointChecks; ++j) {
+        const double spread = std::fmod(0.5 + double(j) * 0.6180339887498949, 1.0);
+        const size_t k = 1 + static_cast<size_t>(spread * double(cells - 4));
+        const double v0 = values[k - 1], v1 = values[k], v2 = values[k + 1], v3 = values[k + 2];
+        const double d0 = std::fabs(v1 - v0), d1 = std::fabs(v2 - v1), d2 = std::fabs(v3 - v2);
+        if (!std::isfinite(d0 + d1 + d2) || d1 > kJumpContrast * std::max(d0, d2)) continue;
+        // The offset into the cell changes from check to check: a staircase whose steps are a fixed
+        // share of the spacing would fit the samples at any one offset.
+        const double t = kFirstOffset + kOffsetSpread * std::fmod(double(j) * 0.3819660112501051, 1.0);
+        const std::optional<float> middle = Sample(f, Abscissa(range.from + (double(k) + 0.5 + t) * spacing, range));
+        if (!middle) continue;
+        // The cubic through the four samples, t of the way from v1 to v2.
+        const double cubic = -t * (t - 1) * (t - 2) / 6 * v0 + (t + 1) * (t - 1) * (t - 2) / 2 * v1 -
+                             (t + 1) * t * (t - 2) / 2 * v2 + (t + 1) * t * (t - 1) / 6 * v3;
+        const double miss = std::fabs(*middle - cubic);
+        const double third = std::fabs(v3 - 3 * v2 + 3 * v1 - v0);
+        // What rounding alone puts between the samples and the cubic: the values' last places, and the
+        // abscissas' along the slope (far from 0 a cell is a few hundred ulps of x wide).
+        const double rounding = 4 * Ulp(*middle) + 4 * Ulp(Abscissa(range.from + (double(k) + 0.5) * spacing, range)) *
+                                                       std::max({d0, d1, d2}) / spacing;
+        if (miss > kMidpointMiss * third && miss > rounding && ++missed >= kMidpointMisses)
+            return true;
+    }
+    return false;
+}
+
+// The jump in [a, b] (single abscissas, values va and vb) by bisection towards the larger change of
+// f less the given slope: the upper of two neighbouring singles across which that still changes by
+// half of jump, or nothing for a steep but smooth stretch. A failed sample is reported.
+std::optional<float> LocateJump(Integrand& f, float a, float b, double va, double vb, double slope, double jump,
+                                std::optional<float>& failed) {
+    const float start = a;
+    const auto level = [&](float x, double v) { return v - slope * (double(x) - start); };
+    for (;;) {
+        const auto m = static_cast<float>((double(a) + b) / 2);
+        if (m <= a || m >= b) break;
+        const std::optional<float> vm = Sample(f, m);
+        if (!vm) {
+            failed = m;
+            return std::nullopt;
+        }
+        if (std::fabs(level(m, *vm) - level(a, va)) >= std::fabs(level(b, vb) - level(m, *vm))) {
+            b = m, vb = *vm;
+        } else {
+            a = m, va = *vm;
+        }
+    }
+    if (std::fabs(level(b, vb) - level(a, va)) >= 0.5 * jump) return b;
+    return std::nullopt;
+}
+
+// The jump a cell of the grid holds beyond the trend of its neighbours, and that trend (the mean of
+// the neighbours' differences), where the jump is kJumpContrast times the bends of the cells beyond
+// them: a small step on a steep curve. Nothing where the neighbours are too few or the jump is within
+// rounding.
+std::optional<std::pair<double, double>> SlopedJump(const std::vector<double>& values, size_t k) {
+    if (k < 2 || k + 3 >= values.size()) return std::nullopt;
+    const auto d = [&](size_t j) { return values[j + 1] - values[j]; };
+    const double trend = (d(k - 1) + d(k + 1)) / 2, jump = std::fabs(d(k) - trend);
+    const double bends = std::max({std::fabs(d(k - 1) - d(k - 2)), std::fabs(d(k + 2) - d(k + 1)),
+                                   std::fabs(d(k + 1) - d(k - 1)) / 2});
+    const double rounding = 4 * Ulp(static_cast<float>(std::max(std::fabs(values[k]), std::fabs(values[k + 1]))));
+    if (!(jump > kJumpContrast * bends) || jump <= rounding) return std::nullopt;
+    return std::pair{jump, trend};
+}
+
+// The jumps between the rungs of a ladder towards a bound (farthest first): a change between two
+// rungs kJumpContrast times those beside it, located by bisection (a step within a cell of the
+// bound, which the grid does not see). A failed sample is reported.
+void LadderJumps(Integrand& f, const std::vector<std::pair<float, double>>& rungs, std::vector<float>& cuts,
+                 std::optional<float>& failed) {
+    const auto change = [&](size_t k) { return k + 1 < rungs.size() ? std::fabs(rungs[k + 1].second - rungs[k].second) : 0.0; };
+    for (size_t k = 0; k + 1 < rungs.size(); ++k) {
+        const double jump = change(k), beside = std::max(k > 0 ? change(k - 1) : 0.0, change(k + 1));
+        const double rounding = 4 * Ulp(static_cast<float>(std::max(std::fabs(rungs[k].second), std::fabs(rungs[k + 1].second))));
+        if (!(jump > kJumpContrast * beside) || jump <= rounding) continue;
+        const auto [low, high] = std::minmax(rungs[k], rungs[k + 1]);
+        const std::optional<float> at = LocateJump(f, low.first, high.first, low.second, high.second, 0, jump, failed);
+        if (failed) return;
+        if (at) cuts.push_back(*at);
+    }
+}
+
+// Ranges narrower than this, or than kGridSamples cells of a sixteenth of kFinestCellUlps, are not
+// surveyed.
+constexpr double kSurveyedWidth = 8 * kEndWindow;
+
+// The ladder's rungs come no closer to a bound than this share of the grid's spacing.
+constexpr double kClosestRung = 1e-12;
+
+}  // namespace
+
+// Samples before the range is integrated, where the nodes may never fall: a ladder approaching each
+// bound (a short stretch without a value there) and an even grid over the range (a stretch inside
+// it that the integrand's values beside it do not betray), refined while its differences turn at
+// more than one cell in kCellsPerTurn. A sample without a value is judged as where a node failed.
+// The cells whose change stands out from both neighbours' hold a jump or a pole: located, the range
+// is cut there. The first pieces of each stretch meet at the grid's turns: a peak one sample sees is
+// at the end of a piece, where the rule compares the value with its nodes.
+Survey SurveyRange(Integrand& f, const Range& range) {
+    Survey survey;
+    const double width = double(range.to) - range.from;
+    const double ulp = Ulp(std::max(std::fabs(range.from), std::fabs(range.to)));
+    if (width <= kSurveyedWidth || width < kGridSamples * kFinestCellUlps / 4 * ulp) {
+        survey.stretches.push_back({range.from, range.to, true, {}});
+        return survey;
+    }
+    const auto judge = [&](double x) -> std::optional<Outcome> {
+        double cut = 0;
+        switch (JudgeStretch(f, static_cast<float>(x), range, cut)) {
+        case Judgement::Cut: return Outcome{Outcome::Kind::CutAt, cut, 0};
+        case Judgement::KeepPiece: return std::nullopt;  // the end piece is judged when its halves fail
+        case Judgement::Undefined: return Undefined();
+        }
+        return Undefined();
+    };
+    const double firstSpacing = width / kGridSamples;
+    std::vector<float> cuts;
+    for (const double side : {1.0, -1.0}) {
+        const double bound = side > 0 ? range.from : range.to;
+        const double closest = std::max(Rounding(bound), firstSpacing * kClosestRung);
+        std::vector<std::pair<float, double>> rungs;
+        for (double d = firstSpacing / 2; d > closest; d /= 4) {
+            const float x = Abscissa(bound + side * d, range);
+            const std::optional<float> value = Sample(f, x);
+            if (value) {
+                rungs.emplace_back(x, *value);
+                continue;
+            }
+            survey.judged = judge(x);
+            if (survey.judged) return survey;
+            break;
+        }
+        std::optional<float> failed;
+        LadderJumps(f, rungs, cuts, failed);
+        if (failed) {
+            survey.judged = judge(*failed);
+            if (survey.judged) return survey;
+        }
+    }
+    int cells = kGridSamples;
+    std::vector<double> values = Grid(f, range, cells);
+    std::vector<size_t> turns = Turns(values);
+    const double finest = std::min(double(kFinestGrid), width / (kFinestCellUlps * Ulp(std::max(std::fabs(range.from), std::fabs(range.to)))));
+    while (2 * cells <= finest &&
+           (static_cast<int>(turns.size()) * kCellsPerTurn > cells || Unresolved(f, range, values))) {
+        cells *= 2;
+        values = Grid(f, range, cells);
+        turns = Turns(values);
+    }
+    const double spacing = width / cells;
+    const auto at = [&](size_t k) { return Abscissa(range.from + (double(k) + 0.5) * spacing, range); };
+    for (size_t k = 0; k < values.size(); ++k) {
+        if (std::isfinite(values[k])) continue;
+        survey.judged = judge(at(k));
+        if (survey.judged) return survey;
+    }
+    for (size_t k = 0; k + 1 < values.size(); ++k) {
+        const double change = std::fabs(values[k + 1] - values[k]);
+        const double before = k > 0 ? std::fabs(values[k] - values[k - 1]) : 0;
+        const double after = k + 2 < values.size() ? std::fabs(values[k + 2] - values[k + 1]) : 0;
+        double jumpSize = change, slope = 0;
+        if (!(change > kJumpContrast * std::max(before, after)) ||
+            change <= 4 * Ulp(static_cast<float>(std::max(std::fabs(values[k]), std::fabs(values[k + 1]))))) {
+            const std::optional<std::pair<double, double>> sloped = SlopedJump(values, k);
+            if (!sloped) continue;
+            jumpSize = sloped->first, slope = sloped->second / spacing;
+        }
+        std::optional<float> failed;
+        const std::optional<float> jump = LocateJump(f, at(k), at(k + 1), values[k], values[k + 1], slope, jumpSize, failed);
+        if (failed) {
+            survey.judged = judge(*failed);
+            if (survey.judged) return survey;
+        }
+        if (jump) cuts.push_back(*jump);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    cuts.push_back(range.to);
+    float from = range.from;
+    size_t turn = 0;
+    for (const float to : cuts) {
+        Range stretch{from, to, true, {}};
+        for (; turn < turns.size() && at(turns[turn]) < to; ++turn) {
+            const float joint = at(turns[turn]);
+            const float last = stretch.joints.empty() ? from : stretch.joints.back();
+            if (joint - double(last) > spacing / 2 && double(to) - joint > spacing / 2) stretch.joints.push_back(joint);
+        }
+        survey.stretches.push_back(std::move(stretch));
+        from = to;
+    }
+    return survey;
+}
+
+}  // namespace Integration::detail

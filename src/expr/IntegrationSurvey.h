@@ -1,0 +1,28 @@
+// The first look at a range: an even grid and a ladder towards each bound, the jumps and the
+// stretches without a value they locate, and the stretches to integrate between them.
+#pragma once
+
+#include "expr/IntegrationSamples.h"
+
+#include <optional>
+#include <vector>
+
+namespace Integration::detail {
+
+// What the survey of a range found: a judged stretch without a value (no value, or a cut), or the
+// stretches between the jumps it located, each with the joints of its first pieces.
+struct Survey {
+    std::optional<Outcome> judged;
+    std::vector<Range> stretches;
+};
+
+// Samples before the range is integrated, where the nodes may never fall: a ladder approaching each
+// bound (a short stretch without a value there) and an even grid over the range (a stretch inside
+// it that the integrand's values beside it do not betray), refined while its differences turn at
+// more than one cell in kCellsPerTurn. A sample without a value is judged as where a node failed.
+// The cells whose change stands out from both neighbours' hold a jump or a pole: located, the range
+// is cut there. The first pieces of each stretch meet at the grid's turns: a peak one sample sees is
+// at the end of a piece, where the rule compares the value with its nodes.
+Survey SurveyRange(Integrand& f, const Range& range);
+
+}  // namespace Integration::detail

@@ -1,0 +1,143 @@
+// The machinery of the generated families of integrals and lengths: a case with its closed form,
+// the generator of fixed seeds, the check of both orders of the bounds against the tolerance the
+// samples' rounding allows, and closed forms that several families share.
+#pragma once
+
+#include "expr/Integration.h"
+
+#include "PolishTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <utility>
+
+namespace integral_families {
+
+inline constexpr double kFamilyNoValue = std::numeric_limits<double>::quiet_NaN();
+inline const double kFamilyPi = std::acos(-1.0);
+
+// One generated case: the integrand's text, the bounds, the exact integral (NaN where there is none),
+// the integral of the magnitude, and what the samples' rounding may add to the error.
+struct FamilyCase {
+    std::string text;
+    float from, to;
+    double exact, magnitude, rounding;
+    bool inTheLimits = false;  // README's Limits name the case: it may read otherwise
+};
+
+struct FamilyTally {
+    int cases = 0, wrong = 0, undefinedWithValue = 0, inTheLimits = 0;
+};
+
+class FamilyGenerator {
+public:
+    explicit FamilyGenerator(unsigned seed) : rng_(seed) {}
+    double Uniform(double lowest, double highest) { return std::uniform_real_distribution<double>(lowest, highest)(rng_); }
+    // A single-precision value, as the text of it reads.
+    float Single(double lowest, double highest) { return static_cast<float>(Uniform(lowest, highest)); }
+    // Log-uniform between the two.
+    double Scale(double lowest, double highest) { return std::exp(Uniform(std::log(lowest), std::log(highest))); }
+    bool Coin() { return rng_() % 2 == 0; }
+
+private:
+    std::mt19937 rng_;
+};
+
+// A single as text that reads back as the same single, in parentheses.
+inline std::string SingleText(double x) {
+    char digits[40];
+    std::snprintf(digits, sizeof digits, "(%.9g)", static_cast<double>(static_cast<float>(x)));
+    return digits;
+}
+
+inline double SingleUlp(double x) {
+    const auto single = static_cast<float>(std::fabs(x));
+    return double(std::nextafter(single, HUGE_VALF)) - single;
+}
+
+// Both orders of the bounds: the same value negated, and the value within the tolerance, or no value.
+inline void CheckFamilyCase(const FamilyCase& c, FamilyTally& tally) {
+    ++tally.cases;
+    const float value = Integration::Integrate(c.from, c.to, c.text, 1, {});
+    const float back = Integration::Integrate(c.to, c.from, c.text, 1, {});
+    EXPECT_EQ(back, value == Integration::kUndefined ? value : -value) << c.text << " from " << c.to << " to " << c.from;
+    const bool defined = value != Integration::kUndefined;
+    if (c.inTheLimits && defined == std::isnan(c.exact)) {
+        ++tally.inTheLimits;
+        return;
+    }
+    if (std::isnan(c.exact)) {
+        if (defined) ++tally.wrong;
+        EXPECT_FALSE(defined) << c.text << " from " << c.from << " to " << c.to << " gives " << value;
+        return;
+    }
+    if (!defined) {
+        ++tally.undefinedWithValue;
+        ADD_FAILURE() << c.text << " from " << c.from << " to " << c.to << " has the value " << c.exact;
+        return;
+    }
+    const double tolerance = std::min(1e-5 * c.magnitude + c.rounding, 1e-3 * c.magnitude) + 1e-6;
+    if (std::fabs(value - c.exact) > tolerance) ++tally.wrong;
+    EXPECT_NEAR(value, c.exact, tolerance) << c.text << " from " << c.from << " to " << c.to;
+}
+
+// Runs count cases of a family and reports its counts.
+inline void RunFamily(const char* name, unsigned seed, int count, const std::function<FamilyCase(FamilyGenerator&, int)>& make) {
+    FamilyGenerator g(seed);
+    FamilyTally tally;
+    for (int n = 0; n < count; ++n) CheckFamilyCase(make(g, n), tally);
+    std::printf("[ family ] %-38s %3d cases (x2 directions): %d wrong, %d undefined with a value, %d otherwise as "
+                "the Limits allow\n", name, tally.cases, tally.wrong, tally.undefinedWithValue, tally.inTheLimits);
+    EXPECT_EQ(tally.wrong, 0) << name;
+    EXPECT_EQ(tally.undefinedWithValue, 0) << name;
+}
+
+// The integral of |sin t| from 0 to u.
+inline double AbsSineIntegral(double u) {
+    if (u < 0) return -AbsSineIntegral(-u);
+    const double turns = std::floor(u / kFamilyPi);
+    return 2 * turns + 1 - std::cos(u - turns * kFamilyPi);
+}
+
+// The integral of floor from 0 to u.
+inline double FloorIntegral(double u) {
+    const double k = std::floor(u);
+    return k * (k - 1) / 2 + k * (u - k);
+}
+
+// The integral of floor(p x) g(x) from a to b, and of its magnitude, step by step: G and H are the
+// primitives of g and |g|. The steps' edges are where p x reaches a whole number.
+inline std::pair<double, double> StepsIntegral(double p, double a, double b, const std::function<double(double)>& G,
+                                        const std::function<double(double)>& H) {
+    const auto lowest = static_cast<long>(std::floor(std::min(p * a, p * b))), highest = static_cast<long>(std::floor(std::max(p * a, p * b)));
+    double value = 0, magnitude = 0;
+    for (long m = lowest; m <= highest; ++m) {
+        const double from = std::clamp(std::min(m / p, (m + 1) / p), a, b), to = std::clamp(std::max(m / p, (m + 1) / p), a, b);
+        value += double(m) * (G(to) - G(from));
+        magnitude += std::fabs(double(m)) * (H(to) - H(from));
+    }
+    return {value, magnitude};
+}
+
+// The integral of the triangle wave |u - floor(u) - 1/2| from 0 to u.
+inline double TriangleIntegral(double u) {
+    const double k = std::floor(u), t = u - k;
+    return k / 4 + (t <= 0.5 ? t / 2 - t * t / 2 : 0.125 + (t - 0.5) * (t - 0.5) / 2);
+}
+
+// The length integrand the curve analysis builds for y = f.
+inline std::string FamilyLength(const std::string& f) { return "sqr((" + polish_test::DerivativeText(f, "x") + ")^2+1)"; }
+
+// A range of the width given about a centre, as singles.
+inline std::pair<float, float> RangeAbout(double centre, double width) {
+    return {static_cast<float>(centre - width / 2), static_cast<float>(centre + width / 2)};
+}
+
+}  // namespace integral_families
