@@ -320,9 +320,10 @@ void RelabelMerged(long pointsBefore, std::unordered_set<std::string> used) {
 }
 
 // Adds the text's objects to the document and records them as one undo step: all or nothing, as
-// ReadReplacing.
+// ReadReplacing. settle runs once the text is read, before the step is recorded.
 std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::string>& cycles,
-                                      std::vector<VariableNames::Renaming>& renamings, ReadingAccount& account) {
+                                      std::vector<VariableNames::Renaming>& renamings, ReadingAccount& account,
+                                      const std::function<void()>& settle) {
     DocumentContainer& doc = Doc();
     KeptDocument kept(KeptDocument::Objects::Copied);
     std::optional<std::string> failure = Failure([&] {
@@ -352,6 +353,7 @@ std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::st
         LocusStart::FromStepZero(before.loci);
         SelectRead(before);
         DocumentQueries::ClearHover();
+        settle();
         RecordStep();
     });
     if (failure)
@@ -424,14 +426,16 @@ void AccountForReading(const DocumentFileFormat::Lengths& lengths, const Documen
                          ", expressions use the first.");
 }
 
-// The one message of a reading whose account is not empty. A document that replaced the document
-// from such a file is not tied to it, so that Save does not write over the file what was read.
-void TellAccount(const std::string& path, const ReadingAccount& account, bool replaced) {
-    if (account.Empty()) return;
-    Ui().MsgBox("The file \"" + path + "\" was " + (replaced ? "read" : "merged") + " with changes:\n" +
-                    account.Lines() +
-                    (replaced ? "\nThe document is not tied to the file, so Save asks for a name." : ""),
-                UserInterface::Exclamation, "Note");
+// The one message of a reading whose account is not empty, or nothing. A document that replaced the
+// document from such a file is not tied to it, so that Save does not write over the file what was read.
+std::string AccountMessage(const std::string& path, const ReadingAccount& account, bool replaced) {
+    if (account.Empty()) return {};
+    return "The file \"" + path + "\" was " + (replaced ? "read" : "merged") + " with changes:\n" + account.Lines() +
+           (replaced ? "\nThe document is not tied to the file, so Save asks for a name." : "");
+}
+
+void TellAccount(const std::string& message) {
+    if (!message.empty()) Ui().MsgBox(message, UserInterface::Exclamation, "Note");
 }
 
 // What a file's records lack to be a document, or nothing: one complete record, the header among them.
@@ -489,12 +493,13 @@ OpenResult OpenFile(const std::string& path) {
     std::vector<VariableNames::Renaming> renamings;
     ReadingAccount account;
     // The document read becomes the base of undo and is tied to its file in the step that replaces
-    // the old one: what may run out of memory first (the account, the base), then what cannot fail.
-    // Saving then writes the file that was read, never a new one named in another case.
+    // the old one: what may run out of memory first (the account and its message, the base), then what
+    // cannot fail. Saving then writes the file that was read, never a new one named in another case.
     bool asWritten = false;
-    std::string tied;
+    std::string tied, message;
     const auto tie = [&] {
         AccountForReading(lengths, decoding, text, cycles, renamings, true, account);
+        message = AccountMessage(path, account, true);
         asWritten = account.Empty();
         if (asWritten) tied = resolved;
         RecordBase();
@@ -506,7 +511,7 @@ OpenResult OpenFile(const std::string& path) {
         return OpenResult::Unchanged;
     }
     ShowUndoState();
-    TellAccount(path, account, true);
+    TellAccount(message);
     doc.Ui().RequestRedraw();
     return asWritten ? OpenResult::Opened : OpenResult::Incomplete;
 }
@@ -521,13 +526,19 @@ OpenResult OpenModel(const std::string& path, bool redraw) {
     std::vector<std::string> cycles;
     std::vector<VariableNames::Renaming> renamings;
     ReadingAccount account;
-    if (const auto failure = ReadMerged(text, cycles, renamings, account)) {
+    // The account and its message are made before the merge's step is recorded, so that memory that
+    // runs out there leaves the document as it was, never merged with a failure told.
+    std::string message;
+    const auto settle = [&] {
+        AccountForReading(lengths, decoding, text, cycles, renamings, false, account);
+        message = AccountMessage(path, account, false);
+    };
+    if (const auto failure = ReadMerged(text, cycles, renamings, account, settle)) {
         TellFailure(path, *failure);
         return OpenResult::Unchanged;
     }
     ShowUndoState();
-    AccountForReading(lengths, decoding, text, cycles, renamings, false, account);
-    TellAccount(path, account, false);
+    TellAccount(message);
     if (redraw) doc.Ui().RequestRedraw();
     return account.Empty() ? OpenResult::Opened : OpenResult::Incomplete;
 }

@@ -37,8 +37,9 @@ OpenResult OpenFile(const std::string& path);
 // model's own objects with it; a reference to anything else is left out, never left naming an object
 // of the open document. Merged points whose labels the document already uses are labelled anew.
 // Failures and the account are told as for OpenFile; a failure leaves the document as it was.
-// The merged objects come with exactly one undo step, recorded in the step that adds them (memory
-// that runs out leaves neither). Asks for a redraw unless told not to.
+// The merged objects come with exactly one undo step, recorded in the step that adds them after the
+// account is made (memory that runs out leaves neither, and tells no account). Asks for a redraw
+// unless told not to.
 OpenResult OpenModel(const std::string& path, bool redraw = true);
 
 // Replaces the document by a snapshot's text and asks for a redraw; false when the text could not

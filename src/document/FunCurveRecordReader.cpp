@@ -40,9 +40,10 @@ void ReadFunCurve(FieldCursor& fields, const ReadContext& context) {
     c.ExpressX = fields.Text();
     c.ExpressY = fields.Text();
     c.ExpressZ = fields.Text();
-    c.StepU = fields.Int32();
+    // Sampling takes steps below 1 as 1: read so, and told.
+    c.StepU = context.AtLeast(fields.Int32(), 1);
     StepBounds::Require(c.StepU, StepBounds::kCurveSteps, "The steps of a 2D function graph");
-    c.StepV = fields.Int32();
+    c.StepV = context.AtLeast(fields.Int32(), 1);
     c.MinU = fields.Text();
     c.MaxU = fields.Text();
     c.MinV = fields.Single();

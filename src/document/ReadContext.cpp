@@ -24,6 +24,12 @@ void ReadContext::Account(ReadingAccount::Kind kind) const {
     if (account) account->Add(kind);
 }
 
+int32_t ReadContext::AtLeast(int32_t written, int32_t smallest) const {
+    if (written >= smallest) return written;
+    Account(ReadingAccount::Kind::CountRaised);
+    return smallest;
+}
+
 bool ReadContext::IsOwn(std::string_view id) const {
     return own && !id.empty() && own->count(std::string(id)) != 0;
 }

@@ -61,6 +61,8 @@ public:
     bool IsOwn(std::string_view id) const;
     // Adds to the account, when there is one.
     void Account(ReadingAccount::Kind kind) const;
+    // A count read as at least the smallest its field takes; one written below it is counted.
+    int32_t AtLeast(int32_t written, int32_t smallest) const;
 
     // Raises the ID counter to an ID a record embeds (an animation inside its player), renumbered as
     // the record's own ID is, so that no new object takes it. Readers call it once the counter is set.

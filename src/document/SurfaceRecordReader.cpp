@@ -48,8 +48,9 @@ void ReadSurface(FieldCursor& fields, const ReadContext& context) {
     s.ExpressX = fields.Quoted();
     s.ExpressY = fields.Quoted();
     s.ExpressZ = fields.Quoted();
-    s.StepU = fields.Int32();
-    s.StepV = fields.Int32();
+    // Sampling takes steps below 1 as 1: read so, and told.
+    s.StepU = context.AtLeast(fields.Int32(), 1);
+    s.StepV = context.AtLeast(fields.Int32(), 1);
     RequireSteps(s.GraphType == SurfaceCodes::SpaceCurve, s.StepU, s.StepV);
     s.MinU = fields.Quoted();
     s.MaxU = fields.Quoted();

@@ -70,8 +70,8 @@ std::string CFunCurve::Save() const {
     using RecordFields::Wrapped;
     std::string r = ID + ' ' + Wrapped(NameS) + ' ' + std::to_string(GraphType) + ' ' + std::to_string(FunForm) +
                     ' ' + std::to_string(CoordType) + ' ' + std::to_string(DrawMode) + ' ' + Wrapped(ExpressX) +
-                    ' ' + Wrapped(ExpressY) + ' ' + Wrapped(ExpressZ) + ' ' + std::to_string(StepU) + ' ' +
-                    std::to_string(StepV) + ' ' + Wrapped(MinU) + ' ' + Wrapped(MaxU) + ' ' + FormatSingle(MinV) +
+                    ' ' + Wrapped(ExpressY) + ' ' + Wrapped(ExpressZ) + ' ' + std::to_string(std::max(StepU, 1)) + ' ' +
+                    std::to_string(std::max(StepV, 1)) + ' ' + Wrapped(MinU) + ' ' + Wrapped(MaxU) + ' ' + FormatSingle(MinV) +
                     ' ' + FormatSingle(MaxV) + ' ' + std::to_string(LineColor) + ' ' + std::to_string(LineWidth) +
                     ' ' + std::to_string(LineStyle) + ' ' + std::to_string(StruP.size()) + ' ';
     for (const auto& point : StruP) r += (point ? point->ID : std::string()) + ' ';

@@ -102,7 +102,7 @@ public:
     // The saved fields of other (everything the record holds), not its samples nor its analysis.
     void CopyDefinitionFrom(const CFunCurve& other);
 
-    // The "C2" record.
+    // The "C2" record. Steps below 1 are written as the 1 sampling takes, so no reading tells them.
     std::string Save() const;
 
     // Samples the curve and its derived rows from its definition with the document's variables.

@@ -8,6 +8,8 @@
 #include "graphs/IsoMesh.h"
 #include "graphs/SurfaceMesh.h"
 
+#include <algorithm>
+
 CSurface::CSurface() = default;
 CSurface::~CSurface() = default;
 CSurface::CSurface(const CSurface&) = default;
@@ -77,7 +79,7 @@ std::string CSurface::Save() const {
     r += n(GraphType) + n(FunForm) + n(CoordType) + n(FillStyle) + n(FirstColor) + n(SecondColor) + n(LineColor) +
          n(LineWidth) + n(Material) + n(Show) + n(Smoothness) + n(DrawMode);
     r += Wrapped(ColorName) + ' ' + Wrapped(ExpressX) + ' ' + Wrapped(ExpressY) + ' ' + Wrapped(ExpressZ) + ' ';
-    r += n(StepU) + n(StepV);
+    r += n(std::max(StepU, 1)) + n(std::max(StepV, 1));
     r += Wrapped(MinU) + ' ' + Wrapped(MaxU) + ' ' + Wrapped(MinV) + ' ' + Wrapped(MaxV) + ' ';
     r += NumberText::FormatSingle(MinW) + ' ' + NumberText::FormatSingle(MaxW) + ' ' + n(StepW);
     r += Flag(ShowTex) + ' ' + n(TexMode) + Flag(ShowTrans) + ' ' + NumberText::FormatSingle(TransAlpha) + ' ';

@@ -77,7 +77,8 @@ public:
     // collection stores.
     CSurface StoredCopy() const;
 
-    // The "SF"/"C3" record.
+    // The "SF"/"C3" record. Steps u and v below 1 are written as the 1 sampling takes, so no reading
+    // tells them.
     std::string Save() const;
 
     // Samples the graph with the document's variables; false when a text does not convert, or, with

@@ -1,13 +1,15 @@
 // Damaged documents: mutated, truncated and garbled copies of a real document text and file never
 // crash or hang the reader, whatever was read writes a text that reads back completely and the
 // same, and a file whose separators or references are damaged either keeps every record and every
-// reference as written or says so; a file refused leaves the document as it was.
+// reference as written or says so, as one whose graphs' steps are below 1 does; a file refused leaves
+// the document as it was.
 // Fixed seeds and fixed counts, so every build runs the same cases.
 #include "document/DocumentFileFormat.h"
 #include "document/FieldCursor.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentTestSupport.h"
 #include "document/DocumentWriter.h"
+#include "document/ReadingAccount.h"
 #include "support/RecordingUserInterface.h"
 
 #include <QTemporaryDir>
@@ -253,6 +255,61 @@ TEST(DocumentFuzz, DamagedSeparatorsAndReferencesKeepEveryRecordOrSaySo) {
     // The damage reaches the readings that open and that tell.
     EXPECT_GT(accepted, 100);
     EXPECT_GT(told, 100);
+    Doc().Reset();
+}
+
+// Steps of 0 or -1 written into the graphs' records, one field and then several drawn at random: the
+// file opens, the account tells each field, the graphs sample and write 1 there, and what was read
+// writes itself again.
+TEST(DocumentFuzz, GraphStepsBelowOneOpenAndAreTold) {
+    RecordingUserInterface ui;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("steps.qzl").toStdString();
+    struct Steps {
+        std::string id;
+        int second;
+    };
+    std::vector<Steps> fields;
+    for (const char* id : {"C20046", "C30060", "SF0040"})
+        for (int second : {0, 1}) fields.push_back({id, second});
+    std::mt19937 random(20261217);
+    for (const float z : {0.0f, 0.5f}) {
+        const std::string sample = SampleText(z) + DocumentTest::SpaceCurveRecord();
+        for (int run = 0; run < 40; ++run) {
+            // every field alone with each value first, then two to four fields at random
+            std::vector<size_t> chosen;
+            if (run < 12) {
+                chosen.push_back(static_cast<size_t>(run / 2));
+            } else {
+                std::vector<size_t> order(fields.size());
+                for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+                std::shuffle(order.begin(), order.end(), random);
+                chosen.assign(order.begin(), order.begin() + 2 + static_cast<long>(random() % 3));
+            }
+            std::string damaged = sample, what;
+            for (const size_t f : chosen) {
+                const char* value = (run < 12 ? run % 2 : random() % 2) ? "-1" : "0";
+                damaged = DocumentTest::WithSteps(damaged, fields[f].id, fields[f].second, value);
+                what += fields[f].id + (fields[f].second ? " v " : " u ") + value + "; ";
+            }
+            SCOPED_TRACE(what);
+            std::string reason;
+            ASSERT_TRUE(DocumentFileFormat::WriteFile(path, damaged, reason));
+            ui.messages.clear();
+            Doc().Reset();
+            ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Incomplete);
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_NE(ui.messages[0].prompt.find(ReadingAccount::Line(ReadingAccount::Kind::CountRaised,
+                                                                      static_cast<long>(chosen.size()))),
+                      std::string::npos)
+                << ui.messages[0].prompt;
+            const std::string saved = GetUndoVar();
+            for (const size_t f : chosen)
+                EXPECT_EQ(saved, DocumentTest::WithSteps(saved, fields[f].id, fields[f].second, "1"));
+            DocumentTest::ExpectWhatWasReadIsWhole(saved);
+            if (HasFatalFailure()) return;
+        }
+    }
     Doc().Reset();
 }
 

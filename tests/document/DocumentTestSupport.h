@@ -3,7 +3,8 @@
 // lines, circles, arcs and polygons on points of their own, with lying points and references; a 3D
 // graph; a function curve with analyses, position lists and a lying point; a sector, a ribbon and a
 // spherical surface; a surface of rotation and an extruded surface; texts.
-// And the check that a document text is stable after one reading and writing.
+// And the check that a document text is stable after one reading and writing, a space curve's record,
+// and a graph's steps written otherwise.
 #pragma once
 
 #include "document/DocumentContainer.h"
@@ -15,6 +16,8 @@
 #include "figures/PointKind.h"
 #include "figures/Position.h"
 #include "graphs/CFunCurve.h"
+#include "graphs/CSurface.h"
+#include "graphs/SurfaceCodes.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -227,6 +230,37 @@ inline void ExpectWhatWasReadIsWhole(const std::string& text) {
 inline void Read(RecordReaders::Reader reader, const std::string& record, const ReadContext& context = {}) {
     FieldCursor fields(record);
     reader(fields, context);
+}
+
+// A space curve's record as the program writes it (the sample holds none), to append to its text.
+inline std::string SpaceCurveRecord() {
+    CSurface helix = CSurface::Init({"C30060", "helix", SurfaceCodes::SpaceCurve, SurfaceCodes::Cartesian, "cos(u)",
+                                     "sin(u)", "u/4", 40, 40, "0", "2*PI", "0", "2*PI"});
+    helix.FunForm = SurfaceCodes::Parametric;
+    return helix.Save();
+}
+
+// The text with value written in place of the steps of a graph's record ("C2", "C3" or "SF"), the
+// first (steps u) or the second (steps v) field of the two.
+inline std::string WithSteps(const std::string& text, const std::string& id, int second, const std::string& value) {
+    for (const std::string_view record : FieldCursor::SplitRecords(text)) {
+        FieldCursor fields(record);
+        if (fields.Field() != id) continue;
+        fields.Text();  // the name
+        if (id.rfind("C2", 0) == 0) {
+            for (int i = 0; i < 4; ++i) fields.Int32();  // kind, form, coordinates, draw mode
+            for (int i = 0; i < 3; ++i) fields.Text();   // the expressions
+        } else {
+            for (int i = 0; i < 12; ++i) fields.Int32();  // kind, form, coordinates and the look
+            fields.Text();                                // the colour map
+            for (int i = 0; i < 3; ++i) fields.Quoted();  // the expressions
+        }
+        const std::string_view steps = fields.At(fields.Index() + static_cast<size_t>(second));
+        const size_t at = static_cast<size_t>(steps.data() - text.data());
+        return text.substr(0, at) + value + text.substr(at + steps.size());
+    }
+    ADD_FAILURE() << "no record " << id;
+    return text;
 }
 
 // The file's bytes, none when it cannot be read.

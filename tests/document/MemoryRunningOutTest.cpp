@@ -15,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,11 +62,21 @@ struct HistoryState {
     }
 };
 
+// Records messages, and counts the message boxes asked for before it records one: memory that runs
+// out while the box itself is made is the message's own failure.
+class CountingUserInterface : public RecordingUserInterface {
+public:
+    Answer MsgBox(const std::string& prompt, int style, const std::string& title) override {
+        ++asked;
+        return RecordingUserInterface::MsgBox(prompt, style, title);
+    }
+    size_t asked = 0;
+};
+
 class MemoryRunningOut : public testing::Test {
 protected:
     void SetUp() override {
         pathA_ = Write("a.qzl", kHeader + LoosePoint("PT0001", "5") + LoosePoint("PT0002", "6"));
-        pathB_ = Write("b.qzl", ModelText());
     }
 
     static std::string ModelText() {
@@ -93,11 +105,13 @@ protected:
     }
 
     // Runs the operation from the state prepare leaves, once without a limit and then with each of
-    // its allocations refused in turn; after each it must have ended whole (as without a limit) or
-    // left everything as it was. What ended otherwise is returned, one line for each.
+    // its allocations refused in turn; after each it must have ended whole (as without a limit, with
+    // its messages and no failure, unless a message box itself ran out) or left everything as it was,
+    // saying so. What ended otherwise is returned, one line for each.
     std::string Failures(const std::function<void()>& prepare, const std::function<void()>& operation,
                          const std::function<void(const HistoryState& before, const HistoryState& now)>& check = {}) {
         prepare();
+        ui_.messages.clear();
         const HistoryState before = HistoryState::Now();
         long allocations = 0;
         {
@@ -106,6 +120,7 @@ protected:
             allocations = counting.Made();
         }
         const HistoryState whole = HistoryState::Now();
+        const std::vector<RecordingUserInterface::Message> wholeMessages = ui_.messages;
         EXPECT_NE(whole, before);
         EXPECT_TRUE(whole.currentIsText);
         if (check) check(before, whole);
@@ -114,6 +129,7 @@ protected:
         for (long refused = 1; refused <= allocations; ++refused) {
             prepare();
             ui_.messages.clear();
+            ui_.asked = 0;
             bool escaped = false;
             try {
                 AllocationLimit limit(AllocationLimit::Counted{refused});
@@ -125,14 +141,24 @@ protected:
             const std::string at = "allocation " + std::to_string(refused) + " of " + std::to_string(allocations) + ": ";
             if (now != before && now != whole) failures += at + now.Differences(before, whole) + "\n";
             if (now == before && !escaped && ui_.messages.empty()) failures += at + "refused without a word\n";
+            const bool messageFailed = ui_.asked > ui_.messages.size();
+            if (now == whole && now != before && escaped && !messageFailed) failures += at + "done, yet failed\n";
+            if (now == whole && now != before && !escaped && !SamePrompts(ui_.messages, wholeMessages))
+                failures += at + "done with other messages than without a limit\n";
             if (check) check(before, now);
         }
         return failures;
     }
 
+    static bool SamePrompts(const std::vector<RecordingUserInterface::Message>& a,
+                            const std::vector<RecordingUserInterface::Message>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const auto& x, const auto& y) { return x.prompt == y.prompt; });
+    }
+
     QTemporaryDir dir_;
-    RecordingUserInterface ui_;
-    std::string pathA_, pathB_;
+    CountingUserInterface ui_;
+    std::string pathA_;
 };
 
 // Opening a file: read whole it is tied to the file; with a variable named twice or a record of an
@@ -171,18 +197,34 @@ TEST_F(MemoryRunningOut, AnOpenEndsWholeOrLeavesTheDocumentWithItsFile) {
     }
 }
 
-// A merge adds the model's objects with exactly one step to undo, or nothing.
+// A merge adds the model's objects with exactly one step to undo and its account's one message, or
+// nothing: never the objects with a failure told.
 TEST_F(MemoryRunningOut, AMergeKeepsItsObjectsOnlyWithTheirUndoStep) {
-    const auto openA = [&] { OpenA(); };
-    const auto merge = [&] { DocumentIO::OpenModel(pathB_, false); };
-    EXPECT_EQ(Failures(openA, merge), "");
-    openA();
-    merge();
-    EXPECT_EQ(Doc().gPoints.count(), 4);
-    EXPECT_EQ(Doc().files.path, pathA_);
-    EXPECT_EQ(Doc().undo.gUndoNum(), 4u);
-    ASSERT_TRUE(DocumentIO::Undo());
-    EXPECT_EQ(Doc().gPoints.count(), 2);
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t messages;
+    };
+    const Case cases[] = {
+        {"a model read whole", ModelText(), 0},
+        {"a model with a record of an unknown kind", ModelText() + "ZZ0009 1 2 3;;", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Write("model.qzl", c.text);
+        const auto openA = [&] { OpenA(); };
+        const auto merge = [&] { DocumentIO::OpenModel(path, false); };
+        EXPECT_EQ(Failures(openA, merge), "");
+        openA();
+        ui_.messages.clear();
+        merge();
+        EXPECT_EQ(ui_.messages.size(), c.messages);
+        EXPECT_EQ(Doc().gPoints.count(), 4);
+        EXPECT_EQ(Doc().files.path, pathA_);
+        EXPECT_EQ(Doc().undo.gUndoNum(), 4u);
+        ASSERT_TRUE(DocumentIO::Undo());
+        EXPECT_EQ(Doc().gPoints.count(), 2);
+    }
 }
 
 // Undo and Redo move the stacks with the document they restore, or neither.

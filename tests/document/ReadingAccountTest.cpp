@@ -11,6 +11,9 @@
 #include "document/RecordIDs.h"
 #include "annotations/CNote.h"
 #include "annotations/NoteValues.h"
+#include "graphs/CFunCurve.h"
+#include "graphs/CSurface.h"
+#include "graphs/SurfaceCodes.h"
 #include "support/RecordingUserInterface.h"
 
 #include <QFile>
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -32,13 +36,19 @@ std::string PlayerRecord(int steps) {
            " 100 1 1 AN0091 AC0090 1 1 0 1 0 1 0 0 @@ 0 0 0 0 5 0 0 @@ 0 @0@ @0@ 0 0 0 0 0;;";
 }
 
-// The sample of every kind as the program writes it, with a player of five steps at its end.
+// The sample of every kind as the program writes it, with a space curve and a player of five steps
+// at its end.
 std::string AccountSampleText() {
     Doc().Reset();
     DocumentTest::BuildSample();
     std::string text = DocumentIO::GetUndoVar();
     Doc().Reset();
-    return text + PlayerRecord(5);
+    return text + DocumentTest::SpaceCurveRecord() + PlayerRecord(5);
+}
+
+// The damage of writing value in place of a graph's steps (second: its steps v).
+std::function<std::string(const std::string&)> Steps(const char* id, int second, const char* value) {
+    return [=](const std::string& t) { return DocumentTest::WithSteps(t, id, second, value); };
 }
 
 // The file of the text's bytes as they stand, also where they are not UTF-8.
@@ -90,6 +100,13 @@ TEST_F(ReadingAccountTest, WhatAReadingDidNotTakeAsWrittenIsToldOnceAndTheFileIs
          Kind::FieldsPastLast, 1},
         {"the header's \";;\" written as a blank",
          [](const std::string& t) { return Replaced(t, ";;PT0001 ", " PT0001 "); }, Kind::FieldsPastLast, 1},
+        // one field too many, the fewest a record or the header can hold past its last
+        {"one field past a point's last", [](const std::string& t) { return Replaced(t, ";;PT0002 ", " 0;;PT0002 "); },
+         Kind::FieldsPastLast, 1},
+        {"one field past a space curve's last",
+         [](const std::string& t) { return Replaced(t, ";;AC0090 ", " 1;;AC0090 "); }, Kind::FieldsPastLast, 1},
+        {"one field past the header's last",
+         [](const std::string& t) { return Replaced(t, ";;PT0001 ", " 0;;PT0001 "); }, Kind::FieldsPastLast, 1},
         {"a last record without its \";;\"", [](const std::string& t) { return t.substr(0, t.size() - 2); },
          Kind::TextAfterLast, 1},
         // the line's end; the parent of the point on the line and a distance measured from it stay
@@ -106,6 +123,12 @@ TEST_F(ReadingAccountTest, WhatAReadingDidNotTakeAsWrittenIsToldOnceAndTheFileIs
          Kind::CountRaised, 1},
         {"a player of 5,000 steps",
          [](const std::string& t) { return Replaced(t, PlayerRecord(5), PlayerRecord(5000)); }, Kind::CountLowered, 1},
+        {"a function curve of 0 steps", Steps("C20046", 0, "0"), Kind::CountRaised, 1},
+        {"a function curve of -1 second steps", Steps("C20046", 1, "-1"), Kind::CountRaised, 1},
+        {"a space curve of -1 steps", Steps("C30060", 0, "-1"), Kind::CountRaised, 1},
+        {"a space curve of 0 second steps", Steps("C30060", 1, "0"), Kind::CountRaised, 1},
+        {"a surface of 0 steps u", Steps("SF0040", 0, "0"), Kind::CountRaised, 1},
+        {"a surface of -1 steps v", Steps("SF0040", 1, "-1"), Kind::CountRaised, 1},
     };
     const std::string path = PathOf("damaged.qzl");
     for (const Case& c : cases) {
@@ -290,6 +313,63 @@ TEST_F(ReadingAccountTest, CountsMovedIntoTheirRangeAreKeptThere) {
         WriteRaw(path, Replaced(AccountSampleText(), PlayerRecord(5), PlayerRecord(c.written)));
         ASSERT_EQ(DocumentIO::OpenFile(path), OpenResult::Incomplete);
         EXPECT_EQ(Doc().gPlayers.Item("AC0090")->Steps, c.kept);
+    }
+    // A graph samples steps below 1 as 1, and its record is written so.
+    struct GraphCase {
+        const char* id;
+        int second;
+    };
+    for (const GraphCase g : {GraphCase{"C20046", 0}, GraphCase{"C20046", 1}, GraphCase{"C30060", 0},
+                              GraphCase{"C30060", 1}, GraphCase{"SF0040", 0}, GraphCase{"SF0040", 1}}) {
+        for (const char* written : {"0", "-1"}) {
+            SCOPED_TRACE(std::string(g.id) + (g.second ? " steps v " : " steps ") + written);
+            WriteRaw(path, DocumentTest::WithSteps(AccountSampleText(), g.id, g.second, written));
+            ASSERT_EQ(DocumentIO::OpenFile(path), OpenResult::Incomplete);
+            const std::string saved = DocumentIO::GetUndoVar();
+            EXPECT_EQ(saved, DocumentTest::WithSteps(saved, g.id, g.second, "1"));
+        }
+    }
+    Doc().Reset();
+}
+
+// A graph the program holds with steps below 1 (an implicit curve as its dialog makes it, before it is
+// sampled) is written as it samples, so the file opens as written.
+TEST_F(ReadingAccountTest, GraphsOfNoStepsAreWrittenAsTheySample) {
+    Doc().Reset();
+    DocumentTest::BuildSample();
+    auto implicit = CFunCurve::Init(0, "circle", 0, 1, "x", "x^2+y^2-4", "", 0, 0, "-3", "3", -3, 3, 255, 1);
+    implicit->ID = "C20061";
+    implicit->FunForm = 1;
+    Doc().gFunCurves.Add(*implicit, implicit->ID);
+    CSurface unsampled = CSurface::Init({"SF0062", "flat", SurfaceCodes::Surface, SurfaceCodes::Cartesian, "x", "y",
+                                         "0", 0, -1, "-1", "1", "-1", "1"});
+    unsampled.FunForm = SurfaceCodes::Explicit;
+    Doc().gSurfaces.Add(unsampled, unsampled.ID);
+    Doc().gIDNum = std::max(Doc().gIDNum, 62);
+    const std::string path = PathOf("unsampled.qzl");
+    WriteRaw(path, DocumentIO::GetUndoVar());
+    Doc().Reset();
+    EXPECT_EQ(DocumentIO::OpenFile(path), OpenResult::Opened);
+    EXPECT_TRUE(ui_.messages.empty()) << ui_.messages[0].prompt;
+    EXPECT_EQ(Doc().files.path, path);
+    Doc().Reset();
+}
+
+// What may follow the last ";;" of a file written elsewhere, or edited: line breaks and blanks are
+// no damage, for an open as for a merge.
+TEST_F(ReadingAccountTest, LineBreaksAfterTheLastSeparatorAreNoDamage) {
+    const std::string path = PathOf("ended.qzl");
+    for (const char* ending : {"\r\n", "\n", "\r\n\r\n", " \t\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(ending)));
+        WriteRaw(path, AccountSampleText() + ending);
+        ui_.messages.clear();
+        Doc().Reset();
+        EXPECT_EQ(DocumentIO::OpenFile(path), OpenResult::Opened);
+        EXPECT_EQ(Doc().files.path, path);
+        EXPECT_FALSE(Doc().files.modified);
+        Doc().Reset();
+        EXPECT_EQ(DocumentIO::OpenModel(path, false), OpenResult::Opened);
+        EXPECT_TRUE(ui_.messages.empty()) << ui_.messages[0].prompt;
     }
     Doc().Reset();
 }
