@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,12 +35,13 @@ protected:
         return path;
     }
 
-    // The document the scenario leaves, saved, opens as written (no message, tied to its file,
-    // unmodified) and saves the same bytes again.
-    void ExpectSavedDocumentOpensAsWritten() {
+    // The document the scenario leaves, saved, opens as written (no message but those the scenario
+    // names, tied to its file, unmodified) and saves the same bytes again.
+    void ExpectSavedDocumentOpensAsWritten(ScenarioWindow& user, const Scenario& scenario) {
         const QString saved = folder_.filePath("left.qzl");
         const QString again = folder_.filePath("again.qzl");
         ASSERT_TRUE(DocumentIO::SaveFile(saved.toStdString()));
+        for (const QString& message : scenario.messagesOnOpening) user.AnswerMessage(message, QMessageBox::Ok);
         ASSERT_EQ(DocumentIO::OpenFile(saved.toStdString()), DocumentIO::OpenResult::Opened);
         EXPECT_EQ(Doc().files.path, saved.toStdString());
         EXPECT_FALSE(Doc().files.modified);
@@ -84,7 +86,7 @@ TEST_P(ScenarioTest, Runs) {
         const bool neverEnabled = disabledAtStart.contains(key) && actions.contains(key) && !actions[key]->isEnabled();
         EXPECT_TRUE(neverEnabled) << key << " is in the row but the scenario did not trigger it";
     }
-    ExpectSavedDocumentOpensAsWritten();
+    ExpectSavedDocumentOpensAsWritten(user, scenario);
     user.Answers().ExpectAllUsed();
 }
 
