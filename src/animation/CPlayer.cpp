@@ -25,9 +25,10 @@ std::string CPlayer::Save() const {
             ++written;
         }
     }
-    // The player's own step is written as it stands; readers pass over it.
-    return ID + ' ' + FormatSingle(PosX) + ' ' + FormatSingle(PosY) + ' ' + std::to_string(Status) + ' ' +
-           std::to_string(Step) + ' ' + std::to_string(Steps) + ' ' + std::to_string(RunTimes) + ' ' +
+    // Status and step are written as a reading leaves every player, stopped at step 0 with its
+    // animations (which are written there): the text reads back to itself.
+    return ID + ' ' + FormatSingle(PosX) + ' ' + FormatSingle(PosY) + ' ' + std::to_string(PlayerStatus::Stopped) +
+           " 0 " + std::to_string(Steps) + ' ' + std::to_string(RunTimes) + ' ' +
            std::to_string(AniRunMode) + ' ' + std::to_string(written) + ' ' + animations + Flag(Selected) + ' ' +
            Flag(Hide) + ";;";
 }

@@ -33,8 +33,8 @@ public:
     bool JDPicked = false;  // the knob is held by the mouse
     int32_t AniNum = 0;     // the animations in use are 1 to AniNum
 
-    // The AC record with the AN records of its animations, as the document reads at step 0, and the
-    // player's own step as it stands. It changes nothing.
+    // The AC record with the AN records of its animations, as the document reads at step 0: the
+    // player stopped at step 0, as a reading makes it. It changes nothing.
     std::string Save() const;
 
     // Animation i; entry 0 is never used, an entry not set is null.

@@ -27,7 +27,8 @@ std::string CButton::Save() const {
                          FormatSingle(PosY) + ' ' + std::to_string(ObjNum()) + ' ' + std::to_string(PathType) + ' ' +
                          Wrapped(Para1) + ' ';
     for (const std::string& entry : ObjIDs) record += Wrapped(entry) + ' ';
-    return record + Flags({Status, Selected}) + Flag(Hide) + ";;";
+    // Written unselected: a reading never selects a button, so the text reads back to itself.
+    return record + Flags({Status, false}) + Flag(Hide) + ";;";
 }
 
 bool CButton::Pick(float x, float y) const {

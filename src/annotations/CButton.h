@@ -28,7 +28,7 @@ public:
 
     int32_t ObjNum() const { return static_cast<int32_t>(ObjIDs.size()); }
 
-    // The "BT" record.
+    // The "BT" record, the button unselected.
     std::string Save() const;
     // Whether x percent from the left and y percent from the top lie strictly inside the handle
     // (0.8 by 5 percent at the left end); hidden buttons are hit too.

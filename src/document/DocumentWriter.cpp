@@ -3,6 +3,7 @@
 
 #include "animation/StepZeroWriting.h"
 #include "document/DocumentContainer.h"
+#include "document/HoverFreeWriting.h"
 #include "figures/RecordFields.h"
 
 namespace DocumentIO {
@@ -16,6 +17,7 @@ std::string HeaderRecord() {
 
 std::string GetUndoVar() {
     const StepZeroWriting stepZero;
+    const HoverFreeWriting unhovered;
     const DocumentContainer& doc = Doc();
     std::string text;
     text.reserve(static_cast<size_t>(doc.gPoints.count() + doc.gLines.count()) * 96 + 4096);
@@ -28,6 +30,7 @@ std::string GetUndoVar() {
 
 SnapshotText GetUndoSnapshot() {
     const StepZeroWriting stepZero;
+    const HoverFreeWriting unhovered;
     DocumentContainer& doc = Doc();
     return doc.snapshotWriter.Write(doc, doc.changed);
 }

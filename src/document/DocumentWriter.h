@@ -8,7 +8,8 @@
 namespace DocumentIO {
 
 // The whole document as one text, the form of files, undo snapshots and (without the header) the
-// clipboard, with every animation at step 0 (animation/StepZeroWriting). Changes nothing.
+// clipboard, with every animation at step 0 (animation/StepZeroWriting) and nothing hovered
+// (HoverFreeWriting). Changes nothing.
 std::string GetUndoVar();
 // The same text as an undo snapshot. Only the records of objects added, moved in their collection or
 // marked in Doc().changed since the last snapshot are written again; the marks are cleared.

@@ -10,7 +10,6 @@
 #include "document/DocumentWriter.h"
 #include "figures/LineKind.h"
 #include "figures/PointKind.h"
-#include "support/PlayerStepText.h"
 
 #include <cmath>
 #include <map>
@@ -91,10 +90,9 @@ TEST_F(AnimationConstructions, WritingMidRunGivesTheStepZeroTextAndMovesNothing)
     ASSERT_NE(PointWithID("PT0001")->x, 0.0f);
     const auto before = Records();
     const int16_t step = player->anis(1)->Step;
-    // Only the player's own step differs: it writes where it stands.
+    // The player too is written as a reading leaves it, stopped at step 0.
     const std::string text = DocumentIO::GetUndoVar();
-    EXPECT_EQ(PlayerStepText::AtStepZero(text), PlayerStepText::AtStepZero(atStart));
-    EXPECT_NE(text.find(";;" + player->ID + " 5 80 1 4 "), std::string::npos);
+    EXPECT_EQ(text, atStart);
     EXPECT_EQ(Records(), before);
     EXPECT_EQ(player->anis(1)->Step, step);
     DocumentIO::PushUndo();

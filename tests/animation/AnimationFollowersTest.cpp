@@ -12,7 +12,6 @@
 #include "document/DocumentWriter.h"
 #include "figures/PointKind.h"
 #include "transform/TranslateDialog.h"
-#include "support/PlayerStepText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,7 +208,7 @@ TEST_F(AnimationFollowers, APointTranslatedAndTurnedAboutATranslatedCentreFollow
         EXPECT_NEAR(p->x, o->x + 2 * std::cos(angle), 1e-4);
         EXPECT_NEAR(p->y, 2 * std::sin(angle), 1e-4);
         EXPECT_EQ(Doc().gLines.Item("LN0003")->pEnd->x, p->x);
-        EXPECT_EQ(PlayerStepText::AtStepZero(DocumentIO::GetUndoVar()), PlayerStepText::AtStepZero(withPlayer))
+        EXPECT_EQ(DocumentIO::GetUndoVar(), withPlayer)
             << "written as at step 0";
     }
     EXPECT_NE(withPlayer, atStart);

@@ -12,7 +12,6 @@
 #include "document/DocumentLookup.h"
 #include "document/DocumentWriter.h"
 #include "graphs/CurveTestSupport.h"
-#include "support/PlayerStepText.h"
 
 #include <cmath>
 #include <optional>
@@ -388,7 +387,7 @@ TEST_F(PathAndColourSteps, WritingMidRunGivesTheStepZeroTextAndChangesNothing) {
     for (int tick = 0; tick < 5; ++tick) Tick();
     ASSERT_EQ(p->x, 4.0f);
     const std::string midRun = Records();
-    EXPECT_EQ(PlayerStepText::AtStepZero(DocumentIO::GetUndoVar()), PlayerStepText::AtStepZero(atStart));
+    EXPECT_EQ(DocumentIO::GetUndoVar(), atStart);
     EXPECT_EQ(Records(), midRun);
     EXPECT_EQ(player->anis(1)->Step, 4);
     Tick();
@@ -410,7 +409,7 @@ TEST_F(PathAndColourSteps, RecordsOfBothKindsReadBackExactly) {
     for (int tick = 0; tick < 4; ++tick) Tick();
     const std::string text = DocumentIO::GetUndoVar();
     Reopen();
-    EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(text)) << "a player read starts at step 0";
+    EXPECT_EQ(DocumentIO::GetUndoVar(), text);
     const auto read = Doc().gPlayers.Item("AC0100");
     ASSERT_EQ(read->AniNum, 2);
     const auto path = read->anis(1), colours = read->anis(2);

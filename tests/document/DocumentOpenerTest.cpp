@@ -131,7 +131,8 @@ TEST(DocumentOpener, NothingReadIsDrawnHovered) {
     doc.gLines.Item("LN0031")->DrawMode = DrawMode::Hover;
     doc.gFunCurves.Item("C20046")->DrawMode = DrawMode::Hover;
     doc.gSurfaces.Item("SF0040")->DrawMode = DrawMode::Selected;
-    const std::string text = GetUndoVar();
+    // The writer takes the hover off; a text written otherwise may hold it.
+    const std::string text = DocumentTest::SavedRecords();
     for (const bool merged : {false, true}) {
         SCOPED_TRACE(merged ? "merged" : "replacing");
         Doc().Reset();

@@ -1,9 +1,13 @@
 // The document text written and read back: every built kind, in 2D and in 3D, with labels a user
-// can type, comes back under the same IDs and writes the same text again.
+// can type, comes back under the same IDs and writes the same text again; so does what a reading
+// does not keep.
+#include "animation/CPlayer.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentTestSupport.h"
 #include "document/DocumentWriter.h"
 #include "document/FieldCursor.h"
+#include "document/SelectAll.h"
+#include "figures/DrawMode.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +91,55 @@ TEST(DocumentWriter, RecordsFollowTheCollectionsInOrder) {
     for (const char* swept : {"SR", "SS", "FA", "RB", "SP"})
         EXPECT_NE(std::find(tags.begin(), tags.end(), swept), tags.end()) << swept << " is in the sample";
     EXPECT_EQ(text.substr(text.size() - 2), ";;");
+}
+
+// What the program leaves in a document that a reading does not keep (a player's run, a button's
+// selection, the hover under the pointer) is written as the reading leaves it: the text reads back
+// to itself, and writing it changes nothing.
+TEST(DocumentWriter, WhatAReadingDoesNotKeepIsWrittenAsItLeavesIt) {
+    struct Case {
+        const char* what;
+        void (*leave)(DocumentContainer& doc);
+    };
+    const Case cases[] = {
+        {"a player playing at step 21",
+         [](DocumentContainer& doc) {
+             auto player = doc.gPlayers.Add("AC0099", PlayerStatus::Playing, 5, 90, 1, 0, {}, "AC0099");
+             player->Steps = 40;
+             player->RunTimes = 4000;
+             player->Step = 21;
+         }},
+        {"a selected button",
+         [](DocumentContainer& doc) {
+             DocumentQueries::Select(doc.gSelButtons, *doc.gButtons.Item("BT0043"));
+         }},
+        {"a hovered free point", [](DocumentContainer& doc) { doc.gPoints.Item("PT0001")->DrawMode = DrawMode::Hover; }},
+        {"a hovered constructed point",
+         [](DocumentContainer& doc) {
+             const auto point = doc.gPoints.Item("PT0005");
+             point->ptype = PointKind::Intersection;
+             point->DrawMode = DrawMode::Hover;
+         }},
+        {"a hovered line", [](DocumentContainer& doc) { doc.gLines.Item("LN0030")->DrawMode = DrawMode::Hover; }},
+        {"a hovered selected polygon",
+         [](DocumentContainer& doc) {
+             const auto polygon = doc.gRegions.Item("RG0036");
+             DocumentQueries::Select(doc.gSelRegions, *polygon);
+             polygon->DrawMode = DrawMode::Hover;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc().Reset();
+        DocumentTest::BuildSample();
+        c.leave(Doc());
+        const std::string before = DocumentTest::SavedRecords();
+        const std::string written = GetUndoVar();
+        EXPECT_EQ(DocumentTest::SavedRecords(), before) << "writing changed the document";
+        EXPECT_EQ(DocumentIO::GetUndoSnapshot().Text(), written);
+        ASSERT_TRUE(OpenUnRe(written));
+        EXPECT_EQ(GetUndoVar(), written);
+    }
 }
 
 }  // namespace

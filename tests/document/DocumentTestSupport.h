@@ -3,8 +3,8 @@
 // lines, circles, arcs and polygons on points of their own, with lying points and references; a 3D
 // graph; a function curve with analyses, position lists and a lying point; a sector, a ribbon and a
 // spherical surface; a surface of rotation and an extruded surface; texts.
-// And the check that a document text is stable after one reading and writing, a space curve's record,
-// and a graph's steps written otherwise.
+// And the check that a document text is stable after one reading and writing; the records as they
+// stand, a space curve's record, and a graph's steps written otherwise.
 #pragma once
 
 #include "document/DocumentContainer.h"
@@ -224,6 +224,16 @@ inline void ExpectWhatWasReadIsWhole(const std::string& text) {
     const std::string kept = DocumentIO::GetUndoVar();
     ASSERT_TRUE(DocumentIO::OpenUnRe(kept)) << "read: " << text << "\nkept: " << kept;
     ASSERT_EQ(DocumentIO::GetUndoVar(), kept) << "read: " << text;
+}
+
+// Every object's record as its own Save writes it, the objects as they stand (no step 0, hover
+// kept): the document's state, or a text another writer could leave.
+inline std::string SavedRecords() {
+    std::string text = DocumentIO::HeaderRecord();
+    DocumentIO::ForEachWrittenCollection(Doc(), [&](const auto& collection) {
+        for (const auto& object : collection) text += object->Save();
+    });
+    return text;
 }
 
 // Hands one record to a reader.

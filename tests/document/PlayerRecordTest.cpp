@@ -140,7 +140,7 @@ TEST(PlayerRecord, WritingChangesNothingAndTheSnapshotIsTheSameText) {
     const std::string text = DocumentIO::GetUndoVar();
     EXPECT_EQ(player->Step, 17);
     EXPECT_EQ(player->anis(1)->Step, 25);
-    EXPECT_NE(text.find(";;AC0004 5.5 80 2 17 40 40000 "), std::string::npos) << "the player's own step is written";
+    EXPECT_NE(text.find(";;AC0004 5.5 80 1 0 40 40000 "), std::string::npos) << "written stopped at step 0, as read";
     EXPECT_EQ(DocumentIO::GetUndoSnapshot().Text(), text);
     player->PosX = 9;
     Doc().changed.Mark(player.get());

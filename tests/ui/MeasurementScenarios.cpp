@@ -231,6 +231,12 @@ void DeletingTheNoteAComputedNoteUses(ScenarioWindow& user) {
     EXPECT_EQ(Doc().gNotes.Item(twice->ID)->Caption, "Twice = 8.00");
 }
 
+// What the two failing notes of the next scenario tell, each time the document is opened.
+QString FailingNotesMessage() {
+    return "Bad: The expression is invalid: character 1, Undefined symbol : 'foo'.\n"
+           "Zero: The expression is invalid: division by zero.";
+}
+
 // Failing notes tell once: Undo and Redo raise no box, and a saved document holding them opens
 // with one box naming them all.
 void OpeningNotesWithoutValue(ScenarioWindow& user) {
@@ -256,7 +262,7 @@ void OpeningNotesWithoutValue(ScenarioWindow& user) {
     user.Frame();
     user.Answers().ExpectAllUsed();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0], bad + "\n" + zero);
+    EXPECT_EQ(shown[0], FailingNotesMessage());
     ASSERT_EQ(Doc().gNotes.count(), 2);
     ExpectUndefined(user, *LastNote(), "Zero");
     Pick(user, *LastNote());
@@ -282,6 +288,7 @@ std::vector<Scenario> MeasurementScenarios() {
         {"OpeningNotesWithoutValue",
          {"mnuMCompute", "mnuFUndo", "mnuFRedo", "mnuFileSaveAs", "mnuFileNew", "mnuFileOpen"},
          OpeningNotesWithoutValue,
-         ShapesDocument},
+         ShapesDocument,
+         {FailingNotesMessage()}},
     };
 }

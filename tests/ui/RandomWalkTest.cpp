@@ -15,10 +15,8 @@
 #include "document/DocumentWriter.h"
 #include "document/FieldCursor.h"
 #include "document/DocumentLookup.h"
-#include "document/HoverReset.h"
 #include "figures/PointKind.h"
 #include "scene/SceneView.h"
-#include "support/PlayerStepText.h"
 #include "ui/DialogAnswers.h"
 #include "ui/FormInput.h"
 #include "ui/ModalAnswerer.h"
@@ -84,24 +82,10 @@ std::string MeasurementNotesFirst(std::string_view text) {
     return result;
 }
 
-// The text with every button written unselected, as reading makes it whatever its record holds.
-std::string ButtonsUnselected(std::string_view text) {
-    std::string result;
-    for (const std::string_view record : FieldCursor::SplitRecords(text)) {
-        std::string kept(record);
-        const size_t hidden = kept.rfind(' '), selected = hidden == std::string::npos ? hidden : kept.rfind(' ', hidden - 1);
-        if (kept.starts_with("BT") && selected != std::string::npos) kept.replace(selected + 1, hidden - selected - 1, "0");
-        result += kept + ";;";
-    }
-    return result;
-}
-
 // Empty when the document's text, read into an empty document, writes the same text again. Reading
 // puts computed notes after every measurement note, so a measurement made after a computed note
 // reads back after it: note records are compared in that order.
 std::string ReadBack() {
-    // Reading takes the hover mark off, as the pointer's next move puts it back.
-    DocumentQueries::ClearHover();
     const std::string written = DocumentIO::GetUndoVar();
     DocumentContainer live = std::move(Doc());
     Doc() = DocumentContainer();
@@ -109,9 +93,7 @@ std::string ReadBack() {
     const std::string again = DocumentIO::GetUndoVar();
     Doc() = std::move(live);
     if (!read) return "the text does not read back: " + written.substr(0, 400);
-    // A player reads back at step 0, whatever step it was written at; a button unselected.
-    const std::string expected = MeasurementNotesFirst(ButtonsUnselected(PlayerStepText::AtStepZero(written))),
-                      found = MeasurementNotesFirst(PlayerStepText::AtStepZero(again));
+    const std::string expected = MeasurementNotesFirst(written), found = MeasurementNotesFirst(again);
     return found == expected ? std::string() : FirstDifference(expected, found);
 }
 

@@ -22,6 +22,9 @@ struct Scenario {
     // Builds the document the program is started with (from a file named on the command line);
     // none: the program starts with its tutorial.
     void (*document)() = nullptr;
+    // The message boxes the document it leaves shows whenever it is opened (the texts, in order):
+    // the program's own telling of what the document holds, such as notes whose expressions fail.
+    std::vector<QString> messagesOnOpening = {};
     // A known fault being mended elsewhere: the scenario is skipped, naming it, until then.
     const char* knownFault = nullptr;
 };

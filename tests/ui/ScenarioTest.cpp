@@ -4,14 +4,19 @@
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentSaving.h"
 #include "document/DocumentWriter.h"
 #include "ui/Scenario.h"
 #include "ui/WindowControls.h"
 
 #include <QAction>
+#include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -28,6 +33,30 @@ protected:
         EXPECT_TRUE(DocumentFileFormat::WriteFile(path, DocumentIO::GetUndoVar(), reason)) << reason;
         Doc().Reset();
         return path;
+    }
+
+    // The document the scenario leaves, saved, opens as written (no message but those the scenario
+    // names, tied to its file, unmodified) and saves the same bytes again.
+    void ExpectSavedDocumentOpensAsWritten(ScenarioWindow& user, const Scenario& scenario) {
+        const QString saved = folder_.filePath("left.qzl");
+        const QString again = folder_.filePath("again.qzl");
+        ASSERT_TRUE(DocumentIO::SaveFile(saved.toStdString()));
+        for (const QString& message : scenario.messagesOnOpening) user.AnswerMessage(message, QMessageBox::Ok);
+        ASSERT_EQ(DocumentIO::OpenFile(saved.toStdString()), DocumentIO::OpenResult::Opened);
+        EXPECT_EQ(Doc().files.path, saved.toStdString());
+        EXPECT_FALSE(Doc().files.modified);
+        ASSERT_TRUE(DocumentIO::SaveFile(again.toStdString()));
+        const std::string first = Bytes(saved).toStdString(), second = Bytes(again).toStdString();
+        const size_t header = std::min<size_t>({first.size(), second.size(), 4});
+        const auto [at, _] = std::mismatch(first.begin() + header, first.end(), second.begin() + header, second.end());
+        const size_t from = std::max<ptrdiff_t>(at - first.begin(), 120) - 120;
+        EXPECT_EQ(first, second) << "first difference after: " << first.substr(from, 240) << "\n  again: "
+                                 << second.substr(from, 240);
+    }
+
+    static QByteArray Bytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QTemporaryDir folder_;
@@ -57,6 +86,8 @@ TEST_P(ScenarioTest, Runs) {
         const bool neverEnabled = disabledAtStart.contains(key) && actions.contains(key) && !actions[key]->isEnabled();
         EXPECT_TRUE(neverEnabled) << key << " is in the row but the scenario did not trigger it";
     }
+    ExpectSavedDocumentOpensAsWritten(user, scenario);
+    user.Answers().ExpectAllUsed();
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, ScenarioTest, testing::ValuesIn(AllScenarios()),

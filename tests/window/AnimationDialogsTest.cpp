@@ -12,7 +12,6 @@
 #include "window/RotationAnimationDialog.h"
 #include "window/ScalingAnimationDialog.h"
 #include "window/TranslationAnimationDialog.h"
-#include "support/PlayerStepText.h"
 
 #include <functional>
 #include <string>
@@ -404,13 +403,13 @@ TEST_F(EditedAnimations, UndoAfterPlayingAndAnOkRestoresTheDocumentBeforeTheOk) 
     ASSERT_EQ(played->Status, PlayerStatus::Stopped);
     const std::string after = DocumentIO::GetUndoVar();
     ASSERT_TRUE(DocumentIO::Undo());
-    EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(before)) << "a player read starts at step 0";
+    EXPECT_EQ(DocumentIO::GetUndoVar(), before);
     EXPECT_EQ(Player(player)->AniNum, 3);
     EXPECT_EQ(Player(player)->Status, PlayerStatus::Stopped);
     EXPECT_FALSE(Player(player)->Running());
     EXPECT_EQ(PointWithID("PT0002")->x, 4.0f) << "B at its start";
     ASSERT_TRUE(DocumentIO::Redo());
-    EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(after)) << "a player read starts at step 0";
+    EXPECT_EQ(DocumentIO::GetUndoVar(), after);
     EXPECT_EQ(Player(player)->AniNum, 4);
 }
 

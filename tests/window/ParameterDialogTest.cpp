@@ -14,7 +14,6 @@
 #include "document/DocumentVariables.h"
 #include "window/AnimationCommands.h"
 #include "window/ParameterDialog.h"
-#include "support/PlayerStepText.h"
 
 #include <string>
 #include <vector>
@@ -106,10 +105,10 @@ TEST_F(ParameterDialogTest, OkMakesTheParameterAtItsMinimumAsOneChange) {
 
     const std::string after = DocumentIO::GetUndoVar();
     ASSERT_TRUE(DocumentIO::Undo());
-    EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(before)) << "a player read starts at step 0";
+    EXPECT_EQ(DocumentIO::GetUndoVar(), before);
     EXPECT_EQ(Doc().gPlayers.Item(player_)->AniNum, 0);
     ASSERT_TRUE(DocumentIO::Redo());
-    EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(after)) << "a player read starts at step 0";
+    EXPECT_EQ(DocumentIO::GetUndoVar(), after);
     ASSERT_EQ(Doc().gPlayers.Item(player_)->AniNum, 1);
     EXPECT_EQ(Doc().gPlayers.Item(player_)->anis(1)->Para1, "Speed_2");
     EXPECT_EQ(Doc().gPlayers.Item(player_)->anis(1)->Note, "Speed_2 = 0.250000000000") << "the caption as made";
@@ -254,10 +253,10 @@ TEST_F(EditedParameter, EditingShowsTheFieldsAndTakesTheValueOfThePlayersStep) {
     EXPECT_EQ(Doc().gEditMode, 0);
     const std::string after = DocumentIO::GetUndoVar();
     ASSERT_TRUE(DocumentIO::Undo());
-    EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(before)) << "a player read starts at step 0";
+    EXPECT_EQ(DocumentIO::GetUndoVar(), before);
     EXPECT_EQ(Doc().gPlayers.Item(player_)->anis(1)->Para1, "a");
     ASSERT_TRUE(DocumentIO::Redo());
-    EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(after)) << "a player read starts at step 0";
+    EXPECT_EQ(DocumentIO::GetUndoVar(), after);
 }
 
 TEST_F(EditedParameter, EditingIsCheckedAsMakingIs) {

@@ -10,7 +10,6 @@
 #include "window/AnimationCommands.h"
 #include "window/ColoringDialog.h"
 #include "window/DynamicPointDialog.h"
-#include "support/PlayerStepText.h"
 
 #include <functional>
 #include <string>
@@ -56,9 +55,9 @@ protected:
         const std::string after = DocumentIO::GetUndoVar();
         ASSERT_NE(after, before);
         ASSERT_TRUE(DocumentIO::Undo());
-        EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(before)) << "a player read starts at step 0";
+        EXPECT_EQ(DocumentIO::GetUndoVar(), before);
         ASSERT_TRUE(DocumentIO::Redo());
-        EXPECT_EQ(DocumentIO::GetUndoVar(), PlayerStepText::AtStepZero(after)) << "a player read starts at step 0";
+        EXPECT_EQ(DocumentIO::GetUndoVar(), after);
     }
 
     std::string player;
