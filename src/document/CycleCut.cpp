@@ -109,10 +109,7 @@ void DropChild(Kind kind, void* object, std::string_view child) {
         case Kind::Circle: static_cast<CCircle*>(object)->DropStruP(ids); break;
         case Kind::Arc: static_cast<CArc*>(object)->DropStruP(ids); break;
         case Kind::Region: static_cast<CRegion*>(object)->DropStruP(ids); break;
-        case Kind::FunCurve:
-            std::erase_if(static_cast<CFunCurve*>(object)->StruP,
-                          [&](const std::shared_ptr<Position>& p) { return p && p->ID == child; });
-            break;
+        case Kind::FunCurve: static_cast<CFunCurve*>(object)->DropStruP(ids); break;
         default: break;
     }
 }

@@ -64,6 +64,10 @@ void CFunCurve::CopyDefinitionFrom(const CFunCurve& other) {
     problem_ = std::move(problem);
 }
 
+bool CFunCurve::DropStruP(const std::unordered_set<std::string>& ids) {
+    return std::erase_if(StruP, [&](const std::shared_ptr<Position>& p) { return p && ids.contains(p->ID); }) != 0;
+}
+
 std::string CFunCurve::Save() const {
     using NumberText::FormatSingle;
     using RecordFields::Flag;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CLine;
@@ -90,6 +91,8 @@ public:
     int32_t QieNum() const { return static_cast<int32_t>(QieX.size()); }
     int32_t NmlNum() const { return static_cast<int32_t>(NmlX.size()); }
     int32_t StruPNum() const { return static_cast<int32_t>(StruP.size()); }
+    // Forgets the lying points whose IDs are given; whether any went.
+    bool DropStruP(const std::unordered_set<std::string>& ids);
     CurveForm Form() const { return static_cast<CurveForm>(FunForm); }
     bool IsPolar() const { return CoordType == static_cast<int32_t>(CurveCoords::Polar); }
 

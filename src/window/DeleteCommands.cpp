@@ -147,15 +147,6 @@ void DropRemovedLyingPoints(const Collection& figures, const IDSet& removed) {
         if (figure->DropStruP(removed)) Doc().changed.Mark(figure);
 }
 
-// The same for the curves, which hold their lying points in a list.
-void DropRemovedLyingPoints(const CFunCurves& curves, const IDSet& removed) {
-    for (const auto& curve : curves) {
-        auto& lying = curve->StruP;
-        const auto gone = [&](const std::shared_ptr<Position>& p) { return p && removed.contains(p->ID); };
-        if (std::erase_if(lying, gone) != 0) Doc().changed.Mark(curve);
-    }
-}
-
 void RemoveFigure(const std::string& id) {
     DocumentContainer& doc = Doc();
     const std::string tag = id.substr(0, 2);
