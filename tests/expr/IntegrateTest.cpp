@@ -349,6 +349,32 @@ TEST(IntegrateTest, SingularPointsStepsAndChirps) {
     }
 }
 
+// A pole just beyond a bound whose divisor the evaluator refuses on a stretch reaching into the
+// range: the stretch is the pole's, outside, and the range has its integral, at either bound, both
+// orders of the bounds.
+TEST(IntegrateTest, APoleJustBeyondABoundWhoseStretchReachesInHasAnIntegral) {
+    struct Row {
+        const char* curve;
+        double pole;  // as the evaluator reads it, a single
+        int order;
+        float lower, upper;
+    };
+    const Row rows[] = {
+        {"1/(x-2.0005)^2", double(2.0005f), 2, 0, 2},
+        {"1/(x+0.0005)^2", -double(0.0005f), 2, 0, 2},
+        {"1/(x-2.01)^4", double(2.01f), 4, 0, 2},
+        {"1/(x-2.02)^4", double(2.02f), 4, 1, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.curve);
+        const auto primitive = [&](double x) { return std::pow(x - row.pole, 1 - row.order) / (1 - row.order); };
+        const double expected = primitive(row.upper) - primitive(row.lower);
+        const float value = Integrate(row.lower, row.upper, row.curve, 1);
+        EXPECT_NEAR(value, expected, 1e-3 * std::fabs(expected));
+        EXPECT_EQ(Integrate(row.upper, row.lower, row.curve, 1), -value);
+    }
+}
+
 // Stretches without a value the rule must find: one at the upper bound of a curve smooth up to it,
 // and ones inside the range a few times the rounding allowance wide whose square-root edges meet
 // the curve's values beside them (no single point's rounding), both orders of the bounds.
