@@ -17,6 +17,7 @@
 #include "document/DocumentLookup.h"
 #include "figures/PointKind.h"
 #include "scene/SceneView.h"
+#include "support/RecordDifference.h"
 #include "ui/DialogAnswers.h"
 #include "ui/FormInput.h"
 #include "ui/ModalAnswerer.h"
@@ -53,14 +54,6 @@ constexpr size_t kLogged = 12;  // the actions a failure names
 const std::set<std::string> kLeftAlone = {"mnuFileExit",   "mnuFilePrint", "mnuHelpCon",     "mnuHelpHome",
                                           "mnuHelpCus",    "mnuHelpVideo", "mnuHelpTwitter", "mnuAMSaveAVI"};
 const char* const kSchemes[] = {"http", "https", "mailto", "file"};
-
-// Where the written text and the text read back part: the first record that differs.
-std::string FirstDifference(const std::string& written, const std::string& again) {
-    size_t at = 0;
-    while (at < written.size() && at < again.size() && written[at] == again[at]) ++at;
-    const size_t start = written.rfind(";;", at) == std::string::npos ? 0 : written.rfind(";;", at) + 2;
-    return "written \"" + written.substr(start, 160) + "\", read back \"" + again.substr(start, 160) + "\"";
-}
 
 // The text with its note records ordered as reading orders them: measurement notes first, then
 // computed notes (kind 0), each in written order, in the places the note records take.

@@ -7,6 +7,7 @@
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
 #include "document/DocumentWriter.h"
+#include "support/RecordDifference.h"
 #include "ui/Scenario.h"
 #include "ui/WindowControls.h"
 
@@ -47,11 +48,9 @@ protected:
         EXPECT_FALSE(Doc().files.modified);
         ASSERT_TRUE(DocumentIO::SaveFile(again.toStdString()));
         const std::string first = Bytes(saved).toStdString(), second = Bytes(again).toStdString();
+        // The records compared past the header, whose length word differs with them.
         const size_t header = std::min<size_t>({first.size(), second.size(), 4});
-        const auto [at, _] = std::mismatch(first.begin() + header, first.end(), second.begin() + header, second.end());
-        const size_t from = std::max<ptrdiff_t>(at - first.begin(), 120) - 120;
-        EXPECT_EQ(first, second) << "first difference after: " << first.substr(from, 240) << "\n  again: "
-                                 << second.substr(from, 240);
+        EXPECT_EQ(first, second) << FirstDifference(first.substr(header), second.substr(header));
     }
 
     static QByteArray Bytes(const QString& path) {
