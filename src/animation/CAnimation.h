@@ -60,7 +60,8 @@ public:
 
     // Collects the document points the animation moves (each once) with their present coordinates
     // as the initial ones: the points named, the defining points of the lines, circles and polygons
-    // named. A point on a path takes only its moving point's place into Start.
+    // named. A point on a path takes only its moving point's place into Start. All or nothing: an
+    // exception leaves what was collected before.
     void Init();
     // Applies the animation at Step; runDirect is its player's (1 forward, -1 backward). Moves the
     // collected points of a translation, rotation or scaling and carries each move into what is built

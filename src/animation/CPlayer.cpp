@@ -41,11 +41,17 @@ int32_t CPlayer::Interval() const {
 }
 
 void CPlayer::CreateTimer() {
-    RemoveTimer();
-    timer_ = std::make_unique<QTimer>();
-    timer_->setInterval(Interval());
-    QObject::connect(timer_.get(), &QTimer::timeout, [this] { Tick(); });
+    MakeTimer();
     RunDirect = 1;
+}
+
+void CPlayer::MakeTimer() {
+    // Made whole before the old one goes: memory running out leaves the player as it was.
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(Interval());
+    QObject::connect(timer.get(), &QTimer::timeout, [this] { Tick(); });
+    RemoveTimer();
+    timer_ = std::move(timer);
 }
 
 void CPlayer::RemoveTimer() {
@@ -60,9 +66,9 @@ void CPlayer::RemoveTimer() {
 }
 
 void CPlayer::Start() {
+    if (!timer_) MakeTimer();
     if (AniRunMode == static_cast<int32_t>(RunMode::Normal)) Step = -1;
     if (AniRunMode == static_cast<int32_t>(RunMode::Reverse)) Step = Steps + 1;
-    if (!timer_) CreateTimer();
     timer_->start();
 }
 

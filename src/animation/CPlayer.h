@@ -49,11 +49,13 @@ public:
     // The tick's interval: RunTimes / Steps ms rounded half to even, at least 1 ms; Steps below 1
     // count as 1.
     int32_t Interval() const;
-    // Makes the player's timer anew, stopped, with the interval; the direction becomes forward.
+    // Makes the player's timer anew, stopped, with the interval; the direction becomes forward. An
+    // exception leaves the player as it was. A player made or read has none: Start makes it.
     void CreateTimer();
     // Takes the player's timer away, so that no tick reaches it.
     void RemoveTimer();
-    // Starts the timer; a one-shot run starts one step before its first.
+    // Starts the timer, made first when the player has none; a one-shot run starts one step before
+    // its first.
     void Start();
     void Pause();
     bool Running() const;
@@ -64,6 +66,8 @@ public:
     void Tick();
 
 private:
+    // Makes the timer anew, stopped, with the interval; an exception leaves the old one.
+    void MakeTimer();
     // Sets an animation's step and applies it with the direction given.
     void Apply(CAnimation& animation, int16_t step, int16_t direction);
     void StopAtEnd();

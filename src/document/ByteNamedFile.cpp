@@ -67,19 +67,24 @@ int OpenBeside(const std::string& given, std::string& temporary, std::string& re
     return handle;
 }
 
-// Writes the bytes through the handle, which the file then owns; false with a reason.
-bool WriteAll(int handle, const QByteArray& bytes, std::string& reason) {
-    QFile file;
-    if (!file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(handle);
-        reason = file.errorString().toStdString();
-        return false;
+// Writes every byte through the handle, on the disk, and closes it; the error that stopped it, or 0.
+// It allocates nothing, so that the handle is closed whatever happens.
+int WriteAll(int handle, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    size_t left = static_cast<size_t>(bytes.size());
+    int error = 0;
+    while (left > 0 && error == 0) {
+        const ssize_t written = ::write(handle, data, left);
+        if (written > 0) {
+            data += written;
+            left -= static_cast<size_t>(written);
+        } else if (written == 0 || errno != EINTR) {
+            error = written == 0 ? ENOSPC : errno;
+        }
     }
-    const bool written = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError &&
-                         file.size() == bytes.size() && ::fsync(file.handle()) == 0;
-    if (!written) reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString() : "the disk may be full";
-    file.close();
-    return written;
+    if (error == 0 && ::fsync(handle) != 0) error = errno;
+    if (::close(handle) != 0 && error == 0) error = errno;
+    return error;
 }
 
 }  // namespace
@@ -106,11 +111,18 @@ bool Replace(const std::string& name, const QByteArray& bytes, std::string& reas
     std::string temporary;
     const int handle = OpenBeside(name, temporary, reason);
     if (handle < 0) return false;
-    if (!WriteAll(handle, bytes, reason)) {
+    // Whatever stops the write, the exceptions of memory that runs out included, removes the file.
+    try {
+        if (const int error = WriteAll(handle, bytes)) {
+            ::unlink(temporary.c_str());
+            reason = ErrorText(error);
+            return false;
+        }
+        return PutInPlace(temporary, name, reason);
+    } catch (...) {
         ::unlink(temporary.c_str());
-        return false;
+        throw;
     }
-    return PutInPlace(temporary, name, reason);
 }
 
 std::string CreateBeside(const std::string& name, std::string& reason) {
@@ -122,9 +134,16 @@ std::string CreateBeside(const std::string& name, std::string& reason) {
 }
 
 bool PutInPlace(const std::string& temporary, const std::string& name, std::string& reason) {
-    if (::rename(temporary.c_str(), LinkTarget(name).c_str()) == 0) return true;
-    reason = ErrorText(errno);
+    int error = 0;
+    try {
+        if (::rename(temporary.c_str(), LinkTarget(name).c_str()) == 0) return true;
+        error = errno;
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
     ::unlink(temporary.c_str());
+    reason = ErrorText(error);
     return false;
 }
 

@@ -434,8 +434,21 @@ std::string AccountMessage(const std::string& path, const ReadingAccount& accoun
            (replaced ? "\nThe document is not tied to the file, so Save asks for a name." : "");
 }
 
-void TellAccount(const std::string& message) {
-    if (!message.empty()) Ui().MsgBox(message, UserInterface::Exclamation, "Note");
+// Shows the account's message once the reading is done. The reading stays done whatever showing it
+// meets: memory that runs out there tells the short form, or nothing when that fails too.
+void TellAccount(const std::string& message, bool replaced) {
+    if (message.empty()) return;
+    try {
+        Ui().MsgBox(message, UserInterface::Exclamation, "Note");
+    } catch (const std::exception&) {
+        try {
+            Ui().MsgBox(replaced ? "The file was read with changes: the document is not tied to it."
+                                 : "The file was merged with changes.",
+                        UserInterface::Exclamation, "Note");
+        } catch (const std::exception&) {
+            // the document stays as the reading left it, untied when it was read with changes
+        }
+    }
 }
 
 // What a file's records lack to be a document, or nothing: one complete record, the header among them.
@@ -511,7 +524,7 @@ OpenResult OpenFile(const std::string& path) {
         return OpenResult::Unchanged;
     }
     ShowUndoState();
-    TellAccount(message);
+    TellAccount(message, true);
     doc.Ui().RequestRedraw();
     return asWritten ? OpenResult::Opened : OpenResult::Incomplete;
 }
@@ -538,7 +551,7 @@ OpenResult OpenModel(const std::string& path, bool redraw) {
         return OpenResult::Unchanged;
     }
     ShowUndoState();
-    TellAccount(message);
+    TellAccount(message, false);
     if (redraw) doc.Ui().RequestRedraw();
     return account.Empty() ? OpenResult::Opened : OpenResult::Incomplete;
 }

@@ -17,8 +17,12 @@ namespace DocumentIO {
 bool SaveFile(const std::string& path) {
     DocumentContainer& doc = Doc();
     std::string reason;
+    std::string tied;
     bool written = false;
     try {
+        // The name the document takes is made before the file is put in place, so that nothing can
+        // fail once it is: a file written is a Save done.
+        tied = path;
         // Exactly the name chosen: a name that differs only in case is another file.
         written = !path.empty() && DocumentFileFormat::WriteFile(path, GetUndoVar(), reason);
     } catch (const std::bad_alloc&) {
@@ -29,7 +33,7 @@ bool SaveFile(const std::string& path) {
                         UserInterface::Exclamation, "Note");
         return false;
     }
-    doc.files.path = path;
+    doc.files.path.swap(tied);
     doc.files.modified = false;
     return true;
 }

@@ -1,7 +1,7 @@
 // Reading a player record with the animation records it embeds. A load or a merge reads the parameter
 // animations in the main pass and the others after the computed notes.
-// Each animation collects its points again from the document as read; the player gets its timer,
-// stopped.
+// Each animation collects its points again from the document as read. The player read has no timer
+// (it makes one when it starts): nothing that could fail without a way back runs in the reading.
 #include "document/RecordReaders.h"
 
 #include "animation/CAnimation.h"
@@ -130,7 +130,6 @@ void ReadPlayer(FieldCursor& fields, const ReadContext& context) {
     player->Selected = selected;
     player->Hide = hidden;
     for (size_t i = 1; i < kept.size(); ++i) kept[i]->Init();
-    player->CreateTimer();
 }
 
 }  // namespace RecordReaders

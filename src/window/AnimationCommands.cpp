@@ -33,7 +33,6 @@ std::string NewPlayer() {
     const auto player = doc.gPlayers.Add(id, PlayerStatus::Stopped, doc.gNotePosX, doc.gNotePosY, mode, 0, {}, id);
     player->Steps = 40;
     player->RunTimes = 4000;
-    player->CreateTimer();
     DocumentIO::PushUndo();
     doc.gNotePosY -= kCursorStep;
     doc.Ui().RequestRedraw();

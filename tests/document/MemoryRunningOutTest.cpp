@@ -1,16 +1,21 @@
-// Memory that runs out at any allocation of an Open, a merge, an Undo or a Redo: each ends either
-// whole (the new document tied as the reading decides, the merged objects with their one undo step,
-// the stacks moved with the document) or with the document, its file, its modified mark and its undo
-// stacks as they were. Never the new objects under the old file name, never stacks that disagree
-// with the document.
+// Memory that runs out at any allocation of an Open, a merge, an Undo, a Redo or a Save: each ends
+// either whole (the new document tied as the reading decides, the merged objects with their one undo
+// step, the stacks moved with the document, the file written and tied) or with the document, its file,
+// its modified mark and its undo stacks as they were. Never the new objects under the old file name,
+// never stacks that disagree with the document, never a temporary file left beside the document.
+#include "animation/CPlayer.h"
 #include "document/AllocationLimit.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
+#include "document/DocumentSaving.h"
 #include "document/DocumentWriter.h"
 #include "support/RecordingUserInterface.h"
+#include "tools/SelectTestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,6 +82,7 @@ class MemoryRunningOut : public testing::Test {
 protected:
     void SetUp() override {
         pathA_ = Write("a.qzl", kHeader + LoosePoint("PT0001", "5") + LoosePoint("PT0002", "6"));
+        start_ = pathA_;
     }
 
     static std::string ModelText() {
@@ -91,11 +97,12 @@ protected:
         return path;
     }
 
-    // Document A opened from its file and changed twice: two steps to undo, and marked modified. From
-    // start-up each time, as a variable renamed takes its name from the counter the last document left.
+    // The start document (A unless a test chose another) opened from its file and changed twice: two
+    // steps to undo, and marked modified. From start-up each time, as a variable renamed takes its name
+    // from the counter the last document left.
     void OpenA() {
         Doc().Reset();
-        ASSERT_EQ(DocumentIO::OpenFile(pathA_), DocumentIO::OpenResult::Opened);
+        ASSERT_EQ(DocumentIO::OpenFile(start_), DocumentIO::OpenResult::Opened);
         for (float x : {7.0f, 8.0f}) {
             auto point = Doc().gPoints.Item("PT0001");
             point->x = x;
@@ -106,8 +113,8 @@ protected:
 
     // Runs the operation from the state prepare leaves, once without a limit and then with each of
     // its allocations refused in turn; after each it must have ended whole (as without a limit, with
-    // its messages and no failure, unless a message box itself ran out) or left everything as it was,
-    // saying so. What ended otherwise is returned, one line for each.
+    // no failure, and with its messages unless a message box itself ran out) or left everything as it
+    // was, saying so, and left no temporary file. What ended otherwise is returned, one line for each.
     std::string Failures(const std::function<void()>& prepare, const std::function<void()>& operation,
                          const std::function<void(const HistoryState& before, const HistoryState& now)>& check = {}) {
         prepare();
@@ -142,9 +149,10 @@ protected:
             if (now != before && now != whole) failures += at + now.Differences(before, whole) + "\n";
             if (now == before && !escaped && ui_.messages.empty()) failures += at + "refused without a word\n";
             const bool messageFailed = ui_.asked > ui_.messages.size();
-            if (now == whole && now != before && escaped && !messageFailed) failures += at + "done, yet failed\n";
-            if (now == whole && now != before && !escaped && !SamePrompts(ui_.messages, wholeMessages))
+            if (now == whole && now != before && escaped) failures += at + "done, yet failed\n";
+            if (now == whole && now != before && !escaped && !messageFailed && !SamePrompts(ui_.messages, wholeMessages))
                 failures += at + "done with other messages than without a limit\n";
+            if (!Temporaries().isEmpty()) failures += at + "left " + Temporaries().join(", ").toStdString() + "\n";
             if (check) check(before, now);
         }
         return failures;
@@ -156,9 +164,15 @@ protected:
                           [](const auto& x, const auto& y) { return x.prompt == y.prompt; });
     }
 
+    // The temporary files a save leaves in the folder.
+    QStringList Temporaries() const {
+        return QDir(dir_.path()).entryList({".nelvora-*"}, QDir::Files | QDir::Hidden);
+    }
+
     QTemporaryDir dir_;
     CountingUserInterface ui_;
     std::string pathA_;
+    std::string start_;
 };
 
 // Opening a file: read whole it is tied to the file; with a variable named twice or a record of an
@@ -227,6 +241,15 @@ TEST_F(MemoryRunningOut, AMergeKeepsItsObjectsOnlyWithTheirUndoStep) {
     }
 }
 
+// The check of a step: a document restored has the stacks moved by it.
+std::function<void(const HistoryState&, const HistoryState&)> Stepped(long undo, long redo) {
+    return [=](const HistoryState& before, const HistoryState& now) {
+        if (now.text == before.text) return;
+        EXPECT_EQ(static_cast<long>(now.undo), static_cast<long>(before.undo) + undo);
+        EXPECT_EQ(static_cast<long>(now.redo), static_cast<long>(before.redo) + redo);
+    };
+}
+
 // Undo and Redo move the stacks with the document they restore, or neither.
 TEST_F(MemoryRunningOut, UndoAndRedoMoveTheStacksOnlyWithTheDocument) {
     const auto openA = [&] { OpenA(); };
@@ -236,15 +259,95 @@ TEST_F(MemoryRunningOut, UndoAndRedoMoveTheStacksOnlyWithTheDocument) {
     };
     const auto undo = [] { DocumentIO::Undo(); };
     const auto redo = [] { DocumentIO::Redo(); };
-    const auto stepped = [](long undo, long redo) {
-        return [=](const HistoryState& before, const HistoryState& now) {
-            if (now.text == before.text) return;
-            EXPECT_EQ(static_cast<long>(now.undo), static_cast<long>(before.undo) + undo);
-            EXPECT_EQ(static_cast<long>(now.redo), static_cast<long>(before.redo) + redo);
-        };
+    EXPECT_EQ(Failures(openA, undo, Stepped(-1, 1)), "") << "Undo";
+    EXPECT_EQ(Failures(openAUndone, redo, Stepped(1, -1)), "") << "Redo";
+}
+
+// A segment with a point lying on it, moved by a translation; another segment and its begin point
+// coloured; a locus of the lying point: their player run three steps, and the document saved by the
+// program as it stands mid-run.
+void SaveAnimatedDocument(const std::string& path) {
+    using namespace ToolTest;
+    Doc().Reset();
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 4, 0);
+    AddLine("LN0003", "PT0001", "PT0002");
+    SelectTest::AddOnLine("PT0004", "LN0003", 0.25f);
+    AddPoint("PT0005", 0, 3);
+    AddPoint("PT0006", 2, 4);
+    AddLine("LN0007", "PT0005", "PT0006");
+    const auto player = Doc().gPlayers.Add("AC0008", PlayerStatus::Stopped, 5, 80,
+                                           static_cast<int32_t>(RunMode::NormalRepeat), 0, {}, "AC0008");
+    player->Steps = 4;
+    player->RunTimes = 400;
+    const auto animate = [&](const std::string& id, AnimationKind kind, std::vector<std::string> objects, float to) {
+        auto a = std::make_shared<CAnimation>();
+        a->ID = id;
+        a->ACID = player->ID;
+        a->AniType = static_cast<int32_t>(kind);
+        a->TimeTo = 1;
+        a->RangeTo1 = to;
+        a->Steps = player->Steps;
+        a->Para2 = std::move(objects);
+        player->AppendAnimation(a);
+        a->Init();
     };
-    EXPECT_EQ(Failures(openA, undo, stepped(-1, 1)), "") << "Undo";
-    EXPECT_EQ(Failures(openAUndone, redo, stepped(1, -1)), "") << "Redo";
+    animate("AN0009", AnimationKind::Translation, {"LN0003"}, 2);
+    animate("AN0010", AnimationKind::Colouring, {"LN0007", "PT0005"}, 255);
+    Doc().gLoci.Add("LO0011", 0, 0, {}, "PT0004", "AC0008", 0, 0, "", "LO0011")->ACID = "AC0008";
+    Bump("LO0011");
+    for (int step = 0; step < 3; ++step) player->Step1();
+    ASSERT_TRUE(DocumentIO::SaveFile(path));
+}
+
+// Every operation that reads or writes a document holding a player with a translation and a
+// colouring, a locus and a lying point, the document opened from the file the program saved (which
+// opens with no message, tied) and changed twice. Opened or merged again, read whole or with an
+// account to show; saved under a longer name than its own.
+TEST_F(MemoryRunningOut, EveryOperationOnADocumentWithAPlayerEndsWholeOrChangesNothing) {
+    using Check = std::function<void(const HistoryState&, const HistoryState&)>;
+    const std::string animated = dir_.filePath("animated.qzl").toStdString();
+    SaveAnimatedDocument(animated);
+    start_ = animated;
+    const std::string copy = Write("copy.qzl", GetUndoVar());
+    const std::string withAccount = Write("with an account.qzl", GetUndoVar() + "ZZ0099 1 2 3;;");
+    const std::string saved = dir_.filePath("saved under a name longer than the document's.qzl").toStdString();
+
+    const auto opened = [&] { OpenA(); };
+    const auto undone = [&] {
+        OpenA();
+        ASSERT_TRUE(DocumentIO::Undo());
+    };
+    const auto savedNot = [&] {
+        OpenA();
+        QFile::remove(QString::fromStdString(saved));
+    };
+    // A Save that wrote the file has tied the document to it; one that did not left no file.
+    const Check savedIfTied = [&](const HistoryState&, const HistoryState& now) {
+        EXPECT_EQ(QFile::exists(QString::fromStdString(saved)), now.path == saved) << now.path;
+    };
+    const Check notUnderItsName = [&](const HistoryState& before, const HistoryState& now) {
+        if (now.text != before.text) {
+            EXPECT_NE(now.path, animated) << "the new objects under the old file's name";
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void()> prepare, operation;
+        Check check;
+    } cases[] = {
+        {"Open", opened, [&] { DocumentIO::OpenFile(copy); }, notUnderItsName},
+        {"Open with an account", opened, [&] { DocumentIO::OpenFile(withAccount); }, notUnderItsName},
+        {"Merge", opened, [&] { DocumentIO::OpenModel(copy, false); }, Stepped(1, 0)},
+        {"Merge with an account", opened, [&] { DocumentIO::OpenModel(withAccount, false); }, Stepped(1, 0)},
+        {"Undo", opened, [] { DocumentIO::Undo(); }, Stepped(-1, 1)},
+        {"Redo", undone, [] { DocumentIO::Redo(); }, Stepped(1, -1)},
+        {"Save", savedNot, [&] { DocumentIO::SaveFile(saved); }, savedIfTied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Failures(c.prepare, c.operation, c.check), "");
+    }
 }
 
 }  // namespace
