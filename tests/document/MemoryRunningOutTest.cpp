@@ -154,8 +154,19 @@ protected:
                 failures += at + "done with other messages than without a limit\n";
             if (!Temporaries().isEmpty()) failures += at + "left " + Temporaries().join(", ").toStdString() + "\n";
             if (check) check(before, now);
+            if (!NextPushRecordsTheDocument()) failures += at + "the next change is recorded wrong\n";
         }
         return failures;
+    }
+
+    // Whether a change made now is recorded as the document stands: what a refusal kept of what it
+    // wrote for the snapshots must not reach the next one.
+    static bool NextPushRecordsTheDocument() {
+        const auto point = Doc().gPoints.Item(1);
+        point->x += 1;
+        Doc().changed.Mark(point);
+        DocumentIO::PushUndo();
+        return Doc().undo.Current() == GetUndoVar();
     }
 
     static bool SamePrompts(const std::vector<RecordingUserInterface::Message>& a,
@@ -311,6 +322,7 @@ TEST_F(MemoryRunningOut, EveryOperationOnADocumentWithAPlayerEndsWholeOrChangesN
     start_ = animated;
     const std::string copy = Write("copy.qzl", GetUndoVar());
     const std::string withAccount = Write("with an account.qzl", GetUndoVar() + "ZZ0099 1 2 3;;");
+    const std::string model = Write("model.qzl", ModelText());
     const std::string saved = dir_.filePath("saved under a name longer than the document's.qzl").toStdString();
 
     const auto opened = [&] { OpenA(); };
@@ -340,6 +352,7 @@ TEST_F(MemoryRunningOut, EveryOperationOnADocumentWithAPlayerEndsWholeOrChangesN
         {"Open with an account", opened, [&] { DocumentIO::OpenFile(withAccount); }, notUnderItsName},
         {"Merge", opened, [&] { DocumentIO::OpenModel(copy, false); }, Stepped(1, 0)},
         {"Merge with an account", opened, [&] { DocumentIO::OpenModel(withAccount, false); }, Stepped(1, 0)},
+        {"Merge of a model without a player", opened, [&] { DocumentIO::OpenModel(model, false); }, Stepped(1, 0)},
         {"Undo", opened, [] { DocumentIO::Undo(); }, Stepped(-1, 1)},
         {"Redo", undone, [] { DocumentIO::Redo(); }, Stepped(1, -1)},
         {"Save", savedNot, [&] { DocumentIO::SaveFile(saved); }, savedIfTied},
