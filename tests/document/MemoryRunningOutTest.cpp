@@ -152,7 +152,10 @@ protected:
             if (now == whole && now != before && escaped) failures += at + "done, yet failed\n";
             if (now == whole && now != before && !escaped && !messageFailed && !SamePrompts(ui_.messages, wholeMessages))
                 failures += at + "done with other messages than without a limit\n";
-            if (!Temporaries().isEmpty()) failures += at + "left " + Temporaries().join(", ").toStdString() + "\n";
+            if (const QStringList left = Temporaries(); !left.isEmpty()) {
+                failures += at + "left " + left.join(", ").toStdString() + "\n";
+                for (const QString& name : left) QDir(dir_.path()).remove(name);  // each refusal on its own
+            }
             if (check) check(before, now);
             if (!NextPushRecordsTheDocument()) failures += at + "the next change is recorded wrong\n";
         }
