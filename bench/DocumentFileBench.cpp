@@ -4,6 +4,7 @@
 // 10 ms at 100,000. Each figure carries the machine's load average in its label. Run a Release build.
 #include "DependantsDocument.h"
 #include "DragCursor.h"
+#include "MachineLoad.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
@@ -53,16 +54,6 @@ void BuildRingDocument(int objects) {
         DependantsDocument::LinkToLine(*doc.gPoints.Item(to), id, 2);
     }
     DocumentIO::ResetUndo();
-}
-
-// The load average of the machine over the last minute, five and fifteen minutes.
-std::string MachineLoad() {
-    std::ifstream file("/proc/loadavg");
-    double one = 0, five = 0, fifteen = 0;
-    file >> one >> five >> fifteen;
-    char text[64];
-    std::snprintf(text, sizeof text, "load %.1f %.1f %.1f", one, five, fifteen);
-    return text;
 }
 
 // Resident memory of the process in MB.

@@ -16,9 +16,13 @@
 template <class T>
 class IndexedList {
 public:
-    T Item(int32_t index) const {
+    T Item(int32_t index) const { return At(index); }
+
+    // The same entry as stored, good until the list changes; the default value past the end.
+    const T& At(int32_t index) const {
+        static const T none{};
         if (index < 0) throw SubscriptError();
-        return static_cast<size_t>(index) < items_.size() ? items_[static_cast<size_t>(index)] : T{};
+        return static_cast<size_t>(index) < items_.size() ? items_[static_cast<size_t>(index)] : none;
     }
 
     void Set(int32_t index, T value) {

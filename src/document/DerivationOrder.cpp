@@ -150,6 +150,12 @@ void DerivationOrder::Make() {
     std::vector<Reference> references;
     std::vector<std::pair<std::string_view, int32_t>> words;
     std::vector<int32_t> parents, children;  // one edge per entry
+    // Room for the nodes of the last order and a few more, so that a made order grows nothing.
+    const size_t room = nodesBefore.size() + nodesBefore.size() / 8 + 16;
+    nodes_.reserve(room);
+    byAddress_.reserve(room);
+    byID_.reserve(room);
+    references.reserve(2 * room);
     References own, construction;
     ForEachOrdered([&](OrderedKind kind, void* object, const std::string& id) {
         DependencyReferences::Of(kind, object, own, construction);

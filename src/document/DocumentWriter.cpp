@@ -3,7 +3,7 @@
 
 #include "animation/StepZeroWriting.h"
 #include "document/DocumentContainer.h"
-#include "document/HoverFreeWriting.h"
+#include "document/HoverFreeRecord.h"
 #include "figures/RecordFields.h"
 
 namespace DocumentIO {
@@ -17,20 +17,18 @@ std::string HeaderRecord() {
 
 std::string GetUndoVar() {
     const StepZeroWriting stepZero;
-    const HoverFreeWriting unhovered;
     const DocumentContainer& doc = Doc();
     std::string text;
     text.reserve(static_cast<size_t>(doc.gPoints.count() + doc.gLines.count()) * 96 + 4096);
     text += HeaderRecord();
     ForEachWrittenCollection(doc, [&](const auto& collection) {
-        for (const auto& object : collection) text += object->Save();
+        for (const auto& object : collection) text += HoverFreeRecord::Of(*object);
     });
     return text;
 }
 
 SnapshotText GetUndoSnapshot() {
     const StepZeroWriting stepZero;
-    const HoverFreeWriting unhovered;
     DocumentContainer& doc = Doc();
     return doc.snapshotWriter.Write(doc, doc.changed);
 }

@@ -3,29 +3,26 @@
 
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
+#include "document/HoverFreeRecord.h"
 #include "figures/DrawMode.h"
-#include "figures/PointKind.h"
 
 namespace DocumentQueries {
 
 // Calls visit(object, selected, resting) for each object of the collection in the hover draw mode:
-// selected says whether isSelected holds it, resting is the look it has unhovered and unselected.
+// selected says whether isSelected holds it, resting is the look it has unhovered and unselected
+// (HoverFreeRecord::RestingLook).
 template <class Collection, class IsSelected, class Visit>
 void ForEachHoveredIn(const Collection& collection, IsSelected&& isSelected, Visit&& visit) {
     for (const auto& object : collection)
-        if (object->DrawMode == DrawMode::Hover) visit(object, isSelected(*object), int32_t{DrawMode::Own});
+        if (object->DrawMode == DrawMode::Hover) visit(object, isSelected(*object), HoverFreeRecord::RestingLook(*object));
 }
 
-// The same for every point (resting in its own look for the kinds that have one, else in the look of
-// constructed points), line, circle, arc, polygon, function curve, surface, surface of rotation,
-// extruded surface, locus, sector, ribbon, intersecting line and sphere (resting in their own look).
+// The same for every point, line, circle, arc, polygon, function curve, surface, surface of rotation,
+// extruded surface, locus, sector, ribbon, intersecting line and sphere.
 template <class Visit>
 void ForEachHovered(Visit&& visit) {
     const DocumentContainer& d = Doc();
-    for (const auto& point : d.gPoints)
-        if (point->DrawMode == DrawMode::Hover)
-            visit(point, IsSelPoint(*point),
-                  int32_t{PointKind::HasOwnLook(point->ptype) ? DrawMode::Own : DrawMode::Constructed});
+    ForEachHoveredIn(d.gPoints, [](const Position& point) { return IsSelPoint(point); }, visit);
     ForEachHoveredIn(d.gLines, IsSelLine, visit);
     ForEachHoveredIn(d.gCircles, IsSelCircle, visit);
     ForEachHoveredIn(d.gArcs, IsSelArc, visit);

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "document/ChangedObjects.h"
+#include "document/HoverFreeRecord.h"
 #include "document/SnapshotText.h"
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,10 +24,9 @@ public:
     // held at the last update, is written again; every other record's text is kept.
     template <class Collection>
     void Update(const Collection& collection, const ChangedObjects& changed) {
-        if (SameObjects(collection))
-            WriteChanged(collection, changed);
-        else
-            Rebuild(collection, changed);
+        if (!HeldFirst(collection)) return Rebuild(collection, changed);
+        WriteChanged(collection, changed);
+        if (static_cast<size_t>(collection.count()) > entries_.size()) AppendNew(collection);
     }
 
     // Forgets the objects: the next update writes every record, and a block that comes out the same
@@ -54,30 +55,64 @@ private:
         std::string text;
     };
 
+    // Whether the collection begins with the objects held, in their order (the usual case: nothing
+    // removed or moved, perhaps objects added at the end). Never after ForgetObjects, so that the
+    // blocks forgotten are shared again.
     template <class Collection>
-    bool SameObjects(const Collection& collection) const {
-        if (static_cast<size_t>(collection.count()) != entries_.size()) return false;
+    bool HeldFirst(const Collection& collection) const {
+        if (entries_.empty() || static_cast<size_t>(collection.count()) < entries_.size()) return false;
         size_t i = 0;
-        for (const auto& item : collection)
+        for (const auto& item : collection) {
+            if (i == entries_.size()) break;
             if (!entries_[i++].Is(item)) return false;
+        }
         return true;
     }
 
-    // The objects are the same, in the same order: only the blocks holding a marked one change.
+    // The objects held are the collection's first, in order: only the blocks holding a marked one
+    // change.
     template <class Collection>
     void WriteChanged(const Collection& collection, const ChangedObjects& changed) {
         if (changed.Empty()) return;
         std::vector<Fresh> fresh;
         size_t i = 0;
         for (const auto& item : collection) {
-            if (changed.Contains(item.get())) fresh.push_back({i, item->Save()});
+            if (i == entries_.size()) break;
+            if (changed.Contains(item.get())) fresh.push_back({i, HoverFreeRecord::Of(*item)});
             ++i;
         }
         ReplaceRecords(fresh);
     }
 
-    // Objects were added, removed or reordered: each kept object's text is found by its address, and
-    // the blocks are joined anew, each written straight into its text.
+    // The objects after those held are new: their records fill the last block, then blocks of their
+    // own; no other block is touched. All or nothing when memory runs out.
+    template <class Collection>
+    void AppendNew(const Collection& collection) {
+        const size_t held = entries_.size(), first = held / kBlock;
+        std::vector<Entry> added;
+        added.reserve(static_cast<size_t>(collection.count()) - held);
+        std::vector<SnapshotText::Chunk> blocks;  // from block first on
+        std::string text = held % kBlock != 0 ? *blocks_[first] : std::string();
+        size_t index = 0;
+        for (const auto& item : collection) {
+            if (index++ < held) continue;
+            Entry& entry = added.emplace_back();
+            entry.object = item.get();
+            entry.owner = item;
+            Append(text, entry, HoverFreeRecord::Of(*item));
+            if (index % kBlock == 0) blocks.push_back(std::make_shared<const std::string>(std::exchange(text, {})));
+        }
+        if (!text.empty()) blocks.push_back(std::make_shared<const std::string>(std::move(text)));
+        entries_.reserve(held + added.size());
+        blocks_.reserve(first + blocks.size());
+        // Nothing below allocates.
+        std::move(added.begin(), added.end(), std::back_inserter(entries_));
+        blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(first), blocks_.end());
+        std::move(blocks.begin(), blocks.end(), std::back_inserter(blocks_));
+    }
+
+    // Objects were removed or reordered, or none is held: each kept object's text is found by its
+    // address, and the blocks are joined anew, each written straight into its text.
     template <class Collection>
     void Rebuild(const Collection& collection, const ChangedObjects& changed) {
         const size_t count = static_cast<size_t>(collection.count());
@@ -102,7 +137,7 @@ private:
             entry.object = item.get();
             entry.owner = item;
             if (source == kNone || changed.Contains(item.get())) {
-                Append(text, entry, item->Save());
+                Append(text, entry, HoverFreeRecord::Of(*item));
                 keptInPlace = false;
             } else {
                 Append(text, entry, TextOf(source));

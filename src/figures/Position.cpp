@@ -105,7 +105,7 @@ std::shared_ptr<CLinkObj> Position::LinkObjs(int32_t index) const { return linkO
 void Position::SetLinkObjs(int32_t index, std::shared_ptr<CLinkObj> link) { linkObjs_.Set(index, std::move(link)); }
 std::string Position::Child(int32_t index) const { return child_.Item(index); }
 void Position::SetChild(int32_t index, const std::string& id) { child_.Set(index, id); }
-std::string Position::Parent(int32_t index) const { return parent_.Item(index); }
+const std::string& Position::Parent(int32_t index) const { return parent_.At(index); }
 void Position::SetParent(int32_t index, const std::string& id) { parent_.Set(index, id); }
 
 void Position::AddLinkObj(std::shared_ptr<CLinkObj> link) {

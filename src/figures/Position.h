@@ -59,7 +59,8 @@ public:
     void SetLinkObjs(int32_t index, std::shared_ptr<CLinkObj> link);
     std::string Child(int32_t index) const;
     void SetChild(int32_t index, const std::string& id);
-    std::string Parent(int32_t index) const;
+    // A parent's ID as stored: a view of it stays good until the parents change.
+    const std::string& Parent(int32_t index) const;
     void SetParent(int32_t index, const std::string& id);
 
     // Appends after the last entry in use and raises the count.

@@ -307,6 +307,17 @@ TEST_F(AviExportTest, AFailedExportLeavesAnOldFileAsItWas) {
     EXPECT_EQ(old.readAll(), "old video");
 }
 
+// A finished video that cannot be put in its place (its name is longer than a folder entry can be,
+// so only the short name it was written under exists) is an error: told, and no file left.
+TEST_F(AviExportTest, AVideoThatCannotTakeItsNameIsAnErrorAndLeavesNoFile) {
+    Generate(2, {8, 8});
+    dialog_->SelectedFrames = {"1", "2"};
+    const std::string name = std::string(300, 'v') + ".avi";
+    EXPECT_FALSE(Save("rawvideo", Target(name.c_str())));
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"There was an error writing the file."});
+    EXPECT_TRUE(FilesLeft().isEmpty()) << FilesLeft().join(" ").toStdString();
+}
+
 // A written video is made as any new file is, under the user's umask, and one written over an
 // old file keeps the old file's permissions, as a saved document does.
 TEST_F(AviExportTest, AWrittenVideoFollowsTheUmaskOrTheFileItReplaces) {

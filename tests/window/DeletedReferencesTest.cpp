@@ -316,7 +316,7 @@ TEST_F(DeletedReferences, EachShippedDocumentWithAnObjectDeletedOpensAsWritten) 
 }
 
 // A point lying on a function curve goes with the curve; a lying point deleted leaves the curve
-// that stays, which then names no point it does not hold.
+// that stays, which then names no point it does not hold, in the document and in its undo steps.
 TEST_F(DeletedReferences, AFunctionCurveTakesItsLyingPointsAndDropsThoseDeleted) {
     FunctionCurveDialog dialog;
     dialog.Form_Load();
@@ -335,6 +335,15 @@ TEST_F(DeletedReferences, AFunctionCurveTakesItsLyingPointsAndDropsThoseDeleted)
     EditCommands::Delete();
     ASSERT_EQ(curve->StruPNum(), 1);
     EXPECT_EQ(curve->StruP[0]->ID, q);
+    // The curve's record changed with it: the step recorded is the document, and Undo and Redo give
+    // back the curve with and without the point.
+    const std::string deleted = DocumentIO::GetUndoVar();
+    EXPECT_EQ(Doc().undo.Current().Text(), deleted);
+    ASSERT_TRUE(DocumentIO::Undo());
+    EXPECT_EQ(Doc().gFunCurves.Item(1)->StruPNum(), 2);
+    ASSERT_TRUE(DocumentIO::Redo());
+    EXPECT_EQ(DocumentIO::GetUndoVar(), deleted);
+    EXPECT_EQ(Doc().gFunCurves.Item(1)->StruPNum(), 1);
 
     ASSERT_TRUE(DocumentIO::OpenUnRe(text));
     SelectNothing();

@@ -9,8 +9,11 @@
 #include "commands/FigureConstructions.h"
 #include "commands/IntersectionCommand.h"
 #include "commands/PointConstructions.h"
+#include "commands/SphereDialog.h"
+#include "document/CycleCut.h"
 #include "document/DerivationOrder.h"
 #include "document/DocumentHistory.h"
+#include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
 #include "document/DocumentWriter.h"
@@ -524,6 +527,100 @@ TEST_F(DependencyOrder, ADocumentWhoseRecordsMakeACycleIsReadWithTheCycleBrokenA
         MoveInItsDialog(first->ID, first->x + 1, first->y);
         EXPECT_TRUE(DocumentIO::Undo());
     }
+}
+
+// The record of the object in the text; empty when it holds none.
+std::string RecordOf(const std::string& text, const std::string& object) {
+    const size_t at = text.find(";;" + object + " ");
+    if (at == std::string::npos) return {};
+    const size_t begin = at + 2;
+    return text.substr(begin, text.find(";;", begin) - begin);
+}
+
+// A read cycle is cut at its first step that can lose its reference: the steps a walk from outside
+// the cycle meets before it (a segment's own end, which it cannot stand without) keep theirs, and
+// every other reference in the document stays.
+TEST_F(DependencyOrder, AReadCycleIsCutAtItsFirstStepThatCanLoseItsReference) {
+    // A reference: the record of the object names the other object.
+    struct Naming {
+        std::string object, named;
+    };
+    struct Edited {
+        std::string text;
+        std::vector<Naming> dropped, kept;
+    };
+    struct Case {
+        const char* what;
+        std::function<Edited(Sketch&)> build;
+    };
+    const Case cases[] = {
+        // X and P lie on AB, whose record names P in place of its end B: the walk from X meets AB
+        // first, whose end P cannot go; P's host can.
+        {"a segment ending at a point lying on it, met from another point on it",
+         [](Sketch& sketch) {
+             const std::string ab = sketch.Segment(0, 0, 4, 0), b = Doc().gLines.Item(ab)->pEnd->ID;
+             const std::string x = sketch.Point(1, 0), p = sketch.Point(3, 0);
+             return Edited{EditedRecord(DocumentIO::GetUndoVar(), ab, b, p), {{p, ab}}, {{ab, p}, {x, ab}}};
+         }},
+        // X and C lie on the sphere about C through R (their records name it in place of the
+        // segment AB they lay on): the walk from X meets the sphere first, which loses its centre.
+        {"a sphere about a point lying on it, met from another point on it",
+         [](Sketch& sketch) {
+             const std::string ab = sketch.Segment(0, 0, 6, 0);
+             const std::string x = sketch.Point(1, 0), c = sketch.Point(3, 0), r = sketch.Point(3, 3);
+             SphereDialog dialog;
+             dialog.centrePoint = c;
+             dialog.spherePoint = r;
+             EXPECT_TRUE(dialog.Ok());
+             const std::string sphere = Doc().gSpheres.Item(1)->ID;
+             const std::string text = EditedRecord(EditedRecord(DocumentIO::GetUndoVar(), x, ab, sphere), c, ab, sphere);
+             return Edited{text, {{sphere, c}}, {{c, sphere}, {x, sphere}, {sphere, r}}};
+         }},
+    };
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("cycle.qzl").toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc().Reset();
+        const Edited edited = c.build(sketch_);
+        std::string reason;
+        ASSERT_TRUE(DocumentFileFormat::WriteFile(path, edited.text, reason)) << reason;
+        ui.messages.clear();
+
+        DocumentIO::OpenFile(path);
+
+        EXPECT_EQ(ui.messages.size(), 1u);
+        const std::string read = DocumentIO::GetUndoVar();
+        for (const Naming& n : edited.dropped)
+            EXPECT_FALSE(NamedIn(RecordOf(read, n.object), n.named)) << n.object << " still names " << n.named;
+        for (const Naming& n : edited.kept)
+            EXPECT_TRUE(NamedIn(RecordOf(read, n.object), n.named)) << n.object << " no longer names " << n.named;
+        // No cycle is left: saved, the document opens with no message.
+        ASSERT_TRUE(DocumentIO::SaveFile(path));
+        ui.messages.clear();
+        EXPECT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+        for (const auto& message : ui.messages) ADD_FAILURE() << "reopened: " << message.prompt;
+    }
+}
+
+// A step from a function curve to a point lying on it is cut on both sides: the point's host and the
+// curve's list of lying points. (No reading makes such a cycle, since a curve stands on notes only:
+// the step is given to the cut directly, followed by the step back.)
+TEST_F(DependencyOrder, AStepFromACurveToItsLyingPointIsCutOnBothSides) {
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2", "-4", "4", 40));
+    const auto p = PointOf(sketch_.Point(2, 1));
+    ASSERT_EQ(curve->StruPNum(), 1);
+    ASSERT_EQ(p->Parent(1), curve->ID);
+    using Kind = OrderedKind;
+    const std::vector<DerivationOrder::Link> cycle = {
+        {Kind::Point, p.get(), p->ID, Kind::FunCurve, curve.get(), curve->ID},
+        {Kind::FunCurve, curve.get(), curve->ID, Kind::Point, p.get(), p->ID},
+    };
+
+    EXPECT_TRUE(CycleCut::Cut(cycle));
+
+    EXPECT_EQ(curve->StruPNum(), 0);
+    EXPECT_EQ(p->ParentNum, 0);
 }
 
 // The order belongs to its document: a reset forgets the cycle the old one broke, and a document

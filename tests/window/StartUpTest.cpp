@@ -125,6 +125,30 @@ TEST_F(StartUpTest, TheFileAssociationIsWrittenOnceIntoTheUsersDataFolder) {
     qunsetenv("XDG_DATA_HOME");
 }
 
+// A relative XDG_DATA_HOME names no data folder: the files go under $HOME/.local/share, and nothing
+// is written into the working folder.
+TEST_F(StartUpTest, ARelativeDataFolderIsPassedOverForTheHomeOne) {
+    const QByteArray home = qgetenv("HOME");
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir(dir.path()).mkpath("work"));
+    for (const char* relative : {"share", "./share", "~/.local/share", "work/../share"}) {
+        SCOPED_TRACE(relative);
+        const QString homeFolder = dir.filePath("home");
+        ASSERT_TRUE(QDir::setCurrent(dir.filePath("work")));
+        qputenv("HOME", QFile::encodeName(homeFolder));
+        qputenv("XDG_DATA_HOME", relative);
+        const bool written = FileAssociation::Write("/opt/nelvora/bin/nelvora");
+        qunsetenv("XDG_DATA_HOME");
+        qputenv("HOME", home);
+        QDir::setCurrent(working);
+        EXPECT_TRUE(written);
+        EXPECT_TRUE(QFileInfo::exists(homeFolder + "/.local/share/applications/nelvora.desktop"));
+        EXPECT_TRUE(QDir(dir.filePath("work")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("share")));
+        QDir(homeFolder).removeRecursively();
+    }
+}
+
 // A data folder whose name is not UTF-8 (Latin-1 "café") gets the files under its own bytes; the
 // folder named with the replacement character is not touched.
 TEST_F(StartUpTest, TheFileAssociationIsWrittenUnderTheDataFoldersOwnBytes) {
