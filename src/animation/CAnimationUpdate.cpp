@@ -71,15 +71,17 @@ Position At(float x, float y, float z) {
 
 void CAnimation::Init() {
     if (Kind() == AnimationKind::PointOnPath) return InitPath();
-    Points.clear();
+    // Collected aside: memory that runs out leaves the points as they were.
+    std::vector<CollectedPoint> collected;
     std::unordered_set<std::string> taken;
     for (const std::string& object : Para2) {
         for (const std::string& id : MovedPointsOf(object)) {
             const auto point = DocumentQueries::ElementWithID(Doc().gPoints, id);
             if (!point || !taken.insert(id).second) continue;
-            Points.push_back({id, point->x, point->y, point->z});
+            collected.push_back({id, point->x, point->y, point->z});
         }
     }
+    Points = std::move(collected);
 }
 
 void CAnimation::Update(int16_t runDirect) {
