@@ -2,27 +2,33 @@
 // pop-up entries and toolbar buttons found in the window, clicks, double clicks, right clicks and
 // drags on the canvas, the open windows worked with good and bad input, undo, redo, save and reopen;
 // whatever window opens is answered by a ModalAnswerer; the view is switched between 2D and 3D,
-// perspective and orthographic. After every action the window stands and the document writes a text
-// that reads back into the same text, and a free point the selection tool dragged lies under the
-// pointer. Fixed seed and count: every machine walks the same way. NELVORA_WALK_TRACE=1 prints each
+// perspective and orthographic. The walk starts from a document with an animation of every kind.
+// After every action the window stands, the document passes ReadBackCheck (its text reads back as
+// undo and as a file to the same text, and played one step saves it again), and a free point the
+// selection tool dragged lies under the pointer. Fixed seed and count: every machine walks the same way. NELVORA_WALK_TRACE=1 prints each
 // action before it runs; NELVORA_WALK_SEED=n walks from another seed, for runs over many by hand.
 #include "animation/CPlayer.h"
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
-#include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
-#include "document/FieldCursor.h"
 #include "document/DocumentLookup.h"
 #include "figures/PointKind.h"
 #include "scene/SceneView.h"
-#include "support/RecordDifference.h"
+#include "tools/SelectTestSupport.h"
 #include "ui/DialogAnswers.h"
 #include "ui/FormInput.h"
 #include "ui/ModalAnswerer.h"
+#include "ui/ReadBackCheck.h"
 #include "ui/UrlCatcher.h"
 #include "ui/WindowControls.h"
+#include "window/ColoringDialog.h"
+#include "window/DynamicPointDialog.h"
+#include "window/ParameterDialog.h"
+#include "window/RotationAnimationDialog.h"
+#include "window/ScalingAnimationDialog.h"
+#include "window/TranslationAnimationDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,39 +61,56 @@ const std::set<std::string> kLeftAlone = {"mnuFileExit",   "mnuFilePrint", "mnuH
                                           "mnuHelpCus",    "mnuHelpVideo", "mnuHelpTwitter", "mnuAMSaveAVI"};
 const char* const kSchemes[] = {"http", "https", "mailto", "file"};
 
-// The text with its note records ordered as reading orders them: measurement notes first, then
-// computed notes (kind 0), each in written order, in the places the note records take.
-std::string MeasurementNotesFirst(std::string_view text) {
-    std::vector<std::string> records, measurements, computed;
-    std::vector<size_t> notePlaces;
-    for (const std::string_view record : FieldCursor::SplitRecords(text)) {
-        if (record.starts_with("NT")) {
-            notePlaces.push_back(records.size());
-            const size_t kind = record.find(' ') + 1;
-            (record.substr(kind, 2) == "0 " ? computed : measurements).emplace_back(record);
-        }
-        records.emplace_back(record);
+// A dialog of an animation kind fills its objects and makes the animation on the player, the first
+// one making the player.
+void Animate(AnimationDialog& dialog, std::string& player, std::vector<std::string> objects) {
+    dialog.Form_Load();
+    if (player.empty()) {
+        dialog.CreatePlayer();
+        player = dialog.player;
+    } else {
+        dialog.player = player;
     }
-    measurements.insert(measurements.end(), computed.begin(), computed.end());
-    for (size_t i = 0; i < notePlaces.size(); ++i) records[notePlaces[i]] = measurements[i];
-    std::string result;
-    for (const std::string& record : records) result += record + ";;";
-    return result;
+    dialog.objects = std::move(objects);
+    EXPECT_TRUE(dialog.Ok());
 }
 
-// Empty when the document's text, read into an empty document, writes the same text again. Reading
-// puts computed notes after every measurement note, so a measurement made after a computed note
-// reads back after it: note records are compared in that order.
-std::string ReadBack() {
-    const std::string written = DocumentIO::GetUndoVar();
-    DocumentContainer live = std::move(Doc());
-    Doc() = DocumentContainer();
-    const bool read = DocumentIO::OpenUnRe(written);
-    const std::string again = DocumentIO::GetUndoVar();
-    Doc() = std::move(live);
-    if (!read) return "the text does not read back: " + written.substr(0, 400);
-    const std::string expected = MeasurementNotesFirst(written), found = MeasurementNotesFirst(again);
-    return found == expected ? std::string() : FirstDifference(expected, found);
+// The walk's start document: a segment AB, a circle about C through D with E lying on it, a polygon
+// FGH and a free point P; one player moves P, turns AB about C, scales the circle, runs E around the
+// circle, colours the circle and the polygon, and steps a parameter t.
+void AnimatedDocument() {
+    using namespace ToolTest;
+    AddPoint("PT0001", -4, -3, 0, "A");
+    AddPoint("PT0002", -1, -3, 0, "B");
+    AddLine("LN0003", "PT0001", "PT0002");
+    AddPoint("PT0004", 3, 2, 0, "C");
+    AddPoint("PT0005", 5, 2, 0, "D");
+    AddCircle("CR0006", "PT0004", "PT0005");
+    SelectTest::AddOnCircle("PT0007", "CR0006", 1.0f)->PLabel = "E";
+    AddPoint("PT0008", -4, 2, 0, "F");
+    AddPoint("PT0009", -2, 4, 0, "G");
+    AddPoint("PT0010", -1, 1, 0, "H");
+    AddRegion("RG0011", {"PT0008", "PT0009", "PT0010"});
+    AddPoint("PT0012", 1, -4, 0, "P");
+    Doc().gLastLabel = "P";
+    std::string player;
+    TranslationAnimationDialog translation;
+    Animate(translation, player, {"PT0012"});
+    RotationAnimationDialog rotation;
+    rotation.centre = "PT0004";
+    Animate(rotation, player, {"LN0003"});
+    ScalingAnimationDialog scaling;
+    Animate(scaling, player, {"CR0006"});
+    DynamicPointDialog path;
+    path.dynamicPoint = "PT0007";
+    path.path = "CR0006";
+    Animate(path, player, {});
+    ColoringDialog colouring;
+    Animate(colouring, player, {"CR0006", "RG0011"});
+    ParameterDialog parameter;
+    parameter.name = "t";
+    parameter.maximum = "2";
+    Animate(parameter, player, {});
 }
 
 class Walk {
@@ -298,8 +321,13 @@ void RunWalk() {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::string start = folder.filePath("start.qzl").toStdString();
+    const std::string checked = folder.filePath("checked.qzl").toStdString();
+    AnimatedDocument();
+    ASSERT_EQ(Doc().gPlayers.count(), 1);
+    ASSERT_EQ(Doc().gPlayers.Item(1)->AniNum, 6) << "an animation of every kind";
     std::string reason;
     ASSERT_TRUE(DocumentFileFormat::WriteFile(start, DocumentIO::GetUndoVar(), reason)) << reason;
+    Doc().Reset();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const bool trace = qEnvironmentVariableIsSet("NELVORA_WALK_TRACE");
 
@@ -326,7 +354,7 @@ void RunWalk() {
             answerer.Disarm();
             log.push_back(std::to_string(i) + ": " + what);
             if (log.size() > kLogged) log.pop_front();
-            const std::string fault = ReadBack();
+            const std::string fault = ReadBackCheck::Fault(checked);
             std::string last;
             for (const std::string& entry : log) last += "\n  " + entry;
             ASSERT_TRUE(fault.empty()) << "after action " << i << ": " << fault << "\nthe last actions:" << last;
