@@ -16,19 +16,13 @@
 #include "document/DocumentLookup.h"
 #include "figures/PointKind.h"
 #include "scene/SceneView.h"
-#include "tools/SelectTestSupport.h"
 #include "ui/DialogAnswers.h"
 #include "ui/FormInput.h"
 #include "ui/ModalAnswerer.h"
 #include "ui/ReadBackCheck.h"
+#include "ui/Scenario.h"
 #include "ui/UrlCatcher.h"
 #include "ui/WindowControls.h"
-#include "window/ColoringDialog.h"
-#include "window/DynamicPointDialog.h"
-#include "window/ParameterDialog.h"
-#include "window/RotationAnimationDialog.h"
-#include "window/ScalingAnimationDialog.h"
-#include "window/TranslationAnimationDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,58 +54,6 @@ constexpr size_t kLogged = 12;  // the actions a failure names
 const std::set<std::string> kLeftAlone = {"mnuFileExit",   "mnuFilePrint", "mnuHelpCon",     "mnuHelpHome",
                                           "mnuHelpCus",    "mnuHelpVideo", "mnuHelpTwitter", "mnuAMSaveAVI"};
 const char* const kSchemes[] = {"http", "https", "mailto", "file"};
-
-// A dialog of an animation kind fills its objects and makes the animation on the player, the first
-// one making the player.
-void Animate(AnimationDialog& dialog, std::string& player, std::vector<std::string> objects) {
-    dialog.Form_Load();
-    if (player.empty()) {
-        dialog.CreatePlayer();
-        player = dialog.player;
-    } else {
-        dialog.player = player;
-    }
-    dialog.objects = std::move(objects);
-    EXPECT_TRUE(dialog.Ok());
-}
-
-// The walk's start document: a segment AB, a circle about C through D with E lying on it, a polygon
-// FGH and a free point P; one player moves P, turns AB about C, scales the circle, runs E around the
-// circle, colours the circle and the polygon, and steps a parameter t.
-void AnimatedDocument() {
-    using namespace ToolTest;
-    AddPoint("PT0001", -4, -3, 0, "A");
-    AddPoint("PT0002", -1, -3, 0, "B");
-    AddLine("LN0003", "PT0001", "PT0002");
-    AddPoint("PT0004", 3, 2, 0, "C");
-    AddPoint("PT0005", 5, 2, 0, "D");
-    AddCircle("CR0006", "PT0004", "PT0005");
-    SelectTest::AddOnCircle("PT0007", "CR0006", 1.0f)->PLabel = "E";
-    AddPoint("PT0008", -4, 2, 0, "F");
-    AddPoint("PT0009", -2, 4, 0, "G");
-    AddPoint("PT0010", -1, 1, 0, "H");
-    AddRegion("RG0011", {"PT0008", "PT0009", "PT0010"});
-    AddPoint("PT0012", 1, -4, 0, "P");
-    Doc().gLastLabel = "P";
-    std::string player;
-    TranslationAnimationDialog translation;
-    Animate(translation, player, {"PT0012"});
-    RotationAnimationDialog rotation;
-    rotation.centre = "PT0004";
-    Animate(rotation, player, {"LN0003"});
-    ScalingAnimationDialog scaling;
-    Animate(scaling, player, {"CR0006"});
-    DynamicPointDialog path;
-    path.dynamicPoint = "PT0007";
-    path.path = "CR0006";
-    Animate(path, player, {});
-    ColoringDialog colouring;
-    Animate(colouring, player, {"CR0006", "RG0011"});
-    ParameterDialog parameter;
-    parameter.name = "t";
-    parameter.maximum = "2";
-    Animate(parameter, player, {});
-}
 
 class Walk {
 public:
@@ -322,7 +264,7 @@ void RunWalk() {
     ASSERT_TRUE(folder.isValid());
     const std::string start = folder.filePath("start.qzl").toStdString();
     const std::string checked = folder.filePath("checked.qzl").toStdString();
-    AnimatedDocument();
+    Steps::AnimatedDocument();
     ASSERT_EQ(Doc().gPlayers.count(), 1);
     ASSERT_EQ(Doc().gPlayers.Item(1)->AniNum, 6) << "an animation of every kind";
     std::string reason;
