@@ -50,7 +50,8 @@ HostRecord HostRecord::Of(const Position& p) {
     WithHost(host, [&](const auto& figure) {
         for (int32_t k = 1; k <= figure->StruPNum; ++k) {
             const auto lying = figure->StruP(k);
-            if (lying && lying->ID == p.ID) record.entries_.push_back({k, Read(*figure, k), lying->x, lying->y, lying->z});
+            if (lying && lying->ID == p.ID)
+                record.entries_.push_back({k, Read(*figure, k), lying->x, lying->y, lying->z});
         }
     });
     if (record.entries_.empty()) return record;

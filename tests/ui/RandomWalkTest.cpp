@@ -2,10 +2,11 @@
 // pop-up entries and toolbar buttons found in the window, clicks, double clicks, right clicks and
 // drags on the canvas, the open windows worked with good and bad input, undo, redo, save and reopen;
 // whatever window opens is answered by a ModalAnswerer; the view is switched between 2D and 3D,
-// perspective and orthographic. The walk starts from a document with an animation of every kind.
-// After every action the window stands, the document passes ReadBackCheck (its text reads back as
-// undo and as a file to the same text, and played one step saves it again), and a free point the
-// selection tool dragged lies under the pointer. Fixed seed and count: every machine walks the same way. NELVORA_WALK_TRACE=1 prints each
+// perspective and orthographic. The walk starts from a document with an animation of every kind and
+// merges it into every document an action leaves empty. After every action the window stands, the
+// document passes ReadBackCheck (its text reads back as undo and as a file to the same text, and
+// played one step saves it again), and a free point the selection tool dragged lies under the
+// pointer. Fixed seed and count: every machine walks the same way. NELVORA_WALK_TRACE=1 prints each
 // action before it runs; NELVORA_WALK_SEED=n walks from another seed, for runs over many by hand.
 #include "animation/CPlayer.h"
 #include "app/MainCanvas.h"
@@ -14,6 +15,8 @@
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentWriter.h"
 #include "document/DocumentLookup.h"
+#include "document/DocumentOpener.h"
+#include "document/SelectionCounts.h"
 #include "figures/PointKind.h"
 #include "scene/SceneView.h"
 #include "ui/DialogAnswers.h"
@@ -57,29 +60,21 @@ const char* const kSchemes[] = {"http", "https", "mailto", "file"};
 
 class Walk {
 public:
-    Walk(MainWindow& window, ModalAnswerer& answerer, std::mt19937& random)
-        : window_(window), answerer_(answerer), random_(random) {
+    Walk(MainWindow& window, ModalAnswerer& answerer, std::mt19937& random, std::string start)
+        : window_(window), answerer_(answerer), random_(random), start_(std::move(start)) {
         for (const WindowControl& control : WindowControls(window)) {
             const std::string& item = control.item.empty() ? control.key : control.item;
             if (!kLeftAlone.contains(item) && !kLeftAlone.contains(control.key)) controls_.push_back(control);
         }
     }
 
-    // One action chosen at random; what it did.
+    // One action chosen at random; what it did. A document the action left empty (File > New, Delete
+    // All) takes the start document in by a merge, so that animations of every kind stay present.
     std::string Step() {
-        const int roll = Below(100);
-        if (roll < 30) return Control();
-        if (roll < 32) return ViewChoice();
-        if (roll < 47) return Mouse(QTest::MouseClick, Qt::LeftButton, "click");
-        if (roll < 51) return Mouse(QTest::MouseDClick, Qt::LeftButton, "double click");
-        if (roll < 55) return Mouse(QTest::MouseClick, Qt::RightButton, "right click");
-        if (roll < 63) return Drag();
-        if (roll < 67) return DragFreePoint();
-        if (roll < 71) return Mouse(QTest::MouseMove, Qt::NoButton, "move");
-        if (roll < 79) return Trigger("mnuFUndo");
-        if (roll < 83) return Trigger("mnuFRedo");
-        if (roll < 95) return WorkWindow();
-        return SaveAndReopen();
+        std::string what = Action();
+        if (DocumentQueries::ObjectCount() != 0) return what;
+        DocumentIO::OpenModel(start_);
+        return what + ", start document merged";
     }
 
     // A player a click started runs a few ticks now and is stopped as its button stops it, so that no
@@ -95,6 +90,23 @@ public:
 
 private:
     int Below(int count) { return count <= 1 ? 0 : int(random_() % uint32_t(count)); }
+
+    // One action chosen at random; what it did.
+    std::string Action() {
+        const int roll = Below(100);
+        if (roll < 30) return Control();
+        if (roll < 32) return ViewChoice();
+        if (roll < 47) return Mouse(QTest::MouseClick, Qt::LeftButton, "click");
+        if (roll < 51) return Mouse(QTest::MouseDClick, Qt::LeftButton, "double click");
+        if (roll < 55) return Mouse(QTest::MouseClick, Qt::RightButton, "right click");
+        if (roll < 63) return Drag();
+        if (roll < 67) return DragFreePoint();
+        if (roll < 71) return Mouse(QTest::MouseMove, Qt::NoButton, "move");
+        if (roll < 79) return Trigger("mnuFUndo");
+        if (roll < 83) return Trigger("mnuFRedo");
+        if (roll < 95) return WorkWindow();
+        return SaveAndReopen();
+    }
 
     std::string Control() {
         const WindowControl& control = controls_[size_t(Below(int(controls_.size())))];
@@ -256,6 +268,7 @@ private:
     ModalAnswerer& answerer_;
     std::mt19937& random_;
     std::vector<WindowControl> controls_;
+    std::string start_;
     QPoint pointer_{-1, -1};
 };
 
@@ -284,7 +297,7 @@ void RunWalk() {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         answerer.Disarm();
-        Walk walk(window, answerer, random);
+        Walk walk(window, answerer, random, start);
         std::deque<std::string> log;
         for (int i = 1; i <= kActions; ++i) {
             answerer.Arm();
