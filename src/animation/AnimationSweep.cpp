@@ -4,6 +4,7 @@
 #include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "animation/LocusStart.h"
+#include "animation/StepZeroWriting.h"
 #include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 
@@ -39,13 +40,22 @@ void AnimationSweep::AfterSteps() {
     d.gFunCurves.analysed.unchecked = true;
 }
 
-void AnimationSweep::CollectAtStepZero() {
-    for (const auto& player : Doc().gPlayers)
-        for (int32_t i = 1; i <= player->AniNum; ++i) {
-            const auto a = player->anis(i);
-            if (!a || a->Step != 0) continue;
-            const AnimationKind kind = a->Kind();
-            if (kind == AnimationKind::Translation || kind == AnimationKind::Rotation || kind == AnimationKind::Scaling)
-                a->Init();
-        }
+void AnimationSweep::CollectAsRead() {
+    const CPlayers& players = Doc().gPlayers;
+    if (players.count() == 0) return;
+    const auto each = [&](auto&& visit) {
+        for (const auto& player : players)
+            for (int32_t i = 1; i <= player->AniNum; ++i)
+                if (const auto a = player->anis(i)) visit(*a);
+    };
+    each([](CAnimation& a) {
+        const AnimationKind kind = a.Kind();
+        if (a.Step == 0 && (kind == AnimationKind::Translation || kind == AnimationKind::Rotation ||
+                            kind == AnimationKind::Scaling))
+            a.Init();
+    });
+    const StepZeroWriting atStepZero;
+    each([](CAnimation& a) {
+        if (a.Kind() != AnimationKind::PointOnPath) a.Init();
+    });
 }

@@ -12,8 +12,10 @@ public:
     // After a player's steps: slot 0 of the loci that trace, then every curve and graph sampled again
     // (parameters may have moved) with everything built on them.
     static void AfterSteps();
-    // Every translation, rotation and scaling standing at step 0 collects its points again where
-    // they stand: a point moved while its player stood at step 0 starts the run from there, as the
-    // document's text read back does.
-    static void CollectAtStepZero();
+    // Every animation collects its points as a reading of the document's text would: first each
+    // translation, rotation and scaling standing at step 0 where its points stand (a point moved while
+    // its player stood at step 0 starts the run from there), then every animation but a point on a
+    // path again from the objects it names now, each point at its place in the text (its step-0
+    // place). So a delete, a new lying point or a moved point leaves them as the text reads back.
+    static void CollectAsRead();
 };

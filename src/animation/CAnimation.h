@@ -1,6 +1,8 @@
 // One animation of a player: what it animates, its step window and its AN record.
 #pragma once
 
+#include "animation/HostRecord.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +45,7 @@ public:
     float PosX = 0, PosY = 0;
     std::vector<CollectedPoint> Points;  // the collected points
     CollectedPoint Start;  // a point on a path: the moving point where Init found it (not written)
+    HostRecord StartHost;  // and what the object it lies on recorded of it there (not written)
 
     AnimationKind Kind() const { return static_cast<AnimationKind>(AniType); }
 
@@ -80,11 +83,11 @@ public:
     // Sets a parameter's value (RangeTo2) and caption for Step; touches no object.
     void UpdateParameter();
 
-    void InitPath();    // Init of a point on a path: Start becomes where its moving point stands
+    void InitPath();    // Init of a point on a path: Start and StartHost become where its moving point stands
     void UpdatePath();  // places the moving point at Step on its line, circle or curve
     void UpdateColour();  // colours the named points, lines, circles and polygons for Step
     bool PathOrColourOffStepZero() const;  // whether writing must first put this one at step 0
-    void PathOrColourAtStepZero();  // the moving point from Start, or the colours, at step 0
+    void PathOrColourAtStepZero();  // the moving point from Start and StartHost, or the colours, at step 0
     // Records Step into every locus of this animation's player still recording: its PTNum, and the
     // traced point's place in the slot of Step when the point exists and 0 <= Step <= Steps.
     void RecordLoci() const;

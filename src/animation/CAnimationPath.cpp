@@ -95,8 +95,10 @@ void ForEachColoured(const CAnimation& a, Visit&& visit) {
 }  // namespace
 
 void CAnimation::InitPath() {
-    if (const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1))
+    if (const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1)) {
         Start = {point->ID, point->x, point->y, point->z};
+        StartHost = HostRecord::Of(*point);
+    }
 }
 
 void CAnimation::UpdatePath() {
@@ -130,7 +132,11 @@ void CAnimation::PathOrColourAtStepZero() {
     if (kind == AnimationKind::PointOnPath && point && Start.ID == point->ID) {
         point->SetCoordinates(Start.InitX, Start.InitY, Start.InitZ);
         Doc().changed.Mark(point);
-        OntoHost(*point);
+        // The host's record as it stood at step 0: worked back from the place, it would creep.
+        if (StartHost.PutBack())
+            point->StruUpdateLinked(point->x, point->y, point->z);
+        else
+            OntoHost(*point);
         point->UpdateLinked2(Start.InitX, Start.InitY, Start.InitZ, 0, 0, 0);
     }
     Step = 0;

@@ -71,7 +71,7 @@ Position At(float x, float y, float z) {
 
 void CAnimation::Init() {
     if (Kind() == AnimationKind::PointOnPath) return InitPath();
-    // Collected aside and swapped in, so that memory running out leaves the points as they were.
+    // Collected aside: memory that runs out leaves the points as they were.
     std::vector<CollectedPoint> collected;
     std::unordered_set<std::string> taken;
     for (const std::string& object : Para2) {
@@ -81,7 +81,7 @@ void CAnimation::Init() {
             collected.push_back({id, point->x, point->y, point->z});
         }
     }
-    Points.swap(collected);
+    Points = std::move(collected);
 }
 
 void CAnimation::Update(int16_t runDirect) {

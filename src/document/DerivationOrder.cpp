@@ -382,17 +382,35 @@ static bool WrittenPlace(OrderedKind kind) {
 // Objects on a broken cycle are built on themselves: placed from one another, they would move again
 // at every reading. Those whose records hold their places keep them, and what is built on them
 // follows.
+void DerivationOrder::KeepCyclePlaces() {
+    for (const int32_t i : cycleNodes_)
+        if (WrittenPlace(nodes_[static_cast<size_t>(i)].kind)) seen_[static_cast<size_t>(i)] = 0;
+}
+
 void DerivationOrder::RederiveAll(bool showReturned) {
     MakeCurrent();
     added_.clear();
     ++run_;
     for (const int32_t i : order_) seen_[static_cast<size_t>(i)] = run_;
-    for (const int32_t i : cycleNodes_)
-        if (WrittenPlace(nodes_[static_cast<size_t>(i)].kind)) seen_[static_cast<size_t>(i)] = 0;
+    KeepCyclePlaces();
     std::vector<int32_t> nodes;
     nodes.reserve(order_.size());
     for (const int32_t i : order_)
         if (seen_[static_cast<size_t>(i)] == run_) nodes.push_back(i);
+    PlaceInOrder(nodes, showReturned);
+}
+
+void DerivationOrder::RederiveAsOpened(const std::vector<const void*>& objects, bool showReturned) {
+    MakeCurrent();
+    std::vector<int32_t> seeds;
+    seeds.reserve(objects.size());
+    for (const void* object : objects) AddSeed(IndexOf(object), seeds);
+    if (seeds.empty()) return;
+    ++run_;
+    std::vector<int32_t> nodes;
+    Collect(seeds, nodes);
+    KeepCyclePlaces();
+    std::erase_if(nodes, [&](int32_t i) { return seen_[static_cast<size_t>(i)] != run_; });
     PlaceInOrder(nodes, showReturned);
 }
 

@@ -102,6 +102,9 @@ public:
     // that was broken keeps the places its record holds, so that a document read with a cycle broken
     // reads back to the same places when written and read again.
     void RederiveAll(bool showReturned);
+    // The objects and what is built on them, parents first, as RederiveAll places them: the objects a
+    // merge added, placed as opening a file of them places them.
+    void RederiveAsOpened(const std::vector<const void*>& objects, bool showReturned);
     // Every object whose shape its record does not hold (curves' and graphs' samples, derived
     // surfaces, intersecting lines), in order: after a reading or an undo, which keep every place
     // as written, so that a text reads back to itself.
@@ -148,6 +151,8 @@ private:
     void PlaceInOrder(std::vector<int32_t>& nodes, bool showReturned);
     void AddSeed(int32_t node, std::vector<int32_t>& seeds) const;
     void RederiveFrom(const std::vector<int32_t>& seeds, bool showReturned);
+    // Takes the nodes on a broken cycle whose records hold their places out of the present run.
+    void KeepCyclePlaces();
     int32_t IndexOf(const void* object) const;
 
     using Places = std::array<Place, static_cast<size_t>(OrderedKind::Count)>;

@@ -127,7 +127,7 @@ void AsOneChange(const std::function<void()>& change) {
     const std::string before = DocumentIO::GetUndoVar();
     change();
     // A player at step 0 starts from where its points are now, so the text shows a change of them.
-    AnimationSweep::CollectAtStepZero();
+    AnimationSweep::CollectAsRead();
     // A text written at step 0 may hide a change of what a player moves: everything is derived again.
     if (DocumentIO::GetUndoVar() == before) return DerivationOrder::OfDocument().RederiveAll(false);
     Doc().changed.MarkAll();

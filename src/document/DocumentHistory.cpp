@@ -130,7 +130,7 @@ void ShowUndoState() {
 void RecordStep() {
     // What is built on the changed objects is derived again before it is written.
     DerivationOrder::OfDocument().RederiveChanged(Doc().changed);
-    AnimationSweep::CollectAtStepZero();
+    AnimationSweep::CollectAsRead();
     LocusStart::FromStepZero();
     SnapshotText snapshot = GetUndoSnapshot();
 #ifndef NDEBUG

@@ -231,22 +231,46 @@ void SelectRead(const Counts& before) {
     }
 }
 
+// The objects a merge added to the collections the dependency order holds: those past the counts
+// before it (notes place nothing).
+std::vector<const void*> Added(const Counts& before) {
+    const DocumentContainer& doc = Doc();
+    std::vector<const void*> added;
+    const auto from = [&](const auto& collection, long after) {
+        for (long i = after + 1; i <= collection.count(); ++i) added.push_back(collection.Item(i).get());
+    };
+    from(doc.gPoints, before.points);
+    from(doc.gLines, before.lines);
+    from(doc.gCircles, before.circles);
+    from(doc.gArcs, before.arcs);
+    from(doc.gRegions, before.regions);
+    from(doc.gFunCurves, before.curves);
+    from(doc.gSurfaces, before.surfaces);
+    from(doc.gSectorSurfaces, before.fans);
+    from(doc.gRibbonSurfaces, before.ribbons);
+    from(doc.gSpheres, before.spheres);
+    from(doc.gRotationSurfaces, before.surRots);
+    from(doc.gExtrudedSurfaces, before.stretchs);
+    from(doc.gIntersectionLines, before.interLines);
+    return added;
+}
+
 // What no record holds is derived from what it is built on, parents first, once every record is
 // read: curves and graphs see the values of notes and players, swept surfaces the sectors and ribbons
 // that may follow them, intersecting lines every surface they cross. A file has everything built on
 // others placed again, so that it opens as the program would have written it (and as undo and redo
-// then give it back); a snapshot or a merge keeps the places written, so a text reads back to itself.
+// then give it back); a snapshot keeps the places written, so a text reads back to itself; a merge
+// places what it added as a file of it opens (added), so the merged document saved opens as it stood.
 // A cycle in the records is broken at the objects whose IDs this returns; a reading that tells it
 // (cut) also drops one of its references there and derives the document again without it, so that
 // what is written afterwards holds no cycle and opens where it stands.
-std::vector<std::string> DeriveRead(bool everything, bool cut) {
+std::vector<std::string> DeriveRead(bool everything, bool cut, const std::vector<const void*>& added = {}) {
     DerivationOrder& order = DerivationOrder::OfDocument();
     order.MarkStale();
     const auto derive = [&] {
-        if (everything)
-            order.RederiveAll(false);
-        else
-            order.RederiveUnwritten();
+        if (everything) return order.RederiveAll(false);
+        order.RederiveUnwritten();
+        order.RederiveAsOpened(added, false);
     };
     derive();
     std::vector<std::string> breaks = order.CycleBreaks();
@@ -349,7 +373,7 @@ std::optional<std::string> ReadMerged(std::string_view text, std::vector<std::st
             {before.notes, before.players, before.curves, before.surfaces, before.surRots, before.stretchs});
         // The notes stand as a reading of the whole document's text puts them.
         doc.gNotes.ComputedLast();
-        cycles = DeriveRead(false, true);
+        cycles = DeriveRead(false, true, Added(before));
         LocusStart::FromStepZero(before.loci);
         SelectRead(before);
         DocumentQueries::ClearHover();

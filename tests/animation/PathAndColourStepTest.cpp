@@ -9,9 +9,15 @@
 #include "animation/PathSteps.h"
 #include "commands/PointConstructions.h"
 #include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentSaving.h"
 #include "document/DocumentLookup.h"
 #include "document/DocumentWriter.h"
 #include "graphs/CurveTestSupport.h"
+#include "support/RecordDifference.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <optional>
@@ -179,6 +185,11 @@ protected:
 
     std::shared_ptr<CPlayer> player;
 };
+
+QByteArray Bytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // P runs along the segment AB from (0, 0) to (9, 0); the middle M of P and C (0, 4) and the segment
 // PC built on P follow it at every step.
@@ -422,6 +433,53 @@ TEST_F(PathAndColourSteps, RecordsOfBothKindsReadBackExactly) {
     EXPECT_EQ(colours->RangeFrom1, 16777215.0f);
     EXPECT_EQ(colours->Note, "LN0003 PT0004 color animation");
     EXPECT_EQ(Doc().gLines.Item("LN0003")->ForeColor, 16777215);
+}
+
+// A point lying on a circle or a segment and driven around the circle or along the segment: a file
+// opened, stepped once and saved, a hundred times over, keeps its bytes. The host's record of the
+// point is written as it stood at step 0, not worked back from the place the step left.
+TEST_F(PathAndColourSteps, OpeningSteppingOnceAndSavingLeavesTheFileAsItWas) {
+    const struct {
+        const char* name;
+        bool onSegment;
+        float place;  // the angle on the circle or the fraction of the segment
+        const char* path;
+    } rows[] = {
+        {"on the circle, around it", false, 1.5741f, "CR0003"},
+        {"on the circle, along the segment", false, 2.2f, "LN0006"},
+        {"on the segment, along it", true, 0.25f, "LN0006"},
+        {"on the segment, around the circle", true, 0.7f, "CR0003"},
+    };
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("driven.qzl").toStdString();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Doc().Reset();
+        SetUp();
+        AddPoint("PT0001", 0.3f, 0.1f, 0);
+        AddPoint("PT0002", 2.1f, 0.7f, 0);
+        AddCircle("CR0003", "PT0001", "PT0002");
+        AddPoint("PT0004", -1.3f, -3.1f, 0);
+        AddPoint("PT0005", 3.7f, -2.3f, 0);
+        AddLine("LN0006", "PT0004", "PT0005");
+        if (row.onSegment)
+            AddOnLine("PT0007", "LN0006", row.place);
+        else
+            AddOnCircle("PT0007", "CR0003", row.place);
+        Attach(AnimationKind::PointOnPath, "PT0007", {row.path});
+        ASSERT_TRUE(DocumentIO::SaveFile(path));
+        ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+        ASSERT_TRUE(DocumentIO::SaveFile(path));
+        const QByteArray first = Bytes(path);
+        for (int round = 1; round <= 100; ++round) {
+            ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+            Doc().gPlayers.Item("AC0100")->Step1();
+            ASSERT_TRUE(DocumentIO::SaveFile(path));
+            const QByteArray saved = Bytes(path);
+            ASSERT_EQ(saved, first) << "after round " << round << ": "
+                                    << FirstDifference(first.mid(4).toStdString(), saved.mid(4).toStdString());
+        }
+    }
 }
 
 }  // namespace

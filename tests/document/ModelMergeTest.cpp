@@ -4,6 +4,7 @@
 #include "annotations/MeasurementCommands.h"
 #include "annotations/NoteKind.h"
 #include "annotations/NoteValues.h"
+#include "commands/PointConstructions.h"
 #include "common/IndexedList.h"
 #include "derived/CExtrudedSurface.h"
 #include "derived/CRotationSurface.h"
@@ -16,6 +17,7 @@
 #include "document/DocumentHistory.h"
 #include "document/DocumentWriter.h"
 #include "support/RecordingUserInterface.h"
+#include "commands/CommandTestSupport.h"
 
 #include <QTemporaryDir>
 
@@ -322,6 +324,76 @@ TEST_F(ModelMerge, AModelNamingAVariableTwiceIsTold) {
     ASSERT_EQ(ui_.messages.size(), 1u);
     for (const std::string& named : {model_, std::string("var03"), std::string("VAR04")})
         EXPECT_NE(ui_.messages[0].prompt.find(named), std::string::npos) << ui_.messages[0].prompt;
+}
+
+// A model whose point built on others is written off the place its record gives it (a point lying on a
+// segment at 0.25, on a circle, on a polygon, a middle point): the merge places it where opening the
+// model does, and the merged document, saved, opens as it was written.
+TEST(ModelMergePlaces, APointBuiltOnOthersStandsWhereOpeningPutsIt) {
+    const struct {
+        const char* name;
+        void (*build)();
+    } rows[] = {
+        {"lying on a segment", [] { SelectTest::AddOnLine("PT0009", "LN0003", 0.25f); }},
+        {"lying on a circle", [] { SelectTest::AddOnCircle("PT0009", "CR0006", 2.0f); }},
+        {"lying on a polygon", [] {
+             const auto region = Doc().gRegions.Item("RG0008");
+             auto p = Doc().gPoints.Add("PT0009", 1, 1, 0, PointKind::OnObject, "", "", 0, "PT0009");
+             p->AddParent("RG0008");
+             region->StruPNum = 1;
+             region->SetStruP(1, std::make_shared<Position>(*p));
+             region->SetStruXScale(1, 0.25f);
+             region->SetStruYScale(1, 0.75f);
+             Doc().gIDNum = 9;
+         }},
+        {"a middle point", [] {
+             CommandTest::SelectPoints({"PT0001", "PT0005"});
+             PointConstructions::MiddlePoint();
+             CommandTest::SelectNothing();
+         }},
+    };
+    RecordingUserInterface ui;
+    QTemporaryDir dir;
+    const std::string model = dir.filePath("model.qzl").toStdString();
+    const std::string merged = dir.filePath("merged.qzl").toStdString();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Doc().Reset();
+        ToolTest::AddPoint("PT0001", 0, 0, 0, "A");
+        ToolTest::AddPoint("PT0002", 4, 1, 0, "B");
+        ToolTest::AddLine("LN0003", "PT0001", "PT0002");
+        ToolTest::AddPoint("PT0004", 0, 5, 0, "C");
+        ToolTest::AddPoint("PT0005", 3, 6, 0, "D");
+        ToolTest::AddCircle("CR0006", "PT0004", "PT0005");
+        ToolTest::AddPoint("PT0007", -4, 2, 0, "E");
+        ToolTest::AddRegion("RG0008", {"PT0001", "PT0002", "PT0005", "PT0007"});
+        row.build();
+        const auto built = Doc().gPoints.Item(Doc().gPoints.count());
+        built->x += 0.5f;  // off its place
+        built->y -= 0.25f;
+        std::string reason;
+        ASSERT_TRUE(DocumentFileFormat::WriteFile(model, DocumentIO::GetUndoVar(), reason)) << reason;
+        const std::string id = built->ID;
+
+        Doc().Reset();
+        ASSERT_EQ(DocumentIO::OpenFile(model), OpenResult::Opened);
+        const auto opened = Doc().gPoints.Item(id);
+        const float x = opened->x, y = opened->y;
+        ASSERT_FALSE(x == built->x && y == built->y) << "opening places the point";
+
+        Doc().Reset();
+        DocumentTest::AddPoint("PT0001", 7, 7, 0, "P");
+        Doc().gIDNum = 20;
+        ASSERT_EQ(OpenModel(model), OpenResult::Opened);
+        const auto point = Doc().gPoints.Item(Shifted(id, 20));
+        EXPECT_EQ(point->x, x);
+        EXPECT_EQ(point->y, y);
+        ASSERT_TRUE(DocumentIO::SaveFile(merged));
+        const std::string text = DocumentIO::GetUndoVar();
+        ASSERT_EQ(DocumentIO::OpenFile(merged), OpenResult::Opened);
+        EXPECT_EQ(DocumentIO::GetUndoVar(), text) << "the merged document opens as saved";
+        EXPECT_TRUE(ui.messages.empty());
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Scenarios of the Animation menu: a player placed on the canvas, a translation animation made in its
 // dialog (the player clicked on the canvas, the object bound), played and paused with the panel's
 // button while the point and the knob move; the animation and the player edited by double clicks; a
-// point run along a segment and a segment's colour blended, each made in its dialog.
+// point run along a segment and a segment's colour blended, each made in its dialog; deletes and a
+// merge among animations of every kind.
 #include "animation/CPlayer.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
@@ -393,8 +394,38 @@ void ColouringASegment(ScenarioWindow& user) {
 
 }  // namespace
 
+// Among animations of every kind, the player three steps into its run: a point a colouring, a
+// scaling and a point on a path collect deleted, a model merged, a rotated segment's end deleted,
+// each undone and redone. Every command's document reads back to itself (ScenarioWindow checks it).
+void DeleteAndMergeAmongEveryKindOfAnimation(ScenarioWindow& user) {
+    ASSERT_EQ(Doc().gPlayers.count(), 1);
+    const auto player = Doc().gPlayers.Item(1);
+    ASSERT_EQ(player->AniNum, 6);
+    for (int step = 0; step < 3; ++step) player->Step1();
+    SelectTool(user);
+    const auto deleteAt = [&](const std::string& id) {
+        const auto point = Doc().gPoints.Item(id);
+        user.Click(user.At(point->x, point->y));
+        ASSERT_EQ(Doc().gSelPoints.count(), 1) << id;
+        user.Menu({"Edit", "Delete"});
+        EXPECT_FALSE(Doc().gPoints.Contains(id));
+        user.Menu({"Edit", "Undo"});
+        EXPECT_TRUE(Doc().gPoints.Contains(id));
+        user.Menu({"Edit", "Redo"});
+    };
+    deleteAt("PT0007");
+    const long points = Doc().gPoints.count();
+    user.Menu({"Draw", "Triangle", "Triangle"});
+    EXPECT_GT(Doc().gPoints.count(), points);
+    user.Menu({"Edit", "Undo"});
+    user.Menu({"Edit", "Redo"});
+    deleteAt("PT0001");
+}
+
 std::vector<Scenario> AnimationScenarios() {
     return {
+        {"DeleteAndMergeAmongEveryKindOfAnimation", {"mnuEditDelete", "mnuFUndo", "mnuFRedo", "mnuDraw2Tri"},
+         DeleteAndMergeAmongEveryKindOfAnimation, AnimatedDocument},
         {"PlayATranslationMadeInItsDialog", {"mnuAMPlayer", "mnuMove"}, PlayAndPause, ShapesDocument},
         {"EditAnAnimationAndItsPlayerByDoubleClicks", {"mnuAMPlayer", "mnuMove"}, EditByDoubleClicks,
          ShapesDocument},

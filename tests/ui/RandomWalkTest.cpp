@@ -2,8 +2,10 @@
 // pop-up entries and toolbar buttons found in the window, clicks, double clicks, right clicks and
 // drags on the canvas, the open windows worked with good and bad input, undo, redo, save and reopen;
 // whatever window opens is answered by a ModalAnswerer; the view is switched between 2D and 3D,
-// perspective and orthographic. After every action the window stands and the document writes a text
-// that reads back into the same text, and a free point the selection tool dragged lies under the
+// perspective and orthographic. The walk starts from a document with an animation of every kind and
+// merges it into every document an action leaves empty. After every action the window stands, the
+// document passes ReadBackCheck (its text reads back as undo and as a file to the same text, and
+// played one step saves it again), and a free point the selection tool dragged lies under the
 // pointer. Fixed seed and count: every machine walks the same way. NELVORA_WALK_TRACE=1 prints each
 // action before it runs; NELVORA_WALK_SEED=n walks from another seed, for runs over many by hand.
 #include "animation/CPlayer.h"
@@ -11,16 +13,17 @@
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
-#include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
-#include "document/FieldCursor.h"
 #include "document/DocumentLookup.h"
+#include "document/DocumentOpener.h"
+#include "document/SelectionCounts.h"
 #include "figures/PointKind.h"
 #include "scene/SceneView.h"
-#include "support/RecordDifference.h"
 #include "ui/DialogAnswers.h"
 #include "ui/FormInput.h"
 #include "ui/ModalAnswerer.h"
+#include "ui/ReadBackCheck.h"
+#include "ui/Scenario.h"
 #include "ui/UrlCatcher.h"
 #include "ui/WindowControls.h"
 
@@ -55,66 +58,23 @@ const std::set<std::string> kLeftAlone = {"mnuFileExit",   "mnuFilePrint", "mnuH
                                           "mnuHelpCus",    "mnuHelpVideo", "mnuHelpTwitter", "mnuAMSaveAVI"};
 const char* const kSchemes[] = {"http", "https", "mailto", "file"};
 
-// The text with its note records ordered as reading orders them: measurement notes first, then
-// computed notes (kind 0), each in written order, in the places the note records take.
-std::string MeasurementNotesFirst(std::string_view text) {
-    std::vector<std::string> records, measurements, computed;
-    std::vector<size_t> notePlaces;
-    for (const std::string_view record : FieldCursor::SplitRecords(text)) {
-        if (record.starts_with("NT")) {
-            notePlaces.push_back(records.size());
-            const size_t kind = record.find(' ') + 1;
-            (record.substr(kind, 2) == "0 " ? computed : measurements).emplace_back(record);
-        }
-        records.emplace_back(record);
-    }
-    measurements.insert(measurements.end(), computed.begin(), computed.end());
-    for (size_t i = 0; i < notePlaces.size(); ++i) records[notePlaces[i]] = measurements[i];
-    std::string result;
-    for (const std::string& record : records) result += record + ";;";
-    return result;
-}
-
-// Empty when the document's text, read into an empty document, writes the same text again. Reading
-// puts computed notes after every measurement note, so a measurement made after a computed note
-// reads back after it: note records are compared in that order.
-std::string ReadBack() {
-    const std::string written = DocumentIO::GetUndoVar();
-    DocumentContainer live = std::move(Doc());
-    Doc() = DocumentContainer();
-    const bool read = DocumentIO::OpenUnRe(written);
-    const std::string again = DocumentIO::GetUndoVar();
-    Doc() = std::move(live);
-    if (!read) return "the text does not read back: " + written.substr(0, 400);
-    const std::string expected = MeasurementNotesFirst(written), found = MeasurementNotesFirst(again);
-    return found == expected ? std::string() : FirstDifference(expected, found);
-}
-
 class Walk {
 public:
-    Walk(MainWindow& window, ModalAnswerer& answerer, std::mt19937& random)
-        : window_(window), answerer_(answerer), random_(random) {
+    Walk(MainWindow& window, ModalAnswerer& answerer, std::mt19937& random, std::string start)
+        : window_(window), answerer_(answerer), random_(random), start_(std::move(start)) {
         for (const WindowControl& control : WindowControls(window)) {
             const std::string& item = control.item.empty() ? control.key : control.item;
             if (!kLeftAlone.contains(item) && !kLeftAlone.contains(control.key)) controls_.push_back(control);
         }
     }
 
-    // One action chosen at random; what it did.
+    // One action chosen at random; what it did. A document the action left empty (File > New, Delete
+    // All) takes the start document in by a merge, so that animations of every kind stay present.
     std::string Step() {
-        const int roll = Below(100);
-        if (roll < 30) return Control();
-        if (roll < 32) return ViewChoice();
-        if (roll < 47) return Mouse(QTest::MouseClick, Qt::LeftButton, "click");
-        if (roll < 51) return Mouse(QTest::MouseDClick, Qt::LeftButton, "double click");
-        if (roll < 55) return Mouse(QTest::MouseClick, Qt::RightButton, "right click");
-        if (roll < 63) return Drag();
-        if (roll < 67) return DragFreePoint();
-        if (roll < 71) return Mouse(QTest::MouseMove, Qt::NoButton, "move");
-        if (roll < 79) return Trigger("mnuFUndo");
-        if (roll < 83) return Trigger("mnuFRedo");
-        if (roll < 95) return WorkWindow();
-        return SaveAndReopen();
+        std::string what = Action();
+        if (DocumentQueries::ObjectCount() != 0) return what;
+        DocumentIO::OpenModel(start_);
+        return what + ", start document merged";
     }
 
     // A player a click started runs a few ticks now and is stopped as its button stops it, so that no
@@ -130,6 +90,23 @@ public:
 
 private:
     int Below(int count) { return count <= 1 ? 0 : int(random_() % uint32_t(count)); }
+
+    // One action chosen at random; what it did.
+    std::string Action() {
+        const int roll = Below(100);
+        if (roll < 30) return Control();
+        if (roll < 32) return ViewChoice();
+        if (roll < 47) return Mouse(QTest::MouseClick, Qt::LeftButton, "click");
+        if (roll < 51) return Mouse(QTest::MouseDClick, Qt::LeftButton, "double click");
+        if (roll < 55) return Mouse(QTest::MouseClick, Qt::RightButton, "right click");
+        if (roll < 63) return Drag();
+        if (roll < 67) return DragFreePoint();
+        if (roll < 71) return Mouse(QTest::MouseMove, Qt::NoButton, "move");
+        if (roll < 79) return Trigger("mnuFUndo");
+        if (roll < 83) return Trigger("mnuFRedo");
+        if (roll < 95) return WorkWindow();
+        return SaveAndReopen();
+    }
 
     std::string Control() {
         const WindowControl& control = controls_[size_t(Below(int(controls_.size())))];
@@ -291,6 +268,7 @@ private:
     ModalAnswerer& answerer_;
     std::mt19937& random_;
     std::vector<WindowControl> controls_;
+    std::string start_;
     QPoint pointer_{-1, -1};
 };
 
@@ -298,8 +276,13 @@ void RunWalk() {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::string start = folder.filePath("start.qzl").toStdString();
+    const std::string checked = folder.filePath("checked.qzl").toStdString();
+    Steps::AnimatedDocument();
+    ASSERT_EQ(Doc().gPlayers.count(), 1);
+    ASSERT_EQ(Doc().gPlayers.Item(1)->AniNum, 6) << "an animation of every kind";
     std::string reason;
     ASSERT_TRUE(DocumentFileFormat::WriteFile(start, DocumentIO::GetUndoVar(), reason)) << reason;
+    Doc().Reset();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const bool trace = qEnvironmentVariableIsSet("NELVORA_WALK_TRACE");
 
@@ -314,7 +297,7 @@ void RunWalk() {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         answerer.Disarm();
-        Walk walk(window, answerer, random);
+        Walk walk(window, answerer, random, start);
         std::deque<std::string> log;
         for (int i = 1; i <= kActions; ++i) {
             answerer.Arm();
@@ -326,7 +309,7 @@ void RunWalk() {
             answerer.Disarm();
             log.push_back(std::to_string(i) + ": " + what);
             if (log.size() > kLogged) log.pop_front();
-            const std::string fault = ReadBack();
+            const std::string fault = ReadBackCheck::Fault(checked);
             std::string last;
             for (const std::string& entry : log) last += "\n  " + entry;
             ASSERT_TRUE(fault.empty()) << "after action " << i << ": " << fault << "\nthe last actions:" << last;

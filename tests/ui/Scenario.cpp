@@ -4,12 +4,22 @@
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
 #include "figures/DrawMode.h"
+#include "tools/SelectTestSupport.h"
 #include "tools/ToolTestSupport.h"
+#include "window/ColoringDialog.h"
+#include "window/DynamicPointDialog.h"
+#include "window/ParameterDialog.h"
+#include "window/RotationAnimationDialog.h"
+#include "window/ScalingAnimationDialog.h"
+#include "window/TranslationAnimationDialog.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
@@ -96,6 +106,59 @@ void ShapesDocument() {
     Doc().gTexts.Add("TT0015", 60, 90, 0, 1, "Shapes", 3, 0x0000FF, "TT0015");
     Bump("TT0015");
     Doc().gLastLabel = "J";
+}
+
+namespace {
+
+// A dialog of an animation kind fills its objects and makes the animation on the player, the first
+// one making the player.
+void Animate(AnimationDialog& dialog, std::string& player, std::vector<std::string> objects) {
+    dialog.Form_Load();
+    if (player.empty()) {
+        dialog.CreatePlayer();
+        player = dialog.player;
+    } else {
+        dialog.player = player;
+    }
+    dialog.objects = std::move(objects);
+    EXPECT_TRUE(dialog.Ok());
+}
+
+}  // namespace
+
+void AnimatedDocument() {
+    using namespace ToolTest;
+    AddPoint("PT0001", -4, -3, 0, "A");
+    AddPoint("PT0002", -1, -3, 0, "B");
+    AddLine("LN0003", "PT0001", "PT0002");
+    AddPoint("PT0004", 3, 2, 0, "C");
+    AddPoint("PT0005", 5, 2, 0, "D");
+    AddCircle("CR0006", "PT0004", "PT0005");
+    SelectTest::AddOnCircle("PT0007", "CR0006", 1.0f)->PLabel = "E";
+    AddPoint("PT0008", -4, 2, 0, "F");
+    AddPoint("PT0009", -2, 4, 0, "G");
+    AddPoint("PT0010", -1, 1, 0, "H");
+    AddRegion("RG0011", {"PT0008", "PT0009", "PT0010"});
+    AddPoint("PT0012", 1, -4, 0, "P");
+    Doc().gLastLabel = "P";
+    std::string player;
+    TranslationAnimationDialog translation;
+    Animate(translation, player, {"PT0012"});
+    RotationAnimationDialog rotation;
+    rotation.centre = "PT0004";
+    Animate(rotation, player, {"LN0003"});
+    ScalingAnimationDialog scaling;
+    Animate(scaling, player, {"CR0006"});
+    DynamicPointDialog path;
+    path.dynamicPoint = "PT0007";
+    path.path = "CR0006";
+    Animate(path, player, {});
+    ColoringDialog colouring;
+    Animate(colouring, player, {"CR0006", "RG0011"});
+    ParameterDialog parameter;
+    parameter.name = "t";
+    parameter.maximum = "2";
+    Animate(parameter, player, {});
 }
 
 }  // namespace Steps

@@ -84,5 +84,9 @@ QPoint CaptionRow(ScenarioWindow& user);
 
 // The start document of several scenarios: points, a segment, a circle, an arc, a polygon and a text.
 void ShapesDocument();
+// A start document with an animation of every kind: a segment AB, a circle about C through D with E
+// lying on it, a polygon FGH and a free point P; one player moves P, turns AB about C, scales the
+// circle, runs E around the circle, colours the circle and the polygon, and steps a parameter t.
+void AnimatedDocument();
 
 }  // namespace Steps

@@ -4,7 +4,9 @@
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentWriter.h"
 #include "document/SelectionCounts.h"
+#include "ui/ReadBackCheck.h"
 #include "ui/WindowControls.h"
 
 #include <QAbstractButton>
@@ -112,6 +114,7 @@ void ScenarioWindow::Menu(const QStringList& captions) {
     }
     EXPECT_TRUE(action->isEnabled()) << captions.join(" > ").toStdString();
     action->trigger();
+    CheckReadBack(captions.join(" > ").toStdString());
 }
 
 void ScenarioWindow::Button(const QString& key) {
@@ -121,6 +124,7 @@ void ScenarioWindow::Button(const QString& key) {
     // Of a drop-down button, its own part: the left of the arrow.
     const QPoint at(action->menu() ? button->width() / 3 : button->width() / 2, button->height() / 2);
     Mouse(QTest::MouseClick, Qt::LeftButton, button->mapTo(window_.get(), at));
+    CheckReadBack("button " + key.toStdString());
 }
 
 void ScenarioWindow::DropDown(const QString& key, const QString& caption) {
@@ -129,6 +133,7 @@ void ScenarioWindow::DropDown(const QString& key, const QString& caption) {
     Choose(caption);
     const QPoint arrow(button->width() - 3, button->height() / 2);
     Mouse(QTest::MouseClick, Qt::LeftButton, button->mapTo(window_.get(), arrow));
+    CheckReadBack("drop-down " + key.toStdString() + " > " + caption.toStdString());
 }
 
 void ScenarioWindow::Keys(const QKeySequence& keys) {
@@ -139,6 +144,7 @@ void ScenarioWindow::Keys(const QKeySequence& keys) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     }
     QTest::keySequence(window_->windowHandle(), keys);
+    CheckReadBack("keys " + keys.toString().toStdString());
 }
 
 QPoint ScenarioWindow::InWindow(QPoint onCanvas) const { return window_->Canvas()->mapTo(window_.get(), onCanvas); }
@@ -174,9 +180,15 @@ void ScenarioWindow::Mouse(QTest::MouseAction action, Qt::MouseButton button, QP
     QTest::mouseEvent(action, window_->windowHandle(), button, {}, at);
 }
 
-void ScenarioWindow::Click(QPoint at) { Mouse(QTest::MouseClick, Qt::LeftButton, InWindow(at)); }
+void ScenarioWindow::Click(QPoint at) {
+    Mouse(QTest::MouseClick, Qt::LeftButton, InWindow(at));
+    CheckReadBack("click");
+}
 
-void ScenarioWindow::DoubleClick(QPoint at) { Mouse(QTest::MouseDClick, Qt::LeftButton, InWindow(at)); }
+void ScenarioWindow::DoubleClick(QPoint at) {
+    Mouse(QTest::MouseDClick, Qt::LeftButton, InWindow(at));
+    CheckReadBack("double click");
+}
 
 void ScenarioWindow::Hover(QPoint at) { Mouse(QTest::MouseMove, Qt::NoButton, InWindow(at)); }
 
@@ -187,13 +199,28 @@ void ScenarioWindow::Drag(QPoint from, QPoint to, bool release) {
     if (release) Release(to);
 }
 
-void ScenarioWindow::Release(QPoint at) { Mouse(QTest::MouseRelease, Qt::LeftButton, InWindow(at)); }
+void ScenarioWindow::Release(QPoint at) {
+    Mouse(QTest::MouseRelease, Qt::LeftButton, InWindow(at));
+    CheckReadBack("drag's release");
+}
 
-void ScenarioWindow::RightClick(QPoint at) { Mouse(QTest::MouseClick, Qt::RightButton, InWindow(at)); }
+void ScenarioWindow::RightClick(QPoint at) {
+    Mouse(QTest::MouseClick, Qt::RightButton, InWindow(at));
+    CheckReadBack("right click");
+}
 
 void ScenarioWindow::RightClickFunctionList() {
     QWidget* list = window_->FunctionList()->viewport();
     Mouse(QTest::MouseClick, Qt::RightButton, list->mapTo(window_.get(), QPoint(list->width() / 2, 10)));
+    CheckReadBack("right click on the function list");
+}
+
+void ScenarioWindow::CheckReadBack(const std::string& action) {
+    const std::string text = DocumentIO::GetUndoVar();
+    if (text == checked_) return;
+    const std::string fault = ReadBackCheck::Fault(Path("checked.qzl").toStdString());
+    EXPECT_TRUE(fault.empty()) << "after " << action << ": " << fault;
+    checked_ = text;
 }
 
 void ScenarioWindow::AnswerMessage(const QString& text, QMessageBox::StandardButton button) {

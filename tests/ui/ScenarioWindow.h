@@ -2,7 +2,8 @@
 // tutorial, or with a document named on the command line), shown, and driven as a user drives it:
 // menu items found by their captions, toolbar buttons clicked, keys typed, the canvas clicked and
 // dragged through the window, dialogs and pop-up menus answered when they open. It records which
-// menu items and buttons were triggered, and reads the canvas back.
+// menu items and buttons were triggered, and reads the canvas back. After every action that changed
+// the document's text, the document passes ReadBackCheck.
 #pragma once
 
 #include "ui/CanvasFrame.h"
@@ -84,10 +85,13 @@ private:
     QPoint InWindow(QPoint onCanvas) const;
     // Every pointer event goes through here (window coordinates), so that a move knows where it starts.
     void Mouse(QTest::MouseAction action, Qt::MouseButton button, QPoint inWindow);
+    // The document after the action named, when its text changed since the last check.
+    void CheckReadBack(const std::string& action);
 
     QTemporaryDir folder_;
     std::set<std::string> reached_;
     QPoint pointer_{-1, -1};  // in the window
     DialogAnswers answers_;
+    std::string checked_;  // the text the last check passed
     std::unique_ptr<MainWindow> window_;
 };

@@ -1,5 +1,6 @@
 // Delete, Delete All, Copy and Paste on small documents.
 #include "animation/CPlayer.h"
+#include "animation/PlayerTestSupport.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
@@ -8,6 +9,7 @@
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
 #include "support/RecordingUserInterface.h"
+#include "tools/SelectTestSupport.h"
 #include "tools/ToolTestSupport.h"
 #include "window/ClipboardRecords.h"
 #include "window/DeleteCommands.h"
@@ -228,6 +230,74 @@ TEST_F(EditCommandsTest, ADeletedLyingPointLeavesEveryKindOfFigure) {
         const std::string written = DocumentIO::GetUndoVar();
         ASSERT_TRUE(DocumentIO::OpenUnRe(written));
         EXPECT_EQ(DocumentIO::GetUndoVar(), written);
+    }
+}
+
+// A segment AB, a circle about C through D with E lying on it, and the polygon ABDC; a player of
+// ten steps with one animation of the kind on the objects, stepped as far as the row says.
+void AnimatedShapes(AnimationKind kind, const std::vector<std::string>& objects, int steps) {
+    AddPoint("PT0001", 0, 0, 0, "A");
+    AddPoint("PT0002", 4, 0, 0, "B");
+    AddLine("LN0003", "PT0001", "PT0002");
+    AddPoint("PT0004", 0, 4, 0, "C");
+    AddPoint("PT0005", 4, 4, 0, "D");
+    AddCircle("CR0006", "PT0004", "PT0005");
+    SelectTest::AddOnCircle("PT0007", "CR0006", 1.0f);
+    AddRegion("RG0008", {"PT0001", "PT0002", "PT0005", "PT0004"});
+    Doc().gLastLabel = "E";
+    const auto player = PlayerTest::AddPlayer("AC0009", RunMode::Normal, 10);
+    auto a = std::make_shared<CAnimation>();
+    a->ID = "AN0010";
+    a->ACID = player->ID;
+    a->AniType = static_cast<int32_t>(kind);
+    a->TimeTo = 1;
+    a->RangeFrom1 = kind == AnimationKind::Scaling ? 1.0f : kind == AnimationKind::Colouring ? 255.0f : 0.0f;
+    a->RangeTo1 = kind == AnimationKind::Colouring ? 65280.0f : 2.0f;
+    a->RangeTo2 = 1;
+    a->Para1 = kind == AnimationKind::Rotation ? "PT0001" : "";
+    a->Para2 = objects;
+    a->Steps = player->Steps;
+    a->Init();
+    player->AppendAnimation(a);
+    Doc().gIDNum = 10;
+    DocumentIO::ResetUndo();
+    for (int step = 0; step < steps; ++step) player->Step1();
+}
+
+// Delete leaves every animation's collected points as a reading of what is left collects them: the
+// text reads back to itself, and undo and redo across the delete give that text again.
+TEST_F(EditCommandsTest, DeleteLeavesAnimationsAsTheirTextReadsBack) {
+    const struct {
+        const char* name;
+        AnimationKind kind;
+        std::vector<std::string> objects;
+        int steps;
+        const char* deleted;
+    } rows[] = {
+        {"colouring of a segment, an end", AnimationKind::Colouring, {"LN0003"}, 0, "PT0001"},
+        {"colouring of a segment, the segment", AnimationKind::Colouring, {"LN0003"}, 3, "LN0003"},
+        {"colouring of a circle, its lying point", AnimationKind::Colouring, {"CR0006"}, 0, "PT0007"},
+        {"translation of a circle mid-run, its lying point", AnimationKind::Translation, {"CR0006"}, 3, "PT0007"},
+        {"translation of points mid-run, one", AnimationKind::Translation, {"PT0007", "PT0002"}, 4, "PT0007"},
+        {"rotation of a circle mid-run, its lying point", AnimationKind::Rotation, {"CR0006"}, 2, "PT0007"},
+        {"scaling of a polygon mid-run, a vertex", AnimationKind::Scaling, {"RG0008"}, 2, "PT0002"},
+        {"scaling of a polygon, the polygon", AnimationKind::Scaling, {"RG0008"}, 0, "RG0008"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Doc().Reset();
+        AnimatedShapes(row.kind, row.objects, row.steps);
+        const std::string id = row.deleted;
+        if (id.starts_with("PT")) SelectPoint(id);
+        if (id.starts_with("LN")) AddToSelectedLines(id);
+        if (id.starts_with("RG")) DocumentQueries::Select(Doc().gSelRegions, *Doc().gRegions.Item(id));
+        EditCommands::Delete();
+        const std::string written = DocumentIO::GetUndoVar();
+        ASSERT_TRUE(DocumentIO::Undo());
+        ASSERT_TRUE(DocumentIO::Redo());
+        EXPECT_EQ(DocumentIO::GetUndoVar(), written) << "after undo and redo";
+        ASSERT_TRUE(DocumentIO::OpenUnRe(written));
+        EXPECT_EQ(DocumentIO::GetUndoVar(), written) << "read back";
     }
 }
 

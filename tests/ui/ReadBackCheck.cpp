@@ -1,0 +1,85 @@
+// Reading the document's text back into a container of its own, as undo and as a file.
+#include "ui/ReadBackCheck.h"
+
+#include "animation/CPlayer.h"
+#include "document/DocumentContainer.h"
+#include "document/DocumentFileFormat.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentWriter.h"
+#include "document/FieldCursor.h"
+#include "support/RecordDifference.h"
+
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The text with its note records ordered as reading orders them: measurement notes first, then
+// computed notes (kind 0), each in written order, in the places the note records take.
+std::string MeasurementNotesFirst(std::string_view text) {
+    std::vector<std::string> records, measurements, computed;
+    std::vector<size_t> notePlaces;
+    for (const std::string_view record : FieldCursor::SplitRecords(text)) {
+        if (record.starts_with("NT")) {
+            notePlaces.push_back(records.size());
+            const size_t kind = record.find(' ') + 1;
+            (record.substr(kind, 2) == "0 " ? computed : measurements).emplace_back(record);
+        }
+        records.emplace_back(record);
+    }
+    measurements.insert(measurements.end(), computed.begin(), computed.end());
+    for (size_t i = 0; i < notePlaces.size(); ++i) records[notePlaces[i]] = measurements[i];
+    std::string result;
+    for (const std::string& record : records) result += record + ";;";
+    return result;
+}
+
+// Reading puts computed notes after every measurement note, so a measurement made after a computed
+// note reads back after it: note records are compared in that order.
+std::string Differs(const std::string& written, const std::string& again, const char* how) {
+    const std::string expected = MeasurementNotesFirst(written), found = MeasurementNotesFirst(again);
+    return found == expected ? std::string() : std::string(how) + ": " + FirstDifference(expected, found);
+}
+
+// The text without its locus records: a locus still recording takes the steps played into its
+// trace, which is what playing is for.
+std::string WithoutLoci(std::string_view text) {
+    std::string result;
+    for (const std::string_view record : FieldCursor::SplitRecords(text))
+        if (!record.starts_with("LO")) (result += record) += ";;";
+    return result;
+}
+
+// The text read as an undo step reads it.
+std::string AsUndo(const std::string& written) {
+    Doc() = DocumentContainer();
+    if (!DocumentIO::OpenUnRe(written)) return "the text does not read back: " + written.substr(0, 400);
+    return Differs(written, DocumentIO::GetUndoVar(), "read back as undo");
+}
+
+// The text saved, opened, every player stepped once as its timer steps it, and saved again.
+std::string AsFile(const std::string& written, const std::string& file) {
+    Doc() = DocumentContainer();
+    std::string reason;
+    if (!DocumentFileFormat::WriteFile(file, written, reason)) return "the file cannot be written: " + reason;
+    if (DocumentIO::OpenFile(file) != DocumentIO::OpenResult::Opened) return "the file does not open as written";
+    const std::string opened = DocumentIO::GetUndoVar();
+    if (std::string fault = Differs(written, opened, "opened"); !fault.empty()) return fault;
+    for (const auto& player : Doc().gPlayers) player->Tick();
+    return Differs(WithoutLoci(opened), WithoutLoci(DocumentIO::GetUndoVar()), "played one step");
+}
+
+}  // namespace
+
+// Between a tool's clicks the document holds a figure in the making, placed by the tool and derived
+// only when the change is recorded: it is opened as a file once it stands as recorded.
+std::string ReadBackCheck::Fault(const std::string& file) {
+    const std::string written = DocumentIO::GetUndoVar();
+    const UndoStacks& undo = Doc().undo;
+    const bool recorded = undo.gUndoNum() > 0 && undo.Current() == written;
+    DocumentContainer live = std::move(Doc());
+    std::string fault = AsUndo(written);
+    if (fault.empty() && recorded) fault = AsFile(written, file);
+    Doc() = std::move(live);
+    return fault;
+}
