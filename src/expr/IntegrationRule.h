@@ -8,10 +8,13 @@
 namespace Integration::detail {
 
 // The Kronrod estimate on [from, to] with its difference from the Gauss estimate as the error, or the
-// abscissa of a sample that failed.
+// abscissa of a sample that failed. Where the nodes do not fall on distinct floats (distinct false)
+// the two rules share their samples and their agreement tells nothing: the error is the spread of
+// the values over the piece, and the whole magnitude where a single float holds them all.
 struct Estimate {
     std::optional<Piece> piece;
     float failedAt = 0;
+    bool distinct = true;
 };
 
 Estimate Kronrod(Integrand& f, double from, double to, const Range& range);
