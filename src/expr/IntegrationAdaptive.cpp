@@ -161,9 +161,7 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         }
         if (atBound) {
             const double side = at == range.from ? 1 : -1;
-            const std::optional<double> point = PointAtABound(f, side, range);
-            if (!point) return Unhalved::Undefined;
-            const std::optional<Piece> fit = EndShells(f, side, width, *point, range);
+            const std::optional<Piece> fit = EndShells(f, side, width, at, range);
             if (fit && fit->error < error) value = fit->value, error = fit->error;
         }
         if (TooNarrow(piece) && error > piece.floor && error > kUnrefinedAccuracy * bound) {
@@ -194,27 +192,20 @@ constexpr int kFeatureBudget = 64;
 constexpr int kJointBudget = 32;
 constexpr int kMostJointBudget = kMaxPieces;
 
-// What is known of a bound where |f| may grow: the verdict on its growth and the singular point it
-// stands at (nothing where that lies inside), each once judged.
-struct EndPoint {
-    std::optional<Verdict> verdict;
-    std::optional<std::optional<double>> point;
-};
-
-// A suspect piece at a bound where |f| grows is settled by its end shells as soon as their fit
-// vouches for it to the accuracy: refined on towards the point, the rule's misjudgement of the
-// growth and its samples' rounding would add up beyond what single precision allows.
-bool SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, std::array<EndPoint, 2>& ends) {
+// A suspect piece at a bound where |f| grows (growth: the verdict on each bound, once judged) is
+// settled by its end shells as soon as their fit vouches for it to the accuracy: refined on towards
+// the point, the rule's misjudgement of the growth and its samples' rounding would add up beyond
+// what single precision allows.
+bool SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound,
+                     std::array<std::optional<Verdict>, 2>& growth) {
     const Piece& piece = pieces[k];
     const bool atFrom = piece.from == range.from;
     if (!Suspect(piece) || (!atFrom && piece.to != range.to)) return false;
-    EndPoint& end = ends[atFrom ? 0 : 1];
-    const double side = atFrom ? 1 : -1;
-    if (!end.verdict) end.verdict = AtAPoint(f, atFrom ? range.from : range.to, 0, range);
-    if (*end.verdict != Verdict::Singular) return false;
-    if (!end.point) end.point = PointAtABound(f, side, range);
-    if (!*end.point) return false;
-    const std::optional<Piece> fit = EndShells(f, side, piece.to - piece.from, **end.point, range);
+    std::optional<Verdict>& verdict = growth[atFrom ? 0 : 1];
+    if (!verdict) verdict = AtAPoint(f, atFrom ? range.from : range.to, 0, range);
+    if (*verdict != Verdict::Singular) return false;
+    const double width = piece.to - piece.from;
+    const std::optional<Piece> fit = EndShells(f, atFrom ? 1 : -1, width, atFrom ? range.from : range.to, range);
     if (!fit || fit->error > kAccuracy * bound || fit->error >= piece.error) return false;
     pieces.Settle(k, fit->value, fit->error);
     return true;
@@ -250,7 +241,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
     const int firstCount = static_cast<int>(first->size());
     int mostPieces = 0, homing = 0, budget = kMaxPieces + firstCount + std::min(kJointBudget * firstCount, kMostJointBudget);
     bool gathered = false;
-    std::array<EndPoint, 2> ends;
+    std::array<std::optional<Verdict>, 2> growth;
     for (;;) {
         const bool accurate = pieces.Count() > 1 && pieces.Error() <= kAccuracy * pieces.Magnitude();
         if (accurate && mostPieces == 0) mostPieces = std::min(budget, 2 * pieces.Count() + 4);
@@ -265,7 +256,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         }
         if (!next) break;
         const Piece worst = pieces[*next];
-        if (pieces.Count() > 1 && SettledByItsEnd(f, pieces, *next, range, bound(), ends)) continue;
+        if (pieces.Count() > 1 && SettledByItsEnd(f, pieces, *next, range, bound(), growth)) continue;
         std::optional<float> failedAt;
         // A piece at its floor is kept unless its error alone spends a good share of what the whole
         // may err: kept, the integral would have no value; halved, a floor from a steep slope at one

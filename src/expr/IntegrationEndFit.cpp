@@ -158,8 +158,8 @@ using Shells = std::vector<Piece>;
 
 // The fit about the point p checked against the rule's measure of the innermost shells (distances
 // [near + width, near + 2 width] and on outwards), and the part [near, near + width] it supplies with
-// the best of those checks as its error, scaled to the part: farther out the rule's own rounding
-// weighs less, and the part is a larger multiple of the shell.
+// the best of those checks as its error: what the fit misses of a shell, scaled to the part (a
+// larger multiple of a shell farther out), and what the rule may miss there.
 struct CheckedFit {
     EndFit fit;
     double part = 0, error = HUGE_VAL;
@@ -169,8 +169,8 @@ CheckedFit Check(const EndFit& fit, double near, double width, const Shells& she
     CheckedFit checked{fit, fit.Integral(near, near + width)};
     double share = NearerShare(fit), from = width;
     for (const Piece& shell : shells) {
-        const double missed = std::fabs(fit.Integral(near + from, near + 2 * from) - shell.value) + shell.error;
-        checked.error = std::min(checked.error, missed * share);
+        const double missed = std::fabs(fit.Integral(near + from, near + 2 * from) - shell.value);
+        checked.error = std::min(checked.error, missed * share + shell.error);
         share /= std::max(1.0, std::pow(2.0, 1 - fit.q));
         from *= 2;
     }
@@ -216,11 +216,57 @@ std::optional<Piece> Shell(Integrand& f, double p, double side, double from, dou
 constexpr std::array<int, 3> kNearestFloats = {1, 2, 4};
 constexpr int kPointSteps = 60;
 
+// A point placed within this share of an ulp of a float is that float.
+constexpr double kSnapUlps = 0.3;
+
+// Fits of an order above this at a bound have their point located from the nearest floats: a point
+// a float beyond the bound would change what a weaker one supplies by less than the accuracy.
+constexpr double kLocatedOrder = 0.2;
+
+// How far beyond the bound on the side given its singular point lies, from the samples at the three
+// nearest floats inside less the fit's constant, whose magnitudes grow towards the point as a power
+// does: 0 at the bound itself or where they do not grow so; nothing where they put the point inside,
+// between the bound and its nearest float.
+std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range) {
+    const float bound = side > 0 ? range.from : range.to;
+    const float inward = side > 0 ? range.to : range.from;
+    std::array<double, 3> d{}, v{};
+    float x = bound;
+    for (int k = 1, taken = 0; taken < 3; ++k) {
+        x = std::nextafter(x, inward);
+        if (x == inward) return 0.0;
+        if (k != kNearestFloats[static_cast<size_t>(taken)]) continue;
+        const std::optional<float> value = Sample(f, x);
+        if (!value) return 0.0;
+        d[static_cast<size_t>(taken)] = std::fabs(double(x) - bound);
+        v[static_cast<size_t>(taken++)] = std::fabs(*value - constant);
+    }
+    if (!(v[0] > v[1] && v[1] > v[2] && v[2] > 0)) return 0.0;
+    // The power's ratio of logarithms depends only on where the point lies: sigma beyond the bound.
+    const auto ratio = [&](double sigma) {
+        return std::log((d[1] + sigma) / (d[0] + sigma)) / std::log((d[2] + sigma) / (d[1] + sigma));
+    };
+    const double observed = std::log(v[0] / v[1]) / std::log(v[1] / v[2]);
+    double low = -d[0] / 2, high = Rounding(bound);
+    if (observed > ratio(low)) return std::nullopt;
+    if (observed <= ratio(high)) return 0.0;
+    for (int k = 0; k < kPointSteps; ++k) {
+        const double middle = (low + high) / 2;
+        (ratio(middle) > observed ? low : high) = middle;
+    }
+    const double sigma = (low + high) / 2;
+    if (sigma < d[0] / 2) return 0.0;
+    // A point of a float's constant is that float: the nearest, where sigma lies close to it.
+    const double place = double(bound) - side * sigma;
+    const auto single = static_cast<float>(place);
+    return std::fabs(double(single) - place) <= kSnapUlps * Ulp(single) ? std::fabs(double(single) - bound) : sigma;
+}
+
 }  // namespace
 
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range) {
     const double p = side > 0 ? range.from : range.to;
-    const double near = std::fabs(p - point);
+    double near = std::fabs(p - point);
     Piece sum;
     Shells innermost;
     double outer = width;
@@ -240,12 +286,23 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         if (const std::optional<Piece> beyond = Shell(f, p, side, outer, 2 * outer, range)) innermost.push_back(*beyond);
     if (std::getenv("FITDEBUG")) std::fprintf(stderr, "shells p=%.9g point=%.9g width=%g outer=%g inner=%d\n", p, point, width, outer, int(innermost.size()));
     if (innermost.empty()) return std::nullopt;
-    const std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range);
+    std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range);
     if (!fit) return std::nullopt;
+    // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
+    const bool located = near == 0 && fit->fit.q > kLocatedOrder;
+    if (located) {
+        const std::optional<double> beyond = Beyond(f, side, fit->fit.a, range);
+        if (!beyond) return std::nullopt;
+        if (*beyond > 0) {
+            near = *beyond, point = p - side * near;
+            fit = FittedPart(f, point, side, near, outer, innermost, range);
+            if (!fit) return std::nullopt;
+        }
+    }
     sum.value += fit->part;
     sum.error += fit->error;
     if (std::getenv("FITDEBUG")) std::fprintf(stderr, "shells p=%.9g point=%.9g width=%g outer=%g shellsum=%.9g fitpart=%.9g fiterr=%g q=%g lp=%d shell=%.9g/%g\n", p, point, width, outer, sum.value - fit->part, fit->part, fit->error, fit->fit.q, fit->fit.logPower, innermost[0].value, innermost[0].error);
-    if (near > 0) {
+    if (near > 0 && !located) {
         // The point outside is known to its last place: the fit about it moved by that much towards
         // the bound differs by what its place leaves open (all of it for a pole of order 2 or more
         // whose divisor is refused up to the bound).
@@ -256,37 +313,6 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         sum.error += std::fabs(shifted->part - fit->part);
     }
     return sum;
-}
-
-std::optional<double> PointAtABound(Integrand& f, double side, const Range& range) {
-    const float bound = side > 0 ? range.from : range.to;
-    const float inward = side > 0 ? range.to : range.from;
-    std::array<double, 3> d{}, v{};
-    float x = bound;
-    for (int k = 1, taken = 0; taken < 3; ++k) {
-        x = std::nextafter(x, inward);
-        if (x == inward) return bound;
-        if (k != kNearestFloats[static_cast<size_t>(taken)]) continue;
-        const std::optional<float> value = Sample(f, x);
-        if (!value) return bound;
-        d[static_cast<size_t>(taken)] = std::fabs(double(x) - bound);
-        v[static_cast<size_t>(taken++)] = std::fabs(*value);
-    }
-    if (std::getenv("FITDEBUG")) std::fprintf(stderr, "point at %.9g: %g %g %g\n", double(bound), v[0], v[1], v[2]);
-    if (!(v[0] > v[1] && v[1] > v[2] && v[2] > 0)) return bound;
-    // The power's ratio of logarithms depends only on where the point lies: sigma beyond the bound.
-    const auto ratio = [&](double sigma) { return std::log((d[1] + sigma) / (d[0] + sigma)) / std::log((d[2] + sigma) / (d[1] + sigma)); };
-    const double observed = std::log(v[0] / v[1]) / std::log(v[1] / v[2]);
-    double low = -d[0] / 2, high = Rounding(bound);
-    if (observed > ratio(low)) return std::nullopt;
-    if (observed <= ratio(high)) return bound;
-    for (int k = 0; k < kPointSteps; ++k) {
-        const double middle = (low + high) / 2;
-        (ratio(middle) > observed ? low : high) = middle;
-    }
-    const double sigma = (low + high) / 2;
-    if (sigma < d[0] / 2) return bound;
-    return bound - side * sigma;
 }
 
 }  // namespace Integration::detail

@@ -13,18 +13,14 @@ namespace Integration::detail {
 constexpr double kNearestFitUlps = 8;
 
 // The integral over the end piece of the width given at the bound on the side given (+1 the lower
-// bound), about the singular point there (the bound itself, or a point just outside it): shells
+// bound), about the singular point there (the bound itself, or a point outside it: a pole the
+// stretch without a value reaching the bound surrounds, or a strong power's point the three nearest
+// floats place within the bound's rounding beyond it, where the integral stops): shells
 // halving towards the bound integrated by the rule as long as their nodes fall on distinct floats,
 // and a fit of the samples about the point for the part nearer than the innermost shell. The fit
 // counts only as far as it tells what the rule measured on the innermost shell (a shell beyond the
 // piece where the piece holds none): the error is their difference, scaled to the part it supplies.
 // Nothing where no fit tells that shell within the aimed accuracy or the rule cannot measure it.
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range);
-
-// The singular point a bound stands at, told from the samples at the three nearest floats inside
-// (1, 2 and 4 units of its last place), whose magnitudes grow towards it as a power does: the bound
-// itself, or a point up to the bound's rounding beyond it (the integral then stops at the bound).
-// Nothing where the samples put the point inside, between the bound and its nearest float.
-std::optional<double> PointAtABound(Integrand& f, double side, const Range& range);
 
 }  // namespace Integration::detail

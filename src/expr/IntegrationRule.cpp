@@ -64,15 +64,6 @@ constexpr std::array<Node, 15> NodesInOrder() {
 }
 constexpr std::array<Node, 15> kNodesInOrder = NodesInOrder();
 
-// The error of a piece whose nodes share floats: how far its values spread over its width, or its
-// whole magnitude where a single float holds every node.
-double SpreadError(const std::array<float, 15>& abscissas, const std::array<double, 15>& values, double magnitude,
-                   double width) {
-    if (abscissas.front() == abscissas.back()) return magnitude;
-    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
-    return (*highest - *lowest) * width;
-}
-
 }  // namespace
 
 Estimate Kronrod(Integrand& f, double from, double to, const Range& range) {
@@ -121,8 +112,9 @@ Estimate Kronrod(Integrand& f, double from, double to, const Range& range) {
     const double gap = half * (1 - kKronrodNodes[0]);
     piece.error = std::fabs(piece.value - gauss * half) + std::fabs(kronrodMoment - gaussMoment) * half +
                   GapError(f, from, low.data(), gap, range) + GapError(f, to, high.data(), gap, range);
+    // Nodes on a single float tell nothing of the piece beyond that float's value.
+    if (abscissas.front() == abscissas.back()) piece.error = std::max(piece.error, piece.magnitude);
     const bool distinct = std::adjacent_find(abscissas.begin(), abscissas.end()) == abscissas.end();
-    if (!distinct) piece.error = std::max(piece.error, SpreadError(abscissas, values, piece.magnitude, 2 * half));
     return {piece, 0, distinct};
 }
 

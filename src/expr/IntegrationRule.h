@@ -8,9 +8,9 @@
 namespace Integration::detail {
 
 // The Kronrod estimate on [from, to] with its difference from the Gauss estimate as the error, or the
-// abscissa of a sample that failed. Where the nodes do not fall on distinct floats (distinct false)
-// the two rules share their samples and their agreement tells nothing: the error is the spread of
-// the values over the piece, and the whole magnitude where a single float holds them all.
+// abscissa of a sample that failed. distinct: whether the nodes fall on distinct floats; where a
+// single float holds them all, the two rules' agreement tells nothing and the error is the whole
+// magnitude.
 struct Estimate {
     std::optional<Piece> piece;
     float failedAt = 0;
