@@ -136,9 +136,26 @@ bool AtAnEnd(double x, const Range& range) {
 // bound the piece takes the fit that integrates up to the bound where that fit's error is the smaller.
 enum class Unhalved { Settled, Undefined, Cut };
 
+// The side (+1 the lower bound) of a bound the piece touches with nodes sharing floats where the
+// nearest floats show a singular point: the rule cannot see what lies between them and the point.
+std::optional<double> UnseenEnd(Integrand& f, const Piece& piece, const Range& range) {
+    if (NodesApart(piece, range)) return std::nullopt;
+    for (const double side : {1.0, -1.0}) {
+        const bool touches = side > 0 ? piece.from == range.from : piece.to == range.to;
+        if (touches && PointWithinFloats(f, side, range)) return side;
+    }
+    return std::nullopt;
+}
+
 Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, double& cut) {
     const Piece piece = pieces[k];
     double value = piece.value, error = piece.error;
+    if (const std::optional<double> side = UnseenEnd(f, piece, range)) {
+        const std::optional<Piece> fit = EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range);
+        if (!fit || fit->error > kUnrefinedAccuracy * bound) return Unhalved::Undefined;
+        pieces.Settle(k, fit->value, fit->error);
+        return Unhalved::Settled;
+    }
     if (error > kNegligible * bound && Suspect(piece)) {
         const double at = Singularity(piece, range), width = piece.to - piece.from;
         const bool atBound = at == range.from || at == range.to;

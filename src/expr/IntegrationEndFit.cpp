@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace Integration::detail {
@@ -216,6 +214,11 @@ std::optional<Piece> Shell(Integrand& f, double p, double side, double from, dou
 constexpr std::array<int, 3> kNearestFloats = {1, 2, 4};
 constexpr int kPointSteps = 60;
 
+// Differences of the nearest floats' samples that shrink by less than this towards the bound (a
+// smooth curve's halve; a singular point's at the bound do not shrink) show the point within a few
+// floats.
+constexpr double kWithinFloatsRatio = 0.75;
+
 // A point placed within this share of an ulp of a float is that float.
 constexpr double kSnapUlps = 0.3;
 
@@ -223,24 +226,33 @@ constexpr double kSnapUlps = 0.3;
 // a float beyond the bound would change what a weaker one supplies by less than the accuracy.
 constexpr double kLocatedOrder = 0.2;
 
+// The samples at the floats 1, 2 and 4 units of the last place inside the bound on the side given,
+// and their distances from it; false where one fails or the range holds too few floats.
+bool NearestFloats(Integrand& f, double side, const Range& range, std::array<double, 3>& d, std::array<double, 3>& v) {
+    const float bound = side > 0 ? range.from : range.to;
+    const float inward = side > 0 ? range.to : range.from;
+    float x = bound;
+    for (int k = 1, taken = 0; taken < 3; ++k) {
+        x = std::nextafter(x, inward);
+        if (x == inward) return false;
+        if (k != kNearestFloats[static_cast<size_t>(taken)]) continue;
+        const std::optional<float> value = Sample(f, x);
+        if (!value) return false;
+        d[static_cast<size_t>(taken)] = std::fabs(double(x) - bound);
+        v[static_cast<size_t>(taken++)] = *value;
+    }
+    return true;
+}
+
 // How far beyond the bound on the side given its singular point lies, from the samples at the three
 // nearest floats inside less the fit's constant, whose magnitudes grow towards the point as a power
 // does: 0 at the bound itself or where they do not grow so; nothing where they put the point inside,
 // between the bound and its nearest float.
 std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range) {
     const float bound = side > 0 ? range.from : range.to;
-    const float inward = side > 0 ? range.to : range.from;
     std::array<double, 3> d{}, v{};
-    float x = bound;
-    for (int k = 1, taken = 0; taken < 3; ++k) {
-        x = std::nextafter(x, inward);
-        if (x == inward) return 0.0;
-        if (k != kNearestFloats[static_cast<size_t>(taken)]) continue;
-        const std::optional<float> value = Sample(f, x);
-        if (!value) return 0.0;
-        d[static_cast<size_t>(taken)] = std::fabs(double(x) - bound);
-        v[static_cast<size_t>(taken++)] = std::fabs(*value - constant);
-    }
+    if (!NearestFloats(f, side, range, d, v)) return 0.0;
+    for (double& value : v) value = std::fabs(value - constant);
     if (!(v[0] > v[1] && v[1] > v[2] && v[2] > 0)) return 0.0;
     // The power's ratio of logarithms depends only on where the point lies: sigma beyond the bound.
     const auto ratio = [&](double sigma) {
@@ -284,7 +296,6 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // A piece too narrow for a shell of its own is checked against the shell beyond it.
     if (innermost.empty() && 2 * outer <= double(range.to) - range.from)
         if (const std::optional<Piece> beyond = Shell(f, p, side, outer, 2 * outer, range)) innermost.push_back(*beyond);
-    if (std::getenv("FITDEBUG")) std::fprintf(stderr, "shells p=%.9g point=%.9g width=%g outer=%g inner=%d\n", p, point, width, outer, int(innermost.size()));
     if (innermost.empty()) return std::nullopt;
     std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range);
     if (!fit) return std::nullopt;
@@ -301,7 +312,6 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     }
     sum.value += fit->part;
     sum.error += fit->error;
-    if (std::getenv("FITDEBUG")) std::fprintf(stderr, "shells p=%.9g point=%.9g width=%g outer=%g shellsum=%.9g fitpart=%.9g fiterr=%g q=%g lp=%d shell=%.9g/%g\n", p, point, width, outer, sum.value - fit->part, fit->part, fit->error, fit->fit.q, fit->fit.logPower, innermost[0].value, innermost[0].error);
     if (near > 0 && !located) {
         // The point outside is known to its last place: the fit about it moved by that much towards
         // the bound differs by what its place leaves open (all of it for a pole of order 2 or more
@@ -313,6 +323,13 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         sum.error += std::fabs(shifted->part - fit->part);
     }
     return sum;
+}
+
+bool PointWithinFloats(Integrand& f, double side, const Range& range) {
+    std::array<double, 3> d{}, v{};
+    if (!NearestFloats(f, side, range, d, v)) return false;
+    const double nearer = v[0] - v[1], farther = v[1] - v[2];
+    return std::fabs(nearer) > kWithinFloatsRatio * std::fabs(farther);
 }
 
 }  // namespace Integration::detail

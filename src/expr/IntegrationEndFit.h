@@ -23,4 +23,9 @@ constexpr double kNearestFitUlps = 8;
 // Nothing where no fit tells that shell within the aimed accuracy or the rule cannot measure it.
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range);
 
+// Whether the samples at the floats 1, 2 and 4 units of the last place inside the bound on the side
+// given change as next to a singular point within a few floats of it (their differences shrink by
+// less than a smooth curve's halving): nodes sharing floats there cannot see it.
+bool PointWithinFloats(Integrand& f, double side, const Range& range);
+
 }  // namespace Integration::detail

@@ -118,6 +118,20 @@ Estimate Kronrod(Integrand& f, double from, double to, const Range& range) {
     return {piece, 0, distinct};
 }
 
+bool NodesApart(const Piece& p, const Range& range) {
+    const double centre = (p.from + p.to) / 2, half = (p.to - p.from) / 2;
+    const double gap = half * (1 - kKronrodNodes[0]);
+    if (gap <= kOutermostUlps * Ulp(static_cast<float>(p.from)) || gap <= kOutermostUlps * Ulp(static_cast<float>(p.to)))
+        return false;
+    float last = -HUGE_VALF;
+    for (const Node& node : kNodesInOrder) {
+        const float x = Abscissa(centre + node.t * half, range);
+        if (x == last) return false;
+        last = x;
+    }
+    return true;
+}
+
 bool TooNarrow(const Piece& p) {
     const double width = p.to - p.from;
     const double reach = std::max(std::fabs(p.from), std::fabs(p.to));

@@ -19,6 +19,12 @@ struct Estimate {
 
 Estimate Kronrod(Integrand& f, double from, double to, const Range& range);
 
+// Whether the rule's nodes on the piece fall on distinct floats, the outermost ones more than
+// kOutermostUlps units of the last place inside its ends (nearer, rounding moves them by a good
+// share of their distance to an end, where a singular point may lie).
+constexpr double kOutermostUlps = 2;
+bool NodesApart(const Piece& p, const Range& range);
+
 // True when single precision cannot place the nodes of the piece's halves apart.
 bool TooNarrow(const Piece& p);
 
