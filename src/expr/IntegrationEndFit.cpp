@@ -161,6 +161,7 @@ using Shells = std::vector<Piece>;
 struct CheckedFit {
     EndFit fit;
     double part = 0, error = HUGE_VAL;
+    std::optional<EndFit> power;  // the power fit, whichever tells the shells best
 };
 
 CheckedFit Check(const EndFit& fit, double near, double width, const Shells& shells) {
@@ -192,11 +193,16 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
     };
     // The samples nearest to the point that have values (a logarithm's window may hold none).
     const double nearest = kNearestFitUlps * Ulp(static_cast<float>(p));
-    for (const double share : kFitShares)
-        if (width * share >= nearest && consider(PowerFit(f, p, side, near, width * share, range))) break;
-    if (near > 0) return best;
+    std::optional<EndFit> power;
+    for (const double share : kFitShares) {
+        if (width * share < nearest) continue;
+        power = PowerFit(f, p, side, near, width * share, range);
+        if (consider(power)) break;
+    }
+    if (near > 0 || !best) return best;
     for (const double share : kFitShares)
         if (width * share >= nearest && consider(LogPowerFit(f, p, side, width * share, range))) break;
+    best->power = power;
     return best;
 }
 
@@ -300,9 +306,9 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range);
     if (!fit) return std::nullopt;
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
-    const bool located = near == 0 && fit->fit.q > kLocatedOrder;
+    const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
     if (located) {
-        const std::optional<double> beyond = Beyond(f, side, fit->fit.a, range);
+        const std::optional<double> beyond = Beyond(f, side, fit->power->a, range);
         if (!beyond) return std::nullopt;
         if (*beyond > 0) {
             near = *beyond, point = p - side * near;
