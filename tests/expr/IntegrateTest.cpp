@@ -375,6 +375,62 @@ TEST(IntegrateTest, APoleJustBeyondABoundWhoseStretchReachesInHasAnIntegral) {
     }
 }
 
+// Singular points the end fits once got wrong: a fit that took a whole piece the samples reach (a
+// power times sin or cos is no power alone), two points closer than a fit's scales, a bound one
+// float short of its point (the integral stops there), ranges of a few floats beside a point (a
+// number only where the rule's nodes tell it), and powers of order 1 or more at a bound beside a
+// large constant, which have no integral. Values within 1e-3 of the integral of |f| (pi within 1e-5),
+// both orders of the bounds.
+TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
+    enum class Expect { Value, ValueOrUndefined, Undefined };
+    struct Row {
+        std::string curve;
+        bool length;
+        float lower, upper;
+        double expected, tolerance;
+        Expect expect;
+    };
+    const auto below = [](float x) { return std::nextafter(x, -HUGE_VALF); };
+    const auto above = [](float x) { return std::nextafter(x, HUGE_VALF); };
+    const double pi = std::acos(-1.0);
+    const Row rows[] = {
+        {"(x-0.2419)^(-0.41)*sin(x)", false, 0.2419f, 3.2419f, 2.006789, 2e-3, Expect::Value},
+        {"abs(x+4.725)^(-0.84)*cos(5*x)", false, -6, -3, 0.3173105, 4e-3, Expect::Value},
+        {"abs(x-0.29)^(-0.9)*cos(10*x)", false, 0, 2, -14.50739, 2e-2, Expect::Value},
+        {"1/sqr(1-x^2)", false, -1, 1, pi, 1e-5, Expect::Value},
+        {"sqr(1-x^2)", true, -1, 1, pi, 1e-5, Expect::Value},
+        {"abs(x-0.67)^(-0.5)*abs(x-0.671)^(-0.7)", false, 0, 2, 63.79575, 6e-2, Expect::Value},
+        {"abs(x-(-1.921))^(-0.85)*cos(x)", false, -2, -1, -3.095831, 4e-3, Expect::Value},
+        // A log-power fit that tells the shells worse than the power fit is 0.03 off here.
+        {"((5.19461632)-x)^(-0.914123178)*sin((9.58128548)*x)", false, 3.32175207f, 5.19461632f, -5.3505385, 7e-3, Expect::Value},
+        {"1/sqr(abs((x-1.2)*(x-1.201)))", false, 0, 2, 19.68881, 2e-2, Expect::Value},
+        {"abs(x+3.08)^(-0.5)*abs(x+3.07)^(-0.7)", false, -5, -3, 33.84935, 3e-2, Expect::Value},
+        {"abs(x+0.7934)^(-0.9)", false, -10.7934f, below(-0.7934f), 10.69461, 1e-2, Expect::Value},
+        {"abs(x+0.964)^(-0.7)", false, above(-0.964f), 0.036f, 3.310663, 3e-3, Expect::Value},
+        {"(x-3335.3928)^(-0.9)", false, 3335.3928f, above(above(3335.3928f)), 4.665165, 5e-3, Expect::ValueOrUndefined},
+        {"abs(x+614.0757)^(-0.9)", false, -614.076f, -613.0757f, 14.45097, 1.5e-2, Expect::ValueOrUndefined},
+        {"log(x-446.6)", false, 446.6f, 446.6020813f, -0.01489513, 1.5e-5, Expect::ValueOrUndefined},
+        {"1000+(x-3)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
+        {"100000+(4-x)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
+        {"100000+abs(x-3)^(-1.05)", false, 3, 5, 0, 0, Expect::Undefined},
+        {"100000*x^2+(x-3)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.length ? "length of " : "integral of ") + row.curve + " from " +
+                     std::to_string(row.lower) + " to " + std::to_string(row.upper));
+        const std::string integrand =
+            row.length ? "sqr((" + polish_test::DerivativeText(row.curve, "x") + ")^2+1)" : row.curve;
+        const float value = Integrate(row.lower, row.upper, integrand, 1);
+        EXPECT_EQ(Integrate(row.upper, row.lower, integrand, 1), value == Integration::kUndefined ? value : -value)
+            << "the forward value negated";
+        if (row.expect == Expect::Undefined || (row.expect == Expect::ValueOrUndefined && value == Integration::kUndefined)) {
+            EXPECT_EQ(value, Integration::kUndefined);
+            continue;
+        }
+        EXPECT_NEAR(value, row.expected, row.tolerance);
+    }
+}
+
 // Stretches without a value the rule must find: one at the upper bound of a curve smooth up to it,
 // and ones inside the range a few times the rounding allowance wide whose square-root edges meet
 // the curve's values beside them (no single point's rounding), both orders of the bounds.
