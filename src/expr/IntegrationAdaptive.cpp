@@ -170,10 +170,10 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
                 return Unhalved::Cut;
             }
         }
-        if (atBound) {
+        if (atBound && verdict == Verdict::Singular) {
             const double side = at == range.from ? 1 : -1;
             const std::optional<Piece> fit = CheckedEndIntegral(f, at, side, width, 0, width, range);
-            if (verdict == Verdict::Singular && fit && fit->error < error) value = fit->value, error = fit->error;
+            if (fit && fit->error < error) value = fit->value, error = fit->error;
         }
         if (TooNarrow(piece) && error > piece.floor && error > kUnrefinedAccuracy * bound) {
             if (atBound) return Unhalved::Undefined;
