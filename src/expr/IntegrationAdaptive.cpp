@@ -136,7 +136,7 @@ bool FitHoldsOnTheOuterHalf(Integrand& f, double p, double side, double width, c
     const Estimate outer = Kronrod(f, std::min(middle, end), std::max(middle, end), range);
     const std::optional<Piece> inner = CheckedEndIntegral(f, p, side, width, 0, width / 2, range);
     return outer.piece && inner &&
-           std::fabs(fit.value - inner->value - outer.piece->value) <= fit.error + inner->error + outer.piece->error;
+           std::fabs(fit.value - inner->value - outer.piece->value) <= fit.error + outer.piece->error;
 }
 
 // A piece that is not halved further: single precision cannot, or its error is down to what its
@@ -203,12 +203,16 @@ constexpr int kFeatureBudget = 64;
 constexpr int kJointBudget = 32;
 constexpr int kMostJointBudget = kMaxPieces;
 
-// What one bound of a range tells the end fit: the growth of |f| towards it, once judged, and the
+// What one bound of a range tells the end fit: the growth order of |f| towards it, once measured, and the
 // width a piece there must come down to before the fit is tried again.
 struct EndState {
-    std::optional<Verdict> growth;
+    std::optional<std::optional<double>> order;
     double nextTry = HUGE_VAL;
 };
+
+// Towards a point where |f| grows slower than d^-kFittedOrder (a logarithm, a cusp's slope) the rule
+// converges as the end piece is halved; a fit of the wrong shape there would only err.
+constexpr double kFittedOrder = 0.5;
 
 // A fit that failed to vouch by this factor waits until its piece is that much narrower (at most
 // kMostFitWait times): its error falls faster than the rule's as the piece narrows.
@@ -224,9 +228,10 @@ bool SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range,
     const bool atFrom = piece.from == range.from;
     if (!Suspect(piece) || (!atFrom && piece.to != range.to)) return false;
     EndState& end = ends[atFrom ? 0 : 1];
-    if (!end.growth) end.growth = AtAPoint(f, atFrom ? range.from : range.to, 0, range);
+    if (!end.order) end.order = OrderAtAPoint(f, atFrom ? range.from : range.to, range);
     const double width = piece.to - piece.from;
-    if (*end.growth != Verdict::Singular || width > end.nextTry) return false;
+    const std::optional<double> order = *end.order;
+    if (!order || *order < kFittedOrder || *order >= kDivergentOrder || width > end.nextTry) return false;
     const double p = atFrom ? range.from : range.to, side = atFrom ? 1 : -1;
     const std::optional<Piece> fit = CheckedEndIntegral(f, p, side, width, 0, width, range);
     if (!fit || fit->error > kAccuracy * bound || fit->error >= piece.error ||

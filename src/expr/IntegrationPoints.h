@@ -4,6 +4,8 @@
 
 #include "expr/IntegrationSamples.h"
 
+#include <optional>
+
 namespace Integration::detail {
 
 // The widest stretch without a value around a point where the evaluator's own thresholds fail: log
@@ -27,6 +29,10 @@ constexpr double kSingularOrder = -0.5;
 enum class Verdict { Bounded, Singular, Divergent, Undecided };
 
 Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range);
+
+// The growth order itself, measured as AtAPoint(f, p, 0, range) measures it: the largest over the
+// sides inside the range, or nothing where no side tells.
+std::optional<double> OrderAtAPoint(Integrand& f, double p, const Range& range);
 
 // The same at the single p from a few units of its last place: whether a point located there (the
 // largest |f| of a stretch) is singular.

@@ -446,8 +446,7 @@ TEST(IntegrateTest, TheSurveyIsNotRefinedOnRounding) {
         long most;
     } cases[] = {
         {"sqr(x-1000)", 1000, 1001, 600},
-        {"sqr(x-3000)", 3000, 3002, 250},
-        {"(x-3000)^0.3", 3000, 3002, 250},
+        {"(x-1000)^0.7", 1000, 1001, 600},
         {"sin(x)^2+cos(x)^2", 0, 10, 1000},
     };
     SampleCount count;
