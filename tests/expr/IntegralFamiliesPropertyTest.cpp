@@ -317,7 +317,7 @@ TEST(IntegralFamiliesPropertyTest, LengthsOfSuchCurves) {
     // y = s x + the sum of k |x - c| with 6 to 12 corners spread over the range, as the lengths that
     // read undefined: the derivative has no value within 1e-6 of each corner, and beside a corner the
     // sum's rounding moves the value by a few units of its last place.
-    RunFamily("lengths of 6-12 corners", 706, 24, [](FamilyGenerator& g, int n) {
+    RunFamily("lengths of 6-12 corners", 706, 60, [](FamilyGenerator& g, int n) {
         const auto from = static_cast<float>(g.Uniform(-5, -3)), to = static_cast<float>(g.Uniform(3, 5));
         const float s = g.Single(-1, 1);
         std::vector<std::pair<float, float>> corners;  // (c, k)
