@@ -319,16 +319,7 @@ TEST(IntegralFamiliesPropertyTest, LengthsOfSuchCurves) {
     // sum's rounding moves the value by a few units of its last place.
     RunFamily("lengths of 6-12 corners", 706, 60, [](FamilyGenerator& g, int n) {
         const auto from = static_cast<float>(g.Uniform(-5, -3)), to = static_cast<float>(g.Uniform(3, 5));
-        const float s = g.Single(-1, 1);
-        std::vector<std::pair<float, float>> corners;  // (c, k)
-        std::string curve = SingleText(s) + "*x";
-        for (int i = 0; i < 6 + n % 7; ++i) {
-            const float c = g.Single(from, to), k = static_cast<float>(SignedScale(g, 0.2, 3));
-            corners.emplace_back(c, k);
-            curve += "+" + SingleText(k) + "*sqr((x-" + SingleText(c) + ")^2)";
-        }
-        const auto [exact, steepest] = CornersLength(corners, s, from, to);
-        return FamilyCase{FamilyLength(curve), from, to, exact, exact, double(corners.size()) * 2e-6 * steepest};
+        return CornersLengthCase(g, from, to, 6 + n % 7, 0.2);
     });
     // y = a cosh(x / a): the length is a sinh(x / a).
     RunFamily("lengths of catenaries", 703, 8, [](FamilyGenerator& g, int) {

@@ -199,6 +199,23 @@ inline std::pair<double, double> CornersLength(const std::vector<std::pair<float
 // The length integrand the curve analysis builds for y = f.
 inline std::string FamilyLength(const std::string& f) { return "sqr((" + polish_test::DerivativeText(f, "x") + ")^2+1)"; }
 
+// The length of y = s x + the sum of k sqr((x - c)^2) from `from` to `to` with the number of corners
+// given, each anywhere in the range with |k| log-uniform from lowestK to 3, s from -1 to 1: straight
+// between corners, and the derivative has no value within 1e-6 of each.
+inline FamilyCase CornersLengthCase(FamilyGenerator& g, float from, float to, int count, double lowestK) {
+    const float s = g.Single(-1, 1);
+    std::vector<std::pair<float, float>> corners;  // (c, k)
+    std::string curve = SingleText(s) + "*x";
+    for (int i = 0; i < count; ++i) {
+        const float c = g.Single(from, to), k = static_cast<float>(SignedScale(g, lowestK, 3));
+        corners.emplace_back(c, k);
+        curve += "+" + SingleText(k) + "*sqr((x-" + SingleText(c) + ")^2)";
+    }
+    const auto [exact, steepest] = CornersLength(corners, s, from, to);
+    return FamilyCase{FamilyLength(curve), from, to, exact, exact, double(corners.size()) * 2e-6 * steepest};
+}
+
+
 // A range of the width given about a centre, as singles.
 inline std::pair<float, float> RangeAbout(double centre, double width) {
     return {static_cast<float>(centre - width / 2), static_cast<float>(centre + width / 2)};

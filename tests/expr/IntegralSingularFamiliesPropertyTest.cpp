@@ -220,16 +220,7 @@ TEST(IntegralFamiliesPropertyTest, LengthsWithCornersAndVerticalTangents) {
     // constant between corners, and the derivative has no value within 5e-7 of each.
     RunFamily("lengths with 6-12 corners", 851, 12, [](FamilyGenerator& g, int n) {
         const auto from = static_cast<float>(g.Uniform(-5, 0)), to = static_cast<float>(g.Uniform(1, 5));
-        const float s = g.Single(-1, 1);
-        std::vector<std::pair<float, float>> corners;  // (c, k)
-        std::string curve = SingleText(s) + "*x";
-        for (int i = 0; i < 6 + n % 7; ++i) {
-            const float c = g.Single(from, to), k = static_cast<float>(SignedScale(g, 0.3, 3));
-            corners.emplace_back(c, k);
-            curve += "+" + SingleText(k) + "*sqr((x-" + SingleText(c) + ")^2)";
-        }
-        const auto [exact, steepest] = CornersLength(corners, s, from, to);
-        return FamilyCase{FamilyLength(curve), from, to, exact, exact, double(corners.size()) * 2e-6 * steepest};
+        return CornersLengthCase(g, from, to, 6 + n % 7, 0.3);
     });
     // y = sqr(r^2 - (x - c)^2) up to a vertical tangent at c +- r, from one or both: the slope grows
     // as 1/sqr(d). The radicand's rounding moves the tangent by about its ulp over 2r. Every fourth
