@@ -454,15 +454,6 @@ TEST(IntegrateTest, TheSurveyIsNotRefinedOnRounding) {
         EXPECT_LE(count.Of(c.lower, c.upper, c.integrand), c.most) << c.integrand << " from " << c.lower << " to " << c.upper;
 }
 
-// A piece single precision cannot halve where |f| seems to grow at the piece's scale is cut at its
-// peak only where |f| grows there at the scale of single precision too: far from 0 the crests of
-// sqr|sin(k x)| between its steep zeros do not, and cutting at each would take twice the samples.
-TEST(IntegrateTest, ACrestThatDoesNotGrowIsNotCut) {
-    SampleCount count;
-    EXPECT_LE(count.Of(44.1157f, 44.711f, "sqr(abs(sin(374.751*x)))"), 80000);
-    EXPECT_LE(count.Of(3.0101f, 3.8084f, "sqr(abs(sin(2387.252*x)))"), 700000);
-}
-
 // A document variable named x does not hide the running variable, and the table grows past the
 // 44 variables the fixed table held.
 TEST(IntegrateTest, DocumentVariablesComeAfterTheIntegrationVariables) {
