@@ -34,13 +34,6 @@ bool TooLittleRoom(float c, double below, double above) {
     return (below > 0 && below < room) || (above > 0 && above < room);
 }
 
-// Log-uniform between the two in magnitude, either sign.
-double SignedScale(FamilyGenerator& g, double lowest, double highest) {
-    const bool negative = g.Coin();
-    const double magnitude = g.Scale(lowest, highest);
-    return negative ? -magnitude : magnitude;
-}
-
 // A point away from 0: |c| log-uniform from 1 to 1000, either sign.
 float FarPoint(FamilyGenerator& g) { return static_cast<float>(SignedScale(g, 1, 1000)); }
 
@@ -55,41 +48,6 @@ double Unreached(double c, double window, const std::function<double(double)>& m
 std::string Distance(float c, bool fromPoint) {
     return fromPoint ? "(x-" + SingleText(c) + ")" : "(" + SingleText(c) + "-x)";
 }
-
-// The integral of f over [a, b] by the 5-point Gauss-Legendre rule on the number of pieces given.
-double GaussLegendre(const std::function<double(double)>& f, double a, double b, int pieces) {
-    static constexpr std::array<double, 5> nodes = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683,
-                                                    0.906179845938664};
-    static constexpr std::array<double, 5> weights = {0.236926885056189, 0.478628670499366, 0.568888888888889,
-                                                      0.478628670499366, 0.236926885056189};
-    const double step = (b - a) / pieces;
-    double sum = 0;
-    for (int i = 0; i < pieces; ++i)
-        for (size_t j = 0; j < nodes.size(); ++j) sum += weights[j] * f(a + (i + 0.5 + nodes[j] / 2) * step);
-    return sum * step / 2;
-}
-
-// Clausen's function Cl2(t) = -integral of log|2 sin(s/2)| from 0 to t, from its series about 0
-// after reducing t to [-pi, pi].
-double Clausen(double t) {
-    t -= 2 * kFamilyPi * std::round(t / (2 * kFamilyPi));
-    if (t == 0) return 0;
-    double sum = t - t * std::log(std::fabs(t));
-    const double ratio = t / (2 * kFamilyPi);
-    double power = t;
-    for (int n = 1; n <= 40; ++n) {
-        power *= ratio * ratio;
-        // zeta(2n): the first hundred terms and the rest by Euler-Maclaurin.
-        const double s = 2.0 * n;
-        double zeta = std::pow(100.0, 1 - s) / (s - 1) - std::pow(100.0, -s) / 2 + s * std::pow(100.0, -s - 1) / 12;
-        for (int k = 1; k <= 100; ++k) zeta += std::pow(k, -s);
-        sum += zeta / (n * (2 * n + 1)) * power;
-    }
-    return sum;
-}
-
-// The integral of log|sin t| from 0 to u.
-double LogSineIntegral(double u) { return -u * std::log(2.0) - Clausen(2 * u) / 2; }
 
 // The integral of |floor| from 0 to u.
 double AbsFloorIntegral(double u) { return u >= 0 ? FloorIntegral(u) : -FloorIntegral(u); }
@@ -289,26 +247,7 @@ TEST(IntegralFamiliesPropertyTest, LengthsWithCornersAndVerticalTangents) {
     // constant between corners, and the derivative has no value within 5e-7 of each.
     RunFamily("lengths with 6-12 corners", 851, 12, [](FamilyGenerator& g, int n) {
         const auto from = static_cast<float>(g.Uniform(-5, 0)), to = static_cast<float>(g.Uniform(1, 5));
-        const float s = g.Single(-1, 1);
-        std::vector<std::pair<float, float>> corners;  // (c, k)
-        std::string curve = SingleText(s) + "*x";
-        for (int i = 0; i < 6 + n % 7; ++i) {
-            const float c = g.Single(from, to), k = static_cast<float>(SignedScale(g, 0.3, 3));
-            corners.emplace_back(c, k);
-            curve += "+" + SingleText(k) + "*sqr((x-" + SingleText(c) + ")^2)";
-        }
-        std::vector<double> edges = {from, to};
-        for (const auto& corner : corners) edges.push_back(corner.first);
-        std::sort(edges.begin(), edges.end());
-        double exact = 0, steepest = 0;
-        for (size_t j = 0; j + 1 < edges.size(); ++j) {
-            const double middle = (edges[j] + edges[j + 1]) / 2;
-            double slope = s;
-            for (const auto& [c, k] : corners) slope += middle > c ? k : -k;
-            exact += (edges[j + 1] - edges[j]) * std::sqrt(1 + slope * slope);
-            steepest = std::max(steepest, std::sqrt(1 + slope * slope));
-        }
-        return FamilyCase{FamilyLength(curve), from, to, exact, exact, double(corners.size()) * 2e-6 * steepest};
+        return CornersLengthCase(g, from, to, 6 + n % 7, 0.3);
     });
     // y = sqr(r^2 - (x - c)^2) up to a vertical tangent at c +- r, from one or both: the slope grows
     // as 1/sqr(d). The radicand's rounding moves the tangent by about its ulp over 2r. Every fourth
