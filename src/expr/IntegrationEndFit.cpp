@@ -105,12 +105,14 @@ std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fi
     std::array<double, kLogPowerSamples> at{}, d{}, v{};
     for (size_t k = 0; k < kLogPowerSamples; ++k) at[k] = fitAt * std::pow(kLogPowerRatio, double(k));
     if (!SamplesAt(f, p, side, at, range, d, v)) return std::nullopt;
+    std::array<double, kLogPowerSamples> logs{};
+    for (size_t k = 0; k < kLogPowerSamples; ++k) logs[k] = std::log(d[k]);
     // b and c for the exponent q from the first differences; the misfit of the others.
     const auto fitFor = [&](double q, double& misfit) {
-        const auto power = [&](size_t k) { return std::pow(d[k], -q) - std::pow(d[k + 1], -q); };
-        const auto logPower = [&](size_t k) {
-            return std::pow(d[k], -q) * std::log(d[k]) - std::pow(d[k + 1], -q) * std::log(d[k + 1]);
-        };
+        std::array<double, kLogPowerSamples> powers{};
+        for (size_t k = 0; k < kLogPowerSamples; ++k) powers[k] = std::pow(d[k], -q);
+        const auto power = [&](size_t k) { return powers[k] - powers[k + 1]; };
+        const auto logPower = [&](size_t k) { return powers[k] * logs[k] - powers[k + 1] * logs[k + 1]; };
         EndFit fit{0, 0, 0, q, true};
         misfit = HUGE_VAL;
         const double det = power(0) * logPower(1) - power(1) * logPower(0);
@@ -118,7 +120,7 @@ std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fi
         const double g0 = v[0] - v[1], g1 = v[1] - v[2];
         fit.b = (g0 * logPower(1) - g1 * logPower(0)) / det;
         fit.c = (power(0) * g1 - power(1) * g0) / det;
-        fit.a = v[0] - std::pow(d[0], -q) * (fit.b + fit.c * std::log(d[0]));
+        fit.a = v[0] - powers[0] * (fit.b + fit.c * logs[0]);
         misfit = 0;
         for (size_t k = 2; k + 1 < kLogPowerSamples; ++k) misfit += fit.b * power(k) + fit.c * logPower(k) - (v[k] - v[k + 1]);
         return fit;
