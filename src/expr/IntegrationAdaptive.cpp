@@ -136,9 +136,26 @@ bool AtAnEnd(double x, const Range& range) {
 // bound the piece takes the fit that integrates up to the bound where that fit's error is the smaller.
 enum class Unhalved { Settled, Undefined, Cut };
 
+// The side (+1 the lower bound) of a bound the piece touches with nodes sharing floats where the
+// nearest floats show a singular point: the rule cannot see what lies between them and the point.
+std::optional<double> UnseenEnd(Integrand& f, const Piece& piece, const Range& range) {
+    if (NodesApart(piece, range)) return std::nullopt;
+    for (const double side : {1.0, -1.0}) {
+        const bool touches = side > 0 ? piece.from == range.from : piece.to == range.to;
+        if (touches && PointWithinFloats(f, side, range)) return side;
+    }
+    return std::nullopt;
+}
+
 Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, double& cut) {
     const Piece piece = pieces[k];
     double value = piece.value, error = piece.error;
+    if (const std::optional<double> side = UnseenEnd(f, piece, range)) {
+        const std::optional<Piece> fit = EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range);
+        if (!fit || fit->error > kUnrefinedAccuracy * bound) return Unhalved::Undefined;
+        pieces.Settle(k, fit->value, fit->error);
+        return Unhalved::Settled;
+    }
     if (error > kNegligible * bound && Suspect(piece)) {
         const double at = Singularity(piece, range), width = piece.to - piece.from;
         const bool atBound = at == range.from || at == range.to;
@@ -159,9 +176,9 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
                 return Unhalved::Cut;
             }
         }
-        if (atBound) {
+        if (atBound && verdict == Verdict::Singular) {
             const double side = at == range.from ? 1 : -1;
-            const std::optional<Piece> fit = CheckedEndIntegral(f, at, side, width, 0, width, range);
+            const std::optional<Piece> fit = EndShells(f, side, width, at, range);
             if (fit && fit->error < error) value = fit->value, error = fit->error;
         }
         if (TooNarrow(piece) && error > piece.floor && error > kUnrefinedAccuracy * bound) {
@@ -192,21 +209,36 @@ constexpr int kFeatureBudget = 64;
 constexpr int kJointBudget = 32;
 constexpr int kMostJointBudget = kMaxPieces;
 
-// A suspect piece at a bound where |f| grows (growth: the verdict on each bound, once judged) is
-// settled by the end fit as soon as the fit over independent scales vouches for it to the accuracy:
-// refined on towards the point, the rule's misjudgement of the growth and its samples' rounding
-// would add up beyond what single precision allows.
+// What one bound of a range tells the end fit: the verdict on the growth of |f| towards it, once
+// judged, and the width a piece there must come down to before the fit is tried again.
+struct EndState {
+    std::optional<Verdict> verdict;
+    double nextTry = HUGE_VAL;
+};
+
+// A fit that failed to vouch by this factor waits until its piece is that much narrower (at most
+// kMostFitWait times): its error falls faster than the rule's as the piece narrows.
+constexpr double kMostFitWait = 64;
+
+// A suspect piece at a bound where |f| grows (the verdict on each bound, once judged) is
+// settled by its end shells as soon as their fit vouches for it to the accuracy: refined on towards
+// the point, the rule's misjudgement of the growth and its samples' rounding would add up beyond
+// what single precision allows.
 bool SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound,
-                     std::array<std::optional<Verdict>, 2>& growth) {
+                     std::array<EndState, 2>& ends) {
     const Piece& piece = pieces[k];
     const bool atFrom = piece.from == range.from;
     if (!Suspect(piece) || (!atFrom && piece.to != range.to)) return false;
-    std::optional<Verdict>& verdict = growth[atFrom ? 0 : 1];
-    if (!verdict) verdict = AtAPoint(f, atFrom ? range.from : range.to, 0, range);
-    if (*verdict != Verdict::Singular) return false;
+    EndState& end = ends[atFrom ? 0 : 1];
+    if (!end.verdict) end.verdict = AtAPoint(f, atFrom ? range.from : range.to, 0, range);
     const double width = piece.to - piece.from;
-    const std::optional<Piece> fit = CheckedEndIntegral(f, atFrom ? range.from : range.to, atFrom ? 1 : -1, width, 0, width, range);
-    if (!fit || fit->error > kAccuracy * bound || fit->error >= piece.error) return false;
+    if (*end.verdict != Verdict::Singular || width > end.nextTry) return false;
+    const std::optional<Piece> fit = EndShells(f, atFrom ? 1 : -1, width, atFrom ? range.from : range.to, range);
+    if (!fit || fit->error > kAccuracy * bound || fit->error >= piece.error) {
+        const double wait = fit ? std::clamp(fit->error / piece.error, 2.0, kMostFitWait) : 2.0;
+        end.nextTry = width / wait;
+        return false;
+    }
     pieces.Settle(k, fit->value, fit->error);
     return true;
 }
@@ -216,23 +248,20 @@ bool SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range,
 Outcome Adaptive(Integrand& f, const Range& range, double scale) {
     float firstFailure = 0;
     const std::optional<std::vector<Piece>> first = FirstPieces(f, range, firstFailure);
-    // A first piece too short for the stretch without a value at its end: the range from one piece.
-    if (!first && !range.joints.empty())
-        return Adaptive(f, {range.from, range.to, true, {}}, scale);
     if (!first) {
         double cut = 0;
-        switch (JudgeStretch(f, firstFailure, range, cut)) {
-        case Judgement::Cut: return {Outcome::Kind::CutAt, cut, 0};
-        case Judgement::KeepPiece: {
+        const Judgement judgement = JudgeStretch(f, firstFailure, range, cut);
+        // A point inside: the range is cut there, and each side keeps the joints' budget of its first pieces.
+        if (judgement == Judgement::Cut) return {Outcome::Kind::CutAt, cut, 0};
+        // A first piece too short for the stretch without a value at its end: the range from one piece.
+        if (!range.joints.empty()) return Adaptive(f, {range.from, range.to, true, {}}, scale);
+        if (judgement == Judgement::KeepPiece) {
             // The whole range is the end piece: shells towards the bound, within the error allowed
             // beyond the accuracy.
             const double side = cut <= (double(range.from) + range.to) / 2 ? 1 : -1;
             const std::optional<Piece> shells = EndShells(f, side, double(range.to) - range.from, cut, range);
             if (shells && shells->error <= kUnrefinedAccuracy * std::max(std::fabs(shells->value), scale))
                 return {Outcome::Kind::Value, shells->value, std::fabs(shells->value)};
-            break;
-        }
-        case Judgement::Undefined: break;
         }
         return Undefined();
     }
@@ -241,7 +270,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
     const int firstCount = static_cast<int>(first->size());
     int mostPieces = 0, homing = 0, budget = kMaxPieces + firstCount + std::min(kJointBudget * firstCount, kMostJointBudget);
     bool gathered = false;
-    std::array<std::optional<Verdict>, 2> growth;
+    std::array<EndState, 2> ends;
     for (;;) {
         const bool accurate = pieces.Count() > 1 && pieces.Error() <= kAccuracy * pieces.Magnitude();
         if (accurate && mostPieces == 0) mostPieces = std::min(budget, 2 * pieces.Count() + 4);
@@ -256,7 +285,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         }
         if (!next) break;
         const Piece worst = pieces[*next];
-        if (pieces.Count() > 1 && SettledByItsEnd(f, pieces, *next, range, bound(), growth)) continue;
+        if (pieces.Count() > 1 && SettledByItsEnd(f, pieces, *next, range, bound(), ends)) continue;
         std::optional<float> failedAt;
         // A piece at its floor is kept unless its error alone spends a good share of what the whole
         // may err: kept, the integral would have no value; halved, a floor from a steep slope at one

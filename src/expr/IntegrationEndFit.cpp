@@ -1,5 +1,6 @@
-// The end fits a + c d^-q, a + c log d and a + d^-q (b + c log d), each checked against the same fit
-// over independent scales, and the shells of an end piece halving towards its point.
+// The shells of an end piece halving towards its singular point, the fits a + c d^-q, a + c log d
+// and a + d^-q (b + c log d) of the samples nearer than the innermost shell, each checked against
+// what the rule measured on that shell, and the singular point a bound stands at.
 #include "expr/IntegrationEndFit.h"
 
 #include "expr/IntegrationPoints.h"
@@ -8,53 +9,88 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace Integration::detail {
 
-std::optional<double> EndIntegral(Integrand& f, double p, double side, double fitAt, double near, double width,
-                                  const Range& range) {
-    std::array<double, 3> d{}, v{};
-    if (4 * fitAt > std::fabs(p - (side > 0 ? range.to : range.from))) return std::nullopt;
-    for (size_t k = 0; k < 3; ++k) {
-        const float x = Abscissa(p + side * fitAt * std::ldexp(1.0, int(k)), range);
-        const std::optional<float> value = Sample(f, x);
-        if (!value) return std::nullopt;
-        d[k] = std::fabs(double(x) - p);
-        v[k] = *value;
+namespace {
+
+// A fit of the values as a function of the distance d from the point: a + c d^-q (a + c log d for
+// q = 0), or a + d^-q (b + c log d).
+struct EndFit {
+    double a = 0, b = 0, c = 0, q = 0;
+    bool logPower = false;
+
+    // The integral over the distances [near, far].
+    double Integral(double near, double far) const { return Primitive(far) - Primitive(near); }
+
+private:
+    double Primitive(double d) const {
+        if (d <= 0) return 0;
+        if (logPower) {
+            const double e = 1 - q, power = std::pow(d, e) / e;
+            return a * d + b * power + c * power * (std::log(d) - 1 / e);
+        }
+        if (q == 0) return a * d + c * d * (std::log(d) - 1);
+        if (q == 1) return a * d + c * std::log(d);
+        return a * d + c * std::pow(d, 1 - q) / (1 - q);
     }
-    if (!(d[0] > 0 && d[0] < d[1] && d[1] < d[2])) return std::nullopt;
-    const double far = near + width;
+};
+
+// Exponents nearer to 0 than this make the power fit a logarithm's.
+constexpr double kLogarithmOrder = 0.02;
+
+// The samples at the distances given from p on the side given, inside the range; nothing where one
+// fails, leaves the range or the distances do not grow.
+template <size_t N>
+bool SamplesAt(Integrand& f, double p, double side, const std::array<double, N>& at, const Range& range,
+               std::array<double, N>& d, std::array<double, N>& v) {
+    for (size_t k = 0; k < N; ++k) {
+        const double x = p + side * at[k];
+        if (x <= range.from || x >= range.to) return false;
+        const auto single = static_cast<float>(x);
+        const std::optional<float> value = Sample(f, single);
+        if (!value) return false;
+        d[k] = std::fabs(double(single) - p);
+        v[k] = *value;
+        if (!(d[k] > (k > 0 ? d[k - 1] : 0))) return false;
+    }
+    return true;
+}
+
+// a + c d^-q through the values at the distances near + fitAt, near + 2 fitAt and near + 4 fitAt:
+// q from the ratio of their differences, which grows with q. A constant where the differences turn
+// or vanish; nothing where q reaches `highest` (no integral from the point when near is 0).
+std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near, double fitAt, const Range& range) {
+    std::array<double, 3> d{}, v{};
+    const std::array<double, 3> at = {near + fitAt, near + 2 * fitAt, near + 4 * fitAt};
+    if (!SamplesAt(f, p, side, at, range, d, v)) return std::nullopt;
     const double first = v[0] - v[1], second = v[1] - v[2];
-    if (first == 0 || second == 0 || (first > 0) != (second > 0)) return v[0] * width;
-    // The ratio of the differences grows with q: bisection for the q that gives the one observed.
+    EndFit fit{v[0]};
+    if (first == 0 || second == 0 || (first > 0) != (second > 0)) return fit;
     const auto ratio = [&](double q) {
         if (std::fabs(q) < 1e-9) return std::log(d[0] / d[1]) / std::log(d[1] / d[2]);
         return (std::pow(d[0], -q) - std::pow(d[1], -q)) / (std::pow(d[1], -q) - std::pow(d[2], -q));
     };
     const double observed = first / second;
     double low = -4, high = near > 0 ? 4 : kDivergentOrder;
-    if (observed <= ratio(low)) return v[0] * width;
+    if (observed <= ratio(low)) return fit;
     if (observed >= ratio(high)) return std::nullopt;
     for (int k = 0; k < 60; ++k) {
         const double middle = (low + high) / 2;
         (ratio(middle) < observed ? low : high) = middle;
     }
-    const double q = (low + high) / 2;
-    // The integral of log d, and of d^-q, from near to far.
-    const auto logIntegral = [](double x) { return x > 0 ? x * (std::log(x) - 1) : 0.0; };
-    if (std::fabs(q) < 0.02) {
-        const double slope = first / std::log(d[0] / d[1]);
-        const double constant = v[0] - slope * std::log(d[0]);
-        return constant * width + slope * (logIntegral(far) - logIntegral(near));
+    fit.q = (low + high) / 2;
+    if (std::fabs(fit.q) < kLogarithmOrder) {
+        fit.q = 0;
+        fit.c = first / std::log(d[0] / d[1]);
+        fit.a = v[0] - fit.c * std::log(d[0]);
+        return fit;
     }
-    const double c = first / (std::pow(d[0], -q) - std::pow(d[1], -q));
-    const double constant = v[0] - c * std::pow(d[0], -q);
-    const double power = std::fabs(q - 1) < 1e-6 ? std::log(far / near)
-                                                 : (std::pow(far, 1 - q) - (near > 0 ? std::pow(near, 1 - q) : 0)) / (1 - q);
-    return constant * width + c * power;
+    fit.c = first / (std::pow(d[0], -fit.q) - std::pow(d[1], -fit.q));
+    fit.a = v[0] - fit.c * std::pow(d[0], -fit.q);
+    return fit;
 }
-
-namespace {
 
 // Samples in a log-power fit, the ratio of their distances (they span its fourth power), and the
 // steps of its scan for the exponent.
@@ -62,119 +98,246 @@ constexpr size_t kLogPowerSamples = 5;
 constexpr double kLogPowerRatio = 1.4142135623730951;
 constexpr int kExponentSteps = 64;
 
-// The integral over the distances [0, width] from the point p on the side given of the fit
-// a + d^-q (b + c log d) to the values at d = fitAt, 1.41 fitAt, ... (a logarithm times a power, which
-// a + c d^-q misses): for each q the first two differences fix b and c, and q is where the others
-// agree with them. Nothing where no q in the integrable orders fits.
-std::optional<double> LogPowerIntegral(Integrand& f, double p, double side, double fitAt, double width, const Range& range) {
-    std::array<double, kLogPowerSamples> d{}, v{};
-    if (4 * fitAt > std::fabs(p - (side > 0 ? range.to : range.from))) return std::nullopt;
-    for (size_t k = 0; k < kLogPowerSamples; ++k) {
-        const float x = Abscissa(p + side * fitAt * std::pow(kLogPowerRatio, double(k)), range);
-        const std::optional<float> value = Sample(f, x);
-        if (!value) return std::nullopt;
-        d[k] = std::fabs(double(x) - p);
-        v[k] = *value;
-        if (k > 0 && !(d[k] > d[k - 1])) return std::nullopt;
-    }
-    if (!(d[0] > 0)) return std::nullopt;
+// a + d^-q (b + c log d) through the values at d = fitAt, 1.41 fitAt, ... (a logarithm times a
+// power, which a + c d^-q misses): for each q the first two differences fix b and c, and q is where
+// the others agree with them. Nothing where no q in the integrable orders fits.
+std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fitAt, const Range& range) {
+    std::array<double, kLogPowerSamples> at{}, d{}, v{};
+    for (size_t k = 0; k < kLogPowerSamples; ++k) at[k] = fitAt * std::pow(kLogPowerRatio, double(k));
+    if (!SamplesAt(f, p, side, at, range, d, v)) return std::nullopt;
+    std::array<double, kLogPowerSamples> logs{};
+    for (size_t k = 0; k < kLogPowerSamples; ++k) logs[k] = std::log(d[k]);
     // b and c for the exponent q from the first differences; the misfit of the others.
-    struct Fit {
-        double b = 0, c = 0, misfit = HUGE_VAL;
-    };
-    const auto fitFor = [&](double q) {
-        const auto power = [&](size_t k) { return std::pow(d[k], -q) - std::pow(d[k + 1], -q); };
-        const auto logPower = [&](size_t k) {
-            return std::pow(d[k], -q) * std::log(d[k]) - std::pow(d[k + 1], -q) * std::log(d[k + 1]);
-        };
-        Fit fit;
+    const auto fitFor = [&](double q, double& misfit) {
+        std::array<double, kLogPowerSamples> powers{};
+        for (size_t k = 0; k < kLogPowerSamples; ++k) powers[k] = std::pow(d[k], -q);
+        const auto power = [&](size_t k) { return powers[k] - powers[k + 1]; };
+        const auto logPower = [&](size_t k) { return powers[k] * logs[k] - powers[k + 1] * logs[k + 1]; };
+        EndFit fit{0, 0, 0, q, true};
+        misfit = HUGE_VAL;
         const double det = power(0) * logPower(1) - power(1) * logPower(0);
         if (!(std::fabs(det) > 0)) return fit;
         const double g0 = v[0] - v[1], g1 = v[1] - v[2];
         fit.b = (g0 * logPower(1) - g1 * logPower(0)) / det;
         fit.c = (power(0) * g1 - power(1) * g0) / det;
-        fit.misfit = 0;
-        for (size_t k = 2; k + 1 < kLogPowerSamples; ++k) fit.misfit += fit.b * power(k) + fit.c * logPower(k) - (v[k] - v[k + 1]);
+        fit.a = v[0] - powers[0] * (fit.b + fit.c * logs[0]);
+        misfit = 0;
+        for (size_t k = 2; k + 1 < kLogPowerSamples; ++k) misfit += fit.b * power(k) + fit.c * logPower(k) - (v[k] - v[k + 1]);
         return fit;
     };
     const double lowest = -2, highest = kDivergentOrder;
-    double q = lowest, previous = fitFor(q).misfit;
-    std::optional<double> root;
-    for (int k = 1; k <= kExponentSteps && !root; ++k) {
-        const double next = lowest + (highest - lowest) * k / kExponentSteps, misfit = fitFor(next).misfit;
+    double q = lowest, previous = 0;
+    fitFor(q, previous);
+    for (int k = 1; k <= kExponentSteps; ++k) {
+        const double next = lowest + (highest - lowest) * k / kExponentSteps;
+        double misfit = 0;
+        fitFor(next, misfit);
         if (std::isfinite(previous) && std::isfinite(misfit) && (previous > 0) != (misfit > 0)) {
             double low = q, high = next;
             for (int step = 0; step < 50; ++step) {
                 const double middle = (low + high) / 2;
-                ((fitFor(middle).misfit > 0) == (previous > 0) ? low : high) = middle;
+                double at = 0;
+                fitFor(middle, at);
+                ((at > 0) == (previous > 0) ? low : high) = middle;
             }
-            root = (low + high) / 2;
+            double ignored = 0;
+            return fitFor((low + high) / 2, ignored);
         }
         q = next, previous = misfit;
     }
-    if (!root) return std::nullopt;
-    const Fit fit = fitFor(*root);
-    const double e = 1 - *root;
-    const double a = v[0] - std::pow(d[0], -*root) * (fit.b + fit.c * std::log(d[0]));
-    const double power = std::pow(width, e) / e;
-    return a * width + fit.b * power + fit.c * power * (std::log(width) - 1 / e);
+    return std::nullopt;
+}
+
+// How many times what a fit misses on the shell [o, 2o] it may miss on [0, o]: the part nearer to
+// the point holds that many shells' worth of a power's integral.
+double NearerShare(const EndFit& fit) { return fit.q <= 0 ? 1 : 1 / (std::pow(2.0, 1 - fit.q) - 1); }
+
+// The innermost shells the rule measured, innermost first: [w, 2w], [2w, 4w], ... from the bound.
+constexpr size_t kCheckedShells = 3;
+using Shells = std::vector<Piece>;
+
+// The fit about the point p checked against the rule's measure of the innermost shells (distances
+// [near + width, near + 2 width] and on outwards), and the part [near, near + width] it supplies with
+// the best of those checks as its error: what the fit misses of a shell, scaled to the part (a
+// larger multiple of a shell farther out), and what the rule may miss there.
+struct CheckedFit {
+    EndFit fit;
+    double part = 0, error = HUGE_VAL;
+    std::optional<EndFit> power;  // the power fit, whichever tells the shells best
+};
+
+CheckedFit Check(const EndFit& fit, double near, double width, const Shells& shells) {
+    CheckedFit checked{fit, fit.Integral(near, near + width)};
+    double share = NearerShare(fit), from = width;
+    for (const Piece& shell : shells) {
+        const double missed = std::fabs(fit.Integral(near + from, near + 2 * from) - shell.value);
+        checked.error = std::min(checked.error, missed * share + shell.error);
+        share /= std::max(1.0, std::pow(2.0, 1 - fit.q));
+        from *= 2;
+    }
+    return checked;
+}
+
+// Where a fit's samples start, in shares of the width of the part it supplies: as near to the point
+// as samples have values.
+constexpr std::array<double, 3> kFitShares = {0.25, 1, 2};
+
+// The part [near, near + width] from p by the fit that tells the shell best: the power fit, or
+// from the point itself the log-power fit where it tells the shell better.
+std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double near, double width, const Shells& shell,
+                                     const Range& range) {
+    std::optional<CheckedFit> best;
+    const auto consider = [&](const std::optional<EndFit>& fit) {
+        if (!fit) return false;
+        const CheckedFit checked = Check(*fit, near, width, shell);
+        if (!best || checked.error < best->error) best = checked;
+        return true;
+    };
+    // The samples nearest to the point that have values (a logarithm's window may hold none).
+    const double nearest = kNearestFitUlps * Ulp(static_cast<float>(p));
+    std::optional<EndFit> power;
+    for (const double share : kFitShares) {
+        if (width * share < nearest) continue;
+        power = PowerFit(f, p, side, near, width * share, range);
+        if (consider(power)) break;
+    }
+    if (near > 0 || !best) return best;
+    for (const double share : kFitShares)
+        if (width * share >= nearest && consider(LogPowerFit(f, p, side, width * share, range))) break;
+    best->power = power;
+    return best;
+}
+
+// The rule on the shell of distances [from, to] from the bound p on the side given; nothing where its
+// nodes do not fall on distinct floats.
+std::optional<Piece> Shell(Integrand& f, double p, double side, double from, double to, const Range& range) {
+    const double a = p + side * from, b = p + side * to;
+    const Estimate estimate = Kronrod(f, std::min(a, b), std::max(a, b), range);
+    if (!estimate.piece || !estimate.distinct) return std::nullopt;
+    return estimate.piece;
+}
+
+// Samples at 1, 2 and 4 units of the last place inside a bound, and the bisection steps that place
+// the point from them.
+constexpr std::array<int, 3> kNearestFloats = {1, 2, 4};
+constexpr int kPointSteps = 60;
+
+// Differences of the nearest floats' samples that shrink by less than this towards the bound (a
+// smooth curve's halve; a singular point's at the bound do not shrink) show the point within a few
+// floats.
+constexpr double kWithinFloatsRatio = 0.75;
+
+// A point placed within this share of an ulp of a float is that float.
+constexpr double kSnapUlps = 0.3;
+
+// Fits of an order above this at a bound have their point located from the nearest floats: a point
+// a float beyond the bound would change what a weaker one supplies by less than the accuracy.
+constexpr double kLocatedOrder = 0.2;
+
+// The samples at the floats 1, 2 and 4 units of the last place inside the bound on the side given,
+// and their distances from it; false where one fails or the range holds too few floats.
+bool NearestFloats(Integrand& f, double side, const Range& range, std::array<double, 3>& d, std::array<double, 3>& v) {
+    const float bound = side > 0 ? range.from : range.to;
+    const float inward = side > 0 ? range.to : range.from;
+    float x = bound;
+    for (int k = 1, taken = 0; taken < 3; ++k) {
+        x = std::nextafter(x, inward);
+        if (x == inward) return false;
+        if (k != kNearestFloats[static_cast<size_t>(taken)]) continue;
+        const std::optional<float> value = Sample(f, x);
+        if (!value) return false;
+        d[static_cast<size_t>(taken)] = std::fabs(double(x) - bound);
+        v[static_cast<size_t>(taken++)] = *value;
+    }
+    return true;
+}
+
+// How far beyond the bound on the side given its singular point lies, from the samples at the three
+// nearest floats inside less the fit's constant, whose magnitudes grow towards the point as a power
+// does: 0 at the bound itself or where they do not grow so; nothing where they put the point inside,
+// between the bound and its nearest float.
+std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range) {
+    const float bound = side > 0 ? range.from : range.to;
+    std::array<double, 3> d{}, v{};
+    if (!NearestFloats(f, side, range, d, v)) return 0.0;
+    for (double& value : v) value = std::fabs(value - constant);
+    if (!(v[0] > v[1] && v[1] > v[2] && v[2] > 0)) return 0.0;
+    // The power's ratio of logarithms depends only on where the point lies: sigma beyond the bound.
+    const auto ratio = [&](double sigma) {
+        return std::log((d[1] + sigma) / (d[0] + sigma)) / std::log((d[2] + sigma) / (d[1] + sigma));
+    };
+    const double observed = std::log(v[0] / v[1]) / std::log(v[1] / v[2]);
+    double low = -d[0] / 2, high = Rounding(bound);
+    if (observed > ratio(low)) return std::nullopt;
+    if (observed <= ratio(high)) return 0.0;
+    for (int k = 0; k < kPointSteps; ++k) {
+        const double middle = (low + high) / 2;
+        (ratio(middle) > observed ? low : high) = middle;
+    }
+    const double sigma = (low + high) / 2;
+    if (sigma < d[0] / 2) return 0.0;
+    // A point of a float's constant is that float: the nearest, where sigma lies close to it.
+    const double place = double(bound) - side * sigma;
+    const auto single = static_cast<float>(place);
+    return std::fabs(double(single) - place) <= kSnapUlps * Ulp(single) ? std::fabs(double(single) - bound) : sigma;
 }
 
 }  // namespace
 
-std::optional<Piece> CheckedEndIntegral(Integrand& f, double p, double side, double fitAt, double near, double width,
-                                        const Range& range) {
-    const double reach = std::fabs(p - (side > 0 ? range.to : range.from));
-    // Nearer where the range leaves too little room for the fit farther out.
-    fitAt = std::min(fitAt, reach / (4 * kIndependentScales));
-    const double farther = std::min(kIndependentScales * fitAt, reach / 4);
-    if (farther < 4 * fitAt || fitAt < kNearestFitUlps * Ulp(static_cast<float>(p))) return std::nullopt;
-    const std::optional<double> fit = EndIntegral(f, p, side, fitAt, near, width, range);
-    const std::optional<double> other = fit ? EndIntegral(f, p, side, farther, near, width, range) : std::nullopt;
-    if (!other) return std::nullopt;
-    Piece piece;
-    piece.value = *fit, piece.error = std::fabs(*fit - *other);
-    if (near > 0) return piece;
-    // From the point itself: a logarithm times a power may fit where a power alone does not.
-    const std::optional<double> logPower = LogPowerIntegral(f, p, side, fitAt, width, range);
-    const double fartherLogPower = std::min(kIndependentScales * fitAt, reach / 4);
-    if (!logPower || fartherLogPower < 4 * fitAt) return piece;
-    const std::optional<double> otherLogPower = LogPowerIntegral(f, p, side, fartherLogPower, width, range);
-    if (otherLogPower && std::fabs(*logPower - *otherLogPower) < piece.error)
-        piece.value = *logPower, piece.error = std::fabs(*logPower - *otherLogPower);
-    return piece;
-}
-
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range) {
     const double p = side > 0 ? range.from : range.to;
-    const double near = std::fabs(p - point);
+    double near = std::fabs(p - point);
     Piece sum;
+    Shells innermost;
     double outer = width;
     for (;;) {
-        const double a = p + side * outer / 2, b = p + side * outer;
-        const Piece shell{std::min(a, b), std::max(a, b)};
+        const Piece shell{std::min(p + side * outer / 2, p + side * outer), std::max(p + side * outer / 2, p + side * outer)};
         if (TooNarrow(shell) || near + outer / 2 < kNearestFitUlps * Ulp(static_cast<float>(point))) break;
-        const Estimate estimate = Kronrod(f, shell.from, shell.to, range);
-        if (!estimate.piece) break;
-        sum.value += estimate.piece->value;
-        sum.error += estimate.piece->error;
+        const std::optional<Piece> measured = Shell(f, p, side, outer / 2, outer, range);
+        if (!measured) break;
+        sum.value += measured->value;
+        sum.error += measured->error;
+        innermost.insert(innermost.begin(), *measured);
+        if (innermost.size() > kCheckedShells) innermost.pop_back();
         outer /= 2;
     }
-    const std::optional<Piece> fit = CheckedEndIntegral(f, point, side, near + outer, near, outer, range);
+    // A piece too narrow for a shell of its own is checked against the shell beyond it.
+    if (innermost.empty() && 2 * outer <= double(range.to) - range.from)
+        if (const std::optional<Piece> beyond = Shell(f, p, side, outer, 2 * outer, range)) innermost.push_back(*beyond);
+    if (innermost.empty()) return std::nullopt;
+    std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range);
     if (!fit) return std::nullopt;
-    sum.value += fit->value;
+    // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
+    const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
+    if (located) {
+        const std::optional<double> beyond = Beyond(f, side, fit->power->a, range);
+        if (!beyond) return std::nullopt;
+        if (*beyond > 0) {
+            near = *beyond, point = p - side * near;
+            fit = FittedPart(f, point, side, near, outer, innermost, range);
+            if (!fit) return std::nullopt;
+        }
+    }
+    sum.value += fit->part;
     sum.error += fit->error;
-    if (near > 0) {
+    if (near > 0 && !located) {
         // The point outside is known to its last place: the fit about it moved by that much towards
         // the bound differs by what its place leaves open (all of it for a pole of order 2 or more
         // whose divisor is refused up to the bound).
         const double moved = point + side * Ulp(static_cast<float>(point)), nearer = std::fabs(p - moved);
         if (!((p - moved) * side > 0)) return std::nullopt;
-        const std::optional<double> shifted = EndIntegral(f, moved, side, nearer + outer, nearer, outer, range);
+        const std::optional<CheckedFit> shifted = FittedPart(f, moved, side, nearer, outer, innermost, range);
         if (!shifted) return std::nullopt;
-        sum.error += std::fabs(*shifted - fit->value);
+        sum.error += std::fabs(shifted->part - fit->part);
     }
     return sum;
+}
+
+bool PointWithinFloats(Integrand& f, double side, const Range& range) {
+    std::array<double, 3> d{}, v{};
+    if (!NearestFloats(f, side, range, d, v)) return false;
+    const double nearer = v[0] - v[1], farther = v[1] - v[2];
+    return std::fabs(nearer) > kWithinFloatsRatio * std::fabs(farther);
 }
 
 }  // namespace Integration::detail

@@ -11,12 +11,17 @@ namespace Integration::detail {
 
 namespace {
 
+// Orders measured over neighbouring scales that differ by more than this are not the point's: a slope
+// that crosses 0 at these scales beside a cusp, an oscillation.
+constexpr double kOrderSpread = 0.5;
+
 // How |f| grows towards p from one side (side +1 above, -1 below): the order q with which the
 // differences f(p + d) - f(p + 2d) grow as d^-q while d halves, from d = inner (beyond rounding and
 // the stretch without a value at p) as long as 4d stays within reach (short of the range's end and
 // of the next feature). Differences see past any constant or smooth part beside the point: 1/x
-// beside 3e6 has the order 1. Nothing when fewer than two differences fit or a difference vanishes
-// beside one that does not (a staircase of the rounded argument: a vertical tangent's slope);
+// beside 3e6 has the order 1. Nothing when fewer than two differences fit, the orders disagree, or a
+// difference vanishes beside one that does not (a staircase of the rounded argument: a vertical
+// tangent's slope);
 // +infinity when a sample fails; -infinity when the differences vanish (a step).
 std::optional<double> GrowthOrder(Integrand& f, double p, double side, double inner, double reach, const Range& range) {
     std::array<double, kOrderScales + 1> differences{};
@@ -30,17 +35,19 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
         differences[count++] = difference > 8 * (Ulp(*near) + Ulp(*far)) ? difference : 0;
     }
     if (count < 2) return std::nullopt;
-    double sum = 0;
+    double sum = 0, lowest = HUGE_VAL, highest = -HUGE_VAL;
     int orders = 0;
     for (size_t k = 0; k + 1 < count; ++k) {
         if (differences[k] == 0 || differences[k + 1] == 0) {
             if (differences[k] != differences[k + 1]) return std::nullopt;
             continue;
         }
-        sum += std::log2(differences[k] / differences[k + 1]);
+        const double local = std::log2(differences[k] / differences[k + 1]);
+        sum += local, lowest = std::min(lowest, local), highest = std::max(highest, local);
         ++orders;
     }
     if (orders == 0) return -HUGE_VAL;
+    if (highest - lowest > kOrderSpread) return std::nullopt;
     return sum / orders;
 }
 
@@ -91,27 +98,37 @@ std::optional<double> FarEdge(Integrand& f, double end, double direction) {
 // oscillation's crest is flat there.
 constexpr double kClosestUlps = 4;
 
-// The verdict on p from the growth measured from inner outwards.
-Verdict Growth(Integrand& f, double p, double inner, const Range& range) {
-    bool decided = false, singular = false;
+// The largest growth order of |f| towards p over the sides that lie inside the range, measured from
+// inner outwards; nothing where no side tells.
+std::optional<double> LargestOrder(Integrand& f, double p, double inner, const Range& range) {
+    std::optional<double> largest;
     for (const double side : {-1.0, 1.0}) {
         const double reach = side < 0 ? p - range.from : range.to - p;
         // A side too short for two differences from inner is measured from nearer, down to a few ulps.
         const double from = std::max(std::min(inner, reach / 8), kClosestUlps * Ulp(static_cast<float>(p)));
         const std::optional<double> order = GrowthOrder(f, p, side, from, reach, range);
         if (!order) continue;
-        if (*order >= kDivergentOrder) return Verdict::Divergent;
-        decided = true;
-        singular = singular || *order > kSingularOrder;
+        largest = std::max(largest.value_or(-HUGE_VAL), *order);
+        if (*largest >= kDivergentOrder) break;
     }
-    if (!decided) return Verdict::Undecided;
-    return singular ? Verdict::Singular : Verdict::Bounded;
+    return largest;
 }
+
+// The verdict on p from the growth measured from inner outwards.
+Verdict Growth(Integrand& f, double p, double inner, const Range& range) {
+    const std::optional<double> order = LargestOrder(f, p, inner, range);
+    if (!order) return Verdict::Undecided;
+    if (*order >= kDivergentOrder) return Verdict::Divergent;
+    return *order > kSingularOrder ? Verdict::Singular : Verdict::Bounded;
+}
+
+// What AtAPoint measures from.
+double PointInner(double p, double inner) { return std::max({inner, 64 * FLT_EPSILON * std::fabs(p), 1e-30}); }
 
 }  // namespace
 
 Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
-    return Growth(f, p, std::max({inner, 64 * FLT_EPSILON * std::fabs(p), 1e-30}), range);
+    return Growth(f, p, PointInner(p, inner), range);
 }
 
 Verdict AtASingle(Integrand& f, float p, const Range& range) {

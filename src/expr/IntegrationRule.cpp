@@ -2,6 +2,7 @@
 // samples' rounding leaves.
 #include "expr/IntegrationRule.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
@@ -111,7 +112,24 @@ Estimate Kronrod(Integrand& f, double from, double to, const Range& range) {
     const double gap = half * (1 - kKronrodNodes[0]);
     piece.error = std::fabs(piece.value - gauss * half) + std::fabs(kronrodMoment - gaussMoment) * half +
                   GapError(f, from, low.data(), gap, range) + GapError(f, to, high.data(), gap, range);
-    return {piece, 0};
+    // Nodes on a single float tell nothing of the piece beyond that float's value.
+    if (abscissas.front() == abscissas.back()) piece.error = std::max(piece.error, piece.magnitude);
+    const bool distinct = std::adjacent_find(abscissas.begin(), abscissas.end()) == abscissas.end();
+    return {piece, 0, distinct};
+}
+
+bool NodesApart(const Piece& p, const Range& range) {
+    const double centre = (p.from + p.to) / 2, half = (p.to - p.from) / 2;
+    const double gap = half * (1 - kKronrodNodes[0]);
+    if (gap <= kOutermostUlps * Ulp(static_cast<float>(p.from)) || gap <= kOutermostUlps * Ulp(static_cast<float>(p.to)))
+        return false;
+    float last = -HUGE_VALF;
+    for (const Node& node : kNodesInOrder) {
+        const float x = Abscissa(centre + node.t * half, range);
+        if (x == last) return false;
+        last = x;
+    }
+    return true;
 }
 
 bool TooNarrow(const Piece& p) {

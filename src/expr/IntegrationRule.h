@@ -8,13 +8,22 @@
 namespace Integration::detail {
 
 // The Kronrod estimate on [from, to] with its difference from the Gauss estimate as the error, or the
-// abscissa of a sample that failed.
+// abscissa of a sample that failed. distinct: whether the nodes fall on distinct floats; where a
+// single float holds them all, the two rules' agreement tells nothing and the error is the whole
+// magnitude.
 struct Estimate {
     std::optional<Piece> piece;
     float failedAt = 0;
+    bool distinct = true;
 };
 
 Estimate Kronrod(Integrand& f, double from, double to, const Range& range);
+
+// Whether the rule's nodes on the piece fall on distinct floats, the outermost ones more than
+// kOutermostUlps units of the last place inside its ends (nearer, rounding moves them by a good
+// share of their distance to an end, where a singular point may lie).
+constexpr double kOutermostUlps = 2;
+bool NodesApart(const Piece& p, const Range& range);
 
 // True when single precision cannot place the nodes of the piece's halves apart.
 bool TooNarrow(const Piece& p);

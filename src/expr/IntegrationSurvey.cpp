@@ -1,9 +1,11 @@
 // The first look at a range: grids refined while they alias, ladders towards the bounds, located jumps.
 #include "expr/IntegrationSurvey.h"
 
+#include "expr/Integration.h"
 #include "expr/IntegrationPoints.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -42,15 +44,36 @@ std::vector<double> Grid(Integrand& f, const Range& range, int cells) {
     return values;
 }
 
+// Changes between the grid's samples within this share of its largest value are the values'
+// rounding: a sum of terms larger than itself (the slopes of many corners) carries the terms' rounding.
+constexpr double kScaleRounding = 1e-5;
+
+// What the grid's values may differ by through rounding alone: a few units of the last place of
+// the value, and kScaleRounding of the largest value.
+double ValueRounding(double value, double scale) {
+    return std::max(4 * Ulp(static_cast<float>(std::fabs(value))), kScaleRounding * scale);
+}
+
+// The largest magnitude of the grid's values.
+double Scale(const std::vector<double>& values) {
+    double largest = 0;
+    for (const double v : values) {
+        if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
+    }
+    return largest;
+}
+
 // The grid's samples where its differences turn: the difference to the next sample differs from
 // the one before by more than half the larger and by more than the values' rounding.
 std::vector<size_t> Turns(const std::vector<double>& values) {
     std::vector<size_t> turns;
+    const double scale = Scale(values);
     for (size_t k = 1; k + 1 < values.size(); ++k) {
         const double before = values[k] - values[k - 1], after = values[k + 1] - values[k];
         if (!std::isfinite(before) || !std::isfinite(after)) continue;
-        const double change = std::fabs(after - before), rounding = 4 * Ulp(static_cast<float>(std::fabs(values[k])));
-        if (change > 0.5 * std::max(std::fabs(before), std::fabs(after)) && change > rounding) turns.push_back(k);
+        const double change = std::fabs(after - before);
+        if (change > 0.5 * std::max(std::fabs(before), std::fabs(after)) && change > ValueRounding(values[k], scale))
+            turns.push_back(k);
     }
     return turns;
 }
@@ -64,6 +87,7 @@ bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& val
     const size_t cells = values.size();
     const double spacing = (double(range.to) - range.from) / double(cells);
     int missed = 0;
+    const double scale = Scale(values);
     for (size_t j = 0; j < kMidpointChecks; ++j) {
         const double spread = std::fmod(0.5 + double(j) * 0.6180339887498949, 1.0);
         const size_t k = 1 + static_cast<size_t>(spread * double(cells - 4));
@@ -82,8 +106,8 @@ bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& val
         const double third = std::fabs(v3 - 3 * v2 + 3 * v1 - v0);
         // What rounding alone puts between the samples and the cubic: the values' last places, and the
         // abscissas' along the slope (far from 0 a cell is a few hundred ulps of x wide).
-        const double rounding = 4 * Ulp(*middle) + 4 * Ulp(Abscissa(range.from + (double(k) + 0.5) * spacing, range)) *
-                                                       std::max({d0, d1, d2}) / spacing;
+        const double rounding = ValueRounding(*middle, scale) + 4 * Ulp(Abscissa(range.from + (double(k) + 0.5) * spacing, range)) *
+                                                                     std::max({d0, d1, d2}) / spacing;
         if (miss > kMidpointMiss * third && miss > rounding && ++missed >= kMidpointMisses)
             return true;
     }
@@ -132,20 +156,27 @@ std::optional<std::pair<double, double>> SlopedJump(const std::vector<double>& v
 
 // The jumps between the rungs of a ladder towards a bound (farthest first): a change between two
 // rungs kJumpContrast times those beside it, located by bisection (a step within a cell of the
-// bound, which the grid does not see). A failed sample is reported.
-void LadderJumps(Integrand& f, const std::vector<std::pair<float, double>>& rungs, std::vector<float>& cuts,
-                 std::optional<float>& failed) {
+// bound, which the grid does not see), unless the jump times its cell is negligible. A failed sample
+// is reported.
+void LadderJumps(Integrand& f, const std::vector<std::pair<float, double>>& rungs, double negligible,
+                 std::vector<float>& cuts, std::optional<float>& failed) {
     const auto change = [&](size_t k) { return k + 1 < rungs.size() ? std::fabs(rungs[k + 1].second - rungs[k].second) : 0.0; };
     for (size_t k = 0; k + 1 < rungs.size(); ++k) {
         const double jump = change(k), beside = std::max(k > 0 ? change(k - 1) : 0.0, change(k + 1));
         const double rounding = 4 * Ulp(static_cast<float>(std::max(std::fabs(rungs[k].second), std::fabs(rungs[k + 1].second))));
-        if (!(jump > kJumpContrast * beside) || jump <= rounding) continue;
+        const double cell = std::fabs(double(rungs[k + 1].first) - rungs[k].first);
+        if (!(jump > kJumpContrast * beside) || jump <= rounding || jump * cell <= negligible) continue;
         const auto [low, high] = std::minmax(rungs[k], rungs[k + 1]);
         const std::optional<float> at = LocateJump(f, low.first, high.first, low.second, high.second, 0, jump, failed);
         if (failed) return;
         if (at) cuts.push_back(*at);
     }
 }
+
+// A jump whose size times the width of its cell is below this share of the grid's estimate of the
+// range's magnitude is left to the rule: it cannot move the integral, and a cut there (noise of a
+// sum beside a corner) may leave a sliver too narrow for what lies at its end.
+constexpr double kNegligibleJump = kAccuracy / kMaxPieces;
 
 // Ranges narrower than this, or than kGridSamples cells of a sixteenth of kFinestCellUlps, are not
 // surveyed.
@@ -181,11 +212,11 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         return Undefined();
     };
     const double firstSpacing = width / kGridSamples;
-    std::vector<float> cuts;
+    std::array<std::vector<std::pair<float, double>>, 2> ladders;
     for (const double side : {1.0, -1.0}) {
         const double bound = side > 0 ? range.from : range.to;
         const double closest = std::max(Rounding(bound), firstSpacing * kClosestRung);
-        std::vector<std::pair<float, double>> rungs;
+        std::vector<std::pair<float, double>>& rungs = ladders[side > 0 ? 0 : 1];
         for (double d = firstSpacing / 2; d > closest; d /= 4) {
             const float x = Abscissa(bound + side * d, range);
             const std::optional<float> value = Sample(f, x);
@@ -196,12 +227,6 @@ Survey SurveyRange(Integrand& f, const Range& range) {
             survey.judged = judge(x);
             if (survey.judged) return survey;
             break;
-        }
-        std::optional<float> failed;
-        LadderJumps(f, rungs, cuts, failed);
-        if (failed) {
-            survey.judged = judge(*failed);
-            if (survey.judged) return survey;
         }
     }
     int cells = kGridSamples;
@@ -216,10 +241,24 @@ Survey SurveyRange(Integrand& f, const Range& range) {
     }
     const double spacing = width / cells;
     const auto at = [&](size_t k) { return Abscissa(range.from + (double(k) + 0.5) * spacing, range); };
+    double magnitude = 0;
     for (size_t k = 0; k < values.size(); ++k) {
-        if (std::isfinite(values[k])) continue;
+        if (std::isfinite(values[k])) {
+            magnitude += std::fabs(values[k]) * spacing;
+            continue;
+        }
         survey.judged = judge(at(k));
         if (survey.judged) return survey;
+    }
+    const double negligible = kNegligibleJump * magnitude;
+    std::vector<float> cuts;
+    for (const auto& rungs : ladders) {
+        std::optional<float> failed;
+        LadderJumps(f, rungs, negligible, cuts, failed);
+        if (failed) {
+            survey.judged = judge(*failed);
+            if (survey.judged) return survey;
+        }
     }
     for (size_t k = 0; k + 1 < values.size(); ++k) {
         const double change = std::fabs(values[k + 1] - values[k]);
@@ -232,6 +271,7 @@ Survey SurveyRange(Integrand& f, const Range& range) {
             if (!sloped) continue;
             jumpSize = sloped->first, slope = sloped->second / spacing;
         }
+        if (jumpSize * spacing <= negligible) continue;
         std::optional<float> failed;
         const std::optional<float> jump = LocateJump(f, at(k), at(k + 1), values[k], values[k + 1], slope, jumpSize, failed);
         if (failed) {

@@ -1,8 +1,8 @@
 // Generated families of integrals and lengths against their closed forms, from fixed seeds, each
 // with both orders of the bounds: oscillations and staircases up to 1,000 periods or steps, kinks,
 // integrable singular points at and away from 0, poles inside, at and just outside a bound, weak
-// singular points and poles beside large constants, fast sines far from 0, narrow bells, and the
-// lengths of such curves. Each family counts wrong numbers (a number off by more than the accuracy
+// singular points and poles beside large constants, fast sines far from 0 and above 0, log|sin(w x)|
+// over many singular points, narrow bells, and the lengths of such curves, of cusps and of corners. Each family counts wrong numbers (a number off by more than the accuracy
 // the samples' rounding allows, or a number where there is none) and "undefined" where a value
 // exists; every family must count none of either outside the cases README's Limits name.
 #include "IntegralFamilySupport.h"
@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,17 @@ TEST(IntegralFamiliesPropertyTest, OscillationsAndFastSines) {
         const double magnitude = 2 / kFamilyPi * std::fabs(double(to) * std::fabs(to) - double(from) * std::fabs(from)) / 2;
         return FamilyCase{"x*sin(" + SingleText(k) + "*x)", from, to, primitive(to) - primitive(from), magnitude,
                           (double(to) - from) * reach * 2 * SingleUlp(k * reach)};
+    });
+    // sin(k x) + b just above 0, k from 1,000 to 5,000 over tens to hundreds of periods a few units
+    // from 0, as sin(3000x)+1.01 from -5.47 to -5.11: the rule's estimates may agree by chance there.
+    RunFamily("fast sines above 0, k 1000-5000", 105, 16, [](FamilyGenerator& g, int) {
+        const double centre = (g.Coin() ? 1 : -1) * g.Uniform(1, 10), width = g.Uniform(0.1, 0.5);
+        const auto [from, to] = RangeAbout(centre, width);
+        const float k = static_cast<float>(g.Scale(1000, 5000)), b = static_cast<float>(1 + g.Scale(1e-3, 0.5));
+        const auto primitive = [&](double x) { return b * x - std::cos(k * x) / k; };
+        const double exact = primitive(to) - primitive(from);
+        return FamilyCase{"sin(" + SingleText(k) + "*x)+" + SingleText(b), from, to, exact, exact,
+                          (double(to) - from) * 2 * SingleUlp(double(k) * std::max(std::fabs(from), std::fabs(to)))};
     });
     // sin(k x) + 1 over a short range far from 0, as sin(300x)+1 near x = -8.
     RunFamily("fast sines far from 0", 104, 12, [](FamilyGenerator& g, int) {
@@ -139,6 +152,21 @@ TEST(IntegralFamiliesPropertyTest, IntegrableSingularPoints) {
         const auto magnitude = [](double u) { return u <= 1 ? u - u * std::log(u) : u * std::log(u) - u + 2; };
         return FamilyCase{"log(abs(x-" + SingleText(c) + "))", from, to, primitive(to) - primitive(from),
                           magnitude(double(to) - c) + magnitude(c - double(from)), 2e-5};
+    });
+}
+
+TEST(IntegralFamiliesPropertyTest, LogarithmsOfFastSines) {
+    // log|sin(w x)|, w from 1 to 100, over 2 to 80 of its singular points about a centre up to 10 from 0,
+    // as log|sin(30x)| from -10 to 10.
+    RunFamily("log|sin(w x)|, w 1-100", 306, 12, [](FamilyGenerator& g, int) {
+        const auto w = static_cast<float>(g.Scale(1, 100));
+        const double points = g.Scale(2, 80);
+        const auto [from, to] = RangeAbout(g.Uniform(-10, 10), points * kFamilyPi / w);
+        const double exact = (LogSineIntegral(double(w) * to) - LogSineIntegral(double(w) * from)) / w;
+        // The argument w x is rounded to single precision: the singular points move by its ulp.
+        const double ulp = SingleUlp(double(w) * std::max(std::fabs(from), std::fabs(to)));
+        const double rounding = ((points + 1) * 2 * (1 - std::log(ulp)) + (double(to) - from) * w) * ulp / w;
+        return FamilyCase{"log(abs(sin(" + SingleText(w) + "*x)))", from, to, exact, -exact, rounding};
     });
 }
 
@@ -245,6 +273,53 @@ TEST(IntegralFamiliesPropertyTest, LengthsOfSuchCurves) {
         const double exact = primitive(to) - primitive(from);
         return FamilyCase{FamilyLength("log(x-" + SingleText(c) + ")"), from, to, exact, exact,
                           exact * SingleUlp(c) / (double(from) - c)};
+    });
+    // y = s x + the sum of k ((x - c)^2)^(1/3) with 1 to 3 cusps inside the range, each in a share of
+    // its own (two cusps closer than a fit's scales are another family's): the slope grows as
+    // |x - c|^(-1/3) at each. Against Gauss-Legendre sums in double precision with x = c + t^3 beside
+    // each cusp, where the integrand is smooth in t.
+    RunFamily("lengths of cusps", 705, 24, [](FamilyGenerator& g, int n) {
+        const auto [from, to] = RangeAbout(g.Uniform(-3, 3), g.Uniform(1, 6));
+        const float s = g.Single(-1, 1);
+        std::vector<std::pair<float, float>> cusps;  // (c, k)
+        std::string curve = SingleText(s) + "*x";
+        double rounding = 0;
+        const int count = 1 + n % 3;
+        const double share = (double(to) - from) / count;
+        for (int i = 0; i < count; ++i) {
+            const float c = g.Single(from + (i + 0.2) * share, from + (i + 0.8) * share);
+            const auto k = static_cast<float>(SignedScale(g, 0.1, 2));
+            cusps.emplace_back(c, k);
+            curve += "+" + SingleText(k) + "*((x-" + SingleText(c) + ")^2)^(1/3)";
+            // What lies within 64 units of the last place of a cusp is known to a twentieth.
+            rounding += 0.1 * std::fabs(k) * std::pow(64 * SingleUlp(c), 2.0 / 3);
+        }
+        const auto speed = [&](double x) {
+            double slope = s;
+            for (const auto& [c, k] : cusps) slope += 2.0 / 3 * k * std::copysign(std::cbrt(1 / std::fabs(x - c)), x - c);
+            return std::sqrt(1 + slope * slope);
+        };
+        std::vector<double> edges = {from, to};
+        for (const auto& cusp : cusps) edges.push_back(cusp.first);
+        std::sort(edges.begin(), edges.end());
+        double exact = 0;
+        for (size_t j = 0; j + 1 < edges.size(); ++j) {
+            const double a = edges[j], b = edges[j + 1], middle = (a + b) / 2;
+            if (b <= a) continue;
+            // Each half from its end: x = end + (middle - end) t^3, dx = 3 (middle - end) t^2 dt.
+            for (const double end : {a, b}) {
+                const double span = middle - end;
+                exact += std::fabs(GaussLegendre([&](double t) { return speed(end + span * t * t * t) * 3 * t * t; }, 0, 1, 200) * span);
+            }
+        }
+        return FamilyCase{FamilyLength(curve), from, to, exact, exact, rounding};
+    });
+    // y = s x + the sum of k |x - c| with 6 to 12 corners spread over the range, as the lengths that
+    // read undefined: the derivative has no value within 1e-6 of each corner, and beside a corner the
+    // sum's rounding moves the value by a few units of its last place.
+    RunFamily("lengths of 6-12 corners", 706, 60, [](FamilyGenerator& g, int n) {
+        const auto from = static_cast<float>(g.Uniform(-5, -3)), to = static_cast<float>(g.Uniform(3, 5));
+        return CornersLengthCase(g, from, to, 6 + n % 7, 0.2);
     });
     // y = a cosh(x / a): the length is a sinh(x / a).
     RunFamily("lengths of catenaries", 703, 8, [](FamilyGenerator& g, int) {

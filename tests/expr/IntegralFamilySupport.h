@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace integral_families {
 
@@ -132,8 +134,87 @@ inline double TriangleIntegral(double u) {
     return k / 4 + (t <= 0.5 ? t / 2 - t * t / 2 : 0.125 + (t - 0.5) * (t - 0.5) / 2);
 }
 
+// Log-uniform between the two in magnitude, either sign.
+inline double SignedScale(FamilyGenerator& g, double lowest, double highest) {
+    const bool negative = g.Coin();
+    const double magnitude = g.Scale(lowest, highest);
+    return negative ? -magnitude : magnitude;
+}
+
+// The integral of f over [a, b] by the 5-point Gauss-Legendre rule on the number of pieces given.
+inline double GaussLegendre(const std::function<double(double)>& f, double a, double b, int pieces) {
+    static constexpr std::array<double, 5> nodes = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683,
+                                                    0.906179845938664};
+    static constexpr std::array<double, 5> weights = {0.236926885056189, 0.478628670499366, 0.568888888888889,
+                                                      0.478628670499366, 0.236926885056189};
+    const double step = (b - a) / pieces;
+    double sum = 0;
+    for (int i = 0; i < pieces; ++i)
+        for (size_t j = 0; j < nodes.size(); ++j) sum += weights[j] * f(a + (i + 0.5 + nodes[j] / 2) * step);
+    return sum * step / 2;
+}
+
+// Clausen's function Cl2(t) = -integral of log|2 sin(s/2)| from 0 to t, from its series about 0
+// after reducing t to [-pi, pi].
+inline double Clausen(double t) {
+    t -= 2 * kFamilyPi * std::round(t / (2 * kFamilyPi));
+    if (t == 0) return 0;
+    double sum = t - t * std::log(std::fabs(t));
+    const double ratio = t / (2 * kFamilyPi);
+    double power = t;
+    for (int n = 1; n <= 40; ++n) {
+        power *= ratio * ratio;
+        // zeta(2n): the first hundred terms and the rest by Euler-Maclaurin.
+        const double s = 2.0 * n;
+        double zeta = std::pow(100.0, 1 - s) / (s - 1) - std::pow(100.0, -s) / 2 + s * std::pow(100.0, -s - 1) / 12;
+        for (int k = 1; k <= 100; ++k) zeta += std::pow(k, -s);
+        sum += zeta / (n * (2 * n + 1)) * power;
+    }
+    return sum;
+}
+
+// The integral of log|sin t| from 0 to u.
+inline double LogSineIntegral(double u) { return -u * std::log(2.0) - Clausen(2 * u) / 2; }
+
+// The length of y = s x + the sum of k |x - c| over the corners (c, k) from a to b: straight between
+// the corners. Also the steepest |(1, slope)| on the way.
+inline std::pair<double, double> CornersLength(const std::vector<std::pair<float, float>>& corners, double s, double a,
+                                               double b) {
+    std::vector<double> edges = {a, b};
+    for (const auto& corner : corners) {
+        if (a < corner.first && corner.first < b) edges.push_back(corner.first);
+    }
+    std::sort(edges.begin(), edges.end());
+    double length = 0, steepest = 0;
+    for (size_t j = 0; j + 1 < edges.size(); ++j) {
+        const double middle = (edges[j] + edges[j + 1]) / 2;
+        double slope = s;
+        for (const auto& [c, k] : corners) slope += middle > c ? k : -k;
+        length += (edges[j + 1] - edges[j]) * std::sqrt(1 + slope * slope);
+        steepest = std::max(steepest, std::sqrt(1 + slope * slope));
+    }
+    return {length, steepest};
+}
+
 // The length integrand the curve analysis builds for y = f.
 inline std::string FamilyLength(const std::string& f) { return "sqr((" + polish_test::DerivativeText(f, "x") + ")^2+1)"; }
+
+// The length of y = s x + the sum of k sqr((x - c)^2) from `from` to `to` with the number of corners
+// given, each anywhere in the range with |k| log-uniform from lowestK to 3, s from -1 to 1: straight
+// between corners, and the derivative has no value within 1e-6 of each.
+inline FamilyCase CornersLengthCase(FamilyGenerator& g, float from, float to, int count, double lowestK) {
+    const float s = g.Single(-1, 1);
+    std::vector<std::pair<float, float>> corners;  // (c, k)
+    std::string curve = SingleText(s) + "*x";
+    for (int i = 0; i < count; ++i) {
+        const float c = g.Single(from, to), k = static_cast<float>(SignedScale(g, lowestK, 3));
+        corners.emplace_back(c, k);
+        curve += "+" + SingleText(k) + "*sqr((x-" + SingleText(c) + ")^2)";
+    }
+    const auto [exact, steepest] = CornersLength(corners, s, from, to);
+    return FamilyCase{FamilyLength(curve), from, to, exact, exact, double(corners.size()) * 2e-6 * steepest};
+}
+
 
 // A range of the width given about a centre, as singles.
 inline std::pair<float, float> RangeAbout(double centre, double width) {

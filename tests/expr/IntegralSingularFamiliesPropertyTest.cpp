@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -33,13 +34,6 @@ bool TooLittleRoom(float c, double below, double above) {
     return (below > 0 && below < room) || (above > 0 && above < room);
 }
 
-// Log-uniform between the two in magnitude, either sign.
-double SignedScale(FamilyGenerator& g, double lowest, double highest) {
-    const bool negative = g.Coin();
-    const double magnitude = g.Scale(lowest, highest);
-    return negative ? -magnitude : magnitude;
-}
-
 // A point away from 0: |c| log-uniform from 1 to 1000, either sign.
 float FarPoint(FamilyGenerator& g) { return static_cast<float>(SignedScale(g, 1, 1000)); }
 
@@ -55,43 +49,34 @@ std::string Distance(float c, bool fromPoint) {
     return fromPoint ? "(x-" + SingleText(c) + ")" : "(" + SingleText(c) + "-x)";
 }
 
-// The integral of f over [a, b] by the 5-point Gauss-Legendre rule on the number of pieces given.
-double GaussLegendre(const std::function<double(double)>& f, double a, double b, int pieces) {
-    static constexpr std::array<double, 5> nodes = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683,
-                                                    0.906179845938664};
-    static constexpr std::array<double, 5> weights = {0.236926885056189, 0.478628670499366, 0.568888888888889,
-                                                      0.478628670499366, 0.236926885056189};
-    const double step = (b - a) / pieces;
-    double sum = 0;
-    for (int i = 0; i < pieces; ++i)
-        for (size_t j = 0; j < nodes.size(); ++j) sum += weights[j] * f(a + (i + 0.5 + nodes[j] / 2) * step);
-    return sum * step / 2;
-}
-
-// Clausen's function Cl2(t) = -integral of log|2 sin(s/2)| from 0 to t, from its series about 0
-// after reducing t to [-pi, pi].
-double Clausen(double t) {
-    t -= 2 * kFamilyPi * std::round(t / (2 * kFamilyPi));
-    if (t == 0) return 0;
-    double sum = t - t * std::log(std::fabs(t));
-    const double ratio = t / (2 * kFamilyPi);
-    double power = t;
-    for (int n = 1; n <= 40; ++n) {
-        power *= ratio * ratio;
-        // zeta(2n): the first hundred terms and the rest by Euler-Maclaurin.
-        const double s = 2.0 * n;
-        double zeta = std::pow(100.0, 1 - s) / (s - 1) - std::pow(100.0, -s) / 2 + s * std::pow(100.0, -s - 1) / 12;
-        for (int k = 1; k <= 100; ++k) zeta += std::pow(k, -s);
-        sum += zeta / (n * (2 * n + 1)) * power;
-    }
-    return sum;
-}
-
-// The integral of log|sin t| from 0 to u.
-double LogSineIntegral(double u) { return -u * std::log(2.0) - Clausen(2 * u) / 2; }
-
 // The integral of |floor| from 0 to u.
 double AbsFloorIntegral(double u) { return u >= 0 ? FloorIntegral(u) : -FloorIntegral(u); }
+
+// The integral over the distances [0, reach] from a point of F, which grows as d^e towards it:
+// pieces halving towards the point by the Gauss-Legendre rule, and the last 2^-200 of the reach as
+// C d^e with C from the edge of the last piece.
+double TowardsPoint(const std::function<double(double)>& F, double reach, double e) {
+    if (reach <= 0) return 0;
+    double sum = 0, far = reach;
+    for (int k = 0; k < 200; ++k, far /= 2) sum += GaussLegendre(F, far / 2, far, 4);
+    return sum + F(far) * far / (e + 1);
+}
+
+// A smooth factor of a singular point: its text and its value (the argument's scale w from 1 to 4).
+struct SmoothFactor {
+    std::string text;
+    std::function<double(double)> value;
+};
+
+SmoothFactor AnyFactor(FamilyGenerator& g, int n) {
+    const float w = g.Single(1, 4);
+    const std::string arg = "(" + SingleText(w) + "*x)";
+    switch (n % 3) {
+    case 0: return {"sin" + arg, [w](double x) { return std::sin(double(w) * x); }};
+    case 1: return {"cos" + arg, [w](double x) { return std::cos(double(w) * x); }};
+    default: return {"exp(" + SingleText(w / 4) + "*x)", [w](double x) { return std::exp(double(w / 4) * x); }};
+    }
+}
 
 TEST(IntegralFamiliesPropertyTest, SingularPointsAwayFromZero) {
     // (x - c)^e from the bound c (or (c - x)^e up to it), ranges from 1e-3 to 3 wide: near c = 1000
@@ -262,26 +247,7 @@ TEST(IntegralFamiliesPropertyTest, LengthsWithCornersAndVerticalTangents) {
     // constant between corners, and the derivative has no value within 5e-7 of each.
     RunFamily("lengths with 6-12 corners", 851, 12, [](FamilyGenerator& g, int n) {
         const auto from = static_cast<float>(g.Uniform(-5, 0)), to = static_cast<float>(g.Uniform(1, 5));
-        const float s = g.Single(-1, 1);
-        std::vector<std::pair<float, float>> corners;  // (c, k)
-        std::string curve = SingleText(s) + "*x";
-        for (int i = 0; i < 6 + n % 7; ++i) {
-            const float c = g.Single(from, to), k = static_cast<float>(SignedScale(g, 0.3, 3));
-            corners.emplace_back(c, k);
-            curve += "+" + SingleText(k) + "*sqr((x-" + SingleText(c) + ")^2)";
-        }
-        std::vector<double> edges = {from, to};
-        for (const auto& corner : corners) edges.push_back(corner.first);
-        std::sort(edges.begin(), edges.end());
-        double exact = 0, steepest = 0;
-        for (size_t j = 0; j + 1 < edges.size(); ++j) {
-            const double middle = (edges[j] + edges[j + 1]) / 2;
-            double slope = s;
-            for (const auto& [c, k] : corners) slope += middle > c ? k : -k;
-            exact += (edges[j + 1] - edges[j]) * std::sqrt(1 + slope * slope);
-            steepest = std::max(steepest, std::sqrt(1 + slope * slope));
-        }
-        return FamilyCase{FamilyLength(curve), from, to, exact, exact, double(corners.size()) * 2e-6 * steepest};
+        return CornersLengthCase(g, from, to, 6 + n % 7, 0.3);
     });
     // y = sqr(r^2 - (x - c)^2) up to a vertical tangent at c +- r, from one or both: the slope grows
     // as 1/sqr(d). The radicand's rounding moves the tangent by about its ulp over 2r. Every fourth
@@ -351,6 +317,84 @@ TEST(IntegralFamiliesPropertyTest, CasesAtTheRulesThresholds) {
     };
     FamilyTally tally;
     for (const FamilyCase& c : cases) CheckFamilyCase(c, tally);
+}
+
+TEST(IntegralFamiliesPropertyTest, SingularPointsTimesSmoothFactors) {
+    // |x - c|^e g(x) and (x - c)^e g(x) with g a sine, cosine or exponential, c within 6 of 0, e from
+    // -0.94 to -0.1: the fit next to c sees the power times g, not a power alone.
+    RunFamily("|x-c|^e g(x) inside and at a bound", 861, 48, [](FamilyGenerator& g, int n) {
+        const float c = g.Single(-6, 6), e = g.Single(-0.94, -0.1);
+        const SmoothFactor factor = AnyFactor(g, n);
+        const int kind = (n / 3) % 3;  // 0 inside; 1 from c; 2 up to c
+        const auto from = static_cast<float>(kind == 1 ? c : c - g.Scale(0.01, 3));
+        const auto to = static_cast<float>(kind == 2 ? c : c + g.Scale(0.01, 3));
+        // The integrand at the distance d below or above c, and its magnitude.
+        const std::function<double(double)> below = [&](double d) { return std::pow(d, double(e)) * factor.value(c - d); };
+        const std::function<double(double)> above = [&](double d) { return std::pow(d, double(e)) * factor.value(c + d); };
+        const auto size = [](const std::function<double(double)>& F) {
+            return std::function<double(double)>([F](double d) { return std::fabs(F(d)); });
+        };
+        const double lower = kind == 1 ? 0 : c - double(from), upper = kind == 2 ? 0 : double(to) - c;
+        const double exact = TowardsPoint(below, lower, e) + TowardsPoint(above, upper, e);
+        const double magnitude = TowardsPoint(size(below), lower, e) + TowardsPoint(size(above), upper, e);
+        const double largest = std::max(std::fabs(factor.value(from)), std::fabs(factor.value(to))) + std::fabs(factor.value(c));
+        const double rounding = 2 * largest * Unreached(c, 0, [&](double d) { return std::pow(d, e + 1.0) / (e + 1.0); });
+        const std::string text = (kind == 0 ? "abs(x-" + SingleText(c) + ")" : Distance(c, kind == 1)) + "^" + SingleText(e) + "*" + factor.text;
+        return FamilyCase{text, from, to, exact, magnitude, rounding, MostlyBeyondReach(c, e, magnitude, kind == 0 ? 2 : 1)};
+    });
+}
+
+TEST(IntegralFamiliesPropertyTest, TwoSingularPointsClose) {
+    // |x - c|^e |x - c - gap|^h with the gap from 1e-3 to 1e-1: no fit about one point may reach the other.
+    RunFamily("two points 1e-3..1e-1 apart", 871, 32, [](FamilyGenerator& g, int) {
+        const float c = g.Single(-5, 5), e = g.Single(-0.8, -0.2), h = g.Single(-0.8, -0.2);
+        const auto other = static_cast<float>(c + g.Scale(1e-3, 1e-1));
+        const auto from = static_cast<float>(c - g.Scale(0.05, 2)), to = static_cast<float>(other + g.Scale(0.05, 2));
+        const double gap = double(other) - c, middle = gap / 2;
+        // The integrand at the distance d from c (below, and above towards the middle), and from the
+        // other point (above, and below towards the middle).
+        const auto fromC = [&](double sign) {
+            return std::function<double(double)>([=](double d) { return std::pow(d, double(e)) * std::pow(std::fabs(gap - sign * d), double(h)); });
+        };
+        const auto fromOther = [&](double sign) {
+            return std::function<double(double)>([=](double d) { return std::pow(d, double(h)) * std::pow(std::fabs(gap + sign * d), double(e)); });
+        };
+        const double exact = TowardsPoint(fromC(-1), c - double(from), e) + TowardsPoint(fromC(1), middle, e) +
+                             TowardsPoint(fromOther(-1), middle, h) + TowardsPoint(fromOther(1), double(to) - other, h);
+        const double rounding = Unreached(c, 0, [&](double d) { return std::pow(d, e + 1.0) / (e + 1.0); }) * std::pow(gap, h) +
+                                Unreached(other, 0, [&](double d) { return std::pow(d, h + 1.0) / (h + 1.0); }) * std::pow(gap, e);
+        return FamilyCase{"abs(x-" + SingleText(c) + ")^" + SingleText(e) + "*abs(x-" + SingleText(other) + ")^" + SingleText(h),
+                          from, to, exact, exact, 4 * rounding};
+    });
+}
+
+TEST(IntegralFamiliesPropertyTest, PointsBesideABoundAndNarrowRanges) {
+    // (x - c)^e and |x - c|^e with c one or two floats beyond a bound: the integral stops at the
+    // bound, the slice between them off.
+    RunFamily("a point 1-2 floats beyond a bound", 881, 48, [](FamilyGenerator& g, int n) {
+        const float c = FarPoint(g), e = g.Single(-0.94, -0.3);
+        const bool atFrom = n % 2 == 0, plain = n % 4 < 2;
+        float bound = c;
+        for (int k = 0; k <= n / 4 % 2; ++k) bound = std::nextafter(bound, atFrom ? HUGE_VALF : -HUGE_VALF);
+        const auto other = static_cast<float>(atFrom ? bound + g.Scale(0.01, 3) : bound - g.Scale(0.01, 3));
+        const auto part = [&](double d) { return std::pow(d, e + 1.0) / (e + 1.0); };
+        const double exact = part(std::fabs(double(other) - c)) - part(std::fabs(double(bound) - c));
+        const std::string text = plain ? Distance(c, atFrom) + "^" + SingleText(e) : "abs(x-" + SingleText(c) + ")^" + SingleText(e);
+        return FamilyCase{text, atFrom ? bound : other, atFrom ? other : bound, exact, exact, 0.05 * part(SingleUlp(c)),
+                          MostlyBeyondReach(c, e, exact, 1)};
+    });
+    // (x - c)^e from c over 2 to 500 units of c's last place: README's Limits allow "undefined"
+    // below a few hundred, never a wrong number.
+    RunFamily("ranges of 2-500 ulps beside a point", 882, 48, [](FamilyGenerator& g, int n) {
+        const float c = FarPoint(g), e = g.Single(-0.94, -0.1);
+        const bool atFrom = n % 2 == 0;
+        const double width = std::round(g.Scale(2, 500)) * SingleUlp(c);
+        const auto other = static_cast<float>(atFrom ? c + width : c - width);
+        const double d = std::fabs(double(other) - c);
+        const double exact = std::pow(d, e + 1.0) / (e + 1.0);
+        return FamilyCase{Distance(c, atFrom) + "^" + SingleText(e), atFrom ? c : other, atFrom ? other : c, exact, exact,
+                          0.05 * std::pow(8 * SingleUlp(c), e + 1.0) / (e + 1.0), MostlyBeyondReach(c, e, exact, 1) || TooLittleRoom(c, 0, d)};
+    });
 }
 
 }  // namespace

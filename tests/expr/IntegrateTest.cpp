@@ -4,15 +4,19 @@
 #include "document/DocumentContainer.h"
 #include "support/RecordingUserInterface.h"
 
+#include "IntegralFamilySupport.h"
 #include "PolishTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -265,35 +269,28 @@ TEST(IntegrateTest, ExamplesOfTheAnalyses) {
     });
 }
 
-// The length of y = sum of k |x - c| - 0.36 x: straight between the corners.
-struct Corner {
-    float k, c;
-};
-const Corner kCorners[] = {{0.3f, -4.1f},  {-0.2f, -3.4f}, {0.5f, -2.7f}, {0.15f, -2.0f}, {-0.4f, -1.3f}, {0.25f, -0.6f},
-                           {0.35f, 0.1f},  {-0.3f, 0.8f},  {0.2f, 1.5f},  {0.45f, 2.2f},  {-0.25f, 2.9f}, {0.1f, 3.6f}};
+// Corners (c, k) of y = s x + the sum of k |x - c|, written as k sqr((x - c)^2).
+using Corners = std::vector<std::pair<float, float>>;
+const Corners kCorners = {{-4.1f, 0.3f}, {-3.4f, -0.2f}, {-2.7f, 0.5f}, {-2.0f, 0.15f}, {-1.3f, -0.4f}, {-0.6f, 0.25f},
+                          {0.1f, 0.35f},  {0.8f, -0.3f},  {1.5f, 0.2f},  {2.2f, 0.45f}, {2.9f, -0.25f}, {3.6f, 0.1f}};
+// Twelve corners whose length read undefined: beside a corner the sum's rounding made a jump of a few
+// units of the last place that cut a sliver too narrow for the stretch without a value at its end.
+const Corners kCloseCorners = {{1.16f, -1.65f},  {2.246f, -0.24f}, {-2.037f, -0.34f}, {3.72f, -1.99f},
+                               {2.403f, 0.54f},  {-0.095f, 2.79f}, {0.789f, 1.58f},   {3.575f, 1.39f},
+                               {-3.891f, -0.66f}, {-1.809f, 0.61f}, {3.022f, -1.72f},  {-3.622f, -2.97f}};
 
-std::string CornersCurve() {
+std::string CornersCurve(const Corners& corners) {
     std::string text;
-    for (const Corner& corner : kCorners) {
+    for (const auto& [c, k] : corners) {
         char term[64];
-        std::snprintf(term, sizeof term, "%+.9g*sqr((x%+.9g)^2)", double(corner.k), -double(corner.c));
+        std::snprintf(term, sizeof term, "%+.9g*sqr((x%+.9g)^2)", double(k), -double(c));
         text += term;
     }
-    return text.substr(1) + "-0.36*x";  // without the first sign
+    return text.substr(text[0] == '+' ? 1 : 0) + "-0.36*x";
 }
 
-double CornersLength(double from, double to) {
-    std::vector<double> ends = {from, to};
-    for (const Corner& corner : kCorners) ends.push_back(corner.c);
-    std::sort(ends.begin(), ends.end());
-    double length = 0;
-    for (size_t k = 0; k + 1 < ends.size(); ++k) {
-        const double middle = (ends[k] + ends[k + 1]) / 2;
-        double slope = -0.36;
-        for (const Corner& corner : kCorners) slope += corner.k * (middle > corner.c ? 1 : -1);
-        length += (ends[k + 1] - ends[k]) * std::sqrt(1 + slope * slope);
-    }
-    return length;
+double CornersLength(const Corners& corners, double from, double to) {
+    return integral_families::CornersLength(corners, -0.36, from, to).first;
 }
 
 // Integrals and lengths with a singular point at or near a bound or far from 0, a step near a
@@ -330,7 +327,17 @@ TEST(IntegrateTest, SingularPointsStepsAndChirps) {
         {"int(x)", false, -1.001f, 0.5f, -1.0020001, 1.0020001, Expect::Value, true},
         {"sin(20*x^2)", false, 38.74f, 41.49f, 0.000934329, 1.7509115, Expect::Value, false},
         {"sqr(7.84-(x+2.81)^2)", true, -2.81f, -0.01f, 4.3975429, 4.3975429, Expect::Value, false},
-        {CornersCurve(), true, -4.5f, 3.9f, CornersLength(-4.5, 3.9), CornersLength(-4.5, 3.9), Expect::Value, false},
+        {CornersCurve(kCorners), true, -4.5f, 3.9f, CornersLength(kCorners, -4.5, 3.9), CornersLength(kCorners, -4.5, 3.9),
+         Expect::Value, false},
+        {CornersCurve(kCloseCorners), true, -4.5f, 3.9f, CornersLength(kCloseCorners, -4.5, 3.9),
+         CornersLength(kCloseCorners, -4.5, 3.9), Expect::Value, false},
+        // Three cusps: an end fit of the wrong shape settled the whole piece beside the first.
+        {"0.47*((x+1.189)^2)^(1/3)+1.15*((x-1.861)^2)^(1/3)+0.14*((x-3.657)^2)^(1/3)", true, -1.26f, 4.31f, 7.305561,
+         7.305561, Expect::Value, false},
+        // Two end fits agreed by chance on an oscillation at a bound, and replaced the rule's piece.
+        {"sin(3000*x)+1.01", false, -5.47f, -5.11f, 0.3633752, 0.3633752, Expect::Value, false},
+        // 191 singular points: a first piece failing beside one gave up the first pieces' budget.
+        {"log(abs(sin(30*x)))", false, -10, 10, -13.86396, 13.86396, Expect::Value, false},
         {"log(abs(x-1.731)-0.000001)", false, 0.391f, 6.011f, 0, 0, Expect::Undefined, false},
     };
     for (const Row& row : rows) {
@@ -375,6 +382,62 @@ TEST(IntegrateTest, APoleJustBeyondABoundWhoseStretchReachesInHasAnIntegral) {
     }
 }
 
+// Singular points the end fits once got wrong: a fit that took a whole piece the samples reach (a
+// power times sin or cos is no power alone), two points closer than a fit's scales, a bound one
+// float short of its point (the integral stops there), ranges of a few floats beside a point (a
+// number only where the rule's nodes tell it), and powers of order 1 or more at a bound beside a
+// large constant, which have no integral. Values within 1e-3 of the integral of |f| (pi within 1e-5),
+// both orders of the bounds.
+TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
+    enum class Expect { Value, ValueOrUndefined, Undefined };
+    struct Row {
+        std::string curve;
+        bool length;
+        float lower, upper;
+        double expected, tolerance;
+        Expect expect;
+    };
+    const auto below = [](float x) { return std::nextafter(x, -HUGE_VALF); };
+    const auto above = [](float x) { return std::nextafter(x, HUGE_VALF); };
+    const double pi = std::acos(-1.0);
+    const Row rows[] = {
+        {"(x-0.2419)^(-0.41)*sin(x)", false, 0.2419f, 3.2419f, 2.006789, 2e-3, Expect::Value},
+        {"abs(x+4.725)^(-0.84)*cos(5*x)", false, -6, -3, 0.3173105, 4e-3, Expect::Value},
+        {"abs(x-0.29)^(-0.9)*cos(10*x)", false, 0, 2, -14.50739, 2e-2, Expect::Value},
+        {"1/sqr(1-x^2)", false, -1, 1, pi, 1e-5, Expect::Value},
+        {"sqr(1-x^2)", true, -1, 1, pi, 1e-5, Expect::Value},
+        {"abs(x-0.67)^(-0.5)*abs(x-0.671)^(-0.7)", false, 0, 2, 63.79575, 6e-2, Expect::Value},
+        {"abs(x-(-1.921))^(-0.85)*cos(x)", false, -2, -1, -3.095831, 4e-3, Expect::Value},
+        // A log-power fit that tells the shells worse than the power fit is 0.03 off here.
+        {"((5.19461632)-x)^(-0.914123178)*sin((9.58128548)*x)", false, 3.32175207f, 5.19461632f, -5.3505385, 7e-3, Expect::Value},
+        {"1/sqr(abs((x-1.2)*(x-1.201)))", false, 0, 2, 19.68881, 2e-2, Expect::Value},
+        {"abs(x+3.08)^(-0.5)*abs(x+3.07)^(-0.7)", false, -5, -3, 33.84935, 3e-2, Expect::Value},
+        {"abs(x+0.7934)^(-0.9)", false, -10.7934f, below(-0.7934f), 10.69461, 1e-2, Expect::Value},
+        {"abs(x+0.964)^(-0.7)", false, above(-0.964f), 0.036f, 3.310663, 3e-3, Expect::Value},
+        {"(x-3335.3928)^(-0.9)", false, 3335.3928f, above(above(3335.3928f)), 4.665165, 5e-3, Expect::ValueOrUndefined},
+        {"abs(x+614.0757)^(-0.9)", false, -614.076f, -613.0757f, 14.45097, 1.5e-2, Expect::ValueOrUndefined},
+        {"log(x-446.6)", false, 446.6f, 446.6020813f, -0.01489513, 1.5e-5, Expect::ValueOrUndefined},
+        {"1000+(x-3)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
+        {"100000+(4-x)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
+        {"100000+abs(x-3)^(-1.05)", false, 3, 5, 0, 0, Expect::Undefined},
+        {"100000*x^2+(x-3)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.length ? "length of " : "integral of ") + row.curve + " from " +
+                     std::to_string(row.lower) + " to " + std::to_string(row.upper));
+        const std::string integrand =
+            row.length ? "sqr((" + polish_test::DerivativeText(row.curve, "x") + ")^2+1)" : row.curve;
+        const float value = Integrate(row.lower, row.upper, integrand, 1);
+        EXPECT_EQ(Integrate(row.upper, row.lower, integrand, 1), value == Integration::kUndefined ? value : -value)
+            << "the forward value negated";
+        if (row.expect == Expect::Undefined || (row.expect == Expect::ValueOrUndefined && value == Integration::kUndefined)) {
+            EXPECT_EQ(value, Integration::kUndefined);
+            continue;
+        }
+        EXPECT_NEAR(value, row.expected, row.tolerance);
+    }
+}
+
 // Stretches without a value the rule must find: one at the upper bound of a curve smooth up to it,
 // and ones inside the range a few times the rounding allowance wide whose square-root edges meet
 // the curve's values beside them (no single point's rounding), both orders of the bounds.
@@ -396,6 +459,55 @@ TEST(IntegrateTest, StretchesWithoutAValueAtTheUpperBoundAndAFewRoundingsWide) {
             expectNoValue(place.lower, place.upper, text);
         }
     }
+}
+
+// How many samples an integral takes: the integrand draws once from RND per sample, and the draws are
+// found in a copy of RND's one sequence (seeded as the evaluator seeds it, never reseeded).
+class SampleCount {
+public:
+    // The samples of the integral of text (a text without RND) from lower to upper.
+    long Of(float lower, float upper, const std::string& text) {
+        const long before = Position();
+        Integrate(lower, upper, text + "+0*rnd(1)", 1);
+        return Position() - before - 3;  // less the three draws of the first look
+    }
+
+private:
+    // The draws so far: three fresh draws are located in the copy of the sequence, and counted.
+    long Position() {
+        std::array<float, 3> drawn{};
+        for (float& value : drawn) value = FunValue("rnd(1)", 0, 1);
+        for (;;) {
+            if (std::equal(drawn.begin(), drawn.end(), window_.begin())) return position_;
+            std::rotate(window_.begin(), window_.begin() + 1, window_.end());
+            window_.back() = Next();
+            ++position_;
+        }
+    }
+    float Next() { return static_cast<float>(copy_() >> 8) * (1.0f / 16777216.0f); }
+
+    std::mt19937 copy_{0x4e656c76u};
+    std::array<float, 3> window_ = {Next(), Next(), Next()};
+    long position_ = 3;  // the draws up to the end of the window
+};
+
+// The survey refines its grid only for what rounding cannot make: far from 0 the abscissas' rounding
+// moves the values of a steep end off the grid's cubic, and the values' own rounding turns their
+// differences. Each case takes a few hundred samples; a grid refined on the rounding takes twice as
+// many at a steep end and hundreds of times as many on a constant made of rounded terms.
+TEST(IntegrateTest, TheSurveyIsNotRefinedOnRounding) {
+    const struct {
+        const char* integrand;
+        float lower, upper;
+        long most;
+    } cases[] = {
+        {"sqr(x-1000)", 1000, 1001, 600},
+        {"(x-1000)^0.7", 1000, 1001, 600},
+        {"sin(x)^2+cos(x)^2", 0, 10, 1000},
+    };
+    SampleCount count;
+    for (const auto& c : cases)
+        EXPECT_LE(count.Of(c.lower, c.upper, c.integrand), c.most) << c.integrand << " from " << c.lower << " to " << c.upper;
 }
 
 // A document variable named x does not hide the running variable, and the table grows past the
