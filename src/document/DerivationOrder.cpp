@@ -9,13 +9,16 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
 using DependencyReferences::References;
 
-// Calls visit(collection, kind) for every collection the order holds, in order.
+// Calls visit(collection, kind) for every collection the order holds, in order (a new one raises
+// DerivationOrder::kCollections).
 template <class Visit>
 void ForEachCollection(Visit&& each) {
     DocumentContainer& d = Doc();
@@ -118,20 +121,28 @@ void DerivationOrder::Unplaceable(OrderedKind kind) {
 #endif
 }
 
-// The count and the addresses of the elements of every collection, mixed: a pass over the
-// collections' own arrays, which touches no object.
-uint64_t DerivationOrder::Fingerprint() {
-    uint64_t fingerprint = 0;
+// A pass over the collections' own arrays, which touches no object.
+DerivationOrder::Tallies DerivationOrder::Count(const Tallies& last, bool& appended) {
+    Tallies now{};
+    appended = true;
+    size_t c = 0;
     ForEachCollection([&](const auto& collection, OrderedKind) {
-        uint64_t sum = static_cast<uint64_t>(collection.count());
-        for (const auto& object : collection) sum += reinterpret_cast<uintptr_t>(object.get()) * 0x9E3779B97F4A7C15ull;
-        fingerprint = (fingerprint ^ sum) * 0x100000001b3ull;
+        Tally& tally = now.at(c);
+        const Tally& before = last.at(c++);
+        tally.count = static_cast<size_t>(collection.count());
+        size_t k = 0;
+        for (const auto& object : collection) {
+            if (k++ == before.count && tally.sum != before.sum) appended = false;
+            tally.sum += reinterpret_cast<uintptr_t>(object.get()) * 0x9E3779B97F4A7C15ull;
+        }
+        if (k < before.count || (k == before.count && tally.sum != before.sum)) appended = false;
     });
-    return fingerprint;
+    return now;
 }
 
 void DerivationOrder::MakeCurrent() {
-    if (stale_ || Fingerprint() != fingerprint_) Make();
+    bool appended = false;
+    if (stale_ || Count(tallies_, appended) != tallies_) Make();
 }
 
 int32_t DerivationOrder::IndexOf(const void* object) const {
@@ -146,6 +157,7 @@ void DerivationOrder::Make() {
     nodes_.clear();
     byAddress_.clear();
     byID_.clear();
+    unfound_.clear();
     std::unordered_map<std::string, int32_t> notes;
     std::vector<Reference> references;
     std::vector<std::pair<std::string_view, int32_t>> words;
@@ -186,6 +198,7 @@ void DerivationOrder::Make() {
     });
     for (const Reference& r : references) {
         const auto found = byID_.find(r.id);
+        if (found == byID_.end()) unfound_.emplace(r.id);
         if (found == byID_.end() || found->second == r.node) continue;
         parents.push_back(r.named_is_parent ? found->second : r.node);
         children.push_back(r.named_is_parent ? r.node : found->second);
@@ -209,8 +222,128 @@ void DerivationOrder::Make() {
     seen_.assign(nodes_.size(), 0);
     placed_.assign(nodes_.size(), 0);
     run_ = 0;
-    fingerprint_ = Fingerprint();
+    bool appended = false;
+    tallies_ = Count(Tallies{}, appended);
     stale_ = false;
+    ++makings_;
+}
+
+// A new object gets the relations a making would give it when it is built only on older objects by
+// their IDs (no lying points, no construction, no expression that may name a note), is no note
+// (which an older expression may name), and takes an ID that no older object holds and no record
+// named at the last making. Its node comes last, after all its parents; the older nodes keep their
+// places and gain it as a child.
+bool DerivationOrder::Extend(const Tallies& now) {
+    struct Added {
+        OrderedKind kind;
+        void* object;
+        std::string_view id;
+        uint64_t digest;
+        size_t firstParent;  // where its parents start in parents
+    };
+    std::vector<Added> added;
+    std::vector<int32_t> parents;
+    std::unordered_set<std::string_view> addedIDs;
+    References own, construction;
+    bool fits = true;
+    size_t c = 0;
+    ForEachCollection([&](const auto& collection, OrderedKind kind) {
+        const size_t from = tallies_.at(c++).count;
+        for (size_t k = from + 1; fits && k <= static_cast<size_t>(collection.count()); ++k) {
+            auto* object = collection.Item(static_cast<long>(k)).get();
+            const std::string_view id = object->ID;
+            if (kind == OrderedKind::Note || byID_.count(id) || unfound_.count(id) ||
+                (!id.empty() && !addedIDs.insert(id).second)) {
+                fits = false;
+                return;
+            }
+            DependencyReferences::Of(kind, object, own, construction);
+            if (!construction.Empty() || !own.children.empty() || !own.names.empty()) {
+                fits = false;
+                return;
+            }
+            added.push_back({kind, object, id, DependencyReferences::Digest(own, construction), parents.size()});
+            for (const std::string_view p : own.parents) {
+                const auto found = byID_.find(p);
+                if (found == byID_.end()) {
+                    fits = false;
+                    return;
+                }
+                parents.push_back(found->second);
+            }
+        }
+    });
+    if (!fits || added.empty()) return false;
+    const size_t before = nodes_.size(), n = before + added.size();
+    std::vector<int32_t> childStart(n + 1, 0);
+    for (size_t i = 0; i < before; ++i) childStart[i + 1] = childStart_[i + 1] - childStart_[i];
+    for (const int32_t p : parents) ++childStart[static_cast<size_t>(p) + 1];
+    for (size_t i = 0; i < n; ++i) childStart[i + 1] += childStart[i];
+    std::vector<int32_t> children(static_cast<size_t>(childStart[n])), fill(childStart.begin(), childStart.end() - 1);
+    for (size_t i = 0; i < before; ++i)
+        for (int32_t k = childStart_[i]; k < childStart_[i + 1]; ++k)
+            children[static_cast<size_t>(fill[i]++)] = children_[static_cast<size_t>(k)];
+    for (size_t a = 0; a < added.size(); ++a) {
+        const size_t end = a + 1 < added.size() ? added[a + 1].firstParent : parents.size();
+        for (size_t k = added[a].firstParent; k < end; ++k)
+            children[static_cast<size_t>(fill[static_cast<size_t>(parents[k])]++)] = static_cast<int32_t>(before + a);
+    }
+    childStart_ = std::move(childStart);
+    children_ = std::move(children);
+    for (const Added& a : added) {
+        const auto node = static_cast<int32_t>(nodes_.size());
+        nodes_.push_back({a.object, a.kind, a.id, a.digest});
+        byAddress_.emplace(a.object, node);
+        if (!a.id.empty()) byID_.emplace(a.id, node);
+        added_.push_back(a.object);
+        position_.push_back(static_cast<int32_t>(order_.size()));
+        order_.push_back(node);
+        seen_.push_back(0);
+        placed_.push_back(0);
+    }
+    tallies_ = now;
+#ifndef NDEBUG
+    DerivationOrder made;
+    made.Make();
+    if (const std::string difference = DifferenceFrom(made); !difference.empty()) {
+        std::fprintf(stderr, "The dependency order extended by the objects added differs from the one made anew in %s.\n",
+                     difference.c_str());
+        std::abort();
+    }
+#endif
+    return true;
+}
+
+std::string DerivationOrder::DifferenceFrom(const DerivationOrder& made) const {
+    if (nodes_.size() != made.nodes_.size()) return "the count of nodes";
+    if (cycleBreaks_ != made.cycleBreaks_) return "the breaks of cycles";
+    using Key = std::pair<uintptr_t, int>;
+    const auto key = [](const Node& node) { return Key(reinterpret_cast<uintptr_t>(node.object), int(node.kind)); };
+    std::map<Key, size_t> madeNode;
+    for (size_t i = 0; i < made.nodes_.size(); ++i) madeNode.emplace(key(made.nodes_[i]), i);
+    const auto childrenOf = [&](const DerivationOrder& order, size_t i) {
+        std::vector<Key> keys;
+        for (int32_t k = order.childStart_[i]; k < order.childStart_[i + 1]; ++k)
+            keys.push_back(key(order.nodes_[static_cast<size_t>(order.children_[static_cast<size_t>(k)])]));
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        return keys;
+    };
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const std::string named = std::string(KindName(nodes_[i].kind)) + " " + std::string(nodes_[i].id);
+        const auto found = madeNode.find(key(nodes_[i]));
+        if (found == madeNode.end()) return "the " + named + ", not in the order made anew";
+        if (childrenOf(*this, i) != childrenOf(made, found->second)) return "the children of the " + named;
+        // What the made order puts after its parent (every child but one of a broken cycle) comes
+        // after it here too.
+        for (int32_t k = childStart_[i]; k < childStart_[i + 1]; ++k) {
+            const auto child = static_cast<size_t>(children_[static_cast<size_t>(k)]);
+            const size_t madeChild = madeNode.at(key(nodes_[child]));
+            if (made.position_[found->second] < made.position_[madeChild] && position_[i] > position_[child])
+                return "the place of a child of the " + named;
+        }
+    }
+    return {};
 }
 
 // Parents before children (Kahn's order, ties by collection order). A cycle is broken at one of its
@@ -445,21 +578,31 @@ void DerivationOrder::RederiveUnwritten() {
 // A curve or graph changed or added by itself was sampled by what changed or made it; what is built
 // on it follows.
 void DerivationOrder::RederiveChanged(const ChangedObjects& changed) {
-    MakeCurrent();
-    std::vector<const void*> objects = std::move(added_);
-    added_.clear();
-    if (changed.Empty() && objects.empty()) return;
-    References own, construction;
-    for (const Node& node : nodes_) {
-        if (IsConstruction(node.kind)) continue;
-        if (!changed.Contains(node.object)) continue;
-        objects.push_back(node.object);
-        // A record that names other parents than when the order was made: the order is made again.
-        if (stale_) continue;
-        DependencyReferences::Of(node.kind, node.object, own, construction);
-        if (DependencyReferences::Digest(own, construction) != node.references) stale_ = true;
+    bool appended = false;
+    Tallies now = tallies_;
+    if (!stale_) now = Count(tallies_, appended);
+    // Objects removed leave nodes that name them, and the records are read below.
+    if (stale_ || (now != tallies_ && !appended)) {
+        Make();
+        now = tallies_;
     }
-    MakeCurrent();
+    std::vector<const void*> objects;
+    References own, construction;
+    if (!changed.Empty())
+        for (const Node& node : nodes_) {
+            if (IsConstruction(node.kind)) continue;
+            if (!changed.Contains(node.object)) continue;
+            objects.push_back(node.object);
+            // A record that names other parents than when the order was made: the order is made again.
+            if (stale_) continue;
+            DependencyReferences::Of(node.kind, node.object, own, construction);
+            if (DependencyReferences::Digest(own, construction) != node.references) stale_ = true;
+        }
+    // Objects only added since, under records that name what they did, join the order as they are.
+    if (stale_ || (now != tallies_ && !Extend(now))) Make();
+    objects.insert(objects.end(), added_.begin(), added_.end());
+    added_.clear();
+    if (objects.empty()) return;
     std::vector<int32_t> seeds;
     seeds.reserve(objects.size());
     for (const void* object : objects) {

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -69,7 +72,8 @@ private:
 class DerivationOrder {
 public:
     // The order of Doc()'s objects, which the container owns: a cache of what their records say,
-    // made again when objects are added, removed or re-parented.
+    // made again when objects are added, removed or re-parented (objects a push finds only added
+    // join it when a making would give them no other relations).
     static DerivationOrder& OfDocument();
 
     // Places one object of the kind from its parents, marking it in Doc().changed when it moves.
@@ -110,7 +114,8 @@ public:
     // as written, so that a text reads back to itself.
     void RederiveUnwritten();
     // The push's re-derivation: the objects marked in changed, and those added since the last one;
-    // of a curve or graph among them, only what is built on it (what changed it sampled it).
+    // of a curve or graph among them, only what is built on it (what changed it sampled it). The
+    // records marked are read before objects only added join the order.
     void RederiveChanged(const ChangedObjects& changed);
 
     // The IDs of the objects whose parents were set aside to break a cycle at the last making of
@@ -136,6 +141,7 @@ public:
 
 private:
     friend class RederiveRun;
+    friend class DerivationOrderProbe;  // tests compare an extended order with one made anew
     struct Node {
         void* object;
         OrderedKind kind;
@@ -143,9 +149,25 @@ private:
         uint64_t references;  // a digest of the references its record holds
     };
 
-    // Changes when an object is added to or removed from a collection the order holds.
-    static uint64_t Fingerprint();
+    // Each collection's count and a sum over its elements' addresses: either changes when an object
+    // is added to or removed from it.
+    struct Tally {
+        size_t count = 0;
+        uint64_t sum = 0;
+        bool operator==(const Tally&) const = default;
+    };
+    static constexpr size_t kCollections = 14;
+    using Tallies = std::array<Tally, kCollections>;
+    // The collections' tallies now; appended tells whether each still begins with the elements the
+    // last tallies counted (the same count and sum over them), objects only added at its end.
+    static Tallies Count(const Tallies& last, bool& appended);
     void Make();
+    // Puts the objects appended since the last making last in the order, when a making would give
+    // them the same relations; otherwise changes nothing and returns false.
+    bool Extend(const Tallies& now);
+    // What differs from the order made anew from the same document (the nodes, the set of a node's
+    // children, the cycles' breaks, a child put before its parent), empty when nothing does.
+    std::string DifferenceFrom(const DerivationOrder& made) const;
     void Sort(const std::vector<int32_t>& parentEdges, const std::vector<int32_t>& childEdges);
     void Collect(const std::vector<int32_t>& seeds, std::vector<int32_t>& out);
     void PlaceInOrder(std::vector<int32_t>& nodes, bool showReturned);
@@ -162,7 +184,8 @@ private:
     [[noreturn]] static void Unplaceable(OrderedKind kind);
 
     bool stale_ = true;
-    uint64_t fingerprint_ = 0;
+    Tallies tallies_{};
+    uint32_t makings_ = 0;  // whole makings of the order, which tests tell from extensions
     std::vector<Node> nodes_;
     std::vector<int32_t> childStart_, children_;  // each node's children, parents first
     std::vector<int32_t> position_;               // each node's place in the order
@@ -172,6 +195,9 @@ private:
     std::vector<const void*> added_;  // new at the last makings or built on a removed one, until a push takes them
     std::vector<uint32_t> seen_, placed_;
     uint32_t run_ = 0;
+    // IDs the records named at the last making that no object held: an object taking one is built
+    // into an older record, and the order is made again.
+    std::set<std::string, std::less<>> unfound_;
     std::vector<std::string> cycleBreaks_;
     std::vector<int32_t> cycleNodes_;  // the nodes of the cycles broken, each cycle from its break
     std::vector<size_t> cycleStarts_;  // where each cycle starts in cycleNodes_

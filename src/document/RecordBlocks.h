@@ -7,6 +7,7 @@
 #include "document/HoverFreeRecord.h"
 #include "document/SnapshotText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -103,12 +104,19 @@ private:
             if (index % kBlock == 0) blocks.push_back(std::make_shared<const std::string>(std::exchange(text, {})));
         }
         if (!text.empty()) blocks.push_back(std::make_shared<const std::string>(std::move(text)));
-        entries_.reserve(held + added.size());
-        blocks_.reserve(first + blocks.size());
+        Reserve(entries_, held + added.size());
+        Reserve(blocks_, first + blocks.size());
         // Nothing below allocates.
         std::move(added.begin(), added.end(), std::back_inserter(entries_));
         blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(first), blocks_.end());
         std::move(blocks.begin(), blocks.end(), std::back_inserter(blocks_));
+    }
+
+    // Room for size elements, growing by half at least: objects added one at a time move the
+    // entries only now and then.
+    template <class T>
+    static void Reserve(std::vector<T>& list, size_t size) {
+        if (size > list.capacity()) list.reserve(std::max(size, list.capacity() + list.capacity() / 2));
     }
 
     // Objects were removed or reordered, or none is held: each kept object's text is found by its

@@ -1,13 +1,15 @@
 // Everything built on what a change moved is placed again from what it is built on, in order, at
 // once: a chain of lying points through a tick, a save mid-run read back, a drag of what a middle
 // point of a crossing stands on, an undo mid-run, what stands on a pasted arc's centre, a circle
-// turned into space; and a document whose records make a cycle, which is saved without it and stays
-// put over reopenings.
+// turned into space; a document whose records make a cycle, which is saved without it and stays
+// put over reopenings; and the order after commands adding objects, as one made anew.
 #include "animation/PlayerTestSupport.h"
+#include "annotations/MeasurementCommands.h"
 #include "commands/CommandTestSupport.h"
 #include "commands/EquidistantPointsDialog.h"
 #include "commands/FigureConstructions.h"
 #include "commands/IntersectionCommand.h"
+#include "commands/LineConstructions.h"
 #include "commands/PointConstructions.h"
 #include "commands/SphereDialog.h"
 #include "document/CycleCut.h"
@@ -45,6 +47,43 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+// Reads an order's relations, so that an order that took added objects as they came can be
+// compared with one made anew from the document.
+class DerivationOrderProbe {
+public:
+    // One line per node, "kind ID: children" (each child once), sorted; a child the order puts
+    // before its parent is marked.
+    static std::vector<std::string> Relations(const DerivationOrder& order) {
+        const auto name = [&](int32_t i) {
+            const auto& node = order.nodes_[static_cast<size_t>(i)];
+            return std::string(DerivationOrder::KindName(node.kind)) + " " + std::string(node.id);
+        };
+        std::vector<std::string> lines;
+        for (size_t i = 0; i < order.nodes_.size(); ++i) {
+            std::vector<std::string> children;
+            for (int32_t k = order.childStart_[i]; k < order.childStart_[i + 1]; ++k) {
+                const int32_t child = order.children_[static_cast<size_t>(k)];
+                const bool before = order.position_[static_cast<size_t>(child)] < order.position_[i];
+                children.push_back(name(child) + (before ? " (placed before it)" : ""));
+            }
+            std::sort(children.begin(), children.end());
+            children.erase(std::unique(children.begin(), children.end()), children.end());
+            std::string line = name(static_cast<int32_t>(i)) + ":";
+            for (const std::string& child : children) line += " " + child;
+            lines.push_back(line);
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+    static std::vector<std::string> RelationsMadeAnew() {
+        DerivationOrder made;
+        made.MakeCurrent();
+        return Relations(made);
+    }
+    // How often the order was made from every record.
+    static uint32_t Makings() { return DerivationOrder::OfDocument().makings_; }
+};
 
 namespace OrderTest {
 
@@ -825,6 +864,96 @@ TEST_F(DependencyOrder, ACircleTurnedAboutALineIsItsDrawnSourceTurnedThoughItsCe
     expectTurned("read back");
     DerivationOrder::OfDocument().RederiveAll(false);
     expectTurned("read back and derived again");
+}
+
+// Commands adding objects to a document whose order is made: A (0, 0), B (4, 0), C (1, 3),
+// D (1, -1), the segments AB and CD. Objects built only on older ones by their IDs join the order as
+// they come; the others have it made again. Either way it holds the relations a making gives.
+struct Addition {
+    const char* name;
+    void (*run)(Sketch& sketch);
+    bool joins;  // the order takes the new objects without being made again
+};
+
+const Addition kAdditions[] = {
+    {"MiddlePoint",
+     [](Sketch&) {
+         CommandTest::SelectPoints({"PT0001", "PT0002"});
+         PointConstructions::MiddlePoint();
+     },
+     true},
+    {"MiddlePointOfANewMiddlePoint",
+     [](Sketch&) {
+         CommandTest::SelectPoints({"PT0001", "PT0002"});
+         PointConstructions::MiddlePoint();
+         CommandTest::SelectNothing();
+         const std::string m = Doc().gPoints.Item(Doc().gPoints.count())->ID;
+         CommandTest::SelectPoints({m.c_str(), "PT0003"});
+         PointConstructions::MiddlePoint();
+     },
+     true},
+    {"SegmentOnTwoPoints",
+     [](Sketch&) {
+         CommandTest::SelectPoints({"PT0001", "PT0003"});
+         LineConstructions::ConnectingLine();
+     },
+     true},
+    {"IntersectionOfTwoSegments",
+     [](Sketch&) {
+         CommandTest::SelectLine("LN0005");
+         CommandTest::SelectLine("LN0006");
+         IntersectionCommand::IntersectionPoint();
+     },
+     true},
+    {"FreePoint", [](Sketch& sketch) { sketch.Point(6, 6); }, true},
+    {"PointOnASegment", [](Sketch& sketch) { sketch.Point(3, 0); }, false},
+    {"SegmentToANewPoint", [](Sketch& sketch) { sketch.Segment(0, 0, 6, 5); }, false},
+    {"DistanceNote",
+     [](Sketch&) {
+         CommandTest::SelectPoints({"PT0001", "PT0002"});
+         MeasurementCommands::Distance();
+     },
+     false},
+    {"Perpendicular",
+     [](Sketch&) {
+         CommandTest::SelectPoints({"PT0003"});
+         CommandTest::SelectLine("LN0005");
+         LineConstructions::PerpendicularToLine();
+     },
+     false},
+    // M names a point that is not there yet; the point added after it is built into M.
+    {"PointAnOlderRecordNamed",
+     [](Sketch&) {
+         SelectTest::AddConstructed("PT0007", PointKind::Middle, "PT0001", "PT0099");
+         DocumentIO::PushUndo();
+         ToolTest::AddPoint("PT0099", 8, 0);
+         DocumentIO::PushUndo();
+     },
+     false},
+};
+
+TEST_F(DependencyOrder, TheOrderAfterACommandAddingObjectsHoldsTheRelationsOfOneMadeAnew) {
+    for (const Addition& row : kAdditions) {
+        SCOPED_TRACE(row.name);
+        Doc().Reset();
+        ToolTest::AddPoint("PT0001", 0, 0, 0, "A");
+        ToolTest::AddPoint("PT0002", 4, 0, 0, "B");
+        ToolTest::AddPoint("PT0003", 1, 3, 0, "C");
+        ToolTest::AddPoint("PT0004", 1, -1, 0, "D");
+        ToolTest::AddLine("LN0005", "PT0001", "PT0002");
+        ToolTest::AddLine("LN0006", "PT0003", "PT0004");
+        DocumentIO::ResetUndo();
+        DerivationOrder::OfDocument().MakeCurrent();
+        const uint32_t makings = DerivationOrderProbe::Makings();
+        const size_t objects = DerivationOrderProbe::Relations(DerivationOrder::OfDocument()).size();
+        row.run(sketch_);
+        CommandTest::SelectNothing();
+        DerivationOrder::OfDocument().MakeCurrent();
+        const std::vector<std::string> relations = DerivationOrderProbe::Relations(DerivationOrder::OfDocument());
+        EXPECT_GT(relations.size(), objects) << "objects added";
+        EXPECT_EQ(relations, DerivationOrderProbe::RelationsMadeAnew());
+        EXPECT_EQ(DerivationOrderProbe::Makings() == makings, row.joins);
+    }
 }
 
 }  // namespace OrderTest
