@@ -29,6 +29,25 @@ float Integrate(float lower, float upper, const std::string& text, int kind, con
 }
 float FunValue(const std::string& text, float x, int kind) { return Integration::FunValue(text, x, kind, {}); }
 
+enum class Expect { Value, ValueOrUndefined, Undefined };
+
+// The integral of a curve, or its length, from lower to upper: the exact negative with the bounds
+// exchanged, and within the tolerance of the value expected, or undefined where the row allows it.
+void ExpectBothWays(const std::string& curve, bool length, float lower, float upper, Expect expect, double expected,
+                    double tolerance) {
+    SCOPED_TRACE(std::string(length ? "length of " : "integral of ") + curve + " from " + std::to_string(lower) +
+                 " to " + std::to_string(upper));
+    const std::string integrand = length ? "sqr((" + polish_test::DerivativeText(curve, "x") + ")^2+1)" : curve;
+    const float value = Integrate(lower, upper, integrand, 1);
+    EXPECT_EQ(Integrate(upper, lower, integrand, 1), value == Integration::kUndefined ? value : -value)
+        << "the forward value negated";
+    if (expect == Expect::Undefined || (expect == Expect::ValueOrUndefined && value == Integration::kUndefined)) {
+        EXPECT_EQ(value, Integration::kUndefined);
+        return;
+    }
+    EXPECT_NEAR(value, expected, tolerance);
+}
+
 struct IntegralCase {
     const char* integrand;
     int kind;
@@ -300,7 +319,6 @@ double CornersLength(const Corners& corners, double from, double to) {
 // most of the integral, x^-0.97 whose integral lies mostly nearer to its point than single precision
 // reaches; those may read undefined but never show a wrong number.
 TEST(IntegrateTest, SingularPointsStepsAndChirps) {
-    enum class Expect { Value, ValueOrUndefined, Undefined };
     struct Row {
         std::string curve;
         bool length;
@@ -340,20 +358,9 @@ TEST(IntegrateTest, SingularPointsStepsAndChirps) {
         {"log(abs(sin(30*x)))", false, -10, 10, -13.86396, 13.86396, Expect::Value, false},
         {"log(abs(x-1.731)-0.000001)", false, 0.391f, 6.011f, 0, 0, Expect::Undefined, false},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.length ? "length of " : "integral of ") + row.curve + " from " +
-                     std::to_string(row.lower) + " to " + std::to_string(row.upper));
-        const std::string integrand =
-            row.length ? "sqr((" + polish_test::DerivativeText(row.curve, "x") + ")^2+1)" : row.curve;
-        const float value = Integrate(row.lower, row.upper, integrand, 1);
-        EXPECT_EQ(Integrate(row.upper, row.lower, integrand, 1), value == Integration::kUndefined ? value : -value)
-            << "the forward value negated";
-        if (row.expect == Expect::Undefined || (row.expect == Expect::ValueOrUndefined && value == Integration::kUndefined)) {
-            EXPECT_EQ(value, Integration::kUndefined);
-            continue;
-        }
-        EXPECT_NEAR(value, row.expected, (row.staircase ? 1e-5 : 1e-3) * row.magnitude);
-    }
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, row.length, row.lower, row.upper, row.expect, row.expected,
+                       (row.staircase ? 1e-5 : 1e-3) * row.magnitude);
 }
 
 // A pole just beyond a bound whose divisor the evaluator refuses on a stretch reaching into the
@@ -389,7 +396,6 @@ TEST(IntegrateTest, APoleJustBeyondABoundWhoseStretchReachesInHasAnIntegral) {
 // large constant, which have no integral. Values within 1e-3 of the integral of |f| (pi within 1e-5),
 // both orders of the bounds.
 TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
-    enum class Expect { Value, ValueOrUndefined, Undefined };
     struct Row {
         std::string curve;
         bool length;
@@ -422,20 +428,8 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
         {"100000+abs(x-3)^(-1.05)", false, 3, 5, 0, 0, Expect::Undefined},
         {"100000*x^2+(x-3)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.length ? "length of " : "integral of ") + row.curve + " from " +
-                     std::to_string(row.lower) + " to " + std::to_string(row.upper));
-        const std::string integrand =
-            row.length ? "sqr((" + polish_test::DerivativeText(row.curve, "x") + ")^2+1)" : row.curve;
-        const float value = Integrate(row.lower, row.upper, integrand, 1);
-        EXPECT_EQ(Integrate(row.upper, row.lower, integrand, 1), value == Integration::kUndefined ? value : -value)
-            << "the forward value negated";
-        if (row.expect == Expect::Undefined || (row.expect == Expect::ValueOrUndefined && value == Integration::kUndefined)) {
-            EXPECT_EQ(value, Integration::kUndefined);
-            continue;
-        }
-        EXPECT_NEAR(value, row.expected, row.tolerance);
-    }
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, row.length, row.lower, row.upper, row.expect, row.expected, row.tolerance);
 }
 
 // Stretches without a value the rule must find: one at the upper bound of a curve smooth up to it,
