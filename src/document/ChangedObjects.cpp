@@ -2,6 +2,7 @@
 #include "document/ChangedObjects.h"
 
 void ChangedObjects::Mark(const void* object) {
+    ++marks_;
     if (!objects_.insert(object).second) return;
     filter_[Bit(object) / 64] |= uint64_t{1} << (Bit(object) % 64);
 }

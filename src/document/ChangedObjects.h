@@ -28,7 +28,14 @@ public:
     }
 
     // Marks every object: for a change that may touch any of them, checked as a whole elsewhere.
-    void MarkAll() { all_ = true; }
+    void MarkAll() {
+        all_ = true;
+        ++marks_;
+    }
+
+    // How many marks were made (MarkAll and marks of objects already marked included; Clear keeps
+    // the count): two readings differ when something was marked between them.
+    uint64_t Marks() const { return marks_; }
 
     bool Contains(const void* object) const {
         return all_ || (!objects_.empty() && (filter_[Bit(object) / 64] >> (Bit(object) % 64) & 1) &&
@@ -47,6 +54,7 @@ private:
     }
 
     bool all_ = false;
+    uint64_t marks_ = 0;
     std::unordered_set<const void*> objects_;
     std::array<uint64_t, (size_t{1} << kFilterBits) / 64> filter_{};
 };

@@ -13,8 +13,10 @@ void Rest(const auto& object, bool selected, int32_t resting) {
 
 }  // namespace
 
-void ClearHover() {
-    ForEachHovered([](const auto& object, bool selected, int32_t resting) { Rest(object, selected, resting); });
+void ClearHover(const void* kept) {
+    ForEachHovered([kept](const auto& object, bool selected, int32_t resting) {
+        if (static_cast<const void*>(&*object) != kept) Rest(object, selected, resting);
+    });
 }
 
 void ClearPolygonHover() {

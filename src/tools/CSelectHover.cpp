@@ -26,7 +26,7 @@ template <class Collection>
 bool Scan(const Collection& all, const Position& posP, const Position& pPos1, const Position& pPos2) {
     for (const auto& object : all) {
         if (!object->Hide && object->Pick(posP, pPos1, pPos2)) {
-            DocumentQueries::ClearHover();
+            DocumentQueries::ClearHover(object.get());
             Doc().changed.Set(object, object->DrawMode, DrawMode::Hover);
             return true;
         }

@@ -20,7 +20,7 @@ bool Pass(const Collection& collection, long bound, const std::string& skipID, c
         if (++index > bound) break;
         if (!skipID.empty() && object->ID == skipID) continue;
         if (object->Pick(posP, pPos1, pPos2)) {
-            DocumentQueries::ClearHover();
+            DocumentQueries::ClearHover(object.get());
             Doc().changed.Set(object, object->DrawMode, DrawMode::Hover);
             return true;
         }

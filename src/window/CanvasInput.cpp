@@ -7,6 +7,7 @@
 #include "scene/SceneView.h"
 #include "tools/ToolSupport.h"
 #include "window/BoxSelection.h"
+#include "window/CanvasLook.h"
 #include "window/ViewCommands.h"
 
 #include <cmath>
@@ -16,12 +17,14 @@ namespace {
 
 bool InSelectionMode() { return Doc().gCommandType == ToolMode::Selection; }
 
-// Runs one step of a handler; a failure abandons only that step.
+// Runs one step of a handler; a failure abandons only that step. False when it failed.
 template <class Step>
-void Guarded(Step&& step) {
+bool Guarded(Step&& step) {
     try {
         step();
+        return true;
     } catch (const std::exception&) {
+        return false;
     }
 }
 
@@ -88,30 +91,33 @@ void CanvasInput::Press(int button, float x, float y) {
     Redraw();
 }
 
-void CanvasInput::ApplyViewDrag(float x, float y) {
+bool CanvasInput::ApplyViewDrag(float x, float y) {
     SceneView& view = *Doc().sceneView;
     const double width = std::max(1.0, std::round(Doc().canvas.logicalWidth));
     const double height = std::max(1.0, std::round(Doc().canvas.logicalHeight));
     if (view.scaling) view.ZoomByDrag(mLastY, y, height);
     if (view.rotating) view.TurnByDrag(mLastX, mLastY, x, y, width, height);
     if (view.moving) view.MoveByDrag(mLastX, mLastY, x, y, width, height);
-    if (view.scaling || view.rotating || view.moving) {
-        mLastX = x;
-        mLastY = y;
-    }
+    if (!view.scaling && !view.rotating && !view.moving) return false;
+    mLastX = x;
+    mLastY = y;
+    return true;
 }
 
 void CanvasInput::Move(int buttons, float x, float y) {
-    if (buttons == Left) Guarded([&] { ApplyViewDrag(x, y); });
+    bool viewDragged = false;
+    if (buttons == Left && !Guarded([&] { viewDragged = ApplyViewDrag(x, y); })) viewDragged = true;
     // Within the click slop a selection press is still a click: the tool sees no move.
     if (selectionPress_ && !dragging_) {
         if (std::hypot(x - pressX_, y - pressY_) < clickSlop_) return;
         dragging_ = true;
     }
+    const CanvasLook before = CanvasLook::Now();
     Points points;
     Guarded([&] { points = Unproject(x, y); });
-    Guarded([&] { tools_.MouseMove(points.posP0, points.posP, x, y, points.pPos1, points.pPos2); });
-    Redraw();
+    const bool moved = Guarded([&] { tools_.MouseMove(points.posP0, points.posP, x, y, points.pPos1, points.pPos2); });
+    // A move that changed nothing on the canvas draws no frame (a failed one may have changed anything).
+    if (viewDragged || !moved || !(CanvasLook::Now() == before)) Redraw();
 }
 
 void CanvasInput::Release(int button, float x, float y) {

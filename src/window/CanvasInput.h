@@ -2,8 +2,9 @@
 // unprojects the cursor with the matrices of the last frame (Doc().canvas) and the depth under it
 // (in a 2D document the point under the cursor is its ray met with z = 0),
 // applies the armed view drag (a move with the left button alone), hands the event to the tool the
-// mode chooses and redraws. Every step runs under its own catch, so a failing step is abandoned
-// and the scene is still redrawn. Positions are logical canvas pixels, y down.
+// mode chooses and redraws; a move redraws only when it changed what the canvas shows (CanvasLook)
+// or turned the view. Every step runs under its own catch, so a failing step is abandoned and the
+// scene is still redrawn. Positions are logical canvas pixels, y down.
 #pragma once
 
 #include "figures/Position.h"
@@ -50,7 +51,8 @@ private:
     };
 
     Points Unproject(float x, float y) const;
-    void ApplyViewDrag(float x, float y);
+    // True when a view drag was armed and applied.
+    bool ApplyViewDrag(float x, float y);
     void BoxPass(float x, float y, const Position& rayFar, const Position& rayNear);
     void Redraw();
 

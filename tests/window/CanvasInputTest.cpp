@@ -7,6 +7,7 @@
 #include "scene/VertexPieces.h"
 #include "scene/SceneView.h"
 #include "support/RecordingUserInterface.h"
+#include "tools/CSelect.h"
 #include "tools/ToolTestSupport.h"
 #include "window/CanvasInput.h"
 
@@ -381,5 +382,90 @@ TEST_F(CanvasInputTest, ASelectionPressBecomesADragOnlyPastTheClickSlop) {
         input.Move(CanvasInput::Left, 101, 100);
         EXPECT_EQ(moves(), 2) << "a drag from the first move past the slop";
         input.Release(CanvasInput::Left, 101, 100);
+    }
+}
+
+namespace {
+
+// The real tools behind the canvas input: the frames a move draws.
+class CanvasFramesTest : public CanvasInputTest {
+protected:
+    void SetUp() override {
+        CanvasInputTest::SetUp();
+        tools.SetSelectionTool([this] { return std::make_shared<CSelect>(tools.selectState); });
+        // Canvas (x, y) shows the scene point (300 - y, 400 - x): A at (500, 400), B at (300, 200).
+        ToolTest::AddPoint("PT0001", -100, -100);
+        ToolTest::AddPoint("PT0002", 100, 100);
+    }
+
+    // The frames one move draws.
+    int FramesOfMove(int buttons, float x, float y) {
+        const int before = redraws;
+        input.Move(buttons, x, y);
+        return redraws - before;
+    }
+};
+
+}  // namespace
+
+// With the button up a move draws a frame only when a hover look changes: over empty canvas, or on
+// from one place over the same point to another, it draws none.
+TEST_F(CanvasFramesTest, AHoverDrawsAFrameOnlyWhenALookChanges) {
+    struct Step {
+        float x, y;
+        int frames;
+        const char* what;
+    };
+    const Step steps[] = {{100, 100, 0, "empty canvas"},         {120, 110, 0, "empty canvas again"},
+                          {500, 400, 1, "onto A"},               {500, 400, 0, "still on A"},
+                          {300, 200, 1, "from A straight to B"}, {700, 500, 1, "off B"},
+                          {710, 520, 0, "empty canvas"}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(FramesOfMove(0, s.x, s.y), s.frames);
+    }
+    EXPECT_EQ(Doc().gPoints.Item("PT0001")->DrawMode, DrawMode::Own);
+    EXPECT_EQ(Doc().gPoints.Item("PT0002")->DrawMode, DrawMode::Own);
+}
+
+// A drag, the rubber band and a view drag draw at every move that changes them.
+TEST_F(CanvasFramesTest, DragsBandsAndViewDragsDrawEveryMove) {
+    input.Press(CanvasInput::Left, 500, 400);  // on A
+    EXPECT_EQ(FramesOfMove(CanvasInput::Left, 510, 400), 1);
+    EXPECT_EQ(FramesOfMove(CanvasInput::Left, 520, 410), 1);
+    EXPECT_FLOAT_EQ(Doc().gPoints.Item("PT0001")->y, -120);
+    input.Release(CanvasInput::Left, 520, 410);
+
+    input.Press(CanvasInput::Left, 100, 100);  // empty canvas: a band
+    EXPECT_EQ(FramesOfMove(CanvasInput::Left, 150, 130), 1);
+    EXPECT_EQ(FramesOfMove(CanvasInput::Left, 150, 130), 0) << "the band's corner stayed";
+    EXPECT_EQ(FramesOfMove(CanvasInput::Left, 160, 130), 1);
+    input.Release(CanvasInput::Left, 160, 130);
+
+    Doc().sceneView->rotating = true;
+    Doc().sceneView->gRotType = 1;
+    input.Press(CanvasInput::Left, 100, 100);
+    EXPECT_EQ(FramesOfMove(CanvasInput::Left, 140, 100), 1);
+    EXPECT_EQ(FramesOfMove(CanvasInput::Left, 180, 100), 1);
+    input.Release(CanvasInput::Left, 180, 100);
+}
+
+// The creation tools: the line in progress follows every move; the snap marker draws a frame when it
+// moves to another whole-number point, and only while it is shown.
+TEST_F(CanvasFramesTest, PreviewsAndTheSnapMarkerDrawWhenTheyMove) {
+    Doc().gCommandType = ToolMode::Line;
+    input.Press(CanvasInput::Left, 100, 100);
+    input.Release(CanvasInput::Left, 100, 100);
+    EXPECT_EQ(FramesOfMove(0, 150, 100), 1);
+    EXPECT_EQ(FramesOfMove(0, 160, 120), 1);
+    tools.Reset();
+
+    Doc().gCommandType = ToolMode::Point;
+    for (const bool snap : {true, false}) {
+        SCOPED_TRACE(snap ? "snapping" : "not snapping");
+        Doc().view.gSnap = snap;
+        FramesOfMove(0, 100.1f, 100.1f);
+        EXPECT_EQ(FramesOfMove(0, 100.3f, 100.2f), 0) << "the same whole-number point";
+        EXPECT_EQ(FramesOfMove(0, 140, 100), snap ? 1 : 0);
     }
 }
