@@ -495,6 +495,45 @@ TEST_F(MainWindowTest, ClicksMakeASegmentAndACircleThatADragOfTheirPointMoves) {
     EXPECT_TRUE(window.Action("mnuFUndo")->isEnabled());
 }
 
+// The canvas paints a frame for a pointer move only when the move changes what it shows: a hover over
+// empty canvas or along a point paints none, a hover onto a point or off it one, and so does each
+// step of a drag.
+TEST_F(MainWindowTest, APointerMoveThatChangesNothingOnTheCanvasPaintsNoFrame) {
+    RecordingUserInterface ui;
+    ui.QueueAnswer(UserInterface::No);  // no need to save the tutorial
+    Trigger("mnuFileNew");
+    const QPointF point(120, 100);
+    Trigger("mnuDrawP");
+    Click(point);
+    ASSERT_EQ(Doc().gPoints.count(), 1);
+    Trigger("mnuSelect");
+    MainCanvas& canvas = *window.Canvas();
+    int frames = 0;
+    QObject::connect(&canvas, &QOpenGLWidget::frameSwapped, &canvas, [&frames] { ++frames; });
+    // The frames painted for what the events asked.
+    const auto framesOf = [&](auto&& events) {
+        QCoreApplication::processEvents();
+        const int before = frames;
+        events();
+        QCoreApplication::processEvents();
+        return frames - before;
+    };
+    const auto move = [&](QPointF at, Qt::MouseButtons held) {
+        return framesOf([&] { Mouse(QEvent::MouseMove, at, Qt::NoButton, held); });
+    };
+    move({300, 200}, Qt::NoButton);
+    EXPECT_EQ(move({310, 210}, Qt::NoButton), 0) << "empty canvas";
+    EXPECT_EQ(move(point, Qt::NoButton), 1) << "onto the point";
+    EXPECT_EQ(move(point + QPointF(1, 0), Qt::NoButton), 0) << "still on the point";
+    framesOf([&] { Mouse(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton); });
+    EXPECT_EQ(move(point + QPointF(20, 0), Qt::LeftButton), 1) << "a drag step";
+    EXPECT_EQ(move(point + QPointF(40, 0), Qt::LeftButton), 1) << "a drag step";
+    framesOf([&] { Mouse(QEvent::MouseButtonRelease, point + QPointF(40, 0), Qt::LeftButton, Qt::NoButton); });
+    EXPECT_EQ(move({300, 250}, Qt::NoButton), 0) << "off the dragged point, which stays selected";
+    EXPECT_EQ(move(point + QPointF(40, 0), Qt::NoButton), 1) << "onto the selected point";
+    EXPECT_EQ(move({300, 250}, Qt::NoButton), 1) << "off it";
+}
+
 namespace {
 
 // The rightmost pixel of the colour on the canvas above the logical row `above`, in logical
