@@ -88,7 +88,10 @@ public:
     void UpdateColour();  // colours the named points, lines, circles and polygons for Step
     bool PathOrColourOffStepZero() const;  // whether writing must first put this one at step 0
     void PathOrColourAtStepZero();  // the moving point from Start and StartHost, or the colours, at step 0
-    // Records Step into every locus of this animation's player still recording: its PTNum, and the
-    // traced point's place in the slot of Step when the point exists and 0 <= Step <= Steps.
-    void RecordLoci() const;
+    // Whether a point on a path is placed by the path at the step; false for a missing point or path.
+    bool PathPlaces(int16_t step) const;
+    // Records Step into every locus of this animation's player still recording: its PTNum, and, when
+    // onRun, the traced point's place in the slot of Step when the point exists and 0 <= Step <= Steps.
+    // A step that leaves what it drives where it stood before the run records no place.
+    void RecordLoci(bool onRun = true) const;
 };

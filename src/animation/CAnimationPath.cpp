@@ -50,15 +50,22 @@ void OntoHost(Position& point) {
     if (point.ptype == PointKind::OnObject) PointOnHost::Move(point);
 }
 
+// Whether the point stands where Init found it, as it does before the run has placed it.
+bool AtStart(const CAnimation& a, const Position& point) {
+    return a.Start.ID == point.ID && point.x == a.Start.InitX && point.y == a.Start.InitY && point.z == a.Start.InitZ;
+}
+
 // Moves the point for the step and sets what is linked to it where it stands; false, with nothing
-// changed, when the point or its path is missing.
-bool MovePathPoint(const CAnimation& a) {
+// changed, when the point or its path is missing. onRun tells whether the point then stands on the
+// run: placed by the step, or left by an earlier one.
+bool MovePathPoint(const CAnimation& a, bool& onRun) {
     DocumentContainer& doc = Doc();
     const auto point = DocumentQueries::ElementWithID(doc.gPoints, a.Para1);
     if (!point) return false;
     const int16_t start = a.StartStep(), end = a.EndStep();
     const auto place = PlaceOn(PathOf(a), start, end, a.Step);
     if (!place) return false;
+    onRun = *place || !AtStart(a, *point);
     if (*place) {
         point->CopyCoordinatesFrom(**place);
         doc.changed.Mark(point);
@@ -102,8 +109,17 @@ void CAnimation::InitPath() {
 }
 
 void CAnimation::UpdatePath() {
-    if (MovePathPoint(*this)) AnimationSweep::Run(*this);
-    RecordLoci();
+    // A step the path does not place leaves the point where it stands: before the run has placed it,
+    // that is no place of the run, and the loci record none.
+    bool onRun = true;
+    if (MovePathPoint(*this, onRun)) AnimationSweep::Run(*this);
+    RecordLoci(onRun);
+}
+
+bool CAnimation::PathPlaces(int16_t step) const {
+    if (!DocumentQueries::ElementWithID(Doc().gPoints, Para1)) return false;
+    const auto place = PlaceOn(PathOf(*this), StartStep(), EndStep(), step);
+    return place && *place;
 }
 
 void CAnimation::UpdateColour() {
@@ -132,10 +148,11 @@ void CAnimation::PathOrColourAtStepZero() {
     if (kind == AnimationKind::PointOnPath && point && Start.ID == point->ID) {
         point->SetCoordinates(Start.InitX, Start.InitY, Start.InitZ);
         Doc().changed.Mark(point);
-        // The host's record as it stood at step 0: worked back from the place, it would creep.
+        // The host's record as it stood at step 0: worked back from the place, it would creep. A point
+        // its host does not name stays where it stood, which putting it onto the host would move.
         if (StartHost.PutBack())
             point->StruUpdateLinked(point->x, point->y, point->z);
-        else
+        else if (!StartHost.Empty())
             OntoHost(*point);
         point->UpdateLinked2(Start.InitX, Start.InitY, Start.InitZ, 0, 0, 0);
     }

@@ -15,6 +15,9 @@ public:
     // that lies on nothing.
     static HostRecord Of(const Position& p);
 
+    // Whether the object recorded nothing of the point: it lies on nothing, or its host does not name it.
+    bool Empty() const { return entries_.empty(); }
+
     // Puts the record back into its object: each entry's parameters and place. False, changing
     // nothing, when the record is empty or the object no longer holds those entries.
     bool PutBack() const;

@@ -1,7 +1,9 @@
 // Reading a player record with the animation records it embeds. A load or a merge reads the parameter
 // animations in the main pass and the others after the computed notes.
-// Each animation collects its points again from the document as read. The player read has no timer
-// (it makes one when it starts): nothing that could fail without a way back runs in the reading.
+// Each animation collects its points again from the document as read; its times and steps are kept
+// within what a run takes, so that no later step, save or undo meets a step it cannot count. The
+// player read has no timer (it makes one when it starts): nothing that could fail without a way back
+// runs in the reading.
 #include "document/RecordReaders.h"
 
 #include "animation/CAnimation.h"
@@ -32,6 +34,15 @@ int16_t KeptSteps(int16_t written, const ReadContext& context) {
     return static_cast<int16_t>(StepBounds::kPlayerSteps);
 }
 
+// An animation's time, a fraction of its player's run: within 0 to 1 every step of a run of at most
+// kPlayerSteps, and every difference of steps, stays within the Integer range the step arithmetic
+// takes. A time outside is read as the nearer end of the run, and the account counts it.
+float KeptTime(float written, const ReadContext& context) {
+    if (written >= 0 && written <= 1) return written;
+    context.Account(ReadingAccount::Kind::TimeOutsideRun);
+    return written > 1 ? 1.0f : 0.0f;
+}
+
 // One embedded animation record. In a merge its ID, owner and the objects it names are renumbered;
 // a reference the merge drops is left out.
 std::shared_ptr<CAnimation> ReadAnimation(FieldCursor& fields, const ReadContext& context, const std::string& owner) {
@@ -40,8 +51,8 @@ std::shared_ptr<CAnimation> ReadAnimation(FieldCursor& fields, const ReadContext
     fields.Skip();  // the owner as written: the player read is the owner
     const int16_t dialogKind = fields.Int16();
     a->AniType = fields.Int16();
-    a->TimeFrom = fields.Single();
-    a->TimeTo = fields.Single();
+    a->TimeFrom = KeptTime(fields.Single(), context);
+    a->TimeTo = KeptTime(fields.Single(), context);
     a->RangeFrom1 = fields.Single();
     a->RangeTo1 = fields.Single();
     a->PosX = fields.Single();
@@ -53,7 +64,7 @@ std::shared_ptr<CAnimation> ReadAnimation(FieldCursor& fields, const ReadContext
     a->RangeTo3 = fields.Single();
     // A copy of the player's steps, kept within what a player takes as the player's are.
     a->Steps = KeptSteps(fields.Int16(), context);
-    a->Step = fields.Int16();
+    fields.Int16();  // step: an animation read starts at step 0, as its player does
     a->Para0 = fields.Single();
     const std::string para1 = fields.Quoted();
     const int32_t objects = fields.Count(1);

@@ -26,6 +26,8 @@ constexpr std::array<Wording, ReadingAccount::kKinds> kWordings{{
      "counts above the largest their field takes were read as the largest"},
     {"reference names its own record or an object of another kind than its field takes: it names nothing",
      "references name their own record or an object of another kind than their field takes: they name nothing"},
+    {"animation time lies outside its player's run (0 to 1): it was read as the nearer end of the run",
+     "animation times lie outside their player's run (0 to 1): they were read as the nearer end of the run"},
 }};
 
 }  // namespace

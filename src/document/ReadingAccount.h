@@ -1,7 +1,7 @@
 // What a reading that succeeded did not take as written: counts of each kind of thing met (fields
 // past a record's last, text after the last separator, points a figure is built on that the text
 // lacks, references that cannot be what their field names, fields decoded in the fallback encoding,
-// counts moved into their field's range) and sentences for repairs
+// counts moved into their field's range, animation times moved into their player's run) and sentences for repairs
 // told in their own words (a cycle broken, a variable renamed, a length that disagrees, records
 // skipped). The openers show it in one message; undo and redo keep none.
 #pragma once
@@ -21,8 +21,9 @@ public:
         CountRaised,       // a count below the smallest its field takes, read as the smallest
         CountLowered,      // a count above the largest its field takes, read as the largest
         WrongKind,         // a reference to the record itself or to a kind its field cannot name
+        TimeOutsideRun,    // an animation's time outside its player's run (0 to 1), read as the nearer end
     };
-    static constexpr size_t kKinds = 7;
+    static constexpr size_t kKinds = 8;
 
     void Add(Kind kind, long count = 1);
     // A repair told in a sentence of its own, after the counted kinds.

@@ -5,6 +5,7 @@
 
 #include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
+#include "animation/CLocus.h"
 #include "animation/ColourBlend.h"
 #include "animation/PathSteps.h"
 #include "commands/PointConstructions.h"
@@ -406,6 +407,67 @@ TEST_F(PathAndColourSteps, WritingMidRunGivesTheStepZeroTextAndChangesNothing) {
     EXPECT_EQ(Doc().gLines.Item("LN0006")->ForeColor, ColourBlend::At(0x00FF00, 0x0000FF, 0, 10, 5));
 }
 
+// C on the circle about A (0, 0) through B (3, 0), at (0, 3), runs around it with a new player; E,
+// the middle of C and D (6, -2), traces the circle about (3, -1) of radius 1.5. The trace holds only
+// places of the run, never E's place before it, (3, 0.5): every segment is one step of the circle,
+// as played and after Save and reopen.
+TEST_F(PathAndColourSteps, ALocusOfAPointDrivenAroundACircleHoldsOnlyTheRunsPlaces) {
+    constexpr float kRadius = 1.5f;
+    const float stepChord = 2 * kRadius * static_cast<float>(std::sin(M_PI / 39));
+    const auto expectOnTheCircle = [&](const CLocus& locus) {
+        const auto segments = locus.DrawingNow().segments;
+        float length = 0;
+        for (const auto& s : segments) {
+            for (const size_t end : {size_t{0}, size_t{3}})
+                EXPECT_NEAR(std::hypot(s[end] - 3, s[end + 1] + 1), kRadius, 1e-4) << s[end] << ' ' << s[end + 1];
+            const float d = std::hypot(s[3] - s[0], s[4] - s[1]);
+            EXPECT_LT(d, stepChord * 1.01f) << "(" << s[0] << ", " << s[1] << ") to (" << s[3] << ", " << s[4] << ")";
+            length += d;
+        }
+        EXPECT_NEAR(length, 39 * stepChord, 1e-3) << "the whole circle, once";
+        for (int32_t k = 0; k <= 40; ++k)
+            if (locus.Held(k))
+                EXPECT_GT(std::hypot(locus.Slot(k).x - 3, locus.Slot(k).y - 0.5f), 0.01f) << "slot " << k;
+    };
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("locus.qzl").toStdString();
+    for (const RunMode mode : {RunMode::ReverseRepeat, RunMode::NormalRepeat, RunMode::Normal}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Doc().Reset();
+        SetUp();
+        player->AniRunMode = static_cast<int32_t>(mode);
+        player->Steps = 40;
+        player->Step = mode == RunMode::Normal ? -1 : 0;
+        AddPoint("PT0001", 0, 0, 0, "A");
+        AddPoint("PT0002", 3, 0, 0, "B");
+        AddCircle("CR0003", "PT0001", "PT0002");
+        AddOnCircle("PT0004", "CR0003", static_cast<float>(M_PI / 2));
+        AddPoint("PT0005", 6, -2, 0, "D");
+        AddLine("LN0006", "PT0004", "PT0005");
+        SelectPoints({"PT0004", "PT0005"});
+        PointConstructions::MiddlePoint();
+        SelectNothing();
+        ASSERT_TRUE(PointWithID("PT0007"));
+        EXPECT_NEAR(PointWithID("PT0007")->y, 0.5f, 1e-5);
+        Attach(AnimationKind::PointOnPath, "PT0004", {"CR0003"});
+        const auto locus = Doc().gLoci.Add("LO0008", 0, 0, {}, "PT0007", player->ID, 0, 0, "", "LO0008");
+        locus->ACID = player->ID;
+        DocumentIO::ResetUndo();
+        for (int tick = 0; tick < 60; ++tick) Tick();
+        {
+            SCOPED_TRACE("played");
+            expectOnTheCircle(*locus);
+        }
+        const auto played = locus->DrawingNow();
+        ASSERT_TRUE(DocumentIO::SaveFile(path));
+        ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+        SCOPED_TRACE("saved and reopened");
+        const auto read = Doc().gLoci.Item("LO0008");
+        expectOnTheCircle(*read);
+        EXPECT_EQ(read->DrawingNow().segments, played.segments);
+    }
+}
+
 // Both kinds and white as a colour come back from their records, and read back they write the same.
 TEST_F(PathAndColourSteps, RecordsOfBothKindsReadBackExactly) {
     AddPoint("PT0001", 0, 0, 0);
@@ -437,18 +499,23 @@ TEST_F(PathAndColourSteps, RecordsOfBothKindsReadBackExactly) {
 
 // A point lying on a circle or a segment and driven around the circle or along the segment: a file
 // opened, stepped once and saved, a hundred times over, keeps its bytes. The host's record of the
-// point is written as it stood at step 0, not worked back from the place the step left.
+// point is written as it stood at step 0, not worked back from the place the step left; a point its
+// host does not name (a file saved after a reading that told of it) is written where it stood.
 TEST_F(PathAndColourSteps, OpeningSteppingOnceAndSavingLeavesTheFileAsItWas) {
     const struct {
         const char* name;
         bool onSegment;
         float place;  // the angle on the circle or the fraction of the segment
         const char* path;
+        bool named = true;  // the host names the point among its lying points
     } rows[] = {
         {"on the circle, around it", false, 1.5741f, "CR0003"},
         {"on the circle, along the segment", false, 2.2f, "LN0006"},
         {"on the segment, along it", true, 0.25f, "LN0006"},
         {"on the segment, around the circle", true, 0.7f, "CR0003"},
+        {"on the circle that does not name it, around it", false, 1.5741f, "CR0003", false},
+        {"on the circle that does not name it, along the segment", false, 2.2f, "LN0006", false},
+        {"on the segment that does not name it, around the circle", true, 0.7f, "CR0003", false},
     };
     QTemporaryDir folder;
     const std::string path = folder.filePath("driven.qzl").toStdString();
@@ -462,13 +529,15 @@ TEST_F(PathAndColourSteps, OpeningSteppingOnceAndSavingLeavesTheFileAsItWas) {
         AddPoint("PT0004", -1.3f, -3.1f, 0);
         AddPoint("PT0005", 3.7f, -2.3f, 0);
         AddLine("LN0006", "PT0004", "PT0005");
-        if (row.onSegment)
-            AddOnLine("PT0007", "LN0006", row.place);
-        else
-            AddOnCircle("PT0007", "CR0003", row.place);
+        const auto p = row.onSegment ? AddOnLine("PT0007", "LN0006", row.place) : AddOnCircle("PT0007", "CR0003", row.place);
+        if (!row.named) {
+            if (row.onSegment) Doc().gLines.Item("LN0006")->DropStruP({"PT0007"});
+            else Doc().gCircles.Item("CR0003")->DropStruP({"PT0007"});
+        }
         Attach(AnimationKind::PointOnPath, "PT0007", {row.path});
         ASSERT_TRUE(DocumentIO::SaveFile(path));
         ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+        const float x = PointWithID("PT0007")->x, y = PointWithID("PT0007")->y;
         ASSERT_TRUE(DocumentIO::SaveFile(path));
         const QByteArray first = Bytes(path);
         for (int round = 1; round <= 100; ++round) {
@@ -479,6 +548,10 @@ TEST_F(PathAndColourSteps, OpeningSteppingOnceAndSavingLeavesTheFileAsItWas) {
             ASSERT_EQ(saved, first) << "after round " << round << ": "
                                     << FirstDifference(first.mid(4).toStdString(), saved.mid(4).toStdString());
         }
+        ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+        EXPECT_EQ(PointWithID("PT0007")->x, x) << "the step-0 place, exactly";
+        EXPECT_EQ(PointWithID("PT0007")->y, y);
+        EXPECT_NEAR(p->x, x, 1e-4) << "where it was made";
     }
 }
 

@@ -1,18 +1,25 @@
 // Scenarios of loci: a locus of D made in the Locus dialog through its widgets (the player clicked on
 // the canvas, D bound), the player's ticks drawing D's trace, Undo and Redo of the locus, and its
-// trace clicked on the canvas and deleted; a trace through the origin drawn whole after a Redo.
+// trace clicked on the canvas and deleted; a trace through the origin drawn whole after a Redo; the
+// trace of a point built on one driven around a circle, which holds only the run's places.
 #include "animation/CPlayer.h"
 #include "app/MainWindow.h"
+#include "commands/PointConstructions.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/DrawMode.h"
+#include "tools/SelectTestSupport.h"
 #include "ui/FormInput.h"
 #include "ui/Scenario.h"
+#include "window/DynamicPointDialog.h"
 #include "window/TranslationAnimationDialog.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QListWidget>
 #include <QMessageBox>
+
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Steps;
@@ -132,6 +139,64 @@ void TraceThroughTheOriginAfterRedo(ScenarioWindow& user) {
     EXPECT_FALSE(user.Frame().Ink(user.At(-0.25, 1), 1)) << "read back, not past the step reached";
 }
 
+// A(0, 0), B(3, 0), the circle about A through B, C on it at (0, 3), D(6, -2) and the segment CD.
+void CircleAndChordDocument() {
+    using namespace ToolTest;
+    AddPoint("PT0001", 0, 0, 0, "A");
+    AddPoint("PT0002", 3, 0, 0, "B");
+    AddCircle("CR0003", "PT0001", "PT0002");
+    SelectTest::AddOnCircle("PT0004", "CR0003", static_cast<float>(M_PI / 2))->PLabel = "C";
+    AddPoint("PT0005", 6, -2, 0, "D");
+    AddLine("LN0006", "PT0004", "PT0005");
+    Doc().gLastLabel = "D";
+}
+
+// E, the middle of C and D, traces the circle about (3, -1) of radius 1.5 while C runs around its
+// circle on a new player: no chord from E's place before the run, (3, 0.5), to where the run begins
+// (4.5, -1), neither as played nor when Undo and Redo read the document back.
+void TraceOfAMiddleOfAPointDrivenAroundACircle(ScenarioWindow& user) {
+    SelectTool(user);
+    DocumentQueries::Select(Doc().gSelPoints, *Doc().gPoints.Item("PT0004"));
+    DocumentQueries::Select(Doc().gSelPoints, *Doc().gPoints.Item("PT0005"));
+    PointConstructions::MiddlePoint();
+    user.Click(EmptyPlace(user));  // nothing selected
+    const auto e = Doc().gPoints.Item(Doc().gPoints.count());
+    ASSERT_NEAR(e->y, 0.5f, 1e-5);
+    user.Menu({"Animation", "Animation Player"});
+    ASSERT_EQ(Doc().gPlayers.count(), 1);
+    const auto player = Doc().gPlayers.Item(1);
+    DynamicPointDialog path;
+    path.Form_Load();
+    path.player = player->ID;
+    path.dynamicPoint = "PT0004";
+    path.path = "CR0003";
+    ASSERT_TRUE(path.Ok());
+    user.Menu({"Animation", "Add a Locus"});
+    QDialog* dialog = Shown("Locus");
+    ASSERT_NE(dialog, nullptr);
+    user.Click(Panel(user));
+    user.Click(user.At(3, 0.5));  // E
+    FormInput::Click(*dialog, "bindObjects");
+    FormInput::Click(*dialog, "ok");
+    ASSERT_EQ(Doc().gLoci.count(), 1);
+    ASSERT_EQ(Doc().gLoci.Item(1)->LKID, e->ID);
+
+    for (int i = 0; i < 45; ++i) player->Step1();
+    user.Click(EmptyPlace(user));
+    const QPoint chord = user.At(3.75, -0.25), circle = user.At(1.5, -1);
+    EXPECT_TRUE(user.Frame().Ink(circle, 1)) << "the circle traced";
+    EXPECT_FALSE(user.Frame().Ink(chord, 1)) << "a chord from E's place before the run";
+
+    user.Menu({"Edit", "Classification Selection", "Select All Points"});
+    user.Menu({"Measurement", "Distance"});  // a step that holds the trace
+    user.Menu({"Edit", "Undo"});
+    user.Menu({"Edit", "Redo"});
+    user.Click(EmptyPlace(user));
+    ASSERT_EQ(Doc().gLoci.count(), 1);
+    EXPECT_TRUE(user.Frame().Ink(circle, 1)) << "read back, the circle traced";
+    EXPECT_FALSE(user.Frame().Ink(chord, 1)) << "read back, a chord from E's place before the run";
+}
+
 }  // namespace
 
 std::vector<Scenario> LocusScenarios() {
@@ -139,6 +204,8 @@ std::vector<Scenario> LocusScenarios() {
         {"TraceOfAPointMadeInTheLocusDialog", {"mnuAMPlayer", "barAnimRev"}, TraceOfAPointMoved, ShapesDocument},
         {"TraceThroughTheOriginAfterRedo", {"mnuAMPlayer", "mnuLocus", "mnuFUndo", "mnuFRedo"}, TraceThroughTheOriginAfterRedo,
          ShapesDocument},
+        {"TraceOfAMiddleOfAPointDrivenAroundACircle", {"mnuAMPlayer", "mnuLocus", "mnuFUndo", "mnuFRedo"},
+         TraceOfAMiddleOfAPointDrivenAroundACircle, CircleAndChordDocument},
         {"LocusDialogFromTheMenuCancelled", {"mnuLocus"},
          [](ScenarioWindow& user) {
              user.Menu({"Animation", "Add a Locus"});
