@@ -95,15 +95,26 @@ void ForEachColoured(const CAnimation& a, Visit&& visit) {
 }  // namespace
 
 void CAnimation::InitPath() {
-    if (const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1)) {
-        Start = {point->ID, point->x, point->y, point->z};
-        StartHost = HostRecord::Of(*point);
-    }
+    const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1);
+    if (!point) return;
+    // Made aside: memory that runs out leaves the start as it was.
+    CollectedPoint start{point->ID, point->x, point->y, point->z};
+    HostRecord host = HostRecord::Of(*point);
+    Start = std::move(start);
+    StartHost = std::move(host);
+    Left = {point->x, point->y, point->z};
 }
 
 void CAnimation::UpdatePath() {
     if (MovePathPoint(*this)) AnimationSweep::Run(*this);
+    if (const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1)) Left = {point->x, point->y, point->z};
     RecordLoci();
+}
+
+bool CAnimation::PathPointMovedAtStepZero() const {
+    if (Kind() != AnimationKind::PointOnPath || Step != 0) return false;
+    const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1);
+    return point && Start.ID == point->ID && Left != std::array<float, 3>{point->x, point->y, point->z};
 }
 
 void CAnimation::UpdateColour() {

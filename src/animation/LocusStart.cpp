@@ -31,11 +31,12 @@ void LocusStart::FromStepZero(long after, bool onlyMissing) {
     // A locus whose point is gone has no start: its slot 0 is left empty, unrecorded.
     std::vector<std::pair<std::shared_ptr<CLocus>, std::optional<Position>>> starts;
     {
-        const StepZeroWriting atStepZero;
+        StepZeroWriting atStepZero;
         for (const auto& locus : waiting) {
             const auto point = DocumentQueries::ElementWithID(doc.gPoints, locus->LKID);
             starts.emplace_back(locus, point ? std::optional<Position>(*point) : std::nullopt);
         }
+        atStepZero.Restore();
     }
     for (const auto& [locus, start] : starts) {
         if (start)
