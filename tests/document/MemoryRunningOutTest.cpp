@@ -500,9 +500,10 @@ private:
 
 // A player's Start, one Tick and a Save off step 0, with each of their allocations refused in turn,
 // for every kind of animation: a refused Start leaves the player stopped as it was; a Tick lets
-// nothing out and leaves each record of the step-0 text as before or as after a whole tick; a refused Save leaves
-// everything as it was, places and steps included, with no file and no temporary file. Every
-// allocation is refused inside the writing at step 0 too, before and after the text is made.
+// nothing out and leaves each record of the step-0 text as before or as after a whole tick; a
+// refused Save leaves everything as it was, places and steps included, with no file and no
+// temporary file. Allocations inside the writing at step 0 are refused too, before and after the
+// text is made (with a locus, inside the tick as well).
 TEST_F(MemoryRunningOut, APlayersStartTickAndSaveEndWholeOrChangeNothing) {
     const WithApplication application;
     const std::string saved = dir_.filePath("played.qzl").toStdString();
@@ -518,7 +519,8 @@ TEST_F(MemoryRunningOut, APlayersStartTickAndSaveEndWholeOrChangeNothing) {
     enum class Phase { Start, Tick, Save };
     for (const auto& k : kinds) {
         for (const Phase phase : {Phase::Start, Phase::Tick, Phase::Save}) {
-            SCOPED_TRACE(std::string(k.name) + (phase == Phase::Start ? ", Start" : phase == Phase::Tick ? ", Tick" : ", Save"));
+            SCOPED_TRACE(std::string(k.name) +
+                         (phase == Phase::Start ? ", Start" : phase == Phase::Tick ? ", Tick" : ", Save"));
             std::shared_ptr<CPlayer> player;
             const auto prepare = [&] {
                 QFile::remove(QString::fromStdString(saved));
