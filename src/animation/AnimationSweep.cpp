@@ -53,9 +53,11 @@ void AnimationSweep::CollectAsRead() {
         if (a.Step == 0 && (kind == AnimationKind::Translation || kind == AnimationKind::Rotation ||
                             kind == AnimationKind::Scaling))
             a.Init();
+        if (a.PathPointMovedAtStepZero()) a.InitPath();
     });
-    const StepZeroWriting atStepZero;
+    StepZeroWriting atStepZero;
     each([](CAnimation& a) {
         if (a.Kind() != AnimationKind::PointOnPath) a.Init();
     });
+    atStepZero.Restore();
 }

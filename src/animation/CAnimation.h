@@ -3,6 +3,7 @@
 
 #include "animation/HostRecord.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ public:
     std::vector<CollectedPoint> Points;  // the collected points
     CollectedPoint Start;  // a point on a path: the moving point where Init found it (not written)
     HostRecord StartHost;  // and what the object it lies on recorded of it there (not written)
+    std::array<float, 3> Left{};  // and where the last Init or step left it (not written)
 
     AnimationKind Kind() const { return static_cast<AnimationKind>(AniType); }
 
@@ -87,6 +89,9 @@ public:
     void UpdatePath();  // places the moving point at Step on its line, circle or curve
     void UpdateColour();  // colours the named points, lines, circles and polygons for Step
     bool PathOrColourOffStepZero() const;  // whether writing must first put this one at step 0
+    // A point on a path standing at step 0 whose moving point was moved since its Init or step left
+    // it: moved by hand, so the run starts from there.
+    bool PathPointMovedAtStepZero() const;
     void PathOrColourAtStepZero();  // the moving point from Start and StartHost, or the colours, at step 0
     // Whether a point on a path is placed by the path at the step; false for a missing point or path.
     bool PathPlaces(int16_t step) const;

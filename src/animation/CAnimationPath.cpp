@@ -102,10 +102,14 @@ void ForEachColoured(const CAnimation& a, Visit&& visit) {
 }  // namespace
 
 void CAnimation::InitPath() {
-    if (const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1)) {
-        Start = {point->ID, point->x, point->y, point->z};
-        StartHost = HostRecord::Of(*point);
-    }
+    const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1);
+    if (!point) return;
+    // Made aside: memory that runs out leaves the start as it was.
+    CollectedPoint start{point->ID, point->x, point->y, point->z};
+    HostRecord host = HostRecord::Of(*point);
+    Start = std::move(start);
+    StartHost = std::move(host);
+    Left = {point->x, point->y, point->z};
 }
 
 void CAnimation::UpdatePath() {
@@ -113,6 +117,7 @@ void CAnimation::UpdatePath() {
     // that is no place of the run, and the loci record none.
     bool onRun = true;
     if (MovePathPoint(*this, onRun)) AnimationSweep::Run(*this);
+    if (const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1)) Left = {point->x, point->y, point->z};
     RecordLoci(onRun);
 }
 
@@ -120,6 +125,12 @@ bool CAnimation::PathPlaces(int16_t step) const {
     if (!DocumentQueries::ElementWithID(Doc().gPoints, Para1)) return false;
     const auto place = PlaceOn(PathOf(*this), StartStep(), EndStep(), step);
     return place && *place;
+}
+
+bool CAnimation::PathPointMovedAtStepZero() const {
+    if (Kind() != AnimationKind::PointOnPath || Step != 0) return false;
+    const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1);
+    return point && Start.ID == point->ID && Left != std::array<float, 3>{point->x, point->y, point->z};
 }
 
 void CAnimation::UpdateColour() {

@@ -8,7 +8,7 @@
 #include "document/DocumentContainer.h"
 #include "figures/RecordFields.h"
 
-#include <QTimer>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -41,42 +41,30 @@ int32_t CPlayer::Interval() const {
 }
 
 void CPlayer::CreateTimer() {
-    MakeTimer();
+    RemoveTimer();
     RunDirect = 1;
 }
 
-void CPlayer::MakeTimer() {
-    // Made whole before the old one goes: memory running out leaves the player as it was.
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(Interval());
-    QObject::connect(timer.get(), &QTimer::timeout, [this] { Tick(); });
-    RemoveTimer();
-    timer_ = std::move(timer);
+void CPlayer::RunTimer() {
+    const int32_t interval = Interval();
+    QBasicTimer next;
+    next.start(interval, this);
+    timer_.swap(next);
+    interval_ = interval;
 }
 
-void CPlayer::RemoveTimer() {
-    if (!timer_) return;
-    timer_->stop();
-    timer_->disconnect();
-    // Never deleted inside its own tick: then it goes once the event loop is back.
-    if (ticking_)
-        timer_.release()->deleteLater();
-    else
-        timer_.reset();
-}
+// A timer stopped inside its own tick is not deleted: nothing is, as the player's timer is a value.
+void CPlayer::RemoveTimer() { timer_.stop(); }
 
 void CPlayer::Start() {
-    if (!timer_) MakeTimer();
+    RunTimer();
     if (AniRunMode == static_cast<int32_t>(RunMode::Normal)) Step = -1;
     if (AniRunMode == static_cast<int32_t>(RunMode::Reverse)) Step = Steps + 1;
-    timer_->start();
 }
 
-void CPlayer::Pause() {
-    if (timer_) timer_->stop();
-}
+void CPlayer::Pause() { timer_.stop(); }
 
-bool CPlayer::Running() const { return timer_ && timer_->isActive(); }
+bool CPlayer::Running() const { return timer_.isActive(); }
 
 void CPlayer::Apply(CAnimation& animation, int16_t step, int16_t direction) {
     RunDirect = direction;
@@ -136,13 +124,15 @@ void CPlayer::Step1() {
 }
 
 void CPlayer::Tick() {
-    ticking_ = true;
     try {
-        if (timer_) timer_->setInterval(Interval());
+        if (timer_.isActive() && Interval() != interval_) RunTimer();
         Step1();
         Ui().RequestRedraw();
     } catch (const std::exception&) {
         // A failed step leaves the document as it stands; the next tick tries again.
     }
-    ticking_ = false;
+}
+
+void CPlayer::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == timer_.timerId()) Tick();
 }

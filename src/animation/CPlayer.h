@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-#include <QTimer>
+#include <QBasicTimer>
+#include <QObject>
 
 // The run modes of a player, as its record stores them.
 enum class RunMode : int32_t { NormalRepeat = 1, ReverseRepeat = 2, Normal = 3, Reverse = 4 };
@@ -18,7 +19,9 @@ namespace PlayerStatus {
 enum Code : int32_t { Stopped = 1, Playing = 2 };
 }
 
-class CPlayer {
+// A player is the object its own timer ticks (timerEvent), so starting it makes no connection that
+// memory running out could leave half-made.
+class CPlayer : public QObject {
 public:
     std::string ID;  // "AC" and four digits
     int32_t Status = 0;  // PlayerStatus
@@ -49,31 +52,34 @@ public:
     // The tick's interval: RunTimes / Steps ms rounded half to even, at least 1 ms; Steps below 1
     // count as 1.
     int32_t Interval() const;
-    // Makes the player's timer anew, stopped, with the interval; the direction becomes forward. An
-    // exception leaves the player as it was. A player made or read has none: Start makes it.
+    // Stops the player's timer; the direction becomes forward.
     void CreateTimer();
-    // Takes the player's timer away, so that no tick reaches it.
+    // Stops the player's timer, so that no tick reaches it.
     void RemoveTimer();
-    // Starts the timer, made first when the player has none; a one-shot run starts one step before
-    // its first.
+    // Starts the timer at the interval; a one-shot run starts one step before its first. Memory that
+    // runs out throws and leaves the player as it was, its timer running or not as before.
     void Start();
     void Pause();
     bool Running() const;
     // One tick without the redraw: advances the step by the run mode and applies every animation at
     // it, the last first. A one-shot run that reaches its end stops with Status 1. Marks the player.
     void Step1();
-    // What the timer runs: Step1, then a redraw. Nothing it raises leaves it.
+    // What the timer runs: Step1, then a redraw, the timer following a changed interval. Nothing it
+    // raises leaves it.
     void Tick();
 
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
 private:
-    // Makes the timer anew, stopped, with the interval; an exception leaves the old one.
-    void MakeTimer();
+    // Runs the timer at the interval, the old run going only once the new one is registered.
+    void RunTimer();
     // Sets an animation's step and applies it with the direction given.
     void Apply(CAnimation& animation, int16_t step, int16_t direction);
     void StopAtEnd();
 
     IndexedList<std::shared_ptr<CAnimation>> anis_;
     bool runBack_ = false;  // a back-and-forth run is on its way back
-    std::unique_ptr<QTimer> timer_;
-    bool ticking_ = false;
+    QBasicTimer timer_;
+    int32_t interval_ = 0;  // the interval the timer runs at
 };

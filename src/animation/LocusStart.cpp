@@ -57,11 +57,12 @@ void LocusStart::FromStepZero(long after, bool onlyMissing) {
             atStepZero.push_back(locus);
     }
     if (!atStepZero.empty()) {
-        const StepZeroWriting writing;
+        StepZeroWriting writing;
         for (const auto& locus : atStepZero) {
             const auto point = DocumentQueries::ElementWithID(doc.gPoints, locus->LKID);
             starts.emplace_back(locus, point ? std::optional<Position>(*point) : std::nullopt);
         }
+        writing.Restore();
     }
     for (const auto& [locus, start] : starts) {
         if (start)

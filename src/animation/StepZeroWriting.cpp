@@ -6,6 +6,10 @@
 #include "document/DocumentLookup.h"
 #include "figures/DerivedSurfaceDependents.h"
 
+#include <new>
+#include <type_traits>
+#include <utility>
+
 namespace {
 
 bool MovesPoints(const CAnimation& a) {
@@ -39,35 +43,89 @@ bool StepZeroWriting::Needed() {
 
 StepZeroWriting::StepZeroWriting() {
     if (!Needed()) return;
-    active_ = true;
     KeepEverything();
-    ApplyStepZero();
+    active_ = true;
+    try {
+        ApplyStepZero();
+    } catch (...) {
+        PutBack();
+        active_ = false;
+        Doc().changed.MarkAll();
+        throw;
+    }
 }
 
 StepZeroWriting::~StepZeroWriting() {
     if (!active_) return;
+    PutBack();
+    Doc().changed.MarkAll();
+}
+
+void StepZeroWriting::Restore() {
+    if (!active_) return;
+    PutBack();
+    active_ = false;
     DocumentContainer& doc = Doc();
-    for (auto& kept : lines_) *kept.object = kept.value;
-    for (auto& kept : circles_) *kept.object = kept.value;
-    for (auto& kept : arcs_) *kept.object = kept.value;
-    for (auto& kept : regions_) *kept.object = kept.value;
-    for (auto& kept : intersectionLines_) *kept.object = kept.value;
-    for (auto& kept : positions_) *kept.object = kept.value;
+    try {
+        RebuildSurfaces();
+    } catch (...) {
+        doc.changed.MarkAll();
+        throw;
+    }
+    try {
+        MarkMoved();
+    } catch (const std::bad_alloc&) {
+        doc.changed.MarkAll();
+    }
+}
+
+namespace {
+
+template <class Kept>
+void MoveBack(std::vector<Kept>& kept) noexcept {
+    using Figure = std::remove_reference_t<decltype(*kept.front().object)>;
+    static_assert(std::is_nothrow_move_assignable_v<Figure>, "putting a value back must not allocate");
+    for (auto& k : kept) *k.object = std::move(k.value);
+}
+
+}  // namespace
+
+void StepZeroWriting::PutBack() noexcept {
+    MoveBack(lines_);
+    MoveBack(circles_);
+    MoveBack(arcs_);
+    MoveBack(regions_);
+    MoveBack(intersectionLines_);
+    MoveBack(positions_);
     for (auto& kept : loci_) {
         kept.object->PTNum = kept.ptNum;
-        if (kept.slot0) kept.object->Record(0, kept.slot0->x, kept.slot0->y, kept.slot0->z);
-        else if (!kept.object->Points.empty()) kept.object->Points[0] = nullptr;
+        if (kept.object->Points.empty()) continue;
+        kept.object->Points[0] = kept.slot0;
+        if (kept.slot0) kept.slot0->SetCoordinates(kept.x, kept.y, kept.z);
     }
     size_t index = 0;
     ForEachAnimation([&](CAnimation& a) {
-        a.Step = steps_.at(index++);
+        if (index == steps_.size()) return;
+        a.Step = steps_[index].step;
+        a.Left = steps_[index++].left;
+    });
+}
+
+// The surfaces built on the points the animations moved, made again where the points stand.
+void StepZeroWriting::RebuildSurfaces() {
+    const DocumentContainer& doc = Doc();
+    ForEachAnimation([&](const CAnimation& a) {
         if (const auto p = a.Kind() == AnimationKind::PointOnPath ? DocumentQueries::ElementWithID(doc.gPoints, a.Para1) : nullptr)
             DerivedSurfaceDependents::Rebuild(*p);
         if (!MovesPoints(a)) return;
         for (const CAnimation::CollectedPoint& c : a.Points)
             if (const auto p = DocumentQueries::ElementWithID(doc.gPoints, c.ID)) DerivedSurfaceDependents::Rebuild(*p);
     });
-    // What step 0 moved and what goes back is written again at the next snapshot.
+}
+
+// What step 0 moved and what went back is written again at the next snapshot.
+void StepZeroWriting::MarkMoved() {
+    DocumentContainer& doc = Doc();
     for (const auto& p : doc.gPoints) doc.changed.Mark(p);
     for (const auto& kept : lines_) doc.changed.Mark(kept.object);
     for (const auto& kept : circles_) doc.changed.Mark(kept.object);
@@ -111,10 +169,10 @@ void StepZeroWriting::KeepEverything() {
     }
     for (const auto& line : doc.gIntersectionLines) intersectionLines_.push_back({line, *line});
     for (const auto& locus : doc.gLoci) {
-        const bool held = !locus->Points.empty() && locus->Points[0];
-        loci_.push_back({locus, locus->PTNum, held ? std::make_shared<Position>(*locus->Points[0]) : nullptr});
+        const auto slot0 = locus->Points.empty() ? nullptr : locus->Points[0];
+        loci_.push_back({locus, locus->PTNum, slot0, slot0 ? slot0->x : 0, slot0 ? slot0->y : 0, slot0 ? slot0->z : 0});
     }
-    ForEachAnimation([&](const CAnimation& a) { steps_.push_back(a.Step); });
+    ForEachAnimation([&](const CAnimation& a) { steps_.push_back({a.Step, a.Left}); });
 }
 
 // As the records are written: players in order, each animation from the first.

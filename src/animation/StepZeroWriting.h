@@ -9,23 +9,33 @@
 #include "figures/CRegion.h"
 #include "figures/Position.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 // While one is alive, every translation, rotation and scaling stands at step 0 with what is built on
 // its points recomputed, a point on a path where it started (then placed for step 0) and coloured
-// objects in their start colour; when it goes, every point, line, circle, arc, polygon and
-// intersecting line is put back exactly as it was, and every animation at its step. Nothing is done
-// when no animation stands off step 0.
-// Write records inside its lifetime; never push, draw or tick there. A parameter needs none of
-// this: its record writes its minimum and the caption showing it by itself.
+// objects in their start colour. Restore puts every point, line, circle, arc, polygon and
+// intersecting line back exactly as it was, every animation at its step and every locus's start,
+// rebuilds the derived surfaces on the moved points and marks what moved for the next snapshot.
+// Nothing is done when no animation stands off step 0.
+// Write records inside its lifetime, then call Restore; never push, draw or tick there. A parameter
+// needs none of this: its record writes its minimum and the caption showing it by itself.
+// Memory that runs out never leaves the document at step 0: the constructor puts back what it moved
+// before it throws, and the destructor of one not restored (a write that threw) puts every value
+// back without allocating and marks every object changed, so that the next push places and writes
+// them all again.
 class StepZeroWriting {
 public:
     StepZeroWriting();
     ~StepZeroWriting();
     StepZeroWriting(const StepZeroWriting&) = delete;
     StepZeroWriting& operator=(const StepZeroWriting&) = delete;
+
+    // Puts everything back as it was before the constructor; once, after the writing. Memory that
+    // runs out while the surfaces are rebuilt throws, with the values back and every object marked.
+    void Restore();
 
     // Whether some translation, rotation or scaling has a collected point away from its start or a
     // step other than 0, or a point on a path or a colouring stands off its step 0.
@@ -41,18 +51,23 @@ private:
         std::shared_ptr<Position> object;
         Position value;
     };
-    // What step 0 records into a locus: its last step and slot 0.
+    // What step 0 records into a locus: its last step and slot 0, put back without allocating.
     struct KeptLocus {
         std::shared_ptr<CLocus> object;
         int32_t ptNum;
-        std::shared_ptr<Position> slot0;  // a copy; null when the slot was empty
+        std::shared_ptr<Position> slot0;  // the slot's own point; null when the slot was empty
+        float x, y, z;                    // where it stood
     };
 
     void KeepEverything();
     void KeepPosition(const std::shared_ptr<Position>& p);
     void ApplyStepZero();
+    // Moves every kept value back; allocates nothing and cannot fail.
+    void PutBack() noexcept;
+    void RebuildSurfaces();
+    void MarkMoved();
 
-    bool active_ = false;
+    bool active_ = false;  // step 0 applied and not yet put back
     std::vector<KeptPosition> positions_;
     std::vector<Kept<CLine>> lines_;
     std::vector<Kept<CCircle>> circles_;
@@ -60,5 +75,10 @@ private:
     std::vector<Kept<CRegion>> regions_;
     std::vector<Kept<CIntersectionLine>> intersectionLines_;  // re-cut by the steps to 0
     std::vector<KeptLocus> loci_;
-    std::vector<int16_t> steps_;  // every animation's step, in the order of the players
+    // Every animation's step and where it left a point on a path, in the order of the players.
+    struct KeptStep {
+        int16_t step;
+        std::array<float, 3> left;
+    };
+    std::vector<KeptStep> steps_;
 };

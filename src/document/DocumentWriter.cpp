@@ -16,7 +16,7 @@ std::string HeaderRecord() {
 }
 
 std::string GetUndoVar() {
-    const StepZeroWriting stepZero;
+    StepZeroWriting stepZero;
     const DocumentContainer& doc = Doc();
     std::string text;
     text.reserve(static_cast<size_t>(doc.gPoints.count() + doc.gLines.count()) * 96 + 4096);
@@ -24,13 +24,16 @@ std::string GetUndoVar() {
     ForEachWrittenCollection(doc, [&](const auto& collection) {
         for (const auto& object : collection) text += HoverFreeRecord::Of(*object);
     });
+    stepZero.Restore();
     return text;
 }
 
 SnapshotText GetUndoSnapshot() {
-    const StepZeroWriting stepZero;
+    StepZeroWriting stepZero;
     DocumentContainer& doc = Doc();
-    return doc.snapshotWriter.Write(doc, doc.changed);
+    SnapshotText snapshot = doc.snapshotWriter.Write(doc, doc.changed);
+    stepZero.Restore();
+    return snapshot;
 }
 
 }  // namespace DocumentIO

@@ -123,7 +123,7 @@ void TakeBack(const Counts& counts, int32_t idNum, const std::string& lastLabel)
 }  // namespace
 
 std::string CopyText() {
-    const StepZeroWriting stepZero;
+    StepZeroWriting stepZero;
     const DocumentContainer& doc = Doc();
     CopyWriter writer;
     for (const auto& p : doc.gSelPoints) writer.Point(p->ID);
@@ -153,7 +153,9 @@ std::string CopyText() {
     // Intersecting lines and loci name their surfaces, player and point, which a paste keeps.
     for (const auto& l : doc.gSelIntersectionLines) writer.Figure(doc.gIntersectionLines, l->ID, [](const CIntersectionLine&) {});
     for (const auto& l : doc.gSelLoci) writer.Figure(doc.gLoci, l->ID, [](const CLocus&) {});
-    return writer.Text();
+    std::string text = writer.Text();
+    stepZero.Restore();
+    return text;
 }
 
 bool Paste(std::string_view text) {

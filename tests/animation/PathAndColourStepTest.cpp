@@ -280,6 +280,35 @@ TEST_F(PathAndColourSteps, APointLyingOnTheCircleItRunsAroundMovesWithTheSteps) 
     }
 }
 
+// P lies on the circle about A (0, 0) through B (2, 0), at (0, 2), and runs around it; its player
+// stands at step 0. P dragged to (-2, 0) starts the run from there: Undo takes the drag back and
+// Redo brings it back; mid-run the text holds P there.
+TEST_F(PathAndColourSteps, APointOnAPathMovedAtStepZeroStaysWhereItWasMoved) {
+    AddPoint("PT0001", 0, 0, 0);
+    AddPoint("PT0002", 2, 0, 0);
+    AddCircle("CR0003", "PT0001", "PT0002");
+    AddOnCircle("PT0004", "CR0003", static_cast<float>(M_PI / 2));
+    player->Steps = 9;
+    player->AniRunMode = static_cast<int32_t>(RunMode::NormalRepeat);
+    player->Step = 0;
+    Attach(AnimationKind::PointOnPath, "PT0004", {"CR0003"}, 0, 1);
+    DocumentIO::ResetUndo();
+
+    Drag(0, 2, {{-2, 0}});
+    DocumentIO::PushUndo();  // as the canvas does at the release
+
+    ExpectAt(*PointWithID("PT0004"), -2, 0, 0, 1e-3f);
+    ASSERT_TRUE(DocumentIO::Undo());
+    ExpectAt(*PointWithID("PT0004"), 0, 2, 0, 1e-4f);
+    ASSERT_TRUE(DocumentIO::Redo());
+    ExpectAt(*PointWithID("PT0004"), -2, 0, 0, 1e-3f);
+    player = Doc().gPlayers.Item("AC0100");
+    player->Step1();
+    EXPECT_NEAR(PointWithID("PT0004")->x, std::sqrt(2.0f), 1e-3f) << "the first step puts it an eighth from B";
+    Reopen();
+    ExpectAt(*PointWithID("PT0004"), -2, 0, 0, 1e-3f);
+}
+
 // A window of 300 steps along y = x² over 0..3: no table caps the steps.
 TEST_F(PathAndColourSteps, APointAlongACurveTakesOneSamplePerStepHoweverLongTheWindow) {
     const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x^2", "0", "3", 50));

@@ -9,6 +9,7 @@
 #include "figures/PointKind.h"
 #include "figures/Position.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,40 @@ TEST(PlayerTick, IntervalIsRunTimeOverStepsRoundedHalfToEven) {
         player.Steps = c.steps;
         EXPECT_EQ(player.Interval(), c.interval) << c.runTimes << '/' << c.steps;
     }
+}
+
+// The intervals the player's timer is registered at.
+std::vector<int> TimerIntervals(CPlayer& player) {
+    std::vector<int> intervals;
+    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(&player))
+        intervals.push_back(timer.interval);
+    return intervals;
+}
+
+// Start runs the timer at the player's interval, an interval rounding to 0 ms at 1 ms; a tick follows
+// a changed run time; Pause and RemoveTimer stop it. Nothing ticks before the interval.
+TEST(PlayerTick, StartRunsTheTimerAtTheIntervalAndATickFollowsItsChange) {
+    NeedApplication();
+    Doc().Reset();
+    const auto player = AddPlayer(RunMode::NormalRepeat, 40);
+    EXPECT_EQ(TimerIntervals(*player), std::vector<int>{});
+    player->Start();
+    EXPECT_EQ(TimerIntervals(*player), std::vector<int>{100});
+    player->RunTimes = 1;
+    player->Tick();
+    EXPECT_EQ(TimerIntervals(*player), std::vector<int>{1});
+    player->Pause();
+    EXPECT_EQ(TimerIntervals(*player), std::vector<int>{});
+    player->RunTimes = 3600000;
+    player->Steps = 1;
+    player->Start();
+    EXPECT_EQ(TimerIntervals(*player), std::vector<int>{3600000});
+    const int32_t step = player->Step;
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(player->Step, step) << "a tick before the interval";
+    player->RemoveTimer();
+    EXPECT_FALSE(player->Running());
+    EXPECT_EQ(TimerIntervals(*player), std::vector<int>{});
 }
 
 // A translated point and the line built on it, over a normal run and back.

@@ -5,15 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
-CPlayer Player(int32_t step, int16_t steps = 40) {
-    CPlayer p;
-    p.PosX = 10;
-    p.PosY = 50;
-    p.Step = step;
-    p.Steps = steps;
-    p.Status = PlayerStatus::Stopped;
+std::unique_ptr<CPlayer> Player(int32_t step, int16_t steps = 40) {
+    auto p = std::make_unique<CPlayer>();
+    p->PosX = 10;
+    p->PosY = 50;
+    p->Step = step;
+    p->Steps = steps;
+    p->Status = PlayerStatus::Stopped;
     return p;
 }
 
@@ -28,7 +30,7 @@ TEST(PlayerWidget, TheKnobStandsAtTheStepAlongTheBar) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.step);
-        EXPECT_NEAR(PlayerWidget::KnobX(Player(row.step, row.steps)), row.x, 1e-5);
+        EXPECT_NEAR(PlayerWidget::KnobX(*Player(row.step, row.steps)), row.x, 1e-5);
     }
 }
 
@@ -46,12 +48,13 @@ TEST(PlayerWidget, TheStepUnderTheCursorIsTheNearestOnTheBar) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.x);
-        EXPECT_EQ(PlayerWidget::StepAt(Player(7, row.steps), row.x), row.step);
+        EXPECT_EQ(PlayerWidget::StepAt(*Player(7, row.steps), row.x), row.step);
     }
 }
 
 TEST(PlayerWidget, HitTestsTellTheButtonTheKnobAndThePanelApart) {
-    const CPlayer p = Player(20);  // knob centre at (18.3, 51.5); y below from the top: 48.5
+    const auto player = Player(20);
+    const CPlayer& p = *player;  // knob centre at (18.3, 51.5); y below from the top: 48.5
     const struct {
         float x, y;  // y from the top
         bool start, knob, panel;
@@ -82,7 +85,8 @@ TEST(PlayerWidget, HitTestsTellTheButtonTheKnobAndThePanelApart) {
 }
 
 TEST(PlayerWidget, CaptionRowsStandThreeApartUnderThePanel) {
-    const CPlayer p = Player(0);
+    const auto player = Player(0);
+    const CPlayer& p = *player;
     EXPECT_EQ(PlayerWidget::RowY(p, 1), 47);
     EXPECT_EQ(PlayerWidget::RowY(p, 3), 41);
 }

@@ -225,7 +225,8 @@ TEST_F(DocumentFile, AFailedSaveLeavesTheOldFileAsItWas) {
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_TRUE(Doc().files.modified);
     ASSERT_EQ(ui_.messages.size(), 1u);
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"kept.qzl"});
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString(), "kept.qzl")
+        << "no temporary file";
     EXPECT_FALSE(SaveFile(PathOf("no/such/folder/x.qzl")));
 }
 

@@ -3,7 +3,10 @@
 // step, the stacks moved with the document, the file written and tied) or with the document, its file,
 // its modified mark and its undo stacks as they were. Never the new objects under the old file name,
 // never stacks that disagree with the document, never a temporary file left beside the document.
+// Start, Tick and Save of a player of every kind of animation end whole or change nothing, and never
+// abort: what writing puts at step 0 is put back whatever runs out.
 #include "animation/CPlayer.h"
+#include "animation/CLocus.h"
 #include "document/AllocationLimit.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
@@ -14,6 +17,7 @@
 #include "support/RecordingUserInterface.h"
 #include "tools/SelectTestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -363,6 +368,219 @@ TEST_F(MemoryRunningOut, EveryOperationOnADocumentWithAPlayerEndsWholeOrChangesN
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Failures(c.prepare, c.operation, c.check), "");
+    }
+}
+
+// The kinds of animation a player runs, one document each.
+enum class Animated { Translation, Rotation, Scaling, Colouring, PointOnPath, Parameter, Locus };
+
+// A segment AB with a point lying on it, a circle about C through B with a point D on it, and a
+// player of four steps running one animation of the kind on them; the locus traces the lying point
+// while the segment is translated.
+std::shared_ptr<CPlayer> BuildAnimated(Animated kind) {
+    using namespace ToolTest;
+    Doc().Reset();
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 4, 0);
+    AddLine("LN0003", "PT0001", "PT0002");
+    SelectTest::AddOnLine("PT0004", "LN0003", 0.25f);
+    AddPoint("PT0005", 0, 3);
+    AddCircle("CR0006", "PT0005", "PT0002");
+    SelectTest::AddOnCircle("PT0007", "CR0006", 1.0f);
+    const auto player = Doc().gPlayers.Add("AC0008", PlayerStatus::Stopped, 5, 80,
+                                           static_cast<int32_t>(RunMode::NormalRepeat), 0, {}, "AC0008");
+    player->Steps = 4;
+    player->RunTimes = 400;
+    auto a = std::make_shared<CAnimation>();
+    a->ID = "AN0009";
+    a->ACID = player->ID;
+    a->TimeTo = 1;
+    a->Steps = player->Steps;
+    a->Para2 = {"LN0003"};
+    switch (kind) {
+        case Animated::Translation:
+        case Animated::Locus:
+            a->AniType = static_cast<int32_t>(AnimationKind::Translation);
+            a->RangeTo1 = 2;
+            a->RangeTo2 = 1;
+            break;
+        case Animated::Rotation:
+            a->AniType = static_cast<int32_t>(AnimationKind::Rotation);
+            a->Para1 = "PT0005";
+            a->RangeTo1 = 1.5f;
+            break;
+        case Animated::Scaling:
+            a->AniType = static_cast<int32_t>(AnimationKind::Scaling);
+            a->RangeFrom1 = 1;
+            a->RangeTo1 = 2;
+            break;
+        case Animated::Colouring:
+            a->AniType = static_cast<int32_t>(AnimationKind::Colouring);
+            a->Para2 = {"LN0003", "PT0001", "CR0006"};
+            a->RangeFrom1 = 255;
+            a->RangeTo1 = 0xFF0000;
+            break;
+        case Animated::PointOnPath:
+            a->AniType = static_cast<int32_t>(AnimationKind::PointOnPath);
+            a->Para1 = "PT0007";
+            a->Para2 = {"CR0006"};
+            break;
+        case Animated::Parameter:
+            a->AniType = static_cast<int32_t>(AnimationKind::Parameter);
+            a->Para1 = "t";
+            a->Para2.clear();
+            a->RangeTo1 = 5;
+            break;
+    }
+    player->AppendAnimation(a);
+    a->Init();
+    if (kind == Animated::Locus) {
+        Doc().gLoci.Add("LO0010", 0, 0, {}, "PT0004", "AC0008", 0, 0, "", "LO0010")->ACID = "AC0008";
+        Bump("LO0010");
+    }
+    DocumentIO::ResetUndo();
+    return player;
+}
+
+// Everything a player's run moves, as it stands (not as written): the points' places and colours,
+// the figures' colours, the steps, a parameter's value, the loci's steps and places, whether the
+// player runs; with the text, its file and modified mark.
+struct PlayingState {
+    std::vector<double> values;
+    bool running;
+    std::string text, path;
+    bool modified;
+
+    static PlayingState Of(const CPlayer& player) {
+        const DocumentContainer& doc = Doc();
+        std::vector<double> values;
+        for (const auto& p : doc.gPoints) values.insert(values.end(), {p->x, p->y, p->z, double(p->ForeColor)});
+        for (const auto& line : doc.gLines)
+            values.insert(values.end(), {double(line->ForeColor), line->pBegin->x, line->pEnd->x, line->pEnd->y});
+        for (const auto& circle : doc.gCircles) values.insert(values.end(), {double(circle->ForeColor), circle->R()});
+        values.push_back(player.Step);
+        for (int32_t i = 1; i <= player.AniNum; ++i)
+            values.insert(values.end(), {double(player.anis(i)->Step), player.anis(i)->RangeTo2});
+        for (const auto& locus : doc.gLoci) {
+            values.push_back(locus->PTNum);
+            for (const auto& slot : locus->Points)
+                if (slot) values.insert(values.end(), {slot->x, slot->y, slot->z});
+        }
+        const bool running = player.Running();
+        return {values, running, GetUndoVar(), doc.files.path, doc.files.modified};
+    }
+    bool operator==(const PlayingState&) const = default;
+};
+
+// Whether every record of the text is as in before or as in whole: a tick refused midway may have
+// moved the points and not yet traced them.
+bool EachRecordAsBeforeOrWhole(const std::string& text, const std::string& before, const std::string& whole) {
+    const auto records = [](const std::string& t) { return QString::fromStdString(t).split(";;"); };
+    const QStringList now = records(text), a = records(before), b = records(whole);
+    if (now.size() != a.size() || now.size() != b.size()) return false;
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (now[i] != a[i] && now[i] != b[i]) return false;
+    return true;
+}
+
+// Timers register only under an application; this one lives for the test that needs it.
+class WithApplication {
+public:
+    WithApplication() {
+        if (!QCoreApplication::instance()) app_.emplace(argc_, argv_);
+    }
+    ~WithApplication() { Doc().Reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[16] = "document_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::optional<QCoreApplication> app_;
+};
+
+// A player's Start, one Tick and a Save off step 0, with each of their allocations refused in turn,
+// for every kind of animation: a refused Start leaves the player stopped as it was; a Tick lets
+// nothing out and leaves each record of the step-0 text as before or as after a whole tick; a
+// refused Save leaves everything as it was, places and steps included, with no file and no
+// temporary file. Allocations inside the writing at step 0 are refused too, before and after the
+// text is made (with a locus, inside the tick as well).
+TEST_F(MemoryRunningOut, APlayersStartTickAndSaveEndWholeOrChangeNothing) {
+    const WithApplication application;
+    const std::string saved = dir_.filePath("played.qzl").toStdString();
+    const struct {
+        const char* name;
+        Animated kind;
+    } kinds[] = {
+        {"translation", Animated::Translation}, {"rotation", Animated::Rotation},
+        {"scaling", Animated::Scaling},         {"colouring", Animated::Colouring},
+        {"point on a path", Animated::PointOnPath}, {"parameter", Animated::Parameter},
+        {"locus", Animated::Locus},
+    };
+    enum class Phase { Start, Tick, Save };
+    for (const auto& k : kinds) {
+        for (const Phase phase : {Phase::Start, Phase::Tick, Phase::Save}) {
+            SCOPED_TRACE(std::string(k.name) +
+                         (phase == Phase::Start ? ", Start" : phase == Phase::Tick ? ", Tick" : ", Save"));
+            std::shared_ptr<CPlayer> player;
+            const auto prepare = [&] {
+                QFile::remove(QString::fromStdString(saved));
+                player = BuildAnimated(k.kind);
+                if (phase == Phase::Start) return;
+                player->Start();
+                if (phase == Phase::Save) player->Tick();
+            };
+            const auto operation = [&] {
+                if (phase == Phase::Start) player->Start();
+                if (phase == Phase::Tick) player->Tick();
+                if (phase == Phase::Save) DocumentIO::SaveFile(saved);
+            };
+            prepare();
+            const PlayingState before = PlayingState::Of(*player);
+            long allocations = 0;
+            {
+                AllocationLimit counting(AllocationLimit::Counted{0});
+                operation();
+                allocations = counting.Made();
+            }
+            const PlayingState whole = PlayingState::Of(*player);
+            EXPECT_GT(allocations, 0);
+            if (phase == Phase::Start) EXPECT_TRUE(whole.running);
+            if (phase == Phase::Save) {
+                EXPECT_EQ(whole.values, before.values) << "a Save moves nothing";
+                EXPECT_EQ(whole.path, saved);
+            }
+            std::string failures;
+            for (long refused = 1; refused <= allocations; ++refused) {
+                prepare();
+                ui_.messages.clear();
+                bool escaped = false;
+                try {
+                    AllocationLimit limit(AllocationLimit::Counted{refused});
+                    operation();
+                } catch (const std::bad_alloc&) {
+                    escaped = true;
+                }
+                const PlayingState now = PlayingState::Of(*player);
+                const std::string at = "allocation " + std::to_string(refused) + " of " + std::to_string(allocations) + ": ";
+                if (phase == Phase::Tick) {
+                    if (escaped) failures += at + "out of the tick\n";
+                    if (!EachRecordAsBeforeOrWhole(now.text, before.text, whole.text))
+                        failures += at + "a record neither as before nor as after a whole tick\n";
+                } else if (now != before && now != whole) {
+                    failures += at + "neither as before nor whole\n";
+                } else if (now == before && !escaped && ui_.messages.empty()) {
+                    failures += at + "refused without a word\n";
+                }
+                if (phase == Phase::Save && now.values != before.values) failures += at + "the places moved\n";
+                if (phase == Phase::Save && QFile::exists(QString::fromStdString(saved)) != (now.path == saved))
+                    failures += at + "a file without the document tied to it\n";
+                if (const QStringList left = Temporaries(); !left.isEmpty()) {
+                    failures += at + "left " + left.join(", ").toStdString() + "\n";
+                    for (const QString& name : left) QDir(dir_.path()).remove(name);
+                }
+            }
+            EXPECT_EQ(failures, "");
+        }
     }
 }
 
