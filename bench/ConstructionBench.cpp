@@ -44,8 +44,8 @@ void BuildPoints(int n) {
     DocumentIO::ResetUndo();
 }
 
-// Selects the points at positions a and b, runs the command and selects nothing again; returns the
-// milliseconds the command took.
+// Selects the points at positions a and b, runs the command and lets the two go again (as Select
+// Nothing does, without its pass over every object); returns the milliseconds the command took.
 template <class Command>
 double TimedCommand(long a, long b, Command command) {
     DocumentContainer& doc = Doc();
@@ -54,7 +54,7 @@ double TimedCommand(long a, long b, Command command) {
     const auto start = std::chrono::steady_clock::now();
     command();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
+    doc.gSelPoints.Clear();
     return ms;
 }
 

@@ -161,8 +161,12 @@ void DerivationOrder::Make() {
     std::vector<Reference> references;
     std::vector<std::pair<std::string_view, int32_t>> words;
     std::vector<int32_t> parents, children;  // one edge per entry
-    // Room for the nodes of the last order and a few more, so that a made order grows nothing.
-    const size_t room = Room(nodesBefore.size());
+    // Room for the nodes of the last order or the objects now and a few more, so that the first
+    // objects to join it grow nothing.
+    bool appended = false;
+    size_t objects = 0;
+    for (const Tally& tally : Count(Tallies{}, appended)) objects += tally.count;
+    const size_t room = Room(std::max(nodesBefore.size(), objects));
     nodes_.reserve(room);
     byAddress_.reserve(room);
     byID_.reserve(room);
@@ -223,7 +227,6 @@ void DerivationOrder::Make() {
     seen_.assign(nodes_.size(), 0);
     placed_.assign(nodes_.size(), 0);
     run_ = 0;
-    bool appended = false;
     tallies_ = Count(Tallies{}, appended);
     stale_ = false;
     ++makings_;
