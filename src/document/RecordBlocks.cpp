@@ -26,6 +26,7 @@ void RecordBlocks::ForgetObjects() {
     blocks_.clear();
     if (!pages_.empty()) forgottenPages_ = std::move(pages_);
     pages_.clear();
+    paged_ = 0;
 }
 
 void RecordBlocks::Paginate() {
@@ -36,7 +37,7 @@ void RecordBlocks::Paginate() {
                std::equal(page->begin(), page->end(), blocks_.begin() + static_cast<std::ptrdiff_t>(begin));
     };
     if (pages_.size() > count) pages_.resize(count);
-    for (size_t p = 0; p < count; ++p) {
+    for (size_t p = std::min(paged_, blocks_.size()) / kPage; p < count; ++p) {
         if (p < pages_.size() && holdsItsBlocks(pages_[p], p)) continue;
         SnapshotText::Page page;
         if (p < forgottenPages_.size() && holdsItsBlocks(forgottenPages_[p], p)) {
@@ -51,6 +52,7 @@ void RecordBlocks::Paginate() {
         else
             pages_.push_back(std::move(page));
     }
+    paged_ = blocks_.size();
     forgottenPages_.clear();
 }
 
@@ -67,6 +69,7 @@ void RecordBlocks::ReplaceRecords(const std::vector<Fresh>& fresh) {
     while (next != fresh.end()) {
         const size_t block = next->index / kBlock;
         const size_t end = std::min((block + 1) * kBlock, entries_.size());
+        paged_ = std::min(paged_, block);
         std::string text;
         text.reserve(blocks_[block]->size() + 64);
         // Each kept record is read from the old block before its entry is moved on.

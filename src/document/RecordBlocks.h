@@ -140,6 +140,7 @@ private:
             begin = end;
         }
         const size_t first = held / kBlock;
+        paged_ = std::min(paged_, first);
         Reserve(entries_, count);
         Reserve(blocks_, first + blocks.size());
         // Nothing below allocates.
@@ -199,14 +200,15 @@ private:
         blocks_ = std::move(blocks);
         forgotten_.clear();
         where_.clear();
+        paged_ = 0;
     }
 
     // Rewrites the blocks holding the fresh records (by index), in place.
     void ReplaceRecords(const std::vector<Fresh>& fresh);
     // Brings where_ up to the entries held.
     void IndexHeld();
-    // Brings the pages up to the blocks: a page that holds its blocks stays, another is made again
-    // or, holding them, one forgotten is shared again. A pass over the blocks' pointers alone.
+    // Brings the pages up to the blocks from the first block rewritten on: a page that holds its
+    // blocks stays, another is made again or, holding them, one forgotten is shared again.
     void Paginate();
     // Appends a record to a block being joined and notes where it lies in it.
     static void Append(std::string& block, Entry& entry, std::string_view record);
@@ -226,6 +228,7 @@ private:
     std::vector<SnapshotText::Chunk> blocks_;
     std::vector<SnapshotText::Chunk> forgotten_;  // the blocks before ForgetObjects, to share again
     std::vector<SnapshotText::Page> pages_, forgottenPages_;
+    size_t paged_ = 0;  // the blocks before it are those the pages hold
     uint64_t edits_ = 0;                          // the collection's edits at the last update
     // The index of each entry's object, for the first entries (all of them once wanted); entries
     // are only appended until a rebuild or ForgetObjects empties it.
