@@ -205,7 +205,7 @@ void DerivationOrder::Make() {
     }
     for (const auto& [word, node] : words) {
         const auto found = notes.find(Lowered(word));
-        if (found == notes.end()) continue;
+        if (found == notes.end() || found->second == node) continue;
         parents.push_back(found->second);
         children.push_back(node);
     }
@@ -409,9 +409,18 @@ void DerivationOrder::Sort(const std::vector<int32_t>& parentEdges, const std::v
                 }
             }
         }
+        const auto onCycle = std::find(path.begin(), path.end(), static_cast<int32_t>(at));
+        // A cycle through a note (a note measuring a point on a curve that names it) is no fault of
+        // the records: it is broken at the note, which reads what it measures as it stands.
+        const auto note = std::find_if(onCycle, path.end(), [&](int32_t i) {
+            return nodes_[static_cast<size_t>(i)].kind == OrderedKind::Note;
+        });
+        if (note != path.end()) {
+            Append(*note);
+            continue;
+        }
         cycleBreaks_.emplace_back(nodes_[at].id);
         cycleStarts_.push_back(cycleNodes_.size());
-        const auto onCycle = std::find(path.begin(), path.end(), static_cast<int32_t>(at));
         cycleNodes_.insert(cycleNodes_.end(), onCycle, path.end());
         Append(static_cast<int32_t>(at));
     }
@@ -547,9 +556,10 @@ void DerivationOrder::RederiveAsOpened(const std::vector<const void*>& objects, 
     PlaceInOrder(nodes, showReturned);
 }
 
-// Whether a kind's shape is derived on reading: its record holds no places of it.
+// Whether a kind's shape or value is derived on reading: its record holds no places of it.
 static bool UnwrittenShape(OrderedKind kind) {
     switch (kind) {
+        case OrderedKind::Note:
         case OrderedKind::FunCurve:
         case OrderedKind::Surface:
         case OrderedKind::Sector:

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -63,10 +64,14 @@ public:
     bool ShowReturned() const { return showReturned_; }
     // Whether the object was placed earlier in this run.
     bool Placed(const void* object) const;
+    // What the placing functions of one run share, made by the first that needs it and dropped with
+    // the run (the notes' variable table).
+    std::shared_ptr<void>& Shared() const { return shared_; }
 
 private:
     const DerivationOrder& order_;
     bool showReturned_;
+    mutable std::shared_ptr<void> shared_;
 };
 
 class DerivationOrder {
@@ -109,8 +114,8 @@ public:
     // The objects and what is built on them, parents first, as RederiveAll places them: the objects a
     // merge added, placed as opening a file of them places them.
     void RederiveAsOpened(const std::vector<const void*>& objects, bool showReturned);
-    // Every object whose shape its record does not hold (curves' and graphs' samples, derived
-    // surfaces, intersecting lines), in order: after a reading or an undo, which keep every place
+    // Every object whose shape or value its record does not hold (notes' values, curves' and graphs'
+    // samples, derived surfaces, intersecting lines), in order: after a reading or an undo, which keep every place
     // as written, so that a text reads back to itself.
     void RederiveUnwritten();
     // The push's re-derivation: the objects marked in changed, and those added since the last one;
