@@ -1,15 +1,18 @@
 // The check the random walk and the scenarios make after every command: the document's text, read
 // back as undo reads it and, once it stands as its last undo step recorded it, opened from a file,
 // writes the same text, and the file opened with every player stepped once writes it again (but the
-// steps recording loci take into their traces).
+// steps recording loci take into their traces). Asked to, it also compares every value the document
+// shows (DocumentValues) with those of the file opened.
 #pragma once
 
 #include <string>
 
 namespace ReadBackCheck {
 
-// Empty when the document passes; else what failed, with the first record that differs. file is
-// where the text is written to be opened; the document is left as it is.
-std::string Fault(const std::string& file);
+enum class Values { Ignored, Compared };
+
+// Empty when the document passes; else what failed, with the first record or value that differs.
+// file is where the text is written to be opened; the document is left as it is.
+std::string Fault(const std::string& file, Values values = Values::Ignored);
 
 }  // namespace ReadBackCheck
