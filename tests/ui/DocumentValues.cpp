@@ -10,6 +10,7 @@
 #include "derived/CSectorSurface.h"
 #include "derived/CSphere.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/CArc.h"
 #include "figures/CCircle.h"
 #include "figures/CLine.h"
@@ -109,10 +110,14 @@ DocumentValues DocumentValues::Now() {
         });
     for (const auto& sector : doc.gSectorSurfaces) take(sector->ID, "profile", [&](auto& v) { Push(v, sector->Profile()); });
     for (const auto& ribbon : doc.gRibbonSurfaces) take(ribbon->ID, "profile", [&](auto& v) { Push(v, ribbon->Profile()); });
+    // A sphere whose centre or point is gone keeps the grid it had, which its record does not
+    // hold: a reading leaves it without one. Only its radius is compared then.
     for (const auto& sphere : doc.gSpheres)
         take(sphere->ID, "grid", [&](auto& v) {
-            Push(v, sphere->CenterPos());
             v.push_back(sphere->R);
+            using DocumentQueries::ElementWithID;
+            if (!ElementWithID(doc.gPoints, sphere->LKID) || !ElementWithID(doc.gPoints, sphere->LKID2)) return;
+            Push(v, sphere->CenterPos());
             for (int32_t i = 0; i <= sphere->NumA(); ++i)
                 for (int32_t j = 0; j <= sphere->NumB(); ++j) Push(v, sphere->SpherePos(i, j));
         });
@@ -126,11 +131,22 @@ DocumentValues DocumentValues::Now() {
                 if (segment.pEnd) Push(v, *segment.pEnd);
             }
         });
+    // A trace shows the slots it holds, each with its step: a slot never recorded draws nothing,
+    // whether the list has room for it or not.
     for (const auto& locus : doc.gLoci)
         take(locus->ID, "trace", [&](auto& v) {
-            for (int32_t k = 0; k < int32_t(locus->Points.size()); ++k) Push(v, locus->Slot(k));
+            for (int32_t k = 0; k < int32_t(locus->Points.size()); ++k)
+                if (locus->Held(k)) {
+                    v.push_back(float(k));
+                    Push(v, locus->Slot(k));
+                }
         });
-    for (const auto& note : doc.gNotes) take(note->ID, "value", [&](auto& v) { v.push_back(note->Value); });
+    // A note that shows no value (its measured object gone) keeps the last value it had in its
+    // variable, which its record does not hold: only that it shows none is compared.
+    for (const auto& note : doc.gNotes)
+        take(note->ID, "value", [&](auto& v) {
+            if (!note->Caption.ends_with(" undefined")) v.push_back(note->Value);
+        });
     return taken;
 }
 

@@ -20,6 +20,7 @@
 #include "document/SelectionCounts.h"
 #include "figures/PointKind.h"
 #include "scene/SceneView.h"
+#include "tools/CanvasTools.h"
 #include "ui/DialogAnswers.h"
 #include "ui/FormInput.h"
 #include "ui/ModalAnswerer.h"
@@ -310,7 +311,9 @@ void RunWalk() {
             answerer.Disarm();
             log.push_back(std::to_string(i) + ": " + what);
             if (log.size() > kLogged) log.pop_front();
-            const std::string fault = ReadBackCheck::Fault(checked, ReadBackCheck::Values::Compared);
+            const CanvasTools& tools = window.Tools();
+            const std::string fault = ReadBackCheck::Fault(checked, ReadBackCheck::Values::Compared,
+                                                           {tools.mLineTool.LineID(), tools.mCircleTool.CircleID()});
             std::string last;
             for (const std::string& entry : log) last += "\n  " + entry;
             ASSERT_TRUE(fault.empty()) << "after action " << i << ": " << fault << "\nthe last actions:" << last;

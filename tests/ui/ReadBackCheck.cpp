@@ -98,12 +98,16 @@ bool AsWritten() {
 
 // Between a tool's clicks the document holds a figure in the making, placed by the tool and derived
 // only when the change is recorded: it is opened as a file once it stands as recorded.
-std::string ReadBackCheck::Fault(const std::string& file, Values values) {
+std::string ReadBackCheck::Fault(const std::string& file, Values values,
+                                 const std::unordered_set<std::string>& placedByTool) {
     const std::string written = DocumentIO::GetUndoVar();
     const UndoStacks& undo = Doc().undo;
     const bool recorded = undo.gUndoNum() > 0 && undo.Current() == written;
     std::optional<DocumentValues> shown;
-    if (recorded && values == Values::Compared && AsWritten()) shown = DocumentValues::Now();
+    if (recorded && values == Values::Compared && AsWritten()) {
+        shown = DocumentValues::Now();
+        shown->LeaveOut(placedByTool);
+    }
     DocumentContainer live = std::move(Doc());
     std::string fault = AsUndo(written);
     if (fault.empty() && recorded) fault = AsFile(written, file, shown ? &*shown : nullptr);

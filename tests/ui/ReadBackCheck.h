@@ -6,13 +6,18 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
 namespace ReadBackCheck {
 
 enum class Values { Ignored, Compared };
 
 // Empty when the document passes; else what failed, with the first record or value that differs.
-// file is where the text is written to be opened; the document is left as it is.
-std::string Fault(const std::string& file, Values values = Values::Ignored);
+// file is where the text is written to be opened; the document is left as it is. The values of the
+// objects named in placedByTool are not compared: the figures a creation tool has in progress, whose
+// free end follows the pointer while their records name the start point at both ends (a push of
+// another command between the tool's two presses records them so).
+std::string Fault(const std::string& file, Values values = Values::Ignored,
+                  const std::unordered_set<std::string>& placedByTool = {});
 
 }  // namespace ReadBackCheck
