@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace NoteValues {
@@ -368,11 +369,14 @@ void Place(CNote& note, const RederiveRun& run) {
     const bool computed = note.NoteType == kComputedNote;
     if (computed && !shared) shared = MakeRunTable();
     auto* table = static_cast<RunTable*>(shared.get());
+    CNote::Compiled& compiled = note.compiled;
+    compiled.placed = false;
     try {
-        if (computed && !Evaluate(note, table->table).empty()) note.Caption = note.Para3 + " = " + kUndefined;
-        if (!computed) Measure(note);
+        compiled.placedFailure = computed ? Evaluate(note, table->table) : Measure(note);
+        if (computed && !compiled.placedFailure.empty()) note.Caption = note.Para3 + " = " + kUndefined;
+        compiled.placed = true;
     } catch (const VbError&) {
-        note.Caption = (computed ? note.Para3 : note.VarName) + " = " + kUndefined;
+        note.Caption = (computed ? note.Para3 : note.VarName) + " = " + kUndefined;  // the next pass tells why
     }
     if (!table) return;
     const auto slot = table->noteSlots.find(&note);
@@ -387,9 +391,12 @@ void UpdateAll() {
     long index = 0;
     for (const auto& note : notes) {
         const int slot = table.slotOf[size_t(index++)];
+        const bool placed = std::exchange(note->compiled.placed, false);
         if (note->Hide) continue;
         std::string failure;
-        if (note->NoteType == kComputedNote) {
+        if (placed) {
+            failure = std::move(note->compiled.placedFailure);  // computed where the order placed it
+        } else if (note->NoteType == kComputedNote) {
             failure = Evaluate(*note, table);
             if (!failure.empty()) note->Caption = note->Para3 + " = " + kUndefined;
         } else {
