@@ -282,10 +282,8 @@ TEST_F(MemoryRunningOut, UndoAndRedoMoveTheStacksOnlyWithTheDocument) {
     EXPECT_EQ(Failures(openAUndone, redo, Stepped(1, -1)), "") << "Redo";
 }
 
-// A segment with a point lying on it, moved by a translation; another segment and its begin point
-// coloured; a locus of the lying point: their player run three steps, and the document saved by the
-// program as it stands mid-run.
-void SaveAnimatedDocument(const std::string& path) {
+// A new document: segment AB (LN0003) with PT0004 lying on it at a quarter, and C (PT0005) at (0, 3).
+void SegmentWithALyingPointAndC() {
     using namespace ToolTest;
     Doc().Reset();
     AddPoint("PT0001", 0, 0);
@@ -293,12 +291,26 @@ void SaveAnimatedDocument(const std::string& path) {
     AddLine("LN0003", "PT0001", "PT0002");
     SelectTest::AddOnLine("PT0004", "LN0003", 0.25f);
     AddPoint("PT0005", 0, 3);
-    AddPoint("PT0006", 2, 4);
-    AddLine("LN0007", "PT0005", "PT0006");
+}
+
+// A stopped player AC0008 of four steps a run, run 400 times.
+std::shared_ptr<CPlayer> AddPlayerOfFourSteps() {
     const auto player = Doc().gPlayers.Add("AC0008", PlayerStatus::Stopped, 5, 80,
                                            static_cast<int32_t>(RunMode::NormalRepeat), 0, {}, "AC0008");
     player->Steps = 4;
     player->RunTimes = 400;
+    return player;
+}
+
+// A segment with a point lying on it, moved by a translation; another segment and its begin point
+// coloured; a locus of the lying point: their player run three steps, and the document saved by the
+// program as it stands mid-run.
+void SaveAnimatedDocument(const std::string& path) {
+    using namespace ToolTest;
+    SegmentWithALyingPointAndC();
+    AddPoint("PT0006", 2, 4);
+    AddLine("LN0007", "PT0005", "PT0006");
+    const auto player = AddPlayerOfFourSteps();
     const auto animate = [&](const std::string& id, AnimationKind kind, std::vector<std::string> objects, float to) {
         auto a = std::make_shared<CAnimation>();
         a->ID = id;
@@ -379,18 +391,10 @@ enum class Animated { Translation, Rotation, Scaling, Colouring, PointOnPath, Pa
 // while the segment is translated.
 std::shared_ptr<CPlayer> BuildAnimated(Animated kind) {
     using namespace ToolTest;
-    Doc().Reset();
-    AddPoint("PT0001", 0, 0);
-    AddPoint("PT0002", 4, 0);
-    AddLine("LN0003", "PT0001", "PT0002");
-    SelectTest::AddOnLine("PT0004", "LN0003", 0.25f);
-    AddPoint("PT0005", 0, 3);
+    SegmentWithALyingPointAndC();
     AddCircle("CR0006", "PT0005", "PT0002");
     SelectTest::AddOnCircle("PT0007", "CR0006", 1.0f);
-    const auto player = Doc().gPlayers.Add("AC0008", PlayerStatus::Stopped, 5, 80,
-                                           static_cast<int32_t>(RunMode::NormalRepeat), 0, {}, "AC0008");
-    player->Steps = 4;
-    player->RunTimes = 400;
+    const auto player = AddPlayerOfFourSteps();
     auto a = std::make_shared<CAnimation>();
     a->ID = "AN0009";
     a->ACID = player->ID;
@@ -544,7 +548,9 @@ TEST_F(MemoryRunningOut, APlayersStartTickAndSaveEndWholeOrChangeNothing) {
             }
             const PlayingState whole = PlayingState::Of(*player);
             EXPECT_GT(allocations, 0);
-            if (phase == Phase::Start) EXPECT_TRUE(whole.running);
+            if (phase == Phase::Start) {
+                EXPECT_TRUE(whole.running);
+            }
             if (phase == Phase::Save) {
                 EXPECT_EQ(whole.values, before.values) << "a Save moves nothing";
                 EXPECT_EQ(whole.path, saved);

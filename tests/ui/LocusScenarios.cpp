@@ -26,6 +26,17 @@ using namespace Steps;
 
 namespace {
 
+// Animation > Add a Locus on the only player, of the point clicked at (x, y).
+void AddLocusThroughTheDialog(ScenarioWindow& user, double x, double y) {
+    user.Menu({"Animation", "Add a Locus"});
+    QDialog* dialog = Shown("Locus");
+    ASSERT_NE(dialog, nullptr);
+    user.Click(Panel(user));
+    user.Click(user.At(x, y));
+    FormInput::Click(*dialog, "bindObjects");
+    FormInput::Click(*dialog, "ok");
+}
+
 // D (1, -4) moves up by 4 over the player's 40 steps; its locus is made in the dialog, and 20 ticks
 // later its trace runs from (1, -3.9) to (1, -2), and no further while the first run is under way.
 void TraceOfAPointMoved(ScenarioWindow& user) {
@@ -111,13 +122,7 @@ void TraceThroughTheOriginAfterRedo(ScenarioWindow& user) {
     translation.dx = "-2";
     translation.dy = "8";
     ASSERT_TRUE(translation.Ok());
-    user.Menu({"Animation", "Add a Locus"});
-    QDialog* dialog = Shown("Locus");
-    ASSERT_NE(dialog, nullptr);
-    user.Click(Panel(user));
-    user.Click(user.At(1, -4));  // D
-    FormInput::Click(*dialog, "bindObjects");
-    FormInput::Click(*dialog, "ok");
+    AddLocusThroughTheDialog(user, 1, -4);  // D
     ASSERT_EQ(Doc().gLoci.count(), 1);
 
     for (int i = 0; i < 2; ++i) player->Step1();
@@ -171,13 +176,7 @@ void TraceOfAMiddleOfAPointDrivenAroundACircle(ScenarioWindow& user) {
     path.dynamicPoint = "PT0004";
     path.path = "CR0003";
     ASSERT_TRUE(path.Ok());
-    user.Menu({"Animation", "Add a Locus"});
-    QDialog* dialog = Shown("Locus");
-    ASSERT_NE(dialog, nullptr);
-    user.Click(Panel(user));
-    user.Click(user.At(3, 0.5));  // E
-    FormInput::Click(*dialog, "bindObjects");
-    FormInput::Click(*dialog, "ok");
+    AddLocusThroughTheDialog(user, 3, 0.5);  // E
     ASSERT_EQ(Doc().gLoci.count(), 1);
     ASSERT_EQ(Doc().gLoci.Item(1)->LKID, e->ID);
 
