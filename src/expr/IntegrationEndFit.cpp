@@ -252,6 +252,33 @@ bool NearestFloats(Integrand& f, double side, const Range& range, std::array<dou
     return true;
 }
 
+// Floats inside a bound whose samples show whether the integrand's own arithmetic rounds what it
+// grows on coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9, four of x).
+constexpr int kRoundedFloats = 12;
+
+// Whether the samples at the kRoundedFloats floats nearest inside the bound on the side given fail
+// to fall steadily as a power about a point at or beyond the bound does: a difference of the other
+// sign, or larger than the one nearer to the bound, beyond the values' rounding.
+bool FloatsRounded(Integrand& f, double side, const Range& range) {
+    const float bound = side > 0 ? range.from : range.to;
+    const float inward = side > 0 ? range.to : range.from;
+    std::array<double, kRoundedFloats> v{};
+    float x = bound;
+    for (double& value : v) {
+        x = std::nextafter(x, inward);
+        const std::optional<float> sample = x == inward ? std::nullopt : Sample(f, x);
+        if (!sample) return false;
+        value = *sample;
+    }
+    for (size_t k = 0; k + 2 < v.size(); ++k) {
+        const double nearer = v[k] - v[k + 1], farther = v[k + 1] - v[k + 2];
+        const double rounding = 4 * (Ulp(static_cast<float>(v[k])) + Ulp(static_cast<float>(v[k + 2])));
+        const bool turned = (nearer > 0) != (farther > 0) && std::fabs(farther) > rounding && std::fabs(nearer) > rounding;
+        if (turned || std::fabs(farther) > std::fabs(nearer) + rounding) return true;
+    }
+    return false;
+}
+
 // How far beyond the bound on the side given its singular point lies, from the samples at the three
 // nearest floats inside less the fit's constant, whose magnitudes grow towards the point as a power
 // does: 0 at the bound itself or where they do not grow so; nothing where they put the point inside,
@@ -311,8 +338,14 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
     if (located) {
         const std::optional<double> beyond = Beyond(f, side, fit->power->a, range);
-        if (!beyond) return std::nullopt;
-        if (*beyond > 0) {
+        if (!beyond && FloatsRounded(f, side, range)) {
+            // Floats rounded by the integrand's own arithmetic place no point inside: it is taken at
+            // the bound, and what the fit puts within the farthest of the nearest floats is left open.
+            const double open = kNearestFloats.back() * Ulp(static_cast<float>(p));
+            sum.error += std::fabs(fit->power->Integral(0, open));
+        } else if (!beyond) {
+            return std::nullopt;
+        } else if (*beyond > 0) {
             near = *beyond, point = p - side * near;
             fit = FittedPart(f, point, side, near, outer, innermost, range);
             if (!fit) return std::nullopt;
