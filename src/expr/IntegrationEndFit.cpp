@@ -256,29 +256,6 @@ bool NearestFloats(Integrand& f, double side, const Range& range, std::array<dou
 // grows on coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9, four of x).
 constexpr int kRoundedFloats = 12;
 
-// Whether the samples at the kRoundedFloats floats nearest inside the bound on the side given fail
-// to fall steadily as a power about a point at or beyond the bound does: a difference of the other
-// sign, or larger than the one nearer to the bound, beyond the values' rounding.
-bool FloatsRounded(Integrand& f, double side, const Range& range) {
-    const float bound = side > 0 ? range.from : range.to;
-    const float inward = side > 0 ? range.to : range.from;
-    std::array<double, kRoundedFloats> v{};
-    float x = bound;
-    for (double& value : v) {
-        x = std::nextafter(x, inward);
-        const std::optional<float> sample = x == inward ? std::nullopt : Sample(f, x);
-        if (!sample) return false;
-        value = *sample;
-    }
-    for (size_t k = 0; k + 2 < v.size(); ++k) {
-        const double nearer = v[k] - v[k + 1], farther = v[k + 1] - v[k + 2];
-        const double rounding = 4 * (Ulp(static_cast<float>(v[k])) + Ulp(static_cast<float>(v[k + 2])));
-        const bool turned = (nearer > 0) != (farther > 0) && std::fabs(farther) > rounding && std::fabs(nearer) > rounding;
-        if (turned || std::fabs(farther) > std::fabs(nearer) + rounding) return true;
-    }
-    return false;
-}
-
 // How far beyond the bound on the side given its singular point lies, from the samples at the three
 // nearest floats inside less the fit's constant, whose magnitudes grow towards the point as a power
 // does: 0 at the bound itself or where they do not grow so; nothing where they put the point inside,
@@ -371,6 +348,28 @@ bool PointWithinFloats(Integrand& f, double side, const Range& range) {
     if (!NearestFloats(f, side, range, d, v)) return false;
     const double nearer = v[0] - v[1], farther = v[1] - v[2];
     return std::fabs(nearer) > kWithinFloatsRatio * std::fabs(farther);
+}
+
+bool FloatsRounded(Integrand& f, double side, const Range& range) {
+    const float bound = side > 0 ? range.from : range.to;
+    const float inward = side > 0 ? range.to : range.from;
+    std::array<double, kRoundedFloats> v{};
+    float x = bound;
+    for (double& value : v) {
+        x = std::nextafter(x, inward);
+        const std::optional<float> sample = x == inward ? std::nullopt : Sample(f, x);
+        if (!sample) return false;
+        value = *sample;
+    }
+    // A power about a point at or beyond the bound, alone or beside another point, bends one way.
+    bool up = false, down = false;
+    for (size_t k = 0; k + 2 < v.size(); ++k) {
+        const double bend = v[k] - 2 * v[k + 1] + v[k + 2];
+        const double rounding = 4 * (Ulp(static_cast<float>(v[k])) + Ulp(static_cast<float>(v[k + 1])) + Ulp(static_cast<float>(v[k + 2])));
+        up = up || bend > rounding;
+        down = down || bend < -rounding;
+    }
+    return up && down;
 }
 
 }  // namespace Integration::detail
