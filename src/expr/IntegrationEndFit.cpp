@@ -256,6 +256,20 @@ bool NearestFloats(Integrand& f, double side, const Range& range, std::array<dou
 // grows on coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9, four of x).
 constexpr int kRoundedFloats = 12;
 
+// Whether a sample fails at one of the floats out to the farthest of the nearest floats inside the
+// bound on the side given, the nearest having a value: the point lies inside the range, a few floats
+// from the bound (a stretch without a value that reaches the bound is its rounding).
+bool FailsWithinFloats(Integrand& f, double side, const Range& range) {
+    const float inward = side > 0 ? range.to : range.from;
+    float x = side > 0 ? range.from : range.to;
+    for (int k = 0; k < kNearestFloats.back(); ++k) {
+        x = std::nextafter(x, inward);
+        if (x == inward) return false;
+        if (!Defined(f, x)) return k > 0;
+    }
+    return false;
+}
+
 // How far beyond the bound on the side given its singular point lies, from the samples at the three
 // nearest floats inside less the fit's constant, whose magnitudes grow towards the point as a power
 // does: 0 at the bound itself or where they do not grow so; nothing where they put the point inside,
@@ -314,10 +328,12 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
     if (located) {
-        const std::optional<double> beyond = Beyond(f, side, fit->power->a, range);
-        if (!beyond && FloatsRounded(f, side, range)) {
-            // Floats rounded by the integrand's own arithmetic place no point inside: it is taken at
-            // the bound, and what the fit puts within the farthest of the nearest floats is left open.
+        // A point a few floats inside, or floats rounded by the integrand's own arithmetic, leave the
+        // nearest floats unable to place it: it is taken at the bound, and what the fit puts within the
+        // farthest of them is left open.
+        const bool inside = FailsWithinFloats(f, side, range);
+        const std::optional<double> beyond = inside ? std::nullopt : Beyond(f, side, fit->power->a, range);
+        if (inside || (!beyond && FloatsRounded(f, side, range))) {
             const double open = kNearestFloats.back() * Ulp(static_cast<float>(p));
             sum.error += std::fabs(fit->power->Integral(0, open));
         } else if (!beyond) {
