@@ -1,6 +1,7 @@
 // The shells of an end piece halving towards its singular point, the fits a + c d^-q, a + c log d
 // and a + d^-q (b + c log d) of the samples nearer than the innermost shell, each checked against
-// what the rule measured on that shell, and the singular point a bound stands at.
+// what the rule measured on that shell and against the same fit over other scales, and the singular
+// point a bound stands at.
 #include "expr/IntegrationEndFit.h"
 
 #include "expr/IntegrationPoints.h"
@@ -61,7 +62,8 @@ bool SamplesAt(Integrand& f, double p, double side, const std::array<double, N>&
 // a + c d^-q through the values at the distances near + fitAt, near + 2 fitAt and near + 4 fitAt:
 // q from the ratio of their differences, which grows with q. A constant where the differences turn
 // or vanish; nothing where q reaches `highest` (no integral from the point when near is 0).
-std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near, double fitAt, const Range& range) {
+std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near, double fitAt, const Range& range,
+                               double highest = kDivergentOrder) {
     std::array<double, 3> d{}, v{};
     const std::array<double, 3> at = {near + fitAt, near + 2 * fitAt, near + 4 * fitAt};
     if (!SamplesAt(f, p, side, at, range, d, v)) return std::nullopt;
@@ -73,7 +75,7 @@ std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near,
         return (std::pow(d[0], -q) - std::pow(d[1], -q)) / (std::pow(d[1], -q) - std::pow(d[2], -q));
     };
     const double observed = first / second;
-    double low = -4, high = near > 0 ? 4 : kDivergentOrder;
+    double low = -4, high = near > 0 ? 4 : highest;
     if (observed <= ratio(low)) return fit;
     if (observed >= ratio(high)) return std::nullopt;
     for (int k = 0; k < 60; ++k) {
@@ -156,18 +158,33 @@ double NearerShare(const EndFit& fit) { return fit.q <= 0 ? 1 : 1 / (std::pow(2.
 constexpr size_t kCheckedShells = 3;
 using Shells = std::vector<Piece>;
 
+// A fit's part is confirmed where the same shape fitted over an independent set of scales puts it
+// within this share of it: the shape holds towards the point, and does not merely tell the shells
+// (a log-power fit mimics a power times a smooth factor there, and misses what lies nearer).
+constexpr double kConfirmedSpread = 0.003;
+
 // The fit about the point p checked against the rule's measure of the innermost shells (distances
 // [near + width, near + 2 width] and on outwards), and the part [near, near + width] it supplies with
 // the best of those checks as its error: what the fit misses of a shell, scaled to the part (a
-// larger multiple of a shell farther out), and what the rule may miss there.
+// larger multiple of a shell farther out), and what the rule may miss there. spread: how far the
+// same shape fitted over the other set of scales puts the part.
 struct CheckedFit {
     EndFit fit;
-    double part = 0, error = HUGE_VAL;
-    std::optional<EndFit> power;  // the power fit, whichever tells the shells best
+    double part = 0, error = HUGE_VAL, spread = HUGE_VAL;
+    std::optional<EndFit> power;  // the power fit, whichever is taken
+
+    bool Confirmed() const { return spread <= kConfirmedSpread * std::fabs(part); }
+    // Whether this fit is taken before the other: a confirmed one before one that is not, else the
+    // one that tells the shells better.
+    bool Before(const CheckedFit& other) const {
+        if (Confirmed() != other.Confirmed()) return Confirmed();
+        return error < other.error;
+    }
 };
 
-CheckedFit Check(const EndFit& fit, double near, double width, const Shells& shells) {
+CheckedFit Check(const EndFit& fit, const std::optional<EndFit>& other, double near, double width, const Shells& shells) {
     CheckedFit checked{fit, fit.Integral(near, near + width)};
+    if (other) checked.spread = std::fabs(other->Integral(near, near + width) - checked.part);
     double share = NearerShare(fit), from = width;
     for (const Piece& shell : shells) {
         const double missed = std::fabs(fit.Integral(near + from, near + 2 * from) - shell.value);
@@ -182,28 +199,42 @@ CheckedFit Check(const EndFit& fit, double near, double width, const Shells& she
 // as samples have values.
 constexpr std::array<double, 3> kFitShares = {0.25, 1, 2};
 
-// The part [near, near + width] from p by the fit that tells the shell best: the power fit, or
-// from the point itself the log-power fit where it tells the shell better.
+// The other set of scales a fit is confirmed over lies this many times nearer to the point, or as
+// many times farther where the samples have no values nearer.
+constexpr double kScaleStep = 4;
+
+// The highest order a power fitted over the other set of scales may have: a power at the edge of the
+// integrable orders (x^-0.95) may pass it there.
+constexpr double kOtherScalesOrder = 1 - 1e-6;
+
+// The part [near, near + width] from p by the fit taken first (CheckedFit::Before): the power fit,
+// or from the point itself the log-power fit. Each shape is fitted from the first share of the
+// width where its samples have values, and again over the other set of scales.
 std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double near, double width, const Shells& shell,
                                      const Range& range) {
-    std::optional<CheckedFit> best;
-    const auto consider = [&](const std::optional<EndFit>& fit) {
-        if (!fit) return false;
-        const CheckedFit checked = Check(*fit, near, width, shell);
-        if (!best || checked.error < best->error) best = checked;
-        return true;
-    };
     // The samples nearest to the point that have values (a logarithm's window may hold none).
     const double nearest = kNearestFitUlps * Ulp(static_cast<float>(p));
-    std::optional<EndFit> power;
-    for (const double share : kFitShares) {
-        if (width * share < nearest) continue;
-        power = PowerFit(f, p, side, near, width * share, range);
-        if (consider(power)) break;
-    }
+    std::optional<CheckedFit> best;
+    // The shape fitted (fitFrom(at, over the other scales)) from each share in turn until one fits.
+    const auto consider = [&](const auto& fitFrom) {
+        for (const double share : kFitShares) {
+            const double at = width * share;
+            if (at < nearest) continue;
+            const std::optional<EndFit> fit = fitFrom(at, false);
+            if (!fit) continue;
+            const double nearer = std::max(at / kScaleStep, nearest);
+            const bool inward = nearer < at && Defined(f, p + side * (near + nearer));
+            const CheckedFit checked = Check(*fit, fitFrom(inward ? nearer : at * kScaleStep, true), near, width, shell);
+            if (!best || checked.Before(*best)) best = checked;
+            return fit;
+        }
+        return std::optional<EndFit>();
+    };
+    const std::optional<EndFit> power = consider([&](double at, bool other) {
+        return PowerFit(f, p, side, near, at, range, other ? kOtherScalesOrder : kDivergentOrder);
+    });
     if (near > 0 || !best) return best;
-    for (const double share : kFitShares)
-        if (width * share >= nearest && consider(LogPowerFit(f, p, side, width * share, range))) break;
+    consider([&](double at, bool) { return LogPowerFit(f, p, side, at, range); });
     best->power = power;
     return best;
 }
