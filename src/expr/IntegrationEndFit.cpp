@@ -394,7 +394,10 @@ bool PointWithinFloats(Integrand& f, double side, const Range& range) {
     std::array<double, 3> d{}, v{};
     if (!NearestFloats(f, side, range, d, v)) return false;
     const double nearer = v[0] - v[1], farther = v[1] - v[2];
-    return std::fabs(nearer) > kWithinFloatsRatio * std::fabs(farther);
+    // Beyond the values' rounding: a smooth curve's differences a few units of their last place
+    // apart turn either way.
+    const double rounding = 4 * (Ulp(static_cast<float>(v[0])) + Ulp(static_cast<float>(v[1])));
+    return std::fabs(nearer) > kWithinFloatsRatio * std::fabs(farther) + rounding;
 }
 
 bool FloatsRounded(Integrand& f, double side, const Range& range) {
