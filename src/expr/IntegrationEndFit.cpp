@@ -287,25 +287,16 @@ bool NearestFloats(Integrand& f, double side, const Range& range, std::array<dou
 // grows on coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9, four of x).
 constexpr int kRoundedFloats = 12;
 
-// Whether the samples at the kRoundedFloats floats nearest inside the bound on the side given fail
-// to fall steadily as a power about a point at or beyond the bound does: a difference of the other
-// sign, or larger than the one nearer to the bound, beyond the values' rounding.
-bool FloatsRounded(Integrand& f, double side, const Range& range) {
-    const float bound = side > 0 ? range.from : range.to;
+// Whether a sample fails at one of the floats out to the farthest of the nearest floats inside the
+// bound on the side given, the nearest having a value: the point lies inside the range, a few floats
+// from the bound (a stretch without a value that reaches the bound is its rounding).
+bool FailsWithinFloats(Integrand& f, double side, const Range& range) {
     const float inward = side > 0 ? range.to : range.from;
-    std::array<double, kRoundedFloats> v{};
-    float x = bound;
-    for (double& value : v) {
+    float x = side > 0 ? range.from : range.to;
+    for (int k = 0; k < kNearestFloats.back(); ++k) {
         x = std::nextafter(x, inward);
-        const std::optional<float> sample = x == inward ? std::nullopt : Sample(f, x);
-        if (!sample) return false;
-        value = *sample;
-    }
-    for (size_t k = 0; k + 2 < v.size(); ++k) {
-        const double nearer = v[k] - v[k + 1], farther = v[k + 1] - v[k + 2];
-        const double rounding = 4 * (Ulp(static_cast<float>(v[k])) + Ulp(static_cast<float>(v[k + 2])));
-        const bool turned = (nearer > 0) != (farther > 0) && std::fabs(farther) > rounding && std::fabs(nearer) > rounding;
-        if (turned || std::fabs(farther) > std::fabs(nearer) + rounding) return true;
+        if (x == inward) return false;
+        if (!Defined(f, x)) return k > 0;
     }
     return false;
 }
@@ -368,10 +359,12 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
     if (located) {
-        const std::optional<double> beyond = Beyond(f, side, fit->power->a, range);
-        if (!beyond && FloatsRounded(f, side, range)) {
-            // Floats rounded by the integrand's own arithmetic place no point inside: it is taken at
-            // the bound, and what the fit puts within the farthest of the nearest floats is left open.
+        // A point a few floats inside, or floats rounded by the integrand's own arithmetic, leave the
+        // nearest floats unable to place it: it is taken at the bound, and what the fit puts within the
+        // farthest of them is left open.
+        const bool inside = FailsWithinFloats(f, side, range);
+        const std::optional<double> beyond = inside ? std::nullopt : Beyond(f, side, fit->power->a, range);
+        if (inside || (!beyond && FloatsRounded(f, side, range))) {
             const double open = kNearestFloats.back() * Ulp(static_cast<float>(p));
             sum.error += std::fabs(fit->power->Integral(0, open));
         } else if (!beyond) {
@@ -401,7 +394,32 @@ bool PointWithinFloats(Integrand& f, double side, const Range& range) {
     std::array<double, 3> d{}, v{};
     if (!NearestFloats(f, side, range, d, v)) return false;
     const double nearer = v[0] - v[1], farther = v[1] - v[2];
-    return std::fabs(nearer) > kWithinFloatsRatio * std::fabs(farther);
+    // Beyond the values' rounding: a smooth curve's differences a few units of their last place
+    // apart turn either way.
+    const double rounding = 4 * (Ulp(static_cast<float>(v[0])) + Ulp(static_cast<float>(v[1])));
+    return std::fabs(nearer) > kWithinFloatsRatio * std::fabs(farther) + rounding;
+}
+
+bool FloatsRounded(Integrand& f, double side, const Range& range) {
+    const float bound = side > 0 ? range.from : range.to;
+    const float inward = side > 0 ? range.to : range.from;
+    std::array<double, kRoundedFloats> v{};
+    float x = bound;
+    for (double& value : v) {
+        x = std::nextafter(x, inward);
+        const std::optional<float> sample = x == inward ? std::nullopt : Sample(f, x);
+        if (!sample) return false;
+        value = *sample;
+    }
+    // A power about a point at or beyond the bound, alone or beside another point, bends one way.
+    bool up = false, down = false;
+    for (size_t k = 0; k + 2 < v.size(); ++k) {
+        const double bend = v[k] - 2 * v[k + 1] + v[k + 2];
+        const double rounding = 4 * (Ulp(static_cast<float>(v[k])) + Ulp(static_cast<float>(v[k + 1])) + Ulp(static_cast<float>(v[k + 2])));
+        up = up || bend > rounding;
+        down = down || bend < -rounding;
+    }
+    return up && down;
 }
 
 }  // namespace Integration::detail
