@@ -432,6 +432,40 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
         ExpectBothWays(row.curve, row.length, row.lower, row.upper, row.expect, row.expected, row.tolerance);
 }
 
+// Hard rows of the shared corpus of known answers (values from an independent oracle, the integral of
+// |f| beside each): a power times a smooth factor at a point inside the range, where a log-power fit
+// tells the shells about as well as the power fit but misses what lies nearer (taken while up to twice
+// worse than the power fit, the first two rows read -11.926 and -7.775); a point one float beside the
+// peak the closer looks found; two singular points 1e-3 apart; a step beside a point; zeros of a sine
+// that are no floats; and a logarithm's zero just below a bound inside the logarithm's window, which
+// no sample places (a number only if right). Within 1e-3 of the integral of |f|, both orders of the
+// bounds.
+TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
+    struct Row {
+        const char* curve;
+        float lower, upper;
+        double expected, magnitude;
+        Expect expect = Expect::Value;
+    };
+    const Row rows[] = {
+        {"abs(x-(-3.9))^(-0.9)*cos(20*x)", -5, -3, -11.9529744955897, 19.9909584271563},
+        {"abs(x-(-2.42))^(-0.94)*cos(20*x)", -4, -1, -7.86635408184644, 34.1514648184057},
+        {"abs(x-(-4.292))^(-0.94)*cos(12*x)", -5, -4, 9.23085882747226, 11.8938978054388},
+        {"abs(x-3.89)^(-0.94)*cos(20*x)", 3, 4, -20.1355850212226, 31.1498479259708},
+        {"abs(x-3.302)^(-0.89)*cos(7*x)", 2, 5, -6.07649623320956, 9.43544037217567},
+        {"abs(x-(-3.37))^(-0.9)*cos(20*x)", -3.371f, -2.37f, -2.78827220245764, 4.13699815561533},
+        {"abs(x-3.385)^(-0.85)*sin(4*x)", 2, 5, 7.98945074811281, 10.6459284951187},
+        {"abs(x-(-3.126))^(-0.7)*abs(x-(-3.125))^(-0.3)", -5, -2, 22.0136342916487, 22.0136342916487},
+        {"abs(x-3.592)^(-0.7)*abs(x-3.593)^(-0.2)", 3, 4, 12.172793622039, 12.172793622039},
+        {"abs(x-3.636)^(-0.7)+1*int(x-3.6361)", 3, 5, 6.29662169028735, 6.29662169028735},
+        {"1/sqr(abs(sin(3*x)))", 0.5f, 2, 2.29042271151074, 2.29042271151074},
+        {"x^(-0.7)*log(x)", 0.00000225f, 0.00469f, -4.70054687858477, 4.70054687858477, Expect::ValueOrUndefined},
+        {"x^(-0.9)*log(x)", 0.00000325f, 0.0531f, -32.4743242905751, 32.4743242905751, Expect::ValueOrUndefined},
+    };
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, 1e-3 * row.magnitude);
+}
+
 // Stretches without a value the rule must find: one at the upper bound of a curve smooth up to it,
 // and ones inside the range a few times the rounding allowance wide whose square-root edges meet
 // the curve's values beside them (no single point's rounding), both orders of the bounds.
