@@ -72,7 +72,9 @@ struct Scan {
 Scan ScanPeak(Integrand& f, double from, double to, int samples, const Range& range) {
     const double step = (to - from) / samples;
     Scan scan{Abscissa((from + to) / 2, range)};
+    // The floats above from: the one from rounds up to lies inside too.
     auto last = static_cast<float>(from);
+    if (double(last) > from) last = std::nextafter(last, -HUGE_VALF);
     double largest = -1;
     int at = 0, count = 0;
     for (int k = 1; k < samples; ++k) {

@@ -183,7 +183,7 @@ struct CheckedFit {
 };
 
 CheckedFit Check(const EndFit& fit, const std::optional<EndFit>& other, double near, double width, const Shells& shells) {
-    CheckedFit checked{fit, fit.Integral(near, near + width)};
+    CheckedFit checked{fit, fit.Integral(near, near + width), HUGE_VAL, HUGE_VAL, std::nullopt};
     if (other) checked.spread = std::fabs(other->Integral(near, near + width) - checked.part);
     double share = NearerShare(fit), from = width;
     for (const Piece& shell : shells) {
