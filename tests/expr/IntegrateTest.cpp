@@ -466,6 +466,41 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, 1e-3 * row.magnitude);
 }
 
+// The hardest rows of circles, poles just outside a bound, far ranges and a strong point a few floats
+// inside a bound, with their true values: circles and arcsines whose nearest floats the rounding of
+// R^2 - x^2 places no point by read undefined or 1e-3 off; a pole a few dozen floats beyond a bound
+// took a fit about the bound that contradicted the rule's own estimate (1.26829 for 1.20618) or had
+// no number; a smooth curve far from 0 read undefined where its values' rounding looked like a point;
+// the part beside a point a few floats inside a bound was missed (8.46 for 9.97). Within 1e-3 of the
+// integral of |f| or of the length (closer where the rows are right), both orders of the bounds.
+TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
+    struct Row {
+        std::string curve;
+        bool length;
+        float lower, upper;
+        double expected, tolerance;
+        Expect expect;
+    };
+    const double pi = std::acos(-1.0);
+    const Row rows[] = {
+        {"1/sqr(9-x^2)", false, -3, 3, pi, 1e-5, Expect::Value},
+        {"1/sqr(2.25-x^2)", false, -1.5f, 1.5f, pi, 1e-5, Expect::Value},
+        {"sqr(9-x^2)", true, -3, 3, 3 * pi, 1e-4, Expect::Value},
+        {"sqr(49-x^2)", true, -7, 7, 7 * pi, 2.2e-2, Expect::Value},
+        {"sqr(19.4481-(x-2.98)^2)", true, 2.61f, 7.39f, 7.29695284940803, 7.3e-3, Expect::Value},
+        {"1/(x^2-20.298)", false, 4.5053401f, 5.056f, 1.20618290719686, 1.2e-4, Expect::Value},
+        {"1/(x^2-5.437)", false, 2.331747531890869f, 2.783f, 2.27776293948007, 2.3e-5, Expect::Value},
+        {"1/(x^2-5.5524)", false, -0.652f, 2.3563430309295654f, -2.89021146253991, 2.9e-3, Expect::Value},
+        {"1/(x^2-18.016)", false, 4.24453592300415f, 5.255f, 1.34479544551477, 1.3e-3, Expect::Value},
+        {"exp(-x/100000)", false, 1000000, 1000001, 4.53997027635927e-05, 1e-11, Expect::Value},
+        {"exp(x/10000)", false, 20000, 20000.009765625f, 0.0721587861, 1e-8, Expect::Value},
+        {"abs(x-0.728)^(-0.9)", false, 0.628000020980835f, 0.7280001044273376f, 9.97391305405945, 1e-2,
+         Expect::ValueOrUndefined},
+    };
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, row.length, row.lower, row.upper, row.expect, row.expected, row.tolerance);
+}
+
 // Stretches without a value the rule must find: one at the upper bound of a curve smooth up to it,
 // and ones inside the range a few times the rounding allowance wide whose square-root edges meet
 // the curve's values beside them (no single point's rounding), both orders of the bounds.
