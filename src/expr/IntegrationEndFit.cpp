@@ -359,16 +359,14 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
     if (located) {
-        // A point a few floats inside, or floats rounded by the integrand's own arithmetic, leave the
-        // nearest floats unable to place it: it is taken at the bound, and what the fit puts within the
-        // farthest of them is left open.
+        // A point the nearest floats cannot place (a few floats inside, floats rounded by the
+        // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the
+        // fit puts within the farthest of them is left open.
         const bool inside = FailsWithinFloats(f, side, range);
         const std::optional<double> beyond = inside ? std::nullopt : Beyond(f, side, fit->power->a, range);
-        if (inside || (!beyond && FloatsRounded(f, side, range))) {
+        if (!beyond) {
             const double open = kNearestFloats.back() * Ulp(static_cast<float>(p));
             sum.error += std::fabs(fit->power->Integral(0, open));
-        } else if (!beyond) {
-            return std::nullopt;
         } else if (*beyond > 0) {
             near = *beyond, point = p - side * near;
             fit = FittedPart(f, point, side, near, outer, innermost, range);

@@ -437,7 +437,7 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
 // tells the shells about as well as the power fit but misses what lies nearer (taken while up to twice
 // worse than the power fit, the first two rows read -11.926 and -7.775); a point one float beside the
 // peak the closer looks found; two singular points 1e-3 apart; a step beside a point; zeros of a sine
-// that are no floats; and a logarithm's zero just below a bound inside the logarithm's window, which
+// that are no floats (the nearest floats place them nowhere: read undefined); and a logarithm's zero just below a bound inside the logarithm's window, which
 // no sample places (a number only if right). Within 1e-3 of the integral of |f|, both orders of the
 // bounds.
 TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
@@ -459,6 +459,8 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         {"abs(x-3.592)^(-0.7)*abs(x-3.593)^(-0.2)", 3, 4, 12.172793622039, 12.172793622039},
         {"abs(x-3.636)^(-0.7)+1*int(x-3.6361)", 3, 5, 6.29662169028735, 6.29662169028735},
         {"1/sqr(abs(sin(3*x)))", 0.5f, 2, 2.29042271151074, 2.29042271151074},
+        {"1/sqr(abs(sin(2*x)))", -1.3f, 10, 18.7124885545741, 18.7124885545741},
+        {"abs(sin(x-0.545))^(-0.5)", -1, 5, 10.2036057598899, 10.2036057598899},
         {"x^(-0.7)*log(x)", 0.00000225f, 0.00469f, -4.70054687858477, 4.70054687858477, Expect::ValueOrUndefined},
         {"x^(-0.9)*log(x)", 0.00000325f, 0.0531f, -32.4743242905751, 32.4743242905751, Expect::ValueOrUndefined},
     };
