@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Integration::detail {
@@ -209,33 +210,45 @@ constexpr double kOtherScalesOrder = 1 - 1e-6;
 
 // The part [near, near + width] from p by the fit taken first (CheckedFit::Before): the power fit,
 // or from the point itself the log-power fit. Each shape is fitted from the first share of the
-// width where its samples have values, and again over the other set of scales.
+// width where its samples have values; where both fit, each again over the other set of scales.
 std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double near, double width, const Shells& shell,
                                      const Range& range) {
     // The samples nearest to the point that have values (a logarithm's window may hold none).
     const double nearest = kNearestFitUlps * Ulp(static_cast<float>(p));
-    std::optional<CheckedFit> best;
-    // The shape fitted (fitFrom(at, over the other scales)) from each share in turn until one fits.
-    const auto consider = [&](const auto& fitFrom) {
+    const auto powerFrom = [&](double at, bool other) {
+        return PowerFit(f, p, side, near, at, range, other ? kOtherScalesOrder : kDivergentOrder);
+    };
+    const auto logPowerFrom = [&](double at, bool) { return LogPowerFit(f, p, side, at, range); };
+    // A shape fitted (fitFrom(at, over the other scales)) from each share in turn until one fits, and
+    // where it starts.
+    const auto firstFit = [&](const auto& fitFrom) -> std::pair<std::optional<EndFit>, double> {
         for (const double share : kFitShares) {
             const double at = width * share;
             if (at < nearest) continue;
-            const std::optional<EndFit> fit = fitFrom(at, false);
-            if (!fit) continue;
+            if (std::optional<EndFit> fit = fitFrom(at, false)) return {fit, at};
+        }
+        return {std::nullopt, 0.0};
+    };
+    // The fit checked against the shells, and where `confirm`, against the same shape over the other scales.
+    const auto checked = [&](const auto& fitFrom, const EndFit& fit, double at, bool confirm) {
+        std::optional<EndFit> other;
+        if (confirm) {
             const double nearer = std::max(at / kScaleStep, nearest);
             const bool inward = nearer < at && Defined(f, p + side * (near + nearer));
-            const CheckedFit checked = Check(*fit, fitFrom(inward ? nearer : at * kScaleStep, true), near, width, shell);
-            if (!best || checked.Before(*best)) best = checked;
-            return fit;
+            other = fitFrom(inward ? nearer : at * kScaleStep, true);
         }
-        return std::optional<EndFit>();
+        return Check(fit, other, near, width, shell);
     };
-    const std::optional<EndFit> power = consider([&](double at, bool other) {
-        return PowerFit(f, p, side, near, at, range, other ? kOtherScalesOrder : kDivergentOrder);
-    });
-    if (near > 0 || !best) return best;
-    consider([&](double at, bool) { return LogPowerFit(f, p, side, at, range); });
-    best->power = power;
+    const auto [power, powerAt] = firstFit(powerFrom);
+    if (!power) return std::nullopt;
+    if (near > 0) return checked(powerFrom, *power, powerAt, false);
+    const auto [logPower, logPowerAt] = firstFit(logPowerFrom);
+    CheckedFit best = checked(powerFrom, *power, powerAt, logPower.has_value());
+    if (logPower) {
+        const CheckedFit other = checked(logPowerFrom, *logPower, logPowerAt, true);
+        if (other.Before(best)) best = other;
+    }
+    best.power = power;
     return best;
 }
 
