@@ -1,9 +1,12 @@
 // Constructions made one command at a time in a large document: a middle point of two selected
-// points, with its undo push, costs what the command touches, not what the document holds. Beside
-// the time per command at 10,000 points stands its ratio to the time at 1,000 (aim: under 1.5).
+// points, with its undo push, costs what the command touches, not what the document holds. Each
+// command is timed alone, every one counted, so that the few slow ones show in the mean beside the
+// median; beside both stands their ratio to the same commands in a document of 1,000 points
+// (aim: under 1.5), measured in the same run.
 // Run a Release build.
 #include "MachineLoad.h"
 #include "commands/PointConstructions.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/SelectAll.h"
@@ -13,15 +16,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kSmallDocument = 1'000;
-constexpr int kCommandsPerRound = 100;
+constexpr int kCommands = 1'000;
+constexpr int kRoundPairs = 3;
 
-// A 2D document of n free points in a row, its undo history started.
+// A 2D document of n free points in a row, as opening it leaves it: its order made, every object
+// derived, its undo history started.
 void BuildPoints(int n) {
     DocumentContainer& doc = Doc();
     doc.Reset();
@@ -32,45 +40,84 @@ void BuildPoints(int n) {
         point->PLabel = "P" + std::to_string(i);
         point->SetDrawMode(DrawMode::Own);
     }
+    DerivationOrder::OfDocument().RederiveAll(false);
     DocumentIO::ResetUndo();
 }
 
-// Selects the free points k and k + 1, makes their middle point and selects nothing again; returns
-// the seconds the command took.
-double MiddlePointOf(int k) {
+// Selects the points at positions a and b, runs the command and lets the two go again (as Select
+// Nothing does, without its pass over every object); returns the milliseconds the command took.
+template <class Command>
+double TimedCommand(long a, long b, Command command) {
     DocumentContainer& doc = Doc();
-    DocumentQueries::Select(doc.gSelPoints, *doc.gPoints.Item(k));
-    DocumentQueries::Select(doc.gSelPoints, *doc.gPoints.Item(k + 1));
+    DocumentQueries::Select(doc.gSelPoints, *doc.gPoints.Item(a));
+    DocumentQueries::Select(doc.gSelPoints, *doc.gPoints.Item(b));
     const auto start = std::chrono::steady_clock::now();
-    PointConstructions::MiddlePoint();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
-    return seconds;
+    command();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    doc.gSelPoints.Clear();
+    return ms;
 }
 
-// The mean seconds of a round of commands in a document of n free points.
-double MeanCommand(int n) {
+// The middle point of the free points k and k + 1 of a document of n points.
+double MiddlePointOf(int n, int k) {
+    const long a = 1 + k % (n - 1);
+    return TimedCommand(a, a + 1, PointConstructions::MiddlePoint);
+}
+
+// The middle point of the newest point and the free point k: a chain, each built on the last.
+double ChainLinkOf(int n, int k) {
+    return TimedCommand(Doc().gPoints.count(), 1 + k % n, PointConstructions::MiddlePoint);
+}
+
+struct Times {
+    double median = 0, mean = 0, max = 0;
+};
+
+Times Summary(std::vector<double> ms) {
+    Times times;
+    times.mean = std::accumulate(ms.begin(), ms.end(), 0.0) / double(ms.size());
+    std::sort(ms.begin(), ms.end());
+    times.median = ms[ms.size() / 2];
+    times.max = ms.back();
+    return times;
+}
+
+// Appends the times of kCommands commands in a document of n points, every one of them.
+void RoundOf(int n, double (*command)(int, int), std::vector<double>& ms) {
     BuildPoints(n);
-    double total = 0;
-    for (int k = 1; k <= kCommandsPerRound; ++k) total += MiddlePointOf(k);
-    return total / kCommandsPerRound;
+    for (int k = 0; k < kCommands; ++k) ms.push_back(command(n, k));
 }
 
-void BM_MiddlePointCommand(benchmark::State& state) {
-    const double small = MeanCommand(kSmallDocument);
-    BuildPoints(int(state.range(0)));
-    double total = 0;
-    int k = 0;
+// Rounds at 1,000 points and at n alternate, so that a change of the machine's load reaches both;
+// a first pair of rounds, not counted, brings the process's memory up to the rounds'.
+void RunCommands(benchmark::State& state, double (*command)(int, int)) {
+    const int n = int(state.range(0));
+    std::vector<double> warmUp, small, large;
     for (auto _ : state) {
-        const double seconds = MiddlePointOf(++k);
-        total += seconds;
-        state.SetIterationTime(seconds);
+        RoundOf(kSmallDocument, command, warmUp);
+        RoundOf(n, command, warmUp);
+        for (int round = 0; round < kRoundPairs; ++round) {
+            RoundOf(kSmallDocument, command, small);
+            RoundOf(n, command, large);
+        }
+        state.SetIterationTime(Summary(large).mean / 1000);
     }
-    state.counters["ratio_to_1000"] = total / k / small;
-    state.SetLabel(std::to_string(state.range(0)) + " points, " + MachineLoad());
+    const Times atSmall = Summary(small), atLarge = Summary(large);
+    state.counters["median_ms"] = atLarge.median;
+    state.counters["mean_ms"] = atLarge.mean;
+    state.counters["max_ms"] = atLarge.max;
+    state.counters["median_at_1000_ms"] = atSmall.median;
+    state.counters["mean_at_1000_ms"] = atSmall.mean;
+    state.counters["max_at_1000_ms"] = atSmall.max;
+    state.counters["median_ratio"] = atLarge.median / atSmall.median;
+    state.counters["mean_ratio"] = atLarge.mean / atSmall.mean;
+    state.SetLabel(std::to_string(n) + " points, " + MachineLoad());
 }
+
+void BM_MiddlePointCommand(benchmark::State& state) { RunCommands(state, MiddlePointOf); }
+void BM_ChainCommand(benchmark::State& state) { RunCommands(state, ChainLinkOf); }
 
 }  // namespace
 
-BENCHMARK(BM_MiddlePointCommand)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()
-    ->Iterations(kCommandsPerRound);
+BENCHMARK(BM_MiddlePointCommand)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ChainCommand)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

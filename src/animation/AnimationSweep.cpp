@@ -22,7 +22,9 @@ void AnimationSweep::AfterSteps() {
     LocusStart::FromStepZero(0, true);
     DocumentContainer& d = Doc();
     std::vector<const void*> sampled;
-    sampled.reserve(size_t(d.gFunCurves.count() + d.gSurfaces.count()));
+    sampled.reserve(size_t(d.gNotes.count() + d.gFunCurves.count() + d.gSurfaces.count()));
+    // Notes first: a computed one may name a parameter, and curves may name it.
+    for (const auto& note : d.gNotes) sampled.push_back(note.get());
     for (const auto& curve : d.gFunCurves) sampled.push_back(curve.get());
     for (const auto& surface : d.gSurfaces) sampled.push_back(surface.get());
     // The surfaces and lines built on other objects are made again whatever moved, as parameters

@@ -5,6 +5,8 @@
 #include "common/AppTitle.h"
 #include "common/PatternText.h"
 #include "common/RoundedPi.h"
+#include "common/VbError.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentVariables.h"
 #include "expr/Expression.h"
@@ -17,7 +19,9 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace NoteValues {
@@ -339,6 +343,40 @@ std::string Measure(CNote& note) {
     const float shown = reading.showsValue ? note.Value : reading.shown;
     note.Caption = reading.caption + equals + PatternText::Format(shown, note.Decim);
     return {};
+}
+
+namespace {
+
+// The variables one re-derivation run shares, with each note's slot in them.
+struct RunTable {
+    Table table;
+    std::unordered_map<const CNote*, int> noteSlots;
+};
+
+std::shared_ptr<RunTable> MakeRunTable() {
+    auto run = std::make_shared<RunTable>();
+    run->table = BuildTable();
+    long index = 0;
+    for (const auto& note : Doc().gNotes) run->noteSlots.emplace(note.get(), run->table.slotOf[size_t(index++)]);
+    return run;
+}
+
+}  // namespace
+
+void Place(CNote& note, const RederiveRun& run) {
+    std::shared_ptr<void>& shared = run.Shared();
+    const bool computed = note.NoteType == kComputedNote;
+    if (computed && !shared) shared = MakeRunTable();
+    auto* table = static_cast<RunTable*>(shared.get());
+    try {
+        if (computed && !Evaluate(note, table->table).empty()) note.Caption = note.Para3 + " = " + kUndefined;
+        if (!computed) Measure(note);
+    } catch (const VbError&) {
+        note.Caption = (computed ? note.Para3 : note.VarName) + " = " + kUndefined;
+    }
+    if (!table) return;
+    const auto slot = table->noteSlots.find(&note);
+    if (slot != table->noteSlots.end() && slot->second >= 0) table->table.vars.values[size_t(slot->second)] = note.Value;
 }
 
 void UpdateAll() {

@@ -4,6 +4,8 @@
 
 #include "annotations/CNote.h"
 
+class RederiveRun;
+
 namespace NoteValues {
 
 // Computes every note of the document in collection order (a computed note sees the values of the
@@ -15,6 +17,12 @@ namespace NoteValues {
 // nothing and counts what it met as told (undo and redo run one). Callers run it after a change and
 // before the scene is drawn; it changes nothing a record writes.
 void UpdateAll();
+
+// The note's place in the dependency order (see DerivationOrder): its value and caption from the
+// objects and the variables as the run has placed them, before what names it. Hidden notes compute
+// too; nothing is told (the redraw's UpdateAll tells a failure). The run's variables are made once,
+// by its first computed note, and each note placed writes its value there.
+void Place(CNote& note, const RederiveRun& run);
 
 // The value and caption of a measurement note (not a computed one) from the objects as they are now:
 // when an object is missing or gives no finite value the value is kept and the caption says

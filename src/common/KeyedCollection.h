@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -26,9 +27,27 @@ public:
         if (this != &other) *this = KeyedCollection(other);
         return *this;
     }
-    // Moving keeps the index's nodes where they are, so the entries' links into it stay valid.
-    KeyedCollection(KeyedCollection&&) noexcept = default;
-    KeyedCollection& operator=(KeyedCollection&&) noexcept = default;
+    // Moving keeps the index's nodes where they are, so the entries' links into it stay valid. Both
+    // collections count an edit: neither holds what it held.
+    KeyedCollection(KeyedCollection&& other) noexcept
+        : items_(std::move(other.items_)),
+          index_(std::move(other.index_)),
+          firstStale_(other.firstStale_),
+          notUnderOwnID_(other.notUnderOwnID_),
+          edits_(other.edits_) {
+        other.Clear();
+    }
+    KeyedCollection& operator=(KeyedCollection&& other) noexcept {
+        const uint64_t edits = std::max(edits_, other.edits_) + 1;
+        items_ = std::move(other.items_);
+        index_ = std::move(other.index_);
+        firstStale_ = other.firstStale_;
+        notUnderOwnID_ = other.notUnderOwnID_;
+        edits_ = edits;
+        other.Clear();
+        other.edits_ = edits;
+        return *this;
+    }
 
     // Appends an element; an empty key adds it without a key.
     void Add(Ptr item, const std::string& key = {}) {
@@ -79,6 +98,10 @@ public:
 
     long count() const { return static_cast<long>(items_.size()); }
 
+    // Counts every change but an append (a removal, a clearing, an assignment); it only grows. While
+    // it reads the same, the elements counted before are still the first ones, in their order.
+    uint64_t Edits() const { return edits_; }
+
     void Remove(long index) {
         if (index < 1 || static_cast<size_t>(index) > items_.size()) throw SubscriptError();
         eraseAt(static_cast<size_t>(index - 1));
@@ -91,6 +114,7 @@ public:
         index_.clear();
         firstStale_ = 0;
         notUnderOwnID_ = 0;
+        ++edits_;
     }
 
     class const_iterator {
@@ -155,10 +179,12 @@ private:
         if (entry.keyed) index_.erase(entry.key);
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position));
         firstStale_ = std::min(firstStale_, position);
+        ++edits_;
     }
 
     std::vector<Entry> items_;
     std::unordered_map<std::string, Keyed> index_;
     mutable size_t firstStale_ = 0;  // stored positions from here on may be behind
     long notUnderOwnID_ = 0;         // elements without a key or under a key other than their ID
+    uint64_t edits_ = 0;
 };

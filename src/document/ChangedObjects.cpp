@@ -10,6 +10,7 @@ void ChangedObjects::Mark(const void* object) {
 void ChangedObjects::Clear() {
     all_ = false;
     if (objects_.empty()) return;
-    objects_.clear();
+    // A fresh set: clearing would pass over every bucket a large marking once made.
+    std::unordered_set<const void*>().swap(objects_);
     filter_.fill(0);
 }

@@ -42,6 +42,16 @@ public:
                         objects_.count(object));
     }
     bool Empty() const { return !all_ && objects_.empty(); }
+    // Whether every object counts as marked (MarkAll), whatever Mark marked.
+    bool All() const { return all_; }
+    // Calls visit(object) for each object Mark marked, in no particular order: a pass that costs what
+    // was marked, not what the document holds.
+    template <class Visit>
+    void ForEachMarked(Visit&& visit) const {
+        for (const void* object : objects_) visit(object);
+    }
+    // How many objects Mark marked.
+    size_t MarkedCount() const { return objects_.size(); }
     void Clear();
 
 private:

@@ -20,6 +20,8 @@
 #include "figures/PointKind.h"
 #include "figures/Position.h"
 #include "figures/RotatedCircleImage.h"
+#include "annotations/CNote.h"
+#include "annotations/NoteKind.h"
 #include "graphs/CFunCurve.h"
 #include "graphs/CSurface.h"
 
@@ -156,6 +158,12 @@ void OfSurface(const CSurface& surface, References& own) {
         Words(*text, own.names);
 }
 
+// A computed note is built on the notes its expression names, a measurement on what it measures.
+void OfNote(const CNote& note, References& own) {
+    if (note.NoteType == kComputedNote) return Words(note.Para1, own.names);
+    for (const std::string* id : {&note.Para1, &note.Para2, &note.Para3}) AddID(own.parents, *id);
+}
+
 template <class Object>
 void OfTwo(const Object& object, References& own) {
     AddID(own.parents, object.LKID);
@@ -193,15 +201,20 @@ void Of(OrderedKind kind, const void* object, References& own, References& const
         case OrderedKind::Ribbon: return OfTwo(*static_cast<const CRibbonSurface*>(object), own);
         case OrderedKind::Sphere: return OfTwo(*static_cast<const CSphere*>(object), own);
         case OrderedKind::IntersectionLine: return OfTwo(*static_cast<const CIntersectionLine*>(object), own);
+        case OrderedKind::Note: return OfNote(*static_cast<const CNote*>(object), own);
         case OrderedKind::RotationSurface: {
             const auto& s = *static_cast<const CRotationSurface*>(object);
             AddID(own.parents, s.RotCenterID);
             AddID(own.parents, s.RotObjID);
+            Words(s.RotAngle, own.names);
             return;
         }
-        case OrderedKind::ExtrudedSurface:
-            AddID(own.parents, static_cast<const CExtrudedSurface*>(object)->ObjID);
+        case OrderedKind::ExtrudedSurface: {
+            const auto& s = *static_cast<const CExtrudedSurface*>(object);
+            AddID(own.parents, s.ObjID);
+            for (const std::string* text : {&s.DX, &s.DY, &s.DZ}) Words(*text, own.names);
             return;
+        }
         default: return;
     }
 }

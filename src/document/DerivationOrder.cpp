@@ -17,6 +17,10 @@ namespace {
 
 using DependencyReferences::References;
 
+// Room for the nodes of an order of n and a few more, so that the first objects to join it by
+// extension grow nothing.
+size_t Room(size_t n) { return n + n / 8 + 16; }
+
 // Calls visit(collection, kind) for every collection the order holds, in order (a new one raises
 // DerivationOrder::kCollections).
 template <class Visit>
@@ -121,7 +125,6 @@ void DerivationOrder::Unplaceable(OrderedKind kind) {
 #endif
 }
 
-// A pass over the collections' own arrays, which touches no object.
 DerivationOrder::Tallies DerivationOrder::Count(const Tallies& last, bool& appended) {
     Tallies now{};
     appended = true;
@@ -130,12 +133,8 @@ DerivationOrder::Tallies DerivationOrder::Count(const Tallies& last, bool& appen
         Tally& tally = now.at(c);
         const Tally& before = last.at(c++);
         tally.count = static_cast<size_t>(collection.count());
-        size_t k = 0;
-        for (const auto& object : collection) {
-            if (k++ == before.count && tally.sum != before.sum) appended = false;
-            tally.sum += reinterpret_cast<uintptr_t>(object.get()) * 0x9E3779B97F4A7C15ull;
-        }
-        if (k < before.count || (k == before.count && tally.sum != before.sum)) appended = false;
+        tally.edits = collection.Edits();
+        if (tally.edits != before.edits || tally.count < before.count) appended = false;
     });
     return now;
 }
@@ -153,7 +152,7 @@ int32_t DerivationOrder::IndexOf(const void* object) const {
 void DerivationOrder::Make() {
     std::unordered_map<const void*, int32_t> before = std::move(byAddress_);
     const std::vector<Node> nodesBefore = std::move(nodes_);
-    const std::vector<int32_t> childStartBefore = std::move(childStart_), childrenBefore = std::move(children_);
+    const ChildLists childrenBefore = std::move(children_);
     nodes_.clear();
     byAddress_.clear();
     byID_.clear();
@@ -162,8 +161,12 @@ void DerivationOrder::Make() {
     std::vector<Reference> references;
     std::vector<std::pair<std::string_view, int32_t>> words;
     std::vector<int32_t> parents, children;  // one edge per entry
-    // Room for the nodes of the last order and a few more, so that a made order grows nothing.
-    const size_t room = nodesBefore.size() + nodesBefore.size() / 8 + 16;
+    // Room for the nodes of the last order or the objects now and a few more, so that the first
+    // objects to join it grow nothing.
+    bool appended = false;
+    size_t objects = 0;
+    for (const Tally& tally : Count(Tallies{}, appended)) objects += tally.count;
+    const size_t room = Room(std::max(nodesBefore.size(), objects));
     nodes_.reserve(room);
     byAddress_.reserve(room);
     byID_.reserve(room);
@@ -205,7 +208,7 @@ void DerivationOrder::Make() {
     }
     for (const auto& [word, node] : words) {
         const auto found = notes.find(Lowered(word));
-        if (found == notes.end()) continue;
+        if (found == notes.end() || found->second == node) continue;
         parents.push_back(found->second);
         children.push_back(node);
     }
@@ -213,16 +216,17 @@ void DerivationOrder::Make() {
     if (!before.empty())
         for (size_t i = 0; i < nodesBefore.size(); ++i) {
             if (byAddress_.count(nodesBefore[i].object)) continue;
-            for (int32_t c = childStartBefore[i]; c < childStartBefore[i + 1]; ++c) {
-                const void* child = nodesBefore[static_cast<size_t>(childrenBefore[static_cast<size_t>(c)])].object;
+            childrenBefore.ForEach(i, [&](int32_t c) {
+                const void* child = nodesBefore[static_cast<size_t>(c)].object;
                 if (byAddress_.count(child)) added_.push_back(child);
-            }
+            });
         }
     Sort(parents, children);
+    seen_.reserve(Room(nodes_.size()));
+    placed_.reserve(Room(nodes_.size()));
     seen_.assign(nodes_.size(), 0);
     placed_.assign(nodes_.size(), 0);
     run_ = 0;
-    bool appended = false;
     tallies_ = Count(Tallies{}, appended);
     stale_ = false;
     ++makings_;
@@ -232,7 +236,7 @@ void DerivationOrder::Make() {
 // their IDs (no lying points, no construction, no expression that may name a note), is no note
 // (which an older expression may name), and takes an ID that no older object holds and no record
 // named at the last making. Its node comes last, after all its parents; the older nodes keep their
-// places and gain it as a child.
+// places and gain it as a child. Costs what is added, whatever the document holds.
 bool DerivationOrder::Extend(const Tallies& now) {
     struct Added {
         OrderedKind kind;
@@ -274,32 +278,25 @@ bool DerivationOrder::Extend(const Tallies& now) {
         }
     });
     if (!fits || added.empty()) return false;
-    const size_t before = nodes_.size(), n = before + added.size();
-    std::vector<int32_t> childStart(n + 1, 0);
-    for (size_t i = 0; i < before; ++i) childStart[i + 1] = childStart_[i + 1] - childStart_[i];
-    for (const int32_t p : parents) ++childStart[static_cast<size_t>(p) + 1];
-    for (size_t i = 0; i < n; ++i) childStart[i + 1] += childStart[i];
-    std::vector<int32_t> children(static_cast<size_t>(childStart[n])), fill(childStart.begin(), childStart.end() - 1);
-    for (size_t i = 0; i < before; ++i)
-        for (int32_t k = childStart_[i]; k < childStart_[i + 1]; ++k)
-            children[static_cast<size_t>(fill[i]++)] = children_[static_cast<size_t>(k)];
-    for (size_t a = 0; a < added.size(); ++a) {
-        const size_t end = a + 1 < added.size() ? added[a + 1].firstParent : parents.size();
-        for (size_t k = added[a].firstParent; k < end; ++k)
-            children[static_cast<size_t>(fill[static_cast<size_t>(parents[k])]++)] = static_cast<int32_t>(before + a);
-    }
-    childStart_ = std::move(childStart);
-    children_ = std::move(children);
-    for (const Added& a : added) {
-        const auto node = static_cast<int32_t>(nodes_.size());
-        nodes_.push_back({a.object, a.kind, a.id, a.digest});
-        byAddress_.emplace(a.object, node);
-        if (!a.id.empty()) byID_.emplace(a.id, node);
-        added_.push_back(a.object);
-        position_.push_back(static_cast<int32_t>(order_.size()));
-        order_.push_back(node);
-        seen_.push_back(0);
-        placed_.push_back(0);
+    try {
+        for (size_t a = 0; a < added.size(); ++a) {
+            const Added& object = added[a];
+            const auto node = static_cast<int32_t>(nodes_.size());
+            nodes_.push_back({object.object, object.kind, object.id, object.digest});
+            byAddress_.emplace(object.object, node);
+            if (!object.id.empty()) byID_.emplace(object.id, node);
+            added_.push_back(object.object);
+            position_.push_back(static_cast<int32_t>(order_.size()));
+            order_.push_back(node);
+            seen_.push_back(0);
+            placed_.push_back(0);
+            children_.AddNode();
+            const size_t end = a + 1 < added.size() ? added[a + 1].firstParent : parents.size();
+            for (size_t k = object.firstParent; k < end; ++k) children_.AddChild(parents[k], node);
+        }
+    } catch (...) {
+        MarkStale();  // half extended: made anew, every object counting as added
+        throw;
     }
     tallies_ = now;
 #ifndef NDEBUG
@@ -323,8 +320,7 @@ std::string DerivationOrder::DifferenceFrom(const DerivationOrder& made) const {
     for (size_t i = 0; i < made.nodes_.size(); ++i) madeNode.emplace(key(made.nodes_[i]), i);
     const auto childrenOf = [&](const DerivationOrder& order, size_t i) {
         std::vector<Key> keys;
-        for (int32_t k = order.childStart_[i]; k < order.childStart_[i + 1]; ++k)
-            keys.push_back(key(order.nodes_[static_cast<size_t>(order.children_[static_cast<size_t>(k)])]));
+        order.children_.ForEach(i, [&](int32_t child) { keys.push_back(key(order.nodes_[static_cast<size_t>(child)])); });
         std::sort(keys.begin(), keys.end());
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         return keys;
@@ -336,12 +332,14 @@ std::string DerivationOrder::DifferenceFrom(const DerivationOrder& made) const {
         if (childrenOf(*this, i) != childrenOf(made, found->second)) return "the children of the " + named;
         // What the made order puts after its parent (every child but one of a broken cycle) comes
         // after it here too.
-        for (int32_t k = childStart_[i]; k < childStart_[i + 1]; ++k) {
-            const auto child = static_cast<size_t>(children_[static_cast<size_t>(k)]);
+        bool placedBefore = false;
+        children_.ForEach(i, [&](int32_t c) {
+            const auto child = static_cast<size_t>(c);
             const size_t madeChild = madeNode.at(key(nodes_[child]));
             if (made.position_[found->second] < made.position_[madeChild] && position_[i] > position_[child])
-                return "the place of a child of the " + named;
-        }
+                placedBefore = true;
+        });
+        if (placedBefore) return "the place of a child of the " + named;
     }
     return {};
 }
@@ -351,25 +349,30 @@ std::string DerivationOrder::DifferenceFrom(const DerivationOrder& made) const {
 void DerivationOrder::Sort(const std::vector<int32_t>& parentEdges, const std::vector<int32_t>& childEdges) {
     const size_t n = nodes_.size();
     std::vector<int32_t> remaining(n, 0), parentStart(n + 1, 0), parentsOf(parentEdges.size());
-    childStart_.assign(n + 1, 0);
-    children_.assign(childEdges.size(), 0);
+    std::vector<int32_t>& childStart = children_.start;
+    childStart.assign(n + 1, 0);
+    children_.made.assign(childEdges.size(), 0);
+    children_.firstAdded.reserve(Room(n));
+    children_.firstAdded.assign(n, -1);
+    children_.added.clear();
     for (size_t e = 0; e < parentEdges.size(); ++e) {
-        ++childStart_[static_cast<size_t>(parentEdges[e]) + 1];
+        ++childStart[static_cast<size_t>(parentEdges[e]) + 1];
         ++parentStart[static_cast<size_t>(childEdges[e]) + 1];
         ++remaining[static_cast<size_t>(childEdges[e])];
     }
     for (size_t i = 0; i < n; ++i) {
-        childStart_[i + 1] += childStart_[i];
+        childStart[i + 1] += childStart[i];
         parentStart[i + 1] += parentStart[i];
     }
-    std::vector<int32_t> childFill(childStart_.begin(), childStart_.end() - 1);
+    std::vector<int32_t> childFill(childStart.begin(), childStart.end() - 1);
     std::vector<int32_t> parentFill(parentStart.begin(), parentStart.end() - 1);
     for (size_t e = 0; e < parentEdges.size(); ++e) {
-        children_[static_cast<size_t>(childFill[static_cast<size_t>(parentEdges[e])]++)] = childEdges[e];
+        children_.made[static_cast<size_t>(childFill[static_cast<size_t>(parentEdges[e])]++)] = childEdges[e];
         parentsOf[static_cast<size_t>(parentFill[static_cast<size_t>(childEdges[e])]++)] = parentEdges[e];
     }
     order_.clear();
-    order_.reserve(n);
+    order_.reserve(Room(n));
+    position_.reserve(Room(n));
     position_.assign(n, -1);
     const auto Append = [&](int32_t i) {
         position_[static_cast<size_t>(i)] = static_cast<int32_t>(order_.size());
@@ -386,8 +389,8 @@ void DerivationOrder::Sort(const std::vector<int32_t>& parentEdges, const std::v
     while (order_.size() < n) {
         for (; next < order_.size(); ++next) {
             const auto i = static_cast<size_t>(order_[next]);
-            for (int32_t c = childStart_[i]; c < childStart_[i + 1]; ++c) {
-                const auto child = static_cast<size_t>(children_[static_cast<size_t>(c)]);
+            for (int32_t c = childStart[i]; c < childStart[i + 1]; ++c) {
+                const auto child = static_cast<size_t>(children_.made[static_cast<size_t>(c)]);
                 if (position_[child] < 0 && --remaining[child] == 0) Append(static_cast<int32_t>(child));
             }
         }
@@ -409,9 +412,18 @@ void DerivationOrder::Sort(const std::vector<int32_t>& parentEdges, const std::v
                 }
             }
         }
+        const auto onCycle = std::find(path.begin(), path.end(), static_cast<int32_t>(at));
+        // A cycle through a note (a note measuring a point on a curve that names it) is no fault of
+        // the records: it is broken at the note, which reads what it measures as it stands.
+        const auto note = std::find_if(onCycle, path.end(), [&](int32_t i) {
+            return nodes_[static_cast<size_t>(i)].kind == OrderedKind::Note;
+        });
+        if (note != path.end()) {
+            Append(*note);
+            continue;
+        }
         cycleBreaks_.emplace_back(nodes_[at].id);
         cycleStarts_.push_back(cycleNodes_.size());
-        const auto onCycle = std::find(path.begin(), path.end(), static_cast<int32_t>(at));
         cycleNodes_.insert(cycleNodes_.end(), onCycle, path.end());
         Append(static_cast<int32_t>(at));
     }
@@ -441,15 +453,12 @@ void DerivationOrder::Collect(const std::vector<int32_t>& seeds, std::vector<int
             seen_[static_cast<size_t>(s)] = run_;
             out.push_back(s);
         }
-    for (size_t k = 0; k < out.size(); ++k) {
-        const auto i = static_cast<size_t>(out[k]);
-        for (int32_t c = childStart_[i]; c < childStart_[i + 1]; ++c) {
-            const auto child = static_cast<size_t>(children_[static_cast<size_t>(c)]);
-            if (seen_[child] == run_) continue;
-            seen_[child] = run_;
-            out.push_back(static_cast<int32_t>(child));
-        }
-    }
+    for (size_t k = 0; k < out.size(); ++k)
+        children_.ForEach(static_cast<size_t>(out[k]), [&](int32_t child) {
+            if (seen_[static_cast<size_t>(child)] == run_) return;
+            seen_[static_cast<size_t>(child)] = run_;
+            out.push_back(child);
+        });
 }
 
 void DerivationOrder::PlaceInOrder(std::vector<int32_t>& nodes, bool showReturned) {
@@ -547,9 +556,10 @@ void DerivationOrder::RederiveAsOpened(const std::vector<const void*>& objects, 
     PlaceInOrder(nodes, showReturned);
 }
 
-// Whether a kind's shape is derived on reading: its record holds no places of it.
+// Whether a kind's shape or value is derived on reading: its record holds no places of it.
 static bool UnwrittenShape(OrderedKind kind) {
     switch (kind) {
+        case OrderedKind::Note:
         case OrderedKind::FunCurve:
         case OrderedKind::Surface:
         case OrderedKind::Sector:
@@ -588,16 +598,22 @@ void DerivationOrder::RederiveChanged(const ChangedObjects& changed) {
     }
     std::vector<const void*> objects;
     References own, construction;
-    if (!changed.Empty())
-        for (const Node& node : nodes_) {
-            if (IsConstruction(node.kind)) continue;
-            if (!changed.Contains(node.object)) continue;
-            objects.push_back(node.object);
-            // A record that names other parents than when the order was made: the order is made again.
-            if (stale_) continue;
-            DependencyReferences::Of(node.kind, node.object, own, construction);
-            if (DependencyReferences::Digest(own, construction) != node.references) stale_ = true;
-        }
+    const auto take = [&](const Node& node) {
+        objects.push_back(node.object);
+        // A record that names other parents than when the order was made: the order is made again.
+        if (stale_) return;
+        DependencyReferences::Of(node.kind, node.object, own, construction);
+        if (DependencyReferences::Digest(own, construction) != node.references) stale_ = true;
+    };
+    if (changed.All()) {
+        for (const Node& node : nodes_)
+            if (!IsConstruction(node.kind)) take(node);
+    } else {
+        // The marked objects, found by address (a figure's own node, never its construction's).
+        changed.ForEachMarked([&](const void* object) {
+            if (const int32_t i = IndexOf(object); i >= 0) take(nodes_[static_cast<size_t>(i)]);
+        });
+    }
     // Objects only added since, under records that name what they did, join the order as they are.
     if (stale_ || (now != tallies_ && !Extend(now))) Make();
     objects.insert(objects.end(), added_.begin(), added_.end());
@@ -613,8 +629,7 @@ void DerivationOrder::RederiveChanged(const ChangedObjects& changed) {
             AddSeed(i, seeds);
             continue;
         }
-        const auto n = static_cast<size_t>(i);
-        for (int32_t c = childStart_[n]; c < childStart_[n + 1]; ++c) seeds.push_back(children_[static_cast<size_t>(c)]);
+        children_.ForEach(static_cast<size_t>(i), [&](int32_t child) { seeds.push_back(child); });
     }
     RederiveFrom(seeds, false);
 }

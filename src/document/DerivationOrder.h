@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -63,10 +64,14 @@ public:
     bool ShowReturned() const { return showReturned_; }
     // Whether the object was placed earlier in this run.
     bool Placed(const void* object) const;
+    // What the placing functions of one run share, made by the first that needs it and dropped with
+    // the run (the notes' variable table).
+    std::shared_ptr<void>& Shared() const { return shared_; }
 
 private:
     const DerivationOrder& order_;
     bool showReturned_;
+    mutable std::shared_ptr<void> shared_;
 };
 
 class DerivationOrder {
@@ -109,8 +114,8 @@ public:
     // The objects and what is built on them, parents first, as RederiveAll places them: the objects a
     // merge added, placed as opening a file of them places them.
     void RederiveAsOpened(const std::vector<const void*>& objects, bool showReturned);
-    // Every object whose shape its record does not hold (curves' and graphs' samples, derived
-    // surfaces, intersecting lines), in order: after a reading or an undo, which keep every place
+    // Every object whose shape or value its record does not hold (notes' values, curves' and graphs'
+    // samples, derived surfaces, intersecting lines), in order: after a reading or an undo, which keep every place
     // as written, so that a text reads back to itself.
     void RederiveUnwritten();
     // The push's re-derivation: the objects marked in changed, and those added since the last one;
@@ -149,18 +154,46 @@ private:
         uint64_t references;  // a digest of the references its record holds
     };
 
-    // Each collection's count and a sum over its elements' addresses: either changes when an object
-    // is added to or removed from it.
+    // Each collection's count and edits (KeyedCollection::Edits): the count changes when an object is
+    // added, the edits when one is removed or the collection is replaced.
     struct Tally {
         size_t count = 0;
-        uint64_t sum = 0;
+        uint64_t edits = 0;
         bool operator==(const Tally&) const = default;
     };
     static constexpr size_t kCollections = 14;
     using Tallies = std::array<Tally, kCollections>;
-    // The collections' tallies now; appended tells whether each still begins with the elements the
-    // last tallies counted (the same count and sum over them), objects only added at its end.
+    // The collections' tallies now, read without a pass over their elements; appended tells whether
+    // each still begins with the elements the last tallies counted (the same edits, no fewer
+    // elements): objects only added at its end.
     static Tallies Count(const Tallies& last, bool& appended);
+
+    // Each node's children: those of the last making in one array, those the extensions since gave
+    // it in a list of its own, so that an extension costs what it adds.
+    struct ChildLists {
+        struct Added {
+            int32_t child;
+            int32_t next;  // the node's next child added, -1 at the end
+        };
+        std::vector<int32_t> start, made;  // node i's children of the making: made[start[i] .. start[i + 1])
+        std::vector<int32_t> firstAdded;   // per node, its last child added (-1 for none)
+        std::vector<Added> added;
+
+        template <class Visit>
+        void ForEach(size_t node, Visit&& visit) const {
+            if (node + 1 < start.size())
+                for (int32_t k = start[node]; k < start[node + 1]; ++k) visit(made[static_cast<size_t>(k)]);
+            for (int32_t a = firstAdded[node]; a >= 0; a = added[static_cast<size_t>(a)].next)
+                visit(added[static_cast<size_t>(a)].child);
+        }
+        // A node added after the making, and the child it is of its parent.
+        void AddNode() { firstAdded.push_back(-1); }
+        void AddChild(int32_t parent, int32_t child) {
+            int32_t& first = firstAdded[static_cast<size_t>(parent)];
+            added.push_back({child, first});
+            first = static_cast<int32_t>(added.size() - 1);
+        }
+    };
     void Make();
     // Puts the objects appended since the last making last in the order, when a making would give
     // them the same relations; otherwise changes nothing and returns false.
@@ -187,7 +220,7 @@ private:
     Tallies tallies_{};
     uint32_t makings_ = 0;  // whole makings of the order, which tests tell from extensions
     std::vector<Node> nodes_;
-    std::vector<int32_t> childStart_, children_;  // each node's children, parents first
+    ChildLists children_;
     std::vector<int32_t> position_;               // each node's place in the order
     std::vector<int32_t> order_;                  // the nodes in order
     std::unordered_map<const void*, int32_t> byAddress_;

@@ -232,13 +232,14 @@ void SelectRead(const Counts& before) {
 }
 
 // The objects a merge added to the collections the dependency order holds: those past the counts
-// before it (notes place nothing).
+// before it.
 std::vector<const void*> Added(const Counts& before) {
     const DocumentContainer& doc = Doc();
     std::vector<const void*> added;
     const auto from = [&](const auto& collection, long after) {
         for (long i = after + 1; i <= collection.count(); ++i) added.push_back(collection.Item(i).get());
     };
+    from(doc.gNotes, before.notes);
     from(doc.gPoints, before.points);
     from(doc.gLines, before.lines);
     from(doc.gCircles, before.circles);

@@ -1,6 +1,7 @@
 // The records of one collection as the last snapshot wrote them: one entry per object in collection
-// order, its text inside a block of up to kBlock consecutive records. A block no changed, added or
-// removed object touches is the very chunk the earlier snapshots hold.
+// order, its text inside a block of up to kBlock consecutive records, the blocks in pages of up to
+// kPage. A block no changed, added or removed object touches is the very chunk the earlier snapshots
+// hold, and a page whose blocks all stay the very page.
 #pragma once
 
 #include "document/ChangedObjects.h"
@@ -20,21 +21,27 @@
 class RecordBlocks {
 public:
     static constexpr size_t kBlock = 64;
+    static constexpr size_t kPage = 64;
 
     // Brings the blocks up to the collection. The record of an object marked in changed, or not
     // held at the last update, is written again; every other record's text is kept.
     template <class Collection>
     void Update(const Collection& collection, const ChangedObjects& changed) {
-        if (!HeldFirst(collection)) return Rebuild(collection, changed);
-        WriteChanged(collection, changed);
-        if (static_cast<size_t>(collection.count()) > entries_.size()) AppendNew(collection);
+        if (!HeldFirst(collection)) {
+            Rebuild(collection, changed);
+        } else {
+            WriteChanged(collection, changed);
+            if (static_cast<size_t>(collection.count()) > entries_.size()) AppendNew(collection);
+        }
+        Paginate();
+        edits_ = collection.Edits();
     }
 
     // Forgets the objects: the next update writes every record, and a block that comes out the same
     // as the one it replaces is shared again.
     void ForgetObjects();
 
-    const std::vector<SnapshotText::Chunk>& Blocks() const { return blocks_; }
+    const std::vector<SnapshotText::Page>& Pages() const { return pages_; }
 
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
@@ -58,10 +65,13 @@ private:
 
     // Whether the collection begins with the objects held, in their order (the usual case: nothing
     // removed or moved, perhaps objects added at the end). Never after ForgetObjects, so that the
-    // blocks forgotten are shared again.
+    // blocks forgotten are shared again. Without an edit of the collection since the last update
+    // (KeyedCollection::Edits), no pass over it.
     template <class Collection>
     bool HeldFirst(const Collection& collection) const {
         if (entries_.empty() || static_cast<size_t>(collection.count()) < entries_.size()) return false;
+        if (collection.Edits() == edits_ && entries_.back().Is(collection.Item(static_cast<long>(entries_.size()))))
+            return true;
         size_t i = 0;
         for (const auto& item : collection) {
             if (i == entries_.size()) break;
@@ -71,40 +81,67 @@ private:
     }
 
     // The objects held are the collection's first, in order: only the blocks holding a marked one
-    // change.
+    // change. A few marks are found by address, many by a pass over the collection.
     template <class Collection>
     void WriteChanged(const Collection& collection, const ChangedObjects& changed) {
         if (changed.Empty()) return;
         std::vector<Fresh> fresh;
-        size_t i = 0;
-        for (const auto& item : collection) {
-            if (i == entries_.size()) break;
-            if (changed.Contains(item.get())) fresh.push_back({i, HoverFreeRecord::Of(*item)});
-            ++i;
+        if (!changed.All() && changed.MarkedCount() * kFewMarks < entries_.size()) {
+            IndexHeld();
+            changed.ForEachMarked([&](const void* object) {
+                const auto found = where_.find(object);
+                if (found == where_.end()) return;
+                const auto& item = collection.Item(static_cast<long>(found->second) + 1);
+                fresh.push_back({found->second, HoverFreeRecord::Of(*item)});
+            });
+            std::sort(fresh.begin(), fresh.end(), [](const Fresh& a, const Fresh& b) { return a.index < b.index; });
+        } else {
+            size_t i = 0;
+            for (const auto& item : collection) {
+                if (i == entries_.size()) break;
+                if (changed.Contains(item.get())) fresh.push_back({i, HoverFreeRecord::Of(*item)});
+                ++i;
+            }
         }
         ReplaceRecords(fresh);
     }
 
     // The objects after those held are new: their records fill the last block, then blocks of their
-    // own; no other block is touched. All or nothing when memory runs out.
+    // own; no other block is touched. Each block is joined once at its size, so that a push keeps no
+    // more than the text it holds. All or nothing when memory runs out.
     template <class Collection>
     void AppendNew(const Collection& collection) {
-        const size_t held = entries_.size(), first = held / kBlock;
-        std::vector<Entry> added;
-        added.reserve(static_cast<size_t>(collection.count()) - held);
-        std::vector<SnapshotText::Chunk> blocks;  // from block first on
-        std::string text = held % kBlock != 0 ? *blocks_[first] : std::string();
-        size_t index = 0;
-        for (const auto& item : collection) {
-            if (index++ < held) continue;
-            Entry& entry = added.emplace_back();
+        const size_t held = entries_.size(), count = static_cast<size_t>(collection.count());
+        std::vector<Entry> added(count - held);
+        std::string records;  // the new records one after another, each entry's offset into them
+        for (size_t i = held; i < count; ++i) {
+            const auto item = collection.Item(static_cast<long>(i) + 1);
+            Entry& entry = added[i - held];
             entry.object = item.get();
             entry.owner = item;
-            Append(text, entry, HoverFreeRecord::Of(*item));
-            if (index % kBlock == 0) blocks.push_back(std::make_shared<const std::string>(std::exchange(text, {})));
+            const std::string record = HoverFreeRecord::Of(*item);
+            entry.offset = static_cast<uint32_t>(records.size());
+            entry.length = static_cast<uint32_t>(record.size());
+            records += record;
         }
-        if (!text.empty()) blocks.push_back(std::make_shared<const std::string>(std::move(text)));
-        Reserve(entries_, held + added.size());
+        std::vector<SnapshotText::Chunk> blocks;  // from the block of the first new record on
+        for (size_t begin = held; begin < count;) {
+            const size_t end = std::min((begin / kBlock + 1) * kBlock, count);
+            const std::string_view kept = begin % kBlock != 0 ? std::string_view(*blocks_[begin / kBlock]) : "";
+            const size_t from = added[begin - held].offset;
+            const size_t to = added[end - 1 - held].offset + added[end - 1 - held].length;
+            std::string text;
+            text.reserve(kept.size() + to - from);
+            text += kept;
+            text.append(records, from, to - from);
+            for (size_t i = begin; i < end; ++i)
+                added[i - held].offset = static_cast<uint32_t>(kept.size() + added[i - held].offset - from);
+            blocks.push_back(std::make_shared<const std::string>(std::move(text)));
+            begin = end;
+        }
+        const size_t first = held / kBlock;
+        paged_ = std::min(paged_, first);
+        Reserve(entries_, count);
         Reserve(blocks_, first + blocks.size());
         // Nothing below allocates.
         std::move(added.begin(), added.end(), std::back_inserter(entries_));
@@ -124,7 +161,9 @@ private:
     template <class Collection>
     void Rebuild(const Collection& collection, const ChangedObjects& changed) {
         const size_t count = static_cast<size_t>(collection.count());
-        std::vector<Entry> next(count);
+        std::vector<Entry> next;
+        next.reserve(count + count / 8);  // room for the objects the next pushes append
+        next.resize(count);
         std::vector<SnapshotText::Chunk> blocks((count + kBlock - 1) / kBlock);
         std::unordered_map<const void*, size_t> oldIndex;
         size_t expected = 0, index = 0;
@@ -160,10 +199,17 @@ private:
         entries_ = std::move(next);
         blocks_ = std::move(blocks);
         forgotten_.clear();
+        where_.clear();
+        paged_ = 0;
     }
 
-    // Rewrites the blocks holding the fresh records, in place.
+    // Rewrites the blocks holding the fresh records (by index), in place.
     void ReplaceRecords(const std::vector<Fresh>& fresh);
+    // Brings where_ up to the entries held.
+    void IndexHeld();
+    // Brings the pages up to the blocks from the first block rewritten on: a page that holds its
+    // blocks stays, another is made again or, holding them, one forgotten is shared again.
+    void Paginate();
     // Appends a record to a block being joined and notes where it lies in it.
     static void Append(std::string& block, Entry& entry, std::string_view record);
     // Puts the joined text of a block, ending before entry end, into blocks: the old block itself
@@ -175,7 +221,16 @@ private:
     // Puts a joined block at index, sharing the old block there when the text is the same.
     void StoreBlock(std::vector<SnapshotText::Chunk>& blocks, size_t index, std::string text) const;
 
+    // Marks fewer than one in kFewMarks of the objects held are found by address.
+    static constexpr size_t kFewMarks = 16;
+
     std::vector<Entry> entries_;
     std::vector<SnapshotText::Chunk> blocks_;
     std::vector<SnapshotText::Chunk> forgotten_;  // the blocks before ForgetObjects, to share again
+    std::vector<SnapshotText::Page> pages_, forgottenPages_;
+    size_t paged_ = 0;  // the blocks before it are those the pages hold
+    uint64_t edits_ = 0;                          // the collection's edits at the last update
+    // The index of each entry's object, for the first entries (all of them once wanted); entries
+    // are only appended until a rebuild or ForgetObjects empties it.
+    std::unordered_map<const void*, size_t> where_;
 };

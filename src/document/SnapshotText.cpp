@@ -3,31 +3,45 @@
 
 #include <utility>
 
-SnapshotText::SnapshotText(std::string_view text) : chunks_{std::make_shared<const std::string>(text)} {}
+SnapshotText::SnapshotText(std::string_view text)
+    : pages_{std::make_shared<const std::vector<Chunk>>(1, std::make_shared<const std::string>(text))} {}
 
-SnapshotText::SnapshotText(std::vector<Chunk> chunks) : chunks_(std::move(chunks)) {}
+SnapshotText::SnapshotText(std::vector<Page> pages) : pages_(std::move(pages)) {}
 
 std::string SnapshotText::Text() const {
     std::string text;
     text.reserve(size());
-    for (const Chunk& chunk : chunks_) text += *chunk;
+    EachChunk([&](const std::string& chunk) {
+        text += chunk;
+        return true;
+    });
     return text;
 }
 
 size_t SnapshotText::size() const {
     size_t size = 0;
-    for (const Chunk& chunk : chunks_) size += chunk->size();
+    EachChunk([&](const std::string& chunk) {
+        size += chunk.size();
+        return true;
+    });
     return size;
 }
 
+std::vector<SnapshotText::Chunk> SnapshotText::Chunks() const {
+    std::vector<Chunk> chunks;
+    for (const Page& page : pages_) chunks.insert(chunks.end(), page->begin(), page->end());
+    return chunks;
+}
+
 bool SnapshotText::operator==(std::string_view text) const {
-    for (const Chunk& chunk : chunks_) {
-        if (text.substr(0, chunk->size()) != *chunk) return false;
-        text.remove_prefix(chunk->size());
-    }
-    return text.empty();
+    return EachChunk([&](const std::string& chunk) {
+               if (text.substr(0, chunk.size()) != chunk) return false;
+               text.remove_prefix(chunk.size());
+               return true;
+           }) &&
+           text.empty();
 }
 
 bool SnapshotText::operator==(const SnapshotText& other) const {
-    return chunks_ == other.chunks_ || *this == std::string_view(other.Text());
+    return pages_ == other.pages_ || *this == std::string_view(other.Text());
 }

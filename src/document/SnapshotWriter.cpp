@@ -8,8 +8,10 @@
 
 SnapshotText SnapshotWriter::Write(const DocumentContainer& doc, ChangedObjects& changed) {
     std::string header = DocumentIO::HeaderRecord();
-    if (!header_ || *header_ != header) header_ = std::make_shared<const std::string>(std::move(header));
-    std::vector<SnapshotText::Chunk> chunks{header_};
+    if (!header_ || *header_->front() != header)
+        header_ = std::make_shared<const std::vector<SnapshotText::Chunk>>(
+            1, std::make_shared<const std::string>(std::move(header)));
+    std::vector<SnapshotText::Page> pages{header_};
     // Players are few and their records hold their animations': they are written every time.
     for (const auto& player : doc.gPlayers) changed.Mark(player);
     // A locus's record follows its player's steps and its trace, an intersecting line's its look:
@@ -20,10 +22,10 @@ SnapshotText SnapshotWriter::Write(const DocumentContainer& doc, ChangedObjects&
     DocumentIO::ForEachWrittenCollection(doc, [&](const auto& collection) {
         RecordBlocks& blocks = collections_.at(index++);
         blocks.Update(collection, changed);
-        chunks.insert(chunks.end(), blocks.Blocks().begin(), blocks.Blocks().end());
+        pages.insert(pages.end(), blocks.Pages().begin(), blocks.Pages().end());
     });
     changed.Clear();
-    return SnapshotText(std::move(chunks));
+    return SnapshotText(std::move(pages));
 }
 
 void SnapshotWriter::ForgetObjects() {

@@ -21,6 +21,6 @@ public:
 private:
     static constexpr size_t kCollections = 18;
 
-    SnapshotText::Chunk header_;
+    SnapshotText::Page header_;  // the header record alone
     std::array<RecordBlocks, kCollections> collections_;
 };

@@ -1,8 +1,9 @@
 // The registration of every kind's placing function, figures following their points and placing
 // their lying points, points on their hosts, the perpendicular, parallel and bisector lines' ends, and
-// the curves, graphs and surfaces made again.
+// the notes computed, the curves, graphs and surfaces made again.
 #include "tools/ObjectPlacing.h"
 
+#include "annotations/NoteValues.h"
 #include "common/RoundedPi.h"
 #include "common/SameBits.h"
 #include "common/VbError.h"
@@ -73,9 +74,8 @@ void InitSurface(void* object, const RederiveRun&) {
 
 void CutLines(void* line, const RederiveRun&) { static_cast<CIntersectionLine*>(line)->InitLines(); }
 
-// A note stands in the order only so that what names its variable comes after it: its value is
-// read where it is used, and nothing of it is placed.
-void KeepNote(void*, const RederiveRun&) {}
+// A note computes its value before what names its variable, which comes after it in the order.
+void ComputeNote(void* note, const RederiveRun& run) { NoteValues::Place(*static_cast<CNote*>(note), run); }
 
 // The document point a line's own begin point stands for, which is placed before the line follows it;
 // the own point when there is none.
@@ -104,7 +104,7 @@ void ObjectPlacing::Register() {
     DerivationOrder::Register(OrderedKind::RotationSurface, &SampleAgain<CRotationSurface>);
     DerivationOrder::Register(OrderedKind::ExtrudedSurface, &SampleAgain<CExtrudedSurface>);
     DerivationOrder::Register(OrderedKind::IntersectionLine, &CutLines);
-    DerivationOrder::Register(OrderedKind::Note, &KeepNote);
+    DerivationOrder::Register(OrderedKind::Note, &ComputeNote);
 }
 
 void ObjectPlacing::SetPlace(Position& p, float x, float y, float z) {

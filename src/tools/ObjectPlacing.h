@@ -1,8 +1,8 @@
 // Placing one object from its parents, kind by kind: the functions the document's dependency order
 // calls (document/DerivationOrder) for each object built on a changed one, parents first. A point
 // lying on a figure or curve, a constructed, intersection or tangent point, a figure's own points
-// and lying points, a construction's end or image points, curves and graphs sampled again, and the
-// surfaces and lines built on other objects. A construction whose parent, host or solution is
+// and lying points, a construction's end or image points, notes computed, curves and graphs sampled
+// again, and the surfaces and lines built on other objects. A construction whose parent, host or solution is
 // missing leaves its points where they are. Each function marks in Doc().changed what it moves.
 #pragma once
 

@@ -52,6 +52,36 @@ TEST(SnapshotWriter, AChangedObjectWritesItsBlockAgainAndSharesTheOthers) {
     EXPECT_EQ(ChunksApart(after, Current()), 0u);
 }
 
+// The pages two snapshots hold apart.
+size_t PagesApart(const SnapshotText& a, const SnapshotText& b) {
+    size_t apart = a.Pages().size() > b.Pages().size() ? a.Pages().size() - b.Pages().size()
+                                                       : b.Pages().size() - a.Pages().size();
+    for (size_t i = 0; i < std::min(a.Pages().size(), b.Pages().size()); ++i)
+        apart += a.Pages()[i] != b.Pages()[i] ? 1 : 0;
+    return apart;
+}
+
+// A snapshot holds its blocks in shared pages: objects appended to a large collection, or a mark on
+// its first object, give a snapshot that holds every other page of the one before.
+TEST(SnapshotWriter, APushMakesAgainOnlyThePagesOfTheBlocksItRewrote) {
+    const int n = int(RecordBlocks::kBlock * RecordBlocks::kPage) + 3;
+    Points(n);
+    const SnapshotText base = Current();
+    DocumentTest::AddPoint("PT9001", 1, 2, 3, "new");
+    PushUndo();
+    EXPECT_EQ(Current().Text(), GetUndoVar());
+    EXPECT_EQ(PagesApart(base, Current()), 1u) << "the last page";
+    EXPECT_EQ(ChunksApart(base, Current()), 1u) << "the last block";
+
+    const SnapshotText appended = Current();
+    const auto first = Doc().gPoints.Item(1);
+    first->x = -7;
+    Doc().changed.Mark(first);
+    PushUndo();
+    EXPECT_EQ(Current().Text(), GetUndoVar());
+    EXPECT_EQ(PagesApart(appended, Current()), 1u) << "the first page";
+}
+
 // Structural changes need no marks: the records are found by their objects wherever they moved.
 TEST(SnapshotWriter, AddedRemovedAndReplacedObjectsAreWrittenAsTheyAre) {
     struct Case {

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
+#include "ui/FormInput.h"
 #include "ui/Scenario.h"
 
 #include <QApplication>
@@ -268,6 +269,60 @@ void OpeningNotesWithoutValue(ScenarioWindow& user) {
     Pick(user, *LastNote());
 }
 
+// The new user's story: segment AB from (-6, -4) to (-2, -4), its distance measured as VAR01 and the
+// curve y = VAR01*x/4 drawn on it (slope about 1). Dragging B to (2, -4) makes the note about 8 and
+// the curve's slope about 2; Undo, Redo and the document saved and opened again each keep the curve's
+// slope the note's value over 4, never the flat line of a note read as 0.
+void MeasuredDistanceDrivesACurve(ScenarioWindow& user) {
+    user.NewDocument();
+    DrawSegment(user, user.At(-6, -4), user.At(-2, -4));
+    ASSERT_EQ(Doc().gPoints.count(), 2);
+    SelectAll(user, "Select All Points");
+    user.Menu({"Measurement", "Distance"});
+    ASSERT_EQ(Doc().gNotes.count(), 1);
+    ASSERT_EQ(Doc().gNotes.Item(1)->VarName, "VAR01");
+    user.AnswerDialog("2D Function Graph Properties", [](QDialog& form) {
+        FormInput::Type(form, "expression", "VAR01*x/4");
+        FormInput::Type(form, "minU", "-1");
+        FormInput::Type(form, "maxU", "1");
+        FormInput::Click(form, "ok");
+    });
+    user.Menu({"Draw", "Curve..."});
+    ASSERT_EQ(Doc().gFunCurves.count(), 1);
+    // The curve's y at x = 1 is the note's value over 4, whichever note and curve the document holds.
+    const auto expectSlope = [](float about, const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(Doc().gNotes.count(), 1);
+        ASSERT_EQ(Doc().gFunCurves.count(), 1);
+        const float value = Doc().gNotes.Item(1)->Value;
+        EXPECT_NEAR(value, about, 0.1);
+        const auto& rows = Doc().gFunCurves.Item(1)->Samples().curve;
+        ASSERT_FALSE(rows.empty());
+        EXPECT_FLOAT_EQ(rows.back().x, 1);
+        EXPECT_FLOAT_EQ(rows.back().y, value / 4);
+    };
+    expectSlope(4, "drawn");
+
+    DocumentQueries::ClearSelection();
+    SelectTool(user);
+    const QPoint b = user.At(Doc().gPoints.Item(2)->x, -4);
+    user.Drag(b, user.At(2, -4));
+    EXPECT_NEAR(Doc().gPoints.Item(2)->x, 2, 0.1);
+    expectSlope(8, "B dragged");
+    user.Menu({"Edit", "Undo"});
+    expectSlope(4, "undone");
+    user.Menu({"Edit", "Redo"});
+    expectSlope(8, "redone");
+    user.AnswerFile(user.Path("measured.qzl"));
+    user.Menu({"File", "SaveAs..."});
+    user.NewDocument();
+    user.AnswerFile(user.Path("measured.qzl"));
+    user.Menu({"File", "Open..."});
+    expectSlope(8, "reopened");
+    user.Frame();
+    EXPECT_NEAR(Doc().gFunCurves.Item(1)->Samples().curve.back().y, 2, 0.05) << "drawn after the reading";
+}
+
 }  // namespace
 
 std::vector<Scenario> MeasurementScenarios() {
@@ -290,5 +345,9 @@ std::vector<Scenario> MeasurementScenarios() {
          OpeningNotesWithoutValue,
          ShapesDocument,
          {FailingNotesMessage()}},
+        {"MeasuredDistanceDrivesACurve",
+         {"mnuSelPoints", "mnuMDistance", "mnuDraw2Curve", "mnuFUndo", "mnuFRedo", "mnuFileSaveAs", "mnuFileNew",
+          "mnuFileOpen"},
+         MeasuredDistanceDrivesACurve},
     };
 }

@@ -62,11 +62,10 @@ public:
         std::vector<std::string> lines;
         for (size_t i = 0; i < order.nodes_.size(); ++i) {
             std::vector<std::string> children;
-            for (int32_t k = order.childStart_[i]; k < order.childStart_[i + 1]; ++k) {
-                const int32_t child = order.children_[static_cast<size_t>(k)];
+            order.children_.ForEach(i, [&](int32_t child) {
                 const bool before = order.position_[static_cast<size_t>(child)] < order.position_[i];
                 children.push_back(name(child) + (before ? " (placed before it)" : ""));
-            }
+            });
             std::sort(children.begin(), children.end());
             children.erase(std::unique(children.begin(), children.end()), children.end());
             std::string line = name(static_cast<int32_t>(i)) + ":";
@@ -872,8 +871,16 @@ TEST_F(DependencyOrder, ACircleTurnedAboutALineIsItsDrawnSourceTurnedThoughItsCe
 struct Addition {
     const char* name;
     void (*run)(Sketch& sketch);
-    bool joins;  // the order takes the new objects without being made again
+    bool joins;                 // the order takes the new objects without being made again
+    void (*before)() = nullptr;  // a change first, its order made before the objects are added
 };
+
+// The distance of A and B, a note the next row's curve names.
+void AddDistanceNote() {
+    CommandTest::SelectPoints({"PT0001", "PT0002"});
+    ASSERT_TRUE(MeasurementCommands::Distance());
+    CommandTest::SelectNothing();
+}
 
 const Addition kAdditions[] = {
     {"MiddlePoint",
@@ -930,6 +937,9 @@ const Addition kAdditions[] = {
          DocumentIO::PushUndo();
      },
      false},
+    // The curve is built on the note only through the name its expression uses.
+    {"CurveNamingANote", [](Sketch&) { CurveFromDialog("x*" + Doc().gNotes.Item(1)->VarName); }, false,
+     AddDistanceNote},
 };
 
 TEST_F(DependencyOrder, TheOrderAfterACommandAddingObjectsHoldsTheRelationsOfOneMadeAnew) {
@@ -943,6 +953,7 @@ TEST_F(DependencyOrder, TheOrderAfterACommandAddingObjectsHoldsTheRelationsOfOne
         ToolTest::AddLine("LN0005", "PT0001", "PT0002");
         ToolTest::AddLine("LN0006", "PT0003", "PT0004");
         DocumentIO::ResetUndo();
+        if (row.before) row.before();
         DerivationOrder::OfDocument().MakeCurrent();
         const uint32_t makings = DerivationOrderProbe::Makings();
         const size_t objects = DerivationOrderProbe::Relations(DerivationOrder::OfDocument()).size();

@@ -1,0 +1,155 @@
+// What names a note follows the note's value wherever the dependency order places the note: a curve,
+// a graph and an extruded surface on a measured distance through a drag of the measured point, undo,
+// redo and reopening, and a curve on a computed note after undo, redo and reopening.
+#include "annotations/ComputeDialog.h"
+#include "annotations/MeasurementCommands.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentSaving.h"
+#include "support/RecordingUserInterface.h"
+#include "tools/SelectTestSupport.h"
+#include "window/ExtrusionSurfaceDialog.h"
+#include "window/FunctionCurveDialog.h"
+#include "window/FunctionSurfaceDialog.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace SelectTest;
+
+class NoteDependents : public SelectFixture {
+protected:
+    void SetUp() override { Doc().Reset(); }
+    void TearDown() override { Doc().Reset(); }
+
+    // The curve y(x) over -1..1 in two steps, made through its dialog.
+    static void MakeCurve(const std::string& y) {
+        FunctionCurveDialog dialog;
+        dialog.Form_Load();
+        dialog.expression = y;
+        dialog.minU = "-1";
+        dialog.maxU = "1";
+        dialog.stepsU = "2";
+        ASSERT_TRUE(dialog.Ok());
+    }
+
+    static void MakeGraph(const std::string& z) {
+        FunctionSurfaceDialog dialog;
+        dialog.Form_Load();
+        dialog.firstExpression = z;  // z = f(x, y)
+        dialog.stepsU = dialog.stepsV = "2";
+        ASSERT_TRUE(dialog.Ok());
+    }
+
+    static void MakeExtrusion(const std::string& object, const std::string& dy) {
+        ExtrusionSurfaceDialog dialog;
+        dialog.Form_Load();
+        dialog.Object = object;
+        dialog.Dy = dy;
+        ASSERT_TRUE(dialog.Ok());
+    }
+
+    // The last of the curve's samples.
+    static CurveSample CurveEnd() {
+        const auto& rows = Doc().gFunCurves.Item(1)->Samples().curve;
+        return rows.empty() ? CurveSample{NAN, NAN, NAN} : rows.back();
+    }
+
+    // The document saved and opened again.
+    void Reopen() {
+        const std::string path = dir_.filePath("notes.qzl").toStdString();
+        ASSERT_TRUE(DocumentIO::SaveFile(path));
+        ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+    }
+
+    QTemporaryDir dir_;
+    RecordingUserInterface ui_;
+};
+
+// A(-6, -4), B(-2, -4), the segment AB and the distance AB measured as VAR01 (4); each case builds
+// on VAR01 and reads back a number that is VAR01 (x = 1 of y = VAR01*x, z of a graph z = VAR01, the
+// extruded segment's far edge at y = -4 + VAR01). Dragging B to (2, -4) makes it 8.
+TEST_F(NoteDependents, WhatNamesAMeasuredDistanceFollowsADragUndoRedoAndOpen) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::function<float()> read;
+    };
+    const Case cases[] = {
+        {"curve", [] { MakeCurve("VAR01*x"); }, [] { return CurveEnd().y; }},
+        {"graph", [] { MakeGraph("VAR01"); },
+         [] {
+             const auto& grid = Doc().gSurfaces.Item(1)->Samples();
+             return grid.grid.empty() ? NAN : grid.Vertex(0, 0).z;
+         }},
+        {"extruded segment", [] { MakeExtrusion("LN0003", "VAR01"); },
+         [] {
+             const auto& grid = Doc().gExtrudedSurfaces.Item(1)->Grid();
+             return grid.grid.empty() ? NAN : grid.Vertex(0, grid.stepV).y + 4;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc().Reset();
+        AddPoint("PT0001", -6, -4, 0, "A");
+        AddPoint("PT0002", -2, -4, 0, "B");
+        AddLine("LN0003", "PT0001", "PT0002");
+        DocumentIO::ResetUndo();
+        DocumentQueries::Select(Doc().gSelPoints, *PointWithID("PT0001"));
+        DocumentQueries::Select(Doc().gSelPoints, *PointWithID("PT0002"));
+        ASSERT_TRUE(MeasurementCommands::Distance());
+        ASSERT_EQ(Doc().gNotes.Item(1)->VarName, "VAR01");
+        c.make();
+        EXPECT_FLOAT_EQ(c.read(), 4) << "made";
+
+        Drag(-2, -4, {{0, -4}, {2, -4}});
+        ASSERT_TRUE(state.changedDocument);
+        DocumentIO::PushUndo();  // as the canvas does at the release
+        ASSERT_FLOAT_EQ(PointWithID("PT0002")->x, 2);
+        EXPECT_FLOAT_EQ(Doc().gNotes.Item(1)->Value, 8);
+        EXPECT_FLOAT_EQ(c.read(), 8) << "dragged";
+        ASSERT_TRUE(DocumentIO::Undo());
+        EXPECT_FLOAT_EQ(c.read(), 4) << "undone";
+        ASSERT_TRUE(DocumentIO::Redo());
+        EXPECT_FLOAT_EQ(c.read(), 8) << "redone";
+        Reopen();
+        EXPECT_FLOAT_EQ(Doc().gNotes.Item(1)->Value, 8);
+        EXPECT_FLOAT_EQ(c.read(), 8) << "reopened";
+    }
+    EXPECT_TRUE(ui_.messages.empty()) << ui_.messages.front().prompt;
+}
+
+// Compute v1 = 5 and the curve y = x*v1 over -1..1: its samples are (-1, -5), (0, 0), (1, 5) after
+// Undo then Redo, and after Save then Open.
+TEST_F(NoteDependents, ACurveOnAComputedNoteKeepsItsSamplesThroughUndoRedoAndOpen) {
+    DocumentIO::ResetUndo();
+    ComputeDialog compute;
+    compute.variableName = "v1";
+    compute.expression = "5";
+    compute.description = "v";
+    ASSERT_TRUE(compute.Ok());
+    MakeCurve("x*v1");
+    const auto expectSamples = [](const char* when) {
+        const auto& rows = Doc().gFunCurves.Item(1)->Samples().curve;
+        ASSERT_EQ(rows.size(), 3u) << when;
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_FLOAT_EQ(rows[i].x, float(i) - 1) << when;
+            EXPECT_FLOAT_EQ(rows[i].y, 5 * (float(i) - 1)) << when;
+        }
+    };
+    expectSamples("made");
+    ASSERT_TRUE(DocumentIO::Undo());
+    ASSERT_EQ(Doc().gFunCurves.count(), 0);
+    ASSERT_TRUE(DocumentIO::Redo());
+    expectSamples("undone and redone");
+    Reopen();
+    expectSamples("reopened");
+    EXPECT_TRUE(ui_.messages.empty());
+}
+
+}  // namespace
