@@ -16,6 +16,7 @@
 #include "document/DocumentTestSupport.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentWriter.h"
+#include "graphs/CurveTestSupport.h"
 #include "support/RecordingUserInterface.h"
 #include "commands/CommandTestSupport.h"
 
@@ -394,6 +395,40 @@ TEST(ModelMergePlaces, APointBuiltOnOthersStandsWhereOpeningPutsIt) {
         EXPECT_EQ(DocumentIO::GetUndoVar(), text) << "the merged document opens as saved";
         EXPECT_TRUE(ui.messages.empty());
     }
+}
+
+// A model whose only point lies on its only curve, written off it, merged into a document that has
+// a point and a curve already: the first merged object of each kind is placed as opening places it.
+TEST(ModelMergePlaces, TheFirstMergedObjectOfEachKindStandsWhereOpeningPutsIt) {
+    RecordingUserInterface ui;
+    QTemporaryDir dir;
+    const std::string model = dir.filePath("model.qzl").toStdString();
+    Doc().Reset();
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2", "-4", "4", 40));
+    const std::string id = Doc().TakeNextID("PT");
+    const auto point = Doc().gPoints.Add(id, 2, 3, 0, PointKind::OnObject, "", "", 0, id);  // off the curve
+    point->AddParent(curve->ID);
+    curve->StruP.push_back(point);
+    std::string reason;
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(model, DocumentIO::GetUndoVar(), reason)) << reason;
+
+    Doc().Reset();
+    ASSERT_EQ(DocumentIO::OpenFile(model), OpenResult::Opened);
+    const auto opened = Doc().gPoints.Item(id);
+    const float x = opened->x, y = opened->y;
+    ASSERT_NEAR(y, x / 2, 1e-4f) << "opening puts the point on the curve";
+
+    Doc().Reset();
+    DocumentTest::AddPoint("PT0001", 7, 7, 0, "P");
+    CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "-x", "-1", "1", 4));
+    Doc().gIDNum = 20;
+    ASSERT_EQ(OpenModel(model), OpenResult::Opened);
+    ASSERT_EQ(Doc().gPoints.count(), 2);
+    const auto merged = Doc().gPoints.Item(2);
+    ASSERT_EQ(merged->ID, Shifted(id, 20));
+    EXPECT_EQ(merged->x, x);
+    EXPECT_EQ(merged->y, y);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 }  // namespace

@@ -4,10 +4,11 @@
 // whatever window opens is answered by a ModalAnswerer; the view is switched between 2D and 3D,
 // perspective and orthographic. The walk starts from a document with an animation of every kind and
 // merges it into every document an action leaves empty. After every action the window stands, the
-// document passes ReadBackCheck (its text reads back as undo and as a file to the same text, and
-// played one step saves it again), and a free point the selection tool dragged lies under the
-// pointer. Fixed seed and count: every machine walks the same way. NELVORA_WALK_TRACE=1 prints each
-// action before it runs; NELVORA_WALK_SEED=n walks from another seed, for runs over many by hand.
+// document passes ReadBackCheck (its text reads back as undo and as a file to the same text, the
+// file opened shows every value the live document shows, and played one step saves it again), and a
+// free point the selection tool dragged lies under the pointer. Fixed seed and count: every machine
+// walks the same way. NELVORA_WALK_TRACE=1 prints each action before it runs; NELVORA_WALK_SEED=n
+// walks from another seed, for runs over many by hand.
 #include "animation/CPlayer.h"
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
@@ -19,6 +20,7 @@
 #include "document/SelectionCounts.h"
 #include "figures/PointKind.h"
 #include "scene/SceneView.h"
+#include "tools/CanvasTools.h"
 #include "ui/DialogAnswers.h"
 #include "ui/FormInput.h"
 #include "ui/ModalAnswerer.h"
@@ -309,7 +311,9 @@ void RunWalk() {
             answerer.Disarm();
             log.push_back(std::to_string(i) + ": " + what);
             if (log.size() > kLogged) log.pop_front();
-            const std::string fault = ReadBackCheck::Fault(checked);
+            const CanvasTools& tools = window.Tools();
+            const std::string fault = ReadBackCheck::Fault(checked, ReadBackCheck::Values::Compared,
+                                                           {tools.mLineTool.LineID(), tools.mCircleTool.CircleID()});
             std::string last;
             for (const std::string& entry : log) last += "\n  " + entry;
             ASSERT_TRUE(fault.empty()) << "after action " << i << ": " << fault << "\nthe last actions:" << last;

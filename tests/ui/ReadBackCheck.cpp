@@ -2,13 +2,16 @@
 #include "ui/ReadBackCheck.h"
 
 #include "animation/CPlayer.h"
+#include "animation/StepZeroWriting.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
 #include "document/FieldCursor.h"
 #include "support/RecordDifference.h"
+#include "ui/DocumentValues.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +53,13 @@ std::string WithoutLoci(std::string_view text) {
     return result;
 }
 
+// The record of the object with this ID in the text, cut to 200 characters.
+std::string Record(std::string_view text, const std::string& id) {
+    for (const std::string_view record : FieldCursor::SplitRecords(text))
+        if (record.starts_with(id + ' ')) return std::string(record.substr(0, 200));
+    return {};
+}
+
 // The text read as an undo step reads it.
 std::string AsUndo(const std::string& written) {
     Doc() = DocumentContainer();
@@ -57,29 +67,50 @@ std::string AsUndo(const std::string& written) {
     return Differs(written, DocumentIO::GetUndoVar(), "read back as undo");
 }
 
-// The text saved, opened, every player stepped once as its timer steps it, and saved again.
-std::string AsFile(const std::string& written, const std::string& file) {
+// The text saved, opened, every player stepped once as its timer steps it, and saved again. With
+// live values, the file opened shows them.
+std::string AsFile(const std::string& written, const std::string& file, const DocumentValues* live) {
     Doc() = DocumentContainer();
     std::string reason;
     if (!DocumentFileFormat::WriteFile(file, written, reason)) return "the file cannot be written: " + reason;
     if (DocumentIO::OpenFile(file) != DocumentIO::OpenResult::Opened) return "the file does not open as written";
     const std::string opened = DocumentIO::GetUndoVar();
     if (std::string fault = Differs(written, opened, "opened"); !fault.empty()) return fault;
+    std::string id;
+    if (live)
+        if (std::string fault = live->Difference(DocumentValues::Now(), id); !fault.empty())
+            return "opened, a value differs from the live document's: " + fault + "; written \"" + Record(written, id) +
+                   "\"";
     for (const auto& player : Doc().gPlayers) player->Tick();
     return Differs(WithoutLoci(opened), WithoutLoci(DocumentIO::GetUndoVar()), "played one step");
+}
+
+// Whether the document stands as its text holds it: every player at step 0 (the text holds each
+// parameter at its minimum) and nothing an animation moves away from its step 0, where writing puts
+// it back (StepZeroWriting).
+bool AsWritten() {
+    for (const auto& player : Doc().gPlayers)
+        if (player->Step != 0) return false;
+    return !StepZeroWriting::Needed();
 }
 
 }  // namespace
 
 // Between a tool's clicks the document holds a figure in the making, placed by the tool and derived
 // only when the change is recorded: it is opened as a file once it stands as recorded.
-std::string ReadBackCheck::Fault(const std::string& file) {
+std::string ReadBackCheck::Fault(const std::string& file, Values values,
+                                 const std::unordered_set<std::string>& placedByTool) {
     const std::string written = DocumentIO::GetUndoVar();
     const UndoStacks& undo = Doc().undo;
     const bool recorded = undo.gUndoNum() > 0 && undo.Current() == written;
+    std::optional<DocumentValues> shown;
+    if (recorded && values == Values::Compared && AsWritten()) {
+        shown = DocumentValues::Now();
+        shown->LeaveOut(placedByTool);
+    }
     DocumentContainer live = std::move(Doc());
     std::string fault = AsUndo(written);
-    if (fault.empty() && recorded) fault = AsFile(written, file);
+    if (fault.empty() && recorded) fault = AsFile(written, file, shown ? &*shown : nullptr);
     Doc() = std::move(live);
     return fault;
 }

@@ -1,15 +1,23 @@
 // The check the random walk and the scenarios make after every command: the document's text, read
 // back as undo reads it and, once it stands as its last undo step recorded it, opened from a file,
 // writes the same text, and the file opened with every player stepped once writes it again (but the
-// steps recording loci take into their traces).
+// steps recording loci take into their traces). Asked to, it also compares every value the document
+// shows (DocumentValues) with those of the file opened.
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
 namespace ReadBackCheck {
 
-// Empty when the document passes; else what failed, with the first record that differs. file is
-// where the text is written to be opened; the document is left as it is.
-std::string Fault(const std::string& file);
+enum class Values { Ignored, Compared };
+
+// Empty when the document passes; else what failed, with the first record or value that differs.
+// file is where the text is written to be opened; the document is left as it is. The values of the
+// objects named in placedByTool are not compared: the figures a creation tool has in progress, whose
+// free end follows the pointer while their records name the start point at both ends (a push of
+// another command between the tool's two presses records them so).
+std::string Fault(const std::string& file, Values values = Values::Ignored,
+                  const std::unordered_set<std::string>& placedByTool = {});
 
 }  // namespace ReadBackCheck
