@@ -1,15 +1,19 @@
 // One drag step of a point measured by n notes: the point moves and every note computes its value
-// again (distances and angles at the point, and computed notes, each on the note before it). No GL.
+// again (distances and angles at the point, and computed notes, each on the note before it), alone and
+// through the dependency order. No GL.
 // Run: build/release/bench/nelvora_bench --benchmark_filter=Note
 #include "annotations/NoteKind.h"
 #include "annotations/NoteValues.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
+#include "tools/ObjectPlacing.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,5 +56,35 @@ void BM_NoteDragStep(benchmark::State& state) {
     benchmark::DoNotOptimize(Doc().gNotes.Item(Doc().gNotes.count())->Value);
 }
 BENCHMARK(BM_NoteDragStep)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void SkipNote(void*, const RederiveRun&) {}
+
+// The drag step as the window takes it: the point moved, what is built on it re-derived (the notes
+// on it computed where the order places them), then the redraw's pass over the notes. The second
+// argument 0 leaves the notes' step in the order empty, as before notes were computed there, so that
+// one run gives the ratio of the two.
+void BM_NoteDragStepThroughOrder(benchmark::State& state) {
+    MakeNotesDocument(int(state.range(0)));
+    const bool placed = state.range(1) != 0;
+    if (!placed) DerivationOrder::Register(OrderedKind::Note, &SkipNote);
+    const auto a = Doc().gPoints.Item(1);
+    const std::vector<const void*> moved{a.get()};
+    int step = 0;
+    for (auto _ : state) {
+        const float angle = 0.1f * float(step++ % 63);
+        a->SetCoordinates(std::cos(angle), std::sin(angle), 0);
+        DerivationOrder::OfDocument().Rederive(moved, false);
+        NoteValues::UpdateAll();
+    }
+    ObjectPlacing::Register();
+    benchmark::DoNotOptimize(Doc().gNotes.Item(Doc().gNotes.count())->Value);
+    state.SetLabel(placed ? "notes placed by the order" : "notes' step empty (as before)");
+}
+BENCHMARK(BM_NoteDragStepThroughOrder)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -44,6 +44,10 @@ public:
         uint64_t namesVersion = 0;
         bool valid = false;
         PreparedExpression prepared;
+        // Set where the dependency order computed the note, with the failure it met, until the next
+        // pass of the notes takes them instead of computing the note again.
+        bool placed = false;
+        std::string placedFailure;
     };
     Compiled compiled;
 };

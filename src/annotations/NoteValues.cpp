@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace NoteValues {
@@ -356,8 +357,8 @@ struct RunTable {
 std::shared_ptr<RunTable> MakeRunTable() {
     auto run = std::make_shared<RunTable>();
     run->table = BuildTable();
-    long index = 0;
-    for (const auto& note : Doc().gNotes) run->noteSlots.emplace(note.get(), run->table.slotOf[size_t(index++)]);
+    size_t index = 0;
+    for (const auto& note : Doc().gNotes) run->noteSlots.emplace(note.get(), run->table.slotOf[index++]);
     return run;
 }
 
@@ -368,11 +369,14 @@ void Place(CNote& note, const RederiveRun& run) {
     const bool computed = note.NoteType == kComputedNote;
     if (computed && !shared) shared = MakeRunTable();
     auto* table = static_cast<RunTable*>(shared.get());
+    CNote::Compiled& compiled = note.compiled;
+    compiled.placed = false;
     try {
-        if (computed && !Evaluate(note, table->table).empty()) note.Caption = note.Para3 + " = " + kUndefined;
-        if (!computed) Measure(note);
+        compiled.placedFailure = computed ? Evaluate(note, table->table) : Measure(note);
+        if (computed && !compiled.placedFailure.empty()) note.Caption = note.Para3 + " = " + kUndefined;
+        compiled.placed = true;
     } catch (const VbError&) {
-        note.Caption = (computed ? note.Para3 : note.VarName) + " = " + kUndefined;
+        note.Caption = (computed ? note.Para3 : note.VarName) + " = " + kUndefined;  // the next pass tells why
     }
     if (!table) return;
     const auto slot = table->noteSlots.find(&note);
@@ -382,21 +386,26 @@ void Place(CNote& note, const RederiveRun& run) {
 void UpdateAll() {
     CNotes& notes = Doc().gNotes;
     if (notes.count() == 0) return;
-    Table table = BuildTable();
+    // Made when a note first needs to be computed here: the notes the order computed need none.
+    std::optional<Table> table;
     std::string news;
-    long index = 0;
+    size_t index = 0;
     for (const auto& note : notes) {
-        const int slot = table.slotOf[size_t(index++)];
+        const size_t at = index++;
+        const bool placed = std::exchange(note->compiled.placed, false);
         if (note->Hide) continue;
         std::string failure;
-        if (note->NoteType == kComputedNote) {
-            failure = Evaluate(*note, table);
+        if (placed) {
+            failure = std::move(note->compiled.placedFailure);  // computed where the order placed it
+        } else if (note->NoteType == kComputedNote) {
+            if (!table) table = BuildTable();
+            failure = Evaluate(*note, *table);
             if (!failure.empty()) note->Caption = note->Para3 + " = " + kUndefined;
         } else {
             failure = Measure(*note);
         }
         if (IsNews(*note, failure)) news += (news.empty() ? "" : "\n") + NameOf(*note) + ": " + failure;
-        if (slot >= 0) table.vars.values[size_t(slot)] = note->Value;
+        if (table && table->slotOf[at] >= 0) table->vars.values[size_t(table->slotOf[at])] = note->Value;
     }
     // The failures of one pass are told together.
     if (!news.empty()) Ui().MsgBox(news, UserInterface::OkOnly, AppTitle::kText);

@@ -9,7 +9,8 @@ class RederiveRun;
 namespace NoteValues {
 
 // Computes every note of the document in collection order (a computed note sees the values of the
-// notes before it from this pass, of those after it from the last one). A hidden note keeps its value.
+// notes before it from this pass, of those after it from the last one), but for those the dependency
+// order computed since the last pass, whose values and failures it takes as they are. A hidden note keeps its value.
 // A note that gets no value keeps its last one and its caption says "undefined" in place of the
 // number, so it stays seen and can be picked. A failure's message (a computed note's names why) is
 // shown once, and again only after it changed or the note computed again in between; the new

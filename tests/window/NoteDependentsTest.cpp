@@ -1,11 +1,14 @@
 // What names a note follows the note's value wherever the dependency order places the note: a curve,
 // a graph and an extruded surface on a measured distance through a drag of the measured point, undo,
-// redo and reopening, and a curve on a computed note after undo, redo and reopening.
+// redo and reopening, a curve on a computed note after undo, redo and reopening, and a note on a point
+// of a curve that names it.
 #include "annotations/ComputeDialog.h"
 #include "annotations/MeasurementCommands.h"
+#include "annotations/NoteKind.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
+#include "graphs/CurveTestSupport.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/SelectTestSupport.h"
 #include "window/ExtrusionSurfaceDialog.h"
@@ -150,6 +153,27 @@ TEST_F(NoteDependents, ACurveOnAComputedNoteKeepsItsSamplesThroughUndoRedoAndOpe
     Reopen();
     expectSamples("reopened");
     EXPECT_TRUE(ui_.messages.empty());
+}
+
+// The x of a point on the curve y = x/2 + 0*VAR01, measured as VAR01: the records make a cycle (the
+// note, the curve naming it, the point on the curve) that is no fault. Opening the document tells
+// nothing and keeps the point on the curve.
+TEST_F(NoteDependents, ANoteOnAPointOfACurveThatNamesItOpensTellingNothing) {
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2+0*VAR01", "-2", "2", 20));
+    const std::string onCurve = Doc().TakeNextID("PT");
+    const auto point = Doc().gPoints.Add(onCurve, 1, 0.5f, 0, PointKind::OnObject, "", "", 0, onCurve);
+    point->AddParent(curve->ID);
+    curve->StruP.push_back(point);
+    MeasurementCommands::AddNote(kCoordinateXNote, onCurve, "", "");
+    DocumentIO::PushUndo();
+    ASSERT_EQ(Doc().gNotes.Item(1)->VarName, "VAR01");
+    Reopen();
+    EXPECT_TRUE(ui_.messages.empty()) << ui_.messages.front().prompt;
+    const auto read = Doc().gPoints.Item(onCurve);
+    EXPECT_EQ(read->Parent(1), curve->ID);
+    ASSERT_EQ(Doc().gFunCurves.Item(1)->StruP.size(), 1u);
+    EXPECT_NEAR(read->y, read->x / 2, 1e-4f);
+    EXPECT_FLOAT_EQ(Doc().gNotes.Item(1)->Value, read->x);
 }
 
 }  // namespace
