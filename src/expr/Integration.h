@@ -31,7 +31,9 @@ constexpr int kMaxPieces = 1000;
 // - A number is within 1e-3 of the integral of |f| of the integral the single-precision samples
 //   define, and within kAccuracy of it wherever their rounding allows.
 // - Every part of a number rests on samples: a part next to a singular point that no sample reaches
-//   counts only where fits over independent sets of scales agree within that error.
+//   comes from a fit of the samples nearest to it, counted only as far as the fit tells what the rule
+//   measured beyond it, and of a shape that the same fit over an independent set of scales confirms
+//   wherever one does.
 // - kUndefined where no integral exists: a stretch without a value wider than the rounding of its
 //   ends, |f| growing towards a point as fast as 1/d or faster (on a bound too), a sum beyond the
 //   single range; and where the samples cannot tell the integral within the error (README, Limits).

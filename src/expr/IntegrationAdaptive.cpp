@@ -72,7 +72,9 @@ struct Scan {
 Scan ScanPeak(Integrand& f, double from, double to, int samples, const Range& range) {
     const double step = (to - from) / samples;
     Scan scan{Abscissa((from + to) / 2, range)};
+    // The floats above from: the one from rounds up to lies inside too.
     auto last = static_cast<float>(from);
+    if (double(last) > from) last = std::nextafter(last, -HUGE_VALF);
     double largest = -1;
     int at = 0, count = 0;
     for (int k = 1; k < samples; ++k) {
@@ -152,8 +154,14 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
     double value = piece.value, error = piece.error;
     if (const std::optional<double> side = UnseenEnd(f, piece, range)) {
         const std::optional<Piece> fit = EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range);
-        if (!fit || fit->error > kUnrefinedAccuracy * bound) return Unhalved::Undefined;
-        pieces.Settle(k, fit->value, fit->error);
+        if (fit && fit->error <= kUnrefinedAccuracy * bound) {
+            pieces.Settle(k, fit->value, fit->error);
+            return Unhalved::Settled;
+        }
+        // Nearest floats rounded by the integrand's own arithmetic showed no point: the rule's estimate
+        // stands where its error allows (a pole a few dozen floats beyond the bound).
+        if (error > kUnrefinedAccuracy * bound || !FloatsRounded(f, *side, range)) return Unhalved::Undefined;
+        pieces.Settle(k, value, error);
         return Unhalved::Settled;
     }
     if (error > kNegligible * bound && Suspect(piece)) {
@@ -179,7 +187,12 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         if (atBound && verdict == Verdict::Singular) {
             const double side = at == range.from ? 1 : -1;
             const std::optional<Piece> fit = EndShells(f, side, width, at, range);
-            if (fit && fit->error < error) value = fit->value, error = fit->error;
+            // The fit refines the rule's estimate but never contradicts it beyond the error and the
+            // rounding floor of both, unless the nearest floats show a point at the bound: a pole a few
+            // dozen floats beyond the bound is smooth on the piece, where a fit about the bound is not.
+            const bool taken = fit && (std::fabs(fit->value - value) <= std::max(error, piece.floor) + fit->error ||
+                                       PointWithinFloats(f, side, range));
+            if (taken && fit->error < error) value = fit->value, error = fit->error;
         }
         if (TooNarrow(piece) && error > piece.floor && error > kUnrefinedAccuracy * bound) {
             if (atBound) return Unhalved::Undefined;

@@ -1,6 +1,7 @@
 // The shells of an end piece halving towards its singular point, the fits a + c d^-q, a + c log d
 // and a + d^-q (b + c log d) of the samples nearer than the innermost shell, each checked against
-// what the rule measured on that shell, and the singular point a bound stands at.
+// what the rule measured on that shell and against the same fit over other scales, and the singular
+// point a bound stands at.
 #include "expr/IntegrationEndFit.h"
 
 #include "expr/IntegrationPoints.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Integration::detail {
@@ -61,7 +63,8 @@ bool SamplesAt(Integrand& f, double p, double side, const std::array<double, N>&
 // a + c d^-q through the values at the distances near + fitAt, near + 2 fitAt and near + 4 fitAt:
 // q from the ratio of their differences, which grows with q. A constant where the differences turn
 // or vanish; nothing where q reaches `highest` (no integral from the point when near is 0).
-std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near, double fitAt, const Range& range) {
+std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near, double fitAt, const Range& range,
+                               double highest = kDivergentOrder) {
     std::array<double, 3> d{}, v{};
     const std::array<double, 3> at = {near + fitAt, near + 2 * fitAt, near + 4 * fitAt};
     if (!SamplesAt(f, p, side, at, range, d, v)) return std::nullopt;
@@ -73,7 +76,7 @@ std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near,
         return (std::pow(d[0], -q) - std::pow(d[1], -q)) / (std::pow(d[1], -q) - std::pow(d[2], -q));
     };
     const double observed = first / second;
-    double low = -4, high = near > 0 ? 4 : kDivergentOrder;
+    double low = -4, high = near > 0 ? 4 : highest;
     if (observed <= ratio(low)) return fit;
     if (observed >= ratio(high)) return std::nullopt;
     for (int k = 0; k < 60; ++k) {
@@ -156,18 +159,33 @@ double NearerShare(const EndFit& fit) { return fit.q <= 0 ? 1 : 1 / (std::pow(2.
 constexpr size_t kCheckedShells = 3;
 using Shells = std::vector<Piece>;
 
+// A fit's part is confirmed where the same shape fitted over an independent set of scales puts it
+// within this share of it: the shape holds towards the point, and does not merely tell the shells
+// (a log-power fit mimics a power times a smooth factor there, and misses what lies nearer).
+constexpr double kConfirmedSpread = 0.003;
+
 // The fit about the point p checked against the rule's measure of the innermost shells (distances
 // [near + width, near + 2 width] and on outwards), and the part [near, near + width] it supplies with
 // the best of those checks as its error: what the fit misses of a shell, scaled to the part (a
-// larger multiple of a shell farther out), and what the rule may miss there.
+// larger multiple of a shell farther out), and what the rule may miss there. spread: how far the
+// same shape fitted over the other set of scales puts the part.
 struct CheckedFit {
     EndFit fit;
-    double part = 0, error = HUGE_VAL;
-    std::optional<EndFit> power;  // the power fit, whichever tells the shells best
+    double part = 0, error = HUGE_VAL, spread = HUGE_VAL;
+    std::optional<EndFit> power;  // the power fit, whichever is taken
+
+    bool Confirmed() const { return spread <= kConfirmedSpread * std::fabs(part); }
+    // Whether this fit is taken before the other: a confirmed one before one that is not, else the
+    // one that tells the shells better.
+    bool Before(const CheckedFit& other) const {
+        if (Confirmed() != other.Confirmed()) return Confirmed();
+        return error < other.error;
+    }
 };
 
-CheckedFit Check(const EndFit& fit, double near, double width, const Shells& shells) {
-    CheckedFit checked{fit, fit.Integral(near, near + width)};
+CheckedFit Check(const EndFit& fit, const std::optional<EndFit>& other, double near, double width, const Shells& shells) {
+    CheckedFit checked{fit, fit.Integral(near, near + width), HUGE_VAL, HUGE_VAL, std::nullopt};
+    if (other) checked.spread = std::fabs(other->Integral(near, near + width) - checked.part);
     double share = NearerShare(fit), from = width;
     for (const Piece& shell : shells) {
         const double missed = std::fabs(fit.Integral(near + from, near + 2 * from) - shell.value);
@@ -182,29 +200,55 @@ CheckedFit Check(const EndFit& fit, double near, double width, const Shells& she
 // as samples have values.
 constexpr std::array<double, 3> kFitShares = {0.25, 1, 2};
 
-// The part [near, near + width] from p by the fit that tells the shell best: the power fit, or
-// from the point itself the log-power fit where it tells the shell better.
+// The other set of scales a fit is confirmed over lies this many times nearer to the point, or as
+// many times farther where the samples have no values nearer.
+constexpr double kScaleStep = 4;
+
+// The highest order a power fitted over the other set of scales may have: a power at the edge of the
+// integrable orders (x^-0.95) may pass it there.
+constexpr double kOtherScalesOrder = 1 - 1e-6;
+
+// The part [near, near + width] from p by the fit taken first (CheckedFit::Before): the power fit,
+// or from the point itself the log-power fit. Each shape is fitted from the first share of the
+// width where its samples have values; where both fit, each again over the other set of scales.
 std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double near, double width, const Shells& shell,
                                      const Range& range) {
-    std::optional<CheckedFit> best;
-    const auto consider = [&](const std::optional<EndFit>& fit) {
-        if (!fit) return false;
-        const CheckedFit checked = Check(*fit, near, width, shell);
-        if (!best || checked.error < best->error) best = checked;
-        return true;
-    };
     // The samples nearest to the point that have values (a logarithm's window may hold none).
     const double nearest = kNearestFitUlps * Ulp(static_cast<float>(p));
-    std::optional<EndFit> power;
-    for (const double share : kFitShares) {
-        if (width * share < nearest) continue;
-        power = PowerFit(f, p, side, near, width * share, range);
-        if (consider(power)) break;
+    const auto powerFrom = [&](double at, bool other) {
+        return PowerFit(f, p, side, near, at, range, other ? kOtherScalesOrder : kDivergentOrder);
+    };
+    const auto logPowerFrom = [&](double at, bool) { return LogPowerFit(f, p, side, at, range); };
+    // A shape fitted (fitFrom(at, over the other scales)) from each share in turn until one fits, and
+    // where it starts.
+    const auto firstFit = [&](const auto& fitFrom) -> std::pair<std::optional<EndFit>, double> {
+        for (const double share : kFitShares) {
+            const double at = width * share;
+            if (at < nearest) continue;
+            if (std::optional<EndFit> fit = fitFrom(at, false)) return {fit, at};
+        }
+        return {std::nullopt, 0.0};
+    };
+    // The fit checked against the shells, and where `confirm`, against the same shape over the other scales.
+    const auto checked = [&](const auto& fitFrom, const EndFit& fit, double at, bool confirm) {
+        std::optional<EndFit> other;
+        if (confirm) {
+            const double nearer = std::max(at / kScaleStep, nearest);
+            const bool inward = nearer < at && Defined(f, p + side * (near + nearer));
+            other = fitFrom(inward ? nearer : at * kScaleStep, true);
+        }
+        return Check(fit, other, near, width, shell);
+    };
+    const auto [power, powerAt] = firstFit(powerFrom);
+    if (!power) return std::nullopt;
+    if (near > 0) return checked(powerFrom, *power, powerAt, false);
+    const auto [logPower, logPowerAt] = firstFit(logPowerFrom);
+    CheckedFit best = checked(powerFrom, *power, powerAt, logPower.has_value());
+    if (logPower) {
+        const CheckedFit other = checked(logPowerFrom, *logPower, logPowerAt, true);
+        if (other.Before(best)) best = other;
     }
-    if (near > 0 || !best) return best;
-    for (const double share : kFitShares)
-        if (width * share >= nearest && consider(LogPowerFit(f, p, side, width * share, range))) break;
-    best->power = power;
+    best.power = power;
     return best;
 }
 
@@ -250,6 +294,24 @@ bool NearestFloats(Integrand& f, double side, const Range& range, std::array<dou
         v[static_cast<size_t>(taken++)] = *value;
     }
     return true;
+}
+
+// Floats inside a bound whose samples show whether the integrand's own arithmetic rounds what it
+// grows on coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9, four of x).
+constexpr int kRoundedFloats = 12;
+
+// Whether a sample fails at one of the floats out to the farthest of the nearest floats inside the
+// bound on the side given, the nearest having a value: the point lies inside the range, a few floats
+// from the bound (a stretch without a value that reaches the bound is its rounding).
+bool FailsWithinFloats(Integrand& f, double side, const Range& range) {
+    const float inward = side > 0 ? range.to : range.from;
+    float x = side > 0 ? range.from : range.to;
+    for (int k = 0; k < kNearestFloats.back(); ++k) {
+        x = std::nextafter(x, inward);
+        if (x == inward) return false;
+        if (!Defined(f, x)) return k > 0;
+    }
+    return false;
 }
 
 // How far beyond the bound on the side given its singular point lies, from the samples at the three
@@ -310,9 +372,15 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
     if (located) {
-        const std::optional<double> beyond = Beyond(f, side, fit->power->a, range);
-        if (!beyond) return std::nullopt;
-        if (*beyond > 0) {
+        // A point the nearest floats cannot place (a few floats inside, floats rounded by the
+        // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the
+        // fit puts within the farthest of them is left open.
+        const bool inside = FailsWithinFloats(f, side, range);
+        const std::optional<double> beyond = inside ? std::nullopt : Beyond(f, side, fit->power->a, range);
+        if (!beyond) {
+            const double open = kNearestFloats.back() * Ulp(static_cast<float>(p));
+            sum.error += std::fabs(fit->power->Integral(0, open));
+        } else if (*beyond > 0) {
             near = *beyond, point = p - side * near;
             fit = FittedPart(f, point, side, near, outer, innermost, range);
             if (!fit) return std::nullopt;
@@ -337,7 +405,32 @@ bool PointWithinFloats(Integrand& f, double side, const Range& range) {
     std::array<double, 3> d{}, v{};
     if (!NearestFloats(f, side, range, d, v)) return false;
     const double nearer = v[0] - v[1], farther = v[1] - v[2];
-    return std::fabs(nearer) > kWithinFloatsRatio * std::fabs(farther);
+    // Beyond the values' rounding: a smooth curve's differences a few units of their last place
+    // apart turn either way.
+    const double rounding = 4 * (Ulp(static_cast<float>(v[0])) + Ulp(static_cast<float>(v[1])));
+    return std::fabs(nearer) > kWithinFloatsRatio * std::fabs(farther) + rounding;
+}
+
+bool FloatsRounded(Integrand& f, double side, const Range& range) {
+    const float bound = side > 0 ? range.from : range.to;
+    const float inward = side > 0 ? range.to : range.from;
+    std::array<double, kRoundedFloats> v{};
+    float x = bound;
+    for (double& value : v) {
+        x = std::nextafter(x, inward);
+        const std::optional<float> sample = x == inward ? std::nullopt : Sample(f, x);
+        if (!sample) return false;
+        value = *sample;
+    }
+    // A power about a point at or beyond the bound, alone or beside another point, bends one way.
+    bool up = false, down = false;
+    for (size_t k = 0; k + 2 < v.size(); ++k) {
+        const double bend = v[k] - 2 * v[k + 1] + v[k + 2];
+        const double rounding = 4 * (Ulp(static_cast<float>(v[k])) + Ulp(static_cast<float>(v[k + 1])) + Ulp(static_cast<float>(v[k + 2])));
+        up = up || bend > rounding;
+        down = down || bend < -rounding;
+    }
+    return up && down;
 }
 
 }  // namespace Integration::detail

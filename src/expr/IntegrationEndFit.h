@@ -28,4 +28,10 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
 // less than a smooth curve's halving): nodes sharing floats there cannot see it.
 bool PointWithinFloats(Integrand& f, double side, const Range& range);
 
+// Whether the samples at the floats nearest inside the bound on the side given bend both ways beyond
+// the values' rounding, as no power about a point at or beyond the bound (alone or beside another
+// point) does: the integrand's own arithmetic rounds what it grows on coarser than x moves (9 - x^2
+// near x = 3 steps by an ulp of 9, four of x), and the nearest floats place no point.
+bool FloatsRounded(Integrand& f, double side, const Range& range);
+
 }  // namespace Integration::detail

@@ -164,6 +164,14 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
                 return Judgement::KeepPiece;
             }
         }
+        // A stretch that goes on beyond the bound in the evaluator's windows (at the first probe of
+        // its far edge), with no value anywhere beyond, has its point beyond the bound at a place
+        // nothing tells (a logarithm's zero below a bound inside its window): the bound is not it.
+        if (!far) {
+            f.ClearOutside();
+            if (!Defined(f, end + (end == range.from ? -1 : 1) * kEndWindow / 16) && !f.OutsideTheWindows())
+                return Judgement::Undefined;
+        }
         const bool integrable = AtAPoint(f, end, 2 * std::fabs(edge - end), range) != Verdict::Divergent;
         return integrable ? Judgement::KeepPiece : Judgement::Undefined;
     }

@@ -432,6 +432,77 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
         ExpectBothWays(row.curve, row.length, row.lower, row.upper, row.expect, row.expected, row.tolerance);
 }
 
+// Hard rows of the shared corpus of known answers (values from an independent oracle, the integral of
+// |f| beside each): a power times a smooth factor at a point inside the range, where a log-power fit
+// tells the shells about as well as the power fit but misses what lies nearer (taken while up to twice
+// worse than the power fit, the first two rows read -11.926 and -7.775); a point one float beside the
+// peak the closer looks found; two singular points 1e-3 apart; a step beside a point; zeros of a sine
+// that are no floats (the nearest floats place them nowhere: read undefined); and a logarithm's zero just below a bound inside the logarithm's window, which
+// no sample places (a number only if right). Within 1e-3 of the integral of |f|, both orders of the
+// bounds.
+TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
+    struct Row {
+        const char* curve;
+        float lower, upper;
+        double expected, magnitude;
+        Expect expect = Expect::Value;
+    };
+    const Row rows[] = {
+        {"abs(x-(-3.9))^(-0.9)*cos(20*x)", -5, -3, -11.9529744955897, 19.9909584271563},
+        {"abs(x-(-2.42))^(-0.94)*cos(20*x)", -4, -1, -7.86635408184644, 34.1514648184057},
+        {"abs(x-(-4.292))^(-0.94)*cos(12*x)", -5, -4, 9.23085882747226, 11.8938978054388},
+        {"abs(x-3.89)^(-0.94)*cos(20*x)", 3, 4, -20.1355850212226, 31.1498479259708},
+        {"abs(x-3.302)^(-0.89)*cos(7*x)", 2, 5, -6.07649623320956, 9.43544037217567},
+        {"abs(x-(-3.37))^(-0.9)*cos(20*x)", -3.371f, -2.37f, -2.78827220245764, 4.13699815561533},
+        {"abs(x-3.385)^(-0.85)*sin(4*x)", 2, 5, 7.98945074811281, 10.6459284951187},
+        {"abs(x-(-3.126))^(-0.7)*abs(x-(-3.125))^(-0.3)", -5, -2, 22.0136342916487, 22.0136342916487},
+        {"abs(x-3.592)^(-0.7)*abs(x-3.593)^(-0.2)", 3, 4, 12.172793622039, 12.172793622039},
+        {"abs(x-3.636)^(-0.7)+1*int(x-3.6361)", 3, 5, 6.29662169028735, 6.29662169028735},
+        {"1/sqr(abs(sin(3*x)))", 0.5f, 2, 2.29042271151074, 2.29042271151074},
+        {"1/sqr(abs(sin(2*x)))", -1.3f, 10, 18.7124885545741, 18.7124885545741},
+        {"abs(sin(x-0.545))^(-0.5)", -1, 5, 10.2036057598899, 10.2036057598899},
+        {"x^(-0.7)*log(x)", 0.00000225f, 0.00469f, -4.70054687858477, 4.70054687858477, Expect::ValueOrUndefined},
+        {"x^(-0.9)*log(x)", 0.00000325f, 0.0531f, -32.4743242905751, 32.4743242905751, Expect::ValueOrUndefined},
+    };
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, 1e-3 * row.magnitude);
+}
+
+// The hardest rows of circles, poles just outside a bound, far ranges and a strong point a few floats
+// inside a bound, with their true values: circles and arcsines whose nearest floats the rounding of
+// R^2 - x^2 places no point by read undefined or 1e-3 off; a pole a few dozen floats beyond a bound
+// took a fit about the bound that contradicted the rule's own estimate (1.26829 for 1.20618) or had
+// no number; a smooth curve far from 0 read undefined where its values' rounding looked like a point;
+// the part beside a point a few floats inside a bound was missed (8.46 for 9.97). Within 1e-3 of the
+// integral of |f| or of the length (closer where the rows are right), both orders of the bounds.
+TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
+    struct Row {
+        std::string curve;
+        bool length;
+        float lower, upper;
+        double expected, tolerance;
+        Expect expect;
+    };
+    const double pi = std::acos(-1.0);
+    const Row rows[] = {
+        {"1/sqr(9-x^2)", false, -3, 3, pi, 1e-5, Expect::Value},
+        {"1/sqr(2.25-x^2)", false, -1.5f, 1.5f, pi, 1e-5, Expect::Value},
+        {"sqr(9-x^2)", true, -3, 3, 3 * pi, 1e-4, Expect::Value},
+        {"sqr(49-x^2)", true, -7, 7, 7 * pi, 2.2e-2, Expect::Value},
+        {"sqr(19.4481-(x-2.98)^2)", true, 2.61f, 7.39f, 7.29695284940803, 7.3e-3, Expect::Value},
+        {"1/(x^2-20.298)", false, 4.5053401f, 5.056f, 1.20618290719686, 1.2e-4, Expect::Value},
+        {"1/(x^2-5.437)", false, 2.331747531890869f, 2.783f, 2.27776293948007, 2.3e-5, Expect::Value},
+        {"1/(x^2-5.5524)", false, -0.652f, 2.3563430309295654f, -2.89021146253991, 2.9e-3, Expect::Value},
+        {"1/(x^2-18.016)", false, 4.24453592300415f, 5.255f, 1.34479544551477, 1.3e-3, Expect::Value},
+        {"exp(-x/100000)", false, 1000000, 1000001, 4.53997027635927e-05, 1e-11, Expect::Value},
+        {"exp(x/10000)", false, 20000, 20000.009765625f, 0.0721587861, 1e-8, Expect::Value},
+        {"abs(x-0.728)^(-0.9)", false, 0.628000020980835f, 0.7280001044273376f, 9.97391305405945, 1e-2,
+         Expect::ValueOrUndefined},
+    };
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, row.length, row.lower, row.upper, row.expect, row.expected, row.tolerance);
+}
+
 // Stretches without a value the rule must find: one at the upper bound of a curve smooth up to it,
 // and ones inside the range a few times the rounding allowance wide whose square-root edges meet
 // the curve's values beside them (no single point's rounding), both orders of the bounds.
