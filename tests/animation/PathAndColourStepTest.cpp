@@ -10,6 +10,7 @@
 #include "animation/PathSteps.h"
 #include "annotations/NoteKind.h"
 #include "commands/PointConstructions.h"
+#include "derived/CExtrudedSurface.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
@@ -459,6 +460,9 @@ TEST_F(PathAndColourSteps, WritingMidRunLeavesTheNotesAndGraphsOnTheMovedPointsA
         CSurface graph = CSurface::Init({"SF0007", "", 2, 3, "x", "y", "x*VAR01", 2, 2, "-1", "1", "0", "1"});
         graph.FunForm = 2;
         const auto surface = Doc().gSurfaces.Add(graph, "SF0007");
+        const auto extruded = Doc().gExtrudedSurfaces.Add("SS0008", "Untitled", curve->ID, "0", "0", "1", 30, 30, 5,
+                                                          255, 0, 3, 3, 3, "SS0008");
+        extruded->GetPoints();
         if (row.kind == AnimationKind::Translation) {
             Attach(AnimationKind::Translation, "", {"PT0004"})->RangeTo1 = 10;
         } else {
@@ -474,10 +478,13 @@ TEST_F(PathAndColourSteps, WritingMidRunLeavesTheNotesAndGraphsOnTheMovedPointsA
         };
         const std::vector<float> curveSamples = coordinates(curve->Samples().curve);
         const std::vector<float> graphSamples = coordinates(surface->Samples().grid);
+        const std::vector<float> extrudedGrid = coordinates(extruded->Grid().grid);
         ASSERT_EQ(curveSamples.size(), 15u);
         ASSERT_EQ(graphSamples.size(), 27u);
         EXPECT_NEAR(curveSamples[13], value, 1e-4) << "the curve at x = 1 reads the note";
         EXPECT_NEAR(graphSamples[20], value, 1e-4) << "so does the graph at x = 1, y = 0";
+        ASSERT_FALSE(extrudedGrid.empty());
+        EXPECT_NEAR(extrudedGrid[extrudedGrid.size() - 2], value, 1e-4) << "and the curve extruded";
         const float x = Doc().gPoints.Item("PT0004")->x, y = Doc().gPoints.Item("PT0004")->y;
         ASSERT_NEAR(value, std::hypot(x, y), 1e-4);
         ASSERT_NE(value, 2.0f) << "the point stands away from its step-0 place";
@@ -487,6 +494,7 @@ TEST_F(PathAndColourSteps, WritingMidRunLeavesTheNotesAndGraphsOnTheMovedPointsA
         EXPECT_EQ(note->Caption, caption);
         EXPECT_EQ(coordinates(curve->Samples().curve), curveSamples);
         EXPECT_EQ(coordinates(surface->Samples().grid), graphSamples);
+        EXPECT_EQ(coordinates(extruded->Grid().grid), extrudedGrid);
         DocumentIO::PushUndo();
         EXPECT_EQ(note->Value, value) << "after a push";
         EXPECT_EQ(coordinates(curve->Samples().curve), curveSamples) << "after a push";
