@@ -24,9 +24,8 @@
 // objects in their start colour. Restore puts every point, line, circle, arc, polygon, intersecting
 // line, note, function curve, function graph, surface of rotation and extruded surface back exactly
 // as it was (the notes' values and the samples the step-0 re-derivation computed again go with
-// them), every animation at its step and
-// every locus's start, rebuilds the derived surfaces on the moved points and marks what moved for
-// the next snapshot.
+// them), every animation at its step and every locus's start, rebuilds the derived surfaces on the
+// moved points and marks what moved for the next snapshot.
 // Nothing is done when no animation stands off step 0.
 // Write records inside its lifetime, then call Restore; never push, draw or tick there. A parameter
 // needs none of this: its record writes its minimum and the caption showing it by itself.
