@@ -96,6 +96,11 @@ void StepZeroWriting::PutBack() noexcept {
     MoveBack(arcs_);
     MoveBack(regions_);
     MoveBack(intersectionLines_);
+    MoveBack(notes_);
+    MoveBack(curves_);
+    MoveBack(surfaces_);
+    MoveBack(rotationSurfaces_);
+    MoveBack(extrudedSurfaces_);
     MoveBack(positions_);
     for (auto& kept : loci_) {
         kept.object->PTNum = kept.ptNum;
@@ -168,6 +173,11 @@ void StepZeroWriting::KeepEverything() {
         for (int32_t k = 1; k <= region->StruPNum; ++k) KeepPosition(region->StruP(k));
     }
     for (const auto& line : doc.gIntersectionLines) intersectionLines_.push_back({line, *line});
+    for (const auto& note : doc.gNotes) notes_.push_back({note, *note});
+    for (const auto& curve : doc.gFunCurves) curves_.push_back({curve, *curve});
+    for (const auto& surface : doc.gSurfaces) surfaces_.push_back({surface, *surface});
+    for (const auto& surface : doc.gRotationSurfaces) rotationSurfaces_.push_back({surface, *surface});
+    for (const auto& surface : doc.gExtrudedSurfaces) extrudedSurfaces_.push_back({surface, *surface});
     for (const auto& locus : doc.gLoci) {
         const auto slot0 = locus->Points.empty() ? nullptr : locus->Points[0];
         loci_.push_back({locus, locus->PTNum, slot0, slot0 ? slot0->x : 0, slot0 ? slot0->y : 0, slot0 ? slot0->z : 0});

@@ -2,12 +2,17 @@
 #pragma once
 
 #include "animation/CLocus.h"
+#include "annotations/CNote.h"
+#include "derived/CExtrudedSurface.h"
 #include "derived/CIntersectionLine.h"
+#include "derived/CRotationSurface.h"
 #include "figures/CArc.h"
 #include "figures/CCircle.h"
 #include "figures/CLine.h"
 #include "figures/CRegion.h"
 #include "figures/Position.h"
+#include "graphs/CFunCurve.h"
+#include "graphs/CSurface.h"
 
 #include <array>
 #include <cstdint>
@@ -16,9 +21,11 @@
 
 // While one is alive, every translation, rotation and scaling stands at step 0 with what is built on
 // its points recomputed, a point on a path where it started (then placed for step 0) and coloured
-// objects in their start colour. Restore puts every point, line, circle, arc, polygon and
-// intersecting line back exactly as it was, every animation at its step and every locus's start,
-// rebuilds the derived surfaces on the moved points and marks what moved for the next snapshot.
+// objects in their start colour. Restore puts every point, line, circle, arc, polygon, intersecting
+// line, note, function curve, function graph, surface of rotation and extruded surface back exactly
+// as it was (the notes' values and the samples the step-0 re-derivation computed again go with
+// them), every animation at its step and every locus's start, rebuilds the derived surfaces on the
+// moved points and marks what moved for the next snapshot.
 // Nothing is done when no animation stands off step 0.
 // Write records inside its lifetime, then call Restore; never push, draw or tick there. A parameter
 // needs none of this: its record writes its minimum and the caption showing it by itself.
@@ -74,6 +81,12 @@ private:
     std::vector<Kept<CArc>> arcs_;
     std::vector<Kept<CRegion>> regions_;
     std::vector<Kept<CIntersectionLine>> intersectionLines_;  // re-cut by the steps to 0
+    // Computed again where the dependency order places them by the steps to 0.
+    std::vector<Kept<CNote>> notes_;
+    std::vector<Kept<CFunCurve>> curves_;
+    std::vector<Kept<CSurface>> surfaces_;
+    std::vector<Kept<CRotationSurface>> rotationSurfaces_;  // swept from curves sampled again
+    std::vector<Kept<CExtrudedSurface>> extrudedSurfaces_;
     std::vector<KeptLocus> loci_;
     // Every animation's step and where it left a point on a path, in the order of the players.
     struct KeptStep {

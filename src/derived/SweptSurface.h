@@ -46,6 +46,8 @@ public:
     virtual ~SweptSurface() = default;
     SweptSurface(const SweptSurface&) = default;
     SweptSurface& operator=(const SweptSurface&) = default;
+    SweptSurface(SweptSurface&&) noexcept = default;
+    SweptSurface& operator=(SweptSurface&&) noexcept = default;
 
     // The record of the document text.
     virtual std::string Save() const = 0;

@@ -14,6 +14,8 @@ CSurface::CSurface() = default;
 CSurface::~CSurface() = default;
 CSurface::CSurface(const CSurface&) = default;
 CSurface& CSurface::operator=(const CSurface&) = default;
+CSurface::CSurface(CSurface&&) noexcept = default;
+CSurface& CSurface::operator=(CSurface&&) noexcept = default;
 
 CSurface CSurface::Init(const Definition& d) {
     CSurface s;

@@ -59,6 +59,8 @@ public:
     ~CSurface();
     CSurface(const CSurface&);
     CSurface& operator=(const CSurface&);
+    CSurface(CSurface&&) noexcept;
+    CSurface& operator=(CSurface&&) noexcept;
 
     // A new graph with the definition and look given; every other field as a new graph has it.
     struct Definition {

@@ -8,12 +8,15 @@
 #include "animation/CLocus.h"
 #include "animation/ColourBlend.h"
 #include "animation/PathSteps.h"
+#include "annotations/NoteKind.h"
 #include "commands/PointConstructions.h"
+#include "derived/CExtrudedSurface.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
 #include "document/DocumentLookup.h"
 #include "document/DocumentWriter.h"
+#include "graphs/CSurface.h"
 #include "graphs/CurveTestSupport.h"
 #include "support/RecordDifference.h"
 
@@ -434,6 +437,68 @@ TEST_F(PathAndColourSteps, WritingMidRunGivesTheStepZeroTextAndChangesNothing) {
     Tick();
     EXPECT_EQ(p->x, 5.0f) << "the run goes on from where it stood";
     EXPECT_EQ(Doc().gLines.Item("LN0006")->ForeColor, ColourBlend::At(0x00FF00, 0x0000FF, 0, 10, 5));
+}
+
+// Mid-run, writing the text computes the note measuring P and the curve and graph naming it at step 0;
+// the note's value and caption and every sample are those of the current step again afterwards.
+TEST_F(PathAndColourSteps, WritingMidRunLeavesTheNotesAndGraphsOnTheMovedPointsAsTheyWere) {
+    struct Row {
+        const char* name;
+        AnimationKind kind;
+    };
+    for (const Row& row : {Row{"a translation", AnimationKind::Translation},
+                           Row{"a point on a path", AnimationKind::PointOnPath}}) {
+        SCOPED_TRACE(row.name);
+        Doc().Reset();
+        SetUp();
+        AddPoint("PT0001", 0, 0, 0);
+        AddPoint("PT0002", 9, 0, 0);
+        AddLine("LN0003", "PT0001", "PT0002");
+        AddPoint("PT0004", 0, 2, 0);
+        const auto note = Doc().gNotes.Add("NT0005", 5, 85, 3, "VAR01", kDistanceNote, "PT0001", "PT0004", "", "NT0005");
+        const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x*VAR01", "-1", "1", 4));
+        CSurface graph = CSurface::Init({"SF0007", "", 2, 3, "x", "y", "x*VAR01", 2, 2, "-1", "1", "0", "1"});
+        graph.FunForm = 2;
+        const auto surface = Doc().gSurfaces.Add(graph, "SF0007");
+        const auto extruded = Doc().gExtrudedSurfaces.Add("SS0008", "Untitled", curve->ID, "0", "0", "1", 30, 30, 5,
+                                                          255, 0, 3, 3, 3, "SS0008");
+        extruded->GetPoints();
+        if (row.kind == AnimationKind::Translation) {
+            Attach(AnimationKind::Translation, "", {"PT0004"})->RangeTo1 = 10;
+        } else {
+            Attach(AnimationKind::PointOnPath, "PT0004", {"LN0003"});
+        }
+        for (int tick = 0; tick < 4; ++tick) player->Step1();
+        const float value = note->Value;
+        const std::string caption = note->Caption;
+        const auto coordinates = [](const auto& samples) {
+            std::vector<float> all;
+            for (const auto& p : samples) all.insert(all.end(), {p.x, p.y, p.z});
+            return all;
+        };
+        const std::vector<float> curveSamples = coordinates(curve->Samples().curve);
+        const std::vector<float> graphSamples = coordinates(surface->Samples().grid);
+        const std::vector<float> extrudedGrid = coordinates(extruded->Grid().grid);
+        ASSERT_EQ(curveSamples.size(), 15u);
+        ASSERT_EQ(graphSamples.size(), 27u);
+        EXPECT_NEAR(curveSamples[13], value, 1e-4) << "the curve at x = 1 reads the note";
+        EXPECT_NEAR(graphSamples[20], value, 1e-4) << "so does the graph at x = 1, y = 0";
+        ASSERT_FALSE(extrudedGrid.empty());
+        EXPECT_NEAR(extrudedGrid[extrudedGrid.size() - 2], value, 1e-4) << "and the curve extruded";
+        const float x = Doc().gPoints.Item("PT0004")->x, y = Doc().gPoints.Item("PT0004")->y;
+        ASSERT_NEAR(value, std::hypot(x, y), 1e-4);
+        ASSERT_NE(value, 2.0f) << "the point stands away from its step-0 place";
+
+        DocumentIO::GetUndoVar();
+        EXPECT_EQ(note->Value, value);
+        EXPECT_EQ(note->Caption, caption);
+        EXPECT_EQ(coordinates(curve->Samples().curve), curveSamples);
+        EXPECT_EQ(coordinates(surface->Samples().grid), graphSamples);
+        EXPECT_EQ(coordinates(extruded->Grid().grid), extrudedGrid);
+        DocumentIO::PushUndo();
+        EXPECT_EQ(note->Value, value) << "after a push";
+        EXPECT_EQ(coordinates(curve->Samples().curve), curveSamples) << "after a push";
+    }
 }
 
 // C on the circle about A (0, 0) through B (3, 0), at (0, 3), runs around it with a new player; E,
