@@ -26,6 +26,16 @@ using namespace Steps;
 
 namespace {
 
+// A measurement after the ticks (a step that holds the trace), undone and redone, so that Redo reads
+// the document back; then nothing selected.
+void ReadBackThroughUndoAndRedo(ScenarioWindow& user) {
+    user.Menu({"Edit", "Classification Selection", "Select All Points"});
+    user.Menu({"Measurement", "Distance"});
+    user.Menu({"Edit", "Undo"});
+    user.Menu({"Edit", "Redo"});
+    user.Click(EmptyPlace(user));
+}
+
 // Animation > Add a Locus on the only player, of the point clicked at (x, y).
 void AddLocusThroughTheDialog(ScenarioWindow& user, double x, double y) {
     user.Menu({"Animation", "Add a Locus"});
@@ -133,11 +143,7 @@ void TraceThroughTheOriginAfterRedo(ScenarioWindow& user) {
     EXPECT_TRUE(user.Frame().Ink(ontoTheOrigin, 1)) << "the trace on to the origin";
     EXPECT_FALSE(user.Frame().Ink(user.At(-0.25, 1), 1)) << "not past the step reached";
 
-    user.Menu({"Edit", "Classification Selection", "Select All Points"});
-    user.Menu({"Measurement", "Distance"});  // a step that holds the trace
-    user.Menu({"Edit", "Undo"});
-    user.Menu({"Edit", "Redo"});
-    user.Click(EmptyPlace(user));
+    ReadBackThroughUndoAndRedo(user);
     ASSERT_EQ(Doc().gLoci.count(), 1);
     EXPECT_TRUE(user.Frame().Ink(ontoTheOrigin, 1)) << "read back, the trace on to the origin";
     EXPECT_TRUE(user.Frame().Ink(user.At(0.75, -3), 1));
@@ -186,11 +192,7 @@ void TraceOfAMiddleOfAPointDrivenAroundACircle(ScenarioWindow& user) {
     EXPECT_TRUE(user.Frame().Ink(circle, 1)) << "the circle traced";
     EXPECT_FALSE(user.Frame().Ink(chord, 1)) << "a chord from E's place before the run";
 
-    user.Menu({"Edit", "Classification Selection", "Select All Points"});
-    user.Menu({"Measurement", "Distance"});  // a step that holds the trace
-    user.Menu({"Edit", "Undo"});
-    user.Menu({"Edit", "Redo"});
-    user.Click(EmptyPlace(user));
+    ReadBackThroughUndoAndRedo(user);
     ASSERT_EQ(Doc().gLoci.count(), 1);
     EXPECT_TRUE(user.Frame().Ink(circle, 1)) << "read back, the circle traced";
     EXPECT_FALSE(user.Frame().Ink(chord, 1)) << "read back, a chord from E's place before the run";
