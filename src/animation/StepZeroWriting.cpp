@@ -4,7 +4,6 @@
 #include "animation/CPlayer.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
-#include "figures/DerivedSurfaceDependents.h"
 
 #include <new>
 #include <type_traits>
@@ -65,17 +64,10 @@ void StepZeroWriting::Restore() {
     if (!active_) return;
     PutBack();
     active_ = false;
-    DocumentContainer& doc = Doc();
-    try {
-        RebuildSurfaces();
-    } catch (...) {
-        doc.changed.MarkAll();
-        throw;
-    }
     try {
         MarkMoved();
     } catch (const std::bad_alloc&) {
-        doc.changed.MarkAll();
+        Doc().changed.MarkAll();
     }
 }
 
@@ -99,6 +91,9 @@ void StepZeroWriting::PutBack() noexcept {
     MoveBack(notes_);
     MoveBack(curves_);
     MoveBack(surfaces_);
+    MoveBack(sectors_);
+    MoveBack(ribbons_);
+    MoveBack(spheres_);
     MoveBack(rotationSurfaces_);
     MoveBack(extrudedSurfaces_);
     MoveBack(positions_);
@@ -113,18 +108,6 @@ void StepZeroWriting::PutBack() noexcept {
         if (index == steps_.size()) return;
         a.Step = steps_[index].step;
         a.Left = steps_[index++].left;
-    });
-}
-
-// The surfaces built on the points the animations moved, made again where the points stand.
-void StepZeroWriting::RebuildSurfaces() {
-    const DocumentContainer& doc = Doc();
-    ForEachAnimation([&](const CAnimation& a) {
-        if (const auto p = a.Kind() == AnimationKind::PointOnPath ? DocumentQueries::ElementWithID(doc.gPoints, a.Para1) : nullptr)
-            DerivedSurfaceDependents::Rebuild(*p);
-        if (!MovesPoints(a)) return;
-        for (const CAnimation::CollectedPoint& c : a.Points)
-            if (const auto p = DocumentQueries::ElementWithID(doc.gPoints, c.ID)) DerivedSurfaceDependents::Rebuild(*p);
     });
 }
 
@@ -176,6 +159,16 @@ void StepZeroWriting::KeepEverything() {
     for (const auto& note : doc.gNotes) notes_.push_back({note, *note});
     for (const auto& curve : doc.gFunCurves) curves_.push_back({curve, *curve});
     for (const auto& surface : doc.gSurfaces) surfaces_.push_back({surface, *surface});
+    for (const auto& sector : doc.gSectorSurfaces) {
+        sectors_.push_back({sector, *sector});
+        for (const auto& p : sector->OutlinePoints()) KeepPosition(p);
+    }
+    for (const auto& ribbon : doc.gRibbonSurfaces) {
+        ribbons_.push_back({ribbon, *ribbon});
+        for (const auto& p : ribbon->EdgePoints1()) KeepPosition(p);
+        for (const auto& p : ribbon->EdgePoints2()) KeepPosition(p);
+    }
+    for (const auto& sphere : doc.gSpheres) spheres_.push_back({sphere, *sphere});
     for (const auto& surface : doc.gRotationSurfaces) rotationSurfaces_.push_back({surface, *surface});
     for (const auto& surface : doc.gExtrudedSurfaces) extrudedSurfaces_.push_back({surface, *surface});
     for (const auto& locus : doc.gLoci) {

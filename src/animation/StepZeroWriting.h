@@ -5,7 +5,10 @@
 #include "annotations/CNote.h"
 #include "derived/CExtrudedSurface.h"
 #include "derived/CIntersectionLine.h"
+#include "derived/CRibbonSurface.h"
 #include "derived/CRotationSurface.h"
+#include "derived/CSectorSurface.h"
+#include "derived/CSphere.h"
 #include "figures/CArc.h"
 #include "figures/CCircle.h"
 #include "figures/CLine.h"
@@ -22,10 +25,10 @@
 // While one is alive, every translation, rotation and scaling stands at step 0 with what is built on
 // its points recomputed, a point on a path where it started (then placed for step 0) and coloured
 // objects in their start colour. Restore puts every point, line, circle, arc, polygon, intersecting
-// line, note, function curve, function graph, surface of rotation and extruded surface back exactly
-// as it was (the notes' values and the samples the step-0 re-derivation computed again go with
-// them), every animation at its step and every locus's start, rebuilds the derived surfaces on the
-// moved points and marks what moved for the next snapshot.
+// line, note, function curve, function graph, sector, ribbon, sphere, surface of rotation and extruded
+// surface back exactly as it was (the notes' values, the outlines, grids and samples the step-0
+// re-derivation computed again go with them), every animation at its step and every locus's start,
+// and marks what moved for the next snapshot.
 // Nothing is done when no animation stands off step 0.
 // Write records inside its lifetime, then call Restore; never push, draw or tick there. A parameter
 // needs none of this: its record writes its minimum and the caption showing it by itself.
@@ -41,7 +44,7 @@ public:
     StepZeroWriting& operator=(const StepZeroWriting&) = delete;
 
     // Puts everything back as it was before the constructor; once, after the writing. Memory that
-    // runs out while the surfaces are rebuilt throws, with the values back and every object marked.
+    // runs out while what moved is marked marks every object instead.
     void Restore();
 
     // Whether some translation, rotation or scaling has a collected point away from its start or a
@@ -71,7 +74,6 @@ private:
     void ApplyStepZero();
     // Moves every kept value back; allocates nothing and cannot fail.
     void PutBack() noexcept;
-    void RebuildSurfaces();
     void MarkMoved();
 
     bool active_ = false;  // step 0 applied and not yet put back
@@ -85,6 +87,10 @@ private:
     std::vector<Kept<CNote>> notes_;
     std::vector<Kept<CFunCurve>> curves_;
     std::vector<Kept<CSurface>> surfaces_;
+    // Their outlines' own points are kept with the positions: a polygon's are moved in place.
+    std::vector<Kept<CSectorSurface>> sectors_;
+    std::vector<Kept<CRibbonSurface>> ribbons_;
+    std::vector<Kept<CSphere>> spheres_;
     std::vector<Kept<CRotationSurface>> rotationSurfaces_;  // swept from curves sampled again
     std::vector<Kept<CExtrudedSurface>> extrudedSurfaces_;
     std::vector<KeptLocus> loci_;

@@ -26,6 +26,10 @@ public:
     // Point k of the first (second) edge, 0 to PointsNum1 (PointsNum2).
     const Position& EdgePoint1(int32_t k) const { return *points1_.at(size_t(k)); }
     const Position& EdgePoint2(int32_t k) const { return *points2_.at(size_t(k)); }
+    // Each edge's own points; InitPos moves a polygon's in place, so whoever keeps the ribbon's value
+    // keeps theirs too.
+    const std::vector<std::shared_ptr<Position>>& EdgePoints1() const { return points1_; }
+    const std::vector<std::shared_ptr<Position>>& EdgePoints2() const { return points2_; }
     // The number of quadrilaterals: the shorter edge's.
     int32_t QuadNum() const { return std::min(pointsNum1_, pointsNum2_); }
 

@@ -24,6 +24,9 @@ public:
     int32_t PointsNum() const { return pointsNum_; }
     // Outline point k, 0 to PointsNum: the base's own order, closed for a circle or a polygon.
     const Position& OutlinePoint(int32_t k) const { return *points_.at(size_t(k)); }
+    // The outline's own points; InitPos moves a polygon's in place, so whoever keeps the outline's
+    // value keeps theirs too.
+    const std::vector<std::shared_ptr<Position>>& OutlinePoints() const { return points_; }
 
     // Takes the outline from the base again; a base that is gone or of another kind leaves none.
     void InitPos();

@@ -11,6 +11,9 @@
 #include "annotations/NoteKind.h"
 #include "commands/PointConstructions.h"
 #include "derived/CExtrudedSurface.h"
+#include "derived/CRibbonSurface.h"
+#include "derived/CSectorSurface.h"
+#include "derived/CSphere.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
@@ -498,6 +501,70 @@ TEST_F(PathAndColourSteps, WritingMidRunLeavesTheNotesAndGraphsOnTheMovedPointsA
         DocumentIO::PushUndo();
         EXPECT_EQ(note->Value, value) << "after a push";
         EXPECT_EQ(coordinates(curve->Samples().curve), curveSamples) << "after a push";
+    }
+}
+
+// M, the middle of the moved point P and C, carries a sector (apex M, base the circle about A through
+// B), a ribbon (between the segment MC and the triangle MAB) and a sphere (about M through B). Mid-run,
+// writing the text leaves them as the run drew them, also after a push; the text holds them at step 0,
+// so read back they are drawn as before the run.
+TEST_F(PathAndColourSteps, WritingMidRunLeavesTheSurfacesOnAFollowerOfTheMovedPointAsTheyWere) {
+    struct Drawings {
+        CSectorSurface::Drawing sector;
+        CRibbonSurface::Drawing ribbon;
+        CSphere::Drawing sphere;
+        float radius;
+        bool operator==(const Drawings&) const = default;
+    };
+    const auto drawings = [] {
+        const DocumentContainer& doc = Doc();
+        const auto sphere = doc.gSpheres.Item("SP0012");
+        return Drawings{doc.gSectorSurfaces.Item("FA0010")->DrawingNow(), doc.gRibbonSurfaces.Item("RB0011")->DrawingNow(),
+                        sphere->DrawingNow(), sphere->R};
+    };
+    for (const AnimationKind kind : {AnimationKind::Translation, AnimationKind::PointOnPath}) {
+        SCOPED_TRACE(kind == AnimationKind::Translation ? "a translation" : "a point on a path");
+        Doc().Reset();
+        SetUp();
+        AddPoint("PT0001", 0, 0, 0);
+        AddPoint("PT0002", 9, 0, 0);
+        AddLine("LN0003", "PT0001", "PT0002");
+        AddPoint("PT0004", 0, 2, 0, "P");
+        AddPoint("PT0005", 0, 4, 3, "C");
+        SelectPoints({"PT0004", "PT0005"});
+        PointConstructions::MiddlePoint();
+        SelectNothing();
+        ASSERT_TRUE(PointWithID("PT0006"));
+        AddLine("LN0007", "PT0006", "PT0005");
+        AddCircle("CR0008", "PT0001", "PT0002");
+        AddRegion("RG0009", {"PT0006", "PT0001", "PT0002"});
+        Doc().gSectorSurfaces.Add("FA0010", 0, 0.3f, "PT0006", "CR0008", "FA0010")->InitPos();
+        Doc().gRibbonSurfaces.Add("RB0011", 0, 0.3f, "LN0007", "RG0009", "RB0011")->InitPos();
+        CSphere sphere;
+        sphere.ID = "SP0012";
+        sphere.Center = sphere.LKID = "PT0006";
+        sphere.LKID2 = "PT0002";
+        sphere.AngleATo = 6.2832f;
+        sphere.AngleBTo = 3.1416f;
+        sphere.Alpha = 0.3f;
+        Doc().gSpheres.Add(sphere, sphere.ID)->InitPos();
+        ToolTest::Bump("SP0012");
+        if (kind == AnimationKind::Translation) Attach(kind, "", {"PT0004"})->RangeTo1 = 10;
+        else Attach(kind, "PT0004", {"LN0003"});
+        DocumentIO::ResetUndo();
+        const Drawings atStart = drawings();
+        const std::string text = DocumentIO::GetUndoVar();
+        for (int tick = 0; tick < 4; ++tick) player->Step1();
+        const Drawings played = drawings();
+        ASSERT_NE(played.sector, atStart.sector) << "the run moves the apex";
+        ASSERT_NE(played.radius, atStart.radius);
+
+        EXPECT_EQ(DocumentIO::GetUndoVar(), text);
+        EXPECT_TRUE(drawings() == played) << "after writing";
+        DocumentIO::PushUndo();
+        EXPECT_TRUE(drawings() == played) << "after a push";
+        Reopen();
+        EXPECT_TRUE(drawings() == atStart) << "read back";
     }
 }
 

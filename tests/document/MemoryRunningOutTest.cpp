@@ -7,6 +7,9 @@
 // abort: what writing puts at step 0 is put back whatever runs out.
 #include "animation/CPlayer.h"
 #include "animation/CLocus.h"
+#include "derived/CRibbonSurface.h"
+#include "derived/CSectorSurface.h"
+#include "derived/CSphere.h"
 #include "document/AllocationLimit.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
@@ -384,11 +387,13 @@ TEST_F(MemoryRunningOut, EveryOperationOnADocumentWithAPlayerEndsWholeOrChangesN
 }
 
 // The kinds of animation a player runs, one document each.
-enum class Animated { Translation, Rotation, Scaling, Colouring, PointOnPath, Parameter, Locus };
+enum class Animated { Translation, Rotation, Scaling, Colouring, PointOnPath, Parameter, Locus, Surfaces };
 
 // A segment AB with a point lying on it, a circle about C through B with a point D on it, and a
 // player of four steps running one animation of the kind on them; the locus traces the lying point
-// while the segment is translated.
+// while the segment is translated, and so do a sector (apex the lying point, base the triangle ABC), a
+// ribbon (between ABC and the triangle of the lying point, B and C) and a sphere (about the lying point
+// through C) follow it.
 std::shared_ptr<CPlayer> BuildAnimated(Animated kind) {
     using namespace ToolTest;
     SegmentWithALyingPointAndC();
@@ -404,6 +409,7 @@ std::shared_ptr<CPlayer> BuildAnimated(Animated kind) {
     switch (kind) {
         case Animated::Translation:
         case Animated::Locus:
+        case Animated::Surfaces:
             a->AniType = static_cast<int32_t>(AnimationKind::Translation);
             a->RangeTo1 = 2;
             a->RangeTo2 = 1;
@@ -442,6 +448,20 @@ std::shared_ptr<CPlayer> BuildAnimated(Animated kind) {
         Doc().gLoci.Add("LO0010", 0, 0, {}, "PT0004", "AC0008", 0, 0, "", "LO0010")->ACID = "AC0008";
         Bump("LO0010");
     }
+    if (kind == Animated::Surfaces) {
+        AddRegion("RG0010", {"PT0001", "PT0002", "PT0005"});
+        AddRegion("RG0011", {"PT0004", "PT0002", "PT0005"});
+        Doc().gSectorSurfaces.Add("FA0012", 0, 0.3f, "PT0004", "RG0010", "FA0012")->InitPos();
+        Doc().gRibbonSurfaces.Add("RB0013", 0, 0.3f, "RG0010", "RG0011", "RB0013")->InitPos();
+        CSphere sphere;
+        sphere.ID = "SP0014";
+        sphere.Center = sphere.LKID = "PT0004";
+        sphere.LKID2 = "PT0005";
+        sphere.AngleATo = 6.2832f;
+        sphere.AngleBTo = 3.1416f;
+        Doc().gSpheres.Add(sphere, sphere.ID)->InitPos();
+        Bump("SP0014");
+    }
     DocumentIO::ResetUndo();
     return player;
 }
@@ -462,6 +482,15 @@ struct PlayingState {
         for (const auto& line : doc.gLines)
             values.insert(values.end(), {double(line->ForeColor), line->pBegin->x, line->pEnd->x, line->pEnd->y});
         for (const auto& circle : doc.gCircles) values.insert(values.end(), {double(circle->ForeColor), circle->R()});
+        const auto corners = [&](const std::vector<TranslucentLook::Corner>& all) {
+            for (const auto& c : all) values.insert(values.end(), c.begin(), c.end());
+        };
+        for (const auto& sector : doc.gSectorSurfaces) corners(sector->DrawingNow().corners);
+        for (const auto& ribbon : doc.gRibbonSurfaces) corners(ribbon->DrawingNow().corners);
+        for (const auto& sphere : doc.gSpheres) {
+            corners(sphere->DrawingNow().grid);
+            values.push_back(sphere->R);
+        }
         values.push_back(player.Step);
         for (int32_t i = 1; i <= player.AniNum; ++i)
             values.insert(values.end(), {double(player.anis(i)->Step), player.anis(i)->RangeTo2});
@@ -518,7 +547,7 @@ TEST_F(MemoryRunningOut, APlayersStartTickAndSaveEndWholeOrChangeNothing) {
         {"translation", Animated::Translation}, {"rotation", Animated::Rotation},
         {"scaling", Animated::Scaling},         {"colouring", Animated::Colouring},
         {"point on a path", Animated::PointOnPath}, {"parameter", Animated::Parameter},
-        {"locus", Animated::Locus},
+        {"locus", Animated::Locus},             {"surfaces on a moved point", Animated::Surfaces},
     };
     enum class Phase { Start, Tick, Save };
     for (const auto& k : kinds) {
