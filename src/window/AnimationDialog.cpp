@@ -1,6 +1,7 @@
 // The common frame of the animation dialogs.
 #include "window/AnimationDialog.h"
 
+#include "animation/AnimationSweep.h"
 #include "animation/CPlayer.h"
 #include "common/ShownNumber.h"
 #include "common/TrimmedText.h"
@@ -59,13 +60,19 @@ bool AnimationDialog::Ok() {
             DialogFields::ReportObjectGone();
             return true;
         }
-        DialogFields::AsOneChange([&] { Change(*animation); });
+        DialogFields::AsOneChange([&] {
+            Change(*animation);
+            PlaceWhatNamesIt();
+        });
     } else {
         if (!PlayerWithID(Trimmed(player))) {
             DialogFields::ReportObjectGone();
             return false;
         }
-        DialogFields::AsOneChange([&] { Make(); });
+        DialogFields::AsOneChange([&] {
+            Make();
+            PlaceWhatNamesIt();
+        });
     }
     doc.gEditMode = 0;
     editedID_.clear();
@@ -107,6 +114,10 @@ void AnimationDialog::Make() {
     if (!StepsWhenMade()) return;
     animation->Init();
     animation->Update(owner->RunDirect);
+}
+
+void AnimationDialog::PlaceWhatNamesIt() const {
+    if (kind_ == AnimationKind::Parameter) AnimationSweep::AfterSteps();
 }
 
 void AnimationDialog::Change(CAnimation& animation) const {

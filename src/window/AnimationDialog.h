@@ -67,6 +67,9 @@ private:
     std::string Note() const;
     void Make();
     void Change(CAnimation& animation) const;
+    // A parameter's value is read by name, not through the dependency order: the notes, curves and
+    // surfaces are placed again as after a step, before the push writes them.
+    void PlaceWhatNamesIt() const;
 
     AnimationKind kind_;
     float from_ = 0, to_ = 1;

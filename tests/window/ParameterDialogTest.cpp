@@ -5,6 +5,7 @@
 
 #include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
+#include "annotations/ComputeDialog.h"
 #include "annotations/MeasurementCommands.h"
 #include "annotations/NoteKind.h"
 #include "common/AppTitle.h"
@@ -13,6 +14,7 @@
 #include "document/DocumentLookup.h"
 #include "document/DocumentVariables.h"
 #include "window/AnimationCommands.h"
+#include "window/FunctionCurveDialog.h"
 #include "window/ParameterDialog.h"
 
 #include <string>
@@ -284,6 +286,33 @@ TEST_F(EditedParameter, EditingIsCheckedAsMakingIs) {
         EXPECT_EQ(Player()->anis(1)->Note, "a = 0.7");
         EXPECT_TRUE(dialog.Editing()) << "the dialog stays on the parameter";
     }
+}
+
+// The computed note v = 2a, the curve y = x*v and the curve y = x*a over -1..1: an edit of the
+// parameter's range gives them its new value at once, as a step would.
+TEST_F(EditedParameter, WhatNamesTheParameterTakesTheValueTheEditGivesIt) {
+    ComputeDialog compute;
+    compute.variableName = "v";
+    compute.expression = "2*a";
+    compute.description = "v";
+    ASSERT_TRUE(compute.Ok());
+    for (const char* y : {"x*v", "x*a"}) {
+        FunctionCurveDialog curve;
+        curve.Form_Load();
+        curve.expression = y;
+        curve.minU = "-1";
+        curve.maxU = "1";
+        curve.stepsU = "2";
+        ASSERT_TRUE(curve.Ok());
+    }
+    ParameterDialog edited;
+    EditOn(edited, "AN0003");
+    edited.maximum = "4";
+    ASSERT_TRUE(edited.Ok());
+    ASSERT_EQ(Player()->anis(1)->RangeTo2, 1.0f) << "step 10 of 40 from 0 to 4";
+    EXPECT_FLOAT_EQ(Doc().gNotes.Item(1)->Value, 2);
+    EXPECT_FLOAT_EQ(Doc().gFunCurves.Item(1)->Samples().curve.back().y, 2);
+    EXPECT_FLOAT_EQ(Doc().gFunCurves.Item(2)->Samples().curve.back().y, 1);
 }
 
 }  // namespace
