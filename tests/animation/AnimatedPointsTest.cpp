@@ -1,10 +1,12 @@
 // The points an animation moves itself (free points and points on one object; a circle's centre,
-// circle point and lying points; never a constructed point), and a moved point on a curve put back
-// onto it.
+// circle point and lying points; never a constructed point), a point the circle tool's first press
+// makes on an animated circle, and a moved point on a curve put back onto it.
 #include "commands/CommandTestSupport.h"
 #include "animation/PlayerTestSupport.h"
 #include "commands/PointConstructions.h"
+#include "document/DocumentHistory.h"
 #include "graphs/CurveTestSupport.h"
+#include "tools/CCreateCircle.h"
 
 #include <string>
 #include <vector>
@@ -59,6 +61,49 @@ TEST_F(AnimatedPoints, OnlyPointsThatMoveThemselvesAreCollected) {
         {"each point once", {"LN0015", "CR0011", "PT0002"}, {"PT0002", "PT0003", "PT0001", "PT0012", "PT0013"}},
     };
     for (const auto& row : rows) EXPECT_EQ(Collected(row.objects), row.collected) << row.name;
+}
+
+// The document's text read as an undo step reads it, written again; the document is left as it was.
+std::string ReadBackAsUndo(const std::string& written) {
+    DocumentContainer live = std::move(Doc());
+    Doc() = DocumentContainer();
+    const std::string again = DocumentIO::OpenUnRe(written) ? DocumentIO::GetUndoVar() : "no reading";
+    Doc() = std::move(live);
+    return again;
+}
+
+// The circle about A (0, 0) through B (3, 0), moved by a translation; the circle tool's first press
+// at (0, 3) makes a point on it, the start of a circle in progress, and a right press takes it back.
+// Between the presses, and after the right press, the animation holds the points a reading of the
+// text collects.
+TEST_F(AnimatedPoints, APointMadeOnAnAnimatedCircleBetweenTwoPressesIsCollected) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 3, 0);
+    AddCircle("CR0003", "PT0001", "PT0002");
+    const auto player = PlayerTest::AddPlayer("AC0004", RunMode::Normal, 3);
+    const auto a = PlayerTest::AddTranslation(*player, "AN0005", {"CR0003"}, 2, 0);
+    Doc().gIDNum = 5;
+    DocumentIO::PushUndo();
+    ToolSettings settings;
+    CCreateCircle tool{settings};
+    const auto ids = [&] {
+        std::vector<std::string> collected;
+        for (const CAnimation::CollectedPoint& p : a->Points) collected.push_back(p.ID);
+        return collected;
+    };
+
+    ToolTest::Press(tool, 0, 3);
+    ASSERT_EQ(tool.ClickNum(), 1);
+    ASSERT_EQ(PointWithID("PT0007")->ptype, PointKind::OnObject);
+    EXPECT_EQ(ids(), (std::vector<std::string>{"PT0001", "PT0002", "PT0007"})) << "between the presses";
+    std::string written = DocumentIO::GetUndoVar();
+    EXPECT_EQ(ReadBackAsUndo(written), written) << "between the presses";
+
+    RightPress(tool);
+    ASSERT_FALSE(Doc().gPoints.Contains("PT0007"));
+    EXPECT_EQ(ids(), (std::vector<std::string>{"PT0001", "PT0002"})) << "after the right press";
+    written = DocumentIO::GetUndoVar();
+    EXPECT_EQ(ReadBackAsUndo(written), written) << "after the right press";
 }
 
 // A point on the curve y = x/2 moved by (1, 1) a step lies on the curve after every step.
