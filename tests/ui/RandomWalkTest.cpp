@@ -7,8 +7,11 @@
 // document passes ReadBackCheck (its text reads back as undo and as a file to the same text, the
 // file opened shows every value the live document shows, and played one step saves it again), and a
 // free point the selection tool dragged lies under the pointer. Fixed seed and count: every machine
-// walks the same way. NELVORA_WALK_TRACE=1 prints each action before it runs; NELVORA_WALK_SEED=n
-// walks from another seed, for runs over many by hand.
+// walks the same way, as no clock moves the document (a player ticks only as HoldPlayers ticks it) and
+// every mouse event meets the canvas drawn as the document stands (the depth a press reads).
+// NELVORA_WALK_TRACE=1 prints each action before it runs and what it left (the generator's next
+// number and the text's hash, to find where two runs part); NELVORA_WALK_SEED=n walks from another
+// seed, for runs over many by hand.
 #include "animation/CPlayer.h"
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
@@ -73,6 +76,7 @@ public:
     // One action chosen at random; what it did. A document the action left empty (File > New, Delete
     // All) takes the start document in by a merge, so that animations of every kind stay present.
     std::string Step() {
+        window_.Canvas()->repaint();  // the projection a place on the canvas is found with
         std::string what = Action();
         if (DocumentQueries::ObjectCount() != 0) return what;
         DocumentIO::OpenModel(start_);
@@ -215,6 +219,9 @@ private:
     }
 
     void Send(QTest::MouseAction action, Qt::MouseButton button, QPoint onCanvas) {
+        // A frame asked for is drawn when the window system lets it; the event reads the depth of
+        // the one the document stands in now.
+        window_.Canvas()->repaint();
         QPoint at = window_.Canvas()->mapTo(&window_, onCanvas);
         // Qt drops a move to where the pointer already is.
         if (action == QTest::MouseMove && at == pointer_) at += QPoint(1, 0);
@@ -274,6 +281,15 @@ private:
     QPoint pointer_{-1, -1};
 };
 
+// Keeps the players' timers from ticking: how many ticks a clock gives during an action depends on
+// the machine's speed.
+class PlayerClockStop : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::Timer && dynamic_cast<CPlayer*>(watched);
+    }
+};
+
 void RunWalk() {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -290,6 +306,8 @@ void RunWalk() {
 
     const QByteArray seed = qgetenv("NELVORA_WALK_SEED");
     std::mt19937 random(seed.isEmpty() ? kSeed : seed.toUInt());
+    PlayerClockStop clockStop;
+    QCoreApplication::instance()->installEventFilter(&clockStop);
     ModalAnswerer answerer(random, folder.path());
     {
         MainWindow window;
@@ -305,7 +323,11 @@ void RunWalk() {
             answerer.Arm();
             if (trace) std::fprintf(stderr, "walk %d\n", i);
             const std::string what = walk.Step();
-            if (trace) std::fprintf(stderr, "  %s\n", what.c_str());
+            if (trace) {
+                std::mt19937 next = random;
+                std::fprintf(stderr, "  %s [%08x %016zx]\n", what.c_str(), unsigned(next()),
+                             std::hash<std::string>()(DocumentIO::GetUndoVar()));
+            }
             walk.HoldPlayers();
             QCoreApplication::processEvents();  // the paint the action asked for
             answerer.Disarm();
