@@ -1,6 +1,7 @@
 // The points an animation moves itself (free points and points on one object; a circle's centre,
 // circle point and lying points; never a constructed point), a point the circle tool's first press
-// makes on an animated circle, and a moved point on a curve put back onto it.
+// makes on an animated circle, points on objects written at step 0 mid-run as they started, and a
+// moved point on a curve put back onto it.
 #include "commands/CommandTestSupport.h"
 #include "animation/PlayerTestSupport.h"
 #include "commands/PointConstructions.h"
@@ -104,6 +105,54 @@ TEST_F(AnimatedPoints, APointMadeOnAnAnimatedCircleBetweenTwoPressesIsCollected)
     EXPECT_EQ(ids(), (std::vector<std::string>{"PT0001", "PT0002"})) << "after the right press";
     written = DocumentIO::GetUndoVar();
     EXPECT_EQ(ReadBackAsUndo(written), written) << "after the right press";
+}
+
+// The circle about A (3, 2) through B (9.49, -4), a point on it, and a point on the segment AB are
+// moved by an animation of each kind that moves points; mid-run the text (written at step 0) is the
+// text at the start: each point on an object stands where its host recorded it, not worked back from
+// its place, which would move it a little at every save.
+TEST_F(AnimatedPoints, PointsOnObjectsAreWrittenMidRunAsTheyStarted) {
+    const struct {
+        const char* name;
+        AnimationKind kind;
+        std::vector<std::string> objects;
+        float to;
+        const char* moved;  // the point on an object the run moves
+    } rows[] = {
+        {"a scaled circle's point", AnimationKind::Scaling, {"CR0003"}, 2, "PT0004"},
+        {"a turned circle's point", AnimationKind::Rotation, {"CR0003"}, 90, "PT0004"},
+        {"a translated point on a segment", AnimationKind::Translation, {"PT0006"}, 3, "PT0006"},
+    };
+    for (const auto& row : rows) {
+        Doc().Reset();
+        AddPoint("PT0001", 3, 2);
+        AddPoint("PT0002", 9.485125f, -4.002288f);
+        AddCircle("CR0003", "PT0001", "PT0002");
+        AddOnCircle("PT0004", "CR0003", 2.8f);
+        AddLine("LN0005", "PT0001", "PT0002");
+        AddOnLine("PT0006", "LN0005", 0.3f);
+        AddPoint("PT0007", 0, 0);
+        const auto player = PlayerTest::AddPlayer("AC0008", RunMode::Normal, 20);
+        auto a = std::make_shared<CAnimation>();
+        a->ID = "AN0009";
+        a->ACID = player->ID;
+        a->AniType = static_cast<int32_t>(row.kind);
+        a->TimeTo = 1;
+        a->RangeFrom1 = row.kind == AnimationKind::Scaling ? 1.0f : 0.0f;
+        a->RangeTo1 = row.to;
+        a->Para1 = row.kind == AnimationKind::Rotation ? "PT0007" : "";
+        a->Steps = player->Steps;
+        a->Para2 = row.objects;
+        a->Init();
+        player->AppendAnimation(a);
+        Doc().gIDNum = 9;
+        DocumentIO::PushUndo();
+        const std::string start = DocumentIO::GetUndoVar();
+        const float x = PointWithID(row.moved)->x;
+        for (int tick = 0; tick < 3; ++tick) player->Step1();
+        ASSERT_NE(PointWithID(row.moved)->x, x) << row.name;
+        EXPECT_EQ(DocumentIO::GetUndoVar(), start) << row.name;
+    }
 }
 
 // A point on the curve y = x/2 moved by (1, 1) a step lies on the curve after every step.
