@@ -56,6 +56,7 @@ namespace {
 constexpr uint32_t kSeed = 39;
 constexpr int kActions = 500;
 constexpr size_t kLogged = 12;  // the actions a failure names
+constexpr double kFar = 1e6;     // canvas pixels: a place farther off has no pixel
 
 // Controls the walk leaves alone: leaving the program, the printer, the desktop's help, the tutorial,
 // and the video export, whose frames come from a clock.
@@ -170,6 +171,9 @@ private:
         return QPointF(wx / ratio, (state.viewport[3] - wy) / ratio);
     }
 
+    // Whether a canvas place has a pixel: a place far off the canvas, or none (NaN), has none.
+    static bool HasPixel(QPointF at) { return std::fabs(at.x()) < kFar && std::fabs(at.y()) < kFar; }
+
     // A canvas place: often where a point is drawn, else anywhere.
     QPoint Somewhere() {
         const QPoint anywhere = Anywhere();
@@ -180,7 +184,9 @@ private:
         double wx = 0, wy = 0;
         if (!state.Project(point->x, point->y, point->z, wx, wy)) return anywhere;
         const double ratio = window_.Canvas()->devicePixelRatioF();
-        const QPoint at(int(wx / ratio) + Below(5) - 2, int((state.viewport[3] - wy) / ratio) + Below(5) - 2);
+        const double px = wx / ratio, py = (state.viewport[3] - wy) / ratio;
+        if (!HasPixel({px, py})) return anywhere;
+        const QPoint at(int(px) + Below(5) - 2, int(py) + Below(5) - 2);
         return window_.Canvas()->rect().contains(at) ? at : anywhere;
     }
 
@@ -192,7 +198,7 @@ private:
             if (p->ptype == PointKind::Free && !p->Hide) free.push_back(p);
         if (free.empty()) return Drag();
         const std::optional<QPointF> drawn = Drawn(*free[size_t(Below(int(free.size())))]);
-        const QPoint from = drawn ? drawn->toPoint() : QPoint(-1, -1);
+        const QPoint from = drawn && HasPixel(*drawn) ? drawn->toPoint() : QPoint(-1, -1);
         if (!window_.Canvas()->rect().contains(from)) return Drag();
         const std::string select = Trigger("mnuSelect");
         const QPoint to = Anywhere();
