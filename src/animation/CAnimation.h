@@ -20,10 +20,12 @@ enum class AnimationKind : int32_t {
 
 class CAnimation {
 public:
-    // A point the animation moves, with its coordinates at the animation's start.
+    // A point the animation moves, with its coordinates at the animation's start and, for a point
+    // lying on an object, what the object recorded of it there.
     struct CollectedPoint {
         std::string ID;
         float InitX = 0, InitY = 0, InitZ = 0;
+        HostRecord Host;
     };
 
     std::string ID;    // "AN" and four digits

@@ -105,7 +105,7 @@ void CAnimation::InitPath() {
     const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1);
     if (!point) return;
     // Made aside: memory that runs out leaves the start as it was.
-    CollectedPoint start{point->ID, point->x, point->y, point->z};
+    CollectedPoint start{point->ID, point->x, point->y, point->z, {}};
     HostRecord host = HostRecord::Of(*point);
     Start = std::move(start);
     StartHost = std::move(host);

@@ -78,7 +78,7 @@ void CAnimation::Init() {
         for (const std::string& id : MovedPointsOf(object)) {
             const auto point = DocumentQueries::ElementWithID(Doc().gPoints, id);
             if (!point || !taken.insert(id).second) continue;
-            collected.push_back({id, point->x, point->y, point->z});
+            collected.push_back({id, point->x, point->y, point->z, HostRecord::Of(*point)});
         }
     }
     Points = std::move(collected);
@@ -143,6 +143,9 @@ void CAnimation::Update(int16_t runDirect) {
         point->z = next.z;
         doc.changed.Mark(point);
         if (!(inWindow || Step <= 0)) continue;
+        // At step 0 a point on an object takes back what its host recorded of it at the start: worked
+        // back from the place, the host's parameter would creep at every save after a run.
+        if (Step <= 0 && collected.Host.PutBack()) continue;
         // A point on an object goes back onto its host, which records its new place there.
         if (point->ptype == PointKind::OnObject && PointOnHost::Move(*point)) continue;
         point->UpdateLinked2(old.x, old.y, old.z, next.x - old.x, next.y - old.y, next.z - old.z);

@@ -4,6 +4,7 @@
 // a right press cancels the figure in progress. The derived tool says what its figure is.
 #pragma once
 
+#include "animation/AnimationSweep.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "tools/CCommand.h"
@@ -29,7 +30,11 @@ public:
     // Removes the figure in progress with its start point's link records, and the start point when the
     // first press made it; the tool is idle afterwards. A figure no longer in the document (after an
     // undo or a document change) is only forgotten.
-    void Cancel() { progress_.Cancel(Figures()); }
+    void Cancel() {
+        const bool madePoint = progress_.Active(Figures()) && progress_.start->MakesPoint();
+        progress_.Cancel(Figures());
+        if (madePoint) AnimationSweep::CollectAsRead();
+    }
 
     int16_t ClickNum() const { return progress_.clickNum; }
 
@@ -122,6 +127,9 @@ void TwoClickTool<Figure, Collection>::FirstPress(const Position& posP, const Po
     progress_.movingPt = std::move(moving);
     progress_.startPoint = startPoint;
     progress_.start = std::move(start);
+    // A point made on a figure an animation moves (a circle's lying point) is collected as the push
+    // collects it, so that the text written between the presses reads back as it stands.
+    if (progress_.start->MakesPoint()) AnimationSweep::CollectAsRead();
 }
 
 template <class Figure, class Collection>

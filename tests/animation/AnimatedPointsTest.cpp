@@ -1,10 +1,13 @@
 // The points an animation moves itself (free points and points on one object; a circle's centre,
-// circle point and lying points; never a constructed point), and a moved point on a curve put back
-// onto it.
+// circle point and lying points; never a constructed point), a point the circle tool's first press
+// makes on an animated circle, points on objects written at step 0 mid-run as they started, and a
+// moved point on a curve put back onto it.
 #include "commands/CommandTestSupport.h"
 #include "animation/PlayerTestSupport.h"
 #include "commands/PointConstructions.h"
+#include "document/DocumentHistory.h"
 #include "graphs/CurveTestSupport.h"
+#include "tools/CCreateCircle.h"
 
 #include <string>
 #include <vector>
@@ -59,6 +62,97 @@ TEST_F(AnimatedPoints, OnlyPointsThatMoveThemselvesAreCollected) {
         {"each point once", {"LN0015", "CR0011", "PT0002"}, {"PT0002", "PT0003", "PT0001", "PT0012", "PT0013"}},
     };
     for (const auto& row : rows) EXPECT_EQ(Collected(row.objects), row.collected) << row.name;
+}
+
+// The document's text read as an undo step reads it, written again; the document is left as it was.
+std::string ReadBackAsUndo(const std::string& written) {
+    DocumentContainer live = std::move(Doc());
+    Doc() = DocumentContainer();
+    const std::string again = DocumentIO::OpenUnRe(written) ? DocumentIO::GetUndoVar() : "no reading";
+    Doc() = std::move(live);
+    return again;
+}
+
+// The circle about A (0, 0) through B (3, 0), moved by a translation; the circle tool's first press
+// at (0, 3) makes a point on it, the start of a circle in progress, and a right press takes it back.
+// Between the presses, and after the right press, the animation holds the points a reading of the
+// text collects.
+TEST_F(AnimatedPoints, APointMadeOnAnAnimatedCircleBetweenTwoPressesIsCollected) {
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 3, 0);
+    AddCircle("CR0003", "PT0001", "PT0002");
+    const auto player = PlayerTest::AddPlayer("AC0004", RunMode::Normal, 3);
+    const auto a = PlayerTest::AddTranslation(*player, "AN0005", {"CR0003"}, 2, 0);
+    Doc().gIDNum = 5;
+    DocumentIO::PushUndo();
+    ToolSettings settings;
+    CCreateCircle tool{settings};
+    const auto ids = [&] {
+        std::vector<std::string> collected;
+        for (const CAnimation::CollectedPoint& p : a->Points) collected.push_back(p.ID);
+        return collected;
+    };
+
+    ToolTest::Press(tool, 0, 3);
+    ASSERT_EQ(tool.ClickNum(), 1);
+    ASSERT_EQ(PointWithID("PT0007")->ptype, PointKind::OnObject);
+    EXPECT_EQ(ids(), (std::vector<std::string>{"PT0001", "PT0002", "PT0007"})) << "between the presses";
+    std::string written = DocumentIO::GetUndoVar();
+    EXPECT_EQ(ReadBackAsUndo(written), written) << "between the presses";
+
+    RightPress(tool);
+    ASSERT_FALSE(Doc().gPoints.Contains("PT0007"));
+    EXPECT_EQ(ids(), (std::vector<std::string>{"PT0001", "PT0002"})) << "after the right press";
+    written = DocumentIO::GetUndoVar();
+    EXPECT_EQ(ReadBackAsUndo(written), written) << "after the right press";
+}
+
+// The circle about A (3, 2) through B (9.49, -4), a point on it, and a point on the segment AB are
+// moved by an animation of each kind that moves points; mid-run the text (written at step 0) is the
+// text at the start: each point on an object stands where its host recorded it, not worked back from
+// its place, which would move it a little at every save.
+TEST_F(AnimatedPoints, PointsOnObjectsAreWrittenMidRunAsTheyStarted) {
+    const struct {
+        const char* name;
+        AnimationKind kind;
+        std::vector<std::string> objects;
+        float to;
+        const char* moved;  // the point on an object the run moves
+    } rows[] = {
+        {"a scaled circle's point", AnimationKind::Scaling, {"CR0003"}, 2, "PT0004"},
+        {"a turned circle's point", AnimationKind::Rotation, {"CR0003"}, 90, "PT0004"},
+        {"a translated point on a segment", AnimationKind::Translation, {"PT0006"}, 3, "PT0006"},
+    };
+    for (const auto& row : rows) {
+        Doc().Reset();
+        AddPoint("PT0001", 3, 2);
+        AddPoint("PT0002", 9.485125f, -4.002288f);
+        AddCircle("CR0003", "PT0001", "PT0002");
+        AddOnCircle("PT0004", "CR0003", 2.8f);
+        AddLine("LN0005", "PT0001", "PT0002");
+        AddOnLine("PT0006", "LN0005", 0.3f);
+        AddPoint("PT0007", 0, 0);
+        const auto player = PlayerTest::AddPlayer("AC0008", RunMode::Normal, 20);
+        auto a = std::make_shared<CAnimation>();
+        a->ID = "AN0009";
+        a->ACID = player->ID;
+        a->AniType = static_cast<int32_t>(row.kind);
+        a->TimeTo = 1;
+        a->RangeFrom1 = row.kind == AnimationKind::Scaling ? 1.0f : 0.0f;
+        a->RangeTo1 = row.to;
+        a->Para1 = row.kind == AnimationKind::Rotation ? "PT0007" : "";
+        a->Steps = player->Steps;
+        a->Para2 = row.objects;
+        a->Init();
+        player->AppendAnimation(a);
+        Doc().gIDNum = 9;
+        DocumentIO::PushUndo();
+        const std::string start = DocumentIO::GetUndoVar();
+        const float x = PointWithID(row.moved)->x;
+        for (int tick = 0; tick < 3; ++tick) player->Step1();
+        ASSERT_NE(PointWithID(row.moved)->x, x) << row.name;
+        EXPECT_EQ(DocumentIO::GetUndoVar(), start) << row.name;
+    }
 }
 
 // A point on the curve y = x/2 moved by (1, 1) a step lies on the curve after every step.

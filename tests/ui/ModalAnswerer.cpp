@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -50,7 +51,8 @@ std::vector<T*> Shown(QWidget& window) {
 
 }  // namespace
 
-ModalAnswerer::ModalAnswerer(std::mt19937& random, QString folder) : random_(random), folder_(std::move(folder)) {
+ModalAnswerer::ModalAnswerer(std::mt19937& random, QString folder)
+    : random_(random), folder_(std::move(folder)), trace_(qEnvironmentVariableIsSet("NELVORA_WALK_TRACE")) {
     poll_.setInterval(0);
     connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
 }
@@ -88,6 +90,8 @@ void ModalAnswerer::Poll() {
 }
 
 void ModalAnswerer::Answer(QWidget& window) {
+    if (trace_) std::fprintf(stderr, "    answer %s \"%s\"\n", window.metaObject()->className(),
+                             window.windowTitle().toUtf8().constData());
     if (qobject_cast<QMenu*>(&window)) return AnswerMenu(window);
     if (auto* box = qobject_cast<QMessageBox*>(&window)) {
         const QList<QAbstractButton*> buttons = box->buttons();
@@ -129,6 +133,9 @@ void ModalAnswerer::AnswerFileDialog(QWidget& widget) {
     const QString file = WalkFile();
     if ((!acceptFiles_ && Chance(20)) || (!saving && !QFileInfo::exists(file))) return dialog.reject();
     dialog.selectFile(file);
+    // The dialog leaves its name field alone while the field has the focus, which the window system
+    // gives when it will: the name is typed there too.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(file);
     static_cast<QDialog&>(dialog).accept();
     if (dialog.isVisible()) dialog.reject();
 }

@@ -4,7 +4,7 @@
 // menu with one of its entries. The choices come from the caller's generator in the order the
 // windows open, so the answers do not depend on the machine's speed: a zero-interval timer only finds
 // the window once its event loop runs, and the answer runs queued from there, so a window that an
-// answer opens in turn is answered too.
+// answer opens in turn is answered too. NELVORA_WALK_TRACE=1 prints each window answered.
 #pragma once
 
 #include <QObject>
@@ -50,6 +50,7 @@ private:
     QTimer poll_;
     bool answering_ = false;
     bool acceptFiles_ = false;
+    bool trace_;  // each window answered is printed
     // The windows whose answers are running, and how often each was answered.
     std::vector<QPointer<QWidget>> running_;
     std::map<QWidget*, int> tries_;

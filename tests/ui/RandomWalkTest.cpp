@@ -7,8 +7,11 @@
 // document passes ReadBackCheck (its text reads back as undo and as a file to the same text, the
 // file opened shows every value the live document shows, and played one step saves it again), and a
 // free point the selection tool dragged lies under the pointer. Fixed seed and count: every machine
-// walks the same way. NELVORA_WALK_TRACE=1 prints each action before it runs; NELVORA_WALK_SEED=n
-// walks from another seed, for runs over many by hand.
+// walks the same way, as no clock moves the document (a player ticks only as HoldPlayers ticks it) and
+// every mouse event meets the canvas drawn as the document stands (the depth a press reads).
+// NELVORA_WALK_TRACE=1 prints each action before it runs and what it left (the generator's next
+// number and the text's hash, to find where two runs part); NELVORA_WALK_SEED=n walks from another
+// seed, for runs over many by hand.
 #include "animation/CPlayer.h"
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
@@ -53,6 +56,7 @@ namespace {
 constexpr uint32_t kSeed = 39;
 constexpr int kActions = 500;
 constexpr size_t kLogged = 12;  // the actions a failure names
+constexpr double kFar = 1e6;     // canvas pixels: a place farther off has no pixel
 
 // Controls the walk leaves alone: leaving the program, the printer, the desktop's help, the tutorial,
 // and the video export, whose frames come from a clock.
@@ -73,6 +77,7 @@ public:
     // One action chosen at random; what it did. A document the action left empty (File > New, Delete
     // All) takes the start document in by a merge, so that animations of every kind stay present.
     std::string Step() {
+        window_.Canvas()->repaint();  // the projection a place on the canvas is found with
         std::string what = Action();
         if (DocumentQueries::ObjectCount() != 0) return what;
         DocumentIO::OpenModel(start_);
@@ -166,6 +171,9 @@ private:
         return QPointF(wx / ratio, (state.viewport[3] - wy) / ratio);
     }
 
+    // Whether a canvas place has a pixel: a place far off the canvas, or none (NaN), has none.
+    static bool HasPixel(QPointF at) { return std::fabs(at.x()) < kFar && std::fabs(at.y()) < kFar; }
+
     // A canvas place: often where a point is drawn, else anywhere.
     QPoint Somewhere() {
         const QPoint anywhere = Anywhere();
@@ -176,7 +184,9 @@ private:
         double wx = 0, wy = 0;
         if (!state.Project(point->x, point->y, point->z, wx, wy)) return anywhere;
         const double ratio = window_.Canvas()->devicePixelRatioF();
-        const QPoint at(int(wx / ratio) + Below(5) - 2, int((state.viewport[3] - wy) / ratio) + Below(5) - 2);
+        const double px = wx / ratio, py = (state.viewport[3] - wy) / ratio;
+        if (!HasPixel({px, py})) return anywhere;
+        const QPoint at(int(px) + Below(5) - 2, int(py) + Below(5) - 2);
         return window_.Canvas()->rect().contains(at) ? at : anywhere;
     }
 
@@ -188,7 +198,7 @@ private:
             if (p->ptype == PointKind::Free && !p->Hide) free.push_back(p);
         if (free.empty()) return Drag();
         const std::optional<QPointF> drawn = Drawn(*free[size_t(Below(int(free.size())))]);
-        const QPoint from = drawn ? drawn->toPoint() : QPoint(-1, -1);
+        const QPoint from = drawn && HasPixel(*drawn) ? drawn->toPoint() : QPoint(-1, -1);
         if (!window_.Canvas()->rect().contains(from)) return Drag();
         const std::string select = Trigger("mnuSelect");
         const QPoint to = Anywhere();
@@ -215,6 +225,9 @@ private:
     }
 
     void Send(QTest::MouseAction action, Qt::MouseButton button, QPoint onCanvas) {
+        // A frame asked for is drawn when the window system lets it; the event reads the depth of
+        // the one the document stands in now.
+        window_.Canvas()->repaint();
         QPoint at = window_.Canvas()->mapTo(&window_, onCanvas);
         // Qt drops a move to where the pointer already is.
         if (action == QTest::MouseMove && at == pointer_) at += QPoint(1, 0);
@@ -274,6 +287,15 @@ private:
     QPoint pointer_{-1, -1};
 };
 
+// Keeps the players' timers from ticking: how many ticks a clock gives during an action depends on
+// the machine's speed.
+class PlayerClockStop : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::Timer && dynamic_cast<CPlayer*>(watched);
+    }
+};
+
 void RunWalk() {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -290,6 +312,8 @@ void RunWalk() {
 
     const QByteArray seed = qgetenv("NELVORA_WALK_SEED");
     std::mt19937 random(seed.isEmpty() ? kSeed : seed.toUInt());
+    PlayerClockStop clockStop;
+    QCoreApplication::instance()->installEventFilter(&clockStop);
     ModalAnswerer answerer(random, folder.path());
     {
         MainWindow window;
@@ -305,7 +329,11 @@ void RunWalk() {
             answerer.Arm();
             if (trace) std::fprintf(stderr, "walk %d\n", i);
             const std::string what = walk.Step();
-            if (trace) std::fprintf(stderr, "  %s\n", what.c_str());
+            if (trace) {
+                std::mt19937 next = random;
+                std::fprintf(stderr, "  %s [%08x %016zx]\n", what.c_str(), unsigned(next()),
+                             std::hash<std::string>()(DocumentIO::GetUndoVar()));
+            }
             walk.HoldPlayers();
             QCoreApplication::processEvents();  // the paint the action asked for
             answerer.Disarm();
