@@ -170,7 +170,10 @@ bool KeepEvaluatedPositions(CFunCurve& c) {
 
 // Runs the curve's analysis when what it reads has changed, and brings its markers to the result.
 bool Publish(CFunCurve& curve, const CFunCurve::AnalysisInputs& shared) {
-    if (curve.TakeDrawnSteps()) Doc().changed.Mark(&curve);
+    if (curve.TakeDrawnSteps()) {
+        curve.GetPoints();  // the samples follow the steps the record now holds
+        Doc().changed.Mark(&curve);
+    }
     CFunCurve::AnalysisInputs inputs = shared;
     inputs.samples = curve.Samples().generation;
     inputs.record = curve.Save();

@@ -275,6 +275,9 @@ TEST_F(FunctionCurveDialogTest, AnImplicitCurveTakesTheStepsOfItsGridOnceDrawn) 
     EXPECT_EQ(curve->StepU, 90);
     EXPECT_EQ(curve->StepV, 90);
     EXPECT_NE(DocumentIO::GetUndoVar().find("@x^2+y^2-4@ @@ 90 90 "), std::string::npos) << curve->Save();
+    CFunCurve resampled = *curve;  // as reading its record samples it
+    resampled.GetPoints();
+    EXPECT_EQ(curve->Samples().curve.size(), resampled.Samples().curve.size());
     Edit(curve->ID);
     FunctionCurveDialog shown;
     shown.Form_Load();
