@@ -182,11 +182,14 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
             }
         }
         // A stretch that goes on beyond the bound in the evaluator's windows (at the first probe of
-        // its far edge), with no value anywhere beyond, has its point beyond the bound at a place
-        // nothing tells (a logarithm's zero below a bound inside its window): the bound is not it.
+        // its far edge, or in a logarithm's just beyond the bound's rounding), with no value anywhere
+        // beyond, has its point beyond the bound at a place nothing tells (a logarithm's zero below a
+        // bound inside its window, also nearer to the bound than the probe): the bound is not it.
         if (!far) {
+            const double beyond = end == range.from ? -1 : 1;
             f.ClearOutside();
-            if (!Defined(f, end + (end == range.from ? -1 : 1) * kEndWindow / 16) && !f.OutsideTheWindows())
+            if (!Defined(f, end + beyond * kEndWindow / 16) && !f.OutsideTheWindows()) return Judgement::Undefined;
+            if (!Defined(f, end + beyond * 2 * Rounding(end)) && f.failure == PostfixProgram::Outcome::LogWindow)
                 return Judgement::Undefined;
         }
         const bool integrable = AtAPoint(f, end, 2 * std::fabs(edge - end), range) != Verdict::Divergent;

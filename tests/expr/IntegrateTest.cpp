@@ -463,6 +463,9 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         {"abs(sin(x-0.545))^(-0.5)", -1, 5, 10.2036057598899, 10.2036057598899},
         {"x^(-0.7)*log(x)", 0.00000225f, 0.00469f, -4.70054687858477, 4.70054687858477, Expect::ValueOrUndefined},
         {"x^(-0.9)*log(x)", 0.00000325f, 0.0531f, -32.4743242905751, 32.4743242905751, Expect::ValueOrUndefined},
+        // The zero nearer to the bound than the first probe beyond it, which lands past 0 (5% and 0.1% off).
+        {"x^(-0.7)*log(x)", 0.0000000202f, 0.011f, -6.41260394633519, 6.41260394633519, Expect::ValueOrUndefined},
+        {"x^(-0.5)*log(x)", 0.00000000156f, 0.0137f, -1.47077552651562, 1.47077552651562, Expect::ValueOrUndefined},
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, 1e-3 * row.magnitude);
