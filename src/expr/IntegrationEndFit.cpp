@@ -356,6 +356,10 @@ std::optional<double> Beyond(Integrand& f, double side, double constant, const R
     return std::fabs(double(single) - place) <= kSnapUlps * Ulp(single) ? std::fabs(double(single) - bound) : sigma;
 }
 
+// How many times the error of a shell whose nodes share floats, and of the fit checked against it,
+// counts: the wider error allowed at an end is a hundredth of it, about the accuracy aimed at.
+constexpr double kSharedFloatsError = 100;
+
 }  // namespace
 
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range) {
@@ -378,9 +382,30 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // A piece too narrow for a shell of its own is checked against the shell beyond it.
     if (innermost.empty() && 2 * outer <= double(range.to) - range.from)
         if (const std::optional<Piece> beyond = Shell(f, p, side, outer, 2 * outer, range)) innermost.push_back(*beyond);
+    // A range too narrow for either: its outer half measured by the rule with nodes sharing floats
+    // (their values moved along the slope), where the curve is smooth enough for that.
+    bool sharedFloats = false;
+    if (innermost.empty() && near == 0) {
+        const double a = p + side * outer / 2, b = p + side * outer;
+        const Estimate estimate = Kronrod(f, std::min(a, b), std::max(a, b), range);
+        if (estimate.piece) {
+            sum.value += estimate.piece->value;
+            sum.error += estimate.piece->error;
+            innermost.push_back(*estimate.piece);
+            outer /= 2;
+            sharedFloats = true;
+        }
+    }
     if (innermost.empty()) return std::nullopt;
     std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range);
     if (!fit) return std::nullopt;
+    // Rounded abscissas tell a weak point's part, not a strong one's, and only to about the accuracy
+    // aimed at: their error counts kSharedFloatsError times.
+    if (sharedFloats) {
+        if (!(fit->power && fit->power->q <= kLocatedOrder)) return std::nullopt;
+        sum.error *= kSharedFloatsError;
+        fit->error *= kSharedFloatsError;
+    }
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
     if (located) {
