@@ -175,10 +175,16 @@ struct CheckedFit {
     std::optional<EndFit> power;  // the power fit, whichever is taken
 
     bool Confirmed() const { return spread <= kConfirmedSpread * std::fabs(part); }
-    // Whether this fit is taken before the other: a confirmed one before one that is not, else the
-    // one that tells the shells better.
-    bool Before(const CheckedFit& other) const {
+    // Whether the same shape fitted over the other set of scales at all.
+    bool Refitted() const { return std::isfinite(spread); }
+    // Whether this fit is taken before the other: a confirmed one before one that is not; among
+    // unconfirmed ones, where a failed refit tells against a shape (refitsTell), one the other
+    // scales refit before one they find no such shape for (a log-power fit mimics two close points'
+    // product on the shells and misses what lies nearer); else the one that tells the shells better.
+    template <typename RefitsTell>
+    bool Before(const CheckedFit& other, const RefitsTell& refitsTell) const {
         if (Confirmed() != other.Confirmed()) return Confirmed();
+        if (Refitted() != other.Refitted() && refitsTell()) return Refitted();
         return error < other.error;
     }
 };
@@ -207,6 +213,24 @@ constexpr double kScaleStep = 4;
 // The highest order a power fitted over the other set of scales may have: a power at the edge of the
 // integrable orders (x^-0.95) may pass it there.
 constexpr double kOtherScalesOrder = 1 - 1e-6;
+
+// Floats inside a bound whose samples show whether the integrand's own arithmetic rounds what it
+// grows on coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9, four of x).
+constexpr int kRoundedFloats = 12;
+
+// Whether a refit over other scales that finds no shape tells against the shape at the bound on the
+// side given: not where the nearest floats inside it show the integrand's own rounding (FloatsRounded)
+// or one of them has no value (the point lies among them); there a refit nearer to the point fails
+// whatever the shape.
+bool RefitsTell(Integrand& f, double side, const Range& range) {
+    const float inward = side > 0 ? range.to : range.from;
+    float x = side > 0 ? range.from : range.to;
+    for (int k = 0; k < kRoundedFloats; ++k) {
+        x = std::nextafter(x, inward);
+        if (x == inward || !Defined(f, x)) return false;
+    }
+    return !FloatsRounded(f, side, range);
+}
 
 // The part [near, near + width] from p by the fit taken first (CheckedFit::Before): the power fit,
 // or from the point itself the log-power fit. Each shape is fitted from the first share of the
@@ -246,7 +270,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
     CheckedFit best = checked(powerFrom, *power, powerAt, logPower.has_value());
     if (logPower) {
         const CheckedFit other = checked(logPowerFrom, *logPower, logPowerAt, true);
-        if (other.Before(best)) best = other;
+        if (other.Before(best, [&] { return RefitsTell(f, side, range); })) best = other;
     }
     best.power = power;
     return best;
@@ -295,10 +319,6 @@ bool NearestFloats(Integrand& f, double side, const Range& range, std::array<dou
     }
     return true;
 }
-
-// Floats inside a bound whose samples show whether the integrand's own arithmetic rounds what it
-// grows on coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9, four of x).
-constexpr int kRoundedFloats = 12;
 
 // Floats inside a bound searched for a failing sample: the bound's rounding.
 constexpr int kInsideFloats = 8;

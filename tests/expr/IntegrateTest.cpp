@@ -436,7 +436,9 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
 // |f| beside each): a power times a smooth factor at a point inside the range, where a log-power fit
 // tells the shells about as well as the power fit but misses what lies nearer (taken while up to twice
 // worse than the power fit, the first two rows read -11.926 and -7.775); a point one float beside the
-// peak the closer looks found; two singular points 1e-3 apart; a step beside a point; zeros of a sine
+// peak the closer looks found; two singular points 1e-3 or 1e-4 apart, where a log-power fit tells
+// the shells best but no log-power fits over the other scales (taken, the rows read 14.316, 22.172
+// and 26.491, the power at 3.53 1.997); a step beside a point; zeros of a sine
 // that are no floats (the nearest floats place them nowhere: read undefined); and a logarithm's zero just below a bound inside the logarithm's window, which
 // no sample places (a number only if right). Within 1e-3 of the integral of |f|, both orders of the
 // bounds.
@@ -457,6 +459,10 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         {"abs(x-3.385)^(-0.85)*sin(4*x)", 2, 5, 7.98945074811281, 10.6459284951187},
         {"abs(x-(-3.126))^(-0.7)*abs(x-(-3.125))^(-0.3)", -5, -2, 22.0136342916487, 22.0136342916487},
         {"abs(x-3.592)^(-0.7)*abs(x-3.593)^(-0.2)", 3, 4, 12.172793622039, 12.172793622039},
+        {"abs(x-0.662)^(-0.2)*abs(x-0.6621)^(-0.7)", -1, 1, 14.3624766031512, 14.3624766031512},
+        {"abs(x-(-0.938))^(-0.5)*abs(x-(-0.9379))^(-0.5)", -1, 1, 22.2163458170516, 22.2163458170516},
+        {"abs(x-0.821)^(-0.3)*abs(x-0.8211)^(-0.7)", -1, 2, 26.6357189062158, 26.6357189062158},
+        {"abs(x-3.53)^(-0.94)*cos(20*x)", 2, 4, 2.18027725318153, 33.0258969722034},
         {"abs(x-3.636)^(-0.7)+1*int(x-3.6361)", 3, 5, 6.29662169028735, 6.29662169028735},
         {"1/sqr(abs(sin(3*x)))", 0.5f, 2, 2.29042271151074, 2.29042271151074},
         {"1/sqr(abs(sin(2*x)))", -1.3f, 10, 18.7124885545741, 18.7124885545741},
