@@ -188,12 +188,12 @@ constexpr double kClosestRung = 1e-12;
 }  // namespace
 
 // Samples before the range is integrated, where the nodes may never fall: a ladder approaching each
-// bound (a short stretch without a value there) and an even grid over the range (a stretch inside
-// it that the integrand's values beside it do not betray), refined while its differences turn at
-// more than one cell in kCellsPerTurn. A sample without a value is judged as where a node failed.
-// The cells whose change stands out from both neighbours' hold a jump or a pole: located, the range
-// is cut there. The first pieces of each stretch meet at the grid's turns: a peak one sample sees is
-// at the end of a piece, where the rule compares the value with its nodes.
+// bound down to its rounding (a short stretch without a value there) and an even grid over the
+// range (a stretch inside it that the integrand's values beside it do not betray), refined while its
+// differences turn at more than one cell in kCellsPerTurn. A sample without a value is judged as
+// where a node failed. The cells whose change stands out from both neighbours' hold a jump or a
+// pole: located, the range is cut there. The first pieces of each stretch meet at the grid's turns:
+// a peak one sample sees is at the end of a piece, where the rule compares the value with its nodes.
 Survey SurveyRange(Integrand& f, const Range& range) {
     Survey survey;
     const double width = double(range.to) - range.from;
@@ -217,16 +217,23 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         const double bound = side > 0 ? range.from : range.to;
         const double closest = std::max(Rounding(bound), firstSpacing * kClosestRung);
         std::vector<std::pair<float, double>>& rungs = ladders[side > 0 ? 0 : 1];
-        for (double d = firstSpacing / 2; d > closest; d /= 4) {
+        std::optional<float> failed;
+        for (double d = firstSpacing / 2; d > closest && !failed; d /= 4) {
             const float x = Abscissa(bound + side * d, range);
             const std::optional<float> value = Sample(f, x);
-            if (value) {
-                rungs.emplace_back(x, *value);
-                continue;
-            }
-            survey.judged = judge(x);
+            if (value) rungs.emplace_back(x, *value);
+            else failed = x;
+        }
+        // A last sample at the closest distance itself: a stretch without a value that reaches the
+        // bound and ends short of the last rung is wider than the bound's rounding all the same, and
+        // no node of the rule falls that near.
+        if (!failed) {
+            const float last = Abscissa(bound + side * closest, range);
+            if (!Defined(f, last)) failed = last;
+        }
+        if (failed) {
+            survey.judged = judge(*failed);
             if (survey.judged) return survey;
-            break;
         }
     }
     int cells = kGridSamples;
