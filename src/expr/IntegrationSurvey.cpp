@@ -179,7 +179,7 @@ void LadderJumps(Integrand& f, const std::vector<std::pair<float, double>>& rung
 constexpr double kNegligibleJump = kAccuracy / kMaxPieces;
 
 // Ranges narrower than this, or than kGridSamples cells of a sixteenth of kFinestCellUlps, are not
-// surveyed.
+// surveyed beyond a sample at the closest distance to each bound.
 constexpr double kSurveyedWidth = 8 * kEndWindow;
 
 // The ladder's rungs come no closer to a bound than this share of the grid's spacing.
@@ -198,10 +198,6 @@ Survey SurveyRange(Integrand& f, const Range& range) {
     Survey survey;
     const double width = double(range.to) - range.from;
     const double ulp = Ulp(std::max(std::fabs(range.from), std::fabs(range.to)));
-    if (width <= kSurveyedWidth || width < kGridSamples * kFinestCellUlps / 4 * ulp) {
-        survey.stretches.push_back({range.from, range.to, true, {}});
-        return survey;
-    }
     const auto judge = [&](double x) -> std::optional<Outcome> {
         double cut = 0;
         switch (JudgeStretch(f, static_cast<float>(x), range, cut)) {
@@ -212,10 +208,26 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         return Undefined();
     };
     const double firstSpacing = width / kGridSamples;
+    // How near to the bound on the side given the samples come.
+    const auto closestTo = [&](double side) {
+        return std::max(Rounding(side > 0 ? range.from : range.to), firstSpacing * kClosestRung);
+    };
+    // A range too narrow for the survey still has a sample at the closest distance to each bound.
+    if (width <= kSurveyedWidth || width < kGridSamples * kFinestCellUlps / 4 * ulp) {
+        for (const double side : {1.0, -1.0}) {
+            const double closest = closestTo(side);
+            const float last = Abscissa((side > 0 ? range.from : range.to) + side * closest, range);
+            if (2 * closest >= width || Defined(f, last)) continue;
+            survey.judged = judge(last);
+            if (survey.judged) return survey;
+        }
+        survey.stretches.push_back({range.from, range.to, true, {}});
+        return survey;
+    }
     std::array<std::vector<std::pair<float, double>>, 2> ladders;
     for (const double side : {1.0, -1.0}) {
         const double bound = side > 0 ? range.from : range.to;
-        const double closest = std::max(Rounding(bound), firstSpacing * kClosestRung);
+        const double closest = closestTo(side);
         std::vector<std::pair<float, double>>& rungs = ladders[side > 0 ? 0 : 1];
         std::optional<float> failed;
         for (double d = firstSpacing / 2; d > closest && !failed; d /= 4) {

@@ -528,10 +528,10 @@ TEST(IntegrateTest, StretchesWithoutAValueAtTheUpperBoundAndAFewRoundingsWide) {
 
 // Stretches without a value a few floats wider than the rounding of their ends, which no rung of the
 // survey's ladder and no node reaches: at a bound (nine floats, the first value one float beyond the
-// rounding; a straight line beside it; a square root's and a logarithm's edge; far from 0) and inside
-// (a logarithm of a negative argument amid its window, square roots of one, a float or two wider
-// than the rounding). None has a value; a stretch of eight floats at a bound is the bound's rounding.
-// Both orders of the bounds.
+// rounding; a straight line beside it, also in a range too narrow for the survey; a square root's
+// and a logarithm's edge; far from 0) and inside (a logarithm of a negative argument amid its
+// window, square roots of one, a float or two wider than the rounding). None has a value; a stretch
+// of eight floats at a bound is the bound's rounding. Both orders of the bounds.
 TEST(IntegrateTest, StretchesWithoutAValueJustWiderThanTheRounding) {
     const double undefined = Integration::kUndefined;
     ExpectAnalyses({
@@ -541,6 +541,7 @@ TEST(IntegrateTest, StretchesWithoutAValueJustWiderThanTheRounding) {
         {"log(x-9973.8)", false, 9973.77734f, 13453.8f, undefined, 0},
         {"1/sqr(x-0.0010133)", false, 0.00101329887f, 0.536013305f, undefined, 0},
         {"sqr(2.363-x)^2", false, 0, 2.36300206f, undefined, 0},
+        {"sqr(0.002124-x)^2+1", false, 0.00208970811f, 0.00212400663f, undefined, 0},
         {"log(abs(x-2.644)-0.0000014)", false, 1.733f, 420.644f, undefined, 0},
         {"log(abs(x-(-1.433))-0.00000055)", false, -6.293f, 422.567f, undefined, 0},
         {"sqr(abs(x-0.445)-0.00000013)", false, -4.885f, 18.145f, undefined, 0},
