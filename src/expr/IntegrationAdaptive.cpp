@@ -35,13 +35,16 @@ double Singularity(const Piece& p, const Range& range) {
 std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& range) {
     const double step = (p.to - p.from) / kDenseSamples;
     auto last = static_cast<float>(p.from);
+    f.batchAt.clear();
     for (int k = 1; k < kDenseSamples; ++k) {
         float x = Abscissa(p.from + k * step, range);
         if (x <= last) x = std::nextafter(last, range.to);
         if (x >= p.to || x >= range.to) break;
-        if (!Defined(f, x)) return x;
+        f.batchAt.push_back(x);
         last = x;
     }
+    const size_t failed = SampleBatch(f, true);
+    if (failed < f.batchAt.size()) return f.batchAt[failed];
     return std::nullopt;
 }
 
@@ -77,15 +80,19 @@ Scan ScanPeak(Integrand& f, double from, double to, int samples, const Range& ra
     if (double(last) > from) last = std::nextafter(last, -HUGE_VALF);
     double largest = -1;
     int at = 0, count = 0;
+    f.batchAt.clear();
     for (int k = 1; k < samples; ++k) {
         float x = Abscissa(from + k * step, range);
         if (x <= last) x = std::nextafter(last, range.to);
         if (x >= to || x >= range.to) break;
-        const std::optional<float> value = Sample(f, x);
-        if (!value) return {x, true, true};  // the point itself, where the evaluator fails
-        if (std::fabs(*value) > largest) largest = std::fabs(*value), scan.at = x, at = count;
-        ++count;
+        f.batchAt.push_back(x);
         last = x;
+    }
+    const size_t failed = SampleBatch(f, true);
+    if (failed < f.batchAt.size()) return {f.batchAt[failed], true, true};  // the point itself, where the evaluator fails
+    for (const float value : f.batchValues) {
+        if (std::fabs(value) > largest) largest = std::fabs(value), scan.at = f.batchAt[static_cast<size_t>(count)], at = count;
+        ++count;
     }
     scan.inside = at > 0 && at + 1 < count;
     return scan;

@@ -70,12 +70,11 @@ Estimate Kronrod(Integrand& f, double from, double to, const Range& range) {
     const double centre = (from + to) / 2, half = (to - from) / 2;
     std::array<float, 15> abscissas{};
     std::array<double, 15> values{}, slopes{};
-    for (size_t i = 0; i < kNodesInOrder.size(); ++i) {
-        abscissas[i] = Abscissa(centre + kNodesInOrder[i].t * half, range);
-        const std::optional<float> value = Sample(f, abscissas[i]);
-        if (!value) return {std::nullopt, abscissas[i]};
-        values[i] = *value;
-    }
+    f.batchAt.resize(kNodesInOrder.size());
+    for (size_t i = 0; i < kNodesInOrder.size(); ++i) f.batchAt[i] = abscissas[i] = Abscissa(centre + kNodesInOrder[i].t * half, range);
+    const size_t failed = SampleBatch(f, true);
+    if (failed < abscissas.size()) return {std::nullopt, abscissas[failed]};
+    for (size_t i = 0; i < kNodesInOrder.size(); ++i) values[i] = f.batchValues[i];
     // Each value moved from the single abscissa it was sampled at to the node, along the slope
     // between its neighbours: the abscissa's rounding (an ulp of 8 times 300 for sin(300x)) is
     // mostly taken out, and what is left of it is the piece's floor.

@@ -24,6 +24,8 @@ struct Integrand {
     bool converted = false;
     std::optional<float> failedAt;
     double outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL;
+    // Abscissas and values of the last batch of samples, kept for the next.
+    std::vector<float> batchAt, batchValues;
 
     bool OutsideTheWindows() const { return outsideLow <= outsideHigh; }
     void ClearOutside() { outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL; }
@@ -34,6 +36,12 @@ void Prepare(Integrand& f, const std::string& expression, int32_t kind, const Va
 
 // The integrand at x; nothing when the evaluation failed or left the single range.
 std::optional<float> Sample(Integrand& f, float x);
+
+// The integrand at each abscissa of f.batchAt, into f.batchValues (NAN where it has no value), in one
+// run over all of them: the values and failures a Sample at each in turn gives. With stopAtFailure the
+// samples after the first failure count as not taken (their values are unset). The index of the
+// first failure, or the count.
+size_t SampleBatch(Integrand& f, bool stopAtFailure);
 
 // Whether the integrand has a value at the single nearest x.
 bool Defined(Integrand& f, double x);
