@@ -54,7 +54,7 @@ std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, 
     for (size_t k = 0; k <= range.joints.size(); ++k) {
         const double from = k == 0 ? range.from : range.joints[k - 1];
         const double to = k == range.joints.size() ? range.to : range.joints[k];
-        const Estimate estimate = Kronrod(f, from, to, range);
+        const Estimate estimate = Kronrod(f, from, to, range, first.empty() ? NAN : first.back().atTo);
         if (!estimate.piece) {
             failedAt = estimate.failedAt;
             return std::nullopt;
@@ -326,8 +326,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
             }
         } else {
             const double middle = (worst.from + worst.to) / 2;
-            const Estimate left = Kronrod(f, worst.from, middle, range);
-            const Estimate right = left.piece ? Kronrod(f, middle, worst.to, range) : Estimate{};
+            const Estimate left = Kronrod(f, worst.from, middle, range, worst.atFrom);
+            const Estimate right = left.piece ? Kronrod(f, middle, worst.to, range, left.piece->atTo, worst.atTo) : Estimate{};
             if (left.piece && right.piece) {
                 pieces.Split(*next, *left.piece, *right.piece);
                 continue;
