@@ -346,7 +346,7 @@ std::optional<double> Beyond(Integrand& f, double side, double constant, const R
 
 }  // namespace
 
-std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range) {
+std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range, bool* unplaced) {
     const double p = side > 0 ? range.from : range.to;
     double near = std::fabs(p - point);
     Piece sum;
@@ -371,6 +371,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     if (!fit) return std::nullopt;
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
+    if (unplaced) *unplaced = near == 0 && !located;
     if (located) {
         // A point the nearest floats cannot place (a few floats inside, floats rounded by the
         // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the

@@ -21,7 +21,10 @@ constexpr double kNearestFitUlps = 8;
 // counts only as far as it tells what the rule measured on the innermost shell (a shell beyond the
 // piece where the piece holds none): the error is their difference, scaled to the part it supplies.
 // Nothing where no fit tells that shell within the aimed accuracy or the rule cannot measure it.
-std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range);
+// unplaced, where given: whether the fit took the bound for its point without the nearest floats
+// placing it there (a power too weak to be located).
+std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
+                               bool* unplaced = nullptr);
 
 // Whether the samples at the floats 1, 2 and 4 units of the last place inside the bound on the side
 // given change as next to a singular point within a few floats of it (their differences shrink by
