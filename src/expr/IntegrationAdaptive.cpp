@@ -160,10 +160,11 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         bool unplaced = false;
         const std::optional<Piece> fit = EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range, &unplaced);
         // Nearest floats rounded by the integrand's own arithmetic place no point (a pole a few dozen
-        // floats beyond the bound shows as one there): the rule's estimate stands where its error
-        // allows, and against a fit that took the bound for its point unplaced and contradicts it
-        // beyond the errors of both.
-        const bool ruleStands = error <= kUnrefinedAccuracy * bound && FloatsRounded(f, *side, range);
+        // floats beyond the bound shows as one there), nor do they where the floats twice as far show
+        // none: the rule's estimate stands where its error allows, and against a fit that took the
+        // bound for its point unplaced and contradicts it beyond the errors of both.
+        const bool ruleStands = error <= kUnrefinedAccuracy * bound &&
+                                (FloatsRounded(f, *side, range) || !PointWithinFloats(f, *side, range, 2));
         const bool contradicts = fit && std::fabs(fit->value - value) > kEstimateShortfall * error + fit->error;
         if (fit && fit->error <= kUnrefinedAccuracy * bound && !(ruleStands && unplaced && contradicts)) {
             pieces.Settle(k, fit->value, fit->error);

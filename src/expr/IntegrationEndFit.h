@@ -27,9 +27,10 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
                                bool* unplaced = nullptr);
 
 // Whether the samples at the floats 1, 2 and 4 units of the last place inside the bound on the side
-// given change as next to a singular point within a few floats of it (their differences shrink by
-// less than a smooth curve's halving): nodes sharing floats there cannot see it.
-bool PointWithinFloats(Integrand& f, double side, const Range& range);
+// given (times scale) change as next to a singular point within a few floats of it (their
+// differences shrink by less than a smooth curve's halving): nodes sharing floats there cannot see it.
+// Beyond the nearest floats (scale above 1) a sample without a value there shows a point too.
+bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale = 1);
 
 // Whether the samples at the floats nearest inside the bound on the side given bend both ways beyond
 // the values' rounding, as no power about a point at or beyond the bound (alone or beside another
