@@ -301,18 +301,30 @@ bool NearestFloats(Integrand& f, double side, const Range& range, std::array<dou
 // grows on coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9, four of x).
 constexpr int kRoundedFloats = 12;
 
-// Whether a sample fails at one of the floats out to the farthest of the nearest floats inside the
-// bound on the side given, the nearest having a value: the point lies inside the range, a few floats
-// from the bound (a stretch without a value that reaches the bound is its rounding).
-bool FailsWithinFloats(Integrand& f, double side, const Range& range) {
+// Floats inside a bound searched for a failing sample: the bound's rounding.
+constexpr int kInsideFloats = 8;
+
+// How many floats inside the bound on the side given a sample fails, within kInsideFloats, the
+// nearest having a value, or the nearest alone dividing by zero: the point lies inside the range,
+// that far from the bound (a wider stretch without a value that reaches the bound is its
+// rounding); nothing where none does.
+std::optional<int> FailsWithinFloats(Integrand& f, double side, const Range& range) {
     const float inward = side > 0 ? range.to : range.from;
     float x = side > 0 ? range.from : range.to;
-    for (int k = 0; k < kNearestFloats.back(); ++k) {
+    for (int k = 0; k < kInsideFloats; ++k) {
         x = std::nextafter(x, inward);
-        if (x == inward) return false;
-        if (!Defined(f, x)) return k > 0;
+        if (x == inward) return std::nullopt;
+        if (Defined(f, x)) continue;
+        if (k > 0) return k + 1;
+        // The nearest float fails: it is the point where the integrand divides by zero or raises it
+        // to a negative power there alone (a logarithm's window, an overflow fail beside a point at
+        // the bound).
+        if (f.failure != PostfixProgram::Outcome::DivisionByZero) return std::nullopt;
+        x = std::nextafter(x, inward);
+        if (x != inward && Defined(f, x)) return 1;
+        return std::nullopt;
     }
-    return false;
+    return std::nullopt;
 }
 
 // How far beyond the bound on the side given its singular point lies, from the samples at the three
@@ -345,6 +357,10 @@ std::optional<double> Beyond(Integrand& f, double side, double constant, const R
     return std::fabs(double(single) - place) <= kSnapUlps * Ulp(single) ? std::fabs(double(single) - bound) : sigma;
 }
 
+// How many times the error of a shell whose nodes share floats, and of the fit checked against it,
+// counts: the wider error allowed at an end is a hundredth of it, about the accuracy aimed at.
+constexpr double kSharedFloatsError = 100;
+
 }  // namespace
 
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range, bool* unplaced) {
@@ -367,9 +383,30 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // A piece too narrow for a shell of its own is checked against the shell beyond it.
     if (innermost.empty() && 2 * outer <= double(range.to) - range.from)
         if (const std::optional<Piece> beyond = Shell(f, p, side, outer, 2 * outer, range)) innermost.push_back(*beyond);
+    // A range too narrow for either: its outer half measured by the rule with nodes sharing floats
+    // (their values moved along the slope), where the curve is smooth enough for that.
+    bool sharedFloats = false;
+    if (innermost.empty() && near == 0) {
+        const double a = p + side * outer / 2, b = p + side * outer;
+        const Estimate estimate = Kronrod(f, std::min(a, b), std::max(a, b), range);
+        if (estimate.piece) {
+            sum.value += estimate.piece->value;
+            sum.error += estimate.piece->error;
+            innermost.push_back(*estimate.piece);
+            outer /= 2;
+            sharedFloats = true;
+        }
+    }
     if (innermost.empty()) return std::nullopt;
     std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range);
     if (!fit) return std::nullopt;
+    // Rounded abscissas tell a weak point's part, not a strong one's, and only to about the accuracy
+    // aimed at: their error counts kSharedFloatsError times.
+    if (sharedFloats) {
+        if (!(fit->power && fit->power->q <= kLocatedOrder)) return std::nullopt;
+        sum.error *= kSharedFloatsError;
+        fit->error *= kSharedFloatsError;
+    }
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
     if (unplaced) *unplaced = near == 0 && !located;
@@ -377,10 +414,10 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         // A point the nearest floats cannot place (a few floats inside, floats rounded by the
         // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the
         // fit puts within the farthest of them is left open.
-        const bool inside = FailsWithinFloats(f, side, range);
+        const std::optional<int> inside = FailsWithinFloats(f, side, range);
         const std::optional<double> beyond = inside ? std::nullopt : Beyond(f, side, fit->power->a, range);
         if (!beyond) {
-            const double open = kNearestFloats.back() * Ulp(static_cast<float>(p));
+            const double open = std::max(inside.value_or(0), kNearestFloats.back()) * Ulp(static_cast<float>(p));
             sum.error += std::fabs(fit->power->Integral(0, open));
         } else if (*beyond > 0) {
             near = *beyond, point = p - side * near;

@@ -19,8 +19,10 @@ constexpr double kNearestFitUlps = 8;
 // halving towards the bound integrated by the rule as long as their nodes fall on distinct floats,
 // and a fit of the samples about the point for the part nearer than the innermost shell. The fit
 // counts only as far as it tells what the rule measured on the innermost shell (a shell beyond the
-// piece where the piece holds none): the error is their difference, scaled to the part it supplies.
-// Nothing where no fit tells that shell within the aimed accuracy or the rule cannot measure it.
+// piece where the piece holds none; in a range too narrow for that, the piece's outer half with nodes
+// sharing floats, for a point no stronger than a logarithm, its error counted a hundredfold): the
+// error is their difference, scaled to the part it supplies. Nothing where no fit tells that shell
+// within the aimed accuracy or the rule cannot measure it.
 // unplaced, where given: whether the fit took the bound for its point without the nearest floats
 // placing it there (a power too weak to be located).
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,

@@ -125,6 +125,23 @@ Verdict Growth(Integrand& f, double p, double inner, const Range& range) {
 // What AtAPoint measures from.
 double PointInner(double p, double inner) { return std::max({inner, 64 * FLT_EPSILON * std::fabs(p), 1e-30}); }
 
+// The share of the integral about a point that the few floats between it and a bound may hold
+// before no number can stand for them.
+constexpr double kSliverShare = 1e-3;
+
+// Whether a point within the rounding of a bound leaves a part beside it that no sample can tell:
+// with |f| growing as d^-q towards it, the floats between it and the bound (distance w) hold
+// (w / W)^(1 - q) of the part out to the range's far end (W), beyond kSliverShare; or the growth
+// is unknown.
+bool SliverTooLarge(Integrand& f, double p, double inner, const Range& range) {
+    const double w = std::min(p - range.from, range.to - p);
+    if (w > Rounding(w == p - range.from ? range.from : range.to)) return false;
+    const std::optional<double> order = LargestOrder(f, p, PointInner(p, inner), range);
+    if (!order || *order >= kDivergentOrder) return true;
+    const double far = std::max(p - range.from, range.to - p);
+    return std::pow(w / far, 1 - std::max(*order, 0.0)) > kSliverShare;
+}
+
 }  // namespace
 
 Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
@@ -165,11 +182,14 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
             }
         }
         // A stretch that goes on beyond the bound in the evaluator's windows (at the first probe of
-        // its far edge), with no value anywhere beyond, has its point beyond the bound at a place
-        // nothing tells (a logarithm's zero below a bound inside its window): the bound is not it.
+        // its far edge, or in a logarithm's just beyond the bound's rounding), with no value anywhere
+        // beyond, has its point beyond the bound at a place nothing tells (a logarithm's zero below a
+        // bound inside its window, also nearer to the bound than the probe): the bound is not it.
         if (!far) {
+            const double beyond = end == range.from ? -1 : 1;
             f.ClearOutside();
-            if (!Defined(f, end + (end == range.from ? -1 : 1) * kEndWindow / 16) && !f.OutsideTheWindows())
+            if (!Defined(f, end + beyond * kEndWindow / 16) && !f.OutsideTheWindows()) return Judgement::Undefined;
+            if (!Defined(f, end + beyond * 2 * Rounding(end)) && f.failure == PostfixProgram::Outcome::LogWindow)
                 return Judgement::Undefined;
         }
         const bool integrable = AtAPoint(f, end, 2 * std::fabs(edge - end), range) != Verdict::Divergent;
@@ -181,6 +201,7 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     for (double y = *toFrom + spacing; y < *toTo; y += spacing) Defined(f, y);
     if (f.OutsideTheWindows() && f.outsideHigh - f.outsideLow > Rounding(x)) return Judgement::Undefined;
     cut = (*toFrom + *toTo) / 2;
+    if (SliverTooLarge(f, cut, *toTo - *toFrom, range)) return Judgement::Undefined;
     return AtAPoint(f, cut, *toTo - *toFrom, range) != Verdict::Divergent ? Judgement::Cut : Judgement::Undefined;
 }
 

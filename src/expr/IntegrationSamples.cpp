@@ -54,6 +54,7 @@ std::optional<float> Sample(Integrand& f, float x) {
     const PostfixProgram::Outcome outcome = f.prepared.Run(f.vars.values, false, result);
     if (outcome != PostfixProgram::Outcome::Value || result == kUndefined || !std::isfinite(result)) {
         f.failedAt = x;
+        f.failure = outcome;
         if (!InAWindow(outcome)) {
             f.outsideLow = std::min(f.outsideLow, double(x));
             f.outsideHigh = std::max(f.outsideHigh, double(x));

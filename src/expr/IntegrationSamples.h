@@ -14,7 +14,7 @@
 namespace Integration::detail {
 
 // An integrand ready for sampling: its prepared form, the table entry of its running variable, the
-// last abscissa where it had no value, and the lowest and highest abscissa where a sample failed
+// last abscissa where it had no value and why, and the lowest and highest abscissa where a sample failed
 // outside the evaluator's own windows (a logarithm of 0 or less, a negative root) since that was
 // last cleared.
 struct Integrand {
@@ -23,6 +23,7 @@ struct Integrand {
     int slot = -1;
     bool converted = false;
     std::optional<float> failedAt;
+    PostfixProgram::Outcome failure = PostfixProgram::Outcome::Value;  // why failedAt failed
     double outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL;
 
     bool OutsideTheWindows() const { return outsideLow <= outsideHigh; }

@@ -463,6 +463,13 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         {"abs(sin(x-0.545))^(-0.5)", -1, 5, 10.2036057598899, 10.2036057598899},
         {"x^(-0.7)*log(x)", 0.00000225f, 0.00469f, -4.70054687858477, 4.70054687858477, Expect::ValueOrUndefined},
         {"x^(-0.9)*log(x)", 0.00000325f, 0.0531f, -32.4743242905751, 32.4743242905751, Expect::ValueOrUndefined},
+        // A logarithm's zero with a few dozen floats beside it up to a bound, too few for shells
+        // whose nodes fall on distinct floats (read undefined).
+        {"log(abs(x-661.9))", 661.8954467773438f, 661.9974975585938f, -0.353643420613562, 0.353643420613562},
+        {"log(abs(x-508.9))", 508.87359619140625f, 508.90203857421875f, -0.137045964209984, 0.137045964209984},
+        // The zero nearer to the bound than the first probe beyond it, which lands past 0 (5% and 0.1% off).
+        {"x^(-0.7)*log(x)", 0.0000000202f, 0.011f, -6.41260394633519, 6.41260394633519, Expect::ValueOrUndefined},
+        {"x^(-0.5)*log(x)", 0.00000000156f, 0.0137f, -1.47077552651562, 1.47077552651562, Expect::ValueOrUndefined},
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, 1e-3 * row.magnitude);
@@ -510,6 +517,33 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, row.length, row.lower, row.upper, row.expect, row.expected, row.tolerance);
+}
+
+// A strong point a few floats inside a bound (the rows of the shared corpus, true values from an
+// independent oracle): the floats between it and the bound hold a good share of the integral, which
+// no sample tells, so a number must be right. The point may be the float next to the bound itself,
+// where the integrand divides by zero, or a few floats farther, where the range was cut at it and the
+// sliver beside it integrated as if nothing grew there. Within 1e-3 of the integral (all of one
+// sign), both orders of the bounds.
+TEST(IntegrateTest, AStrongPointAFewFloatsInsideABound) {
+    struct Row {
+        const char* curve;
+        float lower, upper;
+        double expected;
+    };
+    const Row rows[] = {
+        // The point at the float next to the bound.
+        {"abs(x-(-0.964))^(-0.7)", -0.9640000462532043f, 0.035999998450279236f, 3.35600390601801},
+        {"abs(x-0.9919)^(-0.9)", -1.5081000328063965f, 0.9919000864028931f, 12.8542279981199},
+        {"1/sqr(abs(x-5.04))", 5.039999485015869f, 5.139999866485596f, 0.63383629838731},
+        // Three and five floats inside.
+        {"abs(x-2.778)^(-0.9)", 2.677999973297119f, 2.778000831604004f, 10.3723876281954},
+        {"abs(x-(-231.1302))^(-0.7)", -231.1302490234375f, -231.0301971435547f, 1.83702321738978},
+        {"abs(x-1086.701)^(-0.5)", 1086.6009521484375f, 1086.701416015625f, 0.671037550084631},
+        {"abs(x-1.1012)^(-0.7)", 1.1011993885040283f, 1.201200008392334f, 1.71585800065147},
+    };
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::ValueOrUndefined, row.expected, 1e-3 * row.expected);
 }
 
 // Stretches without a value the rule must find: one at the upper bound of a curve smooth up to it,
