@@ -569,6 +569,31 @@ TEST(IntegrateTest, StretchesWithoutAValueAtTheUpperBoundAndAFewRoundingsWide) {
     }
 }
 
+// Stretches without a value a few floats wider than the rounding of their ends, which no rung of the
+// survey's ladder and no node reaches: at a bound (nine floats, the first value one float beyond the
+// rounding; a straight line beside it, also in a range too narrow for the survey; a square root's
+// and a logarithm's edge; far from 0) and inside (a logarithm of a negative argument amid its
+// window, square roots of one, a float or two wider than the rounding). None has a value; a stretch
+// of eight floats at a bound is the bound's rounding. Both orders of the bounds.
+TEST(IntegrateTest, StretchesWithoutAValueJustWiderThanTheRounding) {
+    const double undefined = Integration::kUndefined;
+    ExpectAnalyses({
+        {"sqr(x-0.53838)", false, 0.53837949f, 0.59948f, undefined, 0},
+        {"sqr(x-(-35.168))", false, -35.1680336f, -34.478f, undefined, 0},
+        {"sqr(x-(-1.2548))^2+1", false, -1.25480163f, -0.9308f, undefined, 0},
+        {"log(x-9973.8)", false, 9973.77734f, 13453.8f, undefined, 0},
+        {"1/sqr(x-0.0010133)", false, 0.00101329887f, 0.536013305f, undefined, 0},
+        {"sqr(2.363-x)^2", false, 0, 2.36300206f, undefined, 0},
+        {"sqr(0.002124-x)^2+1", false, 0.00208970811f, 0.00212400663f, undefined, 0},
+        {"log(abs(x-2.644)-0.0000014)", false, 1.733f, 420.644f, undefined, 0},
+        {"log(abs(x-(-1.433))-0.00000055)", false, -6.293f, 422.567f, undefined, 0},
+        {"sqr(abs(x-0.445)-0.00000013)", false, -4.885f, 18.145f, undefined, 0},
+        {"1/sqr(abs(x-(-1.679))-0.00000055)", false, -160.679f, -1.173f, undefined, 0},
+        {"sqr(abs(x-1.212)-0.00000054)^2", false, -97.288f, 1.497f, undefined, 0},
+        {"sqr(x-0.53838)", false, 0.53837955f, 0.59948f, 2.0 / 3 * std::pow(0.59948 - 0.538380027, 1.5), 1e-7},
+    });
+}
+
 // How many samples an integral takes: the integrand draws once from RND per sample, and the draws are
 // found in a copy of RND's one sequence (seeded as the evaluator seeds it, never reseeded).
 class SampleCount {
