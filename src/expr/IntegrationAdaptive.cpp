@@ -35,13 +35,16 @@ double Singularity(const Piece& p, const Range& range) {
 std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& range) {
     const double step = (p.to - p.from) / kDenseSamples;
     auto last = static_cast<float>(p.from);
+    f.batchAt.clear();
     for (int k = 1; k < kDenseSamples; ++k) {
         float x = Abscissa(p.from + k * step, range);
         if (x <= last) x = std::nextafter(last, range.to);
         if (x >= p.to || x >= range.to) break;
-        if (!Defined(f, x)) return x;
+        f.batchAt.push_back(x);
         last = x;
     }
+    const size_t failed = SampleBatch(f, true);
+    if (failed < f.batchAt.size()) return f.batchAt[failed];
     return std::nullopt;
 }
 
@@ -51,7 +54,7 @@ std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, 
     for (size_t k = 0; k <= range.joints.size(); ++k) {
         const double from = k == 0 ? range.from : range.joints[k - 1];
         const double to = k == range.joints.size() ? range.to : range.joints[k];
-        const Estimate estimate = Kronrod(f, from, to, range);
+        const Estimate estimate = Kronrod(f, from, to, range, first.empty() ? NAN : first.back().atTo);
         if (!estimate.piece) {
             failedAt = estimate.failedAt;
             return std::nullopt;
@@ -77,15 +80,19 @@ Scan ScanPeak(Integrand& f, double from, double to, int samples, const Range& ra
     if (double(last) > from) last = std::nextafter(last, -HUGE_VALF);
     double largest = -1;
     int at = 0, count = 0;
+    f.batchAt.clear();
     for (int k = 1; k < samples; ++k) {
         float x = Abscissa(from + k * step, range);
         if (x <= last) x = std::nextafter(last, range.to);
         if (x >= to || x >= range.to) break;
-        const std::optional<float> value = Sample(f, x);
-        if (!value) return {x, true, true};  // the point itself, where the evaluator fails
-        if (std::fabs(*value) > largest) largest = std::fabs(*value), scan.at = x, at = count;
-        ++count;
+        f.batchAt.push_back(x);
         last = x;
+    }
+    const size_t failed = SampleBatch(f, true);
+    if (failed < f.batchAt.size()) return {f.batchAt[failed], true, true};  // the point itself, where the evaluator fails
+    for (const float value : f.batchValues) {
+        if (std::fabs(value) > largest) largest = std::fabs(value), scan.at = f.batchAt[static_cast<size_t>(count)], at = count;
+        ++count;
     }
     scan.inside = at > 0 && at + 1 < count;
     return scan;
@@ -330,8 +337,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
             }
         } else {
             const double middle = (worst.from + worst.to) / 2;
-            const Estimate left = Kronrod(f, worst.from, middle, range);
-            const Estimate right = left.piece ? Kronrod(f, middle, worst.to, range) : Estimate{};
+            const Estimate left = Kronrod(f, worst.from, middle, range, worst.atFrom);
+            const Estimate right = left.piece ? Kronrod(f, middle, worst.to, range, left.piece->atTo, worst.atTo) : Estimate{};
             if (left.piece && right.piece) {
                 pieces.Split(*next, *left.piece, *right.piece);
                 continue;

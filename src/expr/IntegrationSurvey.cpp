@@ -38,10 +38,10 @@ constexpr double kJumpContrast = 4;
 
 std::vector<double> Grid(Integrand& f, const Range& range, int cells) {
     const double spacing = (double(range.to) - range.from) / cells;
-    std::vector<double> values(static_cast<size_t>(cells));
-    for (int k = 0; k < cells; ++k)
-        values[static_cast<size_t>(k)] = Sample(f, Abscissa(range.from + (k + 0.5) * spacing, range)).value_or(NAN);
-    return values;
+    f.batchAt.resize(static_cast<size_t>(cells));
+    for (int k = 0; k < cells; ++k) f.batchAt[static_cast<size_t>(k)] = Abscissa(range.from + (k + 0.5) * spacing, range);
+    SampleBatch(f, false);
+    return {f.batchValues.begin(), f.batchValues.end()};
 }
 
 // Changes between the grid's samples within this share of its largest value are the values'
