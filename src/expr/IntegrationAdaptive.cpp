@@ -120,6 +120,10 @@ float Peak(Integrand& f, const Piece& p, const Range& range, bool& inside) {
     return scan.at;
 }
 
+// How far the rule's error estimate may fall short of the error where the integrand turns sharply
+// or has a logarithm's or a power's singularity at an end of the piece.
+constexpr double kEstimateShortfall = 4;
+
 // A piece that cannot be halved keeps its estimate when its error stays below this share of the
 // magnitude and the point it sits at is integrable; else the integral has no value. No number comes
 // out with a larger error, whatever the samples' rounding.
@@ -160,14 +164,20 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
     const Piece piece = pieces[k];
     double value = piece.value, error = piece.error;
     if (const std::optional<double> side = UnseenEnd(f, piece, range)) {
-        const std::optional<Piece> fit = EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range);
-        if (fit && fit->error <= kUnrefinedAccuracy * bound) {
+        bool unplaced = false;
+        const std::optional<Piece> fit = EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range, &unplaced);
+        // Nearest floats rounded by the integrand's own arithmetic place no point (a pole a few dozen
+        // floats beyond the bound shows as one there), nor do they where the floats twice as far show
+        // none: the rule's estimate stands where its error allows, and against a fit that took the
+        // bound for its point unplaced and contradicts it beyond the errors of both.
+        const bool ruleStands = error <= kUnrefinedAccuracy * bound &&
+                                (FloatsRounded(f, *side, range) || !PointWithinFloats(f, *side, range, 2));
+        const bool contradicts = fit && std::fabs(fit->value - value) > kEstimateShortfall * error + fit->error;
+        if (fit && fit->error <= kUnrefinedAccuracy * bound && !(ruleStands && unplaced && contradicts)) {
             pieces.Settle(k, fit->value, fit->error);
             return Unhalved::Settled;
         }
-        // Nearest floats rounded by the integrand's own arithmetic showed no point: the rule's estimate
-        // stands where its error allows (a pole a few dozen floats beyond the bound).
-        if (error > kUnrefinedAccuracy * bound || !FloatsRounded(f, *side, range)) return Unhalved::Undefined;
+        if (!ruleStands) return Unhalved::Undefined;
         pieces.Settle(k, value, error);
         return Unhalved::Settled;
     }
@@ -194,10 +204,12 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         if (atBound && verdict == Verdict::Singular) {
             const double side = at == range.from ? 1 : -1;
             const std::optional<Piece> fit = EndShells(f, side, width, at, range);
-            // The fit refines the rule's estimate but never contradicts it beyond the error and the
-            // rounding floor of both, unless the nearest floats show a point at the bound: a pole a few
-            // dozen floats beyond the bound is smooth on the piece, where a fit about the bound is not.
-            const bool taken = fit && (std::fabs(fit->value - value) <= std::max(error, piece.floor) + fit->error ||
+            // The fit refines the rule's estimate but never contradicts it beyond the errors of both
+            // (the rule's as far as it may fall short beside a singular end), unless the nearest floats
+            // show a point at the bound. Not beyond the rounding floor: a pole a few dozen floats beyond
+            // the bound is smooth on the piece, where the rule's estimate holds far within its floor and
+            // a fit about the bound does not.
+            const bool taken = fit && (std::fabs(fit->value - value) <= kEstimateShortfall * error + fit->error ||
                                        PointWithinFloats(f, side, range));
             if (taken && fit->error < error) value = fit->value, error = fit->error;
         }
@@ -213,9 +225,8 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
     return Unhalved::Settled;
 }
 
-// The error the pieces are refined to: the estimates fall short of the error by a small factor
-// where the integrand turns sharply or has a logarithm's singularity.
-constexpr double kAimedAccuracy = kAccuracy / 4;
+// The error the pieces are refined to.
+constexpr double kAimedAccuracy = kAccuracy / kEstimateShortfall;
 
 // Halvings spent on suspect pieces of one range, at most.
 constexpr int kHomingSplits = 600;

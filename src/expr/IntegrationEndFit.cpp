@@ -302,16 +302,17 @@ constexpr double kSnapUlps = 0.3;
 // a float beyond the bound would change what a weaker one supplies by less than the accuracy.
 constexpr double kLocatedOrder = 0.2;
 
-// The samples at the floats 1, 2 and 4 units of the last place inside the bound on the side given,
-// and their distances from it; false where one fails or the range holds too few floats.
-bool NearestFloats(Integrand& f, double side, const Range& range, std::array<double, 3>& d, std::array<double, 3>& v) {
+// The samples at the floats 1, 2 and 4 units of the last place inside the bound on the side given
+// (times scale), and their distances from it; false where one fails or the range holds too few floats.
+bool NearestFloats(Integrand& f, double side, const Range& range, std::array<double, 3>& d, std::array<double, 3>& v,
+                   int scale = 1) {
     const float bound = side > 0 ? range.from : range.to;
     const float inward = side > 0 ? range.to : range.from;
     float x = bound;
     for (int k = 1, taken = 0; taken < 3; ++k) {
         x = std::nextafter(x, inward);
         if (x == inward) return false;
-        if (k != kNearestFloats[static_cast<size_t>(taken)]) continue;
+        if (k != scale * kNearestFloats[static_cast<size_t>(taken)]) continue;
         const std::optional<float> value = Sample(f, x);
         if (!value) return false;
         d[static_cast<size_t>(taken)] = std::fabs(double(x) - bound);
@@ -382,7 +383,7 @@ constexpr double kSharedFloatsError = 100;
 
 }  // namespace
 
-std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range) {
+std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range, bool* unplaced) {
     const double p = side > 0 ? range.from : range.to;
     double near = std::fabs(p - point);
     Piece sum;
@@ -428,6 +429,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     }
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
+    if (unplaced) *unplaced = near == 0 && !located;
     if (located) {
         // A point the nearest floats cannot place (a few floats inside, floats rounded by the
         // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the
@@ -458,9 +460,9 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     return sum;
 }
 
-bool PointWithinFloats(Integrand& f, double side, const Range& range) {
+bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale) {
     std::array<double, 3> d{}, v{};
-    if (!NearestFloats(f, side, range, d, v)) return false;
+    if (!NearestFloats(f, side, range, d, v, scale)) return scale > 1;
     const double nearer = v[0] - v[1], farther = v[1] - v[2];
     // Beyond the values' rounding: a smooth curve's differences a few units of their last place
     // apart turn either way.

@@ -484,9 +484,12 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
 // The hardest rows of circles, poles just outside a bound, far ranges and a strong point a few floats
 // inside a bound, with their true values: circles and arcsines whose nearest floats the rounding of
 // R^2 - x^2 places no point by read undefined or 1e-3 off; a pole a few dozen floats beyond a bound
-// took a fit about the bound that contradicted the rule's own estimate (1.26829 for 1.20618) or had
-// no number; a smooth curve far from 0 read undefined where its values' rounding looked like a point;
-// the part beside a point a few floats inside a bound was missed (8.46 for 9.97). Within 1e-3 of the
+// took a fit about the bound that contradicted the rule's own estimate (1.26829 for 1.20618), also
+// where the two lay within the rule's rounding floor (-2.62826 for -2.62159) or where the rounding
+// of x^2 beside the pole showed a point at the bound (1.02314 for 1.01220), or had no number (also
+// where that rounding showed a point only at the nearest floats); a smooth curve far from 0 read
+// undefined where its values' rounding looked like a point; the part beside a point a few floats
+// inside a bound was missed (8.46 for 9.97). Within 1e-3 of the
 // integral of |f| or of the length (closer where the rows are right), both orders of the bounds.
 TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
     struct Row {
@@ -507,6 +510,12 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
         {"1/(x^2-5.437)", false, 2.331747531890869f, 2.783f, 2.27776293948007, 2.3e-5, Expect::Value},
         {"1/(x^2-5.5524)", false, -0.652f, 2.3563430309295654f, -2.89021146253991, 2.9e-3, Expect::Value},
         {"1/(x^2-18.016)", false, 4.24453592300415f, 5.255f, 1.34479544551477, 1.3e-3, Expect::Value},
+        {"1/(x^2-7.4638)", false, -1.3839999437332153f, 2.731985569000244f, -2.6215928726001, 2.6e-4, Expect::Value},
+        {"1/(x^2-17.709)", false, 4.208216190338135f, 4.348999977111816f, 1.13342465105473, 1.1e-4, Expect::Value},
+        {"1/(x^2-21.091)", false, 4.592504024505615f, 4.704999923706055f, 1.01219558743892, 1e-3, Expect::Value},
+        {"1/(x^2-23.061)", false, 4.802196979522705f, 4.857999801635742f, 0.898782304821509, 9e-4, Expect::Value},
+        {"1/(x^2-17.249)", false, 4.153201580047607f, 6.6579999923706055f, 1.46520814644285, 1.5e-4, Expect::Value},
+        {"1/(x^2-1.0568)", false, -0.6909999847412109f, 1.0279977321624756f, -6.74009002189597, 6.7e-4, Expect::Value},
         {"exp(-x/100000)", false, 1000000, 1000001, 4.53997027635927e-05, 1e-11, Expect::Value},
         {"exp(x/10000)", false, 20000, 20000.009765625f, 0.0721587861, 1e-8, Expect::Value},
         {"abs(x-0.728)^(-0.9)", false, 0.628000020980835f, 0.7280001044273376f, 9.97391305405945, 1e-2,
