@@ -348,13 +348,13 @@ std::optional<int> FailsWithinFloats(Integrand& f, double side, const Range& ran
 }
 
 // How far beyond the bound on the side given its singular point lies, from the samples at the three
-// nearest floats inside less the fit's constant, whose magnitudes grow towards the point as a power
-// does: 0 at the bound itself or where they do not grow so; nothing where they put the point inside,
-// between the bound and its nearest float.
-std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range) {
+// nearest floats inside (NearestFloats at the scale given) less the fit's constant, whose magnitudes
+// grow towards the point as a power does: 0 at the bound itself or where they do not grow so;
+// nothing where they put the point inside, between the bound and its nearest float.
+std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range, int scale = 1) {
     const float bound = side > 0 ? range.from : range.to;
     std::array<double, 3> d{}, v{};
-    if (!NearestFloats(f, side, range, d, v)) return 0.0;
+    if (!NearestFloats(f, side, range, d, v, scale)) return 0.0;
     for (double& value : v) value = std::fabs(value - constant);
     if (!(v[0] > v[1] && v[1] > v[2] && v[2] > 0)) return 0.0;
     // The power's ratio of logarithms depends only on where the point lies: sigma beyond the bound.
@@ -435,7 +435,14 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the
         // fit puts within the farthest of them is left open.
         const std::optional<int> inside = FailsWithinFloats(f, side, range);
-        const std::optional<double> beyond = inside ? std::nullopt : Beyond(f, side, fit->power->a, range);
+        std::optional<double> beyond = inside ? std::nullopt : Beyond(f, side, fit->power->a, range);
+        // A point beyond the bound is placed only where the floats twice as far place it within an
+        // ulp of that: the nearest floats alone, rounded by the integrand's arithmetic (x^2 beside a
+        // pole of 1/(x^2-c) within half an ulp of the bound), put it a few floats off.
+        if (beyond && *beyond > 0) {
+            const std::optional<double> farther = Beyond(f, side, fit->power->a, range, 2);
+            if (!farther || std::fabs(*farther - *beyond) > Ulp(static_cast<float>(p))) beyond = std::nullopt;
+        }
         if (!beyond) {
             const double open = std::max(inside.value_or(0), kNearestFloats.back()) * Ulp(static_cast<float>(p));
             sum.error += std::fabs(fit->power->Integral(0, open));

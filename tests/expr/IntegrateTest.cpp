@@ -487,10 +487,11 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
 // took a fit about the bound that contradicted the rule's own estimate (1.26829 for 1.20618), also
 // where the two lay within the rule's rounding floor (-2.62826 for -2.62159) or where the rounding
 // of x^2 beside the pole showed a point at the bound (1.02314 for 1.01220), or had no number (also
-// where that rounding showed a point only at the nearest floats); a smooth curve far from 0 read
-// undefined where its values' rounding looked like a point; the part beside a point a few floats
-// inside a bound was missed (8.46 for 9.97). Within 1e-3 of the
-// integral of |f| or of the length (closer where the rows are right), both orders of the bounds.
+// where that rounding showed a point only at the nearest floats); a pole within half an ulp of a
+// bound (no integral) had a number where that rounding placed it a few floats beyond; a smooth curve
+// far from 0 read undefined where its values' rounding looked like a point; the part beside a point
+// a few floats inside a bound was missed (8.46 for 9.97). Within 1e-3 of the integral of |f| or of
+// the length (closer where the rows are right), both orders of the bounds.
 TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
     struct Row {
         std::string curve;
@@ -516,6 +517,8 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
         {"1/(x^2-23.061)", false, 4.802196979522705f, 4.857999801635742f, 0.898782304821509, 9e-4, Expect::Value},
         {"1/(x^2-17.249)", false, 4.153201580047607f, 6.6579999923706055f, 1.46520814644285, 1.5e-4, Expect::Value},
         {"1/(x^2-1.0568)", false, -0.6909999847412109f, 1.0279977321624756f, -6.74009002189597, 6.7e-4, Expect::Value},
+        {"1/(x^2-18.417)", false, 4.291503429412842f, 6.099999904632568f, 0, 0, Expect::Undefined},
+        {"1/(x^2-8.6663)", false, 2.4070000648498535f, 2.9438579082489014f, 0, 0, Expect::Undefined},
         {"exp(-x/100000)", false, 1000000, 1000001, 4.53997027635927e-05, 1e-11, Expect::Value},
         {"exp(x/10000)", false, 20000, 20000.009765625f, 0.0721587861, 1e-8, Expect::Value},
         {"abs(x-0.728)^(-0.9)", false, 0.628000020980835f, 0.7280001044273376f, 9.97391305405945, 1e-2,
