@@ -351,8 +351,12 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         case Judgement::KeepPiece: {
             const bool atFrom = worst.from == range.from, atTo = worst.to == range.to;
             std::optional<Piece> shells;
-            if (atFrom || atTo) shells = EndShells(f, atFrom ? 1 : -1, worst.to - worst.from, cut, range);
-            const Piece kept = shells ? *shells : worst;
+            // The side of the bound the stretch reaches (either, for a piece that spans the range).
+            const double side = atFrom && (!atTo || cut <= (worst.from + worst.to) / 2) ? 1 : -1;
+            if (atFrom || atTo) shells = EndShells(f, side, worst.to - worst.from, cut, range);
+            // The shells refine the rule's estimate of the piece but never contradict it beyond both errors.
+            const bool agree = shells && std::fabs(shells->value - worst.value) <= std::max(worst.error, worst.floor) + shells->error;
+            const Piece kept = agree ? *shells : worst;
             if (kept.error > kUnrefinedAccuracy * bound()) return Undefined();
             pieces.Settle(*next, kept.value, kept.error);
             budget += kFeatureBudget;

@@ -473,6 +473,11 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         // whose nodes fall on distinct floats (read undefined).
         {"log(abs(x-661.9))", 661.8954467773438f, 661.9974975585938f, -0.353643420613562, 0.353643420613562},
         {"log(abs(x-508.9))", 508.87359619140625f, 508.90203857421875f, -0.137045964209984, 0.137045964209984},
+        // A logarithm's window around a zero inside: the piece spanning a side is integrated towards
+        // the side the window reaches, its shells taken only where they agree with the rule there.
+        {"log(abs(x-0.0951))", 0.0906200036406517f, 0.1071000024676323f, -0.093782607670325, 0.093782607670325},
+        {"log(abs((x-1.11)*(x-1.11001)))", 0, 3, -3.36206569664048, 4.63793430325925},
+        {"log(abs((x-(-2.666))*(x-(-2.656))))", -4, -2, -3.76548328799508, 3.9730106984097, Expect::ValueOrUndefined},
         // The zero nearer to the bound than the first probe beyond it, which lands past 0 (5% and 0.1% off).
         {"x^(-0.7)*log(x)", 0.0000000202f, 0.011f, -6.41260394633519, 6.41260394633519, Expect::ValueOrUndefined},
         {"x^(-0.5)*log(x)", 0.00000000156f, 0.0137f, -1.47077552651562, 1.47077552651562, Expect::ValueOrUndefined},
