@@ -281,7 +281,8 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
 std::optional<Piece> Shell(Integrand& f, double p, double side, double from, double to, const Range& range,
                            float atOuter = NAN) {
     const double a = p + side * from, b = p + side * to;
-    const Estimate estimate = Kronrod(f, std::min(a, b), std::max(a, b), range, side > 0 ? NAN : atOuter, side > 0 ? atOuter : NAN);
+    const Estimate estimate =
+        Kronrod(f, std::min(a, b), std::max(a, b), range, side > 0 ? NAN : atOuter, side > 0 ? atOuter : NAN);
     if (!estimate.piece || !estimate.distinct) return std::nullopt;
     return estimate.piece;
 }
