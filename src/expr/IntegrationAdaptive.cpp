@@ -89,9 +89,10 @@ Scan ScanPeak(Integrand& f, double from, double to, int samples, const Range& ra
         last = x;
     }
     const size_t failed = SampleBatch(f, true);
-    if (failed < f.batchAt.size()) return {f.batchAt[failed], true, true};  // the point itself, where the evaluator fails
+    // The point itself, where the evaluator fails.
+    if (failed < f.batchAt.size()) return {f.batchAt[failed], true, true};
     for (const float value : f.batchValues) {
-        if (std::fabs(value) > largest) largest = std::fabs(value), scan.at = f.batchAt[static_cast<size_t>(count)], at = count;
+        if (std::fabs(value) > largest) largest = std::fabs(value), scan.at = f.batchAt[size_t(count)], at = count;
         ++count;
     }
     scan.inside = at > 0 && at + 1 < count;
@@ -338,7 +339,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         } else {
             const double middle = (worst.from + worst.to) / 2;
             const Estimate left = Kronrod(f, worst.from, middle, range, worst.atFrom);
-            const Estimate right = left.piece ? Kronrod(f, middle, worst.to, range, left.piece->atTo, worst.atTo) : Estimate{};
+            const Estimate right =
+                left.piece ? Kronrod(f, middle, worst.to, range, left.piece->atTo, worst.atTo) : Estimate{};
             if (left.piece && right.piece) {
                 pieces.Split(*next, *left.piece, *right.piece);
                 continue;

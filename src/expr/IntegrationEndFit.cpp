@@ -277,10 +277,12 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
 }
 
 // The rule on the shell of distances [from, to] from the bound p on the side given; nothing where its
-// nodes do not fall on distinct floats.
-std::optional<Piece> Shell(Integrand& f, double p, double side, double from, double to, const Range& range) {
+// nodes do not fall on distinct floats. atOuter: the integrand at its outer end where known already.
+std::optional<Piece> Shell(Integrand& f, double p, double side, double from, double to, const Range& range,
+                           float atOuter = NAN) {
     const double a = p + side * from, b = p + side * to;
-    const Estimate estimate = Kronrod(f, std::min(a, b), std::max(a, b), range);
+    const Estimate estimate =
+        Kronrod(f, std::min(a, b), std::max(a, b), range, side > 0 ? NAN : atOuter, side > 0 ? atOuter : NAN);
     if (!estimate.piece || !estimate.distinct) return std::nullopt;
     return estimate.piece;
 }
@@ -389,11 +391,13 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     Piece sum;
     Shells innermost;
     double outer = width;
+    float atOuter = NAN;  // the integrand at the next shell's outer end, the last one's inner end
     for (;;) {
         const Piece shell{std::min(p + side * outer / 2, p + side * outer), std::max(p + side * outer / 2, p + side * outer)};
         if (TooNarrow(shell) || near + outer / 2 < kNearestFitUlps * Ulp(static_cast<float>(point))) break;
-        const std::optional<Piece> measured = Shell(f, p, side, outer / 2, outer, range);
+        const std::optional<Piece> measured = Shell(f, p, side, outer / 2, outer, range, atOuter);
         if (!measured) break;
+        atOuter = side > 0 ? measured->atFrom : measured->atTo;
         sum.value += measured->value;
         sum.error += measured->error;
         innermost.insert(innermost.begin(), *measured);

@@ -77,7 +77,8 @@ Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float
     std::array<float, 15> abscissas{};
     std::array<double, 15> values{}, slopes{};
     f.batchAt.resize(kNodesInOrder.size());
-    for (size_t i = 0; i < kNodesInOrder.size(); ++i) f.batchAt[i] = abscissas[i] = Abscissa(centre + kNodesInOrder[i].t * half, range);
+    for (size_t i = 0; i < kNodesInOrder.size(); ++i)
+        f.batchAt[i] = abscissas[i] = Abscissa(centre + kNodesInOrder[i].t * half, range);
     const size_t failed = SampleBatch(f, true);
     if (failed < abscissas.size()) return {std::nullopt, abscissas[failed]};
     for (size_t i = 0; i < kNodesInOrder.size(); ++i) values[i] = f.batchValues[i];

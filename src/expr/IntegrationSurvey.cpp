@@ -39,7 +39,8 @@ constexpr double kJumpContrast = 4;
 std::vector<double> Grid(Integrand& f, const Range& range, int cells) {
     const double spacing = (double(range.to) - range.from) / cells;
     f.batchAt.resize(static_cast<size_t>(cells));
-    for (int k = 0; k < cells; ++k) f.batchAt[static_cast<size_t>(k)] = Abscissa(range.from + (k + 0.5) * spacing, range);
+    for (int k = 0; k < cells; ++k)
+        f.batchAt[static_cast<size_t>(k)] = Abscissa(range.from + (k + 0.5) * spacing, range);
     SampleBatch(f, false);
     return {f.batchValues.begin(), f.batchValues.end()};
 }
