@@ -35,13 +35,16 @@ double Singularity(const Piece& p, const Range& range) {
 std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& range) {
     const double step = (p.to - p.from) / kDenseSamples;
     auto last = static_cast<float>(p.from);
+    f.batchAt.clear();
     for (int k = 1; k < kDenseSamples; ++k) {
         float x = Abscissa(p.from + k * step, range);
         if (x <= last) x = std::nextafter(last, range.to);
         if (x >= p.to || x >= range.to) break;
-        if (!Defined(f, x)) return x;
+        f.batchAt.push_back(x);
         last = x;
     }
+    const size_t failed = SampleBatch(f, true);
+    if (failed < f.batchAt.size()) return f.batchAt[failed];
     return std::nullopt;
 }
 
@@ -51,7 +54,7 @@ std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, 
     for (size_t k = 0; k <= range.joints.size(); ++k) {
         const double from = k == 0 ? range.from : range.joints[k - 1];
         const double to = k == range.joints.size() ? range.to : range.joints[k];
-        const Estimate estimate = Kronrod(f, from, to, range);
+        const Estimate estimate = Kronrod(f, from, to, range, first.empty() ? NAN : first.back().atTo);
         if (!estimate.piece) {
             failedAt = estimate.failedAt;
             return std::nullopt;
@@ -77,15 +80,20 @@ Scan ScanPeak(Integrand& f, double from, double to, int samples, const Range& ra
     if (double(last) > from) last = std::nextafter(last, -HUGE_VALF);
     double largest = -1;
     int at = 0, count = 0;
+    f.batchAt.clear();
     for (int k = 1; k < samples; ++k) {
         float x = Abscissa(from + k * step, range);
         if (x <= last) x = std::nextafter(last, range.to);
         if (x >= to || x >= range.to) break;
-        const std::optional<float> value = Sample(f, x);
-        if (!value) return {x, true, true};  // the point itself, where the evaluator fails
-        if (std::fabs(*value) > largest) largest = std::fabs(*value), scan.at = x, at = count;
-        ++count;
+        f.batchAt.push_back(x);
         last = x;
+    }
+    const size_t failed = SampleBatch(f, true);
+    // The point itself, where the evaluator fails.
+    if (failed < f.batchAt.size()) return {f.batchAt[failed], true, true};
+    for (const float value : f.batchValues) {
+        if (std::fabs(value) > largest) largest = std::fabs(value), scan.at = f.batchAt[size_t(count)], at = count;
+        ++count;
     }
     scan.inside = at > 0 && at + 1 < count;
     return scan;
@@ -112,6 +120,10 @@ float Peak(Integrand& f, const Piece& p, const Range& range, bool& inside) {
     }
     return scan.at;
 }
+
+// How far the rule's error estimate may fall short of the error where the integrand turns sharply
+// or has a logarithm's or a power's singularity at an end of the piece.
+constexpr double kEstimateShortfall = 4;
 
 // A piece that cannot be halved keeps its estimate when its error stays below this share of the
 // magnitude and the point it sits at is integrable; else the integral has no value. No number comes
@@ -153,14 +165,20 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
     const Piece piece = pieces[k];
     double value = piece.value, error = piece.error;
     if (const std::optional<double> side = UnseenEnd(f, piece, range)) {
-        const std::optional<Piece> fit = EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range);
-        if (fit && fit->error <= kUnrefinedAccuracy * bound) {
+        bool unplaced = false;
+        const std::optional<Piece> fit = EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range, &unplaced);
+        // Nearest floats rounded by the integrand's own arithmetic place no point (a pole a few dozen
+        // floats beyond the bound shows as one there), nor do they where the floats twice as far show
+        // none: the rule's estimate stands where its error allows, and against a fit that took the
+        // bound for its point unplaced and contradicts it beyond the errors of both.
+        const bool ruleStands = error <= kUnrefinedAccuracy * bound &&
+                                (FloatsRounded(f, *side, range) || !PointWithinFloats(f, *side, range, 2));
+        const bool contradicts = fit && std::fabs(fit->value - value) > kEstimateShortfall * error + fit->error;
+        if (fit && fit->error <= kUnrefinedAccuracy * bound && !(ruleStands && unplaced && contradicts)) {
             pieces.Settle(k, fit->value, fit->error);
             return Unhalved::Settled;
         }
-        // Nearest floats rounded by the integrand's own arithmetic showed no point: the rule's estimate
-        // stands where its error allows (a pole a few dozen floats beyond the bound).
-        if (error > kUnrefinedAccuracy * bound || !FloatsRounded(f, *side, range)) return Unhalved::Undefined;
+        if (!ruleStands) return Unhalved::Undefined;
         pieces.Settle(k, value, error);
         return Unhalved::Settled;
     }
@@ -187,10 +205,12 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         if (atBound && verdict == Verdict::Singular) {
             const double side = at == range.from ? 1 : -1;
             const std::optional<Piece> fit = EndShells(f, side, width, at, range);
-            // The fit refines the rule's estimate but never contradicts it beyond the error and the
-            // rounding floor of both, unless the nearest floats show a point at the bound: a pole a few
-            // dozen floats beyond the bound is smooth on the piece, where a fit about the bound is not.
-            const bool taken = fit && (std::fabs(fit->value - value) <= std::max(error, piece.floor) + fit->error ||
+            // The fit refines the rule's estimate but never contradicts it beyond the errors of both
+            // (the rule's as far as it may fall short beside a singular end), unless the nearest floats
+            // show a point at the bound. Not beyond the rounding floor: a pole a few dozen floats beyond
+            // the bound is smooth on the piece, where the rule's estimate holds far within its floor and
+            // a fit about the bound does not.
+            const bool taken = fit && (std::fabs(fit->value - value) <= kEstimateShortfall * error + fit->error ||
                                        PointWithinFloats(f, side, range));
             if (taken && fit->error < error) value = fit->value, error = fit->error;
         }
@@ -206,9 +226,8 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
     return Unhalved::Settled;
 }
 
-// The error the pieces are refined to: the estimates fall short of the error by a small factor
-// where the integrand turns sharply or has a logarithm's singularity.
-constexpr double kAimedAccuracy = kAccuracy / 4;
+// The error the pieces are refined to.
+constexpr double kAimedAccuracy = kAccuracy / kEstimateShortfall;
 
 // Halvings spent on suspect pieces of one range, at most.
 constexpr int kHomingSplits = 600;
@@ -319,8 +338,9 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
             }
         } else {
             const double middle = (worst.from + worst.to) / 2;
-            const Estimate left = Kronrod(f, worst.from, middle, range);
-            const Estimate right = left.piece ? Kronrod(f, middle, worst.to, range) : Estimate{};
+            const Estimate left = Kronrod(f, worst.from, middle, range, worst.atFrom);
+            const Estimate right =
+                left.piece ? Kronrod(f, middle, worst.to, range, left.piece->atTo, worst.atTo) : Estimate{};
             if (left.piece && right.piece) {
                 pieces.Split(*next, *left.piece, *right.piece);
                 continue;
@@ -333,8 +353,12 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         case Judgement::KeepPiece: {
             const bool atFrom = worst.from == range.from, atTo = worst.to == range.to;
             std::optional<Piece> shells;
-            if (atFrom || atTo) shells = EndShells(f, atFrom ? 1 : -1, worst.to - worst.from, cut, range);
-            const Piece kept = shells ? *shells : worst;
+            // The side of the bound the stretch reaches (either, for a piece that spans the range).
+            const double side = atFrom && (!atTo || cut <= (worst.from + worst.to) / 2) ? 1 : -1;
+            if (atFrom || atTo) shells = EndShells(f, side, worst.to - worst.from, cut, range);
+            // The shells refine the rule's estimate of the piece but never contradict it beyond both errors.
+            const bool agree = shells && std::fabs(shells->value - worst.value) <= std::max(worst.error, worst.floor) + shells->error;
+            const Piece kept = agree ? *shells : worst;
             if (kept.error > kUnrefinedAccuracy * bound()) return Undefined();
             pieces.Settle(*next, kept.value, kept.error);
             budget += kFeatureBudget;

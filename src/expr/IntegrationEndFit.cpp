@@ -175,10 +175,16 @@ struct CheckedFit {
     std::optional<EndFit> power;  // the power fit, whichever is taken
 
     bool Confirmed() const { return spread <= kConfirmedSpread * std::fabs(part); }
-    // Whether this fit is taken before the other: a confirmed one before one that is not, else the
-    // one that tells the shells better.
-    bool Before(const CheckedFit& other) const {
+    // Whether the same shape fitted over the other set of scales at all.
+    bool Refitted() const { return std::isfinite(spread); }
+    // Whether this fit is taken before the other: a confirmed one before one that is not; among
+    // unconfirmed ones, where a failed refit tells against a shape (refitsTell), one the other
+    // scales refit before one they find no such shape for (a log-power fit mimics two close points'
+    // product on the shells and misses what lies nearer); else the one that tells the shells better.
+    template <typename RefitsTell>
+    bool Before(const CheckedFit& other, const RefitsTell& refitsTell) const {
         if (Confirmed() != other.Confirmed()) return Confirmed();
+        if (Refitted() != other.Refitted() && refitsTell()) return Refitted();
         return error < other.error;
     }
 };
@@ -207,6 +213,24 @@ constexpr double kScaleStep = 4;
 // The highest order a power fitted over the other set of scales may have: a power at the edge of the
 // integrable orders (x^-0.95) may pass it there.
 constexpr double kOtherScalesOrder = 1 - 1e-6;
+
+// Floats inside a bound whose samples show whether the integrand's own arithmetic rounds what it
+// grows on coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9, four of x).
+constexpr int kRoundedFloats = 12;
+
+// Whether a refit over other scales that finds no shape tells against the shape at the bound on the
+// side given: not where the nearest floats inside it show the integrand's own rounding (FloatsRounded)
+// or one of them has no value (the point lies among them); there a refit nearer to the point fails
+// whatever the shape.
+bool RefitsTell(Integrand& f, double side, const Range& range) {
+    const float inward = side > 0 ? range.to : range.from;
+    float x = side > 0 ? range.from : range.to;
+    for (int k = 0; k < kRoundedFloats; ++k) {
+        x = std::nextafter(x, inward);
+        if (x == inward || !Defined(f, x)) return false;
+    }
+    return !FloatsRounded(f, side, range);
+}
 
 // The part [near, near + width] from p by the fit taken first (CheckedFit::Before): the power fit,
 // or from the point itself the log-power fit. Each shape is fitted from the first share of the
@@ -246,17 +270,19 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
     CheckedFit best = checked(powerFrom, *power, powerAt, logPower.has_value());
     if (logPower) {
         const CheckedFit other = checked(logPowerFrom, *logPower, logPowerAt, true);
-        if (other.Before(best)) best = other;
+        if (other.Before(best, [&] { return RefitsTell(f, side, range); })) best = other;
     }
     best.power = power;
     return best;
 }
 
 // The rule on the shell of distances [from, to] from the bound p on the side given; nothing where its
-// nodes do not fall on distinct floats.
-std::optional<Piece> Shell(Integrand& f, double p, double side, double from, double to, const Range& range) {
+// nodes do not fall on distinct floats. atOuter: the integrand at its outer end where known already.
+std::optional<Piece> Shell(Integrand& f, double p, double side, double from, double to, const Range& range,
+                           float atOuter = NAN) {
     const double a = p + side * from, b = p + side * to;
-    const Estimate estimate = Kronrod(f, std::min(a, b), std::max(a, b), range);
+    const Estimate estimate =
+        Kronrod(f, std::min(a, b), std::max(a, b), range, side > 0 ? NAN : atOuter, side > 0 ? atOuter : NAN);
     if (!estimate.piece || !estimate.distinct) return std::nullopt;
     return estimate.piece;
 }
@@ -278,16 +304,17 @@ constexpr double kSnapUlps = 0.3;
 // a float beyond the bound would change what a weaker one supplies by less than the accuracy.
 constexpr double kLocatedOrder = 0.2;
 
-// The samples at the floats 1, 2 and 4 units of the last place inside the bound on the side given,
-// and their distances from it; false where one fails or the range holds too few floats.
-bool NearestFloats(Integrand& f, double side, const Range& range, std::array<double, 3>& d, std::array<double, 3>& v) {
+// The samples at the floats 1, 2 and 4 units of the last place inside the bound on the side given
+// (times scale), and their distances from it; false where one fails or the range holds too few floats.
+bool NearestFloats(Integrand& f, double side, const Range& range, std::array<double, 3>& d, std::array<double, 3>& v,
+                   int scale = 1) {
     const float bound = side > 0 ? range.from : range.to;
     const float inward = side > 0 ? range.to : range.from;
     float x = bound;
     for (int k = 1, taken = 0; taken < 3; ++k) {
         x = std::nextafter(x, inward);
         if (x == inward) return false;
-        if (k != kNearestFloats[static_cast<size_t>(taken)]) continue;
+        if (k != scale * kNearestFloats[static_cast<size_t>(taken)]) continue;
         const std::optional<float> value = Sample(f, x);
         if (!value) return false;
         d[static_cast<size_t>(taken)] = std::fabs(double(x) - bound);
@@ -296,32 +323,40 @@ bool NearestFloats(Integrand& f, double side, const Range& range, std::array<dou
     return true;
 }
 
-// Floats inside a bound whose samples show whether the integrand's own arithmetic rounds what it
-// grows on coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9, four of x).
-constexpr int kRoundedFloats = 12;
+// Floats inside a bound searched for a failing sample: the bound's rounding.
+constexpr int kInsideFloats = 8;
 
-// Whether a sample fails at one of the floats out to the farthest of the nearest floats inside the
-// bound on the side given, the nearest having a value: the point lies inside the range, a few floats
-// from the bound (a stretch without a value that reaches the bound is its rounding).
-bool FailsWithinFloats(Integrand& f, double side, const Range& range) {
+// How many floats inside the bound on the side given a sample fails, within kInsideFloats, the
+// nearest having a value, or the nearest alone dividing by zero: the point lies inside the range,
+// that far from the bound (a wider stretch without a value that reaches the bound is its
+// rounding); nothing where none does.
+std::optional<int> FailsWithinFloats(Integrand& f, double side, const Range& range) {
     const float inward = side > 0 ? range.to : range.from;
     float x = side > 0 ? range.from : range.to;
-    for (int k = 0; k < kNearestFloats.back(); ++k) {
+    for (int k = 0; k < kInsideFloats; ++k) {
         x = std::nextafter(x, inward);
-        if (x == inward) return false;
-        if (!Defined(f, x)) return k > 0;
+        if (x == inward) return std::nullopt;
+        if (Defined(f, x)) continue;
+        if (k > 0) return k + 1;
+        // The nearest float fails: it is the point where the integrand divides by zero or raises it
+        // to a negative power there alone (a logarithm's window, an overflow fail beside a point at
+        // the bound).
+        if (f.failure != PostfixProgram::Outcome::DivisionByZero) return std::nullopt;
+        x = std::nextafter(x, inward);
+        if (x != inward && Defined(f, x)) return 1;
+        return std::nullopt;
     }
-    return false;
+    return std::nullopt;
 }
 
 // How far beyond the bound on the side given its singular point lies, from the samples at the three
-// nearest floats inside less the fit's constant, whose magnitudes grow towards the point as a power
-// does: 0 at the bound itself or where they do not grow so; nothing where they put the point inside,
-// between the bound and its nearest float.
-std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range) {
+// nearest floats inside (NearestFloats at the scale given) less the fit's constant, whose magnitudes
+// grow towards the point as a power does: 0 at the bound itself or where they do not grow so;
+// nothing where they put the point inside, between the bound and its nearest float.
+std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range, int scale = 1) {
     const float bound = side > 0 ? range.from : range.to;
     std::array<double, 3> d{}, v{};
-    if (!NearestFloats(f, side, range, d, v)) return 0.0;
+    if (!NearestFloats(f, side, range, d, v, scale)) return 0.0;
     for (double& value : v) value = std::fabs(value - constant);
     if (!(v[0] > v[1] && v[1] > v[2] && v[2] > 0)) return 0.0;
     // The power's ratio of logarithms depends only on where the point lies: sigma beyond the bound.
@@ -344,19 +379,25 @@ std::optional<double> Beyond(Integrand& f, double side, double constant, const R
     return std::fabs(double(single) - place) <= kSnapUlps * Ulp(single) ? std::fabs(double(single) - bound) : sigma;
 }
 
+// How many times the error of a shell whose nodes share floats, and of the fit checked against it,
+// counts: the wider error allowed at an end is a hundredth of it, about the accuracy aimed at.
+constexpr double kSharedFloatsError = 100;
+
 }  // namespace
 
-std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range) {
+std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range, bool* unplaced) {
     const double p = side > 0 ? range.from : range.to;
     double near = std::fabs(p - point);
     Piece sum;
     Shells innermost;
     double outer = width;
+    float atOuter = NAN;  // the integrand at the next shell's outer end, the last one's inner end
     for (;;) {
         const Piece shell{std::min(p + side * outer / 2, p + side * outer), std::max(p + side * outer / 2, p + side * outer)};
         if (TooNarrow(shell) || near + outer / 2 < kNearestFitUlps * Ulp(static_cast<float>(point))) break;
-        const std::optional<Piece> measured = Shell(f, p, side, outer / 2, outer, range);
+        const std::optional<Piece> measured = Shell(f, p, side, outer / 2, outer, range, atOuter);
         if (!measured) break;
+        atOuter = side > 0 ? measured->atFrom : measured->atTo;
         sum.value += measured->value;
         sum.error += measured->error;
         innermost.insert(innermost.begin(), *measured);
@@ -366,19 +407,48 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // A piece too narrow for a shell of its own is checked against the shell beyond it.
     if (innermost.empty() && 2 * outer <= double(range.to) - range.from)
         if (const std::optional<Piece> beyond = Shell(f, p, side, outer, 2 * outer, range)) innermost.push_back(*beyond);
+    // A range too narrow for either: its outer half measured by the rule with nodes sharing floats
+    // (their values moved along the slope), where the curve is smooth enough for that.
+    bool sharedFloats = false;
+    if (innermost.empty() && near == 0) {
+        const double a = p + side * outer / 2, b = p + side * outer;
+        const Estimate estimate = Kronrod(f, std::min(a, b), std::max(a, b), range);
+        if (estimate.piece) {
+            sum.value += estimate.piece->value;
+            sum.error += estimate.piece->error;
+            innermost.push_back(*estimate.piece);
+            outer /= 2;
+            sharedFloats = true;
+        }
+    }
     if (innermost.empty()) return std::nullopt;
     std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range);
     if (!fit) return std::nullopt;
+    // Rounded abscissas tell a weak point's part, not a strong one's, and only to about the accuracy
+    // aimed at: their error counts kSharedFloatsError times.
+    if (sharedFloats) {
+        if (!(fit->power && fit->power->q <= kLocatedOrder)) return std::nullopt;
+        sum.error *= kSharedFloatsError;
+        fit->error *= kSharedFloatsError;
+    }
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
+    if (unplaced) *unplaced = near == 0 && !located;
     if (located) {
         // A point the nearest floats cannot place (a few floats inside, floats rounded by the
         // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the
         // fit puts within the farthest of them is left open.
-        const bool inside = FailsWithinFloats(f, side, range);
-        const std::optional<double> beyond = inside ? std::nullopt : Beyond(f, side, fit->power->a, range);
+        const std::optional<int> inside = FailsWithinFloats(f, side, range);
+        std::optional<double> beyond = inside ? std::nullopt : Beyond(f, side, fit->power->a, range);
+        // A point beyond the bound is placed only where the floats twice as far place it within an
+        // ulp of that: the nearest floats alone, rounded by the integrand's arithmetic (x^2 beside a
+        // pole of 1/(x^2-c) within half an ulp of the bound), put it a few floats off.
+        if (beyond && *beyond > 0) {
+            const std::optional<double> farther = Beyond(f, side, fit->power->a, range, 2);
+            if (!farther || std::fabs(*farther - *beyond) > Ulp(static_cast<float>(p))) beyond = std::nullopt;
+        }
         if (!beyond) {
-            const double open = kNearestFloats.back() * Ulp(static_cast<float>(p));
+            const double open = std::max(inside.value_or(0), kNearestFloats.back()) * Ulp(static_cast<float>(p));
             sum.error += std::fabs(fit->power->Integral(0, open));
         } else if (*beyond > 0) {
             near = *beyond, point = p - side * near;
@@ -401,9 +471,9 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     return sum;
 }
 
-bool PointWithinFloats(Integrand& f, double side, const Range& range) {
+bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale) {
     std::array<double, 3> d{}, v{};
-    if (!NearestFloats(f, side, range, d, v)) return false;
+    if (!NearestFloats(f, side, range, d, v, scale)) return scale > 1;
     const double nearer = v[0] - v[1], farther = v[1] - v[2];
     // Beyond the values' rounding: a smooth curve's differences a few units of their last place
     // apart turn either way.

@@ -19,14 +19,20 @@ constexpr double kNearestFitUlps = 8;
 // halving towards the bound integrated by the rule as long as their nodes fall on distinct floats,
 // and a fit of the samples about the point for the part nearer than the innermost shell. The fit
 // counts only as far as it tells what the rule measured on the innermost shell (a shell beyond the
-// piece where the piece holds none): the error is their difference, scaled to the part it supplies.
-// Nothing where no fit tells that shell within the aimed accuracy or the rule cannot measure it.
-std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range);
+// piece where the piece holds none; in a range too narrow for that, the piece's outer half with nodes
+// sharing floats, for a point no stronger than a logarithm, its error counted a hundredfold): the
+// error is their difference, scaled to the part it supplies. Nothing where no fit tells that shell
+// within the aimed accuracy or the rule cannot measure it.
+// unplaced, where given: whether the fit took the bound for its point without the nearest floats
+// placing it there (a power too weak to be located).
+std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
+                               bool* unplaced = nullptr);
 
 // Whether the samples at the floats 1, 2 and 4 units of the last place inside the bound on the side
-// given change as next to a singular point within a few floats of it (their differences shrink by
-// less than a smooth curve's halving): nodes sharing floats there cannot see it.
-bool PointWithinFloats(Integrand& f, double side, const Range& range);
+// given (times scale) change as next to a singular point within a few floats of it (their
+// differences shrink by less than a smooth curve's halving): nodes sharing floats there cannot see it.
+// Beyond the nearest floats (scale above 1) a sample without a value there shows a point too.
+bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale = 1);
 
 // Whether the samples at the floats nearest inside the bound on the side given bend both ways beyond
 // the values' rounding, as no power about a point at or beyond the bound (alone or beside another

@@ -54,17 +54,34 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
 // Bisection steps that locate the edge of a stretch without a value: far below single precision.
 constexpr int kEdgeSteps = 40;
 
+// The last point where holds(x) is true between one where it is and one where it is not, by
+// bisection down to neighbouring singles.
+template <class Holds>
+double Bisect(double holdsAt, double failsAt, const Holds& holds) {
+    for (int k = 0; k < kEdgeSteps; ++k) {
+        const double middle = (holdsAt + failsAt) / 2;
+        if (static_cast<float>(middle) == static_cast<float>(holdsAt) ||
+            static_cast<float>(middle) == static_cast<float>(failsAt))
+            break;
+        (holds(middle) ? holdsAt : failsAt) = middle;
+    }
+    return holdsAt;
+}
+
 // The edge between a point without a value and one with a value, by bisection: the last point
 // without one seen.
 double Edge(Integrand& f, double undefinedAt, double definedAt) {
-    for (int k = 0; k < kEdgeSteps; ++k) {
-        const double middle = (undefinedAt + definedAt) / 2;
-        if (static_cast<float>(middle) == static_cast<float>(undefinedAt) ||
-            static_cast<float>(middle) == static_cast<float>(definedAt))
-            break;
-        (Defined(f, middle) ? definedAt : undefinedAt) = middle;
-    }
-    return undefinedAt;
+    return Bisect(undefinedAt, definedAt, [&](double x) { return !Defined(f, x); });
+}
+
+// Whether the sample at x fails outside the evaluator's windows, recorded with the other failures.
+bool FailsOutside(Integrand& f, double x) {
+    const double low = f.outsideLow, high = f.outsideHigh;
+    f.ClearOutside();
+    Defined(f, x);
+    const bool outside = f.OutsideTheWindows();
+    f.outsideLow = std::min(low, f.outsideLow), f.outsideHigh = std::max(high, f.outsideHigh);
+    return outside;
 }
 
 // How far the stretch without a value around x reaches towards the bound `end` (stepping by
@@ -125,6 +142,23 @@ Verdict Growth(Integrand& f, double p, double inner, const Range& range) {
 // What AtAPoint measures from.
 double PointInner(double p, double inner) { return std::max({inner, 64 * FLT_EPSILON * std::fabs(p), 1e-30}); }
 
+// The share of the integral about a point that the few floats between it and a bound may hold
+// before no number can stand for them.
+constexpr double kSliverShare = 1e-3;
+
+// Whether a point within the rounding of a bound leaves a part beside it that no sample can tell:
+// with |f| growing as d^-q towards it, the floats between it and the bound (distance w) hold
+// (w / W)^(1 - q) of the part out to the range's far end (W), beyond kSliverShare; or the growth
+// is unknown.
+bool SliverTooLarge(Integrand& f, double p, double inner, const Range& range) {
+    const double w = std::min(p - range.from, range.to - p);
+    if (w > Rounding(w == p - range.from ? range.from : range.to)) return false;
+    const std::optional<double> order = LargestOrder(f, p, PointInner(p, inner), range);
+    if (!order || *order >= kDivergentOrder) return true;
+    const double far = std::max(p - range.from, range.to - p);
+    return std::pow(w / far, 1 - std::max(*order, 0.0)) > kSliverShare;
+}
+
 }  // namespace
 
 Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
@@ -147,10 +181,13 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     if (!toFrom || !toTo) {
         const double end = toFrom ? range.to : range.from;
         const double edge = toFrom ? *toFrom : *toTo;
-        // Between the bound and the edge: failures there beyond the bound's rounding are a stretch.
+        // Between the bound and the edge: failures there as far as the bound's rounding or beyond are a
+        // stretch (the first value lies beyond the rounding).
         for (double share = 0.5; std::fabs(edge - end) * share > Rounding(end); share /= 2) Defined(f, end + share * (edge - end));
+        // And at the rounding itself: the halving shares may all fall beyond a short stretch.
+        if (std::fabs(edge - end) >= Rounding(end)) Defined(f, end + (edge > end ? 1 : -1) * Rounding(end));
         const double low = f.outsideLow, high = f.outsideHigh;
-        const bool rounding = std::fabs(low - end) <= Rounding(end) && std::fabs(high - end) <= Rounding(end);
+        const bool rounding = std::fabs(low - end) < Rounding(end) && std::fabs(high - end) < Rounding(end);
         if (f.OutsideTheWindows() && !rounding) return Judgement::Undefined;
         // Where the stretch ends beyond the bound with the evaluator's thresholds alone failing in it,
         // the point it surrounds is outside: a pole just outside the range has an integral.
@@ -165,11 +202,14 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
             }
         }
         // A stretch that goes on beyond the bound in the evaluator's windows (at the first probe of
-        // its far edge), with no value anywhere beyond, has its point beyond the bound at a place
-        // nothing tells (a logarithm's zero below a bound inside its window): the bound is not it.
+        // its far edge, or in a logarithm's just beyond the bound's rounding), with no value anywhere
+        // beyond, has its point beyond the bound at a place nothing tells (a logarithm's zero below a
+        // bound inside its window, also nearer to the bound than the probe): the bound is not it.
         if (!far) {
+            const double beyond = end == range.from ? -1 : 1;
             f.ClearOutside();
-            if (!Defined(f, end + (end == range.from ? -1 : 1) * kEndWindow / 16) && !f.OutsideTheWindows())
+            if (!Defined(f, end + beyond * kEndWindow / 16) && !f.OutsideTheWindows()) return Judgement::Undefined;
+            if (!Defined(f, end + beyond * 2 * Rounding(end)) && f.failure == PostfixProgram::Outcome::LogWindow)
                 return Judgement::Undefined;
         }
         const bool integrable = AtAPoint(f, end, 2 * std::fabs(edge - end), range) != Verdict::Divergent;
@@ -179,8 +219,19 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     // a negative argument beside its window) wider than the rounding leaves no value.
     const double spacing = std::max(Rounding(x) / 2, (*toTo - *toFrom) / kStretchSamples);
     for (double y = *toFrom + spacing; y < *toTo; y += spacing) Defined(f, y);
-    if (f.OutsideTheWindows() && f.outsideHigh - f.outsideLow > Rounding(x)) return Judgement::Undefined;
+    if (f.OutsideTheWindows()) {
+        // The part's ends to the single, from its outermost failures towards the values beside the
+        // stretch: the samples may fall just inside a part a float or two wider than the rounding.
+        const auto fails = [&](double y) { return FailsOutside(f, y); };
+        const double below = std::nextafter(static_cast<float>(*toFrom), -HUGE_VALF);
+        const double above = std::nextafter(static_cast<float>(*toTo), HUGE_VALF);
+        const double low = Bisect(f.outsideLow, std::max(below, f.outsideLow - spacing), fails);
+        const double high = Bisect(f.outsideHigh, std::min(above, f.outsideHigh + spacing), fails);
+        // Between the values beside it, a float beyond each end.
+        if (high - low + 2 * Ulp(x) > Rounding(x)) return Judgement::Undefined;
+    }
     cut = (*toFrom + *toTo) / 2;
+    if (SliverTooLarge(f, cut, *toTo - *toFrom, range)) return Judgement::Undefined;
     return AtAPoint(f, cut, *toTo - *toFrom, range) != Verdict::Divergent ? Judgement::Cut : Judgement::Undefined;
 }
 

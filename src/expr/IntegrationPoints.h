@@ -34,7 +34,8 @@ Verdict AtASingle(Integrand& f, float p, const Range& range);
 
 // Judges the stretch without a value around the sample x. Where only the evaluator's thresholds
 // failed in it (or a single point, rounding aside) and the point it surrounds is integrable: inside
-// the range the range is cut at its middle (cut), at a bound the piece that holds it is integrated
+// the range the range is cut at its middle (cut) unless it lies within the rounding of a bound with
+// a part between them that no sample tells, at a bound the piece that holds it is integrated
 // up to the bound about that point (cut: the bound, or a pole just outside). Any other stretch leaves
 // the integral without a value.
 enum class Judgement { Undefined, KeepPiece, Cut };

@@ -37,13 +37,19 @@ constexpr std::array<double, 3> kCarry = {Carry(kKronrodNodes[0], kKronrodNodes[
 
 // What the rule cannot see between an end of the piece and its outermost node (a jump there): the
 // value at the end against the parabola through the three outermost nodes on its side, over the gap.
-// Nothing at a bound of the range, which is never sampled, or where the end has no value.
-double GapError(Integrand& f, double end, const double* outer, double gap, const Range& range) {
+// Nothing at a bound of the range, which is never sampled, or where the end has no value. known: the
+// value at the end where it is known already (NAN where not); at: the value sampled there, or NAN.
+double GapError(Integrand& f, double end, const double* outer, double gap, const Range& range, float known, float& at) {
+    at = NAN;
     if (end == range.from || end == range.to) return 0;
-    const std::optional<float> failedBefore = f.failedAt;
-    const std::optional<float> value = Sample(f, static_cast<float>(end));
-    f.failedAt = failedBefore;  // an end without a value is no failure of the piece
+    std::optional<float> value = known;
+    if (std::isnan(known)) {
+        const std::optional<float> failedBefore = f.failedAt;
+        value = Sample(f, static_cast<float>(end));
+        f.failedAt = failedBefore;  // an end without a value is no failure of the piece
+    }
     if (!value) return 0;
+    at = *value;
     const double expected = kCarry[0] * outer[0] + kCarry[1] * outer[1] + kCarry[2] * outer[2];
     return std::fabs(*value - expected) * gap;
 }
@@ -66,16 +72,16 @@ constexpr std::array<Node, 15> kNodesInOrder = NodesInOrder();
 
 }  // namespace
 
-Estimate Kronrod(Integrand& f, double from, double to, const Range& range) {
+Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo) {
     const double centre = (from + to) / 2, half = (to - from) / 2;
     std::array<float, 15> abscissas{};
     std::array<double, 15> values{}, slopes{};
-    for (size_t i = 0; i < kNodesInOrder.size(); ++i) {
-        abscissas[i] = Abscissa(centre + kNodesInOrder[i].t * half, range);
-        const std::optional<float> value = Sample(f, abscissas[i]);
-        if (!value) return {std::nullopt, abscissas[i]};
-        values[i] = *value;
-    }
+    f.batchAt.resize(kNodesInOrder.size());
+    for (size_t i = 0; i < kNodesInOrder.size(); ++i)
+        f.batchAt[i] = abscissas[i] = Abscissa(centre + kNodesInOrder[i].t * half, range);
+    const size_t failed = SampleBatch(f, true);
+    if (failed < abscissas.size()) return {std::nullopt, abscissas[failed]};
+    for (size_t i = 0; i < kNodesInOrder.size(); ++i) values[i] = f.batchValues[i];
     // Each value moved from the single abscissa it was sampled at to the node, along the slope
     // between its neighbours: the abscissa's rounding (an ulp of 8 times 300 for sin(300x)) is
     // mostly taken out, and what is left of it is the piece's floor.
@@ -111,7 +117,8 @@ Estimate Kronrod(Integrand& f, double from, double to, const Range& range) {
     const std::array<double, 3> low = {values[0], values[1], values[2]}, high = {values[14], values[13], values[12]};
     const double gap = half * (1 - kKronrodNodes[0]);
     piece.error = std::fabs(piece.value - gauss * half) + std::fabs(kronrodMoment - gaussMoment) * half +
-                  GapError(f, from, low.data(), gap, range) + GapError(f, to, high.data(), gap, range);
+                  GapError(f, from, low.data(), gap, range, atFrom, piece.atFrom) +
+                  GapError(f, to, high.data(), gap, range, atTo, piece.atTo);
     // Nodes on a single float tell nothing of the piece beyond that float's value.
     if (abscissas.front() == abscissas.back()) piece.error = std::max(piece.error, piece.magnitude);
     const bool distinct = std::adjacent_find(abscissas.begin(), abscissas.end()) == abscissas.end();

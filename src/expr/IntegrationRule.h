@@ -3,6 +3,7 @@
 
 #include "expr/IntegrationSamples.h"
 
+#include <cmath>
 #include <optional>
 
 namespace Integration::detail {
@@ -17,7 +18,8 @@ struct Estimate {
     bool distinct = true;
 };
 
-Estimate Kronrod(Integrand& f, double from, double to, const Range& range);
+// atFrom, atTo: the integrand's values at the ends where they are known already (NAN where not).
+Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float atFrom = NAN, float atTo = NAN);
 
 // Whether the rule's nodes on the piece fall on distinct floats, the outermost ones more than
 // kOutermostUlps units of the last place inside its ends (nearer, rounding moves them by a good

@@ -54,6 +54,7 @@ std::optional<float> Sample(Integrand& f, float x) {
     const PostfixProgram::Outcome outcome = f.prepared.Run(f.vars.values, false, result);
     if (outcome != PostfixProgram::Outcome::Value || result == kUndefined || !std::isfinite(result)) {
         f.failedAt = x;
+        f.failure = outcome;
         if (!InAWindow(outcome)) {
             f.outsideLow = std::min(f.outsideLow, double(x));
             f.outsideHigh = std::max(f.outsideHigh, double(x));
@@ -61,6 +62,27 @@ std::optional<float> Sample(Integrand& f, float x) {
         return std::nullopt;
     }
     return result;
+}
+
+size_t SampleBatch(Integrand& f, bool stopAtFailure) {
+    const size_t count = f.batchAt.size();
+    f.batchValues.resize(count);
+    if (f.slot < 0) {
+        std::fill(f.batchValues.begin(), f.batchValues.end(), 0.0f);
+        return count;
+    }
+    const PreparedExpression::Column column{static_cast<size_t>(f.slot), f.batchAt.data()};
+    f.prepared.EvaluateBatch(f.vars.values, {&column, 1}, false, f.batchValues);
+    size_t first = count;
+    for (size_t k = 0; k < count; ++k) {
+        const float value = f.batchValues[k];
+        if (value != kUndefined && std::isfinite(value)) continue;
+        // A failure is sampled again alone: it leaves what a failed sample leaves.
+        f.batchValues[k] = Sample(f, f.batchAt[k]).value_or(NAN);
+        if (first == count) first = k;
+        if (stopAtFailure) break;
+    }
+    return first;
 }
 
 bool Defined(Integrand& f, double x) { return Sample(f, static_cast<float>(x)).has_value(); }

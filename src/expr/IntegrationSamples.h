@@ -14,7 +14,7 @@
 namespace Integration::detail {
 
 // An integrand ready for sampling: its prepared form, the table entry of its running variable, the
-// last abscissa where it had no value, and the lowest and highest abscissa where a sample failed
+// last abscissa where it had no value and why, and the lowest and highest abscissa where a sample failed
 // outside the evaluator's own windows (a logarithm of 0 or less, a negative root) since that was
 // last cleared.
 struct Integrand {
@@ -23,7 +23,10 @@ struct Integrand {
     int slot = -1;
     bool converted = false;
     std::optional<float> failedAt;
+    PostfixProgram::Outcome failure = PostfixProgram::Outcome::Value;  // why failedAt failed
     double outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL;
+    // Abscissas and values of the last batch of samples, kept for the next.
+    std::vector<float> batchAt, batchValues;
 
     bool OutsideTheWindows() const { return outsideLow <= outsideHigh; }
     void ClearOutside() { outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL; }
@@ -34,6 +37,12 @@ void Prepare(Integrand& f, const std::string& expression, int32_t kind, const Va
 
 // The integrand at x; nothing when the evaluation failed or left the single range.
 std::optional<float> Sample(Integrand& f, float x);
+
+// The integrand at each abscissa of f.batchAt, into f.batchValues (NAN where it has no value), in one
+// run over all of them: the values and failures a Sample at each in turn gives. With stopAtFailure the
+// samples after the first failure count as not taken (their values are unset). The index of the
+// first failure, or the count.
+size_t SampleBatch(Integrand& f, bool stopAtFailure);
 
 // Whether the integrand has a value at the single nearest x.
 bool Defined(Integrand& f, double x);
@@ -53,10 +62,12 @@ struct Range {
 };
 
 // A piece of a range with its integral, the error estimate, the integral of the magnitude and the
-// error its samples' rounding alone may bring; a leaf until it is halved or settled.
+// error its samples' rounding alone may bring, and the integrand at its ends where it was sampled
+// there with a value (NAN otherwise); a leaf until it is halved or settled.
 struct Piece {
     double from = 0, to = 0;
     double value = 0, error = 0, magnitude = 0, floor = 0;
+    float atFrom = NAN, atTo = NAN;
     bool leaf = true;
 };
 

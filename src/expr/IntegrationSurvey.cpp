@@ -38,10 +38,11 @@ constexpr double kJumpContrast = 4;
 
 std::vector<double> Grid(Integrand& f, const Range& range, int cells) {
     const double spacing = (double(range.to) - range.from) / cells;
-    std::vector<double> values(static_cast<size_t>(cells));
+    f.batchAt.resize(static_cast<size_t>(cells));
     for (int k = 0; k < cells; ++k)
-        values[static_cast<size_t>(k)] = Sample(f, Abscissa(range.from + (k + 0.5) * spacing, range)).value_or(NAN);
-    return values;
+        f.batchAt[static_cast<size_t>(k)] = Abscissa(range.from + (k + 0.5) * spacing, range);
+    SampleBatch(f, false);
+    return {f.batchValues.begin(), f.batchValues.end()};
 }
 
 // Changes between the grid's samples within this share of its largest value are the values'
@@ -179,7 +180,7 @@ void LadderJumps(Integrand& f, const std::vector<std::pair<float, double>>& rung
 constexpr double kNegligibleJump = kAccuracy / kMaxPieces;
 
 // Ranges narrower than this, or than kGridSamples cells of a sixteenth of kFinestCellUlps, are not
-// surveyed.
+// surveyed beyond a sample at the closest distance to each bound.
 constexpr double kSurveyedWidth = 8 * kEndWindow;
 
 // The ladder's rungs come no closer to a bound than this share of the grid's spacing.
@@ -188,20 +189,16 @@ constexpr double kClosestRung = 1e-12;
 }  // namespace
 
 // Samples before the range is integrated, where the nodes may never fall: a ladder approaching each
-// bound (a short stretch without a value there) and an even grid over the range (a stretch inside
-// it that the integrand's values beside it do not betray), refined while its differences turn at
-// more than one cell in kCellsPerTurn. A sample without a value is judged as where a node failed.
-// The cells whose change stands out from both neighbours' hold a jump or a pole: located, the range
-// is cut there. The first pieces of each stretch meet at the grid's turns: a peak one sample sees is
-// at the end of a piece, where the rule compares the value with its nodes.
+// bound down to its rounding (a short stretch without a value there) and an even grid over the
+// range (a stretch inside it that the integrand's values beside it do not betray), refined while its
+// differences turn at more than one cell in kCellsPerTurn. A sample without a value is judged as
+// where a node failed. The cells whose change stands out from both neighbours' hold a jump or a
+// pole: located, the range is cut there. The first pieces of each stretch meet at the grid's turns:
+// a peak one sample sees is at the end of a piece, where the rule compares the value with its nodes.
 Survey SurveyRange(Integrand& f, const Range& range) {
     Survey survey;
     const double width = double(range.to) - range.from;
     const double ulp = Ulp(std::max(std::fabs(range.from), std::fabs(range.to)));
-    if (width <= kSurveyedWidth || width < kGridSamples * kFinestCellUlps / 4 * ulp) {
-        survey.stretches.push_back({range.from, range.to, true, {}});
-        return survey;
-    }
     const auto judge = [&](double x) -> std::optional<Outcome> {
         double cut = 0;
         switch (JudgeStretch(f, static_cast<float>(x), range, cut)) {
@@ -212,21 +209,44 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         return Undefined();
     };
     const double firstSpacing = width / kGridSamples;
+    // How near to the bound on the side given the samples come.
+    const auto closestTo = [&](double side) {
+        return std::max(Rounding(side > 0 ? range.from : range.to), firstSpacing * kClosestRung);
+    };
+    // A range too narrow for the survey still has a sample at the closest distance to each bound.
+    if (width <= kSurveyedWidth || width < kGridSamples * kFinestCellUlps / 4 * ulp) {
+        for (const double side : {1.0, -1.0}) {
+            const double closest = closestTo(side);
+            const float last = Abscissa((side > 0 ? range.from : range.to) + side * closest, range);
+            if (2 * closest >= width || Defined(f, last)) continue;
+            survey.judged = judge(last);
+            if (survey.judged) return survey;
+        }
+        survey.stretches.push_back({range.from, range.to, true, {}});
+        return survey;
+    }
     std::array<std::vector<std::pair<float, double>>, 2> ladders;
     for (const double side : {1.0, -1.0}) {
         const double bound = side > 0 ? range.from : range.to;
-        const double closest = std::max(Rounding(bound), firstSpacing * kClosestRung);
+        const double closest = closestTo(side);
         std::vector<std::pair<float, double>>& rungs = ladders[side > 0 ? 0 : 1];
-        for (double d = firstSpacing / 2; d > closest; d /= 4) {
+        std::optional<float> failed;
+        for (double d = firstSpacing / 2; d > closest && !failed; d /= 4) {
             const float x = Abscissa(bound + side * d, range);
             const std::optional<float> value = Sample(f, x);
-            if (value) {
-                rungs.emplace_back(x, *value);
-                continue;
-            }
-            survey.judged = judge(x);
+            if (value) rungs.emplace_back(x, *value);
+            else failed = x;
+        }
+        // A last sample at the closest distance itself: a stretch without a value that reaches the
+        // bound and ends short of the last rung is wider than the bound's rounding all the same, and
+        // no node of the rule falls that near.
+        if (!failed) {
+            const float last = Abscissa(bound + side * closest, range);
+            if (!Defined(f, last)) failed = last;
+        }
+        if (failed) {
+            survey.judged = judge(*failed);
             if (survey.judged) return survey;
-            break;
         }
     }
     int cells = kGridSamples;

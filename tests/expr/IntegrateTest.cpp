@@ -436,7 +436,9 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
 // |f| beside each): a power times a smooth factor at a point inside the range, where a log-power fit
 // tells the shells about as well as the power fit but misses what lies nearer (taken while up to twice
 // worse than the power fit, the first two rows read -11.926 and -7.775); a point one float beside the
-// peak the closer looks found; two singular points 1e-3 apart; a step beside a point; zeros of a sine
+// peak the closer looks found; two singular points 1e-3 or 1e-4 apart, where a log-power fit tells
+// the shells best but no log-power fits over the other scales (taken, the rows read 14.316, 22.172
+// and 26.491, the power at 3.53 1.997); a step beside a point; zeros of a sine
 // that are no floats (the nearest floats place them nowhere: read undefined); and a logarithm's zero just below a bound inside the logarithm's window, which
 // no sample places (a number only if right). Within 1e-3 of the integral of |f|, both orders of the
 // bounds.
@@ -457,12 +459,28 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         {"abs(x-3.385)^(-0.85)*sin(4*x)", 2, 5, 7.98945074811281, 10.6459284951187},
         {"abs(x-(-3.126))^(-0.7)*abs(x-(-3.125))^(-0.3)", -5, -2, 22.0136342916487, 22.0136342916487},
         {"abs(x-3.592)^(-0.7)*abs(x-3.593)^(-0.2)", 3, 4, 12.172793622039, 12.172793622039},
+        {"abs(x-0.662)^(-0.2)*abs(x-0.6621)^(-0.7)", -1, 1, 14.3624766031512, 14.3624766031512},
+        {"abs(x-(-0.938))^(-0.5)*abs(x-(-0.9379))^(-0.5)", -1, 1, 22.2163458170516, 22.2163458170516},
+        {"abs(x-0.821)^(-0.3)*abs(x-0.8211)^(-0.7)", -1, 2, 26.6357189062158, 26.6357189062158},
+        {"abs(x-3.53)^(-0.94)*cos(20*x)", 2, 4, 2.18027725318153, 33.0258969722034},
         {"abs(x-3.636)^(-0.7)+1*int(x-3.6361)", 3, 5, 6.29662169028735, 6.29662169028735},
         {"1/sqr(abs(sin(3*x)))", 0.5f, 2, 2.29042271151074, 2.29042271151074},
         {"1/sqr(abs(sin(2*x)))", -1.3f, 10, 18.7124885545741, 18.7124885545741},
         {"abs(sin(x-0.545))^(-0.5)", -1, 5, 10.2036057598899, 10.2036057598899},
         {"x^(-0.7)*log(x)", 0.00000225f, 0.00469f, -4.70054687858477, 4.70054687858477, Expect::ValueOrUndefined},
         {"x^(-0.9)*log(x)", 0.00000325f, 0.0531f, -32.4743242905751, 32.4743242905751, Expect::ValueOrUndefined},
+        // A logarithm's zero with a few dozen floats beside it up to a bound, too few for shells
+        // whose nodes fall on distinct floats (read undefined).
+        {"log(abs(x-661.9))", 661.8954467773438f, 661.9974975585938f, -0.353643420613562, 0.353643420613562},
+        {"log(abs(x-508.9))", 508.87359619140625f, 508.90203857421875f, -0.137045964209984, 0.137045964209984},
+        // A logarithm's window around a zero inside: the piece spanning a side is integrated towards
+        // the side the window reaches, its shells taken only where they agree with the rule there.
+        {"log(abs(x-0.0951))", 0.0906200036406517f, 0.1071000024676323f, -0.093782607670325, 0.093782607670325},
+        {"log(abs((x-1.11)*(x-1.11001)))", 0, 3, -3.36206569664048, 4.63793430325925},
+        {"log(abs((x-(-2.666))*(x-(-2.656))))", -4, -2, -3.76548328799508, 3.9730106984097, Expect::ValueOrUndefined},
+        // The zero nearer to the bound than the first probe beyond it, which lands past 0 (5% and 0.1% off).
+        {"x^(-0.7)*log(x)", 0.0000000202f, 0.011f, -6.41260394633519, 6.41260394633519, Expect::ValueOrUndefined},
+        {"x^(-0.5)*log(x)", 0.00000000156f, 0.0137f, -1.47077552651562, 1.47077552651562, Expect::ValueOrUndefined},
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, 1e-3 * row.magnitude);
@@ -471,10 +489,14 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
 // The hardest rows of circles, poles just outside a bound, far ranges and a strong point a few floats
 // inside a bound, with their true values: circles and arcsines whose nearest floats the rounding of
 // R^2 - x^2 places no point by read undefined or 1e-3 off; a pole a few dozen floats beyond a bound
-// took a fit about the bound that contradicted the rule's own estimate (1.26829 for 1.20618) or had
-// no number; a smooth curve far from 0 read undefined where its values' rounding looked like a point;
-// the part beside a point a few floats inside a bound was missed (8.46 for 9.97). Within 1e-3 of the
-// integral of |f| or of the length (closer where the rows are right), both orders of the bounds.
+// took a fit about the bound that contradicted the rule's own estimate (1.26829 for 1.20618), also
+// where the two lay within the rule's rounding floor (-2.62826 for -2.62159) or where the rounding
+// of x^2 beside the pole showed a point at the bound (1.02314 for 1.01220), or had no number (also
+// where that rounding showed a point only at the nearest floats); a pole within half an ulp of a
+// bound (no integral) had a number where that rounding placed it a few floats beyond; a smooth curve
+// far from 0 read undefined where its values' rounding looked like a point; the part beside a point
+// a few floats inside a bound was missed (8.46 for 9.97). Within 1e-3 of the integral of |f| or of
+// the length (closer where the rows are right), both orders of the bounds.
 TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
     struct Row {
         std::string curve;
@@ -494,6 +516,14 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
         {"1/(x^2-5.437)", false, 2.331747531890869f, 2.783f, 2.27776293948007, 2.3e-5, Expect::Value},
         {"1/(x^2-5.5524)", false, -0.652f, 2.3563430309295654f, -2.89021146253991, 2.9e-3, Expect::Value},
         {"1/(x^2-18.016)", false, 4.24453592300415f, 5.255f, 1.34479544551477, 1.3e-3, Expect::Value},
+        {"1/(x^2-7.4638)", false, -1.3839999437332153f, 2.731985569000244f, -2.6215928726001, 2.6e-4, Expect::Value},
+        {"1/(x^2-17.709)", false, 4.208216190338135f, 4.348999977111816f, 1.13342465105473, 1.1e-4, Expect::Value},
+        {"1/(x^2-21.091)", false, 4.592504024505615f, 4.704999923706055f, 1.01219558743892, 1e-3, Expect::Value},
+        {"1/(x^2-23.061)", false, 4.802196979522705f, 4.857999801635742f, 0.898782304821509, 9e-4, Expect::Value},
+        {"1/(x^2-17.249)", false, 4.153201580047607f, 6.6579999923706055f, 1.46520814644285, 1.5e-4, Expect::Value},
+        {"1/(x^2-1.0568)", false, -0.6909999847412109f, 1.0279977321624756f, -6.74009002189597, 6.7e-4, Expect::Value},
+        {"1/(x^2-18.417)", false, 4.291503429412842f, 6.099999904632568f, 0, 0, Expect::Undefined},
+        {"1/(x^2-8.6663)", false, 2.4070000648498535f, 2.9438579082489014f, 0, 0, Expect::Undefined},
         {"exp(-x/100000)", false, 1000000, 1000001, 4.53997027635927e-05, 1e-11, Expect::Value},
         {"exp(x/10000)", false, 20000, 20000.009765625f, 0.0721587861, 1e-8, Expect::Value},
         {"abs(x-0.728)^(-0.9)", false, 0.628000020980835f, 0.7280001044273376f, 9.97391305405945, 1e-2,
@@ -501,6 +531,33 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, row.length, row.lower, row.upper, row.expect, row.expected, row.tolerance);
+}
+
+// A strong point a few floats inside a bound (the rows of the shared corpus, true values from an
+// independent oracle): the floats between it and the bound hold a good share of the integral, which
+// no sample tells, so a number must be right. The point may be the float next to the bound itself,
+// where the integrand divides by zero, or a few floats farther, where the range was cut at it and the
+// sliver beside it integrated as if nothing grew there. Within 1e-3 of the integral (all of one
+// sign), both orders of the bounds.
+TEST(IntegrateTest, AStrongPointAFewFloatsInsideABound) {
+    struct Row {
+        const char* curve;
+        float lower, upper;
+        double expected;
+    };
+    const Row rows[] = {
+        // The point at the float next to the bound.
+        {"abs(x-(-0.964))^(-0.7)", -0.9640000462532043f, 0.035999998450279236f, 3.35600390601801},
+        {"abs(x-0.9919)^(-0.9)", -1.5081000328063965f, 0.9919000864028931f, 12.8542279981199},
+        {"1/sqr(abs(x-5.04))", 5.039999485015869f, 5.139999866485596f, 0.63383629838731},
+        // Three and five floats inside.
+        {"abs(x-2.778)^(-0.9)", 2.677999973297119f, 2.778000831604004f, 10.3723876281954},
+        {"abs(x-(-231.1302))^(-0.7)", -231.1302490234375f, -231.0301971435547f, 1.83702321738978},
+        {"abs(x-1086.701)^(-0.5)", 1086.6009521484375f, 1086.701416015625f, 0.671037550084631},
+        {"abs(x-1.1012)^(-0.7)", 1.1011993885040283f, 1.201200008392334f, 1.71585800065147},
+    };
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::ValueOrUndefined, row.expected, 1e-3 * row.expected);
 }
 
 // Stretches without a value the rule must find: one at the upper bound of a curve smooth up to it,
@@ -524,6 +581,31 @@ TEST(IntegrateTest, StretchesWithoutAValueAtTheUpperBoundAndAFewRoundingsWide) {
             expectNoValue(place.lower, place.upper, text);
         }
     }
+}
+
+// Stretches without a value a few floats wider than the rounding of their ends, which no rung of the
+// survey's ladder and no node reaches: at a bound (nine floats, the first value one float beyond the
+// rounding; a straight line beside it, also in a range too narrow for the survey; a square root's
+// and a logarithm's edge; far from 0) and inside (a logarithm of a negative argument amid its
+// window, square roots of one, a float or two wider than the rounding). None has a value; a stretch
+// of eight floats at a bound is the bound's rounding. Both orders of the bounds.
+TEST(IntegrateTest, StretchesWithoutAValueJustWiderThanTheRounding) {
+    const double undefined = Integration::kUndefined;
+    ExpectAnalyses({
+        {"sqr(x-0.53838)", false, 0.53837949f, 0.59948f, undefined, 0},
+        {"sqr(x-(-35.168))", false, -35.1680336f, -34.478f, undefined, 0},
+        {"sqr(x-(-1.2548))^2+1", false, -1.25480163f, -0.9308f, undefined, 0},
+        {"log(x-9973.8)", false, 9973.77734f, 13453.8f, undefined, 0},
+        {"1/sqr(x-0.0010133)", false, 0.00101329887f, 0.536013305f, undefined, 0},
+        {"sqr(2.363-x)^2", false, 0, 2.36300206f, undefined, 0},
+        {"sqr(0.002124-x)^2+1", false, 0.00208970811f, 0.00212400663f, undefined, 0},
+        {"log(abs(x-2.644)-0.0000014)", false, 1.733f, 420.644f, undefined, 0},
+        {"log(abs(x-(-1.433))-0.00000055)", false, -6.293f, 422.567f, undefined, 0},
+        {"sqr(abs(x-0.445)-0.00000013)", false, -4.885f, 18.145f, undefined, 0},
+        {"1/sqr(abs(x-(-1.679))-0.00000055)", false, -160.679f, -1.173f, undefined, 0},
+        {"sqr(abs(x-1.212)-0.00000054)^2", false, -97.288f, 1.497f, undefined, 0},
+        {"sqr(x-0.53838)", false, 0.53837955f, 0.59948f, 2.0 / 3 * std::pow(0.59948 - 0.538380027, 1.5), 1e-7},
+    });
 }
 
 // How many samples an integral takes: the integrand draws once from RND per sample, and the draws are
