@@ -164,6 +164,10 @@ using Shells = std::vector<Piece>;
 // (a log-power fit mimics a power times a smooth factor there, and misses what lies nearer).
 constexpr double kConfirmedSpread = 0.003;
 
+// Two fits' errors or doubts this many times apart tell the fits apart; nearer ones do not.
+constexpr double kApart = 1.25;
+bool Apart(double a, double b) { return std::max(a, b) > kApart * std::min(a, b); }
+
 // The fit about the point p checked against the rule's measure of the innermost shells (distances
 // [near + width, near + 2 width] and on outwards), and the part [near, near + width] it supplies with
 // the best of those checks as its error: what the fit misses of a shell, scaled to the part (a
@@ -177,13 +181,18 @@ struct CheckedFit {
     bool Confirmed() const { return spread <= kConfirmedSpread * std::fabs(part); }
     // Whether the same shape fitted over the other set of scales at all.
     bool Refitted() const { return std::isfinite(spread); }
+    // The larger of what the fit misses of the shells and how far the other scales move its part.
+    double Doubt() const { return std::max(error, spread); }
     // Whether this fit is taken before the other: a confirmed one before one that is not; among
-    // unconfirmed ones, where a failed refit tells against a shape (refitsTell), one the other
-    // scales refit before one they find no such shape for (a log-power fit mimics two close points'
-    // product on the shells and misses what lies nearer); else the one that tells the shells better.
+    // unconfirmed ones, where a failed refit tells against a shape (refitsTell), the one with the
+    // clearly smaller doubt where the shells also tell the two apart (a log-power fit mimics two
+    // close points' product on the shells and misses what lies nearer), then one the other scales
+    // refit before one they find no such shape for; else the one that tells the shells better.
     template <typename RefitsTell>
     bool Before(const CheckedFit& other, const RefitsTell& refitsTell) const {
         if (Confirmed() != other.Confirmed()) return Confirmed();
+        if (!Confirmed() && Apart(error, other.error) && Apart(Doubt(), other.Doubt()) && refitsTell())
+            return Doubt() < other.Doubt();
         if (Refitted() != other.Refitted() && refitsTell()) return Refitted();
         return error < other.error;
     }
