@@ -215,6 +215,11 @@ CheckedFit Check(const EndFit& fit, const std::optional<EndFit>& other, double n
 // as samples have values.
 constexpr std::array<double, 3> kFitShares = {0.25, 1, 2};
 
+// A fit no share places within the range starts at this share of a quarter of the distance from the
+// point to the range's far end: its samples span as much of the range as lies beyond the rounding of
+// that end.
+constexpr double kRangeShare = 0.9;
+
 // The other set of scales a fit is confirmed over lies this many times nearer to the point, or as
 // many times farther where the samples have no values nearer.
 constexpr double kScaleStep = 4;
@@ -244,8 +249,13 @@ bool RefitsTell(Integrand& f, double side, const Range& range) {
 // The part [near, near + width] from p by the fit taken first (CheckedFit::Before): the power fit,
 // or from the point itself the log-power fit. Each shape is fitted from the first share of the
 // width where its samples have values; where both fit, each again over the other set of scales.
+// wholeRange: the part's piece is the whole range (a range between a point and a bound a few dozen
+// floats away), where a fit whose shares all span beyond the range starts as far out as the range
+// lets it (kRangeShare), no nearer than kNearestFitUlps. Not where the rule halved the range: the
+// halves beside the point share floats, and their estimates, good to their rounding floor only,
+// leave the integral less accurate than the fit.
 std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double near, double width, const Shells& shell,
-                                     const Range& range) {
+                                     const Range& range, bool wholeRange) {
     // The samples nearest to the point that have values (a logarithm's window may hold none).
     const double nearest = kNearestFitUlps * Ulp(static_cast<float>(p));
     const auto powerFrom = [&](double at, bool other) {
@@ -254,12 +264,18 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
     const auto logPowerFrom = [&](double at, bool) { return LogPowerFit(f, p, side, at, range); };
     // A shape fitted (fitFrom(at, over the other scales)) from each share in turn until one fits, and
     // where it starts.
+    const double reach = (side > 0 ? double(range.to) - p : p - double(range.from)) - near;
     const auto firstFit = [&](const auto& fitFrom) -> std::pair<std::optional<EndFit>, double> {
+        bool within = false;  // whether the samples of a share tried lie within the range
         for (const double share : kFitShares) {
             const double at = width * share;
             if (at < nearest) continue;
+            within = within || 4 * at < reach;
             if (std::optional<EndFit> fit = fitFrom(at, false)) return {fit, at};
         }
+        const double at = kRangeShare * reach / 4;
+        if (wholeRange && !within && at >= nearest)
+            if (std::optional<EndFit> fit = fitFrom(at, false)) return {fit, at};
         return {std::nullopt, 0.0};
     };
     // The fit checked against the shells, and where `confirm`, against the same shape over the other scales.
@@ -431,7 +447,8 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         }
     }
     if (innermost.empty()) return std::nullopt;
-    std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range);
+    const bool wholeRange = width >= double(range.to) - range.from;
+    std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range, wholeRange);
     if (!fit) return std::nullopt;
     // Rounded abscissas tell a weak point's part, not a strong one's, and only to about the accuracy
     // aimed at: their error counts kSharedFloatsError times.
@@ -461,7 +478,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             sum.error += std::fabs(fit->power->Integral(0, open));
         } else if (*beyond > 0) {
             near = *beyond, point = p - side * near;
-            fit = FittedPart(f, point, side, near, outer, innermost, range);
+            fit = FittedPart(f, point, side, near, outer, innermost, range, wholeRange);
             if (!fit) return std::nullopt;
         }
     }
@@ -473,7 +490,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         // whose divisor is refused up to the bound).
         const double moved = point + side * Ulp(static_cast<float>(point)), nearer = std::fabs(p - moved);
         if (!((p - moved) * side > 0)) return std::nullopt;
-        const std::optional<CheckedFit> shifted = FittedPart(f, moved, side, nearer, outer, innermost, range);
+        const std::optional<CheckedFit> shifted = FittedPart(f, moved, side, nearer, outer, innermost, range, wholeRange);
         if (!shifted) return std::nullopt;
         sum.error += std::fabs(shifted->part - fit->part);
     }

@@ -481,6 +481,11 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         // whose nodes fall on distinct floats (read undefined).
         {"log(abs(x-661.9))", 661.8954467773438f, 661.9974975585938f, -0.353643420613562, 0.353643420613562},
         {"log(abs(x-508.9))", 508.87359619140625f, 508.90203857421875f, -0.137045964209984, 0.137045964209984},
+        // Fewer than 64 floats from such a zero to the bound: no share of the piece leaves room for a
+        // fit's samples within the range (read undefined).
+        {"log(abs(x-788.4))", 764.9000244140625f, 788.4032592773438f, 50.6677270761929, 52.7112927178625},
+        {"log(abs(x-(-813.2)))", -813.5f, -813.1965942382812f, -0.684004762211349, 0.684004762211349},
+        {"log(abs(x-(-372.6)))", -372.60186767578125f, -372.57000732421875f, -0.148756493431076, 0.148756493431076},
         // A logarithm's window around a zero inside: the piece spanning a side is integrated towards
         // the side the window reaches, its shells taken only where they agree with the rule there.
         {"log(abs(x-0.0951))", 0.0906200036406517f, 0.1071000024676323f, -0.093782607670325, 0.093782607670325},
