@@ -540,15 +540,7 @@ TEST_F(PathAndColourSteps, WritingMidRunLeavesTheSurfacesOnAFollowerOfTheMovedPo
         AddRegion("RG0009", {"PT0006", "PT0001", "PT0002"});
         Doc().gSectorSurfaces.Add("FA0010", 0, 0.3f, "PT0006", "CR0008", "FA0010")->InitPos();
         Doc().gRibbonSurfaces.Add("RB0011", 0, 0.3f, "LN0007", "RG0009", "RB0011")->InitPos();
-        CSphere sphere;
-        sphere.ID = "SP0012";
-        sphere.Center = sphere.LKID = "PT0006";
-        sphere.LKID2 = "PT0002";
-        sphere.AngleATo = 6.2832f;
-        sphere.AngleBTo = 3.1416f;
-        sphere.Alpha = 0.3f;
-        Doc().gSpheres.Add(sphere, sphere.ID)->InitPos();
-        ToolTest::Bump("SP0012");
+        ToolTest::AddSphere("SP0012", "PT0006", "PT0002");
         if (kind == AnimationKind::Translation) Attach(kind, "", {"PT0004"})->RangeTo1 = 10;
         else Attach(kind, "PT0004", {"LN0003"});
         DocumentIO::ResetUndo();

@@ -453,14 +453,7 @@ std::shared_ptr<CPlayer> BuildAnimated(Animated kind) {
         AddRegion("RG0011", {"PT0004", "PT0002", "PT0005"});
         Doc().gSectorSurfaces.Add("FA0012", 0, 0.3f, "PT0004", "RG0010", "FA0012")->InitPos();
         Doc().gRibbonSurfaces.Add("RB0013", 0, 0.3f, "RG0010", "RG0011", "RB0013")->InitPos();
-        CSphere sphere;
-        sphere.ID = "SP0014";
-        sphere.Center = sphere.LKID = "PT0004";
-        sphere.LKID2 = "PT0005";
-        sphere.AngleATo = 6.2832f;
-        sphere.AngleBTo = 3.1416f;
-        Doc().gSpheres.Add(sphere, sphere.ID)->InitPos();
-        Bump("SP0014");
+        AddSphere("SP0014", "PT0004", "PT0005");
     }
     DocumentIO::ResetUndo();
     return player;

@@ -116,6 +116,21 @@ inline std::shared_ptr<CRegion> AddRegion(const std::string& id, const std::vect
     return region;
 }
 
+// A whole sphere about a centre through a point, drawn at alpha 0.3.
+inline std::shared_ptr<CSphere> AddSphere(const std::string& id, const std::string& centre, const std::string& through) {
+    CSphere sphere;
+    sphere.ID = id;
+    sphere.Center = sphere.LKID = centre;
+    sphere.LKID2 = through;
+    sphere.AngleATo = 6.2832f;
+    sphere.AngleBTo = 3.1416f;
+    sphere.Alpha = 0.3f;
+    auto added = Doc().gSpheres.Add(sphere, id);
+    added->InitPos();
+    Bump(id);
+    return added;
+}
+
 inline std::shared_ptr<Position> PointAt(long index) { return Doc().gPoints.Item(index); }
 inline std::shared_ptr<Position> PointWithID(const std::string& id) { return Doc().gPoints.Item(id); }
 

@@ -44,15 +44,7 @@ void CircleOnTheVerticesOfATriangle(ScenarioWindow& user) {
 // The shapes, a spherical surface about F through G and a show/hide button at (5, 90).
 void ShapesWithASphereAndAButton() {
     ShapesDocument();
-    CSphere sphere;
-    sphere.ID = "SP0016";
-    sphere.Center = sphere.LKID = "PT0008";
-    sphere.LKID2 = "PT0009";
-    sphere.AngleATo = 6.2832f;
-    sphere.AngleBTo = 3.1416f;
-    sphere.Alpha = 0.3f;
-    sphere.DrawMode = DrawMode::Own;
-    Doc().gSpheres.Add(sphere, sphere.ID)->InitPos();
+    ToolTest::AddSphere("SP0016", "PT0008", "PT0009")->DrawMode = DrawMode::Own;
     Doc().gButtons.Add("BT0017", 1, 5, 90, false, {"PT0001"}, "SHOW/HIDE", 1, "", "BT0017");
     ToolTest::Bump("BT0017");
 }
