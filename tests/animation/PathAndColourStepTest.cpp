@@ -166,6 +166,13 @@ protected:
         a->Init();
         return a;
     }
+    // A (0, 0), B (radius, 0), the circle CR0003 about A through B, and PT0004 lying on it at (0, radius).
+    static void PointOnACircle(float radius) {
+        AddPoint("PT0001", 0, 0, 0, "A");
+        AddPoint("PT0002", radius, 0, 0, "B");
+        AddCircle("CR0003", "PT0001", "PT0002");
+        AddOnCircle("PT0004", "CR0003", static_cast<float>(M_PI / 2));
+    }
     // One tick, then an undo push (the Debug build checks every record it writes).
     void Tick() {
         player->Step1();
@@ -251,10 +258,7 @@ TEST_F(PathAndColourSteps, APointAroundACircleStandsOnItEveryStepAndEndsWhereItB
 // circle records it where the step puts it, so re-placing the circle keeps it there; the same after
 // the document written mid-run is read back, which puts P where it began.
 TEST_F(PathAndColourSteps, APointLyingOnTheCircleItRunsAroundMovesWithTheSteps) {
-    AddPoint("PT0001", 0, 0, 0);
-    AddPoint("PT0002", 2, 0, 0);
-    AddCircle("CR0003", "PT0001", "PT0002");
-    AddOnCircle("PT0004", "CR0003", static_cast<float>(M_PI / 2));
+    PointOnACircle(2);
     player->Steps = 9;
     Attach(AnimationKind::PointOnPath, "PT0004", {"CR0003"});
     DocumentIO::ResetUndo();
@@ -290,10 +294,7 @@ TEST_F(PathAndColourSteps, APointLyingOnTheCircleItRunsAroundMovesWithTheSteps) 
 // stands at step 0. P dragged to (-2, 0) starts the run from there: Undo takes the drag back and
 // Redo brings it back; mid-run the text holds P there.
 TEST_F(PathAndColourSteps, APointOnAPathMovedAtStepZeroStaysWhereItWasMoved) {
-    AddPoint("PT0001", 0, 0, 0);
-    AddPoint("PT0002", 2, 0, 0);
-    AddCircle("CR0003", "PT0001", "PT0002");
-    AddOnCircle("PT0004", "CR0003", static_cast<float>(M_PI / 2));
+    PointOnACircle(2);
     player->Steps = 9;
     player->AniRunMode = static_cast<int32_t>(RunMode::NormalRepeat);
     player->Step = 0;
@@ -591,10 +592,7 @@ TEST_F(PathAndColourSteps, ALocusOfAPointDrivenAroundACircleHoldsOnlyTheRunsPlac
         player->AniRunMode = static_cast<int32_t>(mode);
         player->Steps = 40;
         player->Step = mode == RunMode::Normal ? -1 : 0;
-        AddPoint("PT0001", 0, 0, 0, "A");
-        AddPoint("PT0002", 3, 0, 0, "B");
-        AddCircle("CR0003", "PT0001", "PT0002");
-        AddOnCircle("PT0004", "CR0003", static_cast<float>(M_PI / 2));
+        PointOnACircle(3);
         AddPoint("PT0005", 6, -2, 0, "D");
         AddLine("LN0006", "PT0004", "PT0005");
         SelectPoints({"PT0004", "PT0005"});
