@@ -52,8 +52,8 @@ float Forward(Integrand& f, float lower, float upper) {
         const auto cut = static_cast<float>(outcome.number);
         const bool inside = range.from < cut && cut < range.to;
         if (!inside || ++made > kMaxRanges) return kUndefined;
-        ranges.push_back({range.from, cut, false, {}});
-        ranges.push_back({cut, range.to, false, {}});
+        ranges.push_back({range.from, cut, false, {}, range.pointAtFrom, outcome.atPoint});
+        ranges.push_back({cut, range.to, false, {}, outcome.atPoint, range.pointAtTo});
     }
     if (!(std::fabs(total) <= FLT_MAX)) return kUndefined;
     return static_cast<float>(total);

@@ -187,7 +187,11 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         const bool atBound = at == range.from || at == range.to;
         // At a bound the growth is measured from as close as single precision allows: a pole just
         // outside shows there as the smooth part it is.
-        const Verdict verdict = atBound || TooNarrow(piece) ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
+        // A piece kept at its floor whose error alone exceeds the accuracy of the whole is judged too:
+        // a point between two floats beside it (a zero of sin(3x)) steepens the slopes its floor
+        // comes from.
+        const bool judged = atBound || TooNarrow(piece) || (error <= piece.floor && error > kAccuracy * bound);
+        const Verdict verdict = judged ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
         if (verdict == Verdict::Divergent && atBound) return Unhalved::Undefined;
         // A point inside where |f| grows: the rule's estimate misses what lies nearer to it than its
         // nodes. The range is cut there, and each side ends at it.
@@ -266,7 +270,13 @@ bool SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range,
     const double width = piece.to - piece.from;
     if (*end.verdict != Verdict::Singular || width > end.nextTry) return false;
     const std::optional<Piece> fit = EndShells(f, atFrom ? 1 : -1, width, atFrom ? range.from : range.to, range);
-    if (!fit || fit->error > kAccuracy * bound || fit->error >= piece.error) {
+    // At a bound the range was cut at beside a point, a piece whose halves single precision cannot
+    // halve is the last whose shells tell the point: its fit is taken within a floor's share of the
+    // error allowed beyond the accuracy.
+    const Piece half{piece.from, piece.from + width / 2};
+    const bool lastShells = (atFrom ? range.pointAtFrom : range.pointAtTo) && TooNarrow(half);
+    const double allowed = lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
+    if (!fit || fit->error > allowed || fit->error >= piece.error) {
         const double wait = fit ? std::clamp(fit->error / piece.error, 2.0, kMostFitWait) : 2.0;
         end.nextTry = width / wait;
         return false;
@@ -286,7 +296,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         // A point inside: the range is cut there, and each side keeps the joints' budget of its first pieces.
         if (judgement == Judgement::Cut) return {Outcome::Kind::CutAt, cut, 0};
         // A first piece too short for the stretch without a value at its end: the range from one piece.
-        if (!range.joints.empty()) return Adaptive(f, {range.from, range.to, true, {}}, scale);
+        if (!range.joints.empty()) return Adaptive(f, {range.from, range.to, true, {}, range.pointAtFrom, range.pointAtTo}, scale);
         if (judgement == Judgement::KeepPiece) {
             // The whole range is the end piece: shells towards the bound, within the error allowed
             // beyond the accuracy.
@@ -330,7 +340,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
                 double cut = 0;
                 switch (SettleUnhalved(f, pieces, *next, range, bound(), cut)) {
                 case Unhalved::Settled: break;
-                case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
+                // A cut where the integrand has a value: the point lies between floats beside it.
+                case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut)};
                 case Unhalved::Undefined: return Undefined();
                 }
                 if (Suspect(worst)) budget += kFeatureBudget;

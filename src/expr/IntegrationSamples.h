@@ -54,11 +54,14 @@ double Ulp(float x);
 double Rounding(double x);
 
 // A range integrated on its own, from < to: surveyed already when it was cut from a surveyed range at
-// a jump, with the abscissas inside it where its first pieces meet.
+// a jump, with the abscissas inside it where its first pieces meet. A bound where a range was cut at
+// the largest |f| beside a singular point (pointAtFrom, pointAtTo) has the point within a float or so
+// of it, on either side: the range beside it takes the point at the same bound.
 struct Range {
     float from = 0, to = 0;
     bool surveyed = false;
     std::vector<float> joints;
+    bool pointAtFrom = false, pointAtTo = false;
 };
 
 // A piece of a range with its integral, the error estimate, the integral of the magnitude and the
@@ -79,6 +82,7 @@ struct Outcome {
     enum class Kind { Value, Undefined, CutAt } kind = Kind::Undefined;
     double number = 0;     // the value, or the cut
     double magnitude = 0;  // the integral of the magnitude as far as it was estimated
+    bool atPoint = false;  // a cut at the largest |f| beside a singular point between floats
 };
 
 inline Outcome Undefined() { return {Outcome::Kind::Undefined, 0, 0}; }
