@@ -377,8 +377,10 @@ std::optional<int> FailsWithinFloats(Integrand& f, double side, const Range& ran
 // How far beyond the bound on the side given its singular point lies, from the samples at the three
 // nearest floats inside (NearestFloats at the scale given) less the fit's constant, whose magnitudes
 // grow towards the point as a power does: 0 at the bound itself or where they do not grow so;
-// nothing where they put the point inside, between the bound and its nearest float.
-std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range, int scale = 1) {
+// nothing where they put the point inside, between the bound and its nearest float. Without snap,
+// the distance as the samples put it, however near, and not taken to the float it lies close to.
+std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range, int scale = 1,
+                             bool snap = true) {
     const float bound = side > 0 ? range.from : range.to;
     std::array<double, 3> d{}, v{};
     if (!NearestFloats(f, side, range, d, v, scale)) return 0.0;
@@ -397,11 +399,33 @@ std::optional<double> Beyond(Integrand& f, double side, double constant, const R
         (ratio(middle) > observed ? low : high) = middle;
     }
     const double sigma = (low + high) / 2;
+    if (!snap) return sigma;
     if (sigma < d[0] / 2) return 0.0;
     // A point of a float's constant is that float: the nearest, where sigma lies close to it.
     const double place = double(bound) - side * sigma;
     const auto single = static_cast<float>(place);
     return std::fabs(double(single) - place) <= kSnapUlps * Ulp(single) ? std::fabs(double(single) - bound) : sigma;
+}
+
+// A point placed beyond a bound is placed again with the constant of the fit about it (the constant
+// of the fit about the bound moves a pole's place by a few hundredths of an ulp): where the nearest
+// floats and those twice as far then agree this many times more closely than the place lies to the
+// nearest float, the integrand's arithmetic is exact there and the point lies between two floats
+// (tan beside its pole), not at a float's constant.
+constexpr double kSharpAgreement = 6;
+
+// The distance of the point beyond the bound on the side given, placed again from the constant of the
+// fit about it, where that places it sharply between two floats; nothing where it does not.
+std::optional<double> PlacedBetweenFloats(Integrand& f, double side, double constant, const Range& range) {
+    const std::optional<double> nearest = Beyond(f, side, constant, range, 1, false);
+    const std::optional<double> farther = Beyond(f, side, constant, range, 2, false);
+    if (!nearest || !farther || !(*nearest > 0)) return std::nullopt;
+    const double bound = side > 0 ? range.from : range.to;
+    const double place = bound - side * *nearest;
+    const auto single = static_cast<float>(place);
+    const double offFloat = std::fabs(double(single) - place);
+    if (!(kSharpAgreement * std::fabs(*nearest - *farther) < offFloat)) return std::nullopt;
+    return *nearest;
 }
 
 // How many times the error of a shell whose nodes share floats, and of the fit checked against it,
@@ -480,6 +504,11 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             near = *beyond, point = p - side * near;
             fit = FittedPart(f, point, side, near, outer, innermost, range, wholeRange);
             if (!fit) return std::nullopt;
+            if (const std::optional<double> between = PlacedBetweenFloats(f, side, fit->fit.a, range)) {
+                near = *between, point = p - side * near;
+                fit = FittedPart(f, point, side, near, outer, innermost, range, wholeRange);
+                if (!fit) return std::nullopt;
+            }
         }
     }
     sum.value += fit->part;

@@ -508,8 +508,9 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
 // where that rounding showed a point only at the nearest floats); a pole within half an ulp of a
 // bound (no integral) had a number where that rounding placed it a few floats beyond; a smooth curve
 // far from 0 read undefined where its values' rounding looked like a point; the part beside a point
-// a few floats inside a bound was missed (8.46 for 9.97). Within 1e-3 of the integral of |f| or of
-// the length (closer where the rows are right), both orders of the bounds.
+// a few floats inside a bound was missed (8.46 for 9.97); tan's pole a fraction of an ulp short of
+// the float beyond a bound was taken at that float (13.3813 for 13.3948). Within 1e-3 of the integral
+// of |f| or of the length (closer where the rows are right), both orders of the bounds.
 TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
     struct Row {
         std::string curve;
@@ -541,6 +542,9 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
         {"exp(x/10000)", false, 20000, 20000.009765625f, 0.0721587861, 1e-8, Expect::Value},
         {"abs(x-0.728)^(-0.9)", false, 0.628000020980835f, 0.7280001044273376f, 9.97391305405945, 1e-2,
          Expect::ValueOrUndefined},
+        {"tan(x)", false, 4.402174472808838f, 4.712388515472412f, 13.3948352326467, 2.7e-4, Expect::Value},
+        {"tan(x)", false, 13.445107460021973f, 14.137166023254395f, 13.4519553915471, 2.7e-4, Expect::Value},
+        {"tan(x)", false, -4.712388515472412f, -3.4694409370422363f, -14.5266835799831, 2.9e-4, Expect::Value},
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, row.length, row.lower, row.upper, row.expect, row.expected, row.tolerance);
