@@ -181,6 +181,8 @@ struct CheckedFit {
     bool Confirmed() const { return spread <= kConfirmedSpread * std::fabs(part); }
     // Whether the same shape fitted over the other set of scales at all.
     bool Refitted() const { return std::isfinite(spread); }
+    // Whether the fit grows towards its point as a logarithm does or, where faster counts, faster.
+    bool Grows(bool faster) const { return fit.c != 0 && (fit.q == 0 || (faster && fit.q > 0)); }
     // The larger of what the fit misses of the shells and how far the other scales move its part.
     double Doubt() const { return std::max(error, spread); }
     // Whether this fit is taken before the other: a confirmed one before one that is not; among
@@ -188,12 +190,20 @@ struct CheckedFit {
     // clearly smaller doubt where the shells also tell the two apart (a log-power fit mimics two
     // close points' product on the shells and misses what lies nearer), then one the other scales
     // refit before one they find no such shape for; else the one that tells the shells better.
+    // Where a failed refit tells nothing, the one refit still goes first where it grows as a
+    // logarithm (or at all, checked against a single shell) and the other stays bounded at the
+    // point: a log-power fit whose power vanishes there mimics a logarithm over the shells (its
+    // four constants fit the rounded samples' noise) and misses what lies nearer.
     template <typename RefitsTell>
-    bool Before(const CheckedFit& other, const RefitsTell& refitsTell) const {
+    bool Before(const CheckedFit& other, const RefitsTell& refitsTell, bool oneShell) const {
         if (Confirmed() != other.Confirmed()) return Confirmed();
         if (!Confirmed() && Apart(error, other.error) && Apart(Doubt(), other.Doubt()) && refitsTell())
             return Doubt() < other.Doubt();
-        if (Refitted() != other.Refitted() && refitsTell()) return Refitted();
+        if (Refitted() != other.Refitted()) {
+            const CheckedFit& refit = Refitted() ? *this : other;
+            const CheckedFit& unrefit = Refitted() ? other : *this;
+            if (refitsTell() || (refit.Grows(oneShell) && !unrefit.Grows(true))) return Refitted();
+        }
         return error < other.error;
     }
 };
@@ -295,7 +305,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
     CheckedFit best = checked(powerFrom, *power, powerAt, logPower.has_value());
     if (logPower) {
         const CheckedFit other = checked(logPowerFrom, *logPower, logPowerAt, true);
-        if (other.Before(best, [&] { return RefitsTell(f, side, range); })) best = other;
+        if (other.Before(best, [&] { return RefitsTell(f, side, range); }, shell.size() == 1)) best = other;
     }
     best.power = power;
     return best;
