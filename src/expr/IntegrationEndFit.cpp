@@ -168,6 +168,10 @@ constexpr double kConfirmedSpread = 0.003;
 constexpr double kApart = 1.25;
 bool Apart(double a, double b) { return std::max(a, b) > kApart * std::min(a, b); }
 
+// Of two confirmed fits that contradict each other, a power fit whose part moves over the other
+// scales at most this share of what the log-power fit's does holds towards the point more steadily.
+constexpr double kSteadierShare = 0.25;
+
 // The fit about the point p checked against the rule's measure of the innermost shells (distances
 // [near + width, near + 2 width] and on outwards), and the part [near, near + width] it supplies with
 // the best of those checks as its error: what the fit misses of a shell, scaled to the part (a
@@ -181,9 +185,21 @@ struct CheckedFit {
     bool Confirmed() const { return spread <= kConfirmedSpread * std::fabs(part); }
     // Whether the same shape fitted over the other set of scales at all.
     bool Refitted() const { return std::isfinite(spread); }
+    // Whether both fits are confirmed and their parts lie further apart than both spreads: one of
+    // them does not hold towards the point.
+    bool Contradicts(const CheckedFit& other) const {
+        return Confirmed() && other.Confirmed() && std::fabs(part - other.part) > spread + other.spread;
+    }
+    // Whether this is the power fit of two that contradict each other, clearly steadier over the
+    // other scales: the log-power fit, with a parameter more, tells the shells better whatever the
+    // shape (it mimics a power times a smooth factor there), so the shells cannot decide.
+    bool Steadier(const CheckedFit& other) const {
+        return !fit.logPower && other.fit.logPower && Contradicts(other) && spread <= kSteadierShare * other.spread;
+    }
     // The larger of what the fit misses of the shells and how far the other scales move its part.
     double Doubt() const { return std::max(error, spread); }
-    // Whether this fit is taken before the other: a confirmed one before one that is not; among
+    // Whether this fit is taken before the other: a confirmed one before one that is not; of two
+    // confirmed ones that contradict each other, the power fit where it is clearly steadier; among
     // unconfirmed ones, where a failed refit tells against a shape (refitsTell), the one with the
     // clearly smaller doubt where the shells also tell the two apart (a log-power fit mimics two
     // close points' product on the shells and misses what lies nearer), then one the other scales
@@ -191,6 +207,7 @@ struct CheckedFit {
     template <typename RefitsTell>
     bool Before(const CheckedFit& other, const RefitsTell& refitsTell) const {
         if (Confirmed() != other.Confirmed()) return Confirmed();
+        if (Steadier(other) || other.Steadier(*this)) return Steadier(other);
         if (!Confirmed() && Apart(error, other.error) && Apart(Doubt(), other.Doubt()) && refitsTell())
             return Doubt() < other.Doubt();
         if (Refitted() != other.Refitted() && refitsTell()) return Refitted();

@@ -438,7 +438,10 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
 // worse than the power fit, the first two rows read -11.926 and -7.775); a point one float beside the
 // peak the closer looks found; two singular points 1e-3 or 1e-4 apart, where a log-power fit tells
 // the shells best but no log-power fits over the other scales (taken, the rows read 14.316, 22.172
-// and 26.491, the power at 3.53 1.997); a step beside a point; zeros of a sine
+// and 26.491, the power at 3.53 1.997); a strong power times cos at a bound or inside, where both fits
+// are confirmed and their parts lie apart beyond both spreads, the log-power fit telling the shells
+// best but moving over the other scales ten or twenty times as far as the power fit (taken, the rows
+// read 1.50615, -4.44854 and -23.9256); a step beside a point; zeros of a sine
 // that are no floats (the nearest floats place them nowhere: read undefined); and a logarithm's zero just below a bound inside the logarithm's window, which
 // no sample places (a number only if right). Within 1e-3 of the integral of |f|, both orders of the
 // bounds.
@@ -463,6 +466,9 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         {"abs(x-(-0.938))^(-0.5)*abs(x-(-0.9379))^(-0.5)", -1, 1, 22.2163458170516, 22.2163458170516},
         {"abs(x-0.821)^(-0.3)*abs(x-0.8211)^(-0.7)", -1, 2, 26.6357189062158, 26.6357189062158},
         {"abs(x-3.53)^(-0.94)*cos(20*x)", 2, 4, 2.18027725318153, 33.0258969722034},
+        {"abs(x-2.756)^(-0.9)*cos(5*x)", 2.756f, 3.256f, 1.51154480904928, 3.37899063479293},
+        {"abs(x-4.5652)^(-0.9)*cos(5*x)", 4.5652f, 5.0652f, -4.45779072881607, 5.69425084369388},
+        {"abs(x-4.03)^(-0.94)*cos(10*x)", 4, 6, -24.14311169904, 30.8631093449033},
         // Two points 1e-3 to 1e-5 apart where neither fit is confirmed and the log-power fit tells the
         // shells best, but moves further over the other scales than the power fit misses (taken, the
         // rows read 251.330, 171.228, 25.549, 30.371 and 13.270).
