@@ -286,7 +286,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         // A point inside: the range is cut there, and each side keeps the joints' budget of its first pieces.
         if (judgement == Judgement::Cut) return {Outcome::Kind::CutAt, cut, 0};
         // A first piece too short for the stretch without a value at its end: the range from one piece.
-        if (!range.joints.empty()) return Adaptive(f, {range.from, range.to, true, {}}, scale);
+        if (!range.joints.empty()) return Adaptive(f, Stretch(range, range.from, range.to, true), scale);
         if (judgement == Judgement::KeepPiece) {
             // The whole range is the end piece: shells towards the bound, within the error allowed
             // beyond the accuracy.

@@ -1,7 +1,7 @@
-// The shells of an end piece halving towards its singular point, the fits a + c d^-q, a + c log d
-// and a + d^-q (b + c log d) of the samples nearer than the innermost shell, each checked against
-// what the rule measured on that shell and against the same fit over other scales, and the singular
-// point a bound stands at.
+// The shells of an end piece halving towards its singular point, the fits a + c d^-q, a + c log d,
+// a + d^-q (b + c log d) and, beside another located point, c d^-q (w +- d)^-r of the samples nearer
+// than the innermost shell, each checked against what the rule measured on that shell and against
+// the same fit over other scales, and the singular point a bound stands at.
 #include "expr/IntegrationEndFit.h"
 
 #include "expr/IntegrationPoints.h"
@@ -17,25 +17,49 @@ namespace Integration::detail {
 
 namespace {
 
-// A fit of the values as a function of the distance d from the point: a + c d^-q (a + c log d for
-// q = 0), or a + d^-q (b + c log d).
+// Nodes and weights of the 10-point Gauss-Legendre rule on [-1, 1], one of each pair of nodes.
+constexpr std::array<double, 5> kLegendreNodes = {0.1488743389816312, 0.4333953941292472, 0.6794095682990244,
+                                                  0.8650633666889845, 0.9739065285171717};
+constexpr std::array<double, 5> kLegendreWeights = {0.2955242247147529, 0.2692667193099963, 0.2190863625159820,
+                                                    0.1494513491505806, 0.0666713443086881};
+
+// The shapes of a fit: a + c d^-q (a + c log d for q = 0), a + d^-q (b + c log d), and the product
+// c d^-q (w + sigma d)^-r with another located point at the distance w beyond the bound (sigma +1)
+// or at the range's other end (sigma -1).
+enum class Shape { Power, LogPower, Product };
+
+// A fit of the values as a function of the distance d from the point.
 struct EndFit {
     double a = 0, b = 0, c = 0, q = 0;
-    bool logPower = false;
+    Shape shape = Shape::Power;
+    double r = 0, w = 0, sigma = 0;
 
     // The integral over the distances [near, far].
-    double Integral(double near, double far) const { return Primitive(far) - Primitive(near); }
+    double Integral(double near, double far) const {
+        if (shape == Shape::Product) return ProductIntegral(near, far);
+        return Primitive(far) - Primitive(near);
+    }
 
 private:
     double Primitive(double d) const {
         if (d <= 0) return 0;
-        if (logPower) {
+        if (shape == Shape::LogPower) {
             const double e = 1 - q, power = std::pow(d, e) / e;
             return a * d + b * power + c * power * (std::log(d) - 1 / e);
         }
         if (q == 0) return a * d + c * d * (std::log(d) - 1);
         if (q == 1) return a * d + c * std::log(d);
         return a * d + c * std::pow(d, 1 - q) / (1 - q);
+    }
+    // In s = d^(1 - q), where the other point's factor is all that is left and is smooth.
+    double ProductIntegral(double near, double far) const {
+        const double e = 1 - q, low = std::pow(near, e), high = std::pow(far, e);
+        const double middle = (low + high) / 2, half = (high - low) / 2;
+        const auto factor = [&](double s) { return std::pow(w + sigma * std::pow(s, 1 / e), -r); };
+        double sum = 0;
+        for (size_t k = 0; k < kLegendreNodes.size(); ++k)
+            sum += kLegendreWeights[k] * (factor(middle - half * kLegendreNodes[k]) + factor(middle + half * kLegendreNodes[k]));
+        return c * half * sum / e;
     }
 };
 
@@ -116,7 +140,7 @@ std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fi
         for (size_t k = 0; k < kLogPowerSamples; ++k) powers[k] = std::pow(d[k], -q);
         const auto power = [&](size_t k) { return powers[k] - powers[k + 1]; };
         const auto logPower = [&](size_t k) { return powers[k] * logs[k] - powers[k + 1] * logs[k + 1]; };
-        EndFit fit{0, 0, 0, q, true};
+        EndFit fit{0, 0, 0, q, Shape::LogPower};
         misfit = HUGE_VAL;
         const double det = power(0) * logPower(1) - power(1) * logPower(0);
         if (!(std::fabs(det) > 0)) return fit;
@@ -149,6 +173,63 @@ std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fi
         q = next, previous = misfit;
     }
     return std::nullopt;
+}
+
+// Where another located point lies beside the bound on the side given, near enough to shape the fit
+// about it: at the distance w, beyond the bound (sigma +1) or at the range's other end (sigma -1).
+struct OtherPoint {
+    double w = 0, sigma = 0;
+};
+
+// Another located point is taken beside an end where the other points beyond the pair lie this many
+// times farther away (the range's other end twice as far, for a point beyond the bound), and it lies
+// within this many units of the last place of the end.
+constexpr double kPairRatio = 8;
+constexpr double kBeyondRatio = 2;
+constexpr double kNearPointUlps = 65536;
+
+std::optional<OtherPoint> OtherPointAt(const Range& range, double side) {
+    const size_t end = side > 0 ? 0 : 1, other = 1 - end;
+    if (!range.pointAt[end]) return std::nullopt;
+    const float bound = side > 0 ? range.from : range.to;
+    const double width = double(range.to) - range.from, beyond = range.pointBeyond[end];
+    std::optional<OtherPoint> beside;
+    if (range.pointAt[other] && kPairRatio * width <= std::min(beyond, range.pointBeyond[other]))
+        beside = OtherPoint{width, -1};
+    else if (kBeyondRatio * beyond <= width)
+        beside = OtherPoint{beyond, 1};
+    if (!beside || beside->w > kNearPointUlps * Ulp(bound)) return std::nullopt;
+    return beside;
+}
+
+// The least growth each point of a pair shows in a product fit: a point that grows less is no power
+// of the product (a sum of two powers fits it with one exponent near 0).
+constexpr double kPairOrder = 0.1;
+
+// c d^-q (w + sigma d)^-r through the values at fitAt, 2 fitAt and 4 fitAt: linear in the logarithms
+// of the values. Nothing where the values change sign or vanish, q is not a growth below `highest`
+// or either exponent is not a pair's (kPairOrder, integrable).
+std::optional<EndFit> ProductFit(Integrand& f, double p, double side, double fitAt, const Range& range,
+                                 const OtherPoint& other, double highest) {
+    std::array<double, 3> d{}, v{};
+    const std::array<double, 3> at = {fitAt, 2 * fitAt, 4 * fitAt};
+    if (!SamplesAt(f, p, side, at, range, d, v)) return std::nullopt;
+    if (!(v[0] * v[1] > 0 && v[1] * v[2] > 0)) return std::nullopt;
+    std::array<double, 3> logV{}, logD{}, logW{};
+    for (size_t k = 0; k < 3; ++k) {
+        const double beside = other.w + other.sigma * d[k];
+        if (!(beside > 0)) return std::nullopt;
+        logV[k] = std::log(std::fabs(v[k])), logD[k] = std::log(d[k]), logW[k] = std::log(beside);
+    }
+    const double v01 = logV[0] - logV[1], v12 = logV[1] - logV[2];
+    const double d01 = logD[0] - logD[1], d12 = logD[1] - logD[2];
+    const double w01 = logW[0] - logW[1], w12 = logW[1] - logW[2];
+    const double det = d01 * w12 - d12 * w01;
+    if (!(std::fabs(det) > 0)) return std::nullopt;
+    EndFit fit{0, 0, 0, -(v01 * w12 - v12 * w01) / det, Shape::Product, -(d01 * v12 - d12 * v01) / det, other.w, other.sigma};
+    if (!(fit.q > kPairOrder && fit.q < highest && fit.r > kPairOrder && fit.r < kDivergentOrder)) return std::nullopt;
+    fit.c = std::copysign(std::exp(logV[0] + fit.q * logD[0] + fit.r * logW[0]), v[0]);
+    return fit;
 }
 
 // How many times what a fit misses on the shell [o, 2o] it may miss on [0, o]: the part nearer to
@@ -194,7 +275,8 @@ struct CheckedFit {
     // other scales: the log-power fit, with a parameter more, tells the shells better whatever the
     // shape (it mimics a power times a smooth factor there), so the shells cannot decide.
     bool Steadier(const CheckedFit& other) const {
-        return !fit.logPower && other.fit.logPower && Contradicts(other) && spread <= kSteadierShare * other.spread;
+        return fit.shape == Shape::Power && other.fit.shape == Shape::LogPower && Contradicts(other) &&
+               spread <= kSteadierShare * other.spread;
     }
     // The larger of what the fit misses of the shells and how far the other scales move its part.
     double Doubt() const { return std::max(error, spread); }
@@ -266,6 +348,9 @@ bool RefitsTell(Integrand& f, double side, const Range& range) {
 // The part [near, near + width] from p by the fit taken first (CheckedFit::Before): the power fit,
 // or from the point itself the log-power fit. Each shape is fitted from the first share of the
 // width where its samples have values; where both fit, each again over the other set of scales.
+// Where another located point lies beside the point (a pair, OtherPointAt), the product of both
+// points' powers instead where the other scales confirm it and it tells the shells better: the other
+// point's factor changes over the fit's scales, and the power fits miss what it puts nearer.
 // wholeRange: the part's piece is the whole range (a range between a point and a bound a few dozen
 // floats away), where a fit whose shares all span beyond the range starts as far out as the range
 // lets it (kRangeShare), no nearer than kNearestFitUlps. Not where the rule halved the range: the
@@ -313,6 +398,16 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
     if (logPower) {
         const CheckedFit other = checked(logPowerFrom, *logPower, logPowerAt, true);
         if (other.Before(best, [&] { return RefitsTell(f, side, range); })) best = other;
+    }
+    if (const std::optional<OtherPoint> beside = OtherPointAt(range, side)) {
+        const auto productFrom = [&](double at, bool other) {
+            return ProductFit(f, p, side, at, range, *beside, other ? kOtherScalesOrder : kDivergentOrder);
+        };
+        const auto [product, productAt] = firstFit(productFrom);
+        if (product) {
+            const CheckedFit shaped = checked(productFrom, *product, productAt, true);
+            if (shaped.Confirmed() && shaped.error < best.error) best = shaped;
+        }
     }
     best.power = power;
     return best;
@@ -513,6 +608,8 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     }
     return sum;
 }
+
+bool PointBeside(const Range& range, double side) { return OtherPointAt(range, side).has_value(); }
 
 bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale) {
     std::array<double, 3> d{}, v{};

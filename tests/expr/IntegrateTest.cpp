@@ -505,6 +505,28 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, 1e-3 * row.magnitude);
 }
 
+// Two singular points 1e-4 or 1e-5 apart, the product of their powers, right to 1e-5 (values from an
+// independent oracle): fits about each point that take the other point's factor into account, also
+// on the range beyond the first point located (without, the first row reads 640.2216, the fits
+// about the bounds missing what each factor puts nearer). A range as short as four times the gap
+// beside the pair takes it too (without, the second row reads 33.60481); a sum of two such powers
+// is no product and keeps the power fits (a product fit there reads 7.17086).
+TEST(IntegrateTest, TwoClosePointsOfAProduct) {
+    struct Row {
+        const char* curve;
+        float lower, upper;
+        double expected;
+    };
+    const Row rows[] = {
+        {"abs(x-(-0.708))^(-0.7)*abs(x-(-0.7079))^(-0.7)", -2, 1, 641.96197488777},
+        {"abs(x-(-3.94))^(-0.7)*abs(x-(-3.93))^(-0.5)", -4, -2, 33.6058985880923},
+        {"abs(x-(-0.365))^(-0.7)*abs(x-(-0.36499))^(-0.3)", -2, 1, 31.2772721023151},
+        {"abs(x-(-0.53))^(-0.3)+abs(x-(-0.52999))^(-0.7)", -1, 0, 7.17107996024502},
+    };
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::Value, row.expected, 1e-5 * row.expected);
+}
+
 // The hardest rows of circles, poles just outside a bound, far ranges and a strong point a few floats
 // inside a bound, with their true values: circles and arcsines whose nearest floats the rounding of
 // R^2 - x^2 places no point by read undefined or 1e-3 off; a pole a few dozen floats beyond a bound
