@@ -166,7 +166,9 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
     double value = piece.value, error = piece.error;
     if (const std::optional<double> side = UnseenEnd(f, piece, range)) {
         bool unplaced = false;
-        const std::optional<Piece> fit = EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range, &unplaced);
+        const bool smallerPart = bound > pieces.Magnitude();
+        const std::optional<Piece> fit =
+            EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range, smallerPart, &unplaced);
         // Nearest floats rounded by the integrand's own arithmetic place no point (a pole a few dozen
         // floats beyond the bound shows as one there), nor do they where the floats twice as far show
         // none: the rule's estimate stands where its error allows, and against a fit that took the

@@ -23,10 +23,11 @@ constexpr double kNearestFitUlps = 8;
 // sharing floats, for a point no stronger than a logarithm, its error counted a hundredfold): the
 // error is their difference, scaled to the part it supplies. Nothing where no fit tells that shell
 // within the aimed accuracy or the rule cannot measure it.
-// unplaced, where given: whether the fit took the bound for its point without the nearest floats
-// placing it there (a power too weak to be located).
+// smallerPart: the range holds less than the integral measured beyond it (its pieces' rounding
+// counts against that whole). unplaced, where given: whether the fit took the bound for its point
+// without the nearest floats placing it there (a power too weak to be located).
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
-                               bool* unplaced = nullptr);
+                               bool smallerPart = false, bool* unplaced = nullptr);
 
 // Whether the samples at the floats 1, 2 and 4 units of the last place inside the bound on the side
 // given (times scale) change as next to a singular point within a few floats of it (their

@@ -486,6 +486,10 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         {"log(abs(x-788.4))", 764.9000244140625f, 788.4032592773438f, 50.6677270761929, 52.7112927178625},
         {"log(abs(x-(-813.2)))", -813.5f, -813.1965942382812f, -0.684004762211349, 0.684004762211349},
         {"log(abs(x-(-372.6)))", -372.60186767578125f, -372.57000732421875f, -0.148756493431076, 0.148756493431076},
+        // About a hundred floats from such a zero to the bound, where the rule halved that stretch and
+        // the other side of the zero holds the most of the integral (read undefined).
+        {"log(abs(x-(-306.9)))", -306.9031066894531f, -306.65899658203125f, -0.605009704991383, 0.605009704991383},
+        {"log(abs(x-(-270.4)))", -272.2200012207031f, -270.3972473144531f, -0.749057451508031, 1.28883108751945},
         // A logarithm's window around a zero inside: the piece spanning a side is integrated towards
         // the side the window reaches, its shells taken only where they agree with the rule there.
         {"log(abs(x-0.0951))", 0.0906200036406517f, 0.1071000024676323f, -0.093782607670325, 0.093782607670325},
