@@ -409,7 +409,7 @@ constexpr double kSharedFloatsError = 100;
 }  // namespace
 
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
-                               bool smallerPart, bool* unplaced) {
+                               bool smallerPart, EndNotes* notes) {
     const double p = side > 0 ? range.from : range.to;
     double near = std::fabs(p - point);
     Piece sum;
@@ -461,7 +461,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     }
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
-    if (unplaced) *unplaced = near == 0 && !located;
+    if (notes) *notes = {near == 0 && !located, fit->power ? fit->power->q : 0};
     if (located) {
         // A point the nearest floats cannot place (a few floats inside, floats rounded by the
         // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the

@@ -24,10 +24,14 @@ constexpr double kNearestFitUlps = 8;
 // error is their difference, scaled to the part it supplies. Nothing where no fit tells that shell
 // within the aimed accuracy or the rule cannot measure it.
 // smallerPart: the range holds less than the integral measured beyond it (its pieces' rounding
-// counts against that whole). unplaced, where given: whether the fit took the bound for its point
-// without the nearest floats placing it there (a power too weak to be located).
+// counts against that whole). notes, where given: what the fit found.
+struct EndNotes {
+    bool unplaced = false;  // the fit took the bound for its point without the nearest floats placing
+                            // it there (a power too weak to be located)
+    double order = 0;       // the order of the power fit about the point (0 without one)
+};
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
-                               bool smallerPart = false, bool* unplaced = nullptr);
+                               bool smallerPart = false, EndNotes* notes = nullptr);
 
 // Whether the samples at the floats 1, 2 and 4 units of the last place inside the bound on the side
 // given (times scale) change as next to a singular point within a few floats of it (their

@@ -392,8 +392,9 @@ TEST(IntegrateTest, APoleJustBeyondABoundWhoseStretchReachesInHasAnIntegral) {
 // Singular points the end fits once got wrong: a fit that took a whole piece the samples reach (a
 // power times sin or cos is no power alone), two points closer than a fit's scales, a bound one
 // float short of its point (the integral stops there), ranges of a few floats beside a point (a
-// number only where the rule's nodes tell it), and powers of order 1 or more at a bound beside a
-// large constant, which have no integral. Values within 1e-3 of the integral of |f| (pi within 1e-5),
+// number only where the rule's nodes tell it), a strong power whose fit leaves beside it a piece
+// that cannot be halved, and powers of order 1 or more at a bound beside a large constant, which
+// have no integral. Values within 1e-3 of the integral of |f| (pi within 1e-5),
 // both orders of the bounds.
 TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
     struct Row {
@@ -423,6 +424,13 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
         {"(x-3335.3928)^(-0.9)", false, 3335.3928f, above(above(3335.3928f)), 4.665165, 5e-3, Expect::ValueOrUndefined},
         {"abs(x+614.0757)^(-0.9)", false, -614.076f, -613.0757f, 14.45097, 1.5e-2, Expect::ValueOrUndefined},
         {"log(x-446.6)", false, 446.6f, 446.6020813f, -0.01489513, 1.5e-5, Expect::ValueOrUndefined},
+        // The piece beside the fit at the bound that single precision cannot halve, its nodes' rounding
+        // a thousandth of the integral (read undefined).
+        {"(x-40.35)^(-0.93)", false, 40.35f, 40.3650016784668f, 10.6471860171188, 1e-4, Expect::Value},
+        // Such a piece beside a fit that vouches for less than it seems: a power of -0.95, and a point ten
+        // floats inside the bound (a number only if right; measured finer, they read 34.40174 and 6.32866).
+        {"abs(x-159.66)^(-0.95)", false, 159.6f, 159.7f, 34.4021300920324, 3e-4, Expect::ValueOrUndefined},
+        {"abs(x-(-2.2865))^(-0.5)", false, -12.2865f, -2.2864975929260254f, 6.32764348211427, 6e-5, Expect::ValueOrUndefined},
         {"1000+(x-3)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
         {"100000+(4-x)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
         {"100000+abs(x-3)^(-1.05)", false, 3, 5, 0, 0, Expect::Undefined},
