@@ -351,13 +351,11 @@ bool RefitsTell(Integrand& f, double side, const Range& range) {
 // Where another located point lies beside the point (a pair, OtherPointAt), the product of both
 // points' powers instead where the other scales confirm it and it tells the shells better: the other
 // point's factor changes over the fit's scales, and the power fits miss what it puts nearer.
-// wholeRange: the part's piece is the whole range (a range between a point and a bound a few dozen
-// floats away), where a fit whose shares all span beyond the range starts as far out as the range
-// lets it (kRangeShare), no nearer than kNearestFitUlps. Not where the rule halved the range: the
-// halves beside the point share floats, and their estimates, good to their rounding floor only,
-// leave the integral less accurate than the fit.
+// fromRangeEnd: a fit whose shares all span beyond the range starts as far out as the range lets it
+// (kRangeShare), no nearer than kNearestFitUlps (a range between a point and a bound a few dozen
+// floats away; see EndShells for where).
 std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double near, double width, const Shells& shell,
-                                     const Range& range, bool wholeRange) {
+                                     const Range& range, bool fromRangeEnd) {
     // The samples nearest to the point that have values (a logarithm's window may hold none).
     const double nearest = kNearestFitUlps * Ulp(static_cast<float>(p));
     const auto powerFrom = [&](double at, bool other) {
@@ -376,7 +374,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
             if (std::optional<EndFit> fit = fitFrom(at, false)) return {fit, at};
         }
         const double at = kRangeShare * reach / 4;
-        if (wholeRange && !within && at >= nearest)
+        if (fromRangeEnd && !within && at >= nearest)
             if (std::optional<EndFit> fit = fitFrom(at, false)) return {fit, at};
         return {std::nullopt, 0.0};
     };
@@ -522,7 +520,8 @@ constexpr double kSharedFloatsError = 100;
 
 }  // namespace
 
-std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range, bool* unplaced) {
+std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
+                               bool smallerPart, EndNotes* notes) {
     const double p = side > 0 ? range.from : range.to;
     double near = std::fabs(p - point);
     Piece sum;
@@ -559,8 +558,11 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         }
     }
     if (innermost.empty()) return std::nullopt;
-    const bool wholeRange = width >= double(range.to) - range.from;
-    std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range, wholeRange);
+    // A fit may start from the range's far end where the piece is the whole range, or where the range
+    // is the smaller part of the integral: the halves the rule made beside the point share floats,
+    // good to their rounding floor only (a few parts in 1e5 of their own), which the whole absorbs.
+    const bool fromRangeEnd = smallerPart || width >= double(range.to) - range.from;
+    std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
     if (!fit) return std::nullopt;
     // Rounded abscissas tell a weak point's part, not a strong one's, and only to about the accuracy
     // aimed at: their error counts kSharedFloatsError times.
@@ -571,7 +573,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     }
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
-    if (unplaced) *unplaced = near == 0 && !located;
+    if (notes) *notes = {near == 0 && !located, fit->power ? fit->power->q : 0};
     if (located) {
         // A point the nearest floats cannot place (a few floats inside, floats rounded by the
         // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the
@@ -590,7 +592,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             sum.error += std::fabs(fit->power->Integral(0, open));
         } else if (*beyond > 0) {
             near = *beyond, point = p - side * near;
-            fit = FittedPart(f, point, side, near, outer, innermost, range, wholeRange);
+            fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
             if (!fit) return std::nullopt;
         }
     }
@@ -602,7 +604,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         // whose divisor is refused up to the bound).
         const double moved = point + side * Ulp(static_cast<float>(point)), nearer = std::fabs(p - moved);
         if (!((p - moved) * side > 0)) return std::nullopt;
-        const std::optional<CheckedFit> shifted = FittedPart(f, moved, side, nearer, outer, innermost, range, wholeRange);
+        const std::optional<CheckedFit> shifted = FittedPart(f, moved, side, nearer, outer, innermost, range, fromRangeEnd);
         if (!shifted) return std::nullopt;
         sum.error += std::fabs(shifted->part - fit->part);
     }

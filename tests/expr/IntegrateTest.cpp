@@ -392,8 +392,9 @@ TEST(IntegrateTest, APoleJustBeyondABoundWhoseStretchReachesInHasAnIntegral) {
 // Singular points the end fits once got wrong: a fit that took a whole piece the samples reach (a
 // power times sin or cos is no power alone), two points closer than a fit's scales, a bound one
 // float short of its point (the integral stops there), ranges of a few floats beside a point (a
-// number only where the rule's nodes tell it), and powers of order 1 or more at a bound beside a
-// large constant, which have no integral. Values within 1e-3 of the integral of |f| (pi within 1e-5),
+// number only where the rule's nodes tell it), a strong power whose fit leaves beside it a piece
+// that cannot be halved, and powers of order 1 or more at a bound beside a large constant, which
+// have no integral. Values within 1e-3 of the integral of |f| (pi within 1e-5),
 // both orders of the bounds.
 TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
     struct Row {
@@ -423,6 +424,13 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
         {"(x-3335.3928)^(-0.9)", false, 3335.3928f, above(above(3335.3928f)), 4.665165, 5e-3, Expect::ValueOrUndefined},
         {"abs(x+614.0757)^(-0.9)", false, -614.076f, -613.0757f, 14.45097, 1.5e-2, Expect::ValueOrUndefined},
         {"log(x-446.6)", false, 446.6f, 446.6020813f, -0.01489513, 1.5e-5, Expect::ValueOrUndefined},
+        // The piece beside the fit at the bound that single precision cannot halve, its nodes' rounding
+        // a thousandth of the integral (read undefined).
+        {"(x-40.35)^(-0.93)", false, 40.35f, 40.3650016784668f, 10.6471860171188, 1e-4, Expect::Value},
+        // Such a piece beside a fit that vouches for less than it seems: a power of -0.95, and a point ten
+        // floats inside the bound (a number only if right; measured finer, they read 34.40174 and 6.32866).
+        {"abs(x-159.66)^(-0.95)", false, 159.6f, 159.7f, 34.4021300920324, 3e-4, Expect::ValueOrUndefined},
+        {"abs(x-(-2.2865))^(-0.5)", false, -12.2865f, -2.2864975929260254f, 6.32764348211427, 6e-5, Expect::ValueOrUndefined},
         {"1000+(x-3)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
         {"100000+(4-x)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
         {"100000+abs(x-3)^(-1.05)", false, 3, 5, 0, 0, Expect::Undefined},
@@ -492,6 +500,10 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         {"log(abs(x-788.4))", 764.9000244140625f, 788.4032592773438f, 50.6677270761929, 52.7112927178625},
         {"log(abs(x-(-813.2)))", -813.5f, -813.1965942382812f, -0.684004762211349, 0.684004762211349},
         {"log(abs(x-(-372.6)))", -372.60186767578125f, -372.57000732421875f, -0.148756493431076, 0.148756493431076},
+        // About a hundred floats from such a zero to the bound, where the rule halved that stretch and
+        // the other side of the zero holds the most of the integral (read undefined).
+        {"log(abs(x-(-306.9)))", -306.9031066894531f, -306.65899658203125f, -0.605009704991383, 0.605009704991383},
+        {"log(abs(x-(-270.4)))", -272.2200012207031f, -270.3972473144531f, -0.749057451508031, 1.28883108751945},
         // A logarithm's window around a zero inside: the piece spanning a side is integrated towards
         // the side the window reaches, its shells taken only where they agree with the rule there.
         {"log(abs(x-0.0951))", 0.0906200036406517f, 0.1071000024676323f, -0.093782607670325, 0.093782607670325},
