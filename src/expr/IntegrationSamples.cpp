@@ -98,4 +98,11 @@ float Abscissa(double x, const Range& range) {
     return single;
 }
 
+Range Stretch(const Range& range, float from, float to, bool surveyed) {
+    Range stretch{from, to, surveyed, {}};
+    if (from == range.from) stretch.pointAt[0] = range.pointAt[0], stretch.pointBeyond[0] = range.pointBeyond[0];
+    if (to == range.to) stretch.pointAt[1] = range.pointAt[1], stretch.pointBeyond[1] = range.pointBeyond[1];
+    return stretch;
+}
+
 }  // namespace Integration::detail

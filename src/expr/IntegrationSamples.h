@@ -5,6 +5,7 @@
 #include "expr/PreparedExpression.h"
 #include "expr/VariableTable.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -54,12 +55,20 @@ double Ulp(float x);
 double Rounding(double x);
 
 // A range integrated on its own, from < to: surveyed already when it was cut from a surveyed range at
-// a jump, with the abscissas inside it where its first pieces meet.
+// a jump, with the abscissas inside it where its first pieces meet. Of each end ([0] from, [1] to):
+// whether the range was cut there at a located point, and how far beyond it the nearest other located
+// point lies (HUGE_VAL where none is known).
 struct Range {
     float from = 0, to = 0;
     bool surveyed = false;
     std::vector<float> joints;
+    std::array<bool, 2> pointAt = {false, false};
+    std::array<double, 2> pointBeyond = {HUGE_VAL, HUGE_VAL};
 };
+
+// The range with new ends, surveyed as given and without joints, keeping what is known at each end
+// it keeps.
+Range Stretch(const Range& range, float from, float to, bool surveyed);
 
 // A piece of a range with its integral, the error estimate, the integral of the magnitude and the
 // error its samples' rounding alone may bring, and the integrand at its ends where it was sampled

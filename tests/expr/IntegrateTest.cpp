@@ -392,8 +392,9 @@ TEST(IntegrateTest, APoleJustBeyondABoundWhoseStretchReachesInHasAnIntegral) {
 // Singular points the end fits once got wrong: a fit that took a whole piece the samples reach (a
 // power times sin or cos is no power alone), two points closer than a fit's scales, a bound one
 // float short of its point (the integral stops there), ranges of a few floats beside a point (a
-// number only where the rule's nodes tell it), and powers of order 1 or more at a bound beside a
-// large constant, which have no integral. Values within 1e-3 of the integral of |f| (pi within 1e-5),
+// number only where the rule's nodes tell it), a strong power whose fit leaves beside it a piece
+// that cannot be halved, and powers of order 1 or more at a bound beside a large constant, which
+// have no integral. Values within 1e-3 of the integral of |f| (pi within 1e-5),
 // both orders of the bounds.
 TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
     struct Row {
@@ -423,6 +424,13 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
         {"(x-3335.3928)^(-0.9)", false, 3335.3928f, above(above(3335.3928f)), 4.665165, 5e-3, Expect::ValueOrUndefined},
         {"abs(x+614.0757)^(-0.9)", false, -614.076f, -613.0757f, 14.45097, 1.5e-2, Expect::ValueOrUndefined},
         {"log(x-446.6)", false, 446.6f, 446.6020813f, -0.01489513, 1.5e-5, Expect::ValueOrUndefined},
+        // The piece beside the fit at the bound that single precision cannot halve, its nodes' rounding
+        // a thousandth of the integral (read undefined).
+        {"(x-40.35)^(-0.93)", false, 40.35f, 40.3650016784668f, 10.6471860171188, 1e-4, Expect::Value},
+        // Such a piece beside a fit that vouches for less than it seems: a power of -0.95, and a point ten
+        // floats inside the bound (a number only if right; measured finer, they read 34.40174 and 6.32866).
+        {"abs(x-159.66)^(-0.95)", false, 159.6f, 159.7f, 34.4021300920324, 3e-4, Expect::ValueOrUndefined},
+        {"abs(x-(-2.2865))^(-0.5)", false, -12.2865f, -2.2864975929260254f, 6.32764348211427, 6e-5, Expect::ValueOrUndefined},
         {"1000+(x-3)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
         {"100000+(4-x)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
         {"100000+abs(x-3)^(-1.05)", false, 3, 5, 0, 0, Expect::Undefined},
@@ -438,7 +446,10 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
 // worse than the power fit, the first two rows read -11.926 and -7.775); a point one float beside the
 // peak the closer looks found; two singular points 1e-3 or 1e-4 apart, where a log-power fit tells
 // the shells best but no log-power fits over the other scales (taken, the rows read 14.316, 22.172
-// and 26.491, the power at 3.53 1.997); a step beside a point; zeros of a sine
+// and 26.491, the power at 3.53 1.997); a strong power times cos at a bound or inside, where both fits
+// are confirmed and their parts lie apart beyond both spreads, the log-power fit telling the shells
+// best but moving over the other scales ten or twenty times as far as the power fit (taken, the rows
+// read 1.50615, -4.44854 and -23.9256); a step beside a point; zeros of a sine
 // that are no floats (the nearest floats place them nowhere: read undefined); and a logarithm's zero just below a bound inside the logarithm's window, which
 // no sample places (a number only if right). Within 1e-3 of the integral of |f|, both orders of the
 // bounds.
@@ -463,6 +474,9 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         {"abs(x-(-0.938))^(-0.5)*abs(x-(-0.9379))^(-0.5)", -1, 1, 22.2163458170516, 22.2163458170516},
         {"abs(x-0.821)^(-0.3)*abs(x-0.8211)^(-0.7)", -1, 2, 26.6357189062158, 26.6357189062158},
         {"abs(x-3.53)^(-0.94)*cos(20*x)", 2, 4, 2.18027725318153, 33.0258969722034},
+        {"abs(x-2.756)^(-0.9)*cos(5*x)", 2.756f, 3.256f, 1.51154480904928, 3.37899063479293},
+        {"abs(x-4.5652)^(-0.9)*cos(5*x)", 4.5652f, 5.0652f, -4.45779072881607, 5.69425084369388},
+        {"abs(x-4.03)^(-0.94)*cos(10*x)", 4, 6, -24.14311169904, 30.8631093449033},
         // Two points 1e-3 to 1e-5 apart where neither fit is confirmed and the log-power fit tells the
         // shells best, but moves further over the other scales than the power fit misses (taken, the
         // rows read 251.330, 171.228, 25.549, 30.371 and 13.270).
@@ -486,6 +500,10 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         {"log(abs(x-788.4))", 764.9000244140625f, 788.4032592773438f, 50.6677270761929, 52.7112927178625},
         {"log(abs(x-(-813.2)))", -813.5f, -813.1965942382812f, -0.684004762211349, 0.684004762211349},
         {"log(abs(x-(-372.6)))", -372.60186767578125f, -372.57000732421875f, -0.148756493431076, 0.148756493431076},
+        // About a hundred floats from such a zero to the bound, where the rule halved that stretch and
+        // the other side of the zero holds the most of the integral (read undefined).
+        {"log(abs(x-(-306.9)))", -306.9031066894531f, -306.65899658203125f, -0.605009704991383, 0.605009704991383},
+        {"log(abs(x-(-270.4)))", -272.2200012207031f, -270.3972473144531f, -0.749057451508031, 1.28883108751945},
         // A logarithm's window around a zero inside: the piece spanning a side is integrated towards
         // the side the window reaches, its shells taken only where they agree with the rule there.
         {"log(abs(x-0.0951))", 0.0906200036406517f, 0.1071000024676323f, -0.093782607670325, 0.093782607670325},
@@ -497,6 +515,28 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, 1e-3 * row.magnitude);
+}
+
+// Two singular points 1e-4 or 1e-5 apart, the product of their powers, right to 1e-5 (values from an
+// independent oracle): fits about each point that take the other point's factor into account, also
+// on the range beyond the first point located (without, the first row reads 640.2216, the fits
+// about the bounds missing what each factor puts nearer). A range as short as four times the gap
+// beside the pair takes it too (without, the second row reads 33.60481); a sum of two such powers
+// is no product and keeps the power fits (a product fit there reads 7.17086).
+TEST(IntegrateTest, TwoClosePointsOfAProduct) {
+    struct Row {
+        const char* curve;
+        float lower, upper;
+        double expected;
+    };
+    const Row rows[] = {
+        {"abs(x-(-0.708))^(-0.7)*abs(x-(-0.7079))^(-0.7)", -2, 1, 641.96197488777},
+        {"abs(x-(-3.94))^(-0.7)*abs(x-(-3.93))^(-0.5)", -4, -2, 33.6058985880923},
+        {"abs(x-(-0.365))^(-0.7)*abs(x-(-0.36499))^(-0.3)", -2, 1, 31.2772721023151},
+        {"abs(x-(-0.53))^(-0.3)+abs(x-(-0.52999))^(-0.7)", -1, 0, 7.17107996024502},
+    };
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::Value, row.expected, 1e-5 * row.expected);
 }
 
 // The hardest rows of circles, poles just outside a bound, far ranges and a strong point a few floats
