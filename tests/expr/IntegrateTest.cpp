@@ -522,21 +522,28 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
 // on the range beyond the first point located (without, the first row reads 640.2216, the fits
 // about the bounds missing what each factor puts nearer). A range as short as four times the gap
 // beside the pair takes it too (without, the second row reads 33.60481); a sum of two such powers
-// is no product and keeps the power fits (a product fit there reads 7.17086).
-TEST(IntegrateTest, TwoClosePointsOfAProduct) {
+// is no product and keeps the power fits (a product fit there reads 7.17086). A point 42 floats
+// beside the one located first, which the fit about that one took for its own (3.74562), reads
+// undefined or right; a cusp nine floats off the cut that stands for it is no other point (taken for
+// one, the length reads undefined).
+TEST(IntegrateTest, TwoClosePoints) {
     struct Row {
         const char* curve;
         float lower, upper;
-        double expected;
+        double expected, tolerance;
+        Expect expect = Expect::Value;
     };
     const Row rows[] = {
-        {"abs(x-(-0.708))^(-0.7)*abs(x-(-0.7079))^(-0.7)", -2, 1, 641.96197488777},
-        {"abs(x-(-3.94))^(-0.7)*abs(x-(-3.93))^(-0.5)", -4, -2, 33.6058985880923},
-        {"abs(x-(-0.365))^(-0.7)*abs(x-(-0.36499))^(-0.3)", -2, 1, 31.2772721023151},
-        {"abs(x-(-0.53))^(-0.3)+abs(x-(-0.52999))^(-0.7)", -1, 0, 7.17107996024502},
+        {"abs(x-(-0.708))^(-0.7)*abs(x-(-0.7079))^(-0.7)", -2, 1, 641.96197488777, 6.4e-3},
+        {"abs(x-(-3.94))^(-0.7)*abs(x-(-3.93))^(-0.5)", -4, -2, 33.6058985880923, 3.4e-4},
+        {"abs(x-(-0.365))^(-0.7)*abs(x-(-0.36499))^(-0.3)", -2, 1, 31.2772721023151, 3.1e-4},
+        {"abs(x-(-0.53))^(-0.3)+abs(x-(-0.52999))^(-0.7)", -1, 0, 7.17107996024502, 7.2e-5},
+        {"abs(x-3.66)^(-0.3)*abs(x-3.66001)^(-0.2)", 2, 4, 3.7408650905197, 3.7e-5, Expect::ValueOrUndefined},
     };
     for (const Row& row : rows)
-        ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::Value, row.expected, 1e-5 * row.expected);
+        ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, row.tolerance);
+    ExpectBothWays("0.78*((x-(-0.929))^2)^(1/3)+1.59*((x-(-0.501))^2)^(1/3)+0.12*((x-1.136)^2)^(1/3)", true, -1.69f, 1.89f,
+                   Expect::Value, 7.10629278258155, 7.1e-5);
 }
 
 // The hardest rows of circles, poles just outside a bound, far ranges and a strong point a few floats
