@@ -504,6 +504,14 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         // the other side of the zero holds the most of the integral (read undefined).
         {"log(abs(x-(-306.9)))", -306.9031066894531f, -306.65899658203125f, -0.605009704991383, 0.605009704991383},
         {"log(abs(x-(-270.4)))", -272.2200012207031f, -270.3972473144531f, -0.749057451508031, 1.28883108751945},
+        // Seventeen and 56 floats from such a zero to a bound of the range, too few for a fit's samples
+        // eight floats out or for shells with nodes on distinct floats (read undefined).
+        {"log(abs(x-827.3))", 827.276611328125f, 827.301025390625f, -0.119345836391025, 0.119345836391025},
+        {"log(abs(x-(-339.9)))", -340.0820007324219f, -339.8982849121094f, -0.504692277066222, 0.504692277066222},
+        // Two points a few dozen floats apart: a fit about one misses the other (a number only if right;
+        // fitted against every float between them, 4.468475).
+        {"abs(x-(-1.727))^(-0.3)+abs(x-(-1.72699))^(-0.5)", -2, -1, 4.46882262505725, 0.0446882262505725,
+         Expect::ValueOrUndefined},
         // A logarithm's window around a zero inside: the piece spanning a side is integrated towards
         // the side the window reaches, its shells taken only where they agree with the rule there.
         {"log(abs(x-0.0951))", 0.0906200036406517f, 0.1071000024676323f, -0.093782607670325, 0.093782607670325},
