@@ -161,12 +161,15 @@ std::optional<double> UnseenEnd(Integrand& f, const Piece& piece, const Range& r
     return std::nullopt;
 }
 
-Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, double& cut) {
+Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, bool everyFloat,
+                        double& cut) {
     const Piece piece = pieces[k];
     double value = piece.value, error = piece.error;
     if (const std::optional<double> side = UnseenEnd(f, piece, range)) {
-        bool unplaced = false;
-        const std::optional<Piece> fit = EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range, &unplaced);
+        EndNotes notes;
+        const bool smallerPart = bound > pieces.Magnitude();
+        const std::optional<Piece> fit =
+            EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range, smallerPart, &notes);
         // Nearest floats rounded by the integrand's own arithmetic place no point (a pole a few dozen
         // floats beyond the bound shows as one there), nor do they where the floats twice as far show
         // none: the rule's estimate stands where its error allows, and against a fit that took the
@@ -174,7 +177,7 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         const bool ruleStands = error <= kUnrefinedAccuracy * bound &&
                                 (FloatsRounded(f, *side, range) || !PointWithinFloats(f, *side, range, 2));
         const bool contradicts = fit && std::fabs(fit->value - value) > kEstimateShortfall * error + fit->error;
-        if (fit && fit->error <= kUnrefinedAccuracy * bound && !(ruleStands && unplaced && contradicts)) {
+        if (fit && fit->error <= kUnrefinedAccuracy * bound && !(ruleStands && notes.unplaced && contradicts)) {
             pieces.Settle(k, fit->value, fit->error);
             return Unhalved::Settled;
         }
@@ -182,6 +185,12 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         pieces.Settle(k, value, error);
         return Unhalved::Settled;
     }
+    // Between the bounds a piece whose nodes share floats is measured again on every float in it,
+    // which it takes where that refines the rule's estimate without contradicting it.
+    if (everyFloat && TooNarrow(piece) && piece.from > range.from && piece.to < range.to)
+        if (const std::optional<Piece> dense = EveryFloat(f, piece.from, piece.to, range))
+            if (dense->error < error && std::fabs(dense->value - value) <= kEstimateShortfall * error + dense->error)
+                value = dense->value, error = dense->error;
     if (error > kNegligible * bound && Suspect(piece)) {
         const double at = Singularity(piece, range), width = piece.to - piece.from;
         const bool atBound = at == range.from || at == range.to;
@@ -246,43 +255,81 @@ constexpr int kJointBudget = 32;
 constexpr int kMostJointBudget = kMaxPieces;
 
 // What one bound of a range tells the end fit: the verdict on the growth of |f| towards it, once
-// judged, and the width a piece there must come down to before the fit is tried again.
+// judged, and the width a piece there must come down to before the fit is tried again; and whether
+// a fit settled the piece there about a point the nearest floats place at the bound, of an order
+// below kEveryFloatOrder: its neighbours that cannot be halved are then measured on every float.
 struct EndState {
     std::optional<Verdict> verdict;
     double nextTry = HUGE_VAL;
+    bool everyFloat = false;
 };
+
+// Fits of a power nearer to 1/d than this vouch for their part only to within a few times their
+// error (README, Limits: the integral lies mostly nearer to the point than single precision
+// reaches): nothing beside them is measured finer than its rounding floor to give such a range a value.
+constexpr double kEveryFloatOrder = 0.945;
 
 // A fit that failed to vouch by this factor waits until its piece is that much narrower (at most
 // kMostFitWait times): its error falls faster than the rule's as the piece narrows.
 constexpr double kMostFitWait = 64;
 
+// What the end shells do with a suspect piece at a bound: nothing yet, settle it, or show another
+// point beside the bound's that the range must be cut at first.
+enum class ByItsEnd { No, Settled, Cut, Undefined };
+
+// Another point beside a bound's, at x: where it has no value, the stretch there judged; else
+// where |f| grows towards it the range is cut there. Settled where it is no point.
+ByItsEnd JudgeBeside(Integrand& f, float x, const Range& range, double& cut) {
+    if (!Defined(f, x)) {
+        switch (JudgeStretch(f, x, range, cut)) {
+        case Judgement::Cut: return ByItsEnd::Cut;
+        case Judgement::Undefined: return ByItsEnd::Undefined;
+        case Judgement::KeepPiece: return ByItsEnd::Settled;
+        }
+    }
+    switch (AtASingle(f, x, range)) {
+    case Verdict::Singular: cut = x; return ByItsEnd::Cut;
+    case Verdict::Divergent: return ByItsEnd::Undefined;
+    default: return ByItsEnd::Settled;
+    }
+}
+
 // A suspect piece at a bound where |f| grows (the verdict on each bound, once judged) is
 // settled by its end shells as soon as their fit vouches for it to the accuracy: refined on towards
 // the point, the rule's misjudgement of the growth and its samples' rounding would add up beyond
-// what single precision allows.
-bool SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound,
-                     std::array<EndState, 2>& ends) {
+// what single precision allows. Not where another point lies among the floats beside the bound
+// (PointBesideBound): the fit would take it for part of the bound's; the range is cut there (cut),
+// or has no value where the point's growth cannot be told apart from the bound's.
+ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound,
+                         std::array<EndState, 2>& ends, double& cut) {
     const Piece& piece = pieces[k];
     const bool atFrom = piece.from == range.from;
-    if (!Suspect(piece) || (!atFrom && piece.to != range.to)) return false;
+    if (!Suspect(piece) || (!atFrom && piece.to != range.to)) return ByItsEnd::No;
     EndState& end = ends[atFrom ? 0 : 1];
     if (!end.verdict) end.verdict = AtAPoint(f, atFrom ? range.from : range.to, 0, range);
     const double width = piece.to - piece.from;
-    if (*end.verdict != Verdict::Singular || width > end.nextTry) return false;
-    const std::optional<Piece> fit = EndShells(f, atFrom ? 1 : -1, width, atFrom ? range.from : range.to, range);
+    if (*end.verdict != Verdict::Singular || width > end.nextTry) return ByItsEnd::No;
+    const double side = atFrom ? 1 : -1;
+    EndNotes notes;
+    const std::optional<Piece> fit = EndShells(f, side, width, atFrom ? range.from : range.to, range, false, &notes);
     // At a bound the range was cut at beside a point, a piece whose halves hold fewer shells than
     // their integrals' fit takes (the fourth a sixteenth of a half wide) is the last whose shells
     // tell the point: its fit is taken within a floor's share of the error allowed beyond the accuracy.
     const Piece fourthShellOfAHalf{piece.from, piece.from + width / 32};
-    const bool lastShells = (atFrom ? range.pointAtFrom : range.pointAtTo) && TooNarrow(fourthShellOfAHalf);
+    const bool lastShells = range.pointBetween[atFrom ? 0 : 1] && TooNarrow(fourthShellOfAHalf);
     const double allowed = lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
     if (!fit || fit->error > allowed || fit->error >= piece.error) {
         const double wait = fit ? std::clamp(fit->error / piece.error, 2.0, kMostFitWait) : 2.0;
         end.nextTry = width / wait;
-        return false;
+        return ByItsEnd::No;
+    }
+    if (const std::optional<float> beside = PointBesideBound(f, atFrom ? 1 : -1, range)) {
+        const ByItsEnd judged = JudgeBeside(f, *beside, range, cut);
+        if (judged != ByItsEnd::Settled) return judged;
     }
     pieces.Settle(k, fit->value, fit->error);
-    return true;
+    end.everyFloat = notes.order < kEveryFloatOrder && PointWithinFloats(f, side, range);
+    return ByItsEnd::Settled;
 }
 
 }  // namespace
@@ -296,7 +343,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         // A point inside: the range is cut there, and each side keeps the joints' budget of its first pieces.
         if (judgement == Judgement::Cut) return {Outcome::Kind::CutAt, cut, 0};
         // A first piece too short for the stretch without a value at its end: the range from one piece.
-        if (!range.joints.empty()) return Adaptive(f, {range.from, range.to, true, {}, range.pointAtFrom, range.pointAtTo}, scale);
+        if (!range.joints.empty()) return Adaptive(f, Stretch(range, range.from, range.to, true), scale);
         if (judgement == Judgement::KeepPiece) {
             // The whole range is the end piece: shells towards the bound, within the error allowed
             // beyond the accuracy.
@@ -327,7 +374,13 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         }
         if (!next) break;
         const Piece worst = pieces[*next];
-        if (pieces.Count() > 1 && SettledByItsEnd(f, pieces, *next, range, bound(), ends)) continue;
+        if (pieces.Count() > 1) {
+            double cut = 0;
+            const ByItsEnd byItsEnd = SettledByItsEnd(f, pieces, *next, range, bound(), ends, cut);
+            if (byItsEnd == ByItsEnd::Cut) return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
+            if (byItsEnd == ByItsEnd::Undefined) return Undefined();
+            if (byItsEnd == ByItsEnd::Settled) continue;
+        }
         std::optional<float> failedAt;
         // A piece at its floor is kept unless its error alone spends a good share of what the whole
         // may err: kept, the integral would have no value; halved, a floor from a steep slope at one
@@ -338,7 +391,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
             if (Suspect(worst)) failedAt = DenseFailure(f, worst, range);
             if (!failedAt) {
                 double cut = 0;
-                switch (SettleUnhalved(f, pieces, *next, range, bound(), cut)) {
+                const bool everyFloat = ends[0].everyFloat || ends[1].everyFloat;
+                switch (SettleUnhalved(f, pieces, *next, range, bound(), everyFloat, cut)) {
                 case Unhalved::Settled: break;
                 // A cut where the integrand has a value: the point lies between floats beside it.
                 case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut)};
@@ -349,7 +403,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
             }
         } else {
             const double middle = (worst.from + worst.to) / 2;
-            const Estimate left = Kronrod(f, worst.from, middle, range, worst.atFrom);
+            const Estimate left = Kronrod(f, worst.from, middle, range, worst.atFrom, worst.atMiddle);
             const Estimate right =
                 left.piece ? Kronrod(f, middle, worst.to, range, left.piece->atTo, worst.atTo) : Estimate{};
             if (left.piece && right.piece) {

@@ -180,6 +180,31 @@ Verdict AtASingle(Integrand& f, float p, const Range& range) {
     return Growth(f, p, kRoundedArgumentReach * closest, range, kOrderScales + 1);
 }
 
+// The floats nearest to a bound whose failures or largest |f| are the bound's own point: its rounding,
+// an overflow beside it, a cut placed a few floats off the point it stands for (beside a logarithm's
+// window, a cusp's stretch without a value).
+constexpr size_t kBoundFloats = 16;
+
+std::optional<float> PointBesideBound(Integrand& f, double side, const Range& range) {
+    const float inward = side > 0 ? range.to : range.from;
+    float x = side > 0 ? range.from : range.to;
+    f.batchAt.clear();
+    for (int k = 0; k < kBesideFloats; ++k) {
+        x = std::nextafter(x, inward);
+        if (x == inward) break;
+        f.batchAt.push_back(x);
+    }
+    const size_t failed = SampleBatch(f, true);
+    if (failed < kBoundFloats) return std::nullopt;
+    if (failed < f.batchAt.size()) return f.batchAt[failed];
+    size_t largest = 0;
+    for (size_t k = 1; k < f.batchValues.size(); ++k)
+        if (std::fabs(f.batchValues[k]) > std::fabs(f.batchValues[largest])) largest = k;
+    const float nearest = std::fabs(f.batchValues[0]);
+    if (largest < kBoundFloats || std::fabs(f.batchValues[largest]) <= nearest + 4 * Ulp(nearest)) return std::nullopt;
+    return f.batchAt[largest];
+}
+
 // Samples across a stretch without a value inside a range, at most.
 constexpr int kStretchSamples = 64;
 
