@@ -371,7 +371,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
             }
         } else {
             const double middle = (worst.from + worst.to) / 2;
-            const Estimate left = Kronrod(f, worst.from, middle, range, worst.atFrom);
+            const Estimate left = Kronrod(f, worst.from, middle, range, worst.atFrom, worst.atMiddle);
             const Estimate right =
                 left.piece ? Kronrod(f, middle, worst.to, range, left.piece->atTo, worst.atTo) : Estimate{};
             if (left.piece && right.piece) {

@@ -6,6 +6,8 @@
 #include "expr/Integration.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <string_view>
 
@@ -87,7 +89,11 @@ size_t SampleBatch(Integrand& f, bool stopAtFailure) {
 
 bool Defined(Integrand& f, double x) { return Sample(f, static_cast<float>(x)).has_value(); }
 
-double Ulp(float x) { return std::nextafter(std::fabs(x), HUGE_VALF) - std::fabs(x); }
+// The next float above |x| from its bits (the next pattern up; infinity above the largest).
+double Ulp(float x) {
+    const float magnitude = std::fabs(x);
+    return std::bit_cast<float>(std::bit_cast<uint32_t>(magnitude) + 1) - magnitude;
+}
 
 double Rounding(double x) { return kRoundingUlps * Ulp(static_cast<float>(x)); }
 

@@ -72,11 +72,12 @@ Range Stretch(const Range& range, float from, float to, bool surveyed);
 
 // A piece of a range with its integral, the error estimate, the integral of the magnitude and the
 // error its samples' rounding alone may bring, and the integrand at its ends where it was sampled
-// there with a value (NAN otherwise); a leaf until it is halved or settled.
+// there with a value (NAN otherwise) and at the single nearest its middle where the rule's middle
+// node fell there (NAN otherwise: the halves' joint); a leaf until it is halved or settled.
 struct Piece {
     double from = 0, to = 0;
     double value = 0, error = 0, magnitude = 0, floor = 0;
-    float atFrom = NAN, atTo = NAN;
+    float atFrom = NAN, atTo = NAN, atMiddle = NAN;
     bool leaf = true;
 };
 
