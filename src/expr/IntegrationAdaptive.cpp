@@ -161,12 +161,15 @@ std::optional<double> UnseenEnd(Integrand& f, const Piece& piece, const Range& r
     return std::nullopt;
 }
 
-Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, double& cut) {
+Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, bool everyFloat,
+                        double& cut) {
     const Piece piece = pieces[k];
     double value = piece.value, error = piece.error;
     if (const std::optional<double> side = UnseenEnd(f, piece, range)) {
-        bool unplaced = false;
-        const std::optional<Piece> fit = EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range, &unplaced);
+        EndNotes notes;
+        const bool smallerPart = bound > pieces.Magnitude();
+        const std::optional<Piece> fit =
+            EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range, smallerPart, &notes);
         // Nearest floats rounded by the integrand's own arithmetic place no point (a pole a few dozen
         // floats beyond the bound shows as one there), nor do they where the floats twice as far show
         // none: the rule's estimate stands where its error allows, and against a fit that took the
@@ -174,7 +177,7 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         const bool ruleStands = error <= kUnrefinedAccuracy * bound &&
                                 (FloatsRounded(f, *side, range) || !PointWithinFloats(f, *side, range, 2));
         const bool contradicts = fit && std::fabs(fit->value - value) > kEstimateShortfall * error + fit->error;
-        if (fit && fit->error <= kUnrefinedAccuracy * bound && !(ruleStands && unplaced && contradicts)) {
+        if (fit && fit->error <= kUnrefinedAccuracy * bound && !(ruleStands && notes.unplaced && contradicts)) {
             pieces.Settle(k, fit->value, fit->error);
             return Unhalved::Settled;
         }
@@ -182,6 +185,12 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         pieces.Settle(k, value, error);
         return Unhalved::Settled;
     }
+    // Between the bounds a piece whose nodes share floats is measured again on every float in it,
+    // which it takes where that refines the rule's estimate without contradicting it.
+    if (everyFloat && TooNarrow(piece) && piece.from > range.from && piece.to < range.to)
+        if (const std::optional<Piece> dense = EveryFloat(f, piece.from, piece.to, range))
+            if (dense->error < error && std::fabs(dense->value - value) <= kEstimateShortfall * error + dense->error)
+                value = dense->value, error = dense->error;
     if (error > kNegligible * bound && Suspect(piece)) {
         const double at = Singularity(piece, range), width = piece.to - piece.from;
         const bool atBound = at == range.from || at == range.to;
@@ -242,11 +251,19 @@ constexpr int kJointBudget = 32;
 constexpr int kMostJointBudget = kMaxPieces;
 
 // What one bound of a range tells the end fit: the verdict on the growth of |f| towards it, once
-// judged, and the width a piece there must come down to before the fit is tried again.
+// judged, and the width a piece there must come down to before the fit is tried again; and whether
+// a fit settled the piece there about a point the nearest floats place at the bound, of an order
+// below kEveryFloatOrder: its neighbours that cannot be halved are then measured on every float.
 struct EndState {
     std::optional<Verdict> verdict;
     double nextTry = HUGE_VAL;
+    bool everyFloat = false;
 };
+
+// Fits of a power nearer to 1/d than this vouch for their part only to within a few times their
+// error (README, Limits: the integral lies mostly nearer to the point than single precision
+// reaches): nothing beside them is measured finer than its rounding floor to give such a range a value.
+constexpr double kEveryFloatOrder = 0.945;
 
 // A fit that failed to vouch by this factor waits until its piece is that much narrower (at most
 // kMostFitWait times): its error falls faster than the rule's as the piece narrows.
@@ -288,7 +305,9 @@ ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     if (!end.verdict) end.verdict = AtAPoint(f, atFrom ? range.from : range.to, 0, range);
     const double width = piece.to - piece.from;
     if (*end.verdict != Verdict::Singular || width > end.nextTry) return ByItsEnd::No;
-    const std::optional<Piece> fit = EndShells(f, atFrom ? 1 : -1, width, atFrom ? range.from : range.to, range);
+    const double side = atFrom ? 1 : -1;
+    EndNotes notes;
+    const std::optional<Piece> fit = EndShells(f, side, width, atFrom ? range.from : range.to, range, false, &notes);
     if (!fit || fit->error > kAccuracy * bound || fit->error >= piece.error) {
         const double wait = fit ? std::clamp(fit->error / piece.error, 2.0, kMostFitWait) : 2.0;
         end.nextTry = width / wait;
@@ -299,6 +318,7 @@ ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
         if (judged != ByItsEnd::Settled) return judged;
     }
     pieces.Settle(k, fit->value, fit->error);
+    end.everyFloat = notes.order < kEveryFloatOrder && PointWithinFloats(f, side, range);
     return ByItsEnd::Settled;
 }
 
@@ -361,7 +381,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
             if (Suspect(worst)) failedAt = DenseFailure(f, worst, range);
             if (!failedAt) {
                 double cut = 0;
-                switch (SettleUnhalved(f, pieces, *next, range, bound(), cut)) {
+                const bool everyFloat = ends[0].everyFloat || ends[1].everyFloat;
+                switch (SettleUnhalved(f, pieces, *next, range, bound(), everyFloat, cut)) {
                 case Unhalved::Settled: break;
                 case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
                 case Unhalved::Undefined: return Undefined();

@@ -249,6 +249,10 @@ constexpr double kConfirmedSpread = 0.003;
 constexpr double kApart = 1.25;
 bool Apart(double a, double b) { return std::max(a, b) > kApart * std::min(a, b); }
 
+// Of two confirmed fits that contradict each other, a power fit whose part moves over the other
+// scales at most this share of what the log-power fit's does holds towards the point more steadily.
+constexpr double kSteadierShare = 0.25;
+
 // The fit about the point p checked against the rule's measure of the innermost shells (distances
 // [near + width, near + 2 width] and on outwards), and the part [near, near + width] it supplies with
 // the best of those checks as its error: what the fit misses of a shell, scaled to the part (a
@@ -262,19 +266,43 @@ struct CheckedFit {
     bool Confirmed() const { return spread <= kConfirmedSpread * std::fabs(part); }
     // Whether the same shape fitted over the other set of scales at all.
     bool Refitted() const { return std::isfinite(spread); }
+    // Whether the fit grows towards its point as a logarithm does or, where faster counts, faster.
+    bool Grows(bool faster) const { return fit.c != 0 && (fit.q == 0 || (faster && fit.q > 0)); }
+    // Whether both fits are confirmed and their parts lie further apart than both spreads: one of
+    // them does not hold towards the point.
+    bool Contradicts(const CheckedFit& other) const {
+        return Confirmed() && other.Confirmed() && std::fabs(part - other.part) > spread + other.spread;
+    }
+    // Whether this is the power fit of two that contradict each other, clearly steadier over the
+    // other scales: the log-power fit, with a parameter more, tells the shells better whatever the
+    // shape (it mimics a power times a smooth factor there), so the shells cannot decide.
+    bool Steadier(const CheckedFit& other) const {
+        return fit.shape == Shape::Power && other.fit.shape == Shape::LogPower && Contradicts(other) &&
+               spread <= kSteadierShare * other.spread;
+    }
     // The larger of what the fit misses of the shells and how far the other scales move its part.
     double Doubt() const { return std::max(error, spread); }
-    // Whether this fit is taken before the other: a confirmed one before one that is not; among
+    // Whether this fit is taken before the other: a confirmed one before one that is not; of two
+    // confirmed ones that contradict each other, the power fit where it is clearly steadier; among
     // unconfirmed ones, where a failed refit tells against a shape (refitsTell), the one with the
     // clearly smaller doubt where the shells also tell the two apart (a log-power fit mimics two
     // close points' product on the shells and misses what lies nearer), then one the other scales
     // refit before one they find no such shape for; else the one that tells the shells better.
+    // Where a failed refit tells nothing, the one refit still goes first where it grows as a
+    // logarithm (or at all, checked against a single shell) and the other stays bounded at the
+    // point: a log-power fit whose power vanishes there mimics a logarithm over the shells (its
+    // four constants fit the rounded samples' noise) and misses what lies nearer.
     template <typename RefitsTell>
-    bool Before(const CheckedFit& other, const RefitsTell& refitsTell) const {
+    bool Before(const CheckedFit& other, const RefitsTell& refitsTell, bool oneShell) const {
         if (Confirmed() != other.Confirmed()) return Confirmed();
+        if (Steadier(other) || other.Steadier(*this)) return Steadier(other);
         if (!Confirmed() && Apart(error, other.error) && Apart(Doubt(), other.Doubt()) && refitsTell())
             return Doubt() < other.Doubt();
-        if (Refitted() != other.Refitted() && refitsTell()) return Refitted();
+        if (Refitted() != other.Refitted()) {
+            const CheckedFit& refit = Refitted() ? *this : other;
+            const CheckedFit& unrefit = Refitted() ? other : *this;
+            if (refitsTell() || (refit.Grows(oneShell) && !unrefit.Grows(true))) return Refitted();
+        }
         return error < other.error;
     }
 };
@@ -333,13 +361,11 @@ bool RefitsTell(Integrand& f, double side, const Range& range) {
 // Where another located point lies beside the point (a pair, OtherPointAt), the product of both
 // points' powers instead where the other scales confirm it and it tells the shells better: the other
 // point's factor changes over the fit's scales, and the power fits miss what it puts nearer.
-// wholeRange: the part's piece is the whole range (a range between a point and a bound a few dozen
-// floats away), where a fit whose shares all span beyond the range starts as far out as the range
-// lets it (kRangeShare), no nearer than kNearestFitUlps. Not where the rule halved the range: the
-// halves beside the point share floats, and their estimates, good to their rounding floor only,
-// leave the integral less accurate than the fit.
+// fromRangeEnd: a fit whose shares all span beyond the range starts as far out as the range lets it
+// (kRangeShare), no nearer than kNearestFitUlps (a range between a point and a bound a few dozen
+// floats away; see EndShells for where).
 std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double near, double width, const Shells& shell,
-                                     const Range& range, bool wholeRange) {
+                                     const Range& range, bool fromRangeEnd) {
     // The samples nearest to the point that have values (a logarithm's window may hold none).
     const double nearest = kNearestFitUlps * Ulp(static_cast<float>(p));
     const auto powerFrom = [&](double at, bool other) {
@@ -358,7 +384,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
             if (std::optional<EndFit> fit = fitFrom(at, false)) return {fit, at};
         }
         const double at = kRangeShare * reach / 4;
-        if (wholeRange && !within && at >= nearest)
+        if (fromRangeEnd && !within && at >= nearest)
             if (std::optional<EndFit> fit = fitFrom(at, false)) return {fit, at};
         return {std::nullopt, 0.0};
     };
@@ -379,7 +405,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
     CheckedFit best = checked(powerFrom, *power, powerAt, logPower.has_value());
     if (logPower) {
         const CheckedFit other = checked(logPowerFrom, *logPower, logPowerAt, true);
-        if (other.Before(best, [&] { return RefitsTell(f, side, range); })) best = other;
+        if (other.Before(best, [&] { return RefitsTell(f, side, range); }, shell.size() == 1)) best = other;
     }
     if (const std::optional<OtherPoint> beside = OtherPointAt(range, side)) {
         const auto productFrom = [&](double at, bool other) {
@@ -471,8 +497,10 @@ std::optional<int> FailsWithinFloats(Integrand& f, double side, const Range& ran
 // How far beyond the bound on the side given its singular point lies, from the samples at the three
 // nearest floats inside (NearestFloats at the scale given) less the fit's constant, whose magnitudes
 // grow towards the point as a power does: 0 at the bound itself or where they do not grow so;
-// nothing where they put the point inside, between the bound and its nearest float.
-std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range, int scale = 1) {
+// nothing where they put the point inside, between the bound and its nearest float. Without snap,
+// the distance as the samples put it, however near, and not taken to the float it lies close to.
+std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range, int scale = 1,
+                             bool snap = true) {
     const float bound = side > 0 ? range.from : range.to;
     std::array<double, 3> d{}, v{};
     if (!NearestFloats(f, side, range, d, v, scale)) return 0.0;
@@ -491,11 +519,33 @@ std::optional<double> Beyond(Integrand& f, double side, double constant, const R
         (ratio(middle) > observed ? low : high) = middle;
     }
     const double sigma = (low + high) / 2;
+    if (!snap) return sigma;
     if (sigma < d[0] / 2) return 0.0;
     // A point of a float's constant is that float: the nearest, where sigma lies close to it.
     const double place = double(bound) - side * sigma;
     const auto single = static_cast<float>(place);
     return std::fabs(double(single) - place) <= kSnapUlps * Ulp(single) ? std::fabs(double(single) - bound) : sigma;
+}
+
+// A point placed beyond a bound is placed again with the constant of the fit about it (the constant
+// of the fit about the bound moves a pole's place by a few hundredths of an ulp): where the nearest
+// floats and those twice as far then agree this many times more closely than the place lies to the
+// nearest float, the integrand's arithmetic is exact there and the point lies between two floats
+// (tan beside its pole), not at a float's constant.
+constexpr double kSharpAgreement = 6;
+
+// The distance of the point beyond the bound on the side given, placed again from the constant of the
+// fit about it, where that places it sharply between two floats; nothing where it does not.
+std::optional<double> PlacedBetweenFloats(Integrand& f, double side, double constant, const Range& range) {
+    const std::optional<double> nearest = Beyond(f, side, constant, range, 1, false);
+    const std::optional<double> farther = Beyond(f, side, constant, range, 2, false);
+    if (!nearest || !farther || !(*nearest > 0)) return std::nullopt;
+    const double bound = side > 0 ? range.from : range.to;
+    const double place = bound - side * *nearest;
+    const auto single = static_cast<float>(place);
+    const double offFloat = std::fabs(double(single) - place);
+    if (!(kSharpAgreement * std::fabs(*nearest - *farther) < offFloat)) return std::nullopt;
+    return *nearest;
 }
 
 // How many times the error of a shell whose nodes share floats, and of the fit checked against it,
@@ -504,7 +554,8 @@ constexpr double kSharedFloatsError = 100;
 
 }  // namespace
 
-std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range, bool* unplaced) {
+std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
+                               bool smallerPart, EndNotes* notes) {
     const double p = side > 0 ? range.from : range.to;
     double near = std::fabs(p - point);
     Piece sum;
@@ -541,8 +592,11 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         }
     }
     if (innermost.empty()) return std::nullopt;
-    const bool wholeRange = width >= double(range.to) - range.from;
-    std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range, wholeRange);
+    // A fit may start from the range's far end where the piece is the whole range, or where the range
+    // is the smaller part of the integral: the halves the rule made beside the point share floats,
+    // good to their rounding floor only (a few parts in 1e5 of their own), which the whole absorbs.
+    const bool fromRangeEnd = smallerPart || width >= double(range.to) - range.from;
+    std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
     if (!fit) return std::nullopt;
     // Rounded abscissas tell a weak point's part, not a strong one's, and only to about the accuracy
     // aimed at: their error counts kSharedFloatsError times.
@@ -553,7 +607,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     }
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
-    if (unplaced) *unplaced = near == 0 && !located;
+    if (notes) *notes = {near == 0 && !located, fit->power ? fit->power->q : 0};
     if (located) {
         // A point the nearest floats cannot place (a few floats inside, floats rounded by the
         // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the
@@ -572,8 +626,13 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             sum.error += std::fabs(fit->power->Integral(0, open));
         } else if (*beyond > 0) {
             near = *beyond, point = p - side * near;
-            fit = FittedPart(f, point, side, near, outer, innermost, range, wholeRange);
+            fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
             if (!fit) return std::nullopt;
+            if (const std::optional<double> between = PlacedBetweenFloats(f, side, fit->fit.a, range)) {
+                near = *between, point = p - side * near;
+                fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
+                if (!fit) return std::nullopt;
+            }
         }
     }
     sum.value += fit->part;
@@ -584,7 +643,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         // whose divisor is refused up to the bound).
         const double moved = point + side * Ulp(static_cast<float>(point)), nearer = std::fabs(p - moved);
         if (!((p - moved) * side > 0)) return std::nullopt;
-        const std::optional<CheckedFit> shifted = FittedPart(f, moved, side, nearer, outer, innermost, range, wholeRange);
+        const std::optional<CheckedFit> shifted = FittedPart(f, moved, side, nearer, outer, innermost, range, fromRangeEnd);
         if (!shifted) return std::nullopt;
         sum.error += std::fabs(shifted->part - fit->part);
     }

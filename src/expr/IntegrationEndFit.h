@@ -23,10 +23,15 @@ constexpr double kNearestFitUlps = 8;
 // sharing floats, for a point no stronger than a logarithm, its error counted a hundredfold): the
 // error is their difference, scaled to the part it supplies. Nothing where no fit tells that shell
 // within the aimed accuracy or the rule cannot measure it.
-// unplaced, where given: whether the fit took the bound for its point without the nearest floats
-// placing it there (a power too weak to be located).
+// smallerPart: the range holds less than the integral measured beyond it (its pieces' rounding
+// counts against that whole). notes, where given: what the fit found.
+struct EndNotes {
+    bool unplaced = false;  // the fit took the bound for its point without the nearest floats placing
+                            // it there (a power too weak to be located)
+    double order = 0;       // the order of the power fit about the point (0 without one)
+};
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
-                               bool* unplaced = nullptr);
+                               bool smallerPart = false, EndNotes* notes = nullptr);
 
 // Whether the fit about the located point at the end on the side given (+1 the lower bound) takes
 // the factor of another located point beside it into account: one just beyond the bound, or the

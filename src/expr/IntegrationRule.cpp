@@ -70,6 +70,17 @@ constexpr std::array<Node, 15> NodesInOrder() {
 }
 constexpr std::array<Node, 15> kNodesInOrder = NodesInOrder();
 
+// The integral over t in [a, b] of the cubic through the values at t = 0, 1, 2 and 3 (Newton's form
+// from the first value and its forward differences).
+double CubicIntegral(const std::array<double, 4>& v, double a, double b) {
+    const double d1 = v[1] - v[0], d2 = v[2] - 2 * v[1] + v[0], d3 = v[3] - 3 * v[2] + 3 * v[1] - v[0];
+    const auto primitive = [&](double t) {
+        return v[0] * t + d1 * t * t / 2 + d2 * (t * t * t / 3 - t * t / 2) / 2 +
+               d3 * (t * t * t * t / 4 - t * t * t + t * t) / 6;
+    };
+    return primitive(b) - primitive(a);
+}
+
 }  // namespace
 
 Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo) {
@@ -138,6 +149,49 @@ bool NodesApart(const Piece& p, const Range& range) {
         last = x;
     }
     return true;
+}
+
+std::optional<Piece> EveryFloat(Integrand& f, double from, double to, const Range& range) {
+    // The floats in [from, to] strictly inside the range, which is never sampled at its bounds.
+    auto first = static_cast<float>(from);
+    if (double(first) < from) first = std::nextafter(first, HUGE_VALF);
+    if (first <= range.from) first = std::nextafter(range.from, range.to);
+    f.batchAt.clear();
+    for (float x = first; double(x) <= to && x < range.to; x = std::nextafter(x, HUGE_VALF)) {
+        if (f.batchAt.size() == size_t(kEveryFloatMost)) return std::nullopt;
+        f.batchAt.push_back(x);
+    }
+    const size_t n = f.batchAt.size();
+    if (n < 4) return std::nullopt;
+    const double h = double(f.batchAt[1]) - f.batchAt[0];
+    for (size_t k = 1; k < n; ++k)
+        if (double(f.batchAt[k]) - f.batchAt[k - 1] != h) return std::nullopt;
+    const std::optional<float> failedBefore = f.failedAt;
+    const size_t failed = SampleBatch(f, true);
+    if (failed < n) {
+        f.failedAt = failedBefore;  // the rule's own nodes had values: no failure of the piece
+        return std::nullopt;
+    }
+    Piece piece{from, to};
+    // Cell by cell, t counted in floats from the first of the four samples the cubic goes through.
+    const auto cell = [&](size_t base, double a, double b) {
+        const std::array<double, 4> at = {f.batchValues[base], f.batchValues[base + 1], f.batchValues[base + 2],
+                                          f.batchValues[base + 3]};
+        const double third = std::fabs(at[3] - 3 * at[2] + 3 * at[1] - at[0]);
+        const double largest = std::max({std::fabs(at[0]), std::fabs(at[1]), std::fabs(at[2]), std::fabs(at[3])});
+        const double width = (b - a) * h;
+        piece.value += h * CubicIntegral(at, a, b);
+        piece.magnitude += width * (std::fabs(at[1]) + std::fabs(at[2])) / 2;
+        piece.error += width * (third + kFloorFactor * FLT_EPSILON * largest);
+    };
+    for (size_t k = 0; k + 1 < n; ++k) {
+        const size_t base = std::min(k > 0 ? k - 1 : 0, n - 4);
+        cell(base, double(k - base), double(k - base) + 1);
+    }
+    cell(0, (from - f.batchAt[0]) / h, 0);
+    cell(n - 4, 3, 3 + (to - f.batchAt[n - 1]) / h);
+    piece.floor = piece.error;
+    return piece;
 }
 
 bool TooNarrow(const Piece& p) {

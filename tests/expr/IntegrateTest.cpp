@@ -392,8 +392,9 @@ TEST(IntegrateTest, APoleJustBeyondABoundWhoseStretchReachesInHasAnIntegral) {
 // Singular points the end fits once got wrong: a fit that took a whole piece the samples reach (a
 // power times sin or cos is no power alone), two points closer than a fit's scales, a bound one
 // float short of its point (the integral stops there), ranges of a few floats beside a point (a
-// number only where the rule's nodes tell it), and powers of order 1 or more at a bound beside a
-// large constant, which have no integral. Values within 1e-3 of the integral of |f| (pi within 1e-5),
+// number only where the rule's nodes tell it), a strong power whose fit leaves beside it a piece
+// that cannot be halved, and powers of order 1 or more at a bound beside a large constant, which
+// have no integral. Values within 1e-3 of the integral of |f| (pi within 1e-5),
 // both orders of the bounds.
 TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
     struct Row {
@@ -423,6 +424,13 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
         {"(x-3335.3928)^(-0.9)", false, 3335.3928f, above(above(3335.3928f)), 4.665165, 5e-3, Expect::ValueOrUndefined},
         {"abs(x+614.0757)^(-0.9)", false, -614.076f, -613.0757f, 14.45097, 1.5e-2, Expect::ValueOrUndefined},
         {"log(x-446.6)", false, 446.6f, 446.6020813f, -0.01489513, 1.5e-5, Expect::ValueOrUndefined},
+        // The piece beside the fit at the bound that single precision cannot halve, its nodes' rounding
+        // a thousandth of the integral (read undefined).
+        {"(x-40.35)^(-0.93)", false, 40.35f, 40.3650016784668f, 10.6471860171188, 1e-4, Expect::Value},
+        // Such a piece beside a fit that vouches for less than it seems: a power of -0.95, and a point ten
+        // floats inside the bound (a number only if right; measured finer, they read 34.40174 and 6.32866).
+        {"abs(x-159.66)^(-0.95)", false, 159.6f, 159.7f, 34.4021300920324, 3e-4, Expect::ValueOrUndefined},
+        {"abs(x-(-2.2865))^(-0.5)", false, -12.2865f, -2.2864975929260254f, 6.32764348211427, 6e-5, Expect::ValueOrUndefined},
         {"1000+(x-3)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
         {"100000+(4-x)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
         {"100000+abs(x-3)^(-1.05)", false, 3, 5, 0, 0, Expect::Undefined},
@@ -438,7 +446,10 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
 // worse than the power fit, the first two rows read -11.926 and -7.775); a point one float beside the
 // peak the closer looks found; two singular points 1e-3 or 1e-4 apart, where a log-power fit tells
 // the shells best but no log-power fits over the other scales (taken, the rows read 14.316, 22.172
-// and 26.491, the power at 3.53 1.997); a step beside a point; zeros of a sine
+// and 26.491, the power at 3.53 1.997); a strong power times cos at a bound or inside, where both fits
+// are confirmed and their parts lie apart beyond both spreads, the log-power fit telling the shells
+// best but moving over the other scales ten or twenty times as far as the power fit (taken, the rows
+// read 1.50615, -4.44854 and -23.9256); a step beside a point; zeros of a sine
 // that are no floats (the nearest floats place them nowhere: read undefined); and a logarithm's zero just below a bound inside the logarithm's window, which
 // no sample places (a number only if right). Within 1e-3 of the integral of |f|, both orders of the
 // bounds.
@@ -463,6 +474,9 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         {"abs(x-(-0.938))^(-0.5)*abs(x-(-0.9379))^(-0.5)", -1, 1, 22.2163458170516, 22.2163458170516},
         {"abs(x-0.821)^(-0.3)*abs(x-0.8211)^(-0.7)", -1, 2, 26.6357189062158, 26.6357189062158},
         {"abs(x-3.53)^(-0.94)*cos(20*x)", 2, 4, 2.18027725318153, 33.0258969722034},
+        {"abs(x-2.756)^(-0.9)*cos(5*x)", 2.756f, 3.256f, 1.51154480904928, 3.37899063479293},
+        {"abs(x-4.5652)^(-0.9)*cos(5*x)", 4.5652f, 5.0652f, -4.45779072881607, 5.69425084369388},
+        {"abs(x-4.03)^(-0.94)*cos(10*x)", 4, 6, -24.14311169904, 30.8631093449033},
         // Two points 1e-3 to 1e-5 apart where neither fit is confirmed and the log-power fit tells the
         // shells best, but moves further over the other scales than the power fit misses (taken, the
         // rows read 251.330, 171.228, 25.549, 30.371 and 13.270).
@@ -486,6 +500,10 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         {"log(abs(x-788.4))", 764.9000244140625f, 788.4032592773438f, 50.6677270761929, 52.7112927178625},
         {"log(abs(x-(-813.2)))", -813.5f, -813.1965942382812f, -0.684004762211349, 0.684004762211349},
         {"log(abs(x-(-372.6)))", -372.60186767578125f, -372.57000732421875f, -0.148756493431076, 0.148756493431076},
+        // About a hundred floats from such a zero to the bound, where the rule halved that stretch and
+        // the other side of the zero holds the most of the integral (read undefined).
+        {"log(abs(x-(-306.9)))", -306.9031066894531f, -306.65899658203125f, -0.605009704991383, 0.605009704991383},
+        {"log(abs(x-(-270.4)))", -272.2200012207031f, -270.3972473144531f, -0.749057451508031, 1.28883108751945},
         // A logarithm's window around a zero inside: the piece spanning a side is integrated towards
         // the side the window reaches, its shells taken only where they agree with the rule there.
         {"log(abs(x-0.0951))", 0.0906200036406517f, 0.1071000024676323f, -0.093782607670325, 0.093782607670325},
@@ -537,8 +555,9 @@ TEST(IntegrateTest, TwoClosePoints) {
 // where that rounding showed a point only at the nearest floats); a pole within half an ulp of a
 // bound (no integral) had a number where that rounding placed it a few floats beyond; a smooth curve
 // far from 0 read undefined where its values' rounding looked like a point; the part beside a point
-// a few floats inside a bound was missed (8.46 for 9.97). Within 1e-3 of the integral of |f| or of
-// the length (closer where the rows are right), both orders of the bounds.
+// a few floats inside a bound was missed (8.46 for 9.97); tan's pole a fraction of an ulp short of
+// the float beyond a bound was taken at that float (13.3813 for 13.3948). Within 1e-3 of the integral
+// of |f| or of the length (closer where the rows are right), both orders of the bounds.
 TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
     struct Row {
         std::string curve;
@@ -570,6 +589,9 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
         {"exp(x/10000)", false, 20000, 20000.009765625f, 0.0721587861, 1e-8, Expect::Value},
         {"abs(x-0.728)^(-0.9)", false, 0.628000020980835f, 0.7280001044273376f, 9.97391305405945, 1e-2,
          Expect::ValueOrUndefined},
+        {"tan(x)", false, 4.402174472808838f, 4.712388515472412f, 13.3948352326467, 2.7e-4, Expect::Value},
+        {"tan(x)", false, 13.445107460021973f, 14.137166023254395f, 13.4519553915471, 2.7e-4, Expect::Value},
+        {"tan(x)", false, -4.712388515472412f, -3.4694409370422363f, -14.5266835799831, 2.9e-4, Expect::Value},
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, row.length, row.lower, row.upper, row.expect, row.expected, row.tolerance);
@@ -600,6 +622,21 @@ TEST(IntegrateTest, AStrongPointAFewFloatsInsideABound) {
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::ValueOrUndefined, row.expected, 1e-3 * row.expected);
+}
+
+// Zeros of a sine whose argument the integrand's arithmetic rounds (the corpus's rows, true values
+// from an independent oracle): refits nearer to a zero fail whatever the shape, and a log-power fit
+// that stays bounded at the zero tells the shells better than the logarithm the power fit finds but
+// misses what lies nearer (taken, the rows read -0.8336711, -1.1401823 and 16.72083). Within 1e-5 of
+// the integral of |f| (the power of the sine within 1e-4), both orders of the bounds.
+TEST(IntegrateTest, ZerosOfARoundedSineTakeTheFitThatGrows) {
+    const IntegralCase rows[] = {
+        {"log(abs(sin(3*x)))", 1, -13.5f, -12.27f, -0.833709473063506, 8.3e-6},
+        {"log(abs(sin(10*x)))", 1, -15.98f, -14.19f, -1.14022745672874, 1.1e-5},
+        {"abs(sin(x-(-2.42)))^(-0.7)", 1, -5, 2, 16.7913765932866, 1.7e-3},
+    };
+    for (const IntegralCase& row : rows)
+        ExpectBothWays(row.integrand, false, row.lower, row.upper, Expect::Value, row.expected, row.tolerance);
 }
 
 // Stretches without a value the rule must find: one at the upper bound of a curve smooth up to it,
