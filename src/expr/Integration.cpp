@@ -4,6 +4,7 @@
 #include "expr/Integration.h"
 
 #include "expr/IntegrationAdaptive.h"
+#include "expr/IntegrationEndFit.h"
 #include "expr/IntegrationSamples.h"
 #include "expr/IntegrationSurvey.h"
 
@@ -20,15 +21,68 @@ using namespace detail;
 // Ranges a range may be cut into at integrable points and jumps, at most.
 constexpr int kMaxRanges = 4096;
 
+// A range that gave a value, as it was integrated.
+struct Valued {
+    Range range;
+    double value = 0;
+};
+
+// The ranges of one integral: those still to be integrated, and those that gave a value with the sum
+// of their values.
+struct Ranges {
+    std::vector<Range> open;
+    std::vector<Valued> valued;
+    double total = 0;
+
+    // A point located at the distance given beyond the end x of the range that ends there (side +1: it
+    // ends at x; -1: it starts there): the range learns of it where it is nearer than what it knew. A
+    // range that gave a value already is integrated again where the point shapes the fit at x.
+    void TellBeyond(float x, double side, double distance) {
+        const size_t end = side > 0 ? 1 : 0;
+        const auto ends = [&](const Range& r) { return (side > 0 ? r.to : r.from) == x && r.pointAt[end]; };
+        for (Range& r : open)
+            if (ends(r)) r.pointBeyond[end] = std::min(r.pointBeyond[end], distance);
+        for (size_t k = 0; k < valued.size(); ++k) {
+            if (!ends(valued[k].range) || !(distance < valued[k].range.pointBeyond[end])) continue;
+            Range again = valued[k].range;
+            again.pointBeyond[end] = distance;
+            if (!PointBeside(again, -side)) {
+                valued[k].range = std::move(again);
+                return;
+            }
+            total -= valued[k].value;
+            valued.erase(valued.begin() + static_cast<std::ptrdiff_t>(k));
+            open.push_back(std::move(again));
+            return;
+        }
+    }
+};
+
+// The range cut at a located point: the two sides, each knowing the point at its end (and whether it
+// lies between floats beside the cut) and the point beyond it where the range ended at one; the ranges
+// beyond the range's located ends learn of it.
+void CutAt(Ranges& ranges, const Range& range, float cut, bool between) {
+    Range below = Stretch(range, range.from, cut, false), above = Stretch(range, cut, range.to, false);
+    below.pointAt[1] = above.pointAt[0] = true;
+    below.pointBetween[1] = above.pointBetween[0] = between;
+    if (range.pointAt[1]) below.pointBeyond[1] = double(range.to) - cut;
+    if (range.pointAt[0]) above.pointBeyond[0] = double(cut) - range.from;
+    if (range.pointAt[0]) ranges.TellBeyond(range.from, 1, double(cut) - range.from);
+    if (range.pointAt[1]) ranges.TellBeyond(range.to, -1, double(range.to) - cut);
+    ranges.open.push_back(std::move(below));
+    ranges.open.push_back(std::move(above));
+}
+
 // The integral from lower to upper (lower < upper), cut at the integrable points where the
 // integrand has no value and at the jumps the survey locates.
 float Forward(Integrand& f, float lower, float upper) {
-    std::vector<Range> ranges = {{lower, upper, false, {}}};
-    double total = 0, scale = 0;
+    Ranges ranges;
+    ranges.open.push_back({lower, upper, false, {}});
+    double scale = 0;
     int made = 1;
-    while (!ranges.empty()) {
-        const Range range = ranges.back();
-        ranges.pop_back();
+    while (!ranges.open.empty()) {
+        const Range range = ranges.open.back();
+        ranges.open.pop_back();
         Outcome outcome;
         if (!range.surveyed) {
             Survey survey = SurveyRange(f, range);
@@ -37,7 +91,7 @@ float Forward(Integrand& f, float lower, float upper) {
             } else {
                 made += static_cast<int>(survey.stretches.size()) - 1;
                 if (made > kMaxRanges) return kUndefined;
-                ranges.insert(ranges.end(), survey.stretches.begin(), survey.stretches.end());
+                ranges.open.insert(ranges.open.end(), survey.stretches.begin(), survey.stretches.end());
                 continue;
             }
         } else {
@@ -46,17 +100,17 @@ float Forward(Integrand& f, float lower, float upper) {
         scale = std::max(scale, outcome.magnitude);
         if (outcome.kind == Outcome::Kind::Undefined) return kUndefined;
         if (outcome.kind == Outcome::Kind::Value) {
-            total += outcome.number;
+            ranges.total += outcome.number;
+            ranges.valued.push_back({range, outcome.number});
             continue;
         }
         const auto cut = static_cast<float>(outcome.number);
         const bool inside = range.from < cut && cut < range.to;
         if (!inside || ++made > kMaxRanges) return kUndefined;
-        ranges.push_back({range.from, cut, false, {}});
-        ranges.push_back({cut, range.to, false, {}});
+        CutAt(ranges, range, cut, outcome.atPoint);
     }
-    if (!(std::fabs(total) <= FLT_MAX)) return kUndefined;
-    return static_cast<float>(total);
+    if (!(std::fabs(ranges.total) <= FLT_MAX)) return kUndefined;
+    return static_cast<float>(ranges.total);
 }
 
 // The integral from lower to upper: exchanged bounds give the integral the other way, negated.

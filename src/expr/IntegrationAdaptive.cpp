@@ -196,7 +196,11 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         const bool atBound = at == range.from || at == range.to;
         // At a bound the growth is measured from as close as single precision allows: a pole just
         // outside shows there as the smooth part it is.
-        const Verdict verdict = atBound || TooNarrow(piece) ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
+        // A piece kept at its floor whose error alone exceeds the accuracy of the whole is judged too:
+        // a point between two floats beside it (a zero of sin(3x)) steepens the slopes its floor
+        // comes from.
+        const bool judged = atBound || TooNarrow(piece) || (error <= piece.floor && error > kAccuracy * bound);
+        const Verdict verdict = judged ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
         if (verdict == Verdict::Divergent && atBound) return Unhalved::Undefined;
         // A point inside where |f| grows: the rule's estimate misses what lies nearer to it than its
         // nodes. The range is cut there, and each side ends at it.
@@ -269,30 +273,63 @@ constexpr double kEveryFloatOrder = 0.945;
 // kMostFitWait times): its error falls faster than the rule's as the piece narrows.
 constexpr double kMostFitWait = 64;
 
+// What the end shells do with a suspect piece at a bound: nothing yet, settle it, or show another
+// point beside the bound's that the range must be cut at first.
+enum class ByItsEnd { No, Settled, Cut, Undefined };
+
+// Another point beside a bound's, at x: where it has no value, the stretch there judged; else
+// where |f| grows towards it the range is cut there. Settled where it is no point.
+ByItsEnd JudgeBeside(Integrand& f, float x, const Range& range, double& cut) {
+    if (!Defined(f, x)) {
+        switch (JudgeStretch(f, x, range, cut)) {
+        case Judgement::Cut: return ByItsEnd::Cut;
+        case Judgement::Undefined: return ByItsEnd::Undefined;
+        case Judgement::KeepPiece: return ByItsEnd::Settled;
+        }
+    }
+    switch (AtASingle(f, x, range)) {
+    case Verdict::Singular: cut = x; return ByItsEnd::Cut;
+    case Verdict::Divergent: return ByItsEnd::Undefined;
+    default: return ByItsEnd::Settled;
+    }
+}
+
 // A suspect piece at a bound where |f| grows (the verdict on each bound, once judged) is
 // settled by its end shells as soon as their fit vouches for it to the accuracy: refined on towards
 // the point, the rule's misjudgement of the growth and its samples' rounding would add up beyond
-// what single precision allows.
-bool SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound,
-                     std::array<EndState, 2>& ends) {
+// what single precision allows. Not where another point lies among the floats beside the bound
+// (PointBesideBound): the fit would take it for part of the bound's; the range is cut there (cut),
+// or has no value where the point's growth cannot be told apart from the bound's.
+ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound,
+                         std::array<EndState, 2>& ends, double& cut) {
     const Piece& piece = pieces[k];
     const bool atFrom = piece.from == range.from;
-    if (!Suspect(piece) || (!atFrom && piece.to != range.to)) return false;
+    if (!Suspect(piece) || (!atFrom && piece.to != range.to)) return ByItsEnd::No;
     EndState& end = ends[atFrom ? 0 : 1];
     if (!end.verdict) end.verdict = AtAPoint(f, atFrom ? range.from : range.to, 0, range);
     const double width = piece.to - piece.from;
-    if (*end.verdict != Verdict::Singular || width > end.nextTry) return false;
+    if (*end.verdict != Verdict::Singular || width > end.nextTry) return ByItsEnd::No;
     const double side = atFrom ? 1 : -1;
     EndNotes notes;
     const std::optional<Piece> fit = EndShells(f, side, width, atFrom ? range.from : range.to, range, false, &notes);
-    if (!fit || fit->error > kAccuracy * bound || fit->error >= piece.error) {
+    // At a bound the range was cut at beside a point, a piece whose halves single precision cannot
+    // halve is the last whose shells tell the point: its fit is taken within a floor's share of the
+    // error allowed beyond the accuracy.
+    const Piece half{piece.from, piece.from + width / 2};
+    const bool lastShells = range.pointBetween[atFrom ? 0 : 1] && TooNarrow(half);
+    const double allowed = lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
+    if (!fit || fit->error > allowed || fit->error >= piece.error) {
         const double wait = fit ? std::clamp(fit->error / piece.error, 2.0, kMostFitWait) : 2.0;
         end.nextTry = width / wait;
-        return false;
+        return ByItsEnd::No;
+    }
+    if (const std::optional<float> beside = PointBesideBound(f, atFrom ? 1 : -1, range)) {
+        const ByItsEnd judged = JudgeBeside(f, *beside, range, cut);
+        if (judged != ByItsEnd::Settled) return judged;
     }
     pieces.Settle(k, fit->value, fit->error);
     end.everyFloat = notes.order < kEveryFloatOrder && PointWithinFloats(f, side, range);
-    return true;
+    return ByItsEnd::Settled;
 }
 
 }  // namespace
@@ -306,7 +343,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         // A point inside: the range is cut there, and each side keeps the joints' budget of its first pieces.
         if (judgement == Judgement::Cut) return {Outcome::Kind::CutAt, cut, 0};
         // A first piece too short for the stretch without a value at its end: the range from one piece.
-        if (!range.joints.empty()) return Adaptive(f, {range.from, range.to, true, {}}, scale);
+        if (!range.joints.empty()) return Adaptive(f, Stretch(range, range.from, range.to, true), scale);
         if (judgement == Judgement::KeepPiece) {
             // The whole range is the end piece: shells towards the bound, within the error allowed
             // beyond the accuracy.
@@ -337,7 +374,13 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         }
         if (!next) break;
         const Piece worst = pieces[*next];
-        if (pieces.Count() > 1 && SettledByItsEnd(f, pieces, *next, range, bound(), ends)) continue;
+        if (pieces.Count() > 1) {
+            double cut = 0;
+            const ByItsEnd byItsEnd = SettledByItsEnd(f, pieces, *next, range, bound(), ends, cut);
+            if (byItsEnd == ByItsEnd::Cut) return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
+            if (byItsEnd == ByItsEnd::Undefined) return Undefined();
+            if (byItsEnd == ByItsEnd::Settled) continue;
+        }
         std::optional<float> failedAt;
         // A piece at its floor is kept unless its error alone spends a good share of what the whole
         // may err: kept, the integral would have no value; halved, a floor from a steep slope at one
@@ -351,7 +394,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
                 const bool everyFloat = ends[0].everyFloat || ends[1].everyFloat;
                 switch (SettleUnhalved(f, pieces, *next, range, bound(), everyFloat, cut)) {
                 case Unhalved::Settled: break;
-                case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
+                // A cut where the integrand has a value: the point lies between floats beside it.
+                case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut)};
                 case Unhalved::Undefined: return Undefined();
                 }
                 if (Suspect(worst)) budget += kFeatureBudget;
@@ -359,7 +403,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
             }
         } else {
             const double middle = (worst.from + worst.to) / 2;
-            const Estimate left = Kronrod(f, worst.from, middle, range, worst.atFrom);
+            const Estimate left = Kronrod(f, worst.from, middle, range, worst.atFrom, worst.atMiddle);
             const Estimate right =
                 left.piece ? Kronrod(f, middle, worst.to, range, left.piece->atTo, worst.atTo) : Estimate{};
             if (left.piece && right.piece) {

@@ -1,7 +1,7 @@
-// The shells of an end piece halving towards its singular point, the fits a + c d^-q, a + c log d
-// and a + d^-q (b + c log d) of the samples nearer than the innermost shell, each checked against
-// what the rule measured on that shell and against the same fit over other scales, and the singular
-// point a bound stands at.
+// The shells of an end piece halving towards its singular point, the fits a + c d^-q, a + c log d,
+// a + d^-q (b + c log d) and, beside another located point, c d^-q (w +- d)^-r of the samples nearer
+// than the innermost shell, each checked against what the rule measured on that shell and against
+// the same fit over other scales, and the singular point a bound stands at.
 #include "expr/IntegrationEndFit.h"
 
 #include "expr/IntegrationPoints.h"
@@ -17,25 +17,49 @@ namespace Integration::detail {
 
 namespace {
 
-// A fit of the values as a function of the distance d from the point: a + c d^-q (a + c log d for
-// q = 0), or a + d^-q (b + c log d).
+// Nodes and weights of the 10-point Gauss-Legendre rule on [-1, 1], one of each pair of nodes.
+constexpr std::array<double, 5> kLegendreNodes = {0.1488743389816312, 0.4333953941292472, 0.6794095682990244,
+                                                  0.8650633666889845, 0.9739065285171717};
+constexpr std::array<double, 5> kLegendreWeights = {0.2955242247147529, 0.2692667193099963, 0.2190863625159820,
+                                                    0.1494513491505806, 0.0666713443086881};
+
+// The shapes of a fit: a + c d^-q (a + c log d for q = 0), a + d^-q (b + c log d), and the product
+// c d^-q (w + sigma d)^-r with another located point at the distance w beyond the bound (sigma +1)
+// or at the range's other end (sigma -1).
+enum class Shape { Power, LogPower, Product };
+
+// A fit of the values as a function of the distance d from the point.
 struct EndFit {
     double a = 0, b = 0, c = 0, q = 0;
-    bool logPower = false;
+    Shape shape = Shape::Power;
+    double r = 0, w = 0, sigma = 0;
 
     // The integral over the distances [near, far].
-    double Integral(double near, double far) const { return Primitive(far) - Primitive(near); }
+    double Integral(double near, double far) const {
+        if (shape == Shape::Product) return ProductIntegral(near, far);
+        return Primitive(far) - Primitive(near);
+    }
 
 private:
     double Primitive(double d) const {
         if (d <= 0) return 0;
-        if (logPower) {
+        if (shape == Shape::LogPower) {
             const double e = 1 - q, power = std::pow(d, e) / e;
             return a * d + b * power + c * power * (std::log(d) - 1 / e);
         }
         if (q == 0) return a * d + c * d * (std::log(d) - 1);
         if (q == 1) return a * d + c * std::log(d);
         return a * d + c * std::pow(d, 1 - q) / (1 - q);
+    }
+    // In s = d^(1 - q), where the other point's factor is all that is left and is smooth.
+    double ProductIntegral(double near, double far) const {
+        const double e = 1 - q, low = std::pow(near, e), high = std::pow(far, e);
+        const double middle = (low + high) / 2, half = (high - low) / 2;
+        const auto factor = [&](double s) { return std::pow(w + sigma * std::pow(s, 1 / e), -r); };
+        double sum = 0;
+        for (size_t k = 0; k < kLegendreNodes.size(); ++k)
+            sum += kLegendreWeights[k] * (factor(middle - half * kLegendreNodes[k]) + factor(middle + half * kLegendreNodes[k]));
+        return c * half * sum / e;
     }
 };
 
@@ -116,7 +140,7 @@ std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fi
         for (size_t k = 0; k < kLogPowerSamples; ++k) powers[k] = std::pow(d[k], -q);
         const auto power = [&](size_t k) { return powers[k] - powers[k + 1]; };
         const auto logPower = [&](size_t k) { return powers[k] * logs[k] - powers[k + 1] * logs[k + 1]; };
-        EndFit fit{0, 0, 0, q, true};
+        EndFit fit{0, 0, 0, q, Shape::LogPower};
         misfit = HUGE_VAL;
         const double det = power(0) * logPower(1) - power(1) * logPower(0);
         if (!(std::fabs(det) > 0)) return fit;
@@ -151,6 +175,63 @@ std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fi
     return std::nullopt;
 }
 
+// Where another located point lies beside the bound on the side given, near enough to shape the fit
+// about it: at the distance w, beyond the bound (sigma +1) or at the range's other end (sigma -1).
+struct OtherPoint {
+    double w = 0, sigma = 0;
+};
+
+// Another located point is taken beside an end where the other points beyond the pair lie this many
+// times farther away (the range's other end twice as far, for a point beyond the bound), and it lies
+// within this many units of the last place of the end.
+constexpr double kPairRatio = 8;
+constexpr double kBeyondRatio = 2;
+constexpr double kNearPointUlps = 65536;
+
+std::optional<OtherPoint> OtherPointAt(const Range& range, double side) {
+    const size_t end = side > 0 ? 0 : 1, other = 1 - end;
+    if (!range.pointAt[end]) return std::nullopt;
+    const float bound = side > 0 ? range.from : range.to;
+    const double width = double(range.to) - range.from, beyond = range.pointBeyond[end];
+    std::optional<OtherPoint> beside;
+    if (range.pointAt[other] && kPairRatio * width <= std::min(beyond, range.pointBeyond[other]))
+        beside = OtherPoint{width, -1};
+    else if (kBeyondRatio * beyond <= width)
+        beside = OtherPoint{beyond, 1};
+    if (!beside || beside->w > kNearPointUlps * Ulp(bound)) return std::nullopt;
+    return beside;
+}
+
+// The least growth each point of a pair shows in a product fit: a point that grows less is no power
+// of the product (a sum of two powers fits it with one exponent near 0).
+constexpr double kPairOrder = 0.1;
+
+// c d^-q (w + sigma d)^-r through the values at fitAt, 2 fitAt and 4 fitAt: linear in the logarithms
+// of the values. Nothing where the values change sign or vanish, q is not a growth below `highest`
+// or either exponent is not a pair's (kPairOrder, integrable).
+std::optional<EndFit> ProductFit(Integrand& f, double p, double side, double fitAt, const Range& range,
+                                 const OtherPoint& other, double highest) {
+    std::array<double, 3> d{}, v{};
+    const std::array<double, 3> at = {fitAt, 2 * fitAt, 4 * fitAt};
+    if (!SamplesAt(f, p, side, at, range, d, v)) return std::nullopt;
+    if (!(v[0] * v[1] > 0 && v[1] * v[2] > 0)) return std::nullopt;
+    std::array<double, 3> logV{}, logD{}, logW{};
+    for (size_t k = 0; k < 3; ++k) {
+        const double beside = other.w + other.sigma * d[k];
+        if (!(beside > 0)) return std::nullopt;
+        logV[k] = std::log(std::fabs(v[k])), logD[k] = std::log(d[k]), logW[k] = std::log(beside);
+    }
+    const double v01 = logV[0] - logV[1], v12 = logV[1] - logV[2];
+    const double d01 = logD[0] - logD[1], d12 = logD[1] - logD[2];
+    const double w01 = logW[0] - logW[1], w12 = logW[1] - logW[2];
+    const double det = d01 * w12 - d12 * w01;
+    if (!(std::fabs(det) > 0)) return std::nullopt;
+    EndFit fit{0, 0, 0, -(v01 * w12 - v12 * w01) / det, Shape::Product, -(d01 * v12 - d12 * v01) / det, other.w, other.sigma};
+    if (!(fit.q > kPairOrder && fit.q < highest && fit.r > kPairOrder && fit.r < kDivergentOrder)) return std::nullopt;
+    fit.c = std::copysign(std::exp(logV[0] + fit.q * logD[0] + fit.r * logW[0]), v[0]);
+    return fit;
+}
+
 // How many times what a fit misses on the shell [o, 2o] it may miss on [0, o]: the part nearer to
 // the point holds that many shells' worth of a power's integral.
 double NearerShare(const EndFit& fit) { return fit.q <= 0 ? 1 : 1 / (std::pow(2.0, 1 - fit.q) - 1); }
@@ -168,6 +249,10 @@ constexpr double kConfirmedSpread = 0.003;
 constexpr double kApart = 1.25;
 bool Apart(double a, double b) { return std::max(a, b) > kApart * std::min(a, b); }
 
+// Of two confirmed fits that contradict each other, a power fit whose part moves over the other
+// scales at most this share of what the log-power fit's does holds towards the point more steadily.
+constexpr double kSteadierShare = 0.25;
+
 // The fit about the point p checked against the rule's measure of the innermost shells (distances
 // [near + width, near + 2 width] and on outwards), and the part [near, near + width] it supplies with
 // the best of those checks as its error: what the fit misses of a shell, scaled to the part (a
@@ -181,19 +266,43 @@ struct CheckedFit {
     bool Confirmed() const { return spread <= kConfirmedSpread * std::fabs(part); }
     // Whether the same shape fitted over the other set of scales at all.
     bool Refitted() const { return std::isfinite(spread); }
+    // Whether the fit grows towards its point as a logarithm does or, where faster counts, faster.
+    bool Grows(bool faster) const { return fit.c != 0 && (fit.q == 0 || (faster && fit.q > 0)); }
+    // Whether both fits are confirmed and their parts lie further apart than both spreads: one of
+    // them does not hold towards the point.
+    bool Contradicts(const CheckedFit& other) const {
+        return Confirmed() && other.Confirmed() && std::fabs(part - other.part) > spread + other.spread;
+    }
+    // Whether this is the power fit of two that contradict each other, clearly steadier over the
+    // other scales: the log-power fit, with a parameter more, tells the shells better whatever the
+    // shape (it mimics a power times a smooth factor there), so the shells cannot decide.
+    bool Steadier(const CheckedFit& other) const {
+        return fit.shape == Shape::Power && other.fit.shape == Shape::LogPower && Contradicts(other) &&
+               spread <= kSteadierShare * other.spread;
+    }
     // The larger of what the fit misses of the shells and how far the other scales move its part.
     double Doubt() const { return std::max(error, spread); }
-    // Whether this fit is taken before the other: a confirmed one before one that is not; among
+    // Whether this fit is taken before the other: a confirmed one before one that is not; of two
+    // confirmed ones that contradict each other, the power fit where it is clearly steadier; among
     // unconfirmed ones, where a failed refit tells against a shape (refitsTell), the one with the
     // clearly smaller doubt where the shells also tell the two apart (a log-power fit mimics two
     // close points' product on the shells and misses what lies nearer), then one the other scales
     // refit before one they find no such shape for; else the one that tells the shells better.
+    // Where a failed refit tells nothing, the one refit still goes first where it grows as a
+    // logarithm (or at all, checked against a single shell) and the other stays bounded at the
+    // point: a log-power fit whose power vanishes there mimics a logarithm over the shells (its
+    // four constants fit the rounded samples' noise) and misses what lies nearer.
     template <typename RefitsTell>
-    bool Before(const CheckedFit& other, const RefitsTell& refitsTell) const {
+    bool Before(const CheckedFit& other, const RefitsTell& refitsTell, bool oneShell) const {
         if (Confirmed() != other.Confirmed()) return Confirmed();
+        if (Steadier(other) || other.Steadier(*this)) return Steadier(other);
         if (!Confirmed() && Apart(error, other.error) && Apart(Doubt(), other.Doubt()) && refitsTell())
             return Doubt() < other.Doubt();
-        if (Refitted() != other.Refitted() && refitsTell()) return Refitted();
+        if (Refitted() != other.Refitted()) {
+            const CheckedFit& refit = Refitted() ? *this : other;
+            const CheckedFit& unrefit = Refitted() ? other : *this;
+            if (refitsTell() || (refit.Grows(oneShell) && !unrefit.Grows(true))) return Refitted();
+        }
         return error < other.error;
     }
 };
@@ -253,6 +362,9 @@ bool RefitsTell(Integrand& f, double side, const Range& range) {
 // The part [near, near + width] from p by the fit taken first (CheckedFit::Before): the power fit,
 // or from the point itself the log-power fit. Each shape is fitted from the first share of the
 // width where its samples have values; where both fit, each again over the other set of scales.
+// Where another located point lies beside the point (a pair, OtherPointAt), the product of both
+// points' powers instead where the other scales confirm it and it tells the shells better: the other
+// point's factor changes over the fit's scales, and the power fits miss what it puts nearer.
 // fromRangeEnd: a fit whose shares all span beyond the range starts as far out as the range lets it
 // (kRangeShare), no nearer than nearestFromEnd units of the last place (a range between a point and a
 // bound a few dozen floats away; see EndShells for where).
@@ -297,7 +409,17 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
     CheckedFit best = checked(powerFrom, *power, powerAt, logPower.has_value());
     if (logPower) {
         const CheckedFit other = checked(logPowerFrom, *logPower, logPowerAt, true);
-        if (other.Before(best, [&] { return RefitsTell(f, side, range); })) best = other;
+        if (other.Before(best, [&] { return RefitsTell(f, side, range); }, shell.size() == 1)) best = other;
+    }
+    if (const std::optional<OtherPoint> beside = OtherPointAt(range, side)) {
+        const auto productFrom = [&](double at, bool other) {
+            return ProductFit(f, p, side, at, range, *beside, other ? kOtherScalesOrder : kDivergentOrder);
+        };
+        const auto [product, productAt] = firstFit(productFrom);
+        if (product) {
+            const CheckedFit shaped = checked(productFrom, *product, productAt, true);
+            if (shaped.Confirmed() && shaped.error < best.error) best = shaped;
+        }
     }
     best.power = power;
     return best;
@@ -379,8 +501,10 @@ std::optional<int> FailsWithinFloats(Integrand& f, double side, const Range& ran
 // How far beyond the bound on the side given its singular point lies, from the samples at the three
 // nearest floats inside (NearestFloats at the scale given) less the fit's constant, whose magnitudes
 // grow towards the point as a power does: 0 at the bound itself or where they do not grow so;
-// nothing where they put the point inside, between the bound and its nearest float.
-std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range, int scale = 1) {
+// nothing where they put the point inside, between the bound and its nearest float. Without snap,
+// the distance as the samples put it, however near, and not taken to the float it lies close to.
+std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range, int scale = 1,
+                             bool snap = true) {
     const float bound = side > 0 ? range.from : range.to;
     std::array<double, 3> d{}, v{};
     if (!NearestFloats(f, side, range, d, v, scale)) return 0.0;
@@ -399,11 +523,53 @@ std::optional<double> Beyond(Integrand& f, double side, double constant, const R
         (ratio(middle) > observed ? low : high) = middle;
     }
     const double sigma = (low + high) / 2;
+    if (!snap) return sigma;
     if (sigma < d[0] / 2) return 0.0;
     // A point of a float's constant is that float: the nearest, where sigma lies close to it.
     const double place = double(bound) - side * sigma;
     const auto single = static_cast<float>(place);
     return std::fabs(double(single) - place) <= kSnapUlps * Ulp(single) ? std::fabs(double(single) - bound) : sigma;
+}
+
+// A point placed beyond a bound is placed again with the constant of the fit about it (the constant
+// of the fit about the bound moves a pole's place by a few hundredths of an ulp): where the nearest
+// floats and those twice as far then agree this many times more closely than the place lies to the
+// nearest float, the integrand's arithmetic is exact there and the point lies between two floats
+// (tan beside its pole), not at a float's constant.
+constexpr double kSharpAgreement = 6;
+
+// The distance of the point beyond the bound on the side given, placed again from the constant of the
+// fit about it, where that places it sharply between two floats; nothing where it does not.
+std::optional<double> PlacedBetweenFloats(Integrand& f, double side, double constant, const Range& range) {
+    const std::optional<double> nearest = Beyond(f, side, constant, range, 1, false);
+    const std::optional<double> farther = Beyond(f, side, constant, range, 2, false);
+    if (!nearest || !farther || !(*nearest > 0)) return std::nullopt;
+    const double bound = side > 0 ? range.from : range.to;
+    const double place = bound - side * *nearest;
+    const auto single = static_cast<float>(place);
+    const double offFloat = std::fabs(double(single) - place);
+    if (!(kSharpAgreement * std::fabs(*nearest - *farther) < offFloat)) return std::nullopt;
+    return *nearest;
+}
+
+// Shells of an end piece whose integrals fit the part nearer to its point: three tell the fit, a
+// fourth farther out the same fit over other scales.
+constexpr size_t kFittedShells = 4;
+
+// How far the parts the inner and the outer three shells tell may lie apart, in shares of the part.
+constexpr double kShellsSpread = 0.01;
+
+// The part [0, w] nearer to the point than the innermost of three shells [w, 2w], [2w, 4w], [4w, 8w]
+// (innermost first) whose integrals a + c d^-q tells, for an order between kLocatedOrder and
+// kDivergentOrder; nothing for any other. The shells' integrals average what rounds their samples
+// (an argument that the integrand's own arithmetic rounds coarser than x moves beside the point),
+// which the samples nearest to the point do not.
+std::optional<double> ShellsPart(const Piece* shells, double w) {
+    const double first = shells[1].value - 2 * shells[0].value, second = shells[2].value - 2 * shells[1].value;
+    const double ratio = second / first;  // 2^(1 - q)
+    if (!(ratio > std::pow(2.0, 1 - kDivergentOrder) && ratio < std::pow(2.0, 1 - kLocatedOrder))) return std::nullopt;
+    const double c = first / (ratio - 2), a = (shells[0].value - c) / w;
+    return a * w + c / (ratio - 1);
 }
 
 // How many times the error of a shell whose nodes share floats, and of the fit checked against it,
@@ -417,7 +583,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     const double p = side > 0 ? range.from : range.to;
     double near = std::fabs(p - point);
     Piece sum;
-    Shells innermost;
+    Shells innermost, fitted;
     double outer = width;
     float atOuter = NAN;  // the integrand at the next shell's outer end, the last one's inner end
     for (;;) {
@@ -430,6 +596,8 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         sum.error += measured->error;
         innermost.insert(innermost.begin(), *measured);
         if (innermost.size() > kCheckedShells) innermost.pop_back();
+        fitted.insert(fitted.begin(), *measured);
+        if (fitted.size() > kFittedShells) fitted.pop_back();
         outer /= 2;
     }
     // A piece too narrow for a shell of its own is checked against the shell beyond it.
@@ -466,6 +634,21 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // is the smaller part of the integral: the halves the rule made beside the point share floats,
     // good to their rounding floor only (a few parts in 1e5 of their own), which the whole absorbs.
     const bool fromRangeEnd = smallerPart || width >= double(range.to) - range.from;
+    // At a bound the range was cut at beside a point, the part nearer than the shells is the one their
+    // integrals tell, where the three outer ones tell it within the spread allowed a confirmed fit.
+    const bool cutAtPoint = side > 0 ? range.pointBetween[0] : range.pointBetween[1];
+    if (cutAtPoint && near == 0 && fitted.size() == kFittedShells) {
+        const std::optional<double> part = ShellsPart(fitted.data(), outer);
+        const std::optional<double> wider = ShellsPart(fitted.data() + 1, 2 * outer);
+        if (part && wider) {
+            const double spread = std::fabs(*wider - fitted[0].value - *part);
+            if (spread <= kShellsSpread * std::fabs(*part)) {
+                sum.value += *part;
+                sum.error += spread;
+                return sum;
+            }
+        }
+    }
     const double nearestFromEnd = everyFloat ? kNearestCheckedFitUlps : kNearestFitUlps;
     std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd, nearestFromEnd);
     if (!fit) return std::nullopt;
@@ -493,6 +676,10 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             const std::optional<double> farther = Beyond(f, side, fit->power->a, range, 2);
             if (!farther || std::fabs(*farther - *beyond) > Ulp(static_cast<float>(p))) beyond = std::nullopt;
         }
+        // Where the rule keeps its last piece at a bound the range was cut at beside a point between
+        // floats (the caller asks whether the point was placed), the range beside it takes the point
+        // at the same bound: what one side leaves out, the other holds, and neither leaves it open.
+        if (!beyond && !inside && cutAtPoint && notes) beyond = 0.0;
         if (!beyond) {
             const double open = std::max(inside.value_or(0), kNearestFloats.back()) * Ulp(static_cast<float>(p));
             sum.error += std::fabs(fit->power->Integral(0, open));
@@ -500,6 +687,11 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             near = *beyond, point = p - side * near;
             fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
             if (!fit) return std::nullopt;
+            if (const std::optional<double> between = PlacedBetweenFloats(f, side, fit->fit.a, range)) {
+                near = *between, point = p - side * near;
+                fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
+                if (!fit) return std::nullopt;
+            }
         }
     }
     sum.value += fit->part;
@@ -516,6 +708,8 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     }
     return sum;
 }
+
+bool PointBeside(const Range& range, double side) { return OtherPointAt(range, side).has_value(); }
 
 bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale) {
     std::array<double, 3> d{}, v{};

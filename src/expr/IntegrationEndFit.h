@@ -34,6 +34,12 @@ struct EndNotes {
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
                                bool smallerPart = false, EndNotes* notes = nullptr);
 
+// Whether the fit about the located point at the end on the side given (+1 the lower bound) takes
+// the factor of another located point beside it into account: one just beyond the bound, or the
+// range's other end, nearer to it than to anything else located (the two points of a pair) and
+// within reach of the fit's samples.
+bool PointBeside(const Range& range, double side);
+
 // Whether the samples at the floats 1, 2 and 4 units of the last place inside the bound on the side
 // given (times scale) change as next to a singular point within a few floats of it (their
 // differences shrink by less than a smooth curve's halving): nodes sharing floats there cannot see it.

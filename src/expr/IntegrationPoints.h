@@ -4,6 +4,8 @@
 
 #include "expr/IntegrationSamples.h"
 
+#include <optional>
+
 namespace Integration::detail {
 
 // The widest stretch without a value around a point where the evaluator's own thresholds fail: log
@@ -29,8 +31,18 @@ enum class Verdict { Bounded, Singular, Divergent, Undecided };
 Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range);
 
 // The same at the single p from a few units of its last place: whether a point located there (the
-// largest |f| of a stretch) is singular.
+// largest |f| of a stretch) is singular; where that look tells nothing, from farther out with every
+// scale fitting on a side (the integrand's own arithmetic may round its argument coarser than x
+// moves beside the point).
 Verdict AtASingle(Integrand& f, float p, const Range& range);
+
+// The float among the kBesideFloats nearest inside the bound on the side given where a sample fails,
+// or where |f| is largest beyond the values' rounding when that is not the nearest float: another
+// point a few hundred floats or fewer from the bound's, which a fit about the bound would take for
+// part of its own. Nothing where there is none.
+constexpr int kBesideFloats = 256;
+
+std::optional<float> PointBesideBound(Integrand& f, double side, const Range& range);
 
 // Judges the stretch without a value around the sample x. Where only the evaluator's thresholds
 // failed in it (or a single point, rounding aside) and the point it surrounds is integrable: inside

@@ -93,10 +93,11 @@ Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float
     const size_t failed = SampleBatch(f, true);
     if (failed < abscissas.size()) return {std::nullopt, abscissas[failed]};
     for (size_t i = 0; i < kNodesInOrder.size(); ++i) values[i] = f.batchValues[i];
+    Piece piece{from, to};
+    if (abscissas[7] == static_cast<float>(centre)) piece.atMiddle = f.batchValues[7];
     // Each value moved from the single abscissa it was sampled at to the node, along the slope
     // between its neighbours: the abscissa's rounding (an ulp of 8 times 300 for sin(300x)) is
     // mostly taken out, and what is left of it is the piece's floor.
-    Piece piece{from, to};
     for (size_t i = 0; i < values.size(); ++i) {
         const size_t left = i == 0 ? 0 : i - 1, right = i + 1 == values.size() ? i : i + 1;
         const double run = double(abscissas[right]) - abscissas[left];

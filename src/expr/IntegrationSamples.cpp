@@ -6,6 +6,8 @@
 #include "expr/Integration.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <string_view>
 
@@ -87,7 +89,11 @@ size_t SampleBatch(Integrand& f, bool stopAtFailure) {
 
 bool Defined(Integrand& f, double x) { return Sample(f, static_cast<float>(x)).has_value(); }
 
-double Ulp(float x) { return std::nextafter(std::fabs(x), HUGE_VALF) - std::fabs(x); }
+// The next float above |x| from its bits (the next pattern up; infinity above the largest).
+double Ulp(float x) {
+    const float magnitude = std::fabs(x);
+    return std::bit_cast<float>(std::bit_cast<uint32_t>(magnitude) + 1) - magnitude;
+}
 
 double Rounding(double x) { return kRoundingUlps * Ulp(static_cast<float>(x)); }
 
@@ -96,6 +102,19 @@ float Abscissa(double x, const Range& range) {
     if (single <= range.from) return std::nextafter(range.from, range.to);
     if (single >= range.to) return std::nextafter(range.to, range.from);
     return single;
+}
+
+Range Stretch(const Range& range, float from, float to, bool surveyed) {
+    Range stretch{from, to, surveyed, {}};
+    if (from == range.from) {
+        stretch.pointAt[0] = range.pointAt[0], stretch.pointBeyond[0] = range.pointBeyond[0];
+        stretch.pointBetween[0] = range.pointBetween[0];
+    }
+    if (to == range.to) {
+        stretch.pointAt[1] = range.pointAt[1], stretch.pointBeyond[1] = range.pointBeyond[1];
+        stretch.pointBetween[1] = range.pointBetween[1];
+    }
+    return stretch;
 }
 
 }  // namespace Integration::detail

@@ -5,6 +5,7 @@
 #include "expr/PreparedExpression.h"
 #include "expr/VariableTable.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -54,20 +55,33 @@ double Ulp(float x);
 double Rounding(double x);
 
 // A range integrated on its own, from < to: surveyed already when it was cut from a surveyed range at
-// a jump, with the abscissas inside it where its first pieces meet.
+// a jump, with the abscissas inside it where its first pieces meet. Of each end ([0] from, [1] to):
+// whether the range was cut there at a located point, and how far beyond it the nearest other located
+// point lies (HUGE_VAL where none is known).
+// A bound where a range was cut at the largest |f| beside a singular point between floats
+// (pointBetween) has the point within a float or so of it, on either side: the range beside it takes
+// the point at the same bound.
 struct Range {
     float from = 0, to = 0;
     bool surveyed = false;
     std::vector<float> joints;
+    std::array<bool, 2> pointAt = {false, false};
+    std::array<double, 2> pointBeyond = {HUGE_VAL, HUGE_VAL};
+    std::array<bool, 2> pointBetween = {false, false};
 };
+
+// The range with new ends, surveyed as given and without joints, keeping what is known at each end
+// it keeps.
+Range Stretch(const Range& range, float from, float to, bool surveyed);
 
 // A piece of a range with its integral, the error estimate, the integral of the magnitude and the
 // error its samples' rounding alone may bring, and the integrand at its ends where it was sampled
-// there with a value (NAN otherwise); a leaf until it is halved or settled.
+// there with a value (NAN otherwise) and at the single nearest its middle where the rule's middle
+// node fell there (NAN otherwise: the halves' joint); a leaf until it is halved or settled.
 struct Piece {
     double from = 0, to = 0;
     double value = 0, error = 0, magnitude = 0, floor = 0;
-    float atFrom = NAN, atTo = NAN;
+    float atFrom = NAN, atTo = NAN, atMiddle = NAN;
     bool leaf = true;
 };
 
@@ -79,6 +93,7 @@ struct Outcome {
     enum class Kind { Value, Undefined, CutAt } kind = Kind::Undefined;
     double number = 0;     // the value, or the cut
     double magnitude = 0;  // the integral of the magnitude as far as it was estimated
+    bool atPoint = false;  // a cut at the largest |f| beside a singular point between floats
 };
 
 inline Outcome Undefined() { return {Outcome::Kind::Undefined, 0, 0}; }

@@ -222,7 +222,7 @@ Survey SurveyRange(Integrand& f, const Range& range) {
             survey.judged = judge(last);
             if (survey.judged) return survey;
         }
-        survey.stretches.push_back({range.from, range.to, true, {}});
+        survey.stretches.push_back(Stretch(range, range.from, range.to, true));
         return survey;
     }
     std::array<std::vector<std::pair<float, double>>, 2> ladders;
@@ -306,7 +306,7 @@ Survey SurveyRange(Integrand& f, const Range& range) {
     float from = range.from;
     size_t turn = 0;
     for (const float to : cuts) {
-        Range stretch{from, to, true, {}};
+        Range stretch = Stretch(range, from, to, true);
         for (; turn < turns.size() && at(turns[turn]) < to; ++turn) {
             const float joint = at(turns[turn]);
             const float last = stretch.joints.empty() ? from : stretch.joints.back();

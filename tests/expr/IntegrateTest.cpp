@@ -446,7 +446,10 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
 // worse than the power fit, the first two rows read -11.926 and -7.775); a point one float beside the
 // peak the closer looks found; two singular points 1e-3 or 1e-4 apart, where a log-power fit tells
 // the shells best but no log-power fits over the other scales (taken, the rows read 14.316, 22.172
-// and 26.491, the power at 3.53 1.997); a step beside a point; zeros of a sine
+// and 26.491, the power at 3.53 1.997); a strong power times cos at a bound or inside, where both fits
+// are confirmed and their parts lie apart beyond both spreads, the log-power fit telling the shells
+// best but moving over the other scales ten or twenty times as far as the power fit (taken, the rows
+// read 1.50615, -4.44854 and -23.9256); a step beside a point; zeros of a sine
 // that are no floats (the nearest floats place them nowhere: read undefined); and a logarithm's zero just below a bound inside the logarithm's window, which
 // no sample places (a number only if right). Within 1e-3 of the integral of |f|, both orders of the
 // bounds.
@@ -471,6 +474,9 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         {"abs(x-(-0.938))^(-0.5)*abs(x-(-0.9379))^(-0.5)", -1, 1, 22.2163458170516, 22.2163458170516},
         {"abs(x-0.821)^(-0.3)*abs(x-0.8211)^(-0.7)", -1, 2, 26.6357189062158, 26.6357189062158},
         {"abs(x-3.53)^(-0.94)*cos(20*x)", 2, 4, 2.18027725318153, 33.0258969722034},
+        {"abs(x-2.756)^(-0.9)*cos(5*x)", 2.756f, 3.256f, 1.51154480904928, 3.37899063479293},
+        {"abs(x-4.5652)^(-0.9)*cos(5*x)", 4.5652f, 5.0652f, -4.45779072881607, 5.69425084369388},
+        {"abs(x-4.03)^(-0.94)*cos(10*x)", 4, 6, -24.14311169904, 30.8631093449033},
         // Two points 1e-3 to 1e-5 apart where neither fit is confirmed and the log-power fit tells the
         // shells best, but moves further over the other scales than the power fit misses (taken, the
         // rows read 251.330, 171.228, 25.549, 30.371 and 13.270).
@@ -519,6 +525,63 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, 1e-3 * row.magnitude);
 }
 
+// Two singular points 1e-4 or 1e-5 apart, the product of their powers, right to 1e-5 (values from an
+// independent oracle): fits about each point that take the other point's factor into account, also
+// on the range beyond the first point located (without, the first row reads 640.2216, the fits
+// about the bounds missing what each factor puts nearer). A range as short as four times the gap
+// beside the pair takes it too (without, the second row reads 33.60481); a sum of two such powers
+// is no product and keeps the power fits (a product fit there reads 7.17086). A point 42 floats
+// beside the one located first, which the fit about that one took for its own (3.74562), reads
+// undefined or right; a cusp nine floats off the cut that stands for it is no other point (taken for
+// one, the length reads undefined).
+TEST(IntegrateTest, TwoClosePoints) {
+    struct Row {
+        const char* curve;
+        float lower, upper;
+        double expected, tolerance;
+        Expect expect = Expect::Value;
+    };
+    const Row rows[] = {
+        {"abs(x-(-0.708))^(-0.7)*abs(x-(-0.7079))^(-0.7)", -2, 1, 641.96197488777, 6.4e-3},
+        {"abs(x-(-3.94))^(-0.7)*abs(x-(-3.93))^(-0.5)", -4, -2, 33.6058985880923, 3.4e-4},
+        {"abs(x-(-0.365))^(-0.7)*abs(x-(-0.36499))^(-0.3)", -2, 1, 31.2772721023151, 3.1e-4},
+        {"abs(x-(-0.53))^(-0.3)+abs(x-(-0.52999))^(-0.7)", -1, 0, 7.17107996024502, 7.2e-5},
+        {"abs(x-3.66)^(-0.3)*abs(x-3.66001)^(-0.2)", 2, 4, 3.7408650905197, 3.7e-5, Expect::ValueOrUndefined},
+    };
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, row.tolerance);
+    ExpectBothWays("0.78*((x-(-0.929))^2)^(1/3)+1.59*((x-(-0.501))^2)^(1/3)+0.12*((x-1.136)^2)^(1/3)", true, -1.69f, 1.89f,
+                   Expect::Value, 7.10629278258155, 7.1e-5);
+}
+
+// Zeros of a sine that lie between floats where the integrand rounds its argument coarser than x
+// moves (3x beside a multiple of pi, x-1.499 beside 2 pi): the closest look at the largest |f| found no
+// growth, so the rule kept pieces across the point (read undefined); a piece kept at its floor beside
+// such a point was never judged (1e-5 off); fits of the nearest samples were a few percent off; and a
+// strong point's last piece whose fit did not vouch to the accuracy was left to pieces too narrow for
+// shells (read undefined). Within the share of the integral of |f| given, both orders of the bounds: a
+// hundredth for abs(sin(x-c))^p, where the rounding of x-c moves the integral the samples define by
+// about 1%. A point on a float, where the sample fails, is no point between floats: its sides keep
+// their own fits (taking the shells' part there, the last row read 6.864009).
+TEST(IntegrateTest, ZerosOfASineBetweenFloats) {
+    struct Row {
+        const char* curve;
+        float lower, upper;
+        double expected, share;
+    };
+    const Row rows[] = {
+        {"1/sqr(abs(sin(3*x)))", -5, 4, 14.6621856647917, 1e-5},
+        {"1/sqr(abs(sin(3*x)))", -5, 4.36f, 15.6465325020479, 1e-5},
+        {"1/sqr(abs(sin(3*x)))", -4.7f, 4, 14.3414994004326, 1e-5},
+        {"1/sqr(abs(sin(3*x)))", -1, 6.94f, 12.9943857952623, 1e-4},
+        {"abs(sin(x-1.499))^(-0.7)", 0, 8, 21.9437278102314, 1e-2},
+        {"abs(sin(x-(-1.9)))^(-0.7)", -2, 5, 20.4945715782788, 1e-2},
+        {"abs(x-0.76)^(-0.8)*cos(1*x)", -1, 3, 6.86392071172041, 1e-6},
+    };
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::Value, row.expected, row.share * row.expected);
+}
+
 // The hardest rows of circles, poles just outside a bound, far ranges and a strong point a few floats
 // inside a bound, with their true values: circles and arcsines whose nearest floats the rounding of
 // R^2 - x^2 places no point by read undefined or 1e-3 off; a pole a few dozen floats beyond a bound
@@ -528,8 +591,9 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
 // where that rounding showed a point only at the nearest floats); a pole within half an ulp of a
 // bound (no integral) had a number where that rounding placed it a few floats beyond; a smooth curve
 // far from 0 read undefined where its values' rounding looked like a point; the part beside a point
-// a few floats inside a bound was missed (8.46 for 9.97). Within 1e-3 of the integral of |f| or of
-// the length (closer where the rows are right), both orders of the bounds.
+// a few floats inside a bound was missed (8.46 for 9.97); tan's pole a fraction of an ulp short of
+// the float beyond a bound was taken at that float (13.3813 for 13.3948). Within 1e-3 of the integral
+// of |f| or of the length (closer where the rows are right), both orders of the bounds.
 TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
     struct Row {
         std::string curve;
@@ -561,6 +625,9 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
         {"exp(x/10000)", false, 20000, 20000.009765625f, 0.0721587861, 1e-8, Expect::Value},
         {"abs(x-0.728)^(-0.9)", false, 0.628000020980835f, 0.7280001044273376f, 9.97391305405945, 1e-2,
          Expect::ValueOrUndefined},
+        {"tan(x)", false, 4.402174472808838f, 4.712388515472412f, 13.3948352326467, 2.7e-4, Expect::Value},
+        {"tan(x)", false, 13.445107460021973f, 14.137166023254395f, 13.4519553915471, 2.7e-4, Expect::Value},
+        {"tan(x)", false, -4.712388515472412f, -3.4694409370422363f, -14.5266835799831, 2.9e-4, Expect::Value},
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, row.length, row.lower, row.upper, row.expect, row.expected, row.tolerance);
@@ -591,6 +658,21 @@ TEST(IntegrateTest, AStrongPointAFewFloatsInsideABound) {
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::ValueOrUndefined, row.expected, 1e-3 * row.expected);
+}
+
+// Zeros of a sine whose argument the integrand's arithmetic rounds (the corpus's rows, true values
+// from an independent oracle): refits nearer to a zero fail whatever the shape, and a log-power fit
+// that stays bounded at the zero tells the shells better than the logarithm the power fit finds but
+// misses what lies nearer (taken, the rows read -0.8336711, -1.1401823 and 16.72083). Within 1e-5 of
+// the integral of |f| (the power of the sine within 1e-4), both orders of the bounds.
+TEST(IntegrateTest, ZerosOfARoundedSineTakeTheFitThatGrows) {
+    const IntegralCase rows[] = {
+        {"log(abs(sin(3*x)))", 1, -13.5f, -12.27f, -0.833709473063506, 8.3e-6},
+        {"log(abs(sin(10*x)))", 1, -15.98f, -14.19f, -1.14022745672874, 1.1e-5},
+        {"abs(sin(x-(-2.42)))^(-0.7)", 1, -5, 2, 16.7913765932866, 1.7e-3},
+    };
+    for (const IntegralCase& row : rows)
+        ExpectBothWays(row.integrand, false, row.lower, row.upper, Expect::Value, row.expected, row.tolerance);
 }
 
 // Stretches without a value the rule must find: one at the upper bound of a curve smooth up to it,
