@@ -58,11 +58,13 @@ struct Ranges {
     }
 };
 
-// The range cut at a located point: the two sides, each knowing the point at its end and the point
-// beyond it where the range ended at one; the ranges beyond the range's located ends learn of it.
-void CutAt(Ranges& ranges, const Range& range, float cut) {
+// The range cut at a located point: the two sides, each knowing the point at its end (beside a
+// point between floats: atPoint) and the point beyond it where the range ended at one; the ranges
+// beyond the range's located ends learn of it.
+void CutAt(Ranges& ranges, const Range& range, float cut, bool atPoint) {
     Range below = Stretch(range, range.from, cut, false), above = Stretch(range, cut, range.to, false);
     below.pointAt[1] = above.pointAt[0] = true;
+    below.pointAtTo = above.pointAtFrom = atPoint;
     if (range.pointAt[1]) below.pointBeyond[1] = double(range.to) - cut;
     if (range.pointAt[0]) above.pointBeyond[0] = double(cut) - range.from;
     if (range.pointAt[0]) ranges.TellBeyond(range.from, 1, double(cut) - range.from);
@@ -105,7 +107,7 @@ float Forward(Integrand& f, float lower, float upper) {
         const auto cut = static_cast<float>(outcome.number);
         const bool inside = range.from < cut && cut < range.to;
         if (!inside || ++made > kMaxRanges) return kUndefined;
-        CutAt(ranges, range, cut);
+        CutAt(ranges, range, cut, outcome.atPoint);
     }
     if (!(std::fabs(ranges.total) <= FLT_MAX)) return kUndefined;
     return static_cast<float>(ranges.total);

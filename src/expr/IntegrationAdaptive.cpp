@@ -167,6 +167,7 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
     double value = piece.value, error = piece.error;
     if (const std::optional<double> side = UnseenEnd(f, piece, range)) {
         EndNotes notes;
+        notes.lastPiece = true;
         const bool smallerPart = bound > pieces.Magnitude();
         const std::optional<Piece> fit =
             EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range, smallerPart, &notes);
@@ -196,7 +197,11 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         const bool atBound = at == range.from || at == range.to;
         // At a bound the growth is measured from as close as single precision allows: a pole just
         // outside shows there as the smooth part it is.
-        const Verdict verdict = atBound || TooNarrow(piece) ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
+        // A piece kept at its floor whose error alone exceeds the accuracy of the whole is judged too:
+        // a point between two floats beside it (a zero of sin(3x)) steepens the slopes its floor
+        // comes from.
+        const bool judged = atBound || TooNarrow(piece) || (error <= piece.floor && error > kAccuracy * bound);
+        const Verdict verdict = judged ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
         if (verdict == Verdict::Divergent && atBound) return Unhalved::Undefined;
         // A point inside where |f| grows: the rule's estimate misses what lies nearer to it than its
         // nodes. The range is cut there, and each side ends at it.
@@ -308,7 +313,13 @@ ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     const double side = atFrom ? 1 : -1;
     EndNotes notes;
     const std::optional<Piece> fit = EndShells(f, side, width, atFrom ? range.from : range.to, range, false, &notes);
-    if (!fit || fit->error > kAccuracy * bound || fit->error >= piece.error) {
+    // At a bound the range was cut at beside a point, a piece whose halves hold fewer shells than
+    // their integrals' fit takes (the fourth a sixteenth of a half wide) is the last whose shells
+    // tell the point: its fit is taken within a floor's share of the error allowed beyond the accuracy.
+    const Piece fourthShellOfAHalf{piece.from, piece.from + width / 32};
+    const bool lastShells = (atFrom ? range.pointAtFrom : range.pointAtTo) && TooNarrow(fourthShellOfAHalf);
+    const double allowed = lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
+    if (!fit || fit->error > allowed || fit->error >= piece.error) {
         const double wait = fit ? std::clamp(fit->error / piece.error, 2.0, kMostFitWait) : 2.0;
         end.nextTry = width / wait;
         return ByItsEnd::No;
@@ -367,7 +378,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         if (pieces.Count() > 1) {
             double cut = 0;
             const ByItsEnd byItsEnd = SettledByItsEnd(f, pieces, *next, range, bound(), ends, cut);
-            if (byItsEnd == ByItsEnd::Cut) return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
+            // A cut where the integrand has a value: the point lies between floats beside it.
+            if (byItsEnd == ByItsEnd::Cut) return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut)};
             if (byItsEnd == ByItsEnd::Undefined) return Undefined();
             if (byItsEnd == ByItsEnd::Settled) continue;
         }
@@ -384,7 +396,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
                 const bool everyFloat = ends[0].everyFloat || ends[1].everyFloat;
                 switch (SettleUnhalved(f, pieces, *next, range, bound(), everyFloat, cut)) {
                 case Unhalved::Settled: break;
-                case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
+                // A cut where the integrand has a value: the point lies between floats beside it.
+                case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut)};
                 case Unhalved::Undefined: return Undefined();
                 }
                 if (Suspect(worst)) budget += kFeatureBudget;

@@ -359,8 +359,9 @@ bool RefitsTell(Integrand& f, double side, const Range& range) {
 // or from the point itself the log-power fit. Each shape is fitted from the first share of the
 // width where its samples have values; where both fit, each again over the other set of scales.
 // Where another located point lies beside the point (a pair, OtherPointAt), the product of both
-// points' powers instead where the other scales confirm it and it tells the shells better: the other
-// point's factor changes over the fit's scales, and the power fits miss what it puts nearer.
+// points' powers instead where the other scales confirm it and it tells the shells better, or the fit
+// taken was refitted and not confirmed: the other point's factor changes over the fit's scales, and
+// the power fits miss what it puts nearer.
 // fromRangeEnd: a fit whose shares all span beyond the range starts as far out as the range lets it
 // (kRangeShare), no nearer than kNearestFitUlps (a range between a point and a bound a few dozen
 // floats away; see EndShells for where).
@@ -414,7 +415,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
         const auto [product, productAt] = firstFit(productFrom);
         if (product) {
             const CheckedFit shaped = checked(productFrom, *product, productAt, true);
-            if (shaped.Confirmed() && shaped.error < best.error) best = shaped;
+            if (shaped.Confirmed() && (shaped.error < best.error || (best.Refitted() && !best.Confirmed()))) best = shaped;
         }
     }
     best.power = power;
@@ -548,6 +549,26 @@ std::optional<double> PlacedBetweenFloats(Integrand& f, double side, double cons
     return *nearest;
 }
 
+// Shells of an end piece whose integrals fit the part nearer to its point: three tell the fit, a
+// fourth farther out the same fit over other scales.
+constexpr size_t kFittedShells = 4;
+
+// How far the parts the inner and the outer three shells tell may lie apart, in shares of the part.
+constexpr double kShellsSpread = 0.01;
+
+// The part [0, w] nearer to the point than the innermost of three shells [w, 2w], [2w, 4w], [4w, 8w]
+// (innermost first) whose integrals a + c d^-q tells, for an order between kLocatedOrder and
+// kDivergentOrder; nothing for any other. The shells' integrals average what rounds their samples
+// (an argument that the integrand's own arithmetic rounds coarser than x moves beside the point),
+// which the samples nearest to the point do not.
+std::optional<double> ShellsPart(const Piece* shells, double w) {
+    const double first = shells[1].value - 2 * shells[0].value, second = shells[2].value - 2 * shells[1].value;
+    const double ratio = second / first;  // 2^(1 - q)
+    if (!(ratio > std::pow(2.0, 1 - kDivergentOrder) && ratio < std::pow(2.0, 1 - kLocatedOrder))) return std::nullopt;
+    const double c = first / (ratio - 2), a = (shells[0].value - c) / w;
+    return a * w + c / (ratio - 1);
+}
+
 // How many times the error of a shell whose nodes share floats, and of the fit checked against it,
 // counts: the wider error allowed at an end is a hundredth of it, about the accuracy aimed at.
 constexpr double kSharedFloatsError = 100;
@@ -559,7 +580,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     const double p = side > 0 ? range.from : range.to;
     double near = std::fabs(p - point);
     Piece sum;
-    Shells innermost;
+    Shells innermost, fitted;
     double outer = width;
     float atOuter = NAN;  // the integrand at the next shell's outer end, the last one's inner end
     for (;;) {
@@ -572,6 +593,8 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         sum.error += measured->error;
         innermost.insert(innermost.begin(), *measured);
         if (innermost.size() > kCheckedShells) innermost.pop_back();
+        fitted.insert(fitted.begin(), *measured);
+        if (fitted.size() > kFittedShells) fitted.pop_back();
         outer /= 2;
     }
     // A piece too narrow for a shell of its own is checked against the shell beyond it.
@@ -596,6 +619,21 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // is the smaller part of the integral: the halves the rule made beside the point share floats,
     // good to their rounding floor only (a few parts in 1e5 of their own), which the whole absorbs.
     const bool fromRangeEnd = smallerPart || width >= double(range.to) - range.from;
+    // At a bound the range was cut at beside a point, the part nearer than the shells is the one their
+    // integrals tell, where the three outer ones tell it within the spread allowed a confirmed fit.
+    const bool cutAtPoint = side > 0 ? range.pointAtFrom : range.pointAtTo;
+    if (cutAtPoint && near == 0 && fitted.size() == kFittedShells) {
+        const std::optional<double> part = ShellsPart(fitted.data(), outer);
+        const std::optional<double> wider = ShellsPart(fitted.data() + 1, 2 * outer);
+        if (part && wider) {
+            const double spread = std::fabs(*wider - fitted[0].value - *part);
+            if (spread <= kShellsSpread * std::fabs(*part)) {
+                sum.value += *part;
+                sum.error += spread;
+                return sum;
+            }
+        }
+    }
     std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
     if (!fit) return std::nullopt;
     // Rounded abscissas tell a weak point's part, not a strong one's, and only to about the accuracy
@@ -607,7 +645,10 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     }
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
-    if (notes) *notes = {near == 0 && !located, fit->power ? fit->power->q : 0};
+    if (notes) {
+        notes->unplaced = near == 0 && !located;
+        notes->order = fit->power ? fit->power->q : 0;
+    }
     if (located) {
         // A point the nearest floats cannot place (a few floats inside, floats rounded by the
         // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the
@@ -621,6 +662,10 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             const std::optional<double> farther = Beyond(f, side, fit->power->a, range, 2);
             if (!farther || std::fabs(*farther - *beyond) > Ulp(static_cast<float>(p))) beyond = std::nullopt;
         }
+        // Where the rule keeps its last piece at a bound the range was cut at beside a point between
+        // floats (notes->lastPiece), the range beside it takes the point
+        // at the same bound: what one side leaves out, the other holds, and neither leaves it open.
+        if (!beyond && !inside && cutAtPoint && notes && notes->lastPiece) beyond = 0.0;
         if (!beyond) {
             const double open = std::max(inside.value_or(0), kNearestFloats.back()) * Ulp(static_cast<float>(p));
             sum.error += std::fabs(fit->power->Integral(0, open));

@@ -24,11 +24,13 @@ constexpr double kNearestFitUlps = 8;
 // error is their difference, scaled to the part it supplies. Nothing where no fit tells that shell
 // within the aimed accuracy or the rule cannot measure it.
 // smallerPart: the range holds less than the integral measured beyond it (its pieces' rounding
-// counts against that whole). notes, where given: what the fit found.
+// counts against that whole). notes, where given: what the fit found, and whether the rule keeps its
+// last piece at the bound (lastPiece, given by the caller).
 struct EndNotes {
     bool unplaced = false;  // the fit took the bound for its point without the nearest floats placing
                             // it there (a power too weak to be located)
     double order = 0;       // the order of the power fit about the point (0 without one)
+    bool lastPiece = false;
 };
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
                                bool smallerPart = false, EndNotes* notes = nullptr);

@@ -22,8 +22,10 @@ constexpr double kOrderSpread = 0.5;
 // beside 3e6 has the order 1. Nothing when fewer than two differences fit, the orders disagree, or a
 // difference vanishes beside one that does not (a staircase of the rounded argument: a vertical
 // tangent's slope);
-// +infinity when a sample fails; -infinity when the differences vanish (a step).
-std::optional<double> GrowthOrder(Integrand& f, double p, double side, double inner, double reach, const Range& range) {
+// +infinity when a sample fails; -infinity when the differences vanish (a step). fewest: the
+// differences that must fit (two at least).
+std::optional<double> GrowthOrder(Integrand& f, double p, double side, double inner, double reach, const Range& range,
+                                  size_t fewest = 2) {
     std::array<double, kOrderScales + 1> differences{};
     size_t count = 0;
     for (double d = inner; count < differences.size() && 4 * d <= reach; d *= 2) {
@@ -34,7 +36,7 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
         const double difference = std::fabs(double(*near) - *far);
         differences[count++] = difference > 8 * (Ulp(*near) + Ulp(*far)) ? difference : 0;
     }
-    if (count < 2) return std::nullopt;
+    if (count < std::max<size_t>(fewest, 2)) return std::nullopt;
     double sum = 0, lowest = HUGE_VAL, highest = -HUGE_VAL;
     int orders = 0;
     for (size_t k = 0; k + 1 < count; ++k) {
@@ -115,15 +117,21 @@ std::optional<double> FarEdge(Integrand& f, double end, double direction) {
 // oscillation's crest is flat there.
 constexpr double kClosestUlps = 4;
 
+// Where the closest look at a single tells nothing, the growth is measured again from this many times
+// farther: the integrand's own arithmetic may round its argument coarser than x moves near the point
+// (3x beside a zero of sin(3x) that lies between floats), so that the nearest differences scatter.
+// There every scale must fit on a side: over fewer, an oscillation's crest may pass for a point.
+constexpr double kRoundedArgumentReach = 4;
+
 // The largest growth order of |f| towards p over the sides that lie inside the range, measured from
 // inner outwards; nothing where no side tells.
-std::optional<double> LargestOrder(Integrand& f, double p, double inner, const Range& range) {
+std::optional<double> LargestOrder(Integrand& f, double p, double inner, const Range& range, size_t fewest = 2) {
     std::optional<double> largest;
     for (const double side : {-1.0, 1.0}) {
         const double reach = side < 0 ? p - range.from : range.to - p;
         // A side too short for two differences from inner is measured from nearer, down to a few ulps.
         const double from = std::max(std::min(inner, reach / 8), kClosestUlps * Ulp(static_cast<float>(p)));
-        const std::optional<double> order = GrowthOrder(f, p, side, from, reach, range);
+        const std::optional<double> order = GrowthOrder(f, p, side, from, reach, range, fewest);
         if (!order) continue;
         largest = std::max(largest.value_or(-HUGE_VAL), *order);
         if (*largest >= kDivergentOrder) break;
@@ -132,8 +140,8 @@ std::optional<double> LargestOrder(Integrand& f, double p, double inner, const R
 }
 
 // The verdict on p from the growth measured from inner outwards.
-Verdict Growth(Integrand& f, double p, double inner, const Range& range) {
-    const std::optional<double> order = LargestOrder(f, p, inner, range);
+Verdict Growth(Integrand& f, double p, double inner, const Range& range, size_t fewest = 2) {
+    const std::optional<double> order = LargestOrder(f, p, inner, range, fewest);
     if (!order) return Verdict::Undecided;
     if (*order >= kDivergentOrder) return Verdict::Divergent;
     return *order > kSingularOrder ? Verdict::Singular : Verdict::Bounded;
@@ -166,7 +174,10 @@ Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
 }
 
 Verdict AtASingle(Integrand& f, float p, const Range& range) {
-    return Growth(f, p, std::max(kClosestUlps * Ulp(p), 1e-30), range);
+    const double closest = std::max(kClosestUlps * Ulp(p), 1e-30);
+    const Verdict verdict = Growth(f, p, closest, range);
+    if (verdict != Verdict::Undecided) return verdict;
+    return Growth(f, p, kRoundedArgumentReach * closest, range, kOrderScales + 1);
 }
 
 // The floats nearest to a bound whose failures or largest |f| are the bound's own point: its rounding,

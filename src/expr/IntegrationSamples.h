@@ -55,13 +55,16 @@ double Ulp(float x);
 double Rounding(double x);
 
 // A range integrated on its own, from < to: surveyed already when it was cut from a surveyed range at
-// a jump, with the abscissas inside it where its first pieces meet. Of each end ([0] from, [1] to):
-// whether the range was cut there at a located point, and how far beyond it the nearest other located
-// point lies (HUGE_VAL where none is known).
+// a jump, with the abscissas inside it where its first pieces meet. A bound where a range was cut at
+// the largest |f| beside a singular point (pointAtFrom, pointAtTo) has the point within a float or so
+// of it, on either side: the range beside it takes the point at the same bound. Of each end ([0] from,
+// [1] to): whether the range was cut there at a located point (pointAt), and how far beyond it the
+// nearest other located point lies (HUGE_VAL where none is known).
 struct Range {
     float from = 0, to = 0;
     bool surveyed = false;
     std::vector<float> joints;
+    bool pointAtFrom = false, pointAtTo = false;
     std::array<bool, 2> pointAt = {false, false};
     std::array<double, 2> pointBeyond = {HUGE_VAL, HUGE_VAL};
 };
@@ -89,6 +92,7 @@ struct Outcome {
     enum class Kind { Value, Undefined, CutAt } kind = Kind::Undefined;
     double number = 0;     // the value, or the cut
     double magnitude = 0;  // the integral of the magnitude as far as it was estimated
+    bool atPoint = false;  // a cut at the largest |f| beside a singular point between floats
 };
 
 inline Outcome Undefined() { return {Outcome::Kind::Undefined, 0, 0}; }
