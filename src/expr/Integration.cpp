@@ -58,13 +58,13 @@ struct Ranges {
     }
 };
 
-// The range cut at a located point: the two sides, each knowing the point at its end (beside a
-// point between floats: atPoint) and the point beyond it where the range ended at one; the ranges
+// The range cut at a located point: the two sides, each knowing the point at its end (and whether it
+// lies between floats beside the cut) and the point beyond it where the range ended at one; the ranges
 // beyond the range's located ends learn of it.
-void CutAt(Ranges& ranges, const Range& range, float cut, bool atPoint) {
+void CutAt(Ranges& ranges, const Range& range, float cut, bool between) {
     Range below = Stretch(range, range.from, cut, false), above = Stretch(range, cut, range.to, false);
     below.pointAt[1] = above.pointAt[0] = true;
-    below.pointAtTo = above.pointAtFrom = atPoint;
+    below.pointBetween[1] = above.pointBetween[0] = between;
     if (range.pointAt[1]) below.pointBeyond[1] = double(range.to) - cut;
     if (range.pointAt[0]) above.pointBeyond[0] = double(cut) - range.from;
     if (range.pointAt[0]) ranges.TellBeyond(range.from, 1, double(cut) - range.from);

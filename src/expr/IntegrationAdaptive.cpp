@@ -167,7 +167,6 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
     double value = piece.value, error = piece.error;
     if (const std::optional<double> side = UnseenEnd(f, piece, range)) {
         EndNotes notes;
-        notes.lastPiece = true;
         const bool smallerPart = bound > pieces.Magnitude();
         const std::optional<Piece> fit =
             EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range, smallerPart, &notes);
@@ -317,7 +316,7 @@ ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     // their integrals' fit takes (the fourth a sixteenth of a half wide) is the last whose shells
     // tell the point: its fit is taken within a floor's share of the error allowed beyond the accuracy.
     const Piece fourthShellOfAHalf{piece.from, piece.from + width / 32};
-    const bool lastShells = (atFrom ? range.pointAtFrom : range.pointAtTo) && TooNarrow(fourthShellOfAHalf);
+    const bool lastShells = range.pointBetween[atFrom ? 0 : 1] && TooNarrow(fourthShellOfAHalf);
     const double allowed = lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
     if (!fit || fit->error > allowed || fit->error >= piece.error) {
         const double wait = fit ? std::clamp(fit->error / piece.error, 2.0, kMostFitWait) : 2.0;

@@ -329,6 +329,10 @@ constexpr std::array<double, 3> kFitShares = {0.25, 1, 2};
 // that end.
 constexpr double kRangeShare = 0.9;
 
+// Where its shell was measured on every float, such a fit may start this near to the point (a float
+// bound): its samples lie at exact distances from it, and the shell tells whether they keep its shape.
+constexpr double kNearestCheckedFitUlps = 2;
+
 // The other set of scales a fit is confirmed over lies this many times nearer to the point, or as
 // many times farther where the samples have no values nearer.
 constexpr double kScaleStep = 4;
@@ -363,10 +367,10 @@ bool RefitsTell(Integrand& f, double side, const Range& range) {
 // taken was refitted and not confirmed: the other point's factor changes over the fit's scales, and
 // the power fits miss what it puts nearer.
 // fromRangeEnd: a fit whose shares all span beyond the range starts as far out as the range lets it
-// (kRangeShare), no nearer than kNearestFitUlps (a range between a point and a bound a few dozen
-// floats away; see EndShells for where).
+// (kRangeShare), no nearer than nearestFromEnd units of the last place (a range between a point and a
+// bound a few dozen floats away; see EndShells for where).
 std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double near, double width, const Shells& shell,
-                                     const Range& range, bool fromRangeEnd) {
+                                     const Range& range, bool fromRangeEnd, double nearestFromEnd = kNearestFitUlps) {
     // The samples nearest to the point that have values (a logarithm's window may hold none).
     const double nearest = kNearestFitUlps * Ulp(static_cast<float>(p));
     const auto powerFrom = [&](double at, bool other) {
@@ -385,7 +389,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
             if (std::optional<EndFit> fit = fitFrom(at, false)) return {fit, at};
         }
         const double at = kRangeShare * reach / 4;
-        if (fromRangeEnd && !within && at >= nearest)
+        if (fromRangeEnd && !within && at >= nearestFromEnd * Ulp(static_cast<float>(p)))
             if (std::optional<EndFit> fit = fitFrom(at, false)) return {fit, at};
         return {std::nullopt, 0.0};
     };
@@ -600,9 +604,21 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // A piece too narrow for a shell of its own is checked against the shell beyond it.
     if (innermost.empty() && 2 * outer <= double(range.to) - range.from)
         if (const std::optional<Piece> beyond = Shell(f, p, side, outer, 2 * outer, range)) innermost.push_back(*beyond);
-    // A range too narrow for either: its outer half measured by the rule with nodes sharing floats
-    // (their values moved along the slope), where the curve is smooth enough for that.
-    bool sharedFloats = false;
+    // A range too narrow for either: its outer half measured on every float in it where the range's
+    // other end shows no point of its own (between two points a few dozen floats apart a fit of one
+    // misses the other), else by the rule with nodes sharing floats (their values moved along the
+    // slope), where the curve is smooth enough for that.
+    bool sharedFloats = false, everyFloat = false;
+    if (innermost.empty() && near == 0 && !PointWithinFloats(f, -side, range)) {
+        const double a = p + side * outer / 2, b = p + side * outer;
+        if (const std::optional<Piece> dense = EveryFloat(f, std::min(a, b), std::max(a, b), range)) {
+            sum.value += dense->value;
+            sum.error += dense->error;
+            innermost.push_back(*dense);
+            outer /= 2;
+            everyFloat = true;
+        }
+    }
     if (innermost.empty() && near == 0) {
         const double a = p + side * outer / 2, b = p + side * outer;
         const Estimate estimate = Kronrod(f, std::min(a, b), std::max(a, b), range);
@@ -621,7 +637,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     const bool fromRangeEnd = smallerPart || width >= double(range.to) - range.from;
     // At a bound the range was cut at beside a point, the part nearer than the shells is the one their
     // integrals tell, where the three outer ones tell it within the spread allowed a confirmed fit.
-    const bool cutAtPoint = side > 0 ? range.pointAtFrom : range.pointAtTo;
+    const bool cutAtPoint = side > 0 ? range.pointBetween[0] : range.pointBetween[1];
     if (cutAtPoint && near == 0 && fitted.size() == kFittedShells) {
         const std::optional<double> part = ShellsPart(fitted.data(), outer);
         const std::optional<double> wider = ShellsPart(fitted.data() + 1, 2 * outer);
@@ -634,21 +650,20 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             }
         }
     }
-    std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
+    const double nearestFromEnd = everyFloat ? kNearestCheckedFitUlps : kNearestFitUlps;
+    std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd, nearestFromEnd);
     if (!fit) return std::nullopt;
-    // Rounded abscissas tell a weak point's part, not a strong one's, and only to about the accuracy
-    // aimed at: their error counts kSharedFloatsError times.
+    // A shell that shares floats or holds every float tells a weak point's part, not a strong one's;
+    // rounded abscissas tell it only to about the accuracy aimed at: their error counts
+    // kSharedFloatsError times.
+    if ((sharedFloats || everyFloat) && !(fit->power && fit->power->q <= kLocatedOrder)) return std::nullopt;
     if (sharedFloats) {
-        if (!(fit->power && fit->power->q <= kLocatedOrder)) return std::nullopt;
         sum.error *= kSharedFloatsError;
         fit->error *= kSharedFloatsError;
     }
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
-    if (notes) {
-        notes->unplaced = near == 0 && !located;
-        notes->order = fit->power ? fit->power->q : 0;
-    }
+    if (notes) *notes = {near == 0 && !located, fit->power ? fit->power->q : 0};
     if (located) {
         // A point the nearest floats cannot place (a few floats inside, floats rounded by the
         // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the
@@ -663,9 +678,9 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             if (!farther || std::fabs(*farther - *beyond) > Ulp(static_cast<float>(p))) beyond = std::nullopt;
         }
         // Where the rule keeps its last piece at a bound the range was cut at beside a point between
-        // floats (notes->lastPiece), the range beside it takes the point
+        // floats (the caller asks whether the point was placed), the range beside it takes the point
         // at the same bound: what one side leaves out, the other holds, and neither leaves it open.
-        if (!beyond && !inside && cutAtPoint && notes && notes->lastPiece) beyond = 0.0;
+        if (!beyond && !inside && cutAtPoint && notes) beyond = 0.0;
         if (!beyond) {
             const double open = std::max(inside.value_or(0), kNearestFloats.back()) * Ulp(static_cast<float>(p));
             sum.error += std::fabs(fit->power->Integral(0, open));

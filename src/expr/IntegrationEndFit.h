@@ -9,7 +9,7 @@
 namespace Integration::detail {
 
 // A fit is made no nearer to its point than this many units of its last place: nearer, the rounding
-// of the abscissas spoils it.
+// of the abscissas spoils it (unless a shell measured on every float checks it).
 constexpr double kNearestFitUlps = 8;
 
 // The integral over the end piece of the width given at the bound on the side given (+1 the lower
@@ -19,18 +19,17 @@ constexpr double kNearestFitUlps = 8;
 // halving towards the bound integrated by the rule as long as their nodes fall on distinct floats,
 // and a fit of the samples about the point for the part nearer than the innermost shell. The fit
 // counts only as far as it tells what the rule measured on the innermost shell (a shell beyond the
-// piece where the piece holds none; in a range too narrow for that, the piece's outer half with nodes
-// sharing floats, for a point no stronger than a logarithm, its error counted a hundredfold): the
+// piece where the piece holds none; in a range too narrow for that, for a point no stronger than a
+// logarithm, the piece's outer half measured on every float where the range's other end shows no
+// point, else with nodes sharing floats, its error counted a hundredfold): the
 // error is their difference, scaled to the part it supplies. Nothing where no fit tells that shell
 // within the aimed accuracy or the rule cannot measure it.
 // smallerPart: the range holds less than the integral measured beyond it (its pieces' rounding
-// counts against that whole). notes, where given: what the fit found, and whether the rule keeps its
-// last piece at the bound (lastPiece, given by the caller).
+// counts against that whole). notes, where given: what the fit found.
 struct EndNotes {
     bool unplaced = false;  // the fit took the bound for its point without the nearest floats placing
                             // it there (a power too weak to be located)
     double order = 0;       // the order of the power fit about the point (0 without one)
-    bool lastPiece = false;
 };
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
                                bool smallerPart = false, EndNotes* notes = nullptr);

@@ -105,9 +105,15 @@ float Abscissa(double x, const Range& range) {
 }
 
 Range Stretch(const Range& range, float from, float to, bool surveyed) {
-    Range stretch{from, to, surveyed, {}, from == range.from && range.pointAtFrom, to == range.to && range.pointAtTo};
-    if (from == range.from) stretch.pointAt[0] = range.pointAt[0], stretch.pointBeyond[0] = range.pointBeyond[0];
-    if (to == range.to) stretch.pointAt[1] = range.pointAt[1], stretch.pointBeyond[1] = range.pointBeyond[1];
+    Range stretch{from, to, surveyed, {}};
+    if (from == range.from) {
+        stretch.pointAt[0] = range.pointAt[0], stretch.pointBeyond[0] = range.pointBeyond[0];
+        stretch.pointBetween[0] = range.pointBetween[0];
+    }
+    if (to == range.to) {
+        stretch.pointAt[1] = range.pointAt[1], stretch.pointBeyond[1] = range.pointBeyond[1];
+        stretch.pointBetween[1] = range.pointBetween[1];
+    }
     return stretch;
 }
 

@@ -55,18 +55,19 @@ double Ulp(float x);
 double Rounding(double x);
 
 // A range integrated on its own, from < to: surveyed already when it was cut from a surveyed range at
-// a jump, with the abscissas inside it where its first pieces meet. A bound where a range was cut at
-// the largest |f| beside a singular point (pointAtFrom, pointAtTo) has the point within a float or so
-// of it, on either side: the range beside it takes the point at the same bound. Of each end ([0] from,
-// [1] to): whether the range was cut there at a located point (pointAt), and how far beyond it the
-// nearest other located point lies (HUGE_VAL where none is known).
+// a jump, with the abscissas inside it where its first pieces meet. Of each end ([0] from, [1] to):
+// whether the range was cut there at a located point, and how far beyond it the nearest other located
+// point lies (HUGE_VAL where none is known).
+// A bound where a range was cut at the largest |f| beside a singular point between floats
+// (pointBetween) has the point within a float or so of it, on either side: the range beside it takes
+// the point at the same bound.
 struct Range {
     float from = 0, to = 0;
     bool surveyed = false;
     std::vector<float> joints;
-    bool pointAtFrom = false, pointAtTo = false;
     std::array<bool, 2> pointAt = {false, false};
     std::array<double, 2> pointBeyond = {HUGE_VAL, HUGE_VAL};
+    std::array<bool, 2> pointBetween = {false, false};
 };
 
 // The range with new ends, surveyed as given and without joints, keeping what is known at each end
