@@ -427,6 +427,10 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
         // The piece beside the fit at the bound that single precision cannot halve, its nodes' rounding
         // a thousandth of the integral (read undefined).
         {"(x-40.35)^(-0.93)", false, 40.35f, 40.3650016784668f, 10.6471860171188, 1e-4, Expect::Value},
+        // Cusps whose slopes' peak the survey took for a jump on its flank, 18 floats from the point:
+        // too few for a fit beside it (read undefined).
+        {"1.84*((x-(-1.408))^2)^(1/3)+0.11*((x-1.427)^2)^(1/3)+0.81*((x-2.537)^2)^(1/3)", true, -1.49f, 3.46f,
+         7.21610682502357, 1e-4, Expect::Value},
         // Such a piece beside a fit that vouches for less than it seems: a power of -0.95, and a point ten
         // floats inside the bound (a number only if right; measured finer, they read 34.40174 and 6.32866).
         {"abs(x-159.66)^(-0.95)", false, 159.6f, 159.7f, 34.4021300920324, 3e-4, Expect::ValueOrUndefined},
