@@ -312,13 +312,7 @@ ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     const double side = atFrom ? 1 : -1;
     EndNotes notes;
     const std::optional<Piece> fit = EndShells(f, side, width, atFrom ? range.from : range.to, range, false, &notes);
-    // At a bound the range was cut at beside a point, a piece whose halves hold fewer shells than
-    // their integrals' fit takes (the fourth a sixteenth of a half wide) is the last whose shells
-    // tell the point: its fit is taken within a floor's share of the error allowed beyond the accuracy.
-    const Piece fourthShellOfAHalf{piece.from, piece.from + width / 32};
-    const bool lastShells = range.pointBetween[atFrom ? 0 : 1] && TooNarrow(fourthShellOfAHalf);
-    const double allowed = lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
-    if (!fit || fit->error > allowed || fit->error >= piece.error) {
+    if (!fit || fit->error > kAccuracy * bound || fit->error >= piece.error) {
         const double wait = fit ? std::clamp(fit->error / piece.error, 2.0, kMostFitWait) : 2.0;
         end.nextTry = width / wait;
         return ByItsEnd::No;
@@ -377,7 +371,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         if (pieces.Count() > 1) {
             double cut = 0;
             const ByItsEnd byItsEnd = SettledByItsEnd(f, pieces, *next, range, bound(), ends, cut);
-            if (byItsEnd == ByItsEnd::Cut) return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
+            // A cut where the integrand has a value: the point lies between floats beside it.
+            if (byItsEnd == ByItsEnd::Cut) return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut)};
             if (byItsEnd == ByItsEnd::Undefined) return Undefined();
             if (byItsEnd == ByItsEnd::Settled) continue;
         }
