@@ -378,7 +378,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         if (pieces.Count() > 1) {
             double cut = 0;
             const ByItsEnd byItsEnd = SettledByItsEnd(f, pieces, *next, range, bound(), ends, cut);
-            if (byItsEnd == ByItsEnd::Cut) return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
+            // A cut where the integrand has a value: the point lies between floats beside it.
+            if (byItsEnd == ByItsEnd::Cut) return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut)};
             if (byItsEnd == ByItsEnd::Undefined) return Undefined();
             if (byItsEnd == ByItsEnd::Settled) continue;
         }

@@ -363,8 +363,9 @@ bool RefitsTell(Integrand& f, double side, const Range& range) {
 // or from the point itself the log-power fit. Each shape is fitted from the first share of the
 // width where its samples have values; where both fit, each again over the other set of scales.
 // Where another located point lies beside the point (a pair, OtherPointAt), the product of both
-// points' powers instead where the other scales confirm it and it tells the shells better: the other
-// point's factor changes over the fit's scales, and the power fits miss what it puts nearer.
+// points' powers instead where the other scales confirm it and it tells the shells better, or the fit
+// taken was refitted and not confirmed: the other point's factor changes over the fit's scales, and
+// the power fits miss what it puts nearer.
 // fromRangeEnd: a fit whose shares all span beyond the range starts as far out as the range lets it
 // (kRangeShare), no nearer than nearestFromEnd units of the last place (a range between a point and a
 // bound a few dozen floats away; see EndShells for where).
@@ -418,7 +419,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
         const auto [product, productAt] = firstFit(productFrom);
         if (product) {
             const CheckedFit shaped = checked(productFrom, *product, productAt, true);
-            if (shaped.Confirmed() && shaped.error < best.error) best = shaped;
+            if (shaped.Confirmed() && (shaped.error < best.error || (best.Refitted() && !best.Confirmed()))) best = shaped;
         }
     }
     best.power = power;

@@ -115,11 +115,26 @@ bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& val
     return false;
 }
 
+// Whether the change between the neighbouring singles a and b stands out from the changes across the
+// singles beside them (kJumpContrast times): on a peak's flank it is the slope's. Where those lie
+// beyond the range or have no value, it does.
+bool StandsOut(Integrand& f, float a, float b, double va, double vb, const Range& range) {
+    const float before = std::nextafter(a, -HUGE_VALF), after = std::nextafter(b, HUGE_VALF);
+    if (before <= range.from || after >= range.to) return true;
+    const std::optional<float> failedBefore = f.failedAt;
+    const std::optional<float> vBefore = Sample(f, before), vAfter = Sample(f, after);
+    f.failedAt = failedBefore;  // a look beside the jump is no failure of the survey
+    if (!vBefore || !vAfter) return true;
+    const double beside = std::max(std::fabs(va - *vBefore), std::fabs(*vAfter - vb));
+    return std::fabs(vb - va) > kJumpContrast * beside;
+}
+
 // The jump in [a, b] (single abscissas, values va and vb) by bisection towards the larger change of
 // f less the given slope: the upper of two neighbouring singles across which that still changes by
-// half of jump, or nothing for a steep but smooth stretch. A failed sample is reported.
+// half of jump and stands out from the singles beside them, or nothing for a steep but smooth stretch
+// or a peak's flank. A failed sample is reported.
 std::optional<float> LocateJump(Integrand& f, float a, float b, double va, double vb, double slope, double jump,
-                                std::optional<float>& failed) {
+                                const Range& range, std::optional<float>& failed) {
     const float start = a;
     const auto level = [&](float x, double v) { return v - slope * (double(x) - start); };
     for (;;) {
@@ -136,8 +151,9 @@ std::optional<float> LocateJump(Integrand& f, float a, float b, double va, doubl
             a = m, va = *vm;
         }
     }
-    if (std::fabs(level(b, vb) - level(a, va)) >= 0.5 * jump) return b;
-    return std::nullopt;
+    if (!(std::fabs(level(b, vb) - level(a, va)) >= 0.5 * jump)) return std::nullopt;
+    if (!StandsOut(f, a, b, va, vb, range)) return std::nullopt;
+    return b;
 }
 
 // The jump a cell of the grid holds beyond the trend of its neighbours, and that trend (the mean of
@@ -159,7 +175,7 @@ std::optional<std::pair<double, double>> SlopedJump(const std::vector<double>& v
 // rungs kJumpContrast times those beside it, located by bisection (a step within a cell of the
 // bound, which the grid does not see), unless the jump times its cell is negligible. A failed sample
 // is reported.
-void LadderJumps(Integrand& f, const std::vector<std::pair<float, double>>& rungs, double negligible,
+void LadderJumps(Integrand& f, const Range& range, const std::vector<std::pair<float, double>>& rungs, double negligible,
                  std::vector<float>& cuts, std::optional<float>& failed) {
     const auto change = [&](size_t k) { return k + 1 < rungs.size() ? std::fabs(rungs[k + 1].second - rungs[k].second) : 0.0; };
     for (size_t k = 0; k + 1 < rungs.size(); ++k) {
@@ -168,7 +184,7 @@ void LadderJumps(Integrand& f, const std::vector<std::pair<float, double>>& rung
         const double cell = std::fabs(double(rungs[k + 1].first) - rungs[k].first);
         if (!(jump > kJumpContrast * beside) || jump <= rounding || jump * cell <= negligible) continue;
         const auto [low, high] = std::minmax(rungs[k], rungs[k + 1]);
-        const std::optional<float> at = LocateJump(f, low.first, high.first, low.second, high.second, 0, jump, failed);
+        const std::optional<float> at = LocateJump(f, low.first, high.first, low.second, high.second, 0, jump, range, failed);
         if (failed) return;
         if (at) cuts.push_back(*at);
     }
@@ -274,7 +290,7 @@ Survey SurveyRange(Integrand& f, const Range& range) {
     std::vector<float> cuts;
     for (const auto& rungs : ladders) {
         std::optional<float> failed;
-        LadderJumps(f, rungs, negligible, cuts, failed);
+        LadderJumps(f, range, rungs, negligible, cuts, failed);
         if (failed) {
             survey.judged = judge(*failed);
             if (survey.judged) return survey;
@@ -293,7 +309,7 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         }
         if (jumpSize * spacing <= negligible) continue;
         std::optional<float> failed;
-        const std::optional<float> jump = LocateJump(f, at(k), at(k + 1), values[k], values[k + 1], slope, jumpSize, failed);
+        const std::optional<float> jump = LocateJump(f, at(k), at(k + 1), values[k], values[k + 1], slope, jumpSize, range, failed);
         if (failed) {
             survey.judged = judge(*failed);
             if (survey.judged) return survey;
