@@ -635,8 +635,9 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // is the smaller part of the integral: the halves the rule made beside the point share floats,
     // good to their rounding floor only (a few parts in 1e5 of their own), which the whole absorbs.
     const bool fromRangeEnd = smallerPart || width >= double(range.to) - range.from;
-    // At a bound the range was cut at beside a point, the part nearer than the shells is the one their
-    // integrals tell, where the three outer ones tell it within the spread allowed a confirmed fit.
+    // At a bound the range was cut at beside a point, the part nearer than the shells is the one the
+    // outer three shells' integrals tell (farther from what rounds the samples beside the point),
+    // where the inner three tell it within kShellsSpread.
     const bool cutAtPoint = side > 0 ? range.pointBetween[0] : range.pointBetween[1];
     if (cutAtPoint && near == 0 && fitted.size() == kFittedShells) {
         const std::optional<double> part = ShellsPart(fitted.data(), outer);
@@ -644,7 +645,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         if (part && wider) {
             const double spread = std::fabs(*wider - fitted[0].value - *part);
             if (spread <= kShellsSpread * std::fabs(*part)) {
-                sum.value += *part;
+                sum.value += *wider - fitted[0].value;
                 sum.error += spread;
                 if (notes) notes->fromShells = true;
                 return sum;
