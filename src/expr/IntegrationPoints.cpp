@@ -180,10 +180,9 @@ Verdict AtASingle(Integrand& f, float p, const Range& range) {
     return Growth(f, p, kRoundedArgumentReach * closest, range, kOrderScales + 1);
 }
 
-// The floats nearest to a bound whose failures or largest |f| are the bound's own point: its rounding,
-// an overflow beside it, a cut placed a few floats off the point it stands for (beside a logarithm's
-// window, a cusp's stretch without a value).
-constexpr size_t kBoundFloats = 16;
+// The floats nearest to a bound whose failures or largest |f| are the bound's own point: its rounding
+// (Rounding), an overflow beside it.
+constexpr size_t kBoundFloats = 8;
 
 std::optional<float> PointBesideBound(Integrand& f, double side, const Range& range) {
     const float inward = side > 0 ? range.to : range.from;

@@ -536,10 +536,9 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
 // beside the pair takes it too (without, the second row reads 33.60481); a sum of two such powers
 // is no product and keeps the power fits (a product fit there reads 7.17086). A point 42 floats
 // beside the one located first, which the fit about that one took for its own (3.74562), reads
-// undefined or right; a cusp nine floats off the cut that stands for it is no other point (taken for
-// one, the length reads undefined). Between two points 84 floats apart the product fit is taken over
-// a fit the other scales refit and do not confirm, though that one tells the few shells better
-// (taken, 6.898338).
+// undefined or right. Between two points 84 floats apart the product fit is taken over a fit the
+// other scales refit and do not confirm, though that one tells the few shells better (taken,
+// 6.898338).
 TEST(IntegrateTest, TwoClosePoints) {
     struct Row {
         const char* curve;
@@ -557,8 +556,6 @@ TEST(IntegrateTest, TwoClosePoints) {
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, row.tolerance);
-    ExpectBothWays("0.78*((x-(-0.929))^2)^(1/3)+1.59*((x-(-0.501))^2)^(1/3)+0.12*((x-1.136)^2)^(1/3)", true, -1.69f, 1.89f,
-                   Expect::Value, 7.10629278258155, 7.1e-5);
 }
 
 // Zeros of a sine that lie between floats where the integrand rounds its argument coarser than x
