@@ -646,6 +646,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             if (spread <= kShellsSpread * std::fabs(*part)) {
                 sum.value += *part;
                 sum.error += spread;
+                if (notes) notes->fromShells = true;
                 return sum;
             }
         }

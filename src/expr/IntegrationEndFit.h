@@ -30,6 +30,7 @@ struct EndNotes {
     bool unplaced = false;  // the fit took the bound for its point without the nearest floats placing
                             // it there (a power too weak to be located)
     double order = 0;       // the order of the power fit about the point (0 without one)
+    bool fromShells = false;  // the part nearest to the point came from the shells' integrals
 };
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
                                bool smallerPart = false, EndNotes* notes = nullptr);

@@ -561,11 +561,12 @@ TEST(IntegrateTest, TwoClosePoints) {
 // Zeros of a sine that lie between floats where the integrand rounds its argument coarser than x
 // moves (3x beside a multiple of pi, x-1.499 beside 2 pi): the closest look at the largest |f| found no
 // growth, so the rule kept pieces across the point (read undefined); a piece kept at its floor beside
-// such a point was never judged (1e-5 off); fits of the nearest samples were a few percent off; and
-// the part the nearest floats leave open counted on both sides of the cut (read undefined). Within
-// the share of the integral of |f| given, both orders of the bounds: a hundredth for
-// abs(sin(x-1.499))^p, where the rounding of x-1.499 moves the integral the samples define by about
-// 1%. A point on a float, where the sample fails, is no point between floats: its sides keep their
+// such a point was never judged (1e-5 off); fits of the nearest samples were a few percent off; the
+// part the nearest floats leave open counted on both sides of the cut; and a strong point's last
+// piece whose shells' part did not vouch to the accuracy was left to pieces too narrow for shells
+// (both read undefined). Within the share of the integral of |f| given, both orders of the bounds: a
+// hundredth for abs(sin(x-c))^p, where the rounding of x-c moves the integral the samples define by
+// about 1%. A point on a float, where the sample fails, is no point between floats: its sides keep their
 // own fits (taking the shells' part there, the last row read 6.864009).
 TEST(IntegrateTest, ZerosOfASineBetweenFloats) {
     struct Row {
@@ -579,6 +580,7 @@ TEST(IntegrateTest, ZerosOfASineBetweenFloats) {
         {"1/sqr(abs(sin(3*x)))", -4.7f, 4, 14.3414994004326, 1e-5},
         {"1/sqr(abs(sin(3*x)))", -1, 6.94f, 12.9943857952623, 1e-4},
         {"abs(sin(x-1.499))^(-0.7)", 0, 8, 21.9437278102314, 1e-2},
+        {"abs(sin(x-(-1.9)))^(-0.7)", -2, 5, 20.4945715782788, 1e-2},
         {"abs(x-0.76)^(-0.8)*cos(1*x)", -1, 3, 6.86392071172041, 1e-6},
     };
     for (const Row& row : rows)
