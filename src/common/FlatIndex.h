@@ -2,6 +2,7 @@
 // perhaps its neighbours instead of a chain of nodes spread over the heap. Keys are addresses or
 // string views (their text must outlive its slot); values are node numbers (0 or more) or pointers
 // (not null). Inserting may allocate; when it throws, the index is as it was.
+// Not QHash (entries apart from slots): commands at 50,000 points took 1.5-1.8x those at 1,000.
 #pragma once
 
 #include <cstddef>
