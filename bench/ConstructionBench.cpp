@@ -15,6 +15,7 @@
 #include "scene/SceneView.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -89,8 +90,15 @@ void RoundOf(int n, double (*command)(int, int), std::vector<double>& ms) {
 }
 
 // Rounds at 1,000 points and at n alternate, so that a change of the machine's load reaches both;
-// a first pair of rounds, not counted, brings the process's memory up to the rounds'.
+// a first pair of rounds, not counted, brings the process's memory up to the rounds'. glibc would
+// give the top of the heap back after each large document and move its mmap bound: the commands of
+// the large rounds then fault on fresh pages while those of the small rounds reuse the memory the
+// large ones freed (a first round in a new process faults alike at either size), so the process
+// keeps what it frees for the rounds.
 void RunCommands(benchmark::State& state, double (*command)(int, int)) {
+    constexpr int kKeptMemory = 256 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptMemory);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     const int n = int(state.range(0));
     std::vector<double> warmUp, small, large;
     for (auto _ : state) {
@@ -102,6 +110,10 @@ void RunCommands(benchmark::State& state, double (*command)(int, int)) {
         }
         state.SetIterationTime(Summary(large).mean / 1000);
     }
+    // glibc's starting bounds again for the benchmarks after (without its later moving of them).
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    malloc_trim(0);
     const Times atSmall = Summary(small), atLarge = Summary(large);
     state.counters["median_ms"] = atLarge.median;
     state.counters["mean_ms"] = atLarge.mean;

@@ -3,6 +3,7 @@
 // A hash index gives the element and the position of a key without a pass over the elements.
 #pragma once
 
+#include "common/FlatIndex.h"
 #include "common/VbError.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,13 +22,13 @@ public:
 
     KeyedCollection() = default;
     KeyedCollection(const KeyedCollection& other) {
-        for (const Entry& entry : other.items_) Add(entry.item, entry.key);
+        for (const Entry& entry : other.items_) Add(entry.item, entry.keyed ? entry.keyed->key : std::string());
     }
     KeyedCollection& operator=(const KeyedCollection& other) {
         if (this != &other) *this = KeyedCollection(other);
         return *this;
     }
-    // Moving keeps the index's nodes where they are, so the entries' links into it stay valid. Both
+    // Moving keeps the keyed nodes where they are, so the index's links to them stay valid. Both
     // collections count an edit: neither holds what it held.
     KeyedCollection(KeyedCollection&& other) noexcept
         : items_(std::move(other.items_)),
@@ -52,14 +53,22 @@ public:
     // Appends an element; an empty key adds it without a key.
     void Add(Ptr item, const std::string& key = {}) {
         const size_t position = items_.size();
-        Keyed* keyed = nullptr;
+        std::unique_ptr<Keyed> owned;
         if (!key.empty()) {
-            auto [slot, added] = index_.try_emplace(key, Keyed{item, position});
-            if (!added) throw DuplicateKeyError(key);
-            keyed = &slot->second;
+            if (index_.Contains(key)) throw DuplicateKeyError(key);
+            owned = std::make_unique<Keyed>(Keyed{item, position, key});
         }
         const bool underOwnID = UnderOwnID(*item, key);
-        items_.push_back({std::move(item), key, keyed, underOwnID});
+        Keyed* const node = owned.get();
+        items_.push_back({std::move(item), std::move(owned), underOwnID});
+        if (node) {
+            try {
+                index_.Insert(node->key, node);
+            } catch (...) {
+                items_.pop_back();
+                throw;
+            }
+        }
         if (!underOwnID) ++notUnderOwnID_;
         if (firstStale_ == position) firstStale_ = items_.size();
     }
@@ -72,13 +81,13 @@ public:
 
     Ptr Item(const std::string& key) const { return keyed(key).item; }
 
-    bool Contains(const std::string& key) const { return index_.count(key) != 0; }
+    bool Contains(const std::string& key) const { return index_.Contains(key); }
 
     // The 1-based position of the element under this key, 0 when no element has it.
     long PositionOf(const std::string& key) const {
-        auto found = index_.find(key);
-        if (found == index_.end()) return 0;
-        return static_cast<long>(PositionOf(found->second)) + 1;
+        const Keyed* found = index_.Find(key);
+        if (!found) return 0;
+        return static_cast<long>(PositionOf(*found)) + 1;
     }
 
     // The 1-based position of the first element whose ID equals ID exactly, 0 when there is none.
@@ -110,8 +119,8 @@ public:
     void Remove(const std::string& key) { eraseAt(PositionOf(keyed(key))); }
 
     void Clear() {
+        index_.Clear();
         items_.clear();
-        index_.clear();
         firstStale_ = 0;
         notUnderOwnID_ = 0;
         ++edits_;
@@ -138,15 +147,16 @@ public:
     const_iterator end() const { return const_iterator(items_.end()); }
 
 private:
+    // An element's key, in a node of its own that does not move: the index views its text.
     struct Keyed {
         Ptr item;
         size_t position;  // 0-based; current only below firstStale_
+        std::string key;
     };
     struct Entry {
         Ptr item;
-        std::string key;
-        Keyed* keyed;     // its node in the index (nodes do not move), null without a key
-        bool underOwnID;  // added under a key equal to its ID
+        std::unique_ptr<Keyed> keyed;  // null without a key
+        bool underOwnID;               // added under a key equal to its ID
     };
 
     static bool UnderOwnID(const T& item, const std::string& key) {
@@ -157,9 +167,9 @@ private:
     }
 
     const Keyed& keyed(const std::string& key) const {
-        auto found = index_.find(key);
-        if (found == index_.end()) throw VbError(VbError::KeyNotFound, "Invalid procedure call or argument: no element with key " + key);
-        return found->second;
+        const Keyed* found = index_.Find(key);
+        if (!found) throw VbError(VbError::KeyNotFound, "Invalid procedure call or argument: no element with key " + key);
+        return *found;
     }
 
     // A removal shifts the later elements; their stored positions are brought up to date only when
@@ -176,14 +186,14 @@ private:
     void eraseAt(size_t position) {
         const Entry& entry = items_[position];
         if (!entry.underOwnID) --notUnderOwnID_;
-        if (entry.keyed) index_.erase(entry.key);
+        if (entry.keyed) index_.Erase(entry.keyed->key);
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position));
         firstStale_ = std::min(firstStale_, position);
         ++edits_;
     }
 
     std::vector<Entry> items_;
-    std::unordered_map<std::string, Keyed> index_;
+    FlatIndex<std::string_view, Keyed*> index_;
     mutable size_t firstStale_ = 0;  // stored positions from here on may be behind
     long notUnderOwnID_ = 0;         // elements without a key or under a key other than their ID
     uint64_t edits_ = 0;

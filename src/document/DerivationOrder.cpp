@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -20,6 +21,9 @@ using DependencyReferences::References;
 // Room for the nodes of an order of n and a few more, so that the first objects to join it by
 // extension grow nothing.
 size_t Room(size_t n) { return n + n / 8 + 16; }
+
+// What the order's indexes give for an object or ID they do not hold.
+constexpr int32_t kNoNode = FlatIndex<const void*>::kAbsent;
 
 // Calls visit(collection, kind) for every collection the order holds, in order (a new one raises
 // DerivationOrder::kCollections).
@@ -145,17 +149,16 @@ void DerivationOrder::MakeCurrent() {
 }
 
 int32_t DerivationOrder::IndexOf(const void* object) const {
-    const auto found = byAddress_.find(object);
-    return found == byAddress_.end() ? -1 : found->second;
+    return byAddress_.Find(object);
 }
 
 void DerivationOrder::Make() {
-    std::unordered_map<const void*, int32_t> before = std::move(byAddress_);
+    const FlatIndex<const void*> before = std::move(byAddress_);
     const std::vector<Node> nodesBefore = std::move(nodes_);
     const ChildLists childrenBefore = std::move(children_);
     nodes_.clear();
-    byAddress_.clear();
-    byID_.clear();
+    byAddress_.Clear();
+    byID_.Clear();
     unfound_.clear();
     std::unordered_map<std::string, int32_t> notes;
     std::vector<Reference> references;
@@ -168,8 +171,8 @@ void DerivationOrder::Make() {
     for (const Tally& tally : Count(Tallies{}, appended)) objects += tally.count;
     const size_t room = Room(std::max(nodesBefore.size(), objects));
     nodes_.reserve(room);
-    byAddress_.reserve(room);
-    byID_.reserve(room);
+    byAddress_.Reserve(room);
+    byID_.Reserve(room);
     references.reserve(2 * room);
     References own, construction;
     ForEachOrdered([&](OrderedKind kind, void* object, const std::string& id) {
@@ -184,9 +187,9 @@ void DerivationOrder::Make() {
         }
         const auto node = static_cast<int32_t>(nodes_.size());
         nodes_.push_back({object, kind, id, digest});
-        byAddress_.emplace(object, node);
-        if (!id.empty()) byID_.emplace(id, node);
-        if (!before.count(object)) added_.push_back(object);
+        byAddress_.Insert(object, node);
+        if (!id.empty()) byID_.Insert(id, node);
+        if (!before.Contains(object)) added_.push_back(object);
         if (made >= 0) {
             parents.push_back(made);
             children.push_back(node);
@@ -200,11 +203,11 @@ void DerivationOrder::Make() {
         for (const std::string_view w : own.names) words.emplace_back(w, node);
     });
     for (const Reference& r : references) {
-        const auto found = byID_.find(r.id);
-        if (found == byID_.end()) unfound_.emplace(r.id);
-        if (found == byID_.end() || found->second == r.node) continue;
-        parents.push_back(r.named_is_parent ? found->second : r.node);
-        children.push_back(r.named_is_parent ? r.node : found->second);
+        const int32_t found = byID_.Find(r.id);
+        if (found == kNoNode) unfound_.emplace(r.id);
+        if (found == kNoNode || found == r.node) continue;
+        parents.push_back(r.named_is_parent ? found : r.node);
+        children.push_back(r.named_is_parent ? r.node : found);
     }
     for (const auto& [word, node] : words) {
         const auto found = notes.find(Lowered(word));
@@ -213,12 +216,12 @@ void DerivationOrder::Make() {
         children.push_back(node);
     }
     // What was built on a removed object is derived again at the next push.
-    if (!before.empty())
+    if (!before.Empty())
         for (size_t i = 0; i < nodesBefore.size(); ++i) {
-            if (byAddress_.count(nodesBefore[i].object)) continue;
+            if (byAddress_.Contains(nodesBefore[i].object)) continue;
             childrenBefore.ForEach(i, [&](int32_t c) {
                 const void* child = nodesBefore[static_cast<size_t>(c)].object;
-                if (byAddress_.count(child)) added_.push_back(child);
+                if (byAddress_.Contains(child)) added_.push_back(child);
             });
         }
     Sort(parents, children);
@@ -256,7 +259,7 @@ bool DerivationOrder::Extend(const Tallies& now) {
         for (size_t k = from + 1; fits && k <= static_cast<size_t>(collection.count()); ++k) {
             auto* object = collection.Item(static_cast<long>(k)).get();
             const std::string_view id = object->ID;
-            if (kind == OrderedKind::Note || byID_.count(id) || unfound_.count(id) ||
+            if (kind == OrderedKind::Note || byID_.Contains(id) || unfound_.count(id) ||
                 (!id.empty() && !addedIDs.insert(id).second)) {
                 fits = false;
                 return;
@@ -268,12 +271,12 @@ bool DerivationOrder::Extend(const Tallies& now) {
             }
             added.push_back({kind, object, id, DependencyReferences::Digest(own, construction), parents.size()});
             for (const std::string_view p : own.parents) {
-                const auto found = byID_.find(p);
-                if (found == byID_.end()) {
+                const int32_t found = byID_.Find(p);
+                if (found == kNoNode) {
                     fits = false;
                     return;
                 }
-                parents.push_back(found->second);
+                parents.push_back(found);
             }
         }
     });
@@ -283,8 +286,8 @@ bool DerivationOrder::Extend(const Tallies& now) {
             const Added& object = added[a];
             const auto node = static_cast<int32_t>(nodes_.size());
             nodes_.push_back({object.object, object.kind, object.id, object.digest});
-            byAddress_.emplace(object.object, node);
-            if (!object.id.empty()) byID_.emplace(object.id, node);
+            byAddress_.Insert(object.object, node);
+            if (!object.id.empty()) byID_.Insert(object.id, node);
             added_.push_back(object.object);
             position_.push_back(static_cast<int32_t>(order_.size()));
             order_.push_back(node);
@@ -510,8 +513,8 @@ void DerivationOrder::RederiveIDs(const std::vector<std::string>& ids, bool show
     std::vector<const void*> objects;
     objects.reserve(ids.size());
     for (const std::string& id : ids)
-        if (const auto found = byID_.find(id); found != byID_.end())
-            objects.push_back(nodes_[static_cast<size_t>(found->second)].object);
+        if (const int32_t found = byID_.Find(id); found != kNoNode)
+            objects.push_back(nodes_[static_cast<size_t>(found)].object);
     Rederive(objects, showReturned);
 }
 

@@ -3,6 +3,8 @@
 // one is placed again from its parents, once, in that order.
 #pragma once
 
+#include "common/FlatIndex.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +13,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -96,7 +97,7 @@ public:
     // was replaced or read anew.
     void MarkStale() {
         stale_ = true;
-        byAddress_.clear();
+        byAddress_.Clear();
     }
 
     // Forgets everything of the document: the document was reset.
@@ -223,8 +224,8 @@ private:
     ChildLists children_;
     std::vector<int32_t> position_;               // each node's place in the order
     std::vector<int32_t> order_;                  // the nodes in order
-    std::unordered_map<const void*, int32_t> byAddress_;
-    std::unordered_map<std::string_view, int32_t> byID_;
+    FlatIndex<const void*> byAddress_;
+    FlatIndex<std::string_view> byID_;
     std::vector<const void*> added_;  // new at the last makings or built on a removed one, until a push takes them
     std::vector<uint32_t> seen_, placed_;
     uint32_t run_ = 0;
