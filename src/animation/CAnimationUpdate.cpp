@@ -73,14 +73,19 @@ void CAnimation::Init() {
     if (Kind() == AnimationKind::PointOnPath) return InitPath();
     // Collected aside: memory that runs out leaves the points as they were.
     std::vector<CollectedPoint> collected;
+    std::vector<const Position*> points;
     std::unordered_set<std::string> taken;
     for (const std::string& object : Para2) {
         for (const std::string& id : MovedPointsOf(object)) {
             const auto point = DocumentQueries::ElementWithID(Doc().gPoints, id);
             if (!point || !taken.insert(id).second) continue;
-            collected.push_back({id, point->x, point->y, point->z, HostRecord::Of(*point)});
+            collected.push_back({id, point->x, point->y, point->z, {}});
+            points.push_back(point.get());
         }
     }
+    // Recorded together: a host's lying points are read once, however many of them are collected.
+    std::vector<HostRecord> records = HostRecord::OfEach(points);
+    for (size_t i = 0; i < collected.size(); ++i) collected[i].Host = std::move(records[i]);
     Points = std::move(collected);
 }
 

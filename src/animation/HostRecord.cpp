@@ -5,6 +5,11 @@
 #include "document/DocumentLookup.h"
 #include "figures/PointKind.h"
 
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
 namespace {
 
 using DocumentQueries::ElementWithID;
@@ -43,21 +48,48 @@ void WithHost(const std::string& id, Visit&& visit) {
 
 }  // namespace
 
-HostRecord HostRecord::Of(const Position& p) {
-    HostRecord record;
-    if (p.ptype != PointKind::OnObject || p.ParentNum < 1) return record;
-    const std::string host = p.Parent(1);
-    WithHost(host, [&](const auto& figure) {
-        for (int32_t k = 1; k <= figure->StruPNum; ++k) {
-            const auto lying = figure->StruP(k);
-            if (lying && lying->ID == p.ID)
-                record.entries_.push_back({k, Read(*figure, k), lying->x, lying->y, lying->z});
+HostRecord HostRecord::Of(const Position& p) { return std::move(OfEach({&p}).front()); }
+
+std::vector<HostRecord> HostRecord::OfEach(const std::vector<const Position*>& points) {
+    std::vector<HostRecord> records(points.size());
+    // The first position of each point lying on an object, by ID, and the hosts in their first order.
+    std::unordered_map<std::string_view, size_t> first;
+    first.reserve(points.size());
+    std::vector<size_t> sameAs(points.size());
+    std::vector<std::string_view> hosts;
+    std::unordered_set<std::string_view> seen;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Position& p = *points[i];
+        sameAs[i] = i;
+        if (p.ptype != PointKind::OnObject || p.ParentNum < 1) continue;
+        const auto [at, added] = first.try_emplace(p.ID, i);
+        if (!added) {
+            sameAs[i] = at->second;
+            continue;
         }
-    });
-    if (record.entries_.empty()) return record;
-    record.pointID_ = p.ID;
-    record.hostID_ = host;
-    return record;
+        if (seen.insert(p.Parent(1)).second) hosts.push_back(p.Parent(1));
+    }
+    for (const std::string_view host : hosts) {
+        WithHost(std::string(host), [&](const auto& figure) {
+            for (int32_t k = 1; k <= figure->StruPNum; ++k) {
+                const auto lying = figure->StruP(k);
+                if (!lying) continue;
+                const auto found = first.find(lying->ID);
+                if (found == first.end() || points[found->second]->Parent(1) != host) continue;
+                records[found->second].entries_.push_back({k, Read(*figure, k), lying->x, lying->y, lying->z});
+            }
+        });
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+        HostRecord& record = records[i];
+        if (sameAs[i] != i) {
+            record = records[sameAs[i]];
+        } else if (!record.entries_.empty()) {
+            record.pointID_ = points[i]->ID;
+            record.hostID_ = points[i]->Parent(1);
+        }
+    }
+    return records;
 }
 
 bool HostRecord::PutBack() const {

@@ -15,6 +15,10 @@ public:
     // that lies on nothing.
     static HostRecord Of(const Position& p);
 
+    // The records of the document points, in their order, as Of gives each: one pass over each
+    // host's lying points, whatever number of them lies on it.
+    static std::vector<HostRecord> OfEach(const std::vector<const Position*>& points);
+
     // Whether the object recorded nothing of the point: it lies on nothing, or its host does not name it.
     bool Empty() const { return entries_.empty(); }
 

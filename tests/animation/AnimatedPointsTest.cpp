@@ -107,7 +107,7 @@ TEST_F(AnimatedPoints, APointMadeOnAnAnimatedCircleBetweenTwoPressesIsCollected)
     EXPECT_EQ(ReadBackAsUndo(written), written) << "after the right press";
 }
 
-// The circle about A (3, 2) through B (9.49, -4), a point on it, and a point on the segment AB are
+// The circle about A (3, 2) through B (9.49, -4), three points on it, and a point on the segment AB are
 // moved by an animation of each kind that moves points; mid-run the text (written at step 0) is the
 // text at the start: each point on an object stands where its host recorded it, not worked back from
 // its place, which would move it a little at every save.
@@ -122,6 +122,8 @@ TEST_F(AnimatedPoints, PointsOnObjectsAreWrittenMidRunAsTheyStarted) {
         {"a scaled circle's point", AnimationKind::Scaling, {"CR0003"}, 2, "PT0004"},
         {"a turned circle's point", AnimationKind::Rotation, {"CR0003"}, 90, "PT0004"},
         {"a translated point on a segment", AnimationKind::Translation, {"PT0006"}, 3, "PT0006"},
+        {"points on one circle collected out of its order, with a point on a segment", AnimationKind::Translation,
+         {"PT0011", "PT0006", "CR0003"}, 3, "PT0004"},
     };
     for (const auto& row : rows) {
         Doc().Reset();
@@ -132,6 +134,8 @@ TEST_F(AnimatedPoints, PointsOnObjectsAreWrittenMidRunAsTheyStarted) {
         AddLine("LN0005", "PT0001", "PT0002");
         AddOnLine("PT0006", "LN0005", 0.3f);
         AddPoint("PT0007", 0, 0);
+        AddOnCircle("PT0010", "CR0003", 0.9f);
+        AddOnCircle("PT0011", "CR0003", -1.7f);
         const auto player = PlayerTest::AddPlayer("AC0008", RunMode::Normal, 20);
         auto a = std::make_shared<CAnimation>();
         a->ID = "AN0009";
@@ -145,7 +149,7 @@ TEST_F(AnimatedPoints, PointsOnObjectsAreWrittenMidRunAsTheyStarted) {
         a->Para2 = row.objects;
         a->Init();
         player->AppendAnimation(a);
-        Doc().gIDNum = 9;
+        Doc().gIDNum = 11;
         DocumentIO::PushUndo();
         const std::string start = DocumentIO::GetUndoVar();
         const float x = PointWithID(row.moved)->x;
