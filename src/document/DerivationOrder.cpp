@@ -578,6 +578,15 @@ static bool UnwrittenShape(OrderedKind kind) {
 void DerivationOrder::RederiveUnwritten() {
     MakeCurrent();
     added_.clear();
+    PlaceUnwritten();
+}
+
+void DerivationOrder::ResampleUnwritten() {
+    MakeCurrent();
+    PlaceUnwritten();
+}
+
+void DerivationOrder::PlaceUnwritten() {
     ++run_;
     std::vector<int32_t> nodes;
     for (const int32_t i : order_) {

@@ -119,6 +119,9 @@ public:
     // samples, derived surfaces, intersecting lines), in order: after a reading or an undo, which keep every place
     // as written, so that a text reads back to itself.
     void RederiveUnwritten();
+    // The same outside a reading, after a change of what sampling depends on beyond the document (the
+    // view intervals): the objects added since the last push stay for it to place.
+    void ResampleUnwritten();
     // The push's re-derivation: the objects marked in changed, and those added since the last one;
     // of a curve or graph among them, only what is built on it (what changed it sampled it). The
     // records marked are read before objects only added join the order.
@@ -196,6 +199,8 @@ private:
         }
     };
     void Make();
+    // Places every object of an unwritten shape, in order.
+    void PlaceUnwritten();
     // Puts the objects appended since the last making last in the order, when a making would give
     // them the same relations; otherwise changes nothing and returns false.
     bool Extend(const Tallies& now);

@@ -2,6 +2,7 @@
 #include "scene/ViewSettingDialog.h"
 
 #include "common/ShownNumber.h"
+#include "document/DerivationOrder.h"
 #include "document/DialogFields.h"
 #include "document/DocumentContainer.h"
 #include "expr/ExpressionText.h"
@@ -35,6 +36,12 @@ bool ViewSettingDialog::Ok() {
     SceneView& view = *Doc().sceneView;
     if (Projection == 1 || Projection == 2) view.gView.ProjectType = Projection;
     const auto intervals = Intervals(view);
-    for (size_t i = 0; i < values.size(); ++i) *intervals[i] = values[i];
+    bool moved = false;
+    for (size_t i = 0; i < values.size(); ++i) {
+        moved = moved || *intervals[i] != values[i];
+        *intervals[i] = values[i];
+    }
+    // What is shown is sampled within the intervals that hold, as opening the document samples it.
+    if (moved) DerivationOrder::OfDocument().ResampleUnwritten();
     return true;
 }

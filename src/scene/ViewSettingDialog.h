@@ -14,6 +14,6 @@ public:
     void Form_Load();
     // Checks every box first and applies nothing when one is bad ("Illegal data exist." naming it: no
     // number, or a minimum not below its maximum): false, the dialog stays open. True when the values
-    // were applied.
+    // were applied; when an interval moved, what is sampled within them is sampled again.
     bool Ok();
 };

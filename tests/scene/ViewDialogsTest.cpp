@@ -1,6 +1,7 @@
 // The View Setting, Light Properties and axis dialogs' logic: opening with the current values, the
 // checks of OK before anything is written, and Cancel writing nothing.
 #include "document/DocumentContainer.h"
+#include "graphs/CSurface.h"
 #include "scene/Axis2DDialog.h"
 #include "scene/Axis3DDialog.h"
 #include "scene/LightDialog.h"
@@ -98,6 +99,49 @@ TEST_F(ViewDialogsTest, ViewSettingRefusesAMinimumNotBelowItsMaximum) {
     dialog.Bounds[0] = "499.5";
     EXPECT_TRUE(dialog.Ok());
     EXPECT_FLOAT_EQ(View().gMinX, 499.5f);
+}
+
+// The graphs shown are sampled within the intervals that hold, as opening the document samples them:
+// a sample the new intervals leave outside is marked at once, not at the graph's next change.
+TEST_F(ViewDialogsTest, ViewSettingResamplesTheGraphsWithinTheNewIntervals) {
+    struct Case {
+        const char* name;
+        int32_t kind;  // 1 a space curve, 2 a surface
+        const char *x, *y, *z;
+        size_t box;
+        const char* bound;
+    };
+    const Case cases[] = {
+        {"a surface z=x*y under a lower max z", 2, "", "", "x*y", 5, "1"},
+        {"a surface z=x*y above a higher min y", 2, "", "", "x*y", 2, "0.001"},
+        {"a space curve right of a higher min x", 1, "u", "u", "u", 0, "0.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc().Reset();
+        CSurface made = CSurface::Init({"SF0001", "", c.kind, 3, c.x, c.y, c.z, 4, 2, "0", "2", "0", "1"});
+        made.FunForm = c.kind == 2 ? 2 : 3;
+        const auto graph = Doc().gSurfaces.Add(made, made.ID);
+        ASSERT_TRUE(graph->GetPoints());
+        ViewSettingDialog dialog;
+        dialog.Form_Load();
+        dialog.Bounds[c.box] = c.bound;
+        ASSERT_TRUE(dialog.Ok());
+
+        CSurface opened = *graph;
+        ASSERT_TRUE(opened.GetPoints());
+        const auto& live = c.kind == 2 ? graph->Samples().grid : graph->Samples().curve;
+        const auto& again = c.kind == 2 ? opened.Samples().grid : opened.Samples().curve;
+        ASSERT_EQ(live.size(), again.size());
+        size_t marked = 0;
+        for (size_t k = 0; k < live.size(); ++k) {
+            EXPECT_EQ(live[k].x, again[k].x) << k;
+            EXPECT_EQ(live[k].y, again[k].y) << k;
+            EXPECT_EQ(live[k].z, again[k].z) << k;
+            for (const float v : {again[k].x, again[k].y, again[k].z}) marked += v == 0.12345f;
+        }
+        EXPECT_GT(marked, 0u);
+    }
 }
 
 TEST_F(ViewDialogsTest, LightShowsAndAppliesEveryField) {

@@ -8,6 +8,7 @@
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
 #include "document/FieldCursor.h"
+#include "scene/SceneView.h"
 #include "support/RecordDifference.h"
 #include "ui/DocumentValues.h"
 
@@ -60,17 +61,28 @@ std::string Record(std::string_view text, const std::string& id) {
     return {};
 }
 
-// The text read as an undo step reads it.
-std::string AsUndo(const std::string& written) {
+// A document of its own to read into, with the view intervals of the live one: opening a file or an
+// undo step keeps the view, and the graphs are sampled within its intervals.
+void Fresh(const SceneView& view) {
     Doc() = DocumentContainer();
+    SceneView& own = *Doc().sceneView;
+    own.gMinX = view.gMinX, own.gMaxX = view.gMaxX;
+    own.gMinY = view.gMinY, own.gMaxY = view.gMaxY;
+    own.gMinZ = view.gMinZ, own.gMaxZ = view.gMaxZ;
+}
+
+// The text read as an undo step reads it.
+std::string AsUndo(const std::string& written, const SceneView& view) {
+    Fresh(view);
     if (!DocumentIO::OpenUnRe(written)) return "the text does not read back: " + written.substr(0, 400);
     return Differs(written, DocumentIO::GetUndoVar(), "read back as undo");
 }
 
 // The text saved, opened, every player stepped once as its timer steps it, and saved again. With
 // live values, the file opened shows them.
-std::string AsFile(const std::string& written, const std::string& file, const DocumentValues* live) {
-    Doc() = DocumentContainer();
+std::string AsFile(const std::string& written, const std::string& file, const DocumentValues* live,
+                   const SceneView& view) {
+    Fresh(view);
     std::string reason;
     if (!DocumentFileFormat::WriteFile(file, written, reason)) return "the file cannot be written: " + reason;
     if (DocumentIO::OpenFile(file) != DocumentIO::OpenResult::Opened) return "the file does not open as written";
@@ -109,8 +121,8 @@ std::string ReadBackCheck::Fault(const std::string& file, Values values,
         shown->LeaveOut(placedByTool);
     }
     DocumentContainer live = std::move(Doc());
-    std::string fault = AsUndo(written);
-    if (fault.empty() && recorded) fault = AsFile(written, file, shown ? &*shown : nullptr);
+    std::string fault = AsUndo(written, *live.sceneView);
+    if (fault.empty() && recorded) fault = AsFile(written, file, shown ? &*shown : nullptr, *live.sceneView);
     Doc() = std::move(live);
     return fault;
 }
