@@ -14,6 +14,15 @@
 
 namespace Integration::detail {
 
+// A search of the floats beside a bound for another point (PointBesideBound) whose samples all had
+// values: the floats that many from the bound on the side given (upward: above it) and what it found.
+struct BesideSearch {
+    float bound = 0;
+    bool upward = true;
+    size_t floats = 0;
+    std::optional<float> point;
+};
+
 // An integrand ready for sampling: its prepared form, the table entry of its running variable, the
 // last abscissa where it had no value and why, and the lowest and highest abscissa where a sample failed
 // outside the evaluator's own windows (a logarithm of 0 or less, a negative root) since that was
@@ -28,6 +37,9 @@ struct Integrand {
     double outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL;
     // Abscissas and values of the last batch of samples, kept for the next.
     std::vector<float> batchAt, batchValues;
+    // The searches beside bounds made so far: a range cut again, or integrated again, searches the
+    // same floats beside a bound it kept.
+    std::vector<BesideSearch> besideSearches;
 
     bool OutsideTheWindows() const { return outsideLow <= outsideHigh; }
     void ClearOutside() { outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL; }
