@@ -33,6 +33,8 @@ double Singularity(const Piece& p, const Range& range) {
 // A sample across the piece without a value: every float in it, or evenly spaced where there are
 // more than kDenseSamples.
 std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& range) {
+    const DenseSearch search{range.from, range.to, p.from, p.to};
+    if (f.denseSearches.contains(search)) return std::nullopt;
     const double step = (p.to - p.from) / kDenseSamples;
     auto last = static_cast<float>(p.from);
     f.batchAt.clear();
@@ -45,6 +47,7 @@ std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& ran
     }
     const size_t failed = SampleBatch(f, true);
     if (failed < f.batchAt.size()) return f.batchAt[failed];
+    f.denseSearches.insert(search);
     return std::nullopt;
 }
 

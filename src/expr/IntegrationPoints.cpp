@@ -184,24 +184,40 @@ Verdict AtASingle(Integrand& f, float p, const Range& range) {
 // (Rounding), an overflow beside it.
 constexpr size_t kBoundFloats = 8;
 
-std::optional<float> PointBesideBound(Integrand& f, double side, const Range& range) {
-    const float inward = side > 0 ? range.to : range.from;
-    float x = side > 0 ? range.from : range.to;
-    f.batchAt.clear();
-    for (int k = 0; k < kBesideFloats; ++k) {
-        x = std::nextafter(x, inward);
-        if (x == inward) break;
-        f.batchAt.push_back(x);
-    }
-    const size_t failed = SampleBatch(f, true);
-    if (failed < kBoundFloats) return std::nullopt;
-    if (failed < f.batchAt.size()) return f.batchAt[failed];
+namespace {
+
+// The point beside the bound that the values of the batch show (all of them values): where |f| is
+// largest beyond the values' rounding, unless that is among the bound's own floats.
+std::optional<float> LargestBeside(const Integrand& f) {
     size_t largest = 0;
     for (size_t k = 1; k < f.batchValues.size(); ++k)
         if (std::fabs(f.batchValues[k]) > std::fabs(f.batchValues[largest])) largest = k;
     const float nearest = std::fabs(f.batchValues[0]);
     if (largest < kBoundFloats || std::fabs(f.batchValues[largest]) <= nearest + 4 * Ulp(nearest)) return std::nullopt;
     return f.batchAt[largest];
+}
+
+}  // namespace
+
+std::optional<float> PointBesideBound(Integrand& f, double side, const Range& range) {
+    const float inward = side > 0 ? range.to : range.from;
+    const float bound = side > 0 ? range.from : range.to;
+    f.batchAt.clear();
+    for (float x = std::nextafter(bound, inward); x != inward && f.batchAt.size() < size_t(kBesideFloats);
+         x = std::nextafter(x, inward))
+        f.batchAt.push_back(x);
+    // The same floats searched before: what they showed then, without their samples.
+    const auto same = [&](const BesideSearch& s) {
+        return s.bound == bound && s.upward == (side > 0) && s.floats == f.batchAt.size();
+    };
+    const auto seen = std::find_if(f.besideSearches.rbegin(), f.besideSearches.rend(), same);
+    if (seen != f.besideSearches.rend()) return seen->point;
+    const size_t failed = SampleBatch(f, true);
+    if (failed < kBoundFloats) return std::nullopt;
+    if (failed < f.batchAt.size()) return f.batchAt[failed];
+    const std::optional<float> point = LargestBeside(f);
+    f.besideSearches.push_back({bound, side > 0, f.batchAt.size(), point});
+    return point;
 }
 
 // Samples across a stretch without a value inside a range, at most.

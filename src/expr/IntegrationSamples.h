@@ -10,9 +10,37 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace Integration::detail {
+
+// A search of the floats beside a bound for another point (PointBesideBound) whose samples all had
+// values: the floats that many from the bound on the side given (upward: above it) and what it found.
+struct BesideSearch {
+    float bound = 0;
+    bool upward = true;
+    size_t floats = 0;
+    std::optional<float> point;
+};
+
+// A piece of a range sampled across without a failure (DenseFailure): the range's bounds and the
+// piece's, which alone place those samples.
+struct DenseSearch {
+    float from = 0, to = 0;
+    double pieceFrom = 0, pieceTo = 0;
+    bool operator==(const DenseSearch&) const = default;
+};
+
+struct DenseSearchHash {
+    size_t operator()(const DenseSearch& s) const {
+        const auto mix = [](size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); };
+        size_t h = std::hash<float>{}(s.from);
+        h = mix(h, std::hash<float>{}(s.to));
+        h = mix(h, std::hash<double>{}(s.pieceFrom));
+        return mix(h, std::hash<double>{}(s.pieceTo));
+    }
+};
 
 // An integrand ready for sampling: its prepared form, the table entry of its running variable, the
 // last abscissa where it had no value and why, and the lowest and highest abscissa where a sample failed
@@ -28,6 +56,12 @@ struct Integrand {
     double outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL;
     // Abscissas and values of the last batch of samples, kept for the next.
     std::vector<float> batchAt, batchValues;
+    // The searches beside bounds made so far: a range cut again, or integrated again, searches the
+    // same floats beside a bound it kept.
+    std::vector<BesideSearch> besideSearches;
+    // The pieces sampled across without a failure so far: a range integrated again, as a point
+    // located beyond its bound tells it to, halves its pieces as before.
+    std::unordered_set<DenseSearch, DenseSearchHash> denseSearches;
 
     bool OutsideTheWindows() const { return outsideLow <= outsideHigh; }
     void ClearOutside() { outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL; }
