@@ -7,7 +7,6 @@
 #include "BenchGlCanvas.h"
 #include "DependantsDocument.h"
 #include "animation/CPlayer.h"
-#include "animation/CAnimation.h"
 #include "document/DocumentContainer.h"
 #include "graphs/CFunCurve.h"
 #include "graphs/CSurface.h"
@@ -42,23 +41,8 @@ std::shared_ptr<CPlayer> MakePlayerDocument(int dependants) {
     s.DrawMode = 1;
     d.gSurfaces.Add(s, sf)->GetPoints();
 
-    const std::string id = d.TakeNextID("AC");
-    auto player = d.gPlayers.Add(id, PlayerStatus::Playing, 5, 90, static_cast<int32_t>(RunMode::ReverseRepeat), 0,
-                                  {}, id);
-    player->Steps = 40;
-    player->RunTimes = 4000;
-    auto move = std::make_shared<CAnimation>();
-    move->ID = d.TakeNextID("AN");
-    move->ACID = id;
-    move->AniType = static_cast<int32_t>(AnimationKind::Translation);
-    move->TimeTo = 1;
-    move->RangeTo1 = 3;
-    move->RangeTo2 = 2;
-    move->Steps = 40;
-    move->Para2 = {a};
-    move->Init();
-    player->AppendAnimation(move);
-    return player;
+    return DependantsDocument::AddTranslationPlayer(a, PlayerStatus::Playing,
+                                                    static_cast<int32_t>(RunMode::ReverseRepeat));
 }
 
 void AnimationTickFrame(benchmark::State& state) {

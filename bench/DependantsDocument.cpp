@@ -1,6 +1,8 @@
 // The benchmark document of a free point with dependent objects.
 #include "DependantsDocument.h"
 
+#include "animation/CAnimation.h"
+#include "animation/CPlayer.h"
 #include "document/DocumentContainer.h"
 #include "figures/DrawMode.h"
 #include "figures/LineShape.h"
@@ -16,6 +18,27 @@ void DependantsDocument::LinkToLine(Position& point, const std::string& lineID, 
     link->GEType = 2;
     link->Pos = pos;
     point.AddLinkObj(link);
+}
+
+std::shared_ptr<CPlayer> DependantsDocument::AddTranslationPlayer(const std::string& movedID, int32_t status,
+                                                                  int32_t runMode) {
+    DocumentContainer& d = Doc();
+    const std::string id = d.TakeNextID("AC");
+    auto player = d.gPlayers.Add(id, status, 5, 90, runMode, 0, {}, id);
+    player->Steps = 40;
+    player->RunTimes = 4000;
+    auto move = std::make_shared<CAnimation>();
+    move->ID = d.TakeNextID("AN");
+    move->ACID = id;
+    move->AniType = static_cast<int32_t>(AnimationKind::Translation);
+    move->TimeTo = 1;
+    move->RangeTo1 = 3;
+    move->RangeTo2 = 2;
+    move->Steps = 40;
+    move->Para2 = {movedID};
+    move->Init();
+    player->AppendAnimation(move);
+    return player;
 }
 
 std::string DependantsDocument::Make(int dependants) {

@@ -3,8 +3,8 @@
 // 500 and at n points alternate in one run; beside their times stands the ratio of the two (a
 // collection linear in the points gives about n / 500, one that scans the circle per point its square).
 // Run a Release build: build/release/bench/nelvora_bench --benchmark_filter=LyingPointsPush
+#include "DependantsDocument.h"
 #include "MachineLoad.h"
-#include "animation/CAnimation.h"
 #include "animation/CPlayer.h"
 #include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
@@ -58,21 +58,7 @@ void BuildCircleDocument(int n) {
         p->SetDrawMode(DrawMode::Own);
         circle->AddStruP(std::make_shared<Position>(*p), angle);
     }
-    const std::string player = d.TakeNextID("AC");
-    auto run = d.gPlayers.Add(player, PlayerStatus::Stopped, 5, 90, static_cast<int32_t>(RunMode::Normal), 0, {}, player);
-    run->Steps = 40;
-    run->RunTimes = 4000;
-    auto move = std::make_shared<CAnimation>();
-    move->ID = d.TakeNextID("AN");
-    move->ACID = player;
-    move->AniType = static_cast<int32_t>(AnimationKind::Translation);
-    move->TimeTo = 1;
-    move->RangeTo1 = 3;
-    move->RangeTo2 = 2;
-    move->Steps = 40;
-    move->Para2 = {c};
-    move->Init();
-    run->AppendAnimation(move);
+    DependantsDocument::AddTranslationPlayer(c, PlayerStatus::Stopped, static_cast<int32_t>(RunMode::Normal));
     DerivationOrder::OfDocument().RederiveAll(false);
     DocumentIO::ResetUndo();
     DocumentIO::PushUndo();
