@@ -1,7 +1,8 @@
 // The shells of an end piece halving towards its singular point, the fits a + c d^-q, a + c log d,
 // a + d^-q (b + c log d) and, beside another located point, c d^-q (w +- d)^-r of the samples nearer
 // than the innermost shell, each checked against what the rule measured on that shell and against
-// the same fit over other scales, and the singular point a bound stands at.
+// the same fit over other scales, or the part the shells' own integrals tell, and the singular point
+// a bound stands at.
 #include "expr/IntegrationEndFit.h"
 
 #include "expr/IntegrationPoints.h"
@@ -560,17 +561,63 @@ constexpr size_t kFittedShells = 4;
 // How far the parts the inner and the outer three shells tell may lie apart, in shares of the part.
 constexpr double kShellsSpread = 0.01;
 
-// The part [0, w] nearer to the point than the innermost of three shells [w, 2w], [2w, 4w], [4w, 8w]
-// (innermost first) whose integrals a + c d^-q tells, for an order between kLocatedOrder and
-// kDivergentOrder; nothing for any other. The shells' integrals average what rounds their samples
-// (an argument that the integrand's own arithmetic rounds coarser than x moves beside the point),
-// which the samples nearest to the point do not.
-std::optional<double> ShellsPart(const Piece* shells, double w) {
+// A fit a + c d^-q of shells' integrals: its constant, its order and the part nearer to the point
+// than the innermost shell it tells.
+struct ShellsFit {
+    double a = 0, q = 0, part = 0;
+};
+
+// The fit of three shells [w, 2w], [2w, 4w], [4w, 8w] (innermost first) by their integrals, for an
+// order between kLocatedOrder and kDivergentOrder; nothing for any other. The shells' integrals
+// average what rounds their samples (an argument that the integrand's own arithmetic rounds coarser
+// than x moves beside the point), which the samples nearest to the point do not.
+std::optional<ShellsFit> FitShells(const Piece* shells, double w) {
     const double first = shells[1].value - 2 * shells[0].value, second = shells[2].value - 2 * shells[1].value;
     const double ratio = second / first;  // 2^(1 - q)
     if (!(ratio > std::pow(2.0, 1 - kDivergentOrder) && ratio < std::pow(2.0, 1 - kLocatedOrder))) return std::nullopt;
     const double c = first / (ratio - 2), a = (shells[0].value - c) / w;
-    return a * w + c / (ratio - 1);
+    return ShellsFit{a, 1 - std::log2(ratio), a * w + c / (ratio - 1)};
+}
+
+// Floats inside a bound through whose samples a line places the point a power grows towards.
+constexpr int kLineFloats = 32;
+
+// Where the line through |f - a|^(-1/q) at the kLineFloats nearest floats inside the bound on the
+// side given meets 0, in units of the bound's last place beyond it (negative: inside): the samples of
+// a + c d^-q so taken grow as the distance d from the point, and the line averages what rounds them
+// one by one. Nothing where a sample fails or the range holds too few floats.
+std::optional<double> LinePlace(Integrand& f, double side, const Range& range, double a, double q) {
+    const float bound = side > 0 ? range.from : range.to;
+    const float inward = side > 0 ? range.to : range.from;
+    f.batchAt.clear();
+    for (float x = std::nextafter(bound, inward); f.batchAt.size() < size_t(kLineFloats); x = std::nextafter(x, inward)) {
+        if (x == inward) return std::nullopt;
+        f.batchAt.push_back(x);
+    }
+    if (SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
+    double sd = 0, sg = 0, sdd = 0, sdg = 0;
+    for (size_t k = 0; k < f.batchAt.size(); ++k) {
+        const double d = std::fabs(double(f.batchAt[k]) - bound) / Ulp(bound);
+        const double g = std::pow(std::fabs(f.batchValues[k] - a), -1 / q);
+        sd += d, sg += g, sdd += d * d, sdg += d * g;
+    }
+    const double n = double(f.batchAt.size()), slope = (n * sdg - sd * sg) / (n * sdd - sd * sd);
+    if (!(slope > 0)) return std::nullopt;
+    return (sg - slope * sd) / n / slope;
+}
+
+// Whether the point a fit of the shells' integrals grows towards lies at the bound on the side given
+// while the nearest floats are rounded by the integrand's own arithmetic (FloatsRounded), where a fit
+// of those samples misses its part: neither the three nearest floats (Beyond, with the fit's
+// constant) nor the line through more of them place it beyond the bound. Either may put it inside,
+// where no point lies with those samples having values: the rounding moved it (beside x = 7, 49 - x^2
+// rounds short of the line through the other floats every few floats).
+bool ShellsPointAtBound(Integrand& f, double side, const Range& range, const ShellsFit& fit) {
+    if (!FloatsRounded(f, side, range)) return false;
+    const std::optional<double> nearest = Beyond(f, side, fit.a, range);
+    if (nearest && *nearest != 0) return false;
+    const std::optional<double> place = LinePlace(f, side, range, fit.a, fit.q);
+    return place && *place <= 0;
 }
 
 // How many times the error of a shell whose nodes share floats, and of the fit checked against it,
@@ -635,17 +682,19 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // is the smaller part of the integral: the halves the rule made beside the point share floats,
     // good to their rounding floor only (a few parts in 1e5 of their own), which the whole absorbs.
     const bool fromRangeEnd = smallerPart || width >= double(range.to) - range.from;
-    // At a bound the range was cut at beside a point, the part nearer than the shells is the one the
-    // outer three shells' integrals tell (farther from what rounds the samples beside the point),
-    // where the inner three tell it within kShellsSpread.
+    // At a bound the range was cut at beside a point, or where the shells' point lies at the bound
+    // beside floats the integrand rounds, the part nearer than the shells is the one the outer three
+    // shells' integrals tell (farther from what rounds the samples beside the point), where the inner
+    // three tell it within kShellsSpread.
     const bool cutAtPoint = side > 0 ? range.pointBetween[0] : range.pointBetween[1];
-    if (cutAtPoint && near == 0 && fitted.size() == kFittedShells) {
-        const std::optional<double> part = ShellsPart(fitted.data(), outer);
-        const std::optional<double> wider = ShellsPart(fitted.data() + 1, 2 * outer);
-        if (part && wider) {
-            const double spread = std::fabs(*wider - fitted[0].value - *part);
-            if (spread <= kShellsSpread * std::fabs(*part)) {
-                sum.value += *wider - fitted[0].value;
+    if (near == 0 && fitted.size() == kFittedShells) {
+        const std::optional<ShellsFit> inner = FitShells(fitted.data(), outer);
+        const std::optional<ShellsFit> wider = FitShells(fitted.data() + 1, 2 * outer);
+        const bool taken = inner && wider && (cutAtPoint || ShellsPointAtBound(f, side, range, *inner));
+        if (taken) {
+            const double spread = std::fabs(wider->part - fitted[0].value - inner->part);
+            if (spread <= kShellsSpread * std::fabs(inner->part)) {
+                sum.value += wider->part - fitted[0].value;
                 sum.error += spread;
                 if (notes) notes->fromShells = true;
                 return sum;

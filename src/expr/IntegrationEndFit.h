@@ -23,7 +23,10 @@ constexpr double kNearestFitUlps = 8;
 // logarithm, the piece's outer half measured on every float where the range's other end shows no
 // point, else with nodes sharing floats, its error counted a hundredfold): the
 // error is their difference, scaled to the part it supplies. Nothing where no fit tells that shell
-// within the aimed accuracy or the rule cannot measure it.
+// within the aimed accuracy or the rule cannot measure it. At a bound the range was cut at beside a
+// point between floats, and at one whose nearest floats the integrand's own arithmetic rounds
+// (FloatsRounded) while no sample places the point beyond it, the part is the one the outer three of
+// four innermost shells' integrals tell, where the inner three tell the same.
 // smallerPart: the range holds less than the integral measured beyond it (its pieces' rounding
 // counts against that whole). notes, where given: what the fit found.
 struct EndNotes {

@@ -591,7 +591,10 @@ TEST(IntegrateTest, ZerosOfASineBetweenFloats) {
 
 // The hardest rows of circles, poles just outside a bound, far ranges and a strong point a few floats
 // inside a bound, with their true values: circles and arcsines whose nearest floats the rounding of
-// R^2 - x^2 places no point by read undefined or 1e-3 off; a pole a few dozen floats beyond a bound
+// R^2 - x^2 places no point by read undefined or 1e-3 off, and where that rounding misled the fits of
+// the nearest samples about a point at the bound (the lengths of radius 5 and 7 read 15.70894 and
+// 21.98607, the arcsine of radius 5 3.141788); a circle whose point lies two floats beyond its bound,
+// which the nearest floats' rounding shows at the bound, is not taken there; a pole a few dozen floats beyond a bound
 // took a fit about the bound that contradicted the rule's own estimate (1.26829 for 1.20618), also
 // where the two lay within the rule's rounding floor (-2.62826 for -2.62159) or where the rounding
 // of x^2 beside the pole showed a point at the bound (1.02314 for 1.01220), or had no number (also
@@ -614,7 +617,10 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
         {"1/sqr(9-x^2)", false, -3, 3, pi, 1e-5, Expect::Value},
         {"1/sqr(2.25-x^2)", false, -1.5f, 1.5f, pi, 1e-5, Expect::Value},
         {"sqr(9-x^2)", true, -3, 3, 3 * pi, 1e-4, Expect::Value},
-        {"sqr(49-x^2)", true, -7, 7, 7 * pi, 2.2e-2, Expect::Value},
+        {"sqr(49-x^2)", true, -7, 7, 7 * pi, 2.2e-4, Expect::Value},
+        {"sqr(25-x^2)", true, -5, 5, 5 * pi, 1.6e-4, Expect::Value},
+        {"1/sqr(25-x^2)", false, -5, 5, pi, 3.1e-5, Expect::Value},
+        {"sqr(0.2304-(x-(-0.58))^2)", true, -0.65f, -0.1f, 0.824116581660497, 8.2e-6, Expect::Value},
         {"sqr(19.4481-(x-2.98)^2)", true, 2.61f, 7.39f, 7.29695284940803, 7.3e-3, Expect::Value},
         {"1/(x^2-20.298)", false, 4.5053401f, 5.056f, 1.20618290719686, 1.2e-4, Expect::Value},
         {"1/(x^2-5.437)", false, 2.331747531890869f, 2.783f, 2.27776293948007, 2.3e-5, Expect::Value},
