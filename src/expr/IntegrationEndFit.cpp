@@ -1,7 +1,8 @@
 // The shells of an end piece halving towards its singular point, the fits a + c d^-q, a + c log d,
 // a + d^-q (b + c log d) and, beside another located point, c d^-q (w +- d)^-r of the samples nearer
 // than the innermost shell, each checked against what the rule measured on that shell and against
-// the same fit over other scales, and the singular point a bound stands at.
+// the same fit over other scales, the shells beside a point between floats measured on every float,
+// and the singular point a bound stands at.
 #include "expr/IntegrationEndFit.h"
 
 #include "expr/IntegrationPoints.h"
@@ -573,6 +574,29 @@ std::optional<double> ShellsPart(const Piece* shells, double w) {
     return a * w + c / (ratio - 1);
 }
 
+// The shell of distances [from, to] from the bound p on the side given measured on every float, in
+// runs of at most kEveryFloatMost floats: what rounds the samples beside a point (the integrand's
+// own arithmetic, coarser than x moves) cancels there, and not over the rule's few nodes. Nothing
+// where a run cannot be measured so.
+std::optional<Piece> EveryFloatShell(Integrand& f, double p, double side, double from, double to, const Range& range) {
+    const double a = std::min(p + side * from, p + side * to), b = std::max(p + side * from, p + side * to);
+    const DenseSearch key{range.from, range.to, a, b};
+    if (const auto known = f.everyFloatShells.find(key); known != f.everyFloatShells.end()) return known->second;
+    const double ulp = std::max(Ulp(static_cast<float>(a)), Ulp(static_cast<float>(b)));
+    const double runs = std::ceil((b - a) / (ulp * (kEveryFloatMost - 2)));
+    Piece shell{a, b};
+    for (double k = 0; k < runs; ++k) {
+        const std::optional<Piece> run = EveryFloat(f, a + (b - a) * k / runs, a + (b - a) * (k + 1) / runs, range);
+        if (!run) return std::nullopt;
+        shell.value += run->value;
+        shell.error += run->error;
+        shell.magnitude += run->magnitude;
+        shell.floor += run->floor;
+    }
+    f.everyFloatShells.emplace(key, shell);
+    return shell;
+}
+
 // How many times the error of a shell whose nodes share floats, and of the fit checked against it,
 // counts: the wider error allowed at an end is a hundredth of it, about the accuracy aimed at.
 constexpr double kSharedFloatsError = 100;
@@ -637,19 +661,40 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     const bool fromRangeEnd = smallerPart || width >= double(range.to) - range.from;
     // At a bound the range was cut at beside a point, the part nearer than the shells is the one the
     // outer three shells' integrals tell (farther from what rounds the samples beside the point),
-    // where the inner three tell it within kShellsSpread.
+    // where the inner three tell it within kShellsSpread: of the shells the rule measured and the same
+    // shells measured on every float, those whose two parts agree the more closely.
     const bool cutAtPoint = side > 0 ? range.pointBetween[0] : range.pointBetween[1];
     if (cutAtPoint && near == 0 && fitted.size() == kFittedShells) {
-        const std::optional<double> part = ShellsPart(fitted.data(), outer);
-        const std::optional<double> wider = ShellsPart(fitted.data() + 1, 2 * outer);
-        if (part && wider) {
-            const double spread = std::fabs(*wider - fitted[0].value - *part);
-            if (spread <= kShellsSpread * std::fabs(*part)) {
-                sum.value += *wider - fitted[0].value;
-                sum.error += spread;
-                if (notes) notes->fromShells = true;
-                return sum;
+        // The part the shells tell, and how far the one the inner three tell lies from it.
+        struct Told {
+            double part = 0, spread = HUGE_VAL;
+        };
+        const auto told = [&](const Shells& shells) {
+            const std::optional<double> part = ShellsPart(shells.data(), outer);
+            const std::optional<double> wider = ShellsPart(shells.data() + 1, 2 * outer);
+            if (!part || !wider) return Told{};
+            const double spread = std::fabs(*wider - shells[0].value - *part);
+            return spread <= kShellsSpread * std::fabs(*part) ? Told{*wider - shells[0].value, spread} : Told{};
+        };
+        Told taken = told(fitted);
+        Shells dense;
+        for (size_t k = 0; k < kFittedShells; ++k) {
+            const double from = std::ldexp(outer, static_cast<int>(k));
+            const std::optional<Piece> shell = EveryFloatShell(f, p, side, from, 2 * from, range);
+            if (!shell) break;
+            dense.push_back(*shell);
+        }
+        if (dense.size() == kFittedShells) {
+            if (const Told byEveryFloat = told(dense); byEveryFloat.spread < taken.spread) {
+                taken = byEveryFloat;
+                for (size_t k = 0; k < kFittedShells; ++k) sum.value += dense[k].value - fitted[k].value;
             }
+        }
+        if (taken.spread < HUGE_VAL) {
+            sum.value += taken.part;
+            sum.error += taken.spread;
+            if (notes) notes->fromShells = true;
+            return sum;
         }
     }
     const double nearestFromEnd = everyFloat ? kNearestCheckedFitUlps : kNearestFitUlps;

@@ -23,7 +23,9 @@ constexpr double kNearestFitUlps = 8;
 // logarithm, the piece's outer half measured on every float where the range's other end shows no
 // point, else with nodes sharing floats, its error counted a hundredfold): the
 // error is their difference, scaled to the part it supplies. Nothing where no fit tells that shell
-// within the aimed accuracy or the rule cannot measure it.
+// within the aimed accuracy or the rule cannot measure it. At a bound the range was cut at beside a
+// point between floats, the part nearer than the shells is the one their integrals tell (the rule's,
+// or on every float where those agree more closely) over two sets of scales.
 // smallerPart: the range holds less than the integral measured beyond it (its pieces' rounding
 // counts against that whole). notes, where given: what the fit found.
 struct EndNotes {
