@@ -597,6 +597,76 @@ std::optional<Piece> EveryFloatShell(Integrand& f, double p, double side, double
     return shell;
 }
 
+// The part nearer than the shells [w, 2w], [2w, 4w], ... from a bound that the outer three's integrals
+// tell (farther from what rounds the samples beside the point), and how far the one the inner three
+// tell lies from it; no part (spread HUGE_VAL) where that is beyond kShellsSpread.
+struct ShellsTold {
+    double part = 0, spread = HUGE_VAL;
+};
+
+ShellsTold TellByShells(const Shells& shells, double w) {
+    const std::optional<double> part = ShellsPart(shells.data(), w);
+    const std::optional<double> wider = ShellsPart(shells.data() + 1, 2 * w);
+    if (!part || !wider) return {};
+    const double spread = std::fabs(*wider - shells[0].value - *part);
+    return spread <= kShellsSpread * std::fabs(*part) ? ShellsTold{*wider - shells[0].value, spread} : ShellsTold{};
+}
+
+// Where the shells that tell the part nearer to a bound cut beside a point between floats start, the
+// same on both sides of the cut: the least power of two times the bound's ulp whose shells are not too
+// narrow on either side. Each side's fit takes the point at the bound, a fraction of a float from
+// where it lies; told at the same distances, what the two sides' parts miss by that cancels.
+double CommonShellsStart(float bound) {
+    double w = Ulp(bound);
+    while (TooNarrow(Piece{bound - 2 * w, bound - w}) || TooNarrow(Piece{bound + w, bound + 2 * w})) w *= 2;
+    return w;
+}
+
+// The end piece of the width given at a bound the range was cut at beside a point between floats:
+// the common shells (CommonShellsStart) measured on every float (by the rule where they cannot be),
+// the part nearer than them that they tell, and shells halving from the piece's far end down to them.
+// Nothing where the piece is too narrow for them or they tell no part.
+std::optional<Piece> ByCommonShells(Integrand& f, double side, double width, const Range& range, EndNotes* notes) {
+    const float bound = side > 0 ? range.from : range.to;
+    const double p = bound, w = CommonShellsStart(bound);
+    const double common = std::ldexp(w, static_cast<int>(kFittedShells));
+    if (width < common) return std::nullopt;
+    Shells shells;
+    for (size_t k = 0; k < kFittedShells; ++k) {
+        const double from = std::ldexp(w, static_cast<int>(k));
+        const std::optional<Piece> shell = Shell(f, p, side, from, 2 * from, range);
+        if (!shell) return std::nullopt;
+        shells.push_back(*shell);
+    }
+    // A point whose power the rule's shells do not show (a logarithm's) is left to the fits, its
+    // shells not measured on every float.
+    if (!ShellsPart(shells.data(), w)) return std::nullopt;
+    Piece sum;
+    for (size_t k = 0; k < kFittedShells; ++k) {
+        const double from = std::ldexp(w, static_cast<int>(k));
+        if (const std::optional<Piece> dense = EveryFloatShell(f, p, side, from, 2 * from, range)) shells[k].value = dense->value;
+        sum.value += shells[k].value;
+        sum.error += shells[k].error;
+    }
+    const ShellsTold told = TellByShells(shells, w);
+    if (!(told.spread < HUGE_VAL)) return std::nullopt;
+    double outer = width;
+    float atOuter = NAN;  // the integrand at the next shell's outer end
+    while (outer > common) {
+        const double inner = std::max(outer / 2, common);
+        const std::optional<Piece> shell = Shell(f, p, side, inner, outer, range, atOuter);
+        if (!shell) return std::nullopt;
+        atOuter = side > 0 ? shell->atFrom : shell->atTo;
+        sum.value += shell->value;
+        sum.error += shell->error;
+        outer = inner;
+    }
+    sum.value += told.part;
+    sum.error += told.spread;
+    if (notes) notes->lastShells = width / 2 < common;
+    return sum;
+}
+
 // How many times the error of a shell whose nodes share floats, and of the fit checked against it,
 // counts: the wider error allowed at an end is a hundredth of it, about the accuracy aimed at.
 constexpr double kSharedFloatsError = 100;
@@ -607,6 +677,9 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
                                bool smallerPart, EndNotes* notes) {
     const double p = side > 0 ? range.from : range.to;
     double near = std::fabs(p - point);
+    const bool cutAtPoint = side > 0 ? range.pointBetween[0] : range.pointBetween[1];
+    if (cutAtPoint && near == 0)
+        if (const std::optional<Piece> common = ByCommonShells(f, side, width, range, notes)) return common;
     Piece sum;
     Shells innermost, fitted;
     double outer = width;
@@ -659,41 +732,15 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // is the smaller part of the integral: the halves the rule made beside the point share floats,
     // good to their rounding floor only (a few parts in 1e5 of their own), which the whole absorbs.
     const bool fromRangeEnd = smallerPart || width >= double(range.to) - range.from;
-    // At a bound the range was cut at beside a point, the part nearer than the shells is the one the
-    // outer three shells' integrals tell (farther from what rounds the samples beside the point),
-    // where the inner three tell it within kShellsSpread: of the shells the rule measured and the same
-    // shells measured on every float, those whose two parts agree the more closely.
-    const bool cutAtPoint = side > 0 ? range.pointBetween[0] : range.pointBetween[1];
+    // At a bound the range was cut at beside a point, where the common shells (ByCommonShells) tell no
+    // part, the one the piece's own innermost shells tell.
     if (cutAtPoint && near == 0 && fitted.size() == kFittedShells) {
-        // The part the shells tell, and how far the one the inner three tell lies from it.
-        struct Told {
-            double part = 0, spread = HUGE_VAL;
-        };
-        const auto told = [&](const Shells& shells) {
-            const std::optional<double> part = ShellsPart(shells.data(), outer);
-            const std::optional<double> wider = ShellsPart(shells.data() + 1, 2 * outer);
-            if (!part || !wider) return Told{};
-            const double spread = std::fabs(*wider - shells[0].value - *part);
-            return spread <= kShellsSpread * std::fabs(*part) ? Told{*wider - shells[0].value, spread} : Told{};
-        };
-        Told taken = told(fitted);
-        Shells dense;
-        for (size_t k = 0; k < kFittedShells; ++k) {
-            const double from = std::ldexp(outer, static_cast<int>(k));
-            const std::optional<Piece> shell = EveryFloatShell(f, p, side, from, 2 * from, range);
-            if (!shell) break;
-            dense.push_back(*shell);
-        }
-        if (dense.size() == kFittedShells) {
-            if (const Told byEveryFloat = told(dense); byEveryFloat.spread < taken.spread) {
-                taken = byEveryFloat;
-                for (size_t k = 0; k < kFittedShells; ++k) sum.value += dense[k].value - fitted[k].value;
-            }
-        }
-        if (taken.spread < HUGE_VAL) {
-            sum.value += taken.part;
-            sum.error += taken.spread;
-            if (notes) notes->fromShells = true;
+        if (const ShellsTold told = TellByShells(fitted, outer); told.spread < HUGE_VAL) {
+            sum.value += told.part;
+            sum.error += told.spread;
+            // The fourth shell of a half of the piece too narrow: its halves hold fewer shells than these.
+            const double pieceFrom = side > 0 ? p : p - width;
+            if (notes) notes->lastShells = TooNarrow(Piece{pieceFrom, pieceFrom + width / 32});
             return sum;
         }
     }
