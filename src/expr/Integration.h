@@ -33,9 +33,11 @@ constexpr int kMaxPieces = 1000;
 // - Every part of a number rests on samples: a part next to a singular point that no sample reaches
 //   comes from a fit of the samples nearest to it, counted only as far as the fit tells what the rule
 //   measured beyond it, and of a shape that the same fit over an independent set of scales confirms
-//   wherever one does; beside a point between floats that a range was cut at, or at a bound whose
+//   wherever one does; beside a point between floats that a range was cut at, from the integrals of
+//   the shells beyond it (at the same distances on both sides of the cut and measured on every float,
+//   where the piece holds them) where the outer shells tell the same part; so too at a bound whose
 //   nearest floats the integrand's own arithmetic rounds and no sample places the point beyond, from
-//   the rule's own integrals of the shells beyond it where the outer shells tell the same part.
+//   the rule's own integrals of the shells.
 // - kUndefined where no integral exists: a stretch without a value wider than the rounding of its
 //   ends, |f| growing towards a point as fast as 1/d or faster (on a bound too), a sum beyond the
 //   single range; and where the samples cannot tell the integral within the error (README, Limits).

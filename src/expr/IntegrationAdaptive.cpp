@@ -315,13 +315,10 @@ ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     const double side = atFrom ? 1 : -1;
     EndNotes notes;
     const std::optional<Piece> fit = EndShells(f, side, width, atFrom ? range.from : range.to, range, false, &notes);
-    // At a bound the range was cut at beside a point between floats, a piece whose halves hold fewer
-    // shells than their integrals' fit takes (the fourth a sixteenth of a half wide) is the last whose
-    // shells tell the point: the part they tell is taken within a floor's share of the error allowed
-    // beyond the accuracy.
-    const Piece fourthShellOfAHalf{piece.from, piece.from + width / 32};
-    const bool lastShells = range.pointBetween[atFrom ? 0 : 1] && notes.fromShells && TooNarrow(fourthShellOfAHalf);
-    const double allowed = lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
+    // At a bound the range was cut at beside a point between floats, a piece whose halves are too
+    // narrow for the shells whose integrals tell the part nearer to the point is the last whose shells
+    // tell it: that part is taken within a floor's share of the error allowed beyond the accuracy.
+    const double allowed = notes.lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
     if (!fit || fit->error > allowed || fit->error >= piece.error) {
         const double wait = fit ? std::clamp(fit->error / piece.error, 2.0, kMostFitWait) : 2.0;
         end.nextTry = width / wait;

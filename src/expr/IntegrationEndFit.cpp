@@ -1,8 +1,8 @@
 // The shells of an end piece halving towards its singular point, the fits a + c d^-q, a + c log d,
 // a + d^-q (b + c log d) and, beside another located point, c d^-q (w +- d)^-r of the samples nearer
 // than the innermost shell, each checked against what the rule measured on that shell and against
-// the same fit over other scales, or the part the shells' own integrals tell, and the singular point
-// a bound stands at.
+// the same fit over other scales, or the part the shells' own integrals tell (beside a point between
+// floats, shells measured on every float), and the singular point a bound stands at.
 #include "expr/IntegrationEndFit.h"
 
 #include "expr/IntegrationPoints.h"
@@ -620,6 +620,99 @@ bool ShellsPointAtBound(Integrand& f, double side, const Range& range, const She
     return place && *place <= 0;
 }
 
+// The shell of distances [from, to] from the bound p on the side given measured on every float, in
+// runs of at most kEveryFloatMost floats: what rounds the samples beside a point (the integrand's
+// own arithmetic, coarser than x moves) cancels there, and not over the rule's few nodes. Nothing
+// where a run cannot be measured so.
+std::optional<Piece> EveryFloatShell(Integrand& f, double p, double side, double from, double to, const Range& range) {
+    const double a = std::min(p + side * from, p + side * to), b = std::max(p + side * from, p + side * to);
+    const DenseSearch key{range.from, range.to, a, b};
+    if (const auto known = f.everyFloatShells.find(key); known != f.everyFloatShells.end()) return known->second;
+    const double ulp = std::max(Ulp(static_cast<float>(a)), Ulp(static_cast<float>(b)));
+    const double runs = std::ceil((b - a) / (ulp * (kEveryFloatMost - 2)));
+    Piece shell{a, b};
+    for (double k = 0; k < runs; ++k) {
+        const std::optional<Piece> run = EveryFloat(f, a + (b - a) * k / runs, a + (b - a) * (k + 1) / runs, range);
+        if (!run) return std::nullopt;
+        shell.value += run->value;
+        shell.error += run->error;
+        shell.magnitude += run->magnitude;
+        shell.floor += run->floor;
+    }
+    f.everyFloatShells.emplace(key, shell);
+    return shell;
+}
+
+// The part nearer than the shells [w, 2w], [2w, 4w], ... from a bound that the outer three's integrals
+// tell (farther from what rounds the samples beside the point), and how far the one the inner three
+// tell lies from it; no part (spread HUGE_VAL) where that is beyond kShellsSpread.
+struct ShellsTold {
+    double part = 0, spread = HUGE_VAL;
+};
+
+ShellsTold TellByShells(const Shells& shells, double w) {
+    const std::optional<ShellsFit> inner = FitShells(shells.data(), w);
+    const std::optional<ShellsFit> wider = FitShells(shells.data() + 1, 2 * w);
+    if (!inner || !wider) return {};
+    const double spread = std::fabs(wider->part - shells[0].value - inner->part);
+    return spread <= kShellsSpread * std::fabs(inner->part) ? ShellsTold{wider->part - shells[0].value, spread} : ShellsTold{};
+}
+
+// Where the shells that tell the part nearer to a bound cut beside a point between floats start, the
+// same on both sides of the cut: the least power of two times the bound's ulp whose shells are not too
+// narrow on either side. Each side's fit takes the point at the bound, a fraction of a float from
+// where it lies; told at the same distances, what the two sides' parts miss by that cancels.
+double CommonShellsStart(float bound) {
+    double w = Ulp(bound);
+    while (TooNarrow(Piece{bound - 2 * w, bound - w}) || TooNarrow(Piece{bound + w, bound + 2 * w})) w *= 2;
+    return w;
+}
+
+// The end piece of the width given at a bound the range was cut at beside a point between floats:
+// the common shells (CommonShellsStart) measured on every float (by the rule where they cannot be),
+// the part nearer than them that they tell, and shells halving from the piece's far end down to them.
+// Nothing where the piece is too narrow for them or they tell no part.
+std::optional<Piece> ByCommonShells(Integrand& f, double side, double width, const Range& range, EndNotes* notes) {
+    const float bound = side > 0 ? range.from : range.to;
+    const double p = bound, w = CommonShellsStart(bound);
+    const double common = std::ldexp(w, static_cast<int>(kFittedShells));
+    if (width < common) return std::nullopt;
+    Shells shells;
+    for (size_t k = 0; k < kFittedShells; ++k) {
+        const double from = std::ldexp(w, static_cast<int>(k));
+        const std::optional<Piece> shell = Shell(f, p, side, from, 2 * from, range);
+        if (!shell) return std::nullopt;
+        shells.push_back(*shell);
+    }
+    // A point whose power the rule's shells do not show (a logarithm's) is left to the fits, its
+    // shells not measured on every float.
+    if (!FitShells(shells.data(), w)) return std::nullopt;
+    Piece sum;
+    for (size_t k = 0; k < kFittedShells; ++k) {
+        const double from = std::ldexp(w, static_cast<int>(k));
+        if (const std::optional<Piece> dense = EveryFloatShell(f, p, side, from, 2 * from, range)) shells[k].value = dense->value;
+        sum.value += shells[k].value;
+        sum.error += shells[k].error;
+    }
+    const ShellsTold told = TellByShells(shells, w);
+    if (!(told.spread < HUGE_VAL)) return std::nullopt;
+    double outer = width;
+    float atOuter = NAN;  // the integrand at the next shell's outer end
+    while (outer > common) {
+        const double inner = std::max(outer / 2, common);
+        const std::optional<Piece> shell = Shell(f, p, side, inner, outer, range, atOuter);
+        if (!shell) return std::nullopt;
+        atOuter = side > 0 ? shell->atFrom : shell->atTo;
+        sum.value += shell->value;
+        sum.error += shell->error;
+        outer = inner;
+    }
+    sum.value += told.part;
+    sum.error += told.spread;
+    if (notes) notes->lastShells = width / 2 < common;
+    return sum;
+}
+
 // How many times the error of a shell whose nodes share floats, and of the fit checked against it,
 // counts: the wider error allowed at an end is a hundredth of it, about the accuracy aimed at.
 constexpr double kSharedFloatsError = 100;
@@ -630,6 +723,9 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
                                bool smallerPart, EndNotes* notes) {
     const double p = side > 0 ? range.from : range.to;
     double near = std::fabs(p - point);
+    const bool cutAtPoint = side > 0 ? range.pointBetween[0] : range.pointBetween[1];
+    if (cutAtPoint && near == 0)
+        if (const std::optional<Piece> common = ByCommonShells(f, side, width, range, notes)) return common;
     Piece sum;
     Shells innermost, fitted;
     double outer = width;
@@ -682,21 +778,21 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // is the smaller part of the integral: the halves the rule made beside the point share floats,
     // good to their rounding floor only (a few parts in 1e5 of their own), which the whole absorbs.
     const bool fromRangeEnd = smallerPart || width >= double(range.to) - range.from;
-    // At a bound the range was cut at beside a point, or where the shells' point lies at the bound
-    // beside floats the integrand rounds, the part nearer than the shells is the one the outer three
-    // shells' integrals tell (farther from what rounds the samples beside the point), where the inner
-    // three tell it within kShellsSpread.
-    const bool cutAtPoint = side > 0 ? range.pointBetween[0] : range.pointBetween[1];
+    // At a bound the range was cut at beside a point, where the common shells (ByCommonShells) tell no
+    // part, the one the piece's own innermost shells tell. So too where the shells' point lies at the
+    // bound beside floats the integrand rounds: the outer three shells' integrals tell the part
+    // (farther from what rounds the samples beside the point), where the inner three tell it within
+    // kShellsSpread.
     if (near == 0 && fitted.size() == kFittedShells) {
-        const std::optional<ShellsFit> inner = FitShells(fitted.data(), outer);
-        const std::optional<ShellsFit> wider = FitShells(fitted.data() + 1, 2 * outer);
-        const bool taken = inner && wider && (cutAtPoint || ShellsPointAtBound(f, side, range, *inner));
-        if (taken) {
-            const double spread = std::fabs(wider->part - fitted[0].value - inner->part);
-            if (spread <= kShellsSpread * std::fabs(inner->part)) {
-                sum.value += wider->part - fitted[0].value;
-                sum.error += spread;
-                if (notes) notes->fromShells = true;
+        const std::optional<ShellsFit> inner = cutAtPoint ? std::nullopt : FitShells(fitted.data(), outer);
+        const bool atBound = inner && FitShells(fitted.data() + 1, 2 * outer) && ShellsPointAtBound(f, side, range, *inner);
+        if (cutAtPoint || atBound) {
+            if (const ShellsTold told = TellByShells(fitted, outer); told.spread < HUGE_VAL) {
+                sum.value += told.part;
+                sum.error += told.spread;
+                // The fourth shell of a half of the piece too narrow: its halves hold fewer shells than these.
+                const double pieceFrom = side > 0 ? p : p - width;
+                if (notes && cutAtPoint) notes->lastShells = TooNarrow(Piece{pieceFrom, pieceFrom + width / 32});
                 return sum;
             }
         }

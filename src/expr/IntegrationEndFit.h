@@ -24,16 +24,19 @@ constexpr double kNearestFitUlps = 8;
 // point, else with nodes sharing floats, its error counted a hundredfold): the
 // error is their difference, scaled to the part it supplies. Nothing where no fit tells that shell
 // within the aimed accuracy or the rule cannot measure it. At a bound the range was cut at beside a
-// point between floats, and at one whose nearest floats the integrand's own arithmetic rounds
-// (FloatsRounded) while no sample places the point beyond it, the part is the one the outer three of
-// four innermost shells' integrals tell, where the inner three tell the same.
+// point between floats, the part nearer than the shells is the one their integrals tell over two
+// sets of scales: shells at the same distances on both sides of the cut, measured on every float,
+// where the piece holds them, else the piece's own; at one whose nearest floats the integrand's own
+// arithmetic rounds (FloatsRounded) while no sample places the point beyond it, the part the outer
+// three of the four innermost shells' integrals tell, where the inner three tell the same.
 // smallerPart: the range holds less than the integral measured beyond it (its pieces' rounding
 // counts against that whole). notes, where given: what the fit found.
 struct EndNotes {
     bool unplaced = false;  // the fit took the bound for its point without the nearest floats placing
                             // it there (a power too weak to be located)
     double order = 0;       // the order of the power fit about the point (0 without one)
-    bool fromShells = false;  // the part nearest to the point came from the shells' integrals
+    bool lastShells = false;  // the part nearest to the point came from the shells' integrals, and the
+                              // piece's halves are too narrow for those shells
 };
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
                                bool smallerPart = false, EndNotes* notes = nullptr);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -24,8 +25,8 @@ struct BesideSearch {
     std::optional<float> point;
 };
 
-// A piece of a range sampled across without a failure (DenseFailure): the range's bounds and the
-// piece's, which alone place those samples.
+// A piece of a range by the range's bounds and the piece's, which alone place the samples taken
+// across it (DenseFailure, a shell measured on every float).
 struct DenseSearch {
     float from = 0, to = 0;
     double pieceFrom = 0, pieceTo = 0;
@@ -40,6 +41,17 @@ struct DenseSearchHash {
         h = mix(h, std::hash<double>{}(s.pieceFrom));
         return mix(h, std::hash<double>{}(s.pieceTo));
     }
+};
+
+// A piece of a range with its integral, the error estimate, the integral of the magnitude and the
+// error its samples' rounding alone may bring, and the integrand at its ends where it was sampled
+// there with a value (NAN otherwise) and at the single nearest its middle where the rule's middle
+// node fell there (NAN otherwise: the halves' joint); a leaf until it is halved or settled.
+struct Piece {
+    double from = 0, to = 0;
+    double value = 0, error = 0, magnitude = 0, floor = 0;
+    float atFrom = NAN, atTo = NAN, atMiddle = NAN;
+    bool leaf = true;
 };
 
 // An integrand ready for sampling: its prepared form, the table entry of its running variable, the
@@ -62,6 +74,9 @@ struct Integrand {
     // The pieces sampled across without a failure so far: a range integrated again, as a point
     // located beyond its bound tells it to, halves its pieces as before.
     std::unordered_set<DenseSearch, DenseSearchHash> denseSearches;
+    // The shells beside a point between floats measured on every float so far: an end fitted again
+    // as its piece narrows takes the same shells.
+    std::unordered_map<DenseSearch, Piece, DenseSearchHash> everyFloatShells;
 
     bool OutsideTheWindows() const { return outsideLow <= outsideHigh; }
     void ClearOutside() { outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL; }
@@ -107,17 +122,6 @@ struct Range {
 // The range with new ends, surveyed as given and without joints, keeping what is known at each end
 // it keeps.
 Range Stretch(const Range& range, float from, float to, bool surveyed);
-
-// A piece of a range with its integral, the error estimate, the integral of the magnitude and the
-// error its samples' rounding alone may bring, and the integrand at its ends where it was sampled
-// there with a value (NAN otherwise) and at the single nearest its middle where the rule's middle
-// node fell there (NAN otherwise: the halves' joint); a leaf until it is halved or settled.
-struct Piece {
-    double from = 0, to = 0;
-    double value = 0, error = 0, magnitude = 0, floor = 0;
-    float atFrom = NAN, atTo = NAN, atMiddle = NAN;
-    bool leaf = true;
-};
 
 // The abscissa in single precision, kept off the bounds of the range when rounding would put it there.
 float Abscissa(double x, const Range& range);

@@ -565,10 +565,15 @@ TEST(IntegrateTest, TwoClosePoints) {
 // the innermost shells' integrals, rounded as those samples are, 5e-5 off (abs(sin(x-1.2))^p); the
 // part the nearest floats leave open counted on both sides of the cut; and a strong point's last
 // piece whose shells' part did not vouch to the accuracy was left to pieces too narrow for shells
-// (both read undefined). Within the share of the integral of |f| given, both orders of the bounds: a
-// hundredth where the rounding of x-c moves the integral the samples define by about 1% (x-1.499,
-// x+1.9). A point on a float, where the sample fails, is no point between floats: its sides keep their
-// own fits (taking the shells' part there, the last row read 6.864009).
+// (both read undefined); the shells' integrals by the rule's few nodes, whose samples that rounding
+// moves, told each side's part a few parts in 1e5 off, up to 0.4% for a power of -0.7 whose samples
+// come in equal pairs, and shells at other distances on the two sides of the cut told parts whose
+// misses from taking the point at the cut did not cancel (the five rows before the last read
+// 2.290447, 20.66013, 11.23085, 6.188492 and 14.51632). Within the share of the integral of |f|
+// given, both orders of the bounds: a hundredth where the rounding of x-c moves the integral the
+// samples define by about 1% (x-1.499, x+1.9). A point on a float, where the sample fails, is no
+// point between floats: its sides keep their own fits (taking the shells' part there, the last row
+// read 6.864009).
 TEST(IntegrateTest, ZerosOfASineBetweenFloats) {
     struct Row {
         const char* curve;
@@ -583,6 +588,11 @@ TEST(IntegrateTest, ZerosOfASineBetweenFloats) {
         {"abs(sin(x-1.499))^(-0.7)", 0, 8, 21.9437278102314, 1e-2},
         {"abs(sin(x-1.2))^(-0.7)", 0, 8, 22.2727838214916, 1e-5},
         {"abs(sin(x-(-1.9)))^(-0.7)", -2, 5, 20.4945715782788, 1e-2},
+        {"1/sqr(abs(sin(3*x)))", 0.5f, 2, 2.29042271151074, 1e-5},
+        {"abs(sin(x-(-2.496)))^(-0.7)", -3, 4, 20.7446632171339, 1e-5},
+        {"abs(sin(x-(-2.76)))^(-0.5)", -5, 2, 11.2322219995782, 1e-5},
+        {"1/sqr(abs(sin(3*x)))", -6.38f, -2.89f, 6.18872839862443, 1e-5},
+        {"abs(sin(x-(-2.018)))^(-0.7)", -3, 2, 14.5708029156159, 1e-5},
         {"abs(x-0.76)^(-0.8)*cos(1*x)", -1, 3, 6.86392071172041, 1e-6},
     };
     for (const Row& row : rows)
