@@ -46,7 +46,7 @@ constexpr int kMaxPieces = 1000;
 //   that reaches it.
 // The stages: IntegrationSurvey (the first look and its cuts), IntegrationAdaptive (the rule on
 // each stretch), IntegrationPoints (the judgement of located points), IntegrationEndFit (the parts
-// next to singular ends).
+// next to singular ends), IntegrationReciprocalFit (1/f beside a pole just beyond a bound).
 float Integrate(float sngLower, float sngUpper, const std::string& sExpression, int32_t intKind,
                 const VariableTable& documentVariables);
 

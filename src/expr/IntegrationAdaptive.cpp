@@ -5,6 +5,7 @@
 #include "expr/IntegrationEndFit.h"
 #include "expr/IntegrationPieces.h"
 #include "expr/IntegrationPoints.h"
+#include "expr/IntegrationReciprocalFit.h"
 #include "expr/IntegrationRule.h"
 #include "expr/Integration.h"
 
@@ -265,6 +266,10 @@ struct EndState {
     std::optional<Verdict> verdict;
     double nextTry = HUGE_VAL;
     bool everyFloat = false;
+    // The fit of 1/f beside a pole beyond the bound where the nearest floats are rounded, and whether
+    // it was tried.
+    bool reciprocalTried = false;
+    std::optional<ReciprocalFit> reciprocal;
 };
 
 // Fits of a power nearer to 1/d than this vouch for their part only to within a few times their
@@ -298,7 +303,8 @@ ByItsEnd JudgeBeside(Integrand& f, float x, const Range& range, double& cut) {
 }
 
 // A suspect piece at a bound where |f| grows (the verdict on each bound, once judged) is
-// settled by its end shells as soon as their fit vouches for it to the accuracy: refined on towards
+// settled by its end shells (or, where the nearest floats are rounded, the fit of 1/f beside a pole
+// beyond the bound) as soon as their fit vouches for it to the accuracy: refined on towards
 // the point, the rule's misjudgement of the growth and its samples' rounding would add up beyond
 // what single precision allows. Not where another point lies among the floats beside the bound
 // (PointBesideBound): the fit would take it for part of the bound's; the range is cut there (cut),
@@ -314,12 +320,28 @@ ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     if (*end.verdict != Verdict::Singular || width > end.nextTry) return ByItsEnd::No;
     const double side = atFrom ? 1 : -1;
     EndNotes notes;
-    const std::optional<Piece> fit = EndShells(f, side, width, atFrom ? range.from : range.to, range, false, &notes);
+    std::optional<Piece> fit = EndShells(f, side, width, atFrom ? range.from : range.to, range, false, &notes);
     // At a bound the range was cut at beside a point between floats, a piece whose halves are too
     // narrow for the shells whose integrals tell the part nearer to the point is the last whose shells
     // tell it: that part is taken within a floor's share of the error allowed beyond the accuracy.
-    const double allowed = notes.lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
-    if (!fit || fit->error > allowed || fit->error >= piece.error) {
+    const bool lastShells = notes.lastShells;
+    const double allowed = lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
+    const auto vouches = [&](const std::optional<Piece>& part) {
+        return part && part->error <= allowed && part->error < piece.error;
+    };
+    // Where the integrand's own arithmetic rounds the nearest floats, a pole just beyond the bound
+    // shows in 1/f fitted over many floats, which no fit of the nearest samples places. Its error is
+    // the samples' rounding, which no narrower piece lowers: it is tried once, on the widest piece
+    // it covers.
+    if (!vouches(fit) && !lastShells && !end.reciprocalTried) {
+        if (!end.reciprocal && FloatsRounded(f, side, range)) end.reciprocal = ReciprocalFit::Of(f, side, range);
+        if (!end.reciprocal || end.reciprocal->Covers(width)) {
+            end.reciprocalTried = true;
+            const std::optional<Piece> part = end.reciprocal ? end.reciprocal->Part(f, side, width, range) : std::nullopt;
+            if (vouches(part)) fit = part;
+        }
+    }
+    if (!vouches(fit)) {
         const double wait = fit ? std::clamp(fit->error / piece.error, 2.0, kMostFitWait) : 2.0;
         end.nextTry = width / wait;
         return ByItsEnd::No;

@@ -608,7 +608,10 @@ TEST(IntegrateTest, ZerosOfASineBetweenFloats) {
 // took a fit about the bound that contradicted the rule's own estimate (1.26829 for 1.20618), also
 // where the two lay within the rule's rounding floor (-2.62826 for -2.62159) or where the rounding
 // of x^2 beside the pole showed a point at the bound (1.02314 for 1.01220), or had no number (also
-// where that rounding showed a point only at the nearest floats); a pole within half an ulp of a
+// where that rounding showed a point only at the nearest floats), or took the rule's estimate from
+// samples that rounding moves by up to 1% (1.20623 for 1.20618; at the upper bound -2.84115 for
+// -2.84092), and must not take a fit of 1/f the rounding leaves uncertain beyond the accuracy (x^2
+// near 20.241 rounds in a pattern that repeats every four floats); a pole within half an ulp of a
 // bound (no integral) had a number where that rounding placed it a few floats beyond; a smooth curve
 // far from 0 read undefined where its values' rounding looked like a point; the part beside a point
 // a few floats inside a bound was missed (8.46 for 9.97); tan's pole a fraction of an ulp short of
@@ -632,15 +635,18 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
         {"1/sqr(25-x^2)", false, -5, 5, pi, 3.1e-5, Expect::Value},
         {"sqr(0.2304-(x-(-0.58))^2)", true, -0.65f, -0.1f, 0.824116581660497, 8.2e-6, Expect::Value},
         {"sqr(19.4481-(x-2.98)^2)", true, 2.61f, 7.39f, 7.29695284940803, 7.3e-3, Expect::Value},
-        {"1/(x^2-20.298)", false, 4.5053401f, 5.056f, 1.20618290719686, 1.2e-4, Expect::Value},
+        {"1/(x^2-20.298)", false, 4.5053401f, 5.056f, 1.20618290719686, 1.2e-5, Expect::Value},
+        {"1/(x^2-11.459)", false, 3.385124444961548f, 3.5840001106262207f, 1.45732381996097, 1.4e-5, Expect::Value},
         {"1/(x^2-5.437)", false, 2.331747531890869f, 2.783f, 2.27776293948007, 2.3e-5, Expect::Value},
-        {"1/(x^2-5.5524)", false, -0.652f, 2.3563430309295654f, -2.89021146253991, 2.9e-3, Expect::Value},
-        {"1/(x^2-18.016)", false, 4.24453592300415f, 5.255f, 1.34479544551477, 1.3e-3, Expect::Value},
-        {"1/(x^2-7.4638)", false, -1.3839999437332153f, 2.731985569000244f, -2.6215928726001, 2.6e-4, Expect::Value},
-        {"1/(x^2-17.709)", false, 4.208216190338135f, 4.348999977111816f, 1.13342465105473, 1.1e-4, Expect::Value},
-        {"1/(x^2-21.091)", false, 4.592504024505615f, 4.704999923706055f, 1.01219558743892, 1e-3, Expect::Value},
-        {"1/(x^2-23.061)", false, 4.802196979522705f, 4.857999801635742f, 0.898782304821509, 9e-4, Expect::Value},
+        {"1/(x^2-5.5524)", false, -0.652f, 2.3563430309295654f, -2.89021146253991, 2.9e-5, Expect::Value},
+        {"1/(x^2-18.016)", false, 4.24453592300415f, 5.255f, 1.34479544551477, 1.3e-5, Expect::Value},
+        {"1/(x^2-7.4638)", false, -1.3839999437332153f, 2.731985569000244f, -2.6215928726001, 2.6e-5, Expect::Value},
+        {"1/(x^2-17.709)", false, 4.208216190338135f, 4.348999977111816f, 1.13342465105473, 1.1e-5, Expect::Value},
+        {"1/(x^2-21.091)", false, 4.592504024505615f, 4.704999923706055f, 1.01219558743892, 1e-5, Expect::Value},
+        {"1/(x^2-23.061)", false, 4.802196979522705f, 4.857999801635742f, 0.898782304821509, 8.9e-6, Expect::Value},
         {"1/(x^2-17.249)", false, 4.153201580047607f, 6.6579999923706055f, 1.46520814644285, 1.5e-4, Expect::Value},
+        {"1/(x^2-6.1765)", false, -1.159999966621399f, 2.485246419906616f, -2.84092058237764, 2.8e-5, Expect::Value},
+        {"1/(x^2-20.241)", false, 4.499009609222412f, 6.1539998054504395f, 1.31889236051455, 1.3e-5, Expect::Value},
         {"1/(x^2-1.0568)", false, -0.6909999847412109f, 1.0279977321624756f, -6.74009002189597, 6.7e-4, Expect::Value},
         {"1/(x^2-18.417)", false, 4.291503429412842f, 6.099999904632568f, 0, 0, Expect::Undefined},
         {"1/(x^2-8.6663)", false, 2.4070000648498535f, 2.9438579082489014f, 0, 0, Expect::Undefined},

@@ -1,0 +1,114 @@
+// The least-squares fit of 1/f, a quadratic in the distance from a bound, over the floats nearest
+// inside it, and its integral in closed form about the zero beyond the bound.
+#include "expr/IntegrationReciprocalFit.h"
+
+#include "expr/IntegrationRule.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace Integration::detail {
+
+std::optional<ReciprocalFit> ReciprocalFit::Of(Integrand& f, double side, const Range& range) {
+    const float bound = side > 0 ? range.from : range.to;
+    const float inward = side > 0 ? range.to : range.from;
+    f.batchAt.clear();
+    float x = bound;
+    for (int k = 0; k < kReciprocalFloats; ++k) {
+        x = std::nextafter(x, inward);
+        if (x == inward) return std::nullopt;
+        f.batchAt.push_back(x);
+    }
+    if (SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
+    ReciprocalFit fit;
+    fit.span_ = std::fabs(double(f.batchAt.back()) - bound);
+    std::vector<double> t(f.batchAt.size()), g(f.batchAt.size());
+    for (size_t k = 0; k < t.size(); ++k) {
+        if (f.batchValues[k] == 0) return std::nullopt;
+        t[k] = std::fabs(double(f.batchAt[k]) - bound) / fit.span_;
+        g[k] = 1 / double(f.batchValues[k]);
+    }
+    const std::optional<Quadratic> all = LeastSquares(t, g, t.size());
+    const std::optional<Quadratic> nearer = LeastSquares(t, g, t.size() / 2);
+    if (!all || !nearer) return std::nullopt;
+    fit.all_ = *all;
+    fit.nearer_ = *nearer;
+    return fit;
+}
+
+std::optional<Piece> ReciprocalFit::Part(Integrand& f, double side, double width, const Range& range) const {
+    const std::optional<double> all = Integral(all_, 0, width), nearer = Integral(nearer_, 0, width);
+    const std::optional<double> outer = Integral(all_, width / 2, width);
+    if (!all || !nearer || !outer) return std::nullopt;
+    Piece part;
+    part.value = *all;
+    part.error = std::fabs(*nearer - *all);
+    part.magnitude = std::fabs(*all);
+    const double bound = side > 0 ? range.from : range.to;
+    const double a = bound + side * width / 2, b = bound + side * width;
+    const Estimate rule = Kronrod(f, std::min(a, b), std::max(a, b), range);
+    if (!rule.piece || !rule.distinct) return std::nullopt;
+    if (!(std::fabs(*outer - rule.piece->value) <= std::max(rule.piece->error, rule.piece->floor) + part.error)) return std::nullopt;
+    return part;
+}
+
+std::optional<ReciprocalFit::Quadratic> ReciprocalFit::LeastSquares(const std::vector<double>& t,
+                                                                   const std::vector<double>& g, size_t count) {
+    // The normal equations: sums of t^(i+j) and of g t^i.
+    std::array<double, 5> powers{};
+    std::array<double, 3> moments{};
+    for (size_t k = 0; k < count; ++k) {
+        double power = 1;
+        for (size_t i = 0; i < powers.size(); ++i) {
+            if (i < moments.size()) moments[i] += g[k] * power;
+            powers[i] += power;
+            power *= t[k];
+        }
+    }
+    std::array<std::array<double, 4>, 3> m{};
+    for (size_t i = 0; i < 3; ++i) {
+        for (size_t j = 0; j < 3; ++j) m[i][j] = powers[i + j];
+        m[i][3] = moments[i];
+    }
+    // Gaussian elimination with partial pivoting.
+    for (size_t i = 0; i < 3; ++i) {
+        size_t pivot = i;
+        for (size_t r = i + 1; r < 3; ++r)
+            if (std::fabs(m[r][i]) > std::fabs(m[pivot][i])) pivot = r;
+        std::swap(m[i], m[pivot]);
+        if (!(std::fabs(m[i][i]) > 0)) return std::nullopt;
+        for (size_t r = i + 1; r < 3; ++r) {
+            const double factor = m[r][i] / m[i][i];
+            for (size_t c = i; c < 4; ++c) m[r][c] -= factor * m[i][c];
+        }
+    }
+    std::array<double, 3> c{};
+    for (size_t i = 3; i-- > 0;) {
+        double sum = m[i][3];
+        for (size_t j = i + 1; j < 3; ++j) sum -= m[i][j] * c[j];
+        c[i] = sum / m[i][i];
+    }
+    if (!std::isfinite(c[0]) || !std::isfinite(c[1]) || !std::isfinite(c[2])) return std::nullopt;
+    return Quadratic{c[0], c[1], c[2]};
+}
+
+std::optional<double> ReciprocalFit::Integral(const Quadratic& q, double near, double far) const {
+    const double n = near / span_, w = far / span_;
+    // The zero nearest to the bound, in the stable form of the quadratic's roots.
+    const double discriminant = q.c1 * q.c1 - 4 * q.c0 * q.c2;
+    if (!(discriminant > 0) || q.c1 == 0) return std::nullopt;
+    const double half = -(q.c1 + std::copysign(std::sqrt(discriminant), q.c1)) / 2;
+    const double zero = q.c0 / half;
+    // Beyond the bound, within the piece's width of it.
+    if (!(zero < 0 && -zero <= w)) return std::nullopt;
+    // 1/f = (t - zero)(a + b t): the other factor keeps its sign over the floats fitted.
+    const double a = q.c1 + q.c2 * zero, b = q.c2;
+    if (!(a * (a + b) > 0)) return std::nullopt;
+    const double slope = a + b * zero;
+    return span_ * (std::log((w - zero) / (n - zero)) - std::log((a + b * w) / (a + b * n))) / slope;
+}
+
+}  // namespace Integration::detail

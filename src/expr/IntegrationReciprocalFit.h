@@ -1,0 +1,48 @@
+// The fit of 1/f by least squares over many floats beside a simple pole just beyond a bound, where
+// the integrand's own arithmetic rounds the samples there coarser than x moves.
+#pragma once
+
+#include "expr/IntegrationSamples.h"
+
+#include <optional>
+#include <vector>
+
+namespace Integration::detail {
+
+// Floats nearest inside a bound whose samples the reciprocal fit takes.
+constexpr int kReciprocalFloats = 4096;
+
+// 1/f beside a simple pole just beyond a bound, where the integrand's own arithmetic rounds the
+// samples there coarser than x moves (FloatsRounded): smooth through the pole, fitted by least
+// squares as a quadratic in the distance over the kReciprocalFloats floats nearest inside the bound
+// (their rounding averages out), and the same over the nearer half of them.
+class ReciprocalFit {
+public:
+    // Nothing where a sample fails, has the value 0, or the range holds too few floats.
+    static std::optional<ReciprocalFit> Of(Integrand& f, double side, const Range& range);
+
+    // Whether a piece of the width given at the bound lies within the nearer half of the floats fitted.
+    bool Covers(double width) const { return width <= span_ / 2; }
+
+    // The integral over the piece of the width given at the bound on the side given (a width it
+    // covers), in closed form, its error how far the fit over the nearer half moves it; nothing where
+    // either fit puts no zero of 1/f beyond the bound within width of it or another zero between it
+    // and the floats fitted, or where the fit does not tell the rule's estimate of the piece's outer
+    // half within the errors of both.
+    std::optional<Piece> Part(Integrand& f, double side, double width, const Range& range) const;
+
+private:
+    // c0 + c1 t + c2 t^2 in t = distance / span.
+    struct Quadratic {
+        double c0 = 0, c1 = 0, c2 = 0;
+    };
+    static std::optional<Quadratic> LeastSquares(const std::vector<double>& t, const std::vector<double>& g, size_t count);
+    // The integral over the distances [near, far] from the bound: nothing where 1/f has no zero beyond
+    // the bound within far of it, or another zero between it and the floats fitted.
+    std::optional<double> Integral(const Quadratic& q, double near, double far) const;
+
+    double span_ = 0;
+    Quadratic all_, nearer_;
+};
+
+}  // namespace Integration::detail
