@@ -31,6 +31,7 @@ struct EndNotes {
                             // it there (a power too weak to be located)
     double order = 0;       // the order of the power fit about the point (0 without one)
     bool fromShells = false;  // the part nearest to the point came from the shells' integrals
+    bool beyond = false;      // the fit's point lies beyond the bound (its part is finite)
 };
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
                                bool smallerPart = false, EndNotes* notes = nullptr);
