@@ -577,6 +577,9 @@ std::optional<double> PlacedBetweenFloats(Integrand& f, double side, double cons
     return *nearest;
 }
 
+// How many times a point between floats is placed from the constant of a fit about it, at most.
+constexpr int kBetweenPlacings = 4;
+
 // The distance of the point beyond the bound on the side given, placed again from the constant of the
 // fit about it, where the nearest floats and those twice as far both place it at one float (the
 // constant of the fit about the bound can move a float's pole a third of an ulp off); nothing where
@@ -725,10 +728,16 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             near = *beyond, point = p - side * near;
             fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
             if (!fit) return std::nullopt;
-            if (const std::optional<double> between = PlacedBetweenFloats(f, side, fit->fit.a, range)) {
-                near = *between, point = p - side * near;
-                fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
-                if (!fit) return std::nullopt;
+            if (std::optional<double> between = PlacedBetweenFloats(f, side, fit->fit.a, range)) {
+                // Placed again with the constant of each fit about it until the place holds: a fit
+                // about a place a thousandth of its distance off has a constant off by ten or so (tan
+                // beside its pole), which moves the place by about as much again.
+                for (int placings = 0; between && *between != near && placings < kBetweenPlacings; ++placings) {
+                    near = *between, point = p - side * near;
+                    fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
+                    if (!fit) return std::nullopt;
+                    between = PlacedBetweenFloats(f, side, fit->fit.a, range);
+                }
             } else if (const std::optional<double> atFloat = PlacedAtFloat(f, side, fit->fit.a, range);
                        atFloat && *atFloat != near) {
                 near = *atFloat, point = p - side * near;

@@ -647,6 +647,7 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
 // the two fits put apart and what it misses of a shell (scaled up to the part, the power's row read
 // undefined and the last pole's 4.920035). A fit about a point placed a third of an ulp off its float
 // read 12.3245, and one whose misfit was scaled as its own power 11.8087: a number only if right.
+// Tan's pole between two floats placed once from the constant of the fit about it read -13.44448.
 // Both orders of the bounds.
 TEST(IntegrateTest, PolesJustBeyondABound) {
     struct Row {
@@ -665,7 +666,7 @@ TEST(IntegrateTest, PolesJustBeyondABound) {
         {"(x-(-75.586))^(-0.9)", -75.58599090576172f, -75.48600006103516f, 4.86540919331032, 4.9e-5, Expect::Value},
         {"1/(x-267.97)", 267.97003173828125f, 267.97418212890625f, 4.91998092582813, 4.9e-5, Expect::Value},
         {"tan(x)", -6.100143909454346f, -4.712389945983887f, 13.8336705338928, 1.4e-4, Expect::Value},
-        {"tan(x)", 7.853982448577881f, 8.451160430908203f, -13.4448656743355, 1.3e-2, Expect::Value},
+        {"tan(x)", 7.853982448577881f, 8.451160430908203f, -13.4448656743355, 1.3e-4, Expect::Value},
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, row.tolerance);

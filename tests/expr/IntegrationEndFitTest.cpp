@@ -14,23 +14,22 @@ using namespace Integration::detail;
 
 // End pieces [bound, bound + width] at either bound beside a pole a few floats beyond it (a float's
 // pole, and tan's between two floats), the width halving from the range's on: where the fit gives
-// the piece a value, its error is never negative, and covers how far the value lies from the integral
-// beside a float's pole (tan's lies within 1e-3 of it, as a number promises, its error a few times
-// short of that here).
+// the piece a value, its error is never negative and covers how far the value lies from the integral
+// (tan's pole placed once from the constant of the fit about it lay a thousandth of its distance
+// off, 4e-4 from the integral with an error of 8e-5).
 TEST(IntegrationEndFitTest, ErrorBesideAPoleJustBeyondABoundCoversTheFit) {
     struct Row {
         std::string curve;
         float lower, upper;
         double side;  // +1: the pole lies below the lower bound; -1: above the upper bound
-        bool covered;  // whether the error covers the fit's distance from the integral
     };
     const Row rows[] = {
-        {"1/(x-(-4.647))", -4.646998882293701f, -4.1969990730285645f, 1, true},
-        {"1/(x-(-4.647))", -5.097001075744629f, -4.647000789642334f, -1, true},
-        {"1/(x-2.319)", 2.3190009593963623f, 2.531001091003418f, 1, true},
-        {"1/(x-267.97)", 267.97003173828125f, 267.97418212890625f, 1, true},
-        {"tan(x)", 7.853982448577881f, 8.451160430908203f, 1, false},
-        {"tan(x)", 6.51353120803833f, 7.853981018066406f, -1, false},
+        {"1/(x-(-4.647))", -4.646998882293701f, -4.1969990730285645f, 1},
+        {"1/(x-(-4.647))", -5.097001075744629f, -4.647000789642334f, -1},
+        {"1/(x-2.319)", 2.3190009593963623f, 2.531001091003418f, 1},
+        {"1/(x-267.97)", 267.97003173828125f, 267.97418212890625f, 1},
+        {"tan(x)", 7.853982448577881f, 8.451160430908203f, 1},
+        {"tan(x)", 6.51353120803833f, 7.853981018066406f, -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.curve + " from " + std::to_string(row.lower) + " to " + std::to_string(row.upper));
@@ -55,7 +54,7 @@ TEST(IntegrationEndFitTest, ErrorBesideAPoleJustBeyondABoundCoversTheFit) {
             ++fitted;
             SCOPED_TRACE("width " + std::to_string(width));
             EXPECT_GE(piece->error, 0);
-            EXPECT_LE(std::fabs(piece->value - exact(width)), row.covered ? piece->error : 1e-3 * std::fabs(exact(width)));
+            EXPECT_LE(std::fabs(piece->value - exact(width)), piece->error);
         }
         EXPECT_GT(fitted, 0);
     }
