@@ -182,7 +182,7 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
                                 (FloatsRounded(f, *side, range) || !PointWithinFloats(f, *side, range, 2));
         const bool contradicts = fit && std::fabs(fit->value - value) > kEstimateShortfall * error + fit->error;
         if (fit && fit->error <= kUnrefinedAccuracy * bound && !(ruleStands && notes.unplaced && contradicts)) {
-            pieces.Settle(k, fit->value, fit->error);
+            pieces.SettleByFit(k, fit->value, fit->error, notes.beyond);
             return Unhalved::Settled;
         }
         if (!ruleStands) return Unhalved::Undefined;
@@ -350,7 +350,7 @@ ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
         const ByItsEnd judged = JudgeBeside(f, *beside, range, cut);
         if (judged != ByItsEnd::Settled) return judged;
     }
-    pieces.Settle(k, fit->value, fit->error);
+    pieces.SettleByFit(k, fit->value, fit->error, notes.beyond);
     end.everyFloat = notes.order < kEveryFloatOrder && PointWithinFloats(f, side, range);
     return ByItsEnd::Settled;
 }

@@ -237,6 +237,21 @@ std::optional<EndFit> ProductFit(Integrand& f, double p, double side, double fit
 // the point holds that many shells' worth of a power's integral.
 double NearerShare(const EndFit& fit) { return fit.q <= 0 ? 1 : 1 / (std::pow(2.0, 1 - fit.q) - 1); }
 
+// The integral of d^-q over the distances [near, far] (0 < near < far), of any order.
+double PowerIntegral(double q, double near, double far) {
+    if (q == 1) return std::log(far / near);
+    return (std::pow(far, 1 - q) - std::pow(near, 1 - q)) / (1 - q);
+}
+
+// The same for a fit of order q about a point beyond the bound, whose part [near, near + width] is
+// finite whatever the order: as many times what it misses on the shell [near + from, near + 2 from]
+// as a power one order higher holds over the part against the shell. What such a fit misses grows
+// that much faster towards the point: a place a little off moves c d^-q by about q c d^-(q+1) times
+// that.
+double BeyondShare(double q, double near, double width, double from) {
+    return PowerIntegral(q + 1, near, near + width) / PowerIntegral(q + 1, near + from, near + 2 * from);
+}
+
 // The innermost shells the rule measured, innermost first: [w, 2w], [2w, 4w], ... from the bound.
 constexpr size_t kCheckedShells = 3;
 using Shells = std::vector<Piece>;
@@ -263,6 +278,7 @@ struct CheckedFit {
     EndFit fit;
     double part = 0, error = HUGE_VAL, spread = HUGE_VAL;
     std::optional<EndFit> power;  // the power fit, whichever is taken
+    double missed = HUGE_VAL;     // the least it misses of a shell, with the rule's error there
 
     bool Confirmed() const { return spread <= kConfirmedSpread * std::fabs(part); }
     // Whether the same shape fitted over the other set of scales at all.
@@ -314,7 +330,9 @@ CheckedFit Check(const EndFit& fit, const std::optional<EndFit>& other, double n
     double share = NearerShare(fit), from = width;
     for (const Piece& shell : shells) {
         const double missed = std::fabs(fit.Integral(near + from, near + 2 * from) - shell.value);
+        if (near > 0) share = BeyondShare(fit.q, near, width, from);
         checked.error = std::min(checked.error, missed * share + shell.error);
+        checked.missed = std::min(checked.missed, missed + shell.error);
         share /= std::max(1.0, std::pow(2.0, 1 - fit.q));
         from *= 2;
     }
@@ -406,7 +424,13 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
     };
     const auto [power, powerAt] = firstFit(powerFrom);
     if (!power) return std::nullopt;
-    if (near > 0) return checked(powerFrom, *power, powerAt, false);
+    // About a point beyond the bound the part is finite: where the other scales confirm the fit, it
+    // leaves of the part as much as the two fits put it apart, and no less than it misses of a shell.
+    if (near > 0) {
+        CheckedFit beyond = checked(powerFrom, *power, powerAt, true);
+        if (beyond.Confirmed()) beyond.error = std::min(beyond.error, std::max(beyond.spread, beyond.missed));
+        return beyond;
+    }
     const auto [logPower, logPowerAt] = firstFit(logPowerFrom);
     CheckedFit best = checked(powerFrom, *power, powerAt, logPower.has_value());
     if (logPower) {
@@ -552,6 +576,20 @@ std::optional<double> PlacedBetweenFloats(Integrand& f, double side, double cons
     const double offFloat = std::fabs(double(single) - place);
     if (!(kSharpAgreement * std::fabs(*nearest - *farther) < offFloat)) return std::nullopt;
     return *nearest;
+}
+
+// How many times a point between floats is placed from the constant of a fit about it, at most.
+constexpr int kBetweenPlacings = 4;
+
+// The distance of the point beyond the bound on the side given, placed again from the constant of the
+// fit about it, where the nearest floats and those twice as far both place it at one float (the
+// constant of the fit about the bound can move a float's pole a third of an ulp off); nothing where
+// they do not agree.
+std::optional<double> PlacedAtFloat(Integrand& f, double side, double constant, const Range& range) {
+    const std::optional<double> nearest = Beyond(f, side, constant, range);
+    const std::optional<double> farther = Beyond(f, side, constant, range, 2);
+    if (!nearest || !farther || !(*nearest > 0) || *nearest != *farther) return std::nullopt;
+    return nearest;
 }
 
 // Shells of an end piece whose integrals fit the part nearer to its point: three tell the fit, a
@@ -835,8 +873,19 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             near = *beyond, point = p - side * near;
             fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
             if (!fit) return std::nullopt;
-            if (const std::optional<double> between = PlacedBetweenFloats(f, side, fit->fit.a, range)) {
-                near = *between, point = p - side * near;
+            if (std::optional<double> between = PlacedBetweenFloats(f, side, fit->fit.a, range)) {
+                // Placed again with the constant of each fit about it until the place holds: a fit
+                // about a place a thousandth of its distance off has a constant off by ten or so (tan
+                // beside its pole), which moves the place by about as much again.
+                for (int placings = 0; between && *between != near && placings < kBetweenPlacings; ++placings) {
+                    near = *between, point = p - side * near;
+                    fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
+                    if (!fit) return std::nullopt;
+                    between = PlacedBetweenFloats(f, side, fit->fit.a, range);
+                }
+            } else if (const std::optional<double> atFloat = PlacedAtFloat(f, side, fit->fit.a, range);
+                       atFloat && *atFloat != near) {
+                near = *atFloat, point = p - side * near;
                 fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
                 if (!fit) return std::nullopt;
             }
@@ -844,6 +893,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     }
     sum.value += fit->part;
     sum.error += fit->error;
+    if (notes) notes->beyond = near > 0;
     if (near > 0 && !located) {
         // The point outside is known to its last place: the fit about it moved by that much towards
         // the bound differs by what its place leaves open (all of it for a pole of order 2 or more

@@ -37,6 +37,7 @@ struct EndNotes {
     double order = 0;       // the order of the power fit about the point (0 without one)
     bool lastShells = false;  // the part nearest to the point came from the shells' integrals, and the
                               // piece's halves are too narrow for those shells
+    bool beyond = false;      // the fit's point lies beyond the bound (its part is finite)
 };
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
                                bool smallerPart = false, EndNotes* notes = nullptr);

@@ -65,16 +65,14 @@ public:
         all_[k].leaf = false;
         ++leaves_;
         const double difference = std::fabs(piece.value - left.value - right.value);
-        left.error = std::max(left.error, difference / 2);
-        right.error = std::max(right.error, difference / 2);
+        for (Piece* half : {&left, &right}) {
+            const double own = half->error;
+            half->error = std::max(own, difference / 2);
+            half->inherited = half->error - own;
+        }
         error_ += left.error + right.error - piece.error;
         magnitude_ += left.magnitude + right.magnitude - piece.magnitude;
-        for (const Piece& half : {left, right}) {
-            all_.push_back(half);
-            byError_.push_back(all_.size() - 1);
-            std::push_heap(byError_.begin(), byError_.end(), LargerError{&all_});
-            if (Suspect(half)) suspect_.push_back(all_.size() - 1);
-        }
+        for (const Piece& half : {left, right}) Push(half);
     }
     // The piece kept with the value and error given (its own estimate, or a fit at a bound).
     void Settle(size_t k, double value, double error) {
@@ -82,6 +80,25 @@ public:
         error_ -= all_[k].error;
         settledError_ += error;
         settledValue_ += value;
+    }
+    // A piece at a bound kept with the value and error of the fit that integrates up to the bound.
+    // Where the fit's point lies beyond the bound (beyond), the difference its parent's estimate
+    // made with the halves came from the pole the rule misjudged there, which the fit replaced: its
+    // sibling, a leaf still, keeps its own estimate's error without its share of that difference.
+    void SettleByFit(size_t k, double value, double error, bool beyond) {
+        Settle(k, value, error);
+        if (!beyond) return;
+        const Piece& piece = all_[k];
+        const auto sibling = std::find_if(all_.begin(), all_.end(), [&](const Piece& p) {
+            return p.leaf && p.to - p.from == piece.to - piece.from && (p.from == piece.to || p.to == piece.from);
+        });
+        if (sibling == all_.end() || !(sibling->inherited > 0)) return;
+        Piece relieved = *sibling;
+        sibling->leaf = false;
+        relieved.error -= relieved.inherited;
+        error_ -= relieved.inherited;
+        relieved.inherited = 0;
+        Push(relieved);
     }
     // Every suspect leaf, once the accuracy is met.
     void GatherSuspects() {
@@ -97,6 +114,13 @@ public:
     }
 
 private:
+    // A new leaf, in the heap by error and among the suspects where it is one.
+    void Push(const Piece& leaf) {
+        all_.push_back(leaf);
+        byError_.push_back(all_.size() - 1);
+        std::push_heap(byError_.begin(), byError_.end(), LargerError{&all_});
+        if (Suspect(leaf)) suspect_.push_back(all_.size() - 1);
+    }
     struct LargerError {
         const std::vector<Piece>* all;
         bool operator()(size_t a, size_t b) const { return (*all)[a].error < (*all)[b].error; }

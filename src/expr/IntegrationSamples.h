@@ -47,9 +47,11 @@ struct DenseSearchHash {
 // error its samples' rounding alone may bring, and the integrand at its ends where it was sampled
 // there with a value (NAN otherwise) and at the single nearest its middle where the rule's middle
 // node fell there (NAN otherwise: the halves' joint); a leaf until it is halved or settled.
+// inherited: how much of the error is its share of the difference between its parent's estimate and
+// its halves' (Pieces::Split) beyond its own estimate.
 struct Piece {
     double from = 0, to = 0;
-    double value = 0, error = 0, magnitude = 0, floor = 0;
+    double value = 0, error = 0, magnitude = 0, floor = 0, inherited = 0;
     float atFrom = NAN, atTo = NAN, atMiddle = NAN;
     bool leaf = true;
 };

@@ -662,6 +662,38 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
         ExpectBothWays(row.curve, row.length, row.lower, row.upper, row.expect, row.expected, row.tolerance);
 }
 
+// A pole or a strong power a float or a few beyond a bound (rows of the shared corpus, true values
+// from an independent oracle): the fit about it supplies most of the integral, and the piece beside
+// the fitted one keeps its own error, not its share of what its parent's estimate missed of the pole
+// (with it the first row reads undefined). Where the other scales confirm the fit, its error is what
+// the two fits put apart and what it misses of a shell (scaled up to the part, the power's row read
+// undefined and the last pole's 4.920035). A fit about a point placed a third of an ulp off its float
+// read 12.3245, and one whose misfit was scaled as its own power 11.8087: a number only if right.
+// Tan's pole between two floats placed once from the constant of the fit about it read -13.44448.
+// Both orders of the bounds.
+TEST(IntegrateTest, PolesJustBeyondABound) {
+    struct Row {
+        std::string curve;
+        float lower, upper;
+        double expected, tolerance;
+        Expect expect;
+    };
+    const Row rows[] = {
+        {"1/(x-(-4.647))", -4.646998882293701f, -4.1969990730285645f, 13.0644376104007, 1.3e-4, Expect::Value},
+        {"1/(x-(-9.92))", -9.919999122619629f, -5.21431827545166f, 15.4117142835874, 1.5e-4, Expect::Value},
+        {"1/(x-(-8.873))", -8.87299919128418f, -4.853000164031982f, 15.2542255090852, 1.5e-4, Expect::Value},
+        {"1/(x-2.319)", 2.3190009593963623f, 2.531001091003418f, 12.3117797261274, 1.2e-4, Expect::ValueOrUndefined},
+        {"1/(x-(-1.577))", -1.5769989490509033f, -1.433998942375183f, 11.8002574761577, 1.2e-4,
+         Expect::ValueOrUndefined},
+        {"(x-(-75.586))^(-0.9)", -75.58599090576172f, -75.48600006103516f, 4.86540919331032, 4.9e-5, Expect::Value},
+        {"1/(x-267.97)", 267.97003173828125f, 267.97418212890625f, 4.91998092582813, 4.9e-5, Expect::Value},
+        {"tan(x)", -6.100143909454346f, -4.712389945983887f, 13.8336705338928, 1.4e-4, Expect::Value},
+        {"tan(x)", 7.853982448577881f, 8.451160430908203f, -13.4448656743355, 1.3e-4, Expect::Value},
+    };
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, row.tolerance);
+}
+
 // A strong point a few floats inside a bound (the rows of the shared corpus, true values from an
 // independent oracle): the floats between it and the bound hold a good share of the integral, which
 // no sample tells, so a number must be right. The point may be the float next to the bound itself,
