@@ -2,6 +2,7 @@
 // single precision leaves, and the values the stages pass on: ranges, pieces and a range's outcome.
 #pragma once
 
+#include "expr/IntegrationSlopeFit.h"
 #include "expr/PreparedExpression.h"
 #include "expr/VariableTable.h"
 
@@ -22,6 +23,13 @@ struct BesideSearch {
     bool upward = true;
     size_t floats = 0;
     std::optional<float> point;
+};
+
+// A slope fit made (SlopeFit in IntegrationEndFit.cpp): the samples' span of distances from the
+// point on the side given, the order its exponent was sought about, and what it found.
+struct SlopeSearch {
+    double point = 0, side = 0, nearest = 0, farthest = 0, order = 0;
+    std::optional<SlopeFitted> fit;
 };
 
 // A piece of a range sampled across without a failure (DenseFailure): the range's bounds and the
@@ -62,6 +70,8 @@ struct Integrand {
     // The pieces sampled across without a failure so far: a range integrated again, as a point
     // located beyond its bound tells it to, halves its pieces as before.
     std::unordered_set<DenseSearch, DenseSearchHash> denseSearches;
+    // The slope fits made so far: an end piece fitted again as it narrows fits the same samples.
+    std::vector<SlopeSearch> slopeSearches;
 
     bool OutsideTheWindows() const { return outsideLow <= outsideHigh; }
     void ClearOutside() { outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL; }
