@@ -390,8 +390,8 @@ constexpr double kNearestCheckedFitUlps = 2;
 constexpr double kScaleStep = 4;
 
 // A slope fit's samples span this ratio of distances from where the power fit starts (as far as the
-// range lets them), and its part is taken only where the other set of scales confirms it within
-// this share of it.
+// range lets them), and its part is taken where the other set of scales confirms it within this
+// share of it.
 constexpr double kSlopeSpan = 128;
 constexpr double kSlopeSpread = 1e-3;
 
@@ -471,9 +471,10 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
         if (other.Before(best, [&] { return RefitsTell(f, side, range); }, shell.size() == 1)) best = other;
     }
     // A power times a smooth factor has a slope at the point that the power fit takes for part of its
-    // constant and its exponent, a little off: the slope fit instead, where the other scales confirm
-    // it closely, its part differs from the fit taken beyond its own doubt, and the fit taken is not
-    // clearly steadier over the other scales (a plain power's).
+    // constant and its exponent, a little off: the slope fit instead, where its part differs from the
+    // fit taken beyond its own doubt and the other scales confirm it within kSlopeSpread (or within
+    // kConfirmedSpread where it is four times steadier than a fit taken that was refitted), unless
+    // the fit taken is four times steadier and tells the shells nearly as well (a plain power's).
     if (power->q > kLocatedOrder) {
         const double farthest = std::min(kRangeShare * reach, kSlopeSpan * powerAt);
         const double from = std::max(nearest, farthest / kSlopeSpan);
@@ -485,9 +486,10 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
                     SlopeFit(f, p, side, std::max(nearest, from / kScaleStep), farthest / kScaleStep, range, power->q);
                 sloped = Check(*slope, other, near, width, shell);
                 const bool differs = std::fabs(sloped.part - best.part) > sloped.spread + sloped.error;
-                if (sloped.spread <= kSlopeSpread * std::fabs(sloped.part) && differs &&
-                    !(best.spread <= kSteadierShare * sloped.spread))
-                    best = sloped;
+                const bool close = sloped.spread <= kSlopeSpread * std::fabs(sloped.part) ||
+                                   (sloped.Confirmed() && best.Refitted() && sloped.spread <= kSteadierShare * best.spread);
+                const bool steadier = best.spread <= kSteadierShare * sloped.spread && sloped.error > kSteadierShare * best.error;
+                if (close && differs && !steadier) best = sloped;
             }
         }
     }

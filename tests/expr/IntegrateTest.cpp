@@ -534,7 +534,10 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
 // beside each): the power fit a + c d^-q takes the factor's slope at the point for part of its
 // constant and its exponent, and its part nearer than the shells is a little off (the rows read
 // 0.317386, -4.86462, -0.528877, 4.56650, -2.79918, 4.59828 and 8.14694 with it), most where the
-// factor nearly vanishes at the point (cos beside its zero) and its slope weighs most.
+// factor nearly vanishes at the point (cos beside its zero) and its slope weighs most. The slope fit
+// is taken where its other scales confirm it loosely but it is far steadier than the power fit
+// refitted there (else 0.0151226), and over a power fit steadier than it that tells the shells ten
+// times worse (else -8.61025).
 TEST(IntegrateTest, APowerTimesASmoothFactorToTheAccuracy) {
     struct Row {
         const char* curve;
@@ -549,6 +552,8 @@ TEST(IntegrateTest, APowerTimesASmoothFactorToTheAccuracy) {
         {"abs(x-2.0646)^(-0.9)*cos(10*x)", 2.0645999908447266f, 7.064599990844727f, -2.79867765492147, 4.93202520415875},
         {"abs(x-(-2.148))^(-0.9)*cos(20*x)", -4.1479997634887695f, -2.1480000019073486f, 4.59771516335406, 6.47167392012483},
         {"abs(x-(-3.951))^(-0.88)*cos(5*x)", -3.9609999656677246f, -3.4509999752044678f, 8.14707304032271, 8.14728139969537},
+        {"abs(x-(-1.649))^(-0.9)*cos(20*x)", -3, -1, 0.0144832067798513, 19.8823055560088},
+        {"abs(x-(-2.07))^(-0.94)*cos(10*x)", -3, -2, -8.60993490447924, 30.8029623972836},
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::Value, row.expected, 1e-5 * row.magnitude);
