@@ -1,12 +1,14 @@
 // The shells of an end piece halving towards its singular point, the fits a + c d^-q, a + c log d,
-// a + d^-q (b + c log d) and, beside another located point, c d^-q (w +- d)^-r of the samples nearer
-// than the innermost shell, each checked against what the rule measured on that shell and against
-// the same fit over other scales, or the part the shells' own integrals tell (beside a point between
-// floats, shells measured on every float), and the singular point a bound stands at.
+// a + d^-q (b + c log d), a + d^-q (c + b d + e d^2) and, beside another located point,
+// c d^-q (w +- d)^-r of the samples nearer than the innermost shell, each checked against what the
+// rule measured on that shell and against the same fit over other scales, or the part the shells' own
+// integrals tell (beside a point between floats, shells measured on every float), and the singular
+// point a bound stands at.
 #include "expr/IntegrationEndFit.h"
 
 #include "expr/IntegrationPoints.h"
 #include "expr/IntegrationRule.h"
+#include "expr/IntegrationSlopeFit.h"
 
 #include <algorithm>
 #include <array>
@@ -24,16 +26,18 @@ constexpr std::array<double, 5> kLegendreNodes = {0.1488743389816312, 0.43339539
 constexpr std::array<double, 5> kLegendreWeights = {0.2955242247147529, 0.2692667193099963, 0.2190863625159820,
                                                     0.1494513491505806, 0.0666713443086881};
 
-// The shapes of a fit: a + c d^-q (a + c log d for q = 0), a + d^-q (b + c log d), and the product
+// The shapes of a fit: a + c d^-q (a + c log d for q = 0), a + d^-q (b + c log d), the product
 // c d^-q (w + sigma d)^-r with another located point at the distance w beyond the bound (sigma +1)
-// or at the range's other end (sigma -1).
-enum class Shape { Power, LogPower, Product };
+// or at the range's other end (sigma -1), and a + d^-q (c + b d + e d^2), a power times a factor
+// with a slope and a curvature at the point.
+enum class Shape { Power, LogPower, Product, PowerSlope };
 
 // A fit of the values as a function of the distance d from the point.
 struct EndFit {
     double a = 0, b = 0, c = 0, q = 0;
     Shape shape = Shape::Power;
     double r = 0, w = 0, sigma = 0;
+    double e = 0;
 
     // The integral over the distances [near, far].
     double Integral(double near, double far) const {
@@ -48,6 +52,8 @@ private:
             const double e = 1 - q, power = std::pow(d, e) / e;
             return a * d + b * power + c * power * (std::log(d) - 1 / e);
         }
+        if (shape == Shape::PowerSlope)
+            return a * d + std::pow(d, 1 - q) * (c / (1 - q) + b * d / (2 - q) + e * d * d / (3 - q));
         if (q == 0) return a * d + c * d * (std::log(d) - 1);
         if (q == 1) return a * d + c * std::log(d);
         return a * d + c * std::pow(d, 1 - q) / (1 - q);
@@ -66,6 +72,11 @@ private:
 
 // Exponents nearer to 0 than this make the power fit a logarithm's.
 constexpr double kLogarithmOrder = 0.02;
+
+// Fits of an order above this at a bound have their point located from the nearest floats: a point
+// a float beyond the bound would change what a weaker one supplies by less than the accuracy. Above
+// it a power's slope term grows apart from the constant, so that a slope fit can tell them apart.
+constexpr double kLocatedOrder = 0.2;
 
 // The samples at the distances given from p on the side given, inside the range; nothing where one
 // fails, leaves the range or the distances do not grow.
@@ -174,6 +185,47 @@ std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fi
         q = next, previous = misfit;
     }
     return std::nullopt;
+}
+
+// The slope fit through the samples at distances from nearest to farthest from p on the side given,
+// spaced evenly in their logarithms (the floats among them once each), its exponent sought about
+// order: over many samples and a wide span of scales the slope's term grows apart from the constant,
+// and the samples' rounding averages out. Nothing where a sample fails or leaves the range, the span
+// is narrower than kLeastSlopeSpan, or the fit finds no exponent.
+constexpr double kLeastSlopeSpan = 2;
+
+std::optional<EndFit> SlopeFit(Integrand& f, double p, double side, double nearest, double farthest, const Range& range,
+                               double order) {
+    if (!(farthest >= kLeastSlopeSpan * nearest && nearest > 0)) return std::nullopt;
+    if (p + side * nearest <= range.from || p + side * nearest >= range.to || p + side * farthest <= range.from ||
+        p + side * farthest >= range.to)
+        return std::nullopt;
+    const auto same = [&](const SlopeSearch& s) {
+        return s.point == p && s.side == side && s.nearest == nearest && s.farthest == farthest && s.order == order;
+    };
+    std::optional<SlopeFitted> fitted;
+    if (const auto seen = std::find_if(f.slopeSearches.begin(), f.slopeSearches.end(), same); seen != f.slopeSearches.end()) {
+        fitted = seen->fit;
+    } else {
+        f.batchAt.clear();
+        const double ratio = std::pow(farthest / nearest, 1.0 / (kSlopeSamples - 1));
+        double distance = nearest;
+        for (size_t k = 0; k < kSlopeSamples; ++k, distance *= ratio) {
+            const auto single = static_cast<float>(p + side * distance);
+            if (f.batchAt.empty() || single != f.batchAt.back()) f.batchAt.push_back(single);
+        }
+        if (SampleBatch(f, true) == f.batchAt.size()) {
+            std::array<double, kSlopeSamples> d{}, v{};
+            const size_t n = f.batchAt.size();
+            for (size_t k = 0; k < n; ++k) d[k] = std::fabs(double(f.batchAt[k]) - p), v[k] = f.batchValues[k];
+            fitted = FitPowerSlope({d.data(), n}, {v.data(), n}, order, kDivergentOrder);
+        }
+        f.slopeSearches.push_back({p, side, nearest, farthest, order, fitted});
+    }
+    if (!fitted) return std::nullopt;
+    EndFit fit{fitted->a, fitted->b, fitted->c, fitted->q, Shape::PowerSlope};
+    fit.e = fitted->e;
+    return fit;
 }
 
 // Where another located point lies beside the bound on the side given, near enough to shape the fit
@@ -356,6 +408,12 @@ constexpr double kNearestCheckedFitUlps = 2;
 // many times farther where the samples have no values nearer.
 constexpr double kScaleStep = 4;
 
+// A slope fit's samples span this ratio of distances from where the power fit starts (as far as the
+// range lets them), and its part is taken where the other set of scales confirms it within this
+// share of it.
+constexpr double kSlopeSpan = 128;
+constexpr double kSlopeSpread = 1e-3;
+
 // The highest order a power fitted over the other set of scales may have: a power at the edge of the
 // integrable orders (x^-0.95) may pass it there.
 constexpr double kOtherScalesOrder = 1 - 1e-6;
@@ -437,6 +495,29 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
         const CheckedFit other = checked(logPowerFrom, *logPower, logPowerAt, true);
         if (other.Before(best, [&] { return RefitsTell(f, side, range); }, shell.size() == 1)) best = other;
     }
+    // A power times a smooth factor has a slope at the point that the power fit takes for part of its
+    // constant and its exponent, a little off: the slope fit instead, where its part differs from the
+    // fit taken beyond its own doubt and the other scales confirm it within kSlopeSpread (or within
+    // kConfirmedSpread where it is four times steadier than a fit taken that was refitted), unless
+    // the fit taken is four times steadier and tells the shells nearly as well (a plain power's).
+    if (power->q > kLocatedOrder) {
+        const double farthest = std::min(kRangeShare * reach, kSlopeSpan * powerAt);
+        const double from = std::max(nearest, farthest / kSlopeSpan);
+        if (const std::optional<EndFit> slope = SlopeFit(f, p, side, from, farthest, range, power->q)) {
+            CheckedFit sloped = Check(*slope, std::nullopt, near, width, shell);
+            // Only a part that differs beyond the fit's own error is worth confirming.
+            if (std::fabs(sloped.part - best.part) > sloped.error) {
+                const std::optional<EndFit> other =
+                    SlopeFit(f, p, side, std::max(nearest, from / kScaleStep), farthest / kScaleStep, range, power->q);
+                sloped = Check(*slope, other, near, width, shell);
+                const bool differs = std::fabs(sloped.part - best.part) > sloped.spread + sloped.error;
+                const bool close = sloped.spread <= kSlopeSpread * std::fabs(sloped.part) ||
+                                   (sloped.Confirmed() && best.Refitted() && sloped.spread <= kSteadierShare * best.spread);
+                const bool steadier = best.spread <= kSteadierShare * sloped.spread && sloped.error > kSteadierShare * best.error;
+                if (close && differs && !steadier) best = sloped;
+            }
+        }
+    }
     if (const std::optional<OtherPoint> beside = OtherPointAt(range, side)) {
         const auto productFrom = [&](double at, bool other) {
             return ProductFit(f, p, side, at, range, *beside, other ? kOtherScalesOrder : kDivergentOrder);
@@ -474,10 +555,6 @@ constexpr double kWithinFloatsRatio = 0.75;
 
 // A point placed within this share of an ulp of a float is that float.
 constexpr double kSnapUlps = 0.3;
-
-// Fits of an order above this at a bound have their point located from the nearest floats: a point
-// a float beyond the bound would change what a weaker one supplies by less than the accuracy.
-constexpr double kLocatedOrder = 0.2;
 
 // The samples at the floats 1, 2 and 4 units of the last place inside the bound on the side given
 // (times scale), and their distances from it; false where one fails or the range holds too few floats.

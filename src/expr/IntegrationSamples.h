@@ -2,6 +2,7 @@
 // single precision leaves, and the values the stages pass on: ranges, pieces and a range's outcome.
 #pragma once
 
+#include "expr/IntegrationSlopeFit.h"
 #include "expr/PreparedExpression.h"
 #include "expr/VariableTable.h"
 
@@ -23,6 +24,13 @@ struct BesideSearch {
     bool upward = true;
     size_t floats = 0;
     std::optional<float> point;
+};
+
+// A slope fit made (SlopeFit in IntegrationEndFit.cpp): the samples' span of distances from the
+// point on the side given, the order its exponent was sought about, and what it found.
+struct SlopeSearch {
+    double point = 0, side = 0, nearest = 0, farthest = 0, order = 0;
+    std::optional<SlopeFitted> fit;
 };
 
 // A piece of a range by the range's bounds and the piece's, which alone place the samples taken
@@ -79,6 +87,8 @@ struct Integrand {
     // The shells beside a point between floats measured on every float so far: an end fitted again
     // as its piece narrows takes the same shells.
     std::unordered_map<DenseSearch, Piece, DenseSearchHash> everyFloatShells;
+    // The slope fits made so far: an end piece fitted again as it narrows fits the same samples.
+    std::vector<SlopeSearch> slopeSearches;
 
     bool OutsideTheWindows() const { return outsideLow <= outsideHigh; }
     void ClearOutside() { outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL; }

@@ -529,6 +529,36 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
         ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, 1e-3 * row.magnitude);
 }
 
+// A power times a smooth factor at a point inside the range or at a bound, right to 1e-5 of the
+// integral of |f| (values from an independent oracle; for the sweep rows the integral of |x-c|^p
+// beside each): the power fit a + c d^-q takes the factor's slope at the point for part of its
+// constant and its exponent, and its part nearer than the shells is a little off (the rows read
+// 0.317386, -4.86462, -0.528877, 4.56650, -2.79918, 4.59828 and 8.14694 with it), most where the
+// factor nearly vanishes at the point (cos beside its zero) and its slope weighs most. The slope fit
+// is taken where its other scales confirm it loosely but it is far steadier than the power fit
+// refitted there (else 0.0151226), and over a power fit steadier than it that tells the shells ten
+// times worse (else -8.61025).
+TEST(IntegrateTest, APowerTimesASmoothFactorToTheAccuracy) {
+    struct Row {
+        const char* curve;
+        float lower, upper;
+        double expected, magnitude;
+    };
+    const Row rows[] = {
+        {"abs(x-(-4.725))^(-0.84)*cos(5*x)", -6, -3, 0.317310474366806, 4.19041549706333},
+        {"abs(x-2.24)^(-0.94)*cos(12*x)", 1, 4, -4.86525079300942, 9.53828156712981},
+        {"abs(x-(-2.746))^(-0.85)*cos(20*x)", -4, -2, -0.532236686122627, 13.2768748073551},
+        {"abs(x-(-3.7))^(-0.94)*cos(20*x)", -5, -2, 4.56925489280522, 34.1369391220043},
+        {"abs(x-2.0646)^(-0.9)*cos(10*x)", 2.0645999908447266f, 7.064599990844727f, -2.79867765492147, 4.93202520415875},
+        {"abs(x-(-2.148))^(-0.9)*cos(20*x)", -4.1479997634887695f, -2.1480000019073486f, 4.59771516335406, 6.47167392012483},
+        {"abs(x-(-3.951))^(-0.88)*cos(5*x)", -3.9609999656677246f, -3.4509999752044678f, 8.14707304032271, 8.14728139969537},
+        {"abs(x-(-1.649))^(-0.9)*cos(20*x)", -3, -1, 0.0144832067798513, 19.8823055560088},
+        {"abs(x-(-2.07))^(-0.94)*cos(10*x)", -3, -2, -8.60993490447924, 30.8029623972836},
+    };
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::Value, row.expected, 1e-5 * row.magnitude);
+}
+
 // Two singular points 1e-4 or 1e-5 apart, the product of their powers, right to 1e-5 (values from an
 // independent oracle): fits about each point that take the other point's factor into account, also
 // on the range beyond the first point located (without, the first row reads 640.2216, the fits
