@@ -412,7 +412,12 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         const bool atFloor = worst.error <= worst.floor && pieces.Count() > 1 &&
                              worst.error <= kUnrefinedAccuracy * bound() / kFloorShares;
         if (TooNarrow(worst) || atFloor) {
-            if (Suspect(worst)) failedAt = DenseFailure(f, worst, range);
+            // A suspect piece is scanned for a stretch without a value, except a first piece between
+            // the bounds kept at its floor: no halving homed in on it, and its error is its samples'
+            // rounding (a crest where the integrand's own arithmetic rounds values near 0).
+            const bool scanned =
+                TooNarrow(worst) || !pieces.First(*next) || worst.from == range.from || worst.to == range.to;
+            if (Suspect(worst) && scanned) failedAt = DenseFailure(f, worst, range);
             if (!failedAt) {
                 double cut = 0;
                 const bool everyFloat = ends[0].everyFloat || ends[1].everyFloat;

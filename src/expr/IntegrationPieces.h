@@ -22,7 +22,8 @@ inline bool Suspect(const Piece& p) { return p.error > kSuspect * p.magnitude; }
 // suspect, and the sums over the leaves and the settled pieces.
 class Pieces {
 public:
-    explicit Pieces(const std::vector<Piece>& first) : all_(first), leaves_(static_cast<int>(first.size())) {
+    explicit Pieces(const std::vector<Piece>& first)
+        : all_(first), leaves_(static_cast<int>(first.size())), firstCount_(first.size()) {
         for (size_t k = 0; k < all_.size(); ++k) {
             byError_.push_back(k);
             error_ += all_[k].error;
@@ -37,6 +38,8 @@ public:
     double Magnitude() const { return magnitude_; }
     int Count() const { return leaves_; }
     const Piece& operator[](size_t k) const { return all_[k]; }
+    // Whether the piece is one of the first pieces, not a half of one.
+    bool First(size_t k) const { return k < firstCount_; }
 
     // The leaf with the largest error, taken out of the heap.
     std::optional<size_t> TakeWorst() {
@@ -128,6 +131,7 @@ private:
     std::vector<Piece> all_;
     std::vector<size_t> byError_, suspect_;
     int leaves_ = 0;
+    size_t firstCount_ = 0;
     double error_ = 0, magnitude_ = 0, settledValue_ = 0, settledError_ = 0;
 };
 

@@ -862,6 +862,17 @@ TEST(IntegrateTest, TheSurveyIsNotRefinedOnRounding) {
         EXPECT_LE(count.Of(c.lower, c.upper, c.integrand), c.most) << c.integrand << " from " << c.lower << " to " << c.upper;
 }
 
+// Each zero of sin(100x) lies between floats, and the ranges beside it end at a logarithm's point that
+// the end fits take. The crests between the zeros (log|sin| near 0, rounded by the arithmetic of sin
+// near 1) look suspect against their tiny magnitude; first pieces kept at their floor there are not
+// scanned float by float, which took about a fifth more samples over these six zeros.
+TEST(IntegrateTest, CrestsBetweenLogarithmicZerosAreNotScannedFloatByFloat) {
+    SampleCount count;
+    const float integral = Integrate(6.8f, 7.0f, "log(abs(sin(100*x)))", 1);
+    EXPECT_NEAR(integral, -0.1325100165, 1e-3 * 0.1325100165);
+    EXPECT_LE(count.Of(6.8f, 7.0f, "log(abs(sin(100*x)))"), 21500);
+}
+
 // A document variable named x does not hide the running variable, and the table grows past the
 // 44 variables the fixed table held.
 TEST(IntegrateTest, DocumentVariablesComeAfterTheIntegrationVariables) {
