@@ -4,6 +4,7 @@
 #pragma once
 
 #include "expr/PostfixProgram.h"
+#include "expr/SingleMath.h"
 
 #include <cfloat>
 #include <cmath>
@@ -73,19 +74,19 @@ inline Step SmallPower(int exponent, float a) {
 inline Step Logarithm(float a) {
     if (!Finite(a)) return {0, Outcome::Overflow};
     if (a <= 1e-5) return {0, a > 0 ? Outcome::LogWindow : Outcome::LogDomain};
-    return {static_cast<float>(std::log(static_cast<double>(a))), Outcome::Value};
+    return {SingleMath::Log(a), Outcome::Value};
 }
 
 // Every function refuses an argument beyond the range. SIN, COS and ATAN of a finite argument stay
 // within the range; TAN may leave it, and fails where its value is next taken.
 inline Step Sine(float a, bool degree) {
     if (!Finite(a)) return {0, Outcome::Overflow};
-    return {static_cast<float>(std::sin(Angle(a, degree))), Outcome::Value};
+    return {SingleMath::Sin(static_cast<float>(Angle(a, degree))), Outcome::Value};
 }
 
 inline Step Cosine(float a, bool degree) {
     if (!Finite(a)) return {0, Outcome::Overflow};
-    return {static_cast<float>(std::cos(Angle(a, degree))), Outcome::Value};
+    return {SingleMath::Cos(static_cast<float>(Angle(a, degree))), Outcome::Value};
 }
 
 inline Step Tangent(float a, bool degree) {
