@@ -97,7 +97,8 @@ std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near,
     if (first == 0 || second == 0 || (first > 0) != (second > 0)) return fit;
     const auto ratio = [&](double q) {
         if (std::fabs(q) < 1e-9) return std::log(d[0] / d[1]) / std::log(d[1] / d[2]);
-        return (std::pow(d[0], -q) - std::pow(d[1], -q)) / (std::pow(d[1], -q) - std::pow(d[2], -q));
+        const double middle = std::pow(d[1], -q);
+        return (std::pow(d[0], -q) - middle) / (middle - std::pow(d[2], -q));
     };
     const double observed = first / second;
     double low = -4, high = near > 0 ? 4 : highest;
@@ -105,7 +106,10 @@ std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near,
     if (observed >= ratio(high)) return std::nullopt;
     for (int k = 0; k < 60; ++k) {
         const double middle = (low + high) / 2;
+        // Once the middle rounds to a bound, this step leaves the bounds as every later step would.
+        const bool last = middle == low || middle == high;
         (ratio(middle) < observed ? low : high) = middle;
+        if (last) break;
     }
     fit.q = (low + high) / 2;
     if (std::fabs(fit.q) < kLogarithmOrder) {
@@ -114,8 +118,9 @@ std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near,
         fit.a = v[0] - fit.c * std::log(d[0]);
         return fit;
     }
-    fit.c = first / (std::pow(d[0], -fit.q) - std::pow(d[1], -fit.q));
-    fit.a = v[0] - fit.c * std::pow(d[0], -fit.q);
+    const double nearest = std::pow(d[0], -fit.q);
+    fit.c = first / (nearest - std::pow(d[1], -fit.q));
+    fit.a = v[0] - fit.c * nearest;
     return fit;
 }
 
@@ -163,9 +168,11 @@ std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fi
             double low = q, high = next;
             for (int step = 0; step < 50; ++step) {
                 const double middle = (low + high) / 2;
+                const bool last = middle == low || middle == high;
                 double at = 0;
                 fitFor(middle, at);
                 ((at > 0) == (previous > 0) ? low : high) = middle;
+                if (last) break;
             }
             double ignored = 0;
             return fitFor((low + high) / 2, ignored);
