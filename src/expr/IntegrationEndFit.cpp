@@ -142,7 +142,7 @@ std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fi
     // b and c for the exponent q from the first differences; the misfit of the others.
     const auto fitFor = [&](double q, double& misfit) {
         std::array<double, kLogPowerSamples> powers{};
-        for (size_t k = 0; k < kLogPowerSamples; ++k) powers[k] = std::pow(d[k], -q);
+        for (size_t k = 0; k < kLogPowerSamples; ++k) powers[k] = std::exp(-q * logs[k]);
         const auto power = [&](size_t k) { return powers[k] - powers[k + 1]; };
         const auto logPower = [&](size_t k) { return powers[k] * logs[k] - powers[k + 1] * logs[k + 1]; };
         EndFit fit{0, 0, 0, q, Shape::LogPower};
