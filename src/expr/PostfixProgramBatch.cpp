@@ -135,6 +135,13 @@ void PostfixProgram::RunBatch(const std::vector<float>& values, const Column* co
         for (std::size_t e = 0; e < valuesNeeded_; ++e)
             laneEntries_[e] = laneColumns_[e] ? laneColumns_[e] + first : laneFixed_.data() + e * kLanes;
         const float* lanes = ExecuteLanes(laneEntries_.data(), degree, n, failed);
+        uint32_t anyFailed = 0;
+#pragma omp simd reduction(| : anyFailed)
+        for (std::size_t i = 0; i < n; ++i) anyFailed |= failed[i];
+        if (!anyFailed) {
+            std::copy_n(lanes, n, results + first);
+            continue;
+        }
         // Each point's columns are read before its result is written, so results may be a column.
         for (std::size_t i = 0; i < n; ++i)
             results[first + i] = failed[i] ? RunPoint(values, columns, columnCount, first + i, degree) : lanes[i];
