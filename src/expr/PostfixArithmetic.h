@@ -20,10 +20,10 @@ constexpr double kRightAngle = 1.5707963267948966;  // 2 * atan(1)
 // Smallest magnitude that rounds to infinity in single precision: FLT_MAX plus half its ulp.
 constexpr double kSingleOverflow = 340282356779733661637539395458142568448.0;
 
-// Conversion to single precision; beyond the range it gives a signed infinity.
+// Conversion to single precision; beyond the range (and for NaN) it gives a signed infinity. A choice
+// of doubles before one conversion, without a branch, so that a loop over lanes vectorizes.
 inline float ToSingle(double value) {
-    if (std::fabs(value) < kSingleOverflow) return static_cast<float>(value);
-    return std::signbit(value) ? -HUGE_VALF : HUGE_VALF;
+    return static_cast<float>(std::fabs(value) < kSingleOverflow ? value : std::copysign(HUGE_VAL, value));
 }
 
 // False for infinities and NaN: a value that cannot be taken as a single.

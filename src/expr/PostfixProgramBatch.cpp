@@ -64,6 +64,7 @@ constexpr auto NotADivisor = [](float x) { return BadDivisor(x); };
 template <int kExponent>
 inline void PowerLanes(float* out, const float* a, uint32_t* __restrict failed, std::size_t n) {
     Mark(failed, a, n, NotFinite);
+#pragma omp simd
     for (std::size_t i = 0; i < n; ++i) out[i] = SmallPowerValue(kExponent, a[i]);
 }
 
