@@ -109,7 +109,8 @@ std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near,
     if (first == 0 || second == 0 || (first > 0) != (second > 0)) return fit;
     const auto ratio = [&](double q) {
         if (std::fabs(q) < 1e-9) return std::log(d[0] / d[1]) / std::log(d[1] / d[2]);
-        return (std::pow(d[0], -q) - std::pow(d[1], -q)) / (std::pow(d[1], -q) - std::pow(d[2], -q));
+        const double middle = std::pow(d[1], -q);
+        return (std::pow(d[0], -q) - middle) / (middle - std::pow(d[2], -q));
     };
     const double observed = first / second;
     double low = -4, high = near > 0 ? 4 : highest;
@@ -117,7 +118,10 @@ std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near,
     if (observed >= ratio(high)) return std::nullopt;
     for (int k = 0; k < 60; ++k) {
         const double middle = (low + high) / 2;
+        // Once the middle rounds to a bound, this step leaves the bounds as every later step would.
+        const bool last = middle == low || middle == high;
         (ratio(middle) < observed ? low : high) = middle;
+        if (last) break;
     }
     fit.q = (low + high) / 2;
     if (std::fabs(fit.q) < kLogarithmOrder) {
@@ -126,8 +130,9 @@ std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near,
         fit.a = v[0] - fit.c * std::log(d[0]);
         return fit;
     }
-    fit.c = first / (std::pow(d[0], -fit.q) - std::pow(d[1], -fit.q));
-    fit.a = v[0] - fit.c * std::pow(d[0], -fit.q);
+    const double nearest = std::pow(d[0], -fit.q);
+    fit.c = first / (nearest - std::pow(d[1], -fit.q));
+    fit.a = v[0] - fit.c * nearest;
     return fit;
 }
 
@@ -149,7 +154,7 @@ std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fi
     // b and c for the exponent q from the first differences; the misfit of the others.
     const auto fitFor = [&](double q, double& misfit) {
         std::array<double, kLogPowerSamples> powers{};
-        for (size_t k = 0; k < kLogPowerSamples; ++k) powers[k] = std::pow(d[k], -q);
+        for (size_t k = 0; k < kLogPowerSamples; ++k) powers[k] = std::exp(-q * logs[k]);
         const auto power = [&](size_t k) { return powers[k] - powers[k + 1]; };
         const auto logPower = [&](size_t k) { return powers[k] * logs[k] - powers[k + 1] * logs[k + 1]; };
         EndFit fit{0, 0, 0, q, Shape::LogPower};
@@ -175,9 +180,11 @@ std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fi
             double low = q, high = next;
             for (int step = 0; step < 50; ++step) {
                 const double middle = (low + high) / 2;
+                const bool last = middle == low || middle == high;
                 double at = 0;
                 fitFor(middle, at);
                 ((at > 0) == (previous > 0) ? low : high) = middle;
+                if (last) break;
             }
             double ignored = 0;
             return fitFor((low + high) / 2, ignored);

@@ -97,13 +97,6 @@ double Ulp(float x) {
 
 double Rounding(double x) { return kRoundingUlps * Ulp(static_cast<float>(x)); }
 
-float Abscissa(double x, const Range& range) {
-    const auto single = static_cast<float>(x);
-    if (single <= range.from) return std::nextafter(range.from, range.to);
-    if (single >= range.to) return std::nextafter(range.to, range.from);
-    return single;
-}
-
 Range Stretch(const Range& range, float from, float to, bool surveyed) {
     Range stretch{from, to, surveyed, {}};
     if (from == range.from) {

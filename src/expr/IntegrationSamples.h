@@ -135,8 +135,14 @@ struct Range {
 // it keeps.
 Range Stretch(const Range& range, float from, float to, bool surveyed);
 
-// The abscissa in single precision, kept off the bounds of the range when rounding would put it there.
-float Abscissa(double x, const Range& range);
+// The abscissa in single precision, kept off the bounds of the range when rounding would put it there
+// (inline: the rule and the scans place every node with it).
+inline float Abscissa(double x, const Range& range) {
+    const auto single = static_cast<float>(x);
+    if (single <= range.from) return std::nextafter(range.from, range.to);
+    if (single >= range.to) return std::nextafter(range.to, range.from);
+    return single;
+}
 
 // What one range gives: a value, no value, or the point it must be cut at.
 struct Outcome {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "expr/PostfixProgram.h"
+#include "expr/SingleMath.h"
 
 #include <cfloat>
 #include <cmath>
@@ -19,10 +20,10 @@ constexpr double kRightAngle = 1.5707963267948966;  // 2 * atan(1)
 // Smallest magnitude that rounds to infinity in single precision: FLT_MAX plus half its ulp.
 constexpr double kSingleOverflow = 340282356779733661637539395458142568448.0;
 
-// Conversion to single precision; beyond the range it gives a signed infinity.
+// Conversion to single precision; beyond the range (and for NaN) it gives a signed infinity. A choice
+// of doubles before one conversion, without a branch, so that a loop over lanes vectorizes.
 inline float ToSingle(double value) {
-    if (std::fabs(value) < kSingleOverflow) return static_cast<float>(value);
-    return std::signbit(value) ? -HUGE_VALF : HUGE_VALF;
+    return static_cast<float>(std::fabs(value) < kSingleOverflow ? value : std::copysign(HUGE_VAL, value));
 }
 
 // False for infinities and NaN: a value that cannot be taken as a single.
@@ -73,19 +74,19 @@ inline Step SmallPower(int exponent, float a) {
 inline Step Logarithm(float a) {
     if (!Finite(a)) return {0, Outcome::Overflow};
     if (a <= 1e-5) return {0, a > 0 ? Outcome::LogWindow : Outcome::LogDomain};
-    return {static_cast<float>(std::log(static_cast<double>(a))), Outcome::Value};
+    return {SingleMath::Log(a), Outcome::Value};
 }
 
 // Every function refuses an argument beyond the range. SIN, COS and ATAN of a finite argument stay
 // within the range; TAN may leave it, and fails where its value is next taken.
 inline Step Sine(float a, bool degree) {
     if (!Finite(a)) return {0, Outcome::Overflow};
-    return {static_cast<float>(std::sin(Angle(a, degree))), Outcome::Value};
+    return {SingleMath::Sin(static_cast<float>(Angle(a, degree))), Outcome::Value};
 }
 
 inline Step Cosine(float a, bool degree) {
     if (!Finite(a)) return {0, Outcome::Overflow};
-    return {static_cast<float>(std::cos(Angle(a, degree))), Outcome::Value};
+    return {SingleMath::Cos(static_cast<float>(Angle(a, degree))), Outcome::Value};
 }
 
 inline Step Tangent(float a, bool degree) {

@@ -6,8 +6,10 @@
 
 #include "common/VbError.h"
 #include "expr/PostfixArithmetic.h"
+#include "expr/SingleMath.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 using namespace PostfixArithmetic;
@@ -19,24 +21,28 @@ constexpr std::size_t kLanes = 256;
 // a[i] = f(a[i], b[i]) over the lanes.
 template <class F>
 inline void Lanes2(float* __restrict a, const float* __restrict b, std::size_t n, F f) {
+#pragma omp simd
     for (std::size_t i = 0; i < n; ++i) a[i] = f(a[i], b[i]);
 }
 
 // a[i] = f(a[i]) over the lanes.
 template <class F>
 inline void Lanes1(float* __restrict a, std::size_t n, F f) {
+#pragma omp simd
     for (std::size_t i = 0; i < n; ++i) a[i] = f(a[i]);
 }
 
 // out[i] = f(v[i]) over the lanes, pushing a value computed from a variable.
 template <class F>
 inline void LanesFrom(float* __restrict out, const float* __restrict v, std::size_t n, F f) {
+#pragma omp simd
     for (std::size_t i = 0; i < n; ++i) out[i] = f(v[i]);
 }
 
 // Marks the lanes where the test holds.
 template <class F>
 inline void Mark(uint32_t* __restrict failed, const float* __restrict a, std::size_t n, F test) {
+#pragma omp simd
     for (std::size_t i = 0; i < n; ++i) failed[i] |= test(a[i]) ? 1u : 0u;
 }
 
@@ -50,13 +56,54 @@ inline void Steps(float* __restrict a, uint32_t* __restrict failed, std::size_t 
     }
 }
 
-bool NotFinite(float x) { return !Finite(x); }
+// The tests of Mark as closures, inlined into its loop (a function pointer is called lane by lane).
+constexpr auto NotFinite = [](float x) { return !Finite(x); };
+constexpr auto NotADivisor = [](float x) { return BadDivisor(x); };
 
 // out[i] = a[i] to the power 2, 3 or 4, marking the lanes whose a is beyond the range.
 template <int kExponent>
 inline void PowerLanes(float* out, const float* a, uint32_t* __restrict failed, std::size_t n) {
     Mark(failed, a, n, NotFinite);
+#pragma omp simd
     for (std::size_t i = 0; i < n; ++i) out[i] = SmallPowerValue(kExponent, a[i]);
+}
+
+// SIN (quarter 0), COS (quarter 1) or LOG over the lanes: the kernel's value, and the step itself where
+// the kernel is unsure (outside its domain, or too near a rounding boundary), which also marks the
+// lanes that fail.
+template <class K, class S>
+[[gnu::always_inline]] inline void KernelSteps(float* __restrict a, uint32_t* __restrict failed, std::size_t n, K kernel,
+                                               S step) {
+    uint32_t unsure[kLanes];
+    uint32_t anyUnsure = 0;
+    // An unsure lane keeps its argument for the step.
+#pragma omp simd reduction(| : anyUnsure)
+    for (std::size_t i = 0; i < n; ++i) {
+        const SingleMath::Kernel k = kernel(a[i]);
+        const uint32_t keep = 0u - static_cast<uint32_t>(k.unsure);  // a mask: no branch to vectorize
+        const uint32_t value = std::bit_cast<uint32_t>(static_cast<float>(k.value));
+        a[i] = std::bit_cast<float>((value & ~keep) | (std::bit_cast<uint32_t>(a[i]) & keep));
+        unsure[i] = k.unsure;
+        anyUnsure |= unsure[i];
+    }
+    if (!anyUnsure) return;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!unsure[i]) continue;
+        const Step s = step(a[i]);
+        a[i] = s.value;
+        failed[i] |= s.outcome != Outcome::Value ? 1u : 0u;
+    }
+}
+
+// In degree mode the angles become radians first: the radian step of the angle has the value and the
+// outcome of the degree step of the argument.
+template <uint64_t kQuarter>
+[[gnu::always_inline]] inline void SineLanes(float* __restrict a, uint32_t* __restrict failed, std::size_t n, bool degree) {
+    if (degree) {
+        for (std::size_t i = 0; i < n; ++i) a[i] = static_cast<float>(Angle(a[i], true));
+    }
+    KernelSteps(a, failed, n, [](float x) { return SingleMath::SineKernel(x, kQuarter); },
+                [](float x) { return kQuarter == 0 ? Sine(x, false) : Cosine(x, false); });
 }
 
 }  // namespace
@@ -89,6 +136,13 @@ void PostfixProgram::RunBatch(const std::vector<float>& values, const Column* co
         for (std::size_t e = 0; e < valuesNeeded_; ++e)
             laneEntries_[e] = laneColumns_[e] ? laneColumns_[e] + first : laneFixed_.data() + e * kLanes;
         const float* lanes = ExecuteLanes(laneEntries_.data(), degree, n, failed);
+        uint32_t anyFailed = 0;
+#pragma omp simd reduction(| : anyFailed)
+        for (std::size_t i = 0; i < n; ++i) anyFailed |= failed[i];
+        if (!anyFailed) {
+            std::copy_n(lanes, n, results + first);
+            continue;
+        }
         // Each point's columns are read before its result is written, so results may be a column.
         for (std::size_t i = 0; i < n; ++i)
             results[first + i] = failed[i] ? RunPoint(values, columns, columnCount, first + i, degree) : lanes[i];
@@ -131,7 +185,7 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
         case Op::Mul: { const float* b = top; Lanes2(pop(), b, n, [](float a, float x) { return a * x; }); break; }
         case Op::Div: {
             const float* b = top;
-            Mark(failed, b, n, BadDivisor);
+            Mark(failed, b, n, NotADivisor);
             Lanes2(pop(), b, n, [](float a, float x) { return a / x; });
             break;
         }
@@ -152,7 +206,7 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
         case Op::SubV: Lanes2(top, entries[in->index], n, [](float a, float x) { return a - x; }); break;
         case Op::MulV: Lanes2(top, entries[in->index], n, [](float a, float x) { return a * x; }); break;
         case Op::DivV:
-            Mark(failed, entries[in->index], n, BadDivisor);
+            Mark(failed, entries[in->index], n, NotADivisor);
             Lanes2(top, entries[in->index], n, [](float a, float x) { return a / x; });
             break;
         case Op::PowV:
@@ -182,13 +236,16 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
         case Op::ConstAddV: LanesFrom(push(), entries[in->index], n, [c](float x) { return c + x; }); break;
         case Op::ConstSubV: LanesFrom(push(), entries[in->index], n, [c](float x) { return c - x; }); break;
         case Op::ConstMulV: LanesFrom(push(), entries[in->index], n, [c](float x) { return c * x; }); break;
-        case Op::Sin: Steps(top, failed, n, [degree](std::size_t, float a) { return Sine(a, degree); }); break;
-        case Op::Cos: Steps(top, failed, n, [degree](std::size_t, float a) { return Cosine(a, degree); }); break;
+        case Op::Sin: SineLanes<0>(top, failed, n, degree); break;
+        case Op::Cos: SineLanes<1>(top, failed, n, degree); break;
         case Op::Tan: Steps(top, failed, n, [degree](std::size_t, float a) { return Tangent(a, degree); }); break;
         case Op::Atan: Steps(top, failed, n, [degree](std::size_t, float a) { return ArcTangent(a, degree); }); break;
-        case Op::Abs: Steps(top, failed, n, [](std::size_t, float a) { return Absolute(a); }); break;
+        case Op::Abs:  // a step without a branch: its outcomes and values in two loops that vectorize
+            Mark(failed, top, n, [](float a) { return Absolute(a).outcome != Outcome::Value; });
+            Lanes1(top, n, [](float a) { return Absolute(a).value; });
+            break;
         case Op::Sqr: Steps(top, failed, n, [](std::size_t, float a) { return SquareRoot(a); }); break;
-        case Op::Log: Steps(top, failed, n, [](std::size_t, float a) { return Logarithm(a); }); break;
+        case Op::Log: KernelSteps(top, failed, n, SingleMath::LogKernel, Logarithm); break;
         case Op::Exp: Steps(top, failed, n, [](std::size_t, float a) { return Exponential<false>(a); }); break;
         case Op::Sinh: Steps(top, failed, n, [](std::size_t, float a) { return HyperbolicSine<false>(a); }); break;
         case Op::Cosh: Steps(top, failed, n, [](std::size_t, float a) { return HyperbolicCosine<false>(a); }); break;
