@@ -26,6 +26,10 @@ constexpr int kFinestGrid = 16384;
 // abscissas reads as jumps and turns.
 constexpr double kFinestCellUlps = 64;
 constexpr int kCellsPerTurn = 4;
+// A grid that turns at more than this share of its cells aliases so deeply that the grid twice as
+// fine would turn at more than one cell in kCellsPerTurn as well: that grid is not sampled, the one
+// four times as fine is.
+constexpr double kAliasedTurns = 0.75;
 constexpr size_t kMidpointChecks = 16;
 constexpr double kMidpointMiss = 0.1;
 constexpr int kMidpointMisses = 3;
@@ -207,7 +211,8 @@ constexpr double kClosestRung = 1e-12;
 // Samples before the range is integrated, where the nodes may never fall: a ladder approaching each
 // bound down to its rounding (a short stretch without a value there) and an even grid over the
 // range (a stretch inside it that the integrand's values beside it do not betray), refined while its
-// differences turn at more than one cell in kCellsPerTurn. A sample without a value is judged as
+// differences turn at more than one cell in kCellsPerTurn (by four where they turn at nearly every
+// cell: the grid between would be refined too). A sample without a value is judged as
 // where a node failed. The cells whose change stands out from both neighbours' hold a jump or a
 // pole: located, the range is cut there. The first pieces of each stretch meet at the grid's turns:
 // a peak one sample sees is at the end of a piece, where the rule compares the value with its nodes.
@@ -271,7 +276,8 @@ Survey SurveyRange(Integrand& f, const Range& range) {
     const double finest = std::min(double(kFinestGrid), width / (kFinestCellUlps * Ulp(std::max(std::fabs(range.from), std::fabs(range.to)))));
     while (2 * cells <= finest &&
            (static_cast<int>(turns.size()) * kCellsPerTurn > cells || Unresolved(f, range, values))) {
-        cells *= 2;
+        const bool aliased = double(turns.size()) > kAliasedTurns * cells && 4 * cells <= finest;
+        cells *= aliased ? 4 : 2;
         values = Grid(f, range, cells);
         turns = Turns(values);
     }

@@ -19,7 +19,8 @@ struct Survey {
 // Samples before the range is integrated, where the nodes may never fall: a ladder approaching each
 // bound down to its rounding (a short stretch without a value there) and an even grid over the
 // range (a stretch inside it that the integrand's values beside it do not betray), refined while its
-// differences turn at more than one cell in kCellsPerTurn. A sample without a value is judged as
+// differences turn at more than one cell in kCellsPerTurn (by four where they turn at nearly every
+// cell: the grid between would be refined too). A sample without a value is judged as
 // where a node failed. The cells whose change stands out from both neighbours' hold a jump or a
 // pole: located, the range is cut there. The first pieces of each stretch meet at the grid's turns:
 // a peak one sample sees is at the end of a piece, where the rule compares the value with its nodes.
