@@ -333,12 +333,16 @@ ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     // shows in 1/f fitted over many floats, which no fit of the nearest samples places. Its error is
     // the samples' rounding, which no narrower piece lowers: it is tried once, on the widest piece
     // it covers.
+    bool reciprocal = false;
     if (!vouches(fit) && !lastShells && !end.reciprocalTried) {
         if (!end.reciprocal && FloatsRounded(f, side, range)) end.reciprocal = ReciprocalFit::Of(f, side, range);
         if (!end.reciprocal || end.reciprocal->Covers(width)) {
             end.reciprocalTried = true;
             const std::optional<Piece> part = end.reciprocal ? end.reciprocal->Part(f, side, width, range) : std::nullopt;
-            if (vouches(part)) fit = part;
+            if (vouches(part)) {
+                fit = part;
+                reciprocal = true;
+            }
         }
     }
     if (!vouches(fit)) {
@@ -350,7 +354,10 @@ ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
         const ByItsEnd judged = JudgeBeside(f, *beside, range, cut);
         if (judged != ByItsEnd::Settled) return judged;
     }
-    pieces.SettleByFit(k, fit->value, fit->error, notes.beyond);
+    // The fit of 1/f tells its error by one comparison of two fits of the same rounded samples, which
+    // may fall short of what the rounding moves its part by as much again: the piece beside it keeps
+    // the error it inherited, so that the rest is measured to the rule's own accuracy.
+    pieces.SettleByFit(k, fit->value, fit->error, notes.beyond && !reciprocal);
     end.everyFloat = notes.order < kEveryFloatOrder && PointWithinFloats(f, side, range);
     return ByItsEnd::Settled;
 }
