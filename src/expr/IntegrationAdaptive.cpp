@@ -41,7 +41,7 @@ std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& ran
     f.batchAt.clear();
     for (int k = 1; k < kDenseSamples; ++k) {
         float x = Abscissa(p.from + k * step, range);
-        if (x <= last) x = std::nextafter(last, range.to);
+        if (x <= last) x = NextFloat(last, range.to);
         if (x >= p.to || x >= range.to) break;
         f.batchAt.push_back(x);
         last = x;
@@ -81,13 +81,13 @@ Scan ScanPeak(Integrand& f, double from, double to, int samples, const Range& ra
     Scan scan{Abscissa((from + to) / 2, range)};
     // The floats above from: the one from rounds up to lies inside too.
     auto last = static_cast<float>(from);
-    if (double(last) > from) last = std::nextafter(last, -HUGE_VALF);
+    if (double(last) > from) last = NextFloat(last, -HUGE_VALF);
     double largest = -1;
     int at = 0, count = 0;
     f.batchAt.clear();
     for (int k = 1; k < samples; ++k) {
         float x = Abscissa(from + k * step, range);
-        if (x <= last) x = std::nextafter(last, range.to);
+        if (x <= last) x = NextFloat(last, range.to);
         if (x >= to || x >= range.to) break;
         f.batchAt.push_back(x);
         last = x;

@@ -437,7 +437,7 @@ bool RefitsTell(Integrand& f, double side, const Range& range) {
     const float inward = side > 0 ? range.to : range.from;
     float x = side > 0 ? range.from : range.to;
     for (int k = 0; k < kRoundedFloats; ++k) {
-        x = std::nextafter(x, inward);
+        x = NextFloat(x, inward);
         if (x == inward || !Defined(f, x)) return false;
     }
     return !FloatsRounded(f, side, range);
@@ -571,7 +571,7 @@ bool NearestFloats(Integrand& f, double side, const Range& range, std::array<dou
     const float inward = side > 0 ? range.to : range.from;
     float x = bound;
     for (int k = 1, taken = 0; taken < 3; ++k) {
-        x = std::nextafter(x, inward);
+        x = NextFloat(x, inward);
         if (x == inward) return false;
         if (k != scale * kNearestFloats[static_cast<size_t>(taken)]) continue;
         const std::optional<float> value = Sample(f, x);
@@ -593,7 +593,7 @@ std::optional<int> FailsWithinFloats(Integrand& f, double side, const Range& ran
     const float inward = side > 0 ? range.to : range.from;
     float x = side > 0 ? range.from : range.to;
     for (int k = 0; k < kInsideFloats; ++k) {
-        x = std::nextafter(x, inward);
+        x = NextFloat(x, inward);
         if (x == inward) return std::nullopt;
         if (Defined(f, x)) continue;
         if (k > 0) return k + 1;
@@ -601,7 +601,7 @@ std::optional<int> FailsWithinFloats(Integrand& f, double side, const Range& ran
         // to a negative power there alone (a logarithm's window, an overflow fail beside a point at
         // the bound).
         if (f.failure != PostfixProgram::Outcome::DivisionByZero) return std::nullopt;
-        x = std::nextafter(x, inward);
+        x = NextFloat(x, inward);
         if (x != inward && Defined(f, x)) return 1;
         return std::nullopt;
     }
@@ -712,7 +712,7 @@ std::optional<double> LinePlace(Integrand& f, double side, const Range& range, d
     const float bound = side > 0 ? range.from : range.to;
     const float inward = side > 0 ? range.to : range.from;
     f.batchAt.clear();
-    for (float x = std::nextafter(bound, inward); f.batchAt.size() < size_t(kLineFloats); x = std::nextafter(x, inward)) {
+    for (float x = NextFloat(bound, inward); f.batchAt.size() < size_t(kLineFloats); x = NextFloat(x, inward)) {
         if (x == inward) return std::nullopt;
         f.batchAt.push_back(x);
     }
@@ -1009,7 +1009,7 @@ bool FloatsRounded(Integrand& f, double side, const Range& range) {
     std::array<double, kRoundedFloats> v{};
     float x = bound;
     for (double& value : v) {
-        x = std::nextafter(x, inward);
+        x = NextFloat(x, inward);
         const std::optional<float> sample = x == inward ? std::nullopt : Sample(f, x);
         if (!sample) return false;
         value = *sample;

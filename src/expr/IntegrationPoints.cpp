@@ -203,8 +203,8 @@ std::optional<float> PointBesideBound(Integrand& f, double side, const Range& ra
     const float inward = side > 0 ? range.to : range.from;
     const float bound = side > 0 ? range.from : range.to;
     f.batchAt.clear();
-    for (float x = std::nextafter(bound, inward); x != inward && f.batchAt.size() < size_t(kBesideFloats);
-         x = std::nextafter(x, inward))
+    for (float x = NextFloat(bound, inward); x != inward && f.batchAt.size() < size_t(kBesideFloats);
+         x = NextFloat(x, inward))
         f.batchAt.push_back(x);
     // The same floats searched before: what they showed then, without their samples.
     const auto same = [&](const BesideSearch& s) {
@@ -274,8 +274,8 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
         // The part's ends to the single, from its outermost failures towards the values beside the
         // stretch: the samples may fall just inside a part a float or two wider than the rounding.
         const auto fails = [&](double y) { return FailsOutside(f, y); };
-        const double below = std::nextafter(static_cast<float>(*toFrom), -HUGE_VALF);
-        const double above = std::nextafter(static_cast<float>(*toTo), HUGE_VALF);
+        const double below = NextFloat(static_cast<float>(*toFrom), -HUGE_VALF);
+        const double above = NextFloat(static_cast<float>(*toTo), HUGE_VALF);
         const double low = Bisect(f.outsideLow, std::max(below, f.outsideLow - spacing), fails);
         const double high = Bisect(f.outsideHigh, std::min(above, f.outsideHigh + spacing), fails);
         // Between the values beside it, a float beyond each end.

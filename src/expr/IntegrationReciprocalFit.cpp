@@ -18,7 +18,7 @@ std::optional<ReciprocalFit> ReciprocalFit::Of(Integrand& f, double side, const 
     f.batchAt.clear();
     float x = bound;
     for (int k = 0; k < kReciprocalFloats; ++k) {
-        x = std::nextafter(x, inward);
+        x = NextFloat(x, inward);
         if (x == inward) return std::nullopt;
         f.batchAt.push_back(x);
     }

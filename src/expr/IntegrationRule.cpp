@@ -70,6 +70,27 @@ constexpr std::array<Node, 15> NodesInOrder() {
 }
 constexpr std::array<Node, 15> kNodesInOrder = NodesInOrder();
 
+// The weights by node from left to right, and times the node's place (for the first moments). The
+// Gauss rule's nodes are the odd ones, 1, 3, ..., 13; its weights are by its own node, j for 2j + 1.
+struct Weights {
+    std::array<double, 15> kronrod{}, kronrodMoment{};
+    std::array<double, 7> gauss{}, gaussMoment{};
+};
+constexpr Weights WeightsInOrder() {
+    Weights w;
+    for (size_t i = 0; i < 15; ++i) {
+        const auto [t, row] = kNodesInOrder[i];
+        w.kronrod[i] = kKronrodWeights[row];
+        w.kronrodMoment[i] = kKronrodWeights[row] * t;
+        if (i % 2 == 1) {
+            w.gauss[i / 2] = kGaussWeights[row / 2];
+            w.gaussMoment[i / 2] = kGaussWeights[row / 2] * t;
+        }
+    }
+    return w;
+}
+constexpr Weights kWeights = WeightsInOrder();
+
 // The integral over t in [a, b] of the cubic through the values at t = 0, 1, 2 and 3 (Newton's form
 // from the first value and its forward differences).
 double CubicIntegral(const std::array<double, 4>& v, double a, double b) {
@@ -85,42 +106,49 @@ double CubicIntegral(const std::array<double, 4>& v, double a, double b) {
 
 Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo) {
     const double centre = (from + to) / 2, half = (to - from) / 2;
-    std::array<float, 15> abscissas{};
-    std::array<double, 15> values{}, slopes{};
+    std::array<double, 15> nodes;
+    std::array<float, 15> abscissas;
+    std::array<double, 15> values;
     f.batchAt.resize(kNodesInOrder.size());
-    for (size_t i = 0; i < kNodesInOrder.size(); ++i)
-        f.batchAt[i] = abscissas[i] = Abscissa(centre + kNodesInOrder[i].t * half, range);
+    #pragma GCC unroll 15
+    for (size_t i = 0; i < kNodesInOrder.size(); ++i) {
+        nodes[i] = centre + kNodesInOrder[i].t * half;
+        f.batchAt[i] = abscissas[i] = Abscissa(nodes[i], range);
+    }
     const size_t failed = SampleBatch(f, true);
     if (failed < abscissas.size()) return {std::nullopt, abscissas[failed]};
-    for (size_t i = 0; i < kNodesInOrder.size(); ++i) values[i] = f.batchValues[i];
+    const float* sampled = f.batchValues.data();
     Piece piece{from, to};
-    if (abscissas[7] == static_cast<float>(centre)) piece.atMiddle = f.batchValues[7];
+    if (abscissas[7] == static_cast<float>(centre)) piece.atMiddle = sampled[7];
     // Each value moved from the single abscissa it was sampled at to the node, along the slope
     // between its neighbours: the abscissa's rounding (an ulp of 8 times 300 for sin(300x)) is
     // mostly taken out, and what is left of it is the piece's floor.
+    bool distinct = true;
+    #pragma GCC unroll 15
     for (size_t i = 0; i < values.size(); ++i) {
         const size_t left = i == 0 ? 0 : i - 1, right = i + 1 == values.size() ? i : i + 1;
         const double run = double(abscissas[right]) - abscissas[left];
-        slopes[i] = run > 0 ? (values[right] - values[left]) / run : 0;
-    }
-    for (size_t i = 0; i < values.size(); ++i) {
-        const double weight = kKronrodWeights[kNodesInOrder[i].row];
-        piece.floor += weight * (FLT_EPSILON * std::fabs(values[i]) + 0.5 * Ulp(abscissas[i]) * std::fabs(slopes[i]));
-        values[i] += slopes[i] * (centre + kNodesInOrder[i].t * half - abscissas[i]);
+        const double slope = run > 0 ? (double(sampled[right]) - sampled[left]) / run : 0;
+        const double value = sampled[i];
+        piece.floor += kWeights.kronrod[i] * (FLT_EPSILON * std::fabs(value) + 0.5 * Ulp(abscissas[i]) * std::fabs(slope));
+        values[i] = value + slope * (nodes[i] - abscissas[i]);
+        if (i > 0) distinct &= abscissas[i - 1] != abscissas[i];
     }
     // The Gauss estimate, and the first moments about the centre by both rules: where the values are
     // symmetric about the centre but the function is not (the steps of a staircase falling between the
     // same nodes on either side) only the moments tell.
-    double gauss = 0, kronrodMoment = 0, gaussMoment = 0;
+    double kronrodMoment = 0;
+    #pragma GCC unroll 15
     for (size_t i = 0; i < values.size(); ++i) {
-        const auto [t, row] = kNodesInOrder[i];
-        piece.value += kKronrodWeights[row] * values[i];
-        piece.magnitude += kKronrodWeights[row] * std::fabs(values[i]);
-        kronrodMoment += kKronrodWeights[row] * t * values[i];
-        if (row % 2 == 1) {
-            gauss += kGaussWeights[row / 2] * values[i];
-            gaussMoment += kGaussWeights[row / 2] * t * values[i];
-        }
+        piece.value += kWeights.kronrod[i] * values[i];
+        piece.magnitude += kWeights.kronrod[i] * std::fabs(values[i]);
+        kronrodMoment += kWeights.kronrodMoment[i] * values[i];
+    }
+    double gauss = 0, gaussMoment = 0;
+    #pragma GCC unroll 15
+    for (size_t j = 0; j < kWeights.gauss.size(); ++j) {
+        gauss += kWeights.gauss[j] * values[2 * j + 1];
+        gaussMoment += kWeights.gaussMoment[j] * values[2 * j + 1];
     }
     piece.value *= half;
     piece.magnitude *= half;
@@ -133,7 +161,6 @@ Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float
                   GapError(f, to, high.data(), gap, range, atTo, piece.atTo);
     // Nodes on a single float tell nothing of the piece beyond that float's value.
     if (abscissas.front() == abscissas.back()) piece.error = std::max(piece.error, piece.magnitude);
-    const bool distinct = std::adjacent_find(abscissas.begin(), abscissas.end()) == abscissas.end();
     return {piece, 0, distinct};
 }
 
@@ -154,10 +181,10 @@ bool NodesApart(const Piece& p, const Range& range) {
 std::optional<Piece> EveryFloat(Integrand& f, double from, double to, const Range& range) {
     // The floats in [from, to] strictly inside the range, which is never sampled at its bounds.
     auto first = static_cast<float>(from);
-    if (double(first) < from) first = std::nextafter(first, HUGE_VALF);
-    if (first <= range.from) first = std::nextafter(range.from, range.to);
+    if (double(first) < from) first = NextFloat(first, HUGE_VALF);
+    if (first <= range.from) first = NextFloat(range.from, range.to);
     f.batchAt.clear();
-    for (float x = first; double(x) <= to && x < range.to; x = std::nextafter(x, HUGE_VALF)) {
+    for (float x = first; double(x) <= to && x < range.to; x = NextFloat(x, HUGE_VALF)) {
         if (f.batchAt.size() == size_t(kEveryFloatMost)) return std::nullopt;
         f.batchAt.push_back(x);
     }

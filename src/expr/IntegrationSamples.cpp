@@ -6,7 +6,7 @@
 #include "expr/Integration.h"
 
 #include <algorithm>
-#include <bit>
+#include <cfloat>
 #include <cstdint>
 #include <cmath>
 #include <string_view>
@@ -75,6 +75,10 @@ size_t SampleBatch(Integrand& f, bool stopAtFailure) {
     }
     const PreparedExpression::Column column{static_cast<size_t>(f.slot), f.batchAt.data()};
     f.prepared.EvaluateBatch(f.vars.values, {&column, 1}, false, f.batchValues);
+    // Nearly every batch has a value everywhere: one pass without branches tells.
+    bool usable = true;
+    for (const float value : f.batchValues) usable &= (value != kUndefined) & (std::fabs(value) <= FLT_MAX);
+    if (usable) return count;
     size_t first = count;
     for (size_t k = 0; k < count; ++k) {
         const float value = f.batchValues[k];
@@ -88,12 +92,6 @@ size_t SampleBatch(Integrand& f, bool stopAtFailure) {
 }
 
 bool Defined(Integrand& f, double x) { return Sample(f, static_cast<float>(x)).has_value(); }
-
-// The next float above |x| from its bits (the next pattern up; infinity above the largest).
-double Ulp(float x) {
-    const float magnitude = std::fabs(x);
-    return std::bit_cast<float>(std::bit_cast<uint32_t>(magnitude) + 1) - magnitude;
-}
 
 double Rounding(double x) { return kRoundingUlps * Ulp(static_cast<float>(x)); }
 

@@ -7,8 +7,10 @@
 #include "expr/VariableTable.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -109,8 +111,12 @@ size_t SampleBatch(Integrand& f, bool stopAtFailure);
 // Whether the integrand has a value at the single nearest x.
 bool Defined(Integrand& f, double x);
 
-// The unit of the last place of a single near x.
-double Ulp(float x);
+// The unit of the last place of a single near x: the next float above |x| from its bits (the next
+// pattern up; infinity above the largest). Inline: the rule takes it at every node.
+inline double Ulp(float x) {
+    const float magnitude = std::fabs(x);
+    return std::bit_cast<float>(std::bit_cast<uint32_t>(magnitude) + 1) - magnitude;
+}
 
 // What single precision cannot tell from x: a few units of its last place.
 double Rounding(double x);
@@ -135,12 +141,21 @@ struct Range {
 // it keeps.
 Range Stretch(const Range& range, float from, float to, bool surveyed);
 
+// The float next to x towards y, as std::nextafter gives it (inline: scans step float by float).
+inline float NextFloat(float x, float y) {
+    if (std::isnan(x) || std::isnan(y)) return x + y;
+    if (x == y) return y;
+    if (x == 0) return std::copysign(std::numeric_limits<float>::denorm_min(), y);
+    const uint32_t bits = std::bit_cast<uint32_t>(x);
+    return std::bit_cast<float>((x < y) == (x > 0) ? bits + 1 : bits - 1);
+}
+
 // The abscissa in single precision, kept off the bounds of the range when rounding would put it there
 // (inline: the rule and the scans place every node with it).
 inline float Abscissa(double x, const Range& range) {
     const auto single = static_cast<float>(x);
-    if (single <= range.from) return std::nextafter(range.from, range.to);
-    if (single >= range.to) return std::nextafter(range.to, range.from);
+    if (single <= range.from) return NextFloat(range.from, range.to);
+    if (single >= range.to) return NextFloat(range.to, range.from);
     return single;
 }
 

@@ -123,7 +123,7 @@ bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& val
 // singles beside them (kJumpContrast times): on a peak's flank it is the slope's. Where those lie
 // beyond the range or have no value, it does.
 bool StandsOut(Integrand& f, float a, float b, double va, double vb, const Range& range) {
-    const float before = std::nextafter(a, -HUGE_VALF), after = std::nextafter(b, HUGE_VALF);
+    const float before = NextFloat(a, -HUGE_VALF), after = NextFloat(b, HUGE_VALF);
     if (before <= range.from || after >= range.to) return true;
     const std::optional<float> failedBefore = f.failedAt;
     const std::optional<float> vBefore = Sample(f, before), vAfter = Sample(f, after);
