@@ -62,6 +62,7 @@ std::optional<ReciprocalFit::Quadratic> ReciprocalFit::LeastSquares(const std::v
     std::array<double, 3> moments{};
     for (size_t k = 0; k < count; ++k) {
         double power = 1;
+#pragma GCC unroll 5
         for (size_t i = 0; i < powers.size(); ++i) {
             if (i < moments.size()) moments[i] += g[k] * power;
             powers[i] += power;

@@ -75,10 +75,12 @@ size_t SampleBatch(Integrand& f, bool stopAtFailure) {
     }
     const PreparedExpression::Column column{static_cast<size_t>(f.slot), f.batchAt.data()};
     f.prepared.EvaluateBatch(f.vars.values, {&column, 1}, false, f.batchValues);
-    // Nearly every batch has a value everywhere: one pass without branches tells.
-    bool usable = true;
-    for (const float value : f.batchValues) usable &= (value != kUndefined) & (std::fabs(value) <= FLT_MAX);
-    if (usable) return count;
+    // Nearly every batch has a value everywhere: one vectorized pass tells.
+    const float* values = f.batchValues.data();
+    uint32_t unusable = 0;
+#pragma omp simd reduction(| : unusable)
+    for (size_t k = 0; k < count; ++k) unusable |= uint32_t(values[k] == kUndefined) | uint32_t(!(std::fabs(values[k]) <= FLT_MAX));
+    if (!unusable) return count;
     size_t first = count;
     for (size_t k = 0; k < count; ++k) {
         const float value = f.batchValues[k];
