@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -96,14 +98,48 @@ bool SamplesAt(Integrand& f, double p, double side, const std::array<double, N>&
     return true;
 }
 
+// Whether the samples at the distances given from p on the side given lie inside the range, as
+// SamplesAt tells them.
+template <size_t N>
+bool WithinRange(double p, double side, const std::array<double, N>& at, const Range& range) {
+    for (size_t k = 0; k < N; ++k) {
+        const double x = p + side * at[k];
+        if (x <= range.from || x >= range.to) return false;
+    }
+    return true;
+}
+
+FitFound Found(const std::optional<EndFit>& fit) {
+    if (!fit) return std::nullopt;
+    return std::array<double, 4>{fit->a, fit->b, fit->c, fit->q};
+}
+
+std::optional<EndFit> Refound(const FitFound& found, Shape shape) {
+    if (!found) return std::nullopt;
+    const auto [a, b, c, q] = *found;
+    return EndFit{a, b, c, q, shape};
+}
+
+// The fit `fit` makes of the samples at the distances given, or what it made of them before: a
+// sample that had a value has it again, and only the range may have moved.
+template <size_t N, typename Fit>
+std::optional<EndFit> Remembered(Integrand& f, std::unordered_map<FitSearch, FitFound, FitSearchHash>& fits,
+                                 const FitSearch& search, const std::array<double, N>& at, const Range& range,
+                                 Shape shape, const Fit& fit) {
+    if (const auto seen = fits.find(search); seen != fits.end())
+        return WithinRange(search.point, search.side, at, range) ? Refound(seen->second, shape) : std::nullopt;
+    std::array<double, N> d{}, v{};
+    if (!SamplesAt(f, search.point, search.side, at, range, d, v)) return std::nullopt;
+    std::optional<EndFit> made = fit(d, v);
+    fits.emplace(search, Found(made));
+    return made;
+}
+
 // a + c d^-q through the values at the distances near + fitAt, near + 2 fitAt and near + 4 fitAt:
 // q from the ratio of their differences, which grows with q. A constant where the differences turn
 // or vanish; nothing where q reaches `highest` (no integral from the point when near is 0).
-std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near, double fitAt, const Range& range,
-                               double highest = kDivergentOrder) {
-    std::array<double, 3> d{}, v{};
-    const std::array<double, 3> at = {near + fitAt, near + 2 * fitAt, near + 4 * fitAt};
-    if (!SamplesAt(f, p, side, at, range, d, v)) return std::nullopt;
+std::optional<EndFit> PowerFitThrough(const std::array<double, 3>& d, const std::array<double, 3>& v, double near,
+                                      double highest) {
     const double first = v[0] - v[1], second = v[1] - v[2];
     EndFit fit{v[0]};
     if (first == 0 || second == 0 || (first > 0) != (second > 0)) return fit;
@@ -136,6 +172,14 @@ std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near,
     return fit;
 }
 
+// The power fit from the samples beside p, remembered.
+std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near, double fitAt, const Range& range,
+                               double highest = kDivergentOrder) {
+    const std::array<double, 3> at = {near + fitAt, near + 2 * fitAt, near + 4 * fitAt};
+    return Remembered(f, f.powerFits, {p, side, near, fitAt, highest}, at, range, Shape::Power,
+                      [&](const auto& d, const auto& v) { return PowerFitThrough(d, v, near, highest); });
+}
+
 // Samples in a log-power fit, the ratio of their distances (they span its fourth power), and the
 // steps of its scan for the exponent.
 constexpr size_t kLogPowerSamples = 5;
@@ -145,10 +189,8 @@ constexpr int kExponentSteps = 64;
 // a + d^-q (b + c log d) through the values at d = fitAt, 1.41 fitAt, ... (a logarithm times a
 // power, which a + c d^-q misses): for each q the first two differences fix b and c, and q is where
 // the others agree with them. Nothing where no q in the integrable orders fits.
-std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fitAt, const Range& range) {
-    std::array<double, kLogPowerSamples> at{}, d{}, v{};
-    for (size_t k = 0; k < kLogPowerSamples; ++k) at[k] = fitAt * std::pow(kLogPowerRatio, double(k));
-    if (!SamplesAt(f, p, side, at, range, d, v)) return std::nullopt;
+std::optional<EndFit> LogPowerFitThrough(const std::array<double, kLogPowerSamples>& d,
+                                         const std::array<double, kLogPowerSamples>& v) {
     std::array<double, kLogPowerSamples> logs{};
     for (size_t k = 0; k < kLogPowerSamples; ++k) logs[k] = std::log(d[k]);
     // b and c for the exponent q from the first differences; the misfit of the others.
@@ -192,6 +234,14 @@ std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fi
         q = next, previous = misfit;
     }
     return std::nullopt;
+}
+
+// The log-power fit from the samples beside p, remembered.
+std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fitAt, const Range& range) {
+    std::array<double, kLogPowerSamples> at{};
+    for (size_t k = 0; k < kLogPowerSamples; ++k) at[k] = fitAt * std::pow(kLogPowerRatio, double(k));
+    return Remembered(f, f.logPowerFits, {p, side, 0, fitAt, 0}, at, range, Shape::LogPower,
+                      [](const auto& d, const auto& v) { return LogPowerFitThrough(d, v); });
 }
 
 // The slope fit through the samples at distances from nearest to farthest from p on the side given,

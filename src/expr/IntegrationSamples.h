@@ -35,6 +35,26 @@ struct SlopeSearch {
     std::optional<SlopeFitted> fit;
 };
 
+// A power or log-power fit's samples (PowerFit, LogPowerFit in IntegrationEndFit.cpp), placed by the
+// point, the side and the distances (near, the power fit's, and fitAt), with the highest order the
+// power fit seeks.
+struct FitSearch {
+    double point = 0, side = 0, near = 0, fitAt = 0, highest = 0;
+    bool operator==(const FitSearch&) const = default;
+};
+
+struct FitSearchHash {
+    size_t operator()(const FitSearch& s) const {
+        const auto mix = [](size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); };
+        size_t h = std::hash<double>{}(s.point);
+        for (const double x : {s.side, s.near, s.fitAt, s.highest}) h = mix(h, std::hash<double>{}(x));
+        return h;
+    }
+};
+
+// What a fit found from samples that all had values: a, b, c and q, or nothing.
+using FitFound = std::optional<std::array<double, 4>>;
+
 // A piece of a range by the range's bounds and the piece's, which alone place the samples taken
 // across it (DenseFailure, a shell measured on every float).
 struct DenseSearch {
@@ -91,6 +111,9 @@ struct Integrand {
     std::unordered_map<DenseSearch, Piece, DenseSearchHash> everyFloatShells;
     // The slope fits made so far: an end piece fitted again as it narrows fits the same samples.
     std::vector<SlopeSearch> slopeSearches;
+    // The power and log-power fits made so far from samples with values: an end fitted again as its
+    // range is cut fits the same samples.
+    std::unordered_map<FitSearch, FitFound, FitSearchHash> powerFits, logPowerFits;
 
     bool OutsideTheWindows() const { return outsideLow <= outsideHigh; }
     void ClearOutside() { outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL; }
