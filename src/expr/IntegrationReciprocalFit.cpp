@@ -2,12 +2,12 @@
 // inside it, and its integral in closed form about the zero beyond the bound.
 #include "expr/IntegrationReciprocalFit.h"
 
+#include "expr/IntegrationNormalEquations.h"
 #include "expr/IntegrationRule.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 namespace Integration::detail {
@@ -74,24 +74,9 @@ std::optional<ReciprocalFit::Quadratic> ReciprocalFit::LeastSquares(const std::v
         for (size_t j = 0; j < 3; ++j) m[i][j] = powers[i + j];
         m[i][3] = moments[i];
     }
-    // Gaussian elimination with partial pivoting.
-    for (size_t i = 0; i < 3; ++i) {
-        size_t pivot = i;
-        for (size_t r = i + 1; r < 3; ++r)
-            if (std::fabs(m[r][i]) > std::fabs(m[pivot][i])) pivot = r;
-        std::swap(m[i], m[pivot]);
-        if (!(std::fabs(m[i][i]) > 0)) return std::nullopt;
-        for (size_t r = i + 1; r < 3; ++r) {
-            const double factor = m[r][i] / m[i][i];
-            for (size_t c = i; c < 4; ++c) m[r][c] -= factor * m[i][c];
-        }
-    }
-    std::array<double, 3> c{};
-    for (size_t i = 3; i-- > 0;) {
-        double sum = m[i][3];
-        for (size_t j = i + 1; j < 3; ++j) sum -= m[i][j] * c[j];
-        c[i] = sum / m[i][i];
-    }
+    const std::optional<std::array<double, 3>> solved = SolveNormalEquations<3>(m);
+    if (!solved) return std::nullopt;
+    const std::array<double, 3>& c = *solved;
     if (!std::isfinite(c[0]) || !std::isfinite(c[1]) || !std::isfinite(c[2])) return std::nullopt;
     return Quadratic{c[0], c[1], c[2]};
 }

@@ -43,11 +43,13 @@ struct FitSearch {
     bool operator==(const FitSearch&) const = default;
 };
 
+// The hash h so far with the hash v of one more field.
+inline size_t HashMix(size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
+
 struct FitSearchHash {
     size_t operator()(const FitSearch& s) const {
-        const auto mix = [](size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); };
         size_t h = std::hash<double>{}(s.point);
-        for (const double x : {s.side, s.near, s.fitAt, s.highest}) h = mix(h, std::hash<double>{}(x));
+        for (const double x : {s.side, s.near, s.fitAt, s.highest}) h = HashMix(h, std::hash<double>{}(x));
         return h;
     }
 };
@@ -65,11 +67,10 @@ struct DenseSearch {
 
 struct DenseSearchHash {
     size_t operator()(const DenseSearch& s) const {
-        const auto mix = [](size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); };
         size_t h = std::hash<float>{}(s.from);
-        h = mix(h, std::hash<float>{}(s.to));
-        h = mix(h, std::hash<double>{}(s.pieceFrom));
-        return mix(h, std::hash<double>{}(s.pieceTo));
+        h = HashMix(h, std::hash<float>{}(s.to));
+        h = HashMix(h, std::hash<double>{}(s.pieceFrom));
+        return HashMix(h, std::hash<double>{}(s.pieceTo));
     }
 };
 

@@ -2,6 +2,8 @@
 // and Brent's search (parabolas, golden sections where they fail) for the exponent that leaves least.
 #include "expr/IntegrationSlopeFit.h"
 
+#include "expr/IntegrationNormalEquations.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -33,8 +35,8 @@ struct Solution {
     double left = HUGE_VAL;
 };
 
-// The normal equations of the columns 1, t^-q, t^(1-q), t^(2-q) solved by Gaussian elimination, and
-// what is left summed anew (the equations' rounding then counts only to second order).
+// The normal equations of the columns 1, t^-q, t^(1-q), t^(2-q) solved, and what is left summed anew
+// (the equations' rounding then counts only to second order).
 Solution Solve(const Scaled& s, double q) {
     // Sums of the squared weight times t^m (index m), times t^-q t^m (m + 5), times t^-2q t^m (m + 10).
     std::array<double, 15> sums{};
@@ -55,24 +57,10 @@ Solution Solve(const Scaled& s, double q) {
     for (size_t i = 1; i < kColumns; ++i)
         for (size_t j = 1; j < kColumns; ++j) a[i][j] = sums[i + j - 2 + 10];
     for (size_t i = 0; i < kColumns; ++i) a[i][kColumns] = rhs[i];
-    for (size_t i = 0; i < kColumns; ++i) {
-        size_t pivot = i;
-        for (size_t r = i + 1; r < kColumns; ++r)
-            if (std::fabs(a[r][i]) > std::fabs(a[pivot][i])) pivot = r;
-        std::swap(a[i], a[pivot]);
-        if (!(std::fabs(a[i][i]) > 0)) return {};
-        for (size_t r = i + 1; r < kColumns; ++r) {
-            const double factor = a[r][i] / a[i][i];
-            for (size_t c = i; c <= kColumns; ++c) a[r][c] -= factor * a[i][c];
-        }
-    }
+    const std::optional<std::array<double, kColumns>> solved = SolveNormalEquations<kColumns>(a);
+    if (!solved) return {};
     Solution solution;
-    auto& x = solution.coefficients;
-    for (size_t i = kColumns; i-- > 0;) {
-        double sum = a[i][kColumns];
-        for (size_t c = i + 1; c < kColumns; ++c) sum -= a[i][c] * x[c];
-        x[i] = sum / a[i][i];
-    }
+    const auto& x = solution.coefficients = *solved;
     double left = 0;
     for (size_t k = 0; k < s.n; ++k) {
         const double missed = s.weight[k] * (s.v[k] - x[0] - power[k] * (x[1] + s.t[k] * (x[2] + s.t[k] * x[3])));
