@@ -40,7 +40,9 @@ void CheckAgainstMap(size_t count, size_t reserved, KeyOf keyOf) {
         const Key key = keyOf(order[k]);
         const auto value = static_cast<int32_t>(k);
         EXPECT_EQ(index.Insert(key, value), expected.emplace(key, value).second);
-        if (k % 10 == 0) EXPECT_FALSE(index.Insert(keyOf(order[k / 2]), value + 1));
+        if (k % 10 == 0) {
+            EXPECT_FALSE(index.Insert(keyOf(order[k / 2]), value + 1));
+        }
         if (k % 97 == 0)
             for (size_t i = 0; i < count; ++i) {
                 const auto found = expected.find(keyOf(i));
