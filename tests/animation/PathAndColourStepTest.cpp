@@ -579,9 +579,11 @@ TEST_F(PathAndColourSteps, ALocusOfAPointDrivenAroundACircleHoldsOnlyTheRunsPlac
             length += d;
         }
         EXPECT_NEAR(length, 39 * stepChord, 1e-3) << "the whole circle, once";
-        for (int32_t k = 0; k <= 40; ++k)
-            if (locus.Held(k))
+        for (int32_t k = 0; k <= 40; ++k) {
+            if (locus.Held(k)) {
                 EXPECT_GT(std::hypot(locus.Slot(k).x - 3, locus.Slot(k).y - 0.5f), 0.01f) << "slot " << k;
+            }
+        }
     };
     QTemporaryDir folder;
     const std::string path = folder.filePath("locus.qzl").toStdString();

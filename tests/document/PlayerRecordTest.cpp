@@ -46,7 +46,7 @@ std::shared_ptr<CAnimation> MakeAnimation(int32_t serial, AnimationKind kind, co
     } else {
         a->Para1 = "PT0002";
         a->Para2 = {"PT0001", "LN0003"};
-        a->Points = {{"PT0001", 1.5f, -2, 0.25f}};
+        a->Points = {{"PT0001", 1.5f, -2, 0.25f, {}}};
     }
     return a;
 }
