@@ -66,12 +66,12 @@ std::optional<float> Sample(Integrand& f, float x) {
     return result;
 }
 
-size_t SampleBatch(Integrand& f, bool stopAtFailure) {
+bool SampleBatchDefined(Integrand& f) {
     const size_t count = f.batchAt.size();
     f.batchValues.resize(count);
     if (f.slot < 0) {
         std::fill(f.batchValues.begin(), f.batchValues.end(), 0.0f);
-        return count;
+        return true;
     }
     const PreparedExpression::Column column{static_cast<size_t>(f.slot), f.batchAt.data()};
     f.prepared.EvaluateBatch(f.vars.values, {&column, 1}, false, f.batchValues);
@@ -80,7 +80,12 @@ size_t SampleBatch(Integrand& f, bool stopAtFailure) {
     uint32_t unusable = 0;
 #pragma omp simd reduction(| : unusable)
     for (size_t k = 0; k < count; ++k) unusable |= uint32_t(values[k] == kUndefined) | uint32_t(!(std::fabs(values[k]) <= FLT_MAX));
-    if (!unusable) return count;
+    return !unusable;
+}
+
+size_t SampleBatch(Integrand& f, bool stopAtFailure) {
+    const size_t count = f.batchAt.size();
+    if (SampleBatchDefined(f)) return count;
     size_t first = count;
     for (size_t k = 0; k < count; ++k) {
         const float value = f.batchValues[k];

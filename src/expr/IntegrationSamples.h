@@ -132,6 +132,11 @@ std::optional<float> Sample(Integrand& f, float x);
 // first failure, or the count.
 size_t SampleBatch(Integrand& f, bool stopAtFailure);
 
+// The integrand at each abscissa of f.batchAt into f.batchValues, as SampleBatch gives it, where it has
+// a value at every one; false otherwise, and then no failure is remembered: the caller samples them
+// one by one to learn which fails.
+bool SampleBatchDefined(Integrand& f);
+
 // Whether the integrand has a value at the single nearest x.
 bool Defined(Integrand& f, double x);
 

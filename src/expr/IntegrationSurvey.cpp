@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <utility>
 
@@ -40,13 +41,35 @@ constexpr double kOffsetSpread = 0.6;
 // it is located by bisection and the range is cut there.
 constexpr double kJumpContrast = 4;
 
-std::vector<double> Grid(Integrand& f, const Range& range, int cells) {
-    const double spacing = (double(range.to) - range.from) / cells;
+// The samples at the middles of the range's cells into values (NAN where there is no value); the
+// largest magnitude among them. The loops run without branches, vectorized: the abscissas are kept off
+// the bounds as Abscissa keeps them. Built for AVX2 and for any x86-64 (as the scans of the grid
+// below), chosen when the program loads; the arithmetic is the same.
+[[gnu::target_clones("avx2", "default")]] double Grid(Integrand& f, const Range& range, int cells,
+                                                      std::vector<double>& values) {
+    const double from = range.from, spacing = (double(range.to) - range.from) / cells;
+    const float bottom = range.from, top = range.to;
+    const float lowest = NextFloat(bottom, top), highest = NextFloat(top, bottom);
     f.batchAt.resize(static_cast<size_t>(cells));
-    for (int k = 0; k < cells; ++k)
-        f.batchAt[static_cast<size_t>(k)] = Abscissa(range.from + (k + 0.5) * spacing, range);
+    float* at = f.batchAt.data();
+#pragma omp simd
+    for (int k = 0; k < cells; ++k) {
+        const auto single = static_cast<float>(from + (k + 0.5) * spacing);
+        at[k] = single <= bottom ? lowest : (single >= top ? highest : single);
+    }
     SampleBatch(f, false);
-    return {f.batchValues.begin(), f.batchValues.end()};
+    values.resize(static_cast<size_t>(cells));
+    const float* sampled = f.batchValues.data();
+    double* out = values.data();
+#pragma omp simd
+    for (int k = 0; k < cells; ++k) out[k] = sampled[k];
+    float largest = 0;
+#pragma omp simd reduction(max : largest)
+    for (int k = 0; k < cells; ++k) {
+        const float magnitude = std::fabs(sampled[k]);
+        largest = std::max(largest, magnitude <= FLT_MAX ? magnitude : 0.0f);
+    }
+    return largest;
 }
 
 // Changes between the grid's samples within this share of its largest value are the values'
@@ -59,50 +82,64 @@ double ValueRounding(double value, double scale) {
     return std::max(4 * Ulp(static_cast<float>(std::fabs(value))), kScaleRounding * scale);
 }
 
-// The largest magnitude of the grid's values.
-double Scale(const std::vector<double>& values) {
-    double largest = 0;
-    for (const double v : values) {
-        if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
+// Marks (1, else 0) the grid's samples where its differences turn (scale: the largest magnitude of
+// its values), and counts them: the difference to the next sample differs from the one before by more
+// than half the larger and by more than the values' rounding. Beside a sample without a value the
+// change has none and compares false. Vectorized: the marks are floats, as the comparisons of doubles
+// vectorize into on any x86-64, and so is their count (exact: a grid has far fewer than 2^24 samples).
+[[gnu::target_clones("avx2", "default")]] size_t MarkTurns(const std::vector<double>& values, double scale,
+                                                           std::vector<float>& marks) {
+    const size_t n = values.size();
+    marks.resize(n);
+    marks[0] = marks[n - 1] = 0;
+    const double* v = values.data();
+    float* turning = marks.data();
+    float count = 0;
+#pragma omp simd reduction(+ : count)
+    for (size_t k = 1; k < n - 1; ++k) {
+        const double before = v[k] - v[k - 1], after = v[k + 1] - v[k];
+        const double change = std::fabs(after - before);
+        const bool turns = (change > 0.5 * std::max(std::fabs(before), std::fabs(after))) & (change > ValueRounding(v[k], scale));
+        turning[k] = turns ? 1.0f : 0.0f;
+        count += turning[k];
     }
-    return largest;
+    return static_cast<size_t>(count);
 }
 
-// The grid's samples where its differences turn: the difference to the next sample differs from
-// the one before by more than half the larger and by more than the values' rounding.
-std::vector<size_t> Turns(const std::vector<double>& values) {
-    std::vector<size_t> turns;
-    const double scale = Scale(values);
-    for (size_t k = 1; k + 1 < values.size(); ++k) {
-        const double before = values[k] - values[k - 1], after = values[k + 1] - values[k];
-        if (!std::isfinite(before) || !std::isfinite(after)) continue;
-        const double change = std::fabs(after - before);
-        if (change > 0.5 * std::max(std::fabs(before), std::fabs(after)) && change > ValueRounding(values[k], scale))
-            turns.push_back(k);
-    }
-    return turns;
-}
+// The fractional part of a positive x (exact, as std::fmod(x, 1) gives it).
+double Fraction(double x) { return x - std::floor(x); }
 
 // Whether the grid misses what lies between its samples: inside kMidpointChecks cells spread over it,
 // the cubic through the four samples about the cell is off by more than kMidpointMiss of their third
 // difference at kMidpointMisses or more (an oscillation or a staircase the grid aliases, also on a
 // steep curve; a smooth curve's cubic is off by far less). Cells holding a jump are left to the
 // jump's search.
-bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& values) {
+bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& values, double scale) {
     const size_t cells = values.size();
     const double spacing = (double(range.to) - range.from) / double(cells);
-    int missed = 0;
-    const double scale = Scale(values);
+    // The checked cells and their offsets, sampled in one batch; where a sample has no value, one by
+    // one in turn, so that the failures remembered are those of the checks made.
+    std::array<std::pair<size_t, double>, kMidpointChecks> checks;
+    size_t count = 0;
+    f.batchAt.clear();
     for (size_t j = 0; j < kMidpointChecks; ++j) {
-        const double spread = std::fmod(0.5 + double(j) * 0.6180339887498949, 1.0);
-        const size_t k = 1 + static_cast<size_t>(spread * double(cells - 4));
-        const double v0 = values[k - 1], v1 = values[k], v2 = values[k + 1], v3 = values[k + 2];
-        const double d0 = std::fabs(v1 - v0), d1 = std::fabs(v2 - v1), d2 = std::fabs(v3 - v2);
+        const size_t k = 1 + static_cast<size_t>(Fraction(0.5 + double(j) * 0.6180339887498949) * double(cells - 4));
+        const double d0 = std::fabs(values[k] - values[k - 1]), d1 = std::fabs(values[k + 1] - values[k]);
+        const double d2 = std::fabs(values[k + 2] - values[k + 1]);
         if (!std::isfinite(d0 + d1 + d2) || d1 > kJumpContrast * std::max(d0, d2)) continue;
         // The offset into the cell changes from check to check: a staircase whose steps are a fixed
         // share of the spacing would fit the samples at any one offset.
-        const double t = kFirstOffset + kOffsetSpread * std::fmod(double(j) * 0.3819660112501051, 1.0);
-        const std::optional<float> middle = Sample(f, Abscissa(range.from + (double(k) + 0.5 + t) * spacing, range));
+        const double t = kFirstOffset + kOffsetSpread * Fraction(double(j) * 0.3819660112501051);
+        checks[count++] = {k, t};
+        f.batchAt.push_back(Abscissa(range.from + (double(k) + 0.5 + t) * spacing, range));
+    }
+    const bool batched = SampleBatchDefined(f);
+    int missed = 0;
+    for (size_t c = 0; c < count; ++c) {
+        const auto [k, t] = checks[c];
+        const double v0 = values[k - 1], v1 = values[k], v2 = values[k + 1], v3 = values[k + 2];
+        const double d0 = std::fabs(v1 - v0), d1 = std::fabs(v2 - v1), d2 = std::fabs(v3 - v2);
+        const std::optional<float> middle = batched ? std::optional<float>(f.batchValues[c]) : Sample(f, f.batchAt[c]);
         if (!middle) continue;
         // The cubic through the four samples, t of the way from v1 to v2.
         const double cubic = -t * (t - 1) * (t - 2) / 6 * v0 + (t + 1) * (t - 1) * (t - 2) / 2 * v1 -
@@ -173,6 +210,46 @@ std::optional<std::pair<double, double>> SlopedJump(const std::vector<double>& v
     const double rounding = 4 * Ulp(static_cast<float>(std::max(std::fabs(values[k]), std::fabs(values[k + 1]))));
     if (!(jump > kJumpContrast * bends) || jump <= rounding) return std::nullopt;
     return std::pair{jump, trend};
+}
+
+// Marks (1, else 0) the cells of the grid that may hold a jump, from the third to the fourth last,
+// and counts them: those SlopedJump or the plain test in SurveyRange may find one in, and those beside
+// a sample without a value. Vectorized: both tests read the five differences about the cell.
+[[gnu::target_clones("avx2", "default")]] size_t MarkJumpCells(const std::vector<double>& values,
+                                                               std::vector<float>& marks) {
+    const size_t n = values.size();
+    marks.resize(n - 1);
+    const double* v = values.data();
+    float* jumping = marks.data();
+    float count = 0;
+#pragma omp simd reduction(+ : count)
+    for (size_t k = 2; k < n - 3; ++k) {
+        const double dm2 = v[k - 1] - v[k - 2], dm1 = v[k] - v[k - 1], d0 = v[k + 1] - v[k];
+        const double d1 = v[k + 2] - v[k + 1], d2 = v[k + 3] - v[k + 2];
+        const double rounding = 4 * Ulp(static_cast<float>(std::max(std::fabs(v[k]), std::fabs(v[k + 1]))));
+        const bool plain = (std::fabs(d0) > kJumpContrast * std::max(std::fabs(dm1), std::fabs(d1))) & (std::fabs(d0) > rounding);
+        const double trend = (dm1 + d1) / 2, jump = std::fabs(d0 - trend);
+        const double bends = std::max(std::max(std::fabs(dm1 - dm2), std::fabs(d2 - d1)), std::fabs(d1 - dm1) / 2);
+        const bool sloped = (jump > kJumpContrast * bends) & (jump > rounding);
+        const bool finite = std::fabs(dm2) + std::fabs(dm1) + std::fabs(d0) + std::fabs(d1) + std::fabs(d2) <= DBL_MAX;
+        jumping[k] = (plain | sloped | !finite) ? 1.0f : 0.0f;
+        count += jumping[k];
+    }
+    return static_cast<size_t>(count);
+}
+
+// The cells of the grid, in order, that may hold a jump: the marked ones, and the two at each end,
+// where the tests read fewer neighbours and are made alone.
+std::vector<size_t> JumpCells(const std::vector<double>& values, std::vector<float>& marks) {
+    const size_t n = values.size();
+    std::vector<size_t> cells = {0, 1};
+    if (MarkJumpCells(values, marks) > 0) {
+        for (size_t k = 2; k < n - 3; ++k) {
+            if (marks[k] != 0) cells.push_back(k);
+        }
+    }
+    cells.insert(cells.end(), {n - 3, n - 2});
+    return cells;
 }
 
 // The jumps between the rungs of a ladder towards a bound (farthest first): a change between two
@@ -271,16 +348,27 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         }
     }
     int cells = kGridSamples;
-    std::vector<double> values = Grid(f, range, cells);
-    std::vector<size_t> turns = Turns(values);
+    std::vector<double> values;
+    std::vector<float> marks;
+    double scale = Grid(f, range, cells, values);
+    size_t turnCount = MarkTurns(values, scale, marks);
     const double finest = std::min(double(kFinestGrid), width / (kFinestCellUlps * Ulp(std::max(std::fabs(range.from), std::fabs(range.to)))));
     while (2 * cells <= finest &&
-           (static_cast<int>(turns.size()) * kCellsPerTurn > cells || Unresolved(f, range, values))) {
-        const bool aliased = double(turns.size()) > kAliasedTurns * cells && 4 * cells <= finest;
+           (static_cast<int>(turnCount) * kCellsPerTurn > cells || Unresolved(f, range, values, scale))) {
+        const bool aliased = double(turnCount) > kAliasedTurns * cells && 4 * cells <= finest;
         cells *= aliased ? 4 : 2;
-        values = Grid(f, range, cells);
-        turns = Turns(values);
+        scale = Grid(f, range, cells, values);
+        turnCount = MarkTurns(values, scale, marks);
     }
+    // The marked samples, in order, gathered without a branch: each sample is written at the next free
+    // place, which moves on past a marked one.
+    std::vector<size_t> turns(turnCount + 1);
+    size_t gathered = 0;
+    for (size_t k = 0; k < values.size(); ++k) {
+        turns[gathered] = k;
+        gathered += marks[k] != 0;
+    }
+    turns.pop_back();
     const double spacing = width / cells;
     const auto at = [&](size_t k) { return Abscissa(range.from + (double(k) + 0.5) * spacing, range); };
     double magnitude = 0;
@@ -302,7 +390,7 @@ Survey SurveyRange(Integrand& f, const Range& range) {
             if (survey.judged) return survey;
         }
     }
-    for (size_t k = 0; k + 1 < values.size(); ++k) {
+    for (const size_t k : JumpCells(values, marks)) {
         const double change = std::fabs(values[k + 1] - values[k]);
         const double before = k > 0 ? std::fabs(values[k] - values[k - 1]) : 0;
         const double after = k + 2 < values.size() ? std::fabs(values[k + 2] - values[k + 1]) : 0;
@@ -329,8 +417,9 @@ Survey SurveyRange(Integrand& f, const Range& range) {
     size_t turn = 0;
     for (const float to : cuts) {
         Range stretch = Stretch(range, from, to, true);
-        for (; turn < turns.size() && at(turns[turn]) < to; ++turn) {
+        for (; turn < turns.size(); ++turn) {
             const float joint = at(turns[turn]);
+            if (!(joint < to)) break;
             const float last = stretch.joints.empty() ? from : stretch.joints.back();
             if (joint - double(last) > spacing / 2 && double(to) - joint > spacing / 2) stretch.joints.push_back(joint);
         }

@@ -1,5 +1,5 @@
-// The float steps the integration's scans take: the next float towards another, and a float's unit
-// in the last place.
+// The float steps the integration's scans take (the next float towards another, and a float's unit
+// in the last place), and batches of samples against single ones.
 #include "expr/IntegrationSamples.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +9,18 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
+using Integration::detail::Integrand;
 using Integration::detail::NextFloat;
+using Integration::detail::Prepare;
+using Integration::detail::Sample;
+using Integration::detail::SampleBatch;
+using Integration::detail::SampleBatchDefined;
 using Integration::detail::Ulp;
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -41,6 +48,40 @@ TEST(IntegrationSamplesTest, UlpIsTheGapToTheNextFloatAway) {
         SCOPED_TRACE(std::to_string(x));
         const float magnitude = std::fabs(x);
         EXPECT_EQ(Ulp(x), double(std::nextafter(magnitude, kInf)) - magnitude);
+    }
+}
+
+// A batch with a value everywhere gives the single samples' values; a batch with a failure says so
+// and remembers nothing of it (a caller sampling one by one after it must find the state it left),
+// where SampleBatch remembers the failure as a single sample does.
+TEST(IntegrationSamplesTest, ABatchWithAFailureLeavesNoTrace) {
+    struct Row {
+        std::string curve;
+        std::vector<float> at;
+        std::optional<size_t> failing;
+    };
+    const Row rows[] = {
+        {"log(x)", {0.5f, 2.0f, 51.07f, 1e-3f}, std::nullopt},
+        {"log(abs(sin(100*x)))", {-7.24f, 0.01f, 3.3f, 51.07f}, std::nullopt},
+        {"log(x)", {0.5f, -1.0f, 2.0f}, 1},
+        {"sqr(x)", {4.0f, 9.0f, -2.0f}, 2},
+        {"1/x", {0.0f, 1.0f}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.curve);
+        Integrand f;
+        Prepare(f, row.curve, 1, {});
+        ASSERT_TRUE(f.converted);
+        f.batchAt = row.at;
+        EXPECT_EQ(SampleBatchDefined(f), !row.failing);
+        EXPECT_FALSE(f.failedAt);
+        EXPECT_FALSE(f.OutsideTheWindows());
+        if (!row.failing) {
+            for (size_t k = 0; k < row.at.size(); ++k) EXPECT_EQ(Bits(f.batchValues[k]), Bits(Sample(f, row.at[k]).value()));
+            continue;
+        }
+        EXPECT_EQ(SampleBatch(f, true), *row.failing);
+        EXPECT_EQ(f.failedAt, row.at[*row.failing]);
     }
 }
 
