@@ -7,6 +7,7 @@
 #include "expr/IntegrationEndFit.h"
 
 #include "expr/IntegrationPoints.h"
+#include "expr/IntegrationRoot.h"
 #include "expr/IntegrationRule.h"
 #include "expr/IntegrationSlopeFit.h"
 
@@ -28,6 +29,14 @@ constexpr std::array<double, 5> kLegendreNodes = {0.1488743389816312, 0.43339539
 constexpr std::array<double, 5> kLegendreWeights = {0.2955242247147529, 0.2692667193099963, 0.2190863625159820,
                                                     0.1494513491505806, 0.0666713443086881};
 
+// The integral of d^-q over the distances [near, far] (0 < near < far), of any order: near^(1-q)
+// times a difference that expm1 keeps exact for an order near 1.
+double PowerIntegral(double q, double near, double far) {
+    const double e = 1 - q, logRatio = std::log(far / near);
+    if (e == 0) return logRatio;
+    return std::pow(near, e) * std::expm1(e * logRatio) / e;
+}
+
 // The shapes of a fit: a + c d^-q (a + c log d for q = 0), a + d^-q (b + c log d), the product
 // c d^-q (w + sigma d)^-r with another located point at the distance w beyond the bound (sigma +1)
 // or at the range's other end (sigma -1), and a + d^-q (c + b d + e d^2), a power times a factor
@@ -44,6 +53,7 @@ struct EndFit {
     // The integral over the distances [near, far].
     double Integral(double near, double far) const {
         if (shape == Shape::Product) return ProductIntegral(near, far);
+        if (shape == Shape::Power && q != 0 && near > 0) return a * (far - near) + c * PowerIntegral(q, near, far);
         return Primitive(far) - Primitive(near);
     }
 
@@ -74,6 +84,10 @@ private:
 
 // Exponents nearer to 0 than this make the power fit a logarithm's.
 constexpr double kLogarithmOrder = 0.02;
+
+// The searches for an exponent stop after this many evaluations (they end within a few units of its
+// last place long before).
+constexpr int kRootSteps = 60;
 
 // Fits of an order above this at a bound have their point located from the nearest floats: a point
 // a float beyond the bound would change what a weaker one supplies by less than the accuracy. Above
@@ -143,29 +157,24 @@ std::optional<EndFit> PowerFitThrough(const std::array<double, 3>& d, const std:
     const double first = v[0] - v[1], second = v[1] - v[2];
     EndFit fit{v[0]};
     if (first == 0 || second == 0 || (first > 0) != (second > 0)) return fit;
-    const auto ratio = [&](double q) {
-        if (std::fabs(q) < 1e-9) return std::log(d[0] / d[1]) / std::log(d[1] / d[2]);
-        const double middle = std::pow(d[1], -q);
-        return (std::pow(d[0], -q) - middle) / (middle - std::pow(d[2], -q));
-    };
+    // How far the ratio for q (never 0 here) lies above the one observed, the powers taken relative to
+    // the middle one's: expm1 keeps their differences exact for q near 0.
+    const double nearer = std::log(d[0] / d[1]), farther = std::log(d[2] / d[1]);
     const double observed = first / second;
-    double low = -4, high = near > 0 ? 4 : highest;
-    if (observed <= ratio(low)) return fit;
-    if (observed >= ratio(high)) return std::nullopt;
-    for (int k = 0; k < 60; ++k) {
-        const double middle = (low + high) / 2;
-        // Once the middle rounds to a bound, this step leaves the bounds as every later step would.
-        const bool last = middle == low || middle == high;
-        (ratio(middle) < observed ? low : high) = middle;
-        if (last) break;
-    }
-    fit.q = (low + high) / 2;
-    if (std::fabs(fit.q) < kLogarithmOrder) {
-        fit.q = 0;
-        fit.c = first / std::log(d[0] / d[1]);
+    const auto misses = [&](double q) { return std::expm1(-q * nearer) / -std::expm1(-q * farther) - observed; };
+    const double low = -4, high = near > 0 ? 4 : highest;
+    const double atLow = misses(low), atHigh = misses(high);
+    if (atLow >= 0) return fit;
+    if (atHigh <= 0) return std::nullopt;
+    // An order within kLogarithmOrder of 0 is a logarithm's, however near 0 it lies.
+    const double belowLog = misses(-kLogarithmOrder), aboveLog = misses(kLogarithmOrder);
+    if (belowLog < 0 && aboveLog >= 0) {
+        fit.c = first / nearer;
         fit.a = v[0] - fit.c * std::log(d[0]);
         return fit;
     }
+    fit.q = belowLog >= 0 ? SignChange(low, -kLogarithmOrder, atLow, belowLog, 0, kRootSteps, misses)
+                          : SignChange(kLogarithmOrder, high, aboveLog, atHigh, 0, kRootSteps, misses);
     const double nearest = std::pow(d[0], -fit.q);
     fit.c = first / (nearest - std::pow(d[1], -fit.q));
     fit.a = v[0] - fit.c * nearest;
@@ -191,45 +200,51 @@ constexpr int kExponentSteps = 64;
 // the others agree with them. Nothing where no q in the integrable orders fits.
 std::optional<EndFit> LogPowerFitThrough(const std::array<double, kLogPowerSamples>& d,
                                          const std::array<double, kLogPowerSamples>& v) {
-    std::array<double, kLogPowerSamples> logs{};
-    for (size_t k = 0; k < kLogPowerSamples; ++k) logs[k] = std::log(d[k]);
-    // b and c for the exponent q from the first differences; the misfit of the others.
-    const auto fitFor = [&](double q, double& misfit) {
-        std::array<double, kLogPowerSamples> powers{};
-        for (size_t k = 0; k < kLogPowerSamples; ++k) powers[k] = std::exp(-q * logs[k]);
+    using Powers = std::array<double, kLogPowerSamples>;
+    Powers logs{}, relative{};
+    for (size_t k = 0; k < kLogPowerSamples; ++k) logs[k] = std::log(d[k]), relative[k] = logs[k] - logs[0];
+    // b and c from the first differences, given the powers d^-q up to a common factor (which scales
+    // b and c alone), and the misfit of the other differences; unfixed where the powers fix none.
+    struct Solved {
+        bool fixed = false;
+        double b = 0, c = 0, misfit = HUGE_VAL;
+    };
+    const auto solve = [&](const Powers& powers) {
         const auto power = [&](size_t k) { return powers[k] - powers[k + 1]; };
         const auto logPower = [&](size_t k) { return powers[k] * logs[k] - powers[k + 1] * logs[k + 1]; };
-        EndFit fit{0, 0, 0, q, Shape::LogPower};
-        misfit = HUGE_VAL;
         const double det = power(0) * logPower(1) - power(1) * logPower(0);
-        if (!(std::fabs(det) > 0)) return fit;
+        if (!(std::fabs(det) > 0)) return Solved{};
         const double g0 = v[0] - v[1], g1 = v[1] - v[2];
-        fit.b = (g0 * logPower(1) - g1 * logPower(0)) / det;
-        fit.c = (power(0) * g1 - power(1) * g0) / det;
-        fit.a = v[0] - powers[0] * (fit.b + fit.c * logs[0]);
-        misfit = 0;
-        for (size_t k = 2; k + 1 < kLogPowerSamples; ++k) misfit += fit.b * power(k) + fit.c * logPower(k) - (v[k] - v[k + 1]);
-        return fit;
+        Solved solved{true, (g0 * logPower(1) - g1 * logPower(0)) / det, (power(0) * g1 - power(1) * g0) / det, 0};
+        for (size_t k = 2; k + 1 < kLogPowerSamples; ++k)
+            solved.misfit += solved.b * power(k) + solved.c * logPower(k) - (v[k] - v[k + 1]);
+        return solved;
     };
+    // The misfit for q, the powers taken relative to the nearest sample's.
+    const auto misfitAt = [&](double q) {
+        Powers powers{1};
+        for (size_t k = 1; k < kLogPowerSamples; ++k) powers[k] = std::exp(-q * relative[k]);
+        return solve(powers).misfit;
+    };
+    // The scan's powers step from one exponent to the next by a product each; its misfits tell only
+    // where the sign changes.
     const double lowest = -2, highest = kDivergentOrder;
-    double q = lowest, previous = 0;
-    fitFor(q, previous);
+    Powers powers{}, step{};
+    for (size_t k = 0; k < kLogPowerSamples; ++k) {
+        powers[k] = std::exp(-lowest * relative[k]);
+        step[k] = std::exp(-(highest - lowest) / kExponentSteps * relative[k]);
+    }
+    double q = lowest, previous = solve(powers).misfit;
     for (int k = 1; k <= kExponentSteps; ++k) {
         const double next = lowest + (highest - lowest) * k / kExponentSteps;
-        double misfit = 0;
-        fitFor(next, misfit);
+        for (size_t j = 0; j < kLogPowerSamples; ++j) powers[j] *= step[j];
+        const double misfit = solve(powers).misfit;
         if (std::isfinite(previous) && std::isfinite(misfit) && (previous > 0) != (misfit > 0)) {
-            double low = q, high = next;
-            for (int step = 0; step < 50; ++step) {
-                const double middle = (low + high) / 2;
-                const bool last = middle == low || middle == high;
-                double at = 0;
-                fitFor(middle, at);
-                ((at > 0) == (previous > 0) ? low : high) = middle;
-                if (last) break;
-            }
-            double ignored = 0;
-            return fitFor((low + high) / 2, ignored);
+            const double root = SignChange(q, next, previous, misfit, 0, kRootSteps, misfitAt);
+            for (size_t j = 0; j < kLogPowerSamples; ++j) powers[j] = std::exp(-root * logs[j]);
+            const Solved solved = solve(powers);
+            if (!solved.fixed) return EndFit{0, 0, 0, root, Shape::LogPower};
+            return EndFit{v[0] - powers[0] * (solved.b + solved.c * logs[0]), solved.b, solved.c, root, Shape::LogPower};
         }
         q = next, previous = misfit;
     }
@@ -239,7 +254,8 @@ std::optional<EndFit> LogPowerFitThrough(const std::array<double, kLogPowerSampl
 // The log-power fit from the samples beside p, remembered.
 std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fitAt, const Range& range) {
     std::array<double, kLogPowerSamples> at{};
-    for (size_t k = 0; k < kLogPowerSamples; ++k) at[k] = fitAt * std::pow(kLogPowerRatio, double(k));
+    double scale = 1;  // the ratio's powers by products, as std::pow gives these few
+    for (size_t k = 0; k < kLogPowerSamples; ++k, scale *= kLogPowerRatio) at[k] = fitAt * scale;
     return Remembered(f, f.logPowerFits, {p, side, 0, fitAt, 0}, at, range, Shape::LogPower,
                       [](const auto& d, const auto& v) { return LogPowerFitThrough(d, v); });
 }
@@ -345,12 +361,6 @@ std::optional<EndFit> ProductFit(Integrand& f, double p, double side, double fit
 // How many times what a fit misses on the shell [o, 2o] it may miss on [0, o]: the part nearer to
 // the point holds that many shells' worth of a power's integral.
 double NearerShare(const EndFit& fit) { return fit.q <= 0 ? 1 : 1 / (std::pow(2.0, 1 - fit.q) - 1); }
-
-// The integral of d^-q over the distances [near, far] (0 < near < far), of any order.
-double PowerIntegral(double q, double near, double far) {
-    if (q == 1) return std::log(far / near);
-    return (std::pow(far, 1 - q) - std::pow(near, 1 - q)) / (1 - q);
-}
 
 // The same for a fit of order q about a point beyond the bound, whose part [near, near + width] is
 // finite whatever the order: as many times what it misses on the shell [near + from, near + 2 from]
@@ -479,18 +489,45 @@ constexpr double kOtherScalesOrder = 1 - 1e-6;
 // grows on coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9, four of x).
 constexpr int kRoundedFloats = 12;
 
+using RoundedFloats = std::array<double, kRoundedFloats>;
+
+// The samples at the kRoundedFloats floats nearest inside the bound on the side given; nothing where
+// one has no value or the range holds too few floats.
+std::optional<RoundedFloats> NearestFloatValues(Integrand& f, double side, const Range& range) {
+    const float inward = side > 0 ? range.to : range.from;
+    f.batchAt.clear();
+    float x = side > 0 ? range.from : range.to;
+    while (f.batchAt.size() < size_t(kRoundedFloats)) {
+        x = NextFloat(x, inward);
+        if (x == inward) return std::nullopt;
+        f.batchAt.push_back(x);
+    }
+    if (SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
+    RoundedFloats v{};
+    std::copy(f.batchValues.begin(), f.batchValues.end(), v.begin());
+    return v;
+}
+
+// Whether samples at consecutive floats bend both ways beyond their rounding: a power about a point
+// at or beyond the bound, alone or beside another point, bends one way.
+bool BendsBothWays(const RoundedFloats& v) {
+    bool up = false, down = false;
+    for (size_t k = 0; k + 2 < v.size(); ++k) {
+        const double bend = v[k] - 2 * v[k + 1] + v[k + 2];
+        const double rounding = 4 * (Ulp(static_cast<float>(v[k])) + Ulp(static_cast<float>(v[k + 1])) + Ulp(static_cast<float>(v[k + 2])));
+        up = up || bend > rounding;
+        down = down || bend < -rounding;
+    }
+    return up && down;
+}
+
 // Whether a refit over other scales that finds no shape tells against the shape at the bound on the
 // side given: not where the nearest floats inside it show the integrand's own rounding (FloatsRounded)
 // or one of them has no value (the point lies among them); there a refit nearer to the point fails
 // whatever the shape.
 bool RefitsTell(Integrand& f, double side, const Range& range) {
-    const float inward = side > 0 ? range.to : range.from;
-    float x = side > 0 ? range.from : range.to;
-    for (int k = 0; k < kRoundedFloats; ++k) {
-        x = NextFloat(x, inward);
-        if (x == inward || !Defined(f, x)) return false;
-    }
-    return !FloatsRounded(f, side, range);
+    const std::optional<RoundedFloats> v = NearestFloatValues(f, side, range);
+    return v && !BendsBothWays(*v);
 }
 
 // The part [near, near + width] from p by the fit taken first (CheckedFit::Before): the power fit,
@@ -550,7 +587,12 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
     CheckedFit best = checked(powerFrom, *power, powerAt, logPower.has_value());
     if (logPower) {
         const CheckedFit other = checked(logPowerFrom, *logPower, logPowerAt, true);
-        if (other.Before(best, [&] { return RefitsTell(f, side, range); }, shell.size() == 1)) best = other;
+        std::optional<bool> refitsTell;  // asked once at most
+        const auto tells = [&] {
+            if (!refitsTell) refitsTell = RefitsTell(f, side, range);
+            return *refitsTell;
+        };
+        if (other.Before(best, tells, shell.size() == 1)) best = other;
     }
     // A power times a smooth factor has a slope at the point that the power fit takes for part of its
     // constant and its exponent, a little off: the slope fit instead, where its part differs from the
@@ -1054,25 +1096,8 @@ bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale)
 }
 
 bool FloatsRounded(Integrand& f, double side, const Range& range) {
-    const float bound = side > 0 ? range.from : range.to;
-    const float inward = side > 0 ? range.to : range.from;
-    std::array<double, kRoundedFloats> v{};
-    float x = bound;
-    for (double& value : v) {
-        x = NextFloat(x, inward);
-        const std::optional<float> sample = x == inward ? std::nullopt : Sample(f, x);
-        if (!sample) return false;
-        value = *sample;
-    }
-    // A power about a point at or beyond the bound, alone or beside another point, bends one way.
-    bool up = false, down = false;
-    for (size_t k = 0; k + 2 < v.size(); ++k) {
-        const double bend = v[k] - 2 * v[k + 1] + v[k + 2];
-        const double rounding = 4 * (Ulp(static_cast<float>(v[k])) + Ulp(static_cast<float>(v[k + 1])) + Ulp(static_cast<float>(v[k + 2])));
-        up = up || bend > rounding;
-        down = down || bend < -rounding;
-    }
-    return up && down;
+    const std::optional<RoundedFloats> v = NearestFloatValues(f, side, range);
+    return v && BendsBothWays(*v);
 }
 
 }  // namespace Integration::detail

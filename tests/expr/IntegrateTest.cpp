@@ -700,7 +700,8 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
 // undefined and the last pole's 4.920035). A fit about a point placed a third of an ulp off its float
 // read 12.3245, and one whose misfit was scaled as its own power 11.8087: a number only if right.
 // Tan's pole between two floats placed once from the constant of the fit about it read -13.44448.
-// Both orders of the bounds.
+// A fit whose order lay a few units of the last place off 1 lost its part to the cancellation of
+// the powers' difference (the last three rows read undefined). Both orders of the bounds.
 TEST(IntegrateTest, PolesJustBeyondABound) {
     struct Row {
         std::string curve;
@@ -719,6 +720,9 @@ TEST(IntegrateTest, PolesJustBeyondABound) {
         {"1/(x-267.97)", 267.97003173828125f, 267.97418212890625f, 4.91998092582813, 4.9e-5, Expect::Value},
         {"tan(x)", -6.100143909454346f, -4.712389945983887f, 13.8336705338928, 1.4e-4, Expect::Value},
         {"tan(x)", 7.853982448577881f, 8.451160430908203f, -13.4448656743355, 1.3e-4, Expect::Value},
+        {"1/(x-9.022)", 9.022001266479492f, 9.390999794006348f, 12.8659835702974, 1.3e-4, Expect::Value},
+        {"1/(x-(-87.74))", -87.739990234375f, -87.73783111572266f, 5.64897423816121, 5.6e-5, Expect::Value},
+        {"1/(x-805.01)", 805.0100708007812f, 805.0447387695312f, 6.34388043412633, 6.3e-5, Expect::Value},
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, row.tolerance);
