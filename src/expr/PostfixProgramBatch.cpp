@@ -70,6 +70,7 @@ inline void Steps(float* __restrict a, uint32_t* __restrict failed, std::size_t 
 // The tests of Mark as closures, inlined into its loop (a function pointer is called lane by lane).
 constexpr auto NotFinite = [](float x) { return !Finite(x); };
 constexpr auto NotADivisor = [](float x) { return BadDivisor(x); };
+constexpr auto NotFiniteOrMarker = [](float x) { return !Finite(x) || x == PostfixProgram::kUndefinedMarker; };
 
 // out[i] = a[i] to the power 2, 3 or 4, marking the lanes whose a is beyond the range.
 template <int kExponent>
@@ -121,7 +122,7 @@ template <uint64_t kQuarter>
 
 }  // namespace
 
-void PostfixProgram::RunBatch(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
+bool PostfixProgram::RunBatch(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
                               std::size_t count, bool degree, float* results) {
     if (values.size() < valuesNeeded_) throw SubscriptError();
     for (std::size_t c = 0; c < columnCount; ++c) {
@@ -131,46 +132,54 @@ void PostfixProgram::RunBatch(const std::vector<float>& values, const Column* co
     if (checkedOnly_) {
         for (std::size_t point = 0; point < count; ++point)
             results[point] = RunPoint(values, columns, columnCount, point, degree);
-        return;
+        return false;
     }
     laneStack_.resize((stack_.size() + 1) * kLanes);
     laneFixed_.resize(valuesNeeded_ * kLanes);
+    // The entries no column gives, their values spread over the lanes of the widest block.
     laneEntries_.assign(valuesNeeded_, nullptr);
-    laneColumns_.assign(valuesNeeded_, nullptr);
     for (std::size_t c = 0; c < columnCount; ++c) {
-        if (columns[c].entry < valuesNeeded_) laneColumns_[columns[c].entry] = columns[c].values;
+        if (columns[c].entry < valuesNeeded_) laneEntries_[columns[c].entry] = columns[c].values;
     }
+    const std::size_t widest = Padded(std::min(count, kLanes));
     for (std::size_t e = 0; e < valuesNeeded_; ++e) {
-        if (!laneColumns_[e]) std::fill_n(laneFixed_.data() + e * kLanes, kLanes, values[e]);
+        if (laneEntries_[e]) continue;
+        laneEntries_[e] = laneFixed_.data() + e * kLanes;
+        std::fill_n(laneFixed_.data() + e * kLanes, widest, values[e]);
     }
+    bool clean = true;
     uint32_t failed[kLanes];  // non-zero where the lane failed
     for (std::size_t first = 0; first < count; first += kLanes) {
         const std::size_t n = std::min(kLanes, count - first);
         // A column is read in place but where its block ends short of whole vectors: that one is copied
-        // and padded.
-        for (std::size_t e = 0; e < valuesNeeded_; ++e) {
-            float* fixed = laneFixed_.data() + e * kLanes;
-            laneEntries_[e] = fixed;
-            if (!laneColumns_[e]) continue;
+        // over its entry's lanes and padded. Of columns for one entry the last counts.
+        for (std::size_t c = 0; c < columnCount; ++c) {
+            const std::size_t e = columns[c].entry;
+            if (e >= valuesNeeded_) continue;
             if (Padded(n) == n) {
-                laneEntries_[e] = laneColumns_[e] + first;
+                laneEntries_[e] = columns[c].values + first;
                 continue;
             }
-            std::copy_n(laneColumns_[e] + first, n, fixed);
-            RepeatLast(fixed, n);
+            float* lanes = laneFixed_.data() + e * kLanes;
+            std::copy_n(columns[c].values + first, n, lanes);
+            RepeatLast(lanes, n);
+            laneEntries_[e] = lanes;
         }
         const float* lanes = ExecuteLanes(laneEntries_.data(), degree, n, failed);
+        // The padded lanes fail at most where the last one does.
         uint32_t anyFailed = 0;
 #pragma omp simd reduction(| : anyFailed)
-        for (std::size_t i = 0; i < n; ++i) anyFailed |= failed[i];
+        for (std::size_t i = 0; i < Padded(n); ++i) anyFailed |= failed[i];
         if (!anyFailed) {
             std::copy_n(lanes, n, results + first);
             continue;
         }
+        clean = false;
         // Each point's columns are read before its result is written, so results may be a column.
         for (std::size_t i = 0; i < n; ++i)
             results[first + i] = failed[i] ? RunPoint(values, columns, columnCount, first + i, degree) : lanes[i];
     }
+    return clean;
 }
 
 float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
@@ -280,8 +289,8 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
         case Op::Empty:
             std::fill_n(failed, w, 1u);
             return top;
-        case Op::End:
-            Mark(failed, top, w, NotFinite);
+        case Op::End:  // a value equal to the marker is run alone too, so that a clean batch holds none
+            Mark(failed, top, w, NotFiniteOrMarker);
             return top;
         default: {
             const Op op = in->op;
