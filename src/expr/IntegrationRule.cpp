@@ -40,21 +40,11 @@ constexpr std::array<double, 3> kCarry = {Carry(kKronrodNodes[0], kKronrodNodes[
 
 // What the rule cannot see between an end of the piece and its outermost node (a jump there): the
 // value at the end against the parabola through the three outermost nodes on its side, over the gap.
-// Nothing at a bound of the range, which is never sampled, or where the end has no value. known: the
-// value at the end where it is known already (NAN where not); at: the value sampled there, or NAN.
-double GapError(Integrand& f, double end, const double* outer, double gap, const Range& range, float known, float& at) {
-    at = NAN;
-    if (end == range.from || end == range.to) return 0;
-    std::optional<float> value = known;
-    if (std::isnan(known)) {
-        const std::optional<float> failedBefore = f.failedAt;
-        value = Sample(f, static_cast<float>(end));
-        f.failedAt = failedBefore;  // an end without a value is no failure of the piece
-    }
-    if (!value) return 0;
-    at = *value;
+// Nothing where the end has no value (NAN).
+double GapError(const double* outer, double gap, float atEnd) {
+    if (std::isnan(atEnd)) return 0;
     const double expected = kCarry[0] * outer[0] + kCarry[1] * outer[1] + kCarry[2] * outer[2];
-    return std::fabs(*value - expected) * gap;
+    return std::fabs(atEnd - expected) * gap;
 }
 
 // The 15 nodes of a piece from left to right: the node's place on [-1, 1] and the weights' rows.
@@ -183,9 +173,30 @@ Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float
     const double centre = (from + to) / 2, half = (to - from) / 2;
     NodeLanes lanes;
     const bool distinct = PlaceNodes(centre, half, range, lanes);
+    // The values at the ends for the gaps: none at a bound of the range, which is never sampled; where
+    // not known already, sampled after the nodes in their batch.
+    const std::array<double, 2> ends = {from, to};
+    std::array<float, 2> atEnds = {atFrom, atTo};
+    std::array<bool, 2> sampleEnd{};
     f.batchAt.assign(lanes.abscissas.begin(), lanes.abscissas.begin() + kNodes);
+    for (size_t j = 0; j < ends.size(); ++j) {
+        const bool bound = ends[j] == range.from || ends[j] == range.to;
+        if (bound) atEnds[j] = NAN;
+        sampleEnd[j] = !bound && std::isnan(atEnds[j]);
+        if (sampleEnd[j]) f.batchAt.push_back(static_cast<float>(ends[j]));
+    }
+    const std::optional<float> failedBefore = f.failedAt;
     const size_t failed = SampleBatch(f, true);
     if (failed < kNodes) return {std::nullopt, lanes.abscissas[failed]};
+    f.failedAt = failedBefore;  // an end without a value is no failure of the piece
+    // An end after one that failed was not taken: it is sampled alone.
+    for (size_t j = 0, k = kNodes; j < ends.size(); ++j) {
+        if (!sampleEnd[j]) continue;
+        if (k < failed) atEnds[j] = f.batchValues[k];
+        else if (k > failed) atEnds[j] = Sample(f, static_cast<float>(ends[j])).value_or(NAN);
+        f.failedAt = failedBefore;
+        ++k;
+    }
     const float* sampled = f.batchValues.data();
     Piece piece{from, to};
     if (lanes.abscissas[7] == static_cast<float>(centre)) piece.atMiddle = sampled[7];
@@ -217,9 +228,9 @@ Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float
     const std::array<double, kLanes>& values = lanes.values;
     const std::array<double, 3> low = {values[0], values[1], values[2]}, high = {values[14], values[13], values[12]};
     const double gap = half * (1 - kKronrodNodes[0]);
+    piece.atFrom = atEnds[0], piece.atTo = atEnds[1];
     piece.error = std::fabs(piece.value - gauss * half) + std::fabs(kronrodMoment - gaussMoment) * half +
-                  GapError(f, from, low.data(), gap, range, atFrom, piece.atFrom) +
-                  GapError(f, to, high.data(), gap, range, atTo, piece.atTo);
+                  GapError(low.data(), gap, piece.atFrom) + GapError(high.data(), gap, piece.atTo);
     // Nodes on a single float tell nothing of the piece beyond that float's value.
     if (lanes.abscissas[0] == lanes.abscissas[kNodes - 1]) piece.error = std::max(piece.error, piece.magnitude);
     return {piece, 0, distinct};
