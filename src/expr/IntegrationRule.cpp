@@ -8,7 +8,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace Integration::detail {
 
@@ -79,7 +78,7 @@ double CubicIntegral(const std::array<double, 4>& v, double a, double b) {
 constexpr size_t kNodes = 15, kLanes = 16;
 struct NodeLanes {
     std::array<double, kLanes> nodes;
-    std::array<float, kLanes> abscissas;
+    std::array<float, kLanes + 1> abscissas;  // and NAN after the lanes
     std::array<double, kLanes> values;  // moved to the nodes
     // The terms of the sums: the weighted shares of the floor, the Kronrod weights times the values
     // and their magnitudes, the Gauss weights times the values, and the same times the nodes' places
@@ -87,11 +86,10 @@ struct NodeLanes {
     std::array<double, kLanes> floor, kronrod, magnitude, kronrodMoment, gauss, gaussMoment;
 };
 
-// The tables by lane: the node's place on [-1, 1] and the place of the node before it (NAN for the
-// first), the weights, and the weights times the place. The Gauss rule's nodes are the odd ones; its
+// The tables by lane: the node's place on [-1, 1], the weights, and the weights times the place. The Gauss rule's nodes are the odd ones; its
 // weights are 0 on the others.
 struct LaneTables {
-    std::array<double, kLanes> place{}, placeBefore{}, kronrod{}, kronrodMoment{}, gauss{}, gaussMoment{};
+    std::array<double, kLanes> place{}, kronrod{}, kronrodMoment{}, gauss{}, gaussMoment{};
 };
 constexpr LaneTables MakeLaneTables() {
     LaneTables w;
@@ -105,35 +103,27 @@ constexpr LaneTables MakeLaneTables() {
             w.gaussMoment[i] = kGaussWeights[row / 2] * t;
         }
     }
-    w.placeBefore[0] = std::numeric_limits<double>::quiet_NaN();
-    for (size_t i = 1; i < kLanes; ++i) w.placeBefore[i] = w.place[i - 1];
     return w;
 }
 constexpr LaneTables kLane = MakeLaneTables();
 
-// The abscissa of a node as Abscissa places it: above and below replace those rounded onto or beyond
-// the range's bounds.
-inline float LaneAbscissa(double node, float from, float to, float above, float below) {
-    const auto single = static_cast<float>(node);
-    return single <= from ? above : (single >= to ? below : single);
-}
-
 // The nodes on centre -+ half and their abscissas as Abscissa places them; whether these are distinct
-// floats. Each lane places the node before its own too: the first has none (NAN), and the padding
-// lane, the middle's again, repeats the last node's only where the nodes from the middle on repeat
-// one another (the abscissas never fall as the nodes rise).
+// floats. The abscissas never fall as the nodes rise: the padding lane, the middle's again, repeats
+// the last node's only where the nodes from the middle on repeat one another.
 [[gnu::target_clones("avx2", "default")]] bool PlaceNodes(double centre, double half, const Range& range,
                                                           NodeLanes& lanes) {
     const float from = range.from, to = range.to;
     const float above = NextFloat(from, to), below = NextFloat(to, from);
-    uint32_t repeated = 0;
-#pragma omp simd reduction(| : repeated)
+#pragma omp simd
     for (size_t i = 0; i < kLanes; ++i) {
         lanes.nodes[i] = centre + kLane.place[i] * half;
-        lanes.abscissas[i] = LaneAbscissa(lanes.nodes[i], from, to, above, below);
-        const float before = LaneAbscissa(centre + kLane.placeBefore[i] * half, from, to, above, below);
-        repeated |= static_cast<uint32_t>(before == lanes.abscissas[i]);
+        const auto single = static_cast<float>(lanes.nodes[i]);
+        lanes.abscissas[i] = single <= from ? above : (single >= to ? below : single);
     }
+    lanes.abscissas[kLanes] = NAN;
+    uint32_t repeated = 0;
+#pragma omp simd reduction(| : repeated)
+    for (size_t i = 0; i < kLanes; ++i) repeated |= static_cast<uint32_t>(lanes.abscissas[i] == lanes.abscissas[i + 1]);
     return !repeated;
 }
 
