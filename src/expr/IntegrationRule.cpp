@@ -86,8 +86,8 @@ struct NodeLanes {
     std::array<double, kLanes> floor, kronrod, magnitude, kronrodMoment, gauss, gaussMoment;
 };
 
-// The tables by lane: the node's place on [-1, 1], the weights, and the weights times the place. The Gauss rule's nodes are the odd ones; its
-// weights are 0 on the others.
+// The tables by lane: the node's place on [-1, 1], the weights, and the weights times the place. The
+// Gauss rule's nodes are the odd ones; its weights are 0 on the others.
 struct LaneTables {
     std::array<double, kLanes> place{}, kronrod{}, kronrodMoment{}, gauss{}, gaussMoment{};
 };
@@ -157,36 +157,51 @@ constexpr LaneTables kLane = MakeLaneTables();
     }
 }
 
+// The integrand at the ends of a piece, for the gaps: none at a bound of the range, which is never
+// sampled; where not known already, sampled after the nodes in their batch.
+struct PieceEnds {
+    std::array<double, 2> at;
+    std::array<float, 2> values;  // NAN where there is none
+    std::array<bool, 2> queued{};
+};
+
+// The ends' values known, and the others queued in the batch after the nodes.
+PieceEnds QueueEnds(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo) {
+    PieceEnds ends{{from, to}, {atFrom, atTo}};
+    for (size_t j = 0; j < ends.at.size(); ++j) {
+        const bool bound = ends.at[j] == range.from || ends.at[j] == range.to;
+        if (bound) ends.values[j] = NAN;
+        ends.queued[j] = !bound && std::isnan(ends.values[j]);
+        if (ends.queued[j]) f.batchAt.push_back(static_cast<float>(ends.at[j]));
+    }
+    return ends;
+}
+
+// The queued ends' values from the batch whose first failure is failed (the batch stops there): an
+// end after it is sampled alone. An end without a value is no failure of the piece: failedAt stays.
+void TakeEnds(Integrand& f, size_t failed, const std::optional<float>& failedAt, PieceEnds& ends) {
+    f.failedAt = failedAt;
+    for (size_t j = 0, k = kNodes; j < ends.at.size(); ++j) {
+        if (!ends.queued[j]) continue;
+        if (k < failed) ends.values[j] = f.batchValues[k];
+        else if (k > failed) ends.values[j] = Sample(f, static_cast<float>(ends.at[j])).value_or(NAN);
+        f.failedAt = failedAt;
+        ++k;
+    }
+}
+
 }  // namespace
 
 Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo) {
     const double centre = (from + to) / 2, half = (to - from) / 2;
     NodeLanes lanes;
     const bool distinct = PlaceNodes(centre, half, range, lanes);
-    // The values at the ends for the gaps: none at a bound of the range, which is never sampled; where
-    // not known already, sampled after the nodes in their batch.
-    const std::array<double, 2> ends = {from, to};
-    std::array<float, 2> atEnds = {atFrom, atTo};
-    std::array<bool, 2> sampleEnd{};
     f.batchAt.assign(lanes.abscissas.begin(), lanes.abscissas.begin() + kNodes);
-    for (size_t j = 0; j < ends.size(); ++j) {
-        const bool bound = ends[j] == range.from || ends[j] == range.to;
-        if (bound) atEnds[j] = NAN;
-        sampleEnd[j] = !bound && std::isnan(atEnds[j]);
-        if (sampleEnd[j]) f.batchAt.push_back(static_cast<float>(ends[j]));
-    }
+    PieceEnds ends = QueueEnds(f, from, to, range, atFrom, atTo);
     const std::optional<float> failedBefore = f.failedAt;
     const size_t failed = SampleBatch(f, true);
     if (failed < kNodes) return {std::nullopt, lanes.abscissas[failed]};
-    f.failedAt = failedBefore;  // an end without a value is no failure of the piece
-    // An end after one that failed was not taken: it is sampled alone.
-    for (size_t j = 0, k = kNodes; j < ends.size(); ++j) {
-        if (!sampleEnd[j]) continue;
-        if (k < failed) atEnds[j] = f.batchValues[k];
-        else if (k > failed) atEnds[j] = Sample(f, static_cast<float>(ends[j])).value_or(NAN);
-        f.failedAt = failedBefore;
-        ++k;
-    }
+    TakeEnds(f, failed, failedBefore, ends);
     const float* sampled = f.batchValues.data();
     Piece piece{from, to};
     if (lanes.abscissas[7] == static_cast<float>(centre)) piece.atMiddle = sampled[7];
@@ -218,7 +233,7 @@ Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float
     const std::array<double, kLanes>& values = lanes.values;
     const std::array<double, 3> low = {values[0], values[1], values[2]}, high = {values[14], values[13], values[12]};
     const double gap = half * (1 - kKronrodNodes[0]);
-    piece.atFrom = atEnds[0], piece.atTo = atEnds[1];
+    piece.atFrom = ends.values[0], piece.atTo = ends.values[1];
     piece.error = std::fabs(piece.value - gauss * half) + std::fabs(kronrodMoment - gaussMoment) * half +
                   GapError(low.data(), gap, piece.atFrom) + GapError(high.data(), gap, piece.atTo);
     // Nodes on a single float tell nothing of the piece beyond that float's value.
