@@ -136,16 +136,13 @@ bool PostfixProgram::RunBatch(const std::vector<float>& values, const Column* co
     }
     laneStack_.resize((stack_.size() + 1) * kLanes);
     laneFixed_.resize(valuesNeeded_ * kLanes);
-    // The entries no column gives, their values spread over the lanes of the widest block.
-    laneEntries_.assign(valuesNeeded_, nullptr);
-    for (std::size_t c = 0; c < columnCount; ++c) {
-        if (columns[c].entry < valuesNeeded_) laneEntries_[columns[c].entry] = columns[c].values;
-    }
+    // The entries' values spread over the lanes of the widest block (a column then takes its entry).
+    laneEntries_.resize(valuesNeeded_);
     const std::size_t widest = Padded(std::min(count, kLanes));
     for (std::size_t e = 0; e < valuesNeeded_; ++e) {
-        if (laneEntries_[e]) continue;
         laneEntries_[e] = laneFixed_.data() + e * kLanes;
-        std::fill_n(laneFixed_.data() + e * kLanes, widest, values[e]);
+        const float value = values[e];
+        Lanes1(laneFixed_.data() + e * kLanes, widest, [value](float) { return value; });
     }
     bool clean = true;
     uint32_t failed[kLanes];  // non-zero where the lane failed
