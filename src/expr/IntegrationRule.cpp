@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 namespace Integration::detail {
 
@@ -37,21 +39,11 @@ constexpr std::array<double, 3> kCarry = {Carry(kKronrodNodes[0], kKronrodNodes[
 
 // What the rule cannot see between an end of the piece and its outermost node (a jump there): the
 // value at the end against the parabola through the three outermost nodes on its side, over the gap.
-// Nothing at a bound of the range, which is never sampled, or where the end has no value. known: the
-// value at the end where it is known already (NAN where not); at: the value sampled there, or NAN.
-double GapError(Integrand& f, double end, const double* outer, double gap, const Range& range, float known, float& at) {
-    at = NAN;
-    if (end == range.from || end == range.to) return 0;
-    std::optional<float> value = known;
-    if (std::isnan(known)) {
-        const std::optional<float> failedBefore = f.failedAt;
-        value = Sample(f, static_cast<float>(end));
-        f.failedAt = failedBefore;  // an end without a value is no failure of the piece
-    }
-    if (!value) return 0;
-    at = *value;
+// Nothing where the end has no value (NAN).
+double GapError(const double* outer, double gap, float atEnd) {
+    if (std::isnan(atEnd)) return 0;
     const double expected = kCarry[0] * outer[0] + kCarry[1] * outer[1] + kCarry[2] * outer[2];
-    return std::fabs(*value - expected) * gap;
+    return std::fabs(atEnd - expected) * gap;
 }
 
 // The 15 nodes of a piece from left to right: the node's place on [-1, 1] and the weights' rows.
@@ -70,27 +62,6 @@ constexpr std::array<Node, 15> NodesInOrder() {
 }
 constexpr std::array<Node, 15> kNodesInOrder = NodesInOrder();
 
-// The weights by node from left to right, and times the node's place (for the first moments). The
-// Gauss rule's nodes are the odd ones, 1, 3, ..., 13; its weights are by its own node, j for 2j + 1.
-struct Weights {
-    std::array<double, 15> kronrod{}, kronrodMoment{};
-    std::array<double, 7> gauss{}, gaussMoment{};
-};
-constexpr Weights WeightsInOrder() {
-    Weights w;
-    for (size_t i = 0; i < 15; ++i) {
-        const auto [t, row] = kNodesInOrder[i];
-        w.kronrod[i] = kKronrodWeights[row];
-        w.kronrodMoment[i] = kKronrodWeights[row] * t;
-        if (i % 2 == 1) {
-            w.gauss[i / 2] = kGaussWeights[row / 2];
-            w.gaussMoment[i / 2] = kGaussWeights[row / 2] * t;
-        }
-    }
-    return w;
-}
-constexpr Weights kWeights = WeightsInOrder();
-
 // The integral over t in [a, b] of the cubic through the values at t = 0, 1, 2 and 3 (Newton's form
 // from the first value and its forward differences).
 double CubicIntegral(const std::array<double, 4>& v, double a, double b) {
@@ -102,65 +73,171 @@ double CubicIntegral(const std::array<double, 4>& v, double a, double b) {
     return primitive(b) - primitive(a);
 }
 
+// The rule's nodes and what is computed at each, lane by lane: the nodes from left to right and a
+// sixteenth lane (the middle again, of weight 0) that pads the loops to whole vectors.
+constexpr size_t kNodes = 15, kLanes = 16;
+struct NodeLanes {
+    std::array<double, kLanes> nodes;
+    std::array<float, kLanes + 1> abscissas;  // and NAN after the lanes
+    std::array<double, kLanes> values;  // moved to the nodes
+    // The terms of the sums: the weighted shares of the floor, the Kronrod weights times the values
+    // and their magnitudes, the Gauss weights times the values, and the same times the nodes' places
+    // for the first moments.
+    std::array<double, kLanes> floor, kronrod, magnitude, kronrodMoment, gauss, gaussMoment;
+};
+
+// The tables by lane: the node's place on [-1, 1], the weights, and the weights times the place. The
+// Gauss rule's nodes are the odd ones; its weights are 0 on the others.
+struct LaneTables {
+    std::array<double, kLanes> place{}, kronrod{}, kronrodMoment{}, gauss{}, gaussMoment{};
+};
+constexpr LaneTables MakeLaneTables() {
+    LaneTables w;
+    for (size_t i = 0; i < kNodes; ++i) {
+        const auto [t, row] = kNodesInOrder[i];
+        w.place[i] = t;
+        w.kronrod[i] = kKronrodWeights[row];
+        w.kronrodMoment[i] = kKronrodWeights[row] * t;
+        if (i % 2 == 1) {
+            w.gauss[i] = kGaussWeights[row / 2];
+            w.gaussMoment[i] = kGaussWeights[row / 2] * t;
+        }
+    }
+    return w;
+}
+constexpr LaneTables kLane = MakeLaneTables();
+
+// The nodes on centre -+ half and their abscissas as Abscissa places them; whether these are distinct
+// floats. The abscissas never fall as the nodes rise: the padding lane, the middle's again, repeats
+// the last node's only where the nodes from the middle on repeat one another.
+[[gnu::target_clones("avx2", "default")]] bool PlaceNodes(double centre, double half, const Range& range,
+                                                          NodeLanes& lanes) {
+    const float from = range.from, to = range.to;
+    const float above = NextFloat(from, to), below = NextFloat(to, from);
+#pragma omp simd
+    for (size_t i = 0; i < kLanes; ++i) {
+        lanes.nodes[i] = centre + kLane.place[i] * half;
+        const auto single = static_cast<float>(lanes.nodes[i]);
+        lanes.abscissas[i] = single <= from ? above : (single >= to ? below : single);
+    }
+    lanes.abscissas[kLanes] = NAN;
+    uint32_t repeated = 0;
+#pragma omp simd reduction(| : repeated)
+    for (size_t i = 0; i < kLanes; ++i) repeated |= static_cast<uint32_t>(lanes.abscissas[i] == lanes.abscissas[i + 1]);
+    return !repeated;
+}
+
+// Each node's value moved from its abscissa along the slope between its neighbours' samples (the
+// outermost nodes are their own outer neighbours), and the terms of the sums.
+[[gnu::target_clones("avx2", "default")]] void MoveToNodes(const float* sampled, NodeLanes& lanes) {
+    // Lane i + 1 of these is node i; the padding lane's neighbours are the last node's.
+    std::array<double, kLanes + 2> at, value;
+#pragma omp simd
+    for (size_t i = 0; i < kLanes; ++i) at[i + 1] = lanes.abscissas[i];
+#pragma omp simd
+    for (size_t i = 0; i < kNodes; ++i) value[i + 1] = sampled[i];
+    at[0] = at[1], value[0] = value[1];
+    at[kLanes] = at[kLanes + 1] = at[kNodes], value[kLanes] = value[kLanes + 1] = value[kNodes];
+#pragma omp simd
+    for (size_t i = 0; i < kLanes; ++i) {
+        const double run = at[i + 2] - at[i];
+        // The quotient taken on every lane and kept by a mask: a branch would stop the vectorizing.
+        const double quotient = (value[i + 2] - value[i]) / run;
+        const uint64_t keep = uint64_t{0} - static_cast<uint64_t>(run > 0);
+        const double slope = std::bit_cast<double>(std::bit_cast<uint64_t>(quotient) & keep);
+        const double sample = value[i + 1];
+        const double moved = sample + slope * (lanes.nodes[i] - at[i + 1]);
+        lanes.values[i] = moved;
+        lanes.floor[i] = kLane.kronrod[i] * (FLT_EPSILON * std::fabs(sample) + 0.5 * Ulp(lanes.abscissas[i]) * std::fabs(slope));
+        lanes.kronrod[i] = kLane.kronrod[i] * moved;
+        lanes.magnitude[i] = kLane.kronrod[i] * std::fabs(moved);
+        lanes.kronrodMoment[i] = kLane.kronrodMoment[i] * moved;
+        lanes.gauss[i] = kLane.gauss[i] * moved;
+        lanes.gaussMoment[i] = kLane.gaussMoment[i] * moved;
+    }
+}
+
+// The integrand at the ends of a piece, for the gaps: none at a bound of the range, which is never
+// sampled; where not known already, sampled after the nodes in their batch.
+struct PieceEnds {
+    std::array<double, 2> at;
+    std::array<float, 2> values;  // NAN where there is none
+    std::array<bool, 2> queued{};
+};
+
+// The ends' values known, and the others queued in the batch after the nodes.
+PieceEnds QueueEnds(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo) {
+    PieceEnds ends{{from, to}, {atFrom, atTo}};
+    for (size_t j = 0; j < ends.at.size(); ++j) {
+        const bool bound = ends.at[j] == range.from || ends.at[j] == range.to;
+        if (bound) ends.values[j] = NAN;
+        ends.queued[j] = !bound && std::isnan(ends.values[j]);
+        if (ends.queued[j]) f.batchAt.push_back(static_cast<float>(ends.at[j]));
+    }
+    return ends;
+}
+
+// The queued ends' values from the batch whose first failure is failed (the batch stops there): an
+// end after it is sampled alone. An end without a value is no failure of the piece: failedAt stays.
+void TakeEnds(Integrand& f, size_t failed, const std::optional<float>& failedAt, PieceEnds& ends) {
+    f.failedAt = failedAt;
+    for (size_t j = 0, k = kNodes; j < ends.at.size(); ++j) {
+        if (!ends.queued[j]) continue;
+        if (k < failed) ends.values[j] = f.batchValues[k];
+        else if (k > failed) ends.values[j] = Sample(f, static_cast<float>(ends.at[j])).value_or(NAN);
+        f.failedAt = failedAt;
+        ++k;
+    }
+}
+
 }  // namespace
 
 Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo) {
     const double centre = (from + to) / 2, half = (to - from) / 2;
-    std::array<double, 15> nodes;
-    std::array<float, 15> abscissas;
-    std::array<double, 15> values;
-    f.batchAt.resize(kNodesInOrder.size());
-    #pragma GCC unroll 15
-    for (size_t i = 0; i < kNodesInOrder.size(); ++i) {
-        nodes[i] = centre + kNodesInOrder[i].t * half;
-        f.batchAt[i] = abscissas[i] = Abscissa(nodes[i], range);
-    }
+    NodeLanes lanes;
+    const bool distinct = PlaceNodes(centre, half, range, lanes);
+    f.batchAt.assign(lanes.abscissas.begin(), lanes.abscissas.begin() + kNodes);
+    PieceEnds ends = QueueEnds(f, from, to, range, atFrom, atTo);
+    const std::optional<float> failedBefore = f.failedAt;
     const size_t failed = SampleBatch(f, true);
-    if (failed < abscissas.size()) return {std::nullopt, abscissas[failed]};
+    if (failed < kNodes) return {std::nullopt, lanes.abscissas[failed]};
+    TakeEnds(f, failed, failedBefore, ends);
     const float* sampled = f.batchValues.data();
     Piece piece{from, to};
-    if (abscissas[7] == static_cast<float>(centre)) piece.atMiddle = sampled[7];
+    if (lanes.abscissas[7] == static_cast<float>(centre)) piece.atMiddle = sampled[7];
     // Each value moved from the single abscissa it was sampled at to the node, along the slope
     // between its neighbours: the abscissa's rounding (an ulp of 8 times 300 for sin(300x)) is
     // mostly taken out, and what is left of it is the piece's floor.
-    bool distinct = true;
-    #pragma GCC unroll 15
-    for (size_t i = 0; i < values.size(); ++i) {
-        const size_t left = i == 0 ? 0 : i - 1, right = i + 1 == values.size() ? i : i + 1;
-        const double run = double(abscissas[right]) - abscissas[left];
-        const double slope = run > 0 ? (double(sampled[right]) - sampled[left]) / run : 0;
-        const double value = sampled[i];
-        piece.floor += kWeights.kronrod[i] * (FLT_EPSILON * std::fabs(value) + 0.5 * Ulp(abscissas[i]) * std::fabs(slope));
-        values[i] = value + slope * (nodes[i] - abscissas[i]);
-        if (i > 0) distinct &= abscissas[i - 1] != abscissas[i];
-    }
+    MoveToNodes(sampled, lanes);
     // The Gauss estimate, and the first moments about the centre by both rules: where the values are
     // symmetric about the centre but the function is not (the steps of a staircase falling between the
-    // same nodes on either side) only the moments tell.
+    // same nodes on either side) only the moments tell. Summed node by node from the left.
     double kronrodMoment = 0;
     #pragma GCC unroll 15
-    for (size_t i = 0; i < values.size(); ++i) {
-        piece.value += kWeights.kronrod[i] * values[i];
-        piece.magnitude += kWeights.kronrod[i] * std::fabs(values[i]);
-        kronrodMoment += kWeights.kronrodMoment[i] * values[i];
+    for (size_t i = 0; i < kNodes; ++i) {
+        piece.floor += lanes.floor[i];
+        piece.value += lanes.kronrod[i];
+        piece.magnitude += lanes.magnitude[i];
+        kronrodMoment += lanes.kronrodMoment[i];
     }
     double gauss = 0, gaussMoment = 0;
-    #pragma GCC unroll 15
-    for (size_t j = 0; j < kWeights.gauss.size(); ++j) {
-        gauss += kWeights.gauss[j] * values[2 * j + 1];
-        gaussMoment += kWeights.gaussMoment[j] * values[2 * j + 1];
+    #pragma GCC unroll 7
+    for (size_t i = 1; i < kNodes; i += 2) {
+        gauss += lanes.gauss[i];
+        gaussMoment += lanes.gaussMoment[i];
     }
     piece.value *= half;
     piece.magnitude *= half;
     piece.floor *= kFloorFactor * half;
     // The three outermost nodes' values on each side, outermost first.
+    const std::array<double, kLanes>& values = lanes.values;
     const std::array<double, 3> low = {values[0], values[1], values[2]}, high = {values[14], values[13], values[12]};
     const double gap = half * (1 - kKronrodNodes[0]);
+    piece.atFrom = ends.values[0], piece.atTo = ends.values[1];
     piece.error = std::fabs(piece.value - gauss * half) + std::fabs(kronrodMoment - gaussMoment) * half +
-                  GapError(f, from, low.data(), gap, range, atFrom, piece.atFrom) +
-                  GapError(f, to, high.data(), gap, range, atTo, piece.atTo);
+                  GapError(low.data(), gap, piece.atFrom) + GapError(high.data(), gap, piece.atTo);
     // Nodes on a single float tell nothing of the piece beyond that float's value.
-    if (abscissas.front() == abscissas.back()) piece.error = std::max(piece.error, piece.magnitude);
+    if (lanes.abscissas[0] == lanes.abscissas[kNodes - 1]) piece.error = std::max(piece.error, piece.magnitude);
     return {piece, 0, distinct};
 }
 

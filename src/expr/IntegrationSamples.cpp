@@ -74,8 +74,8 @@ bool SampleBatchDefined(Integrand& f) {
         return true;
     }
     const PreparedExpression::Column column{static_cast<size_t>(f.slot), f.batchAt.data()};
-    f.prepared.EvaluateBatch(f.vars.values, {&column, 1}, false, f.batchValues);
-    // Nearly every batch has a value everywhere: one vectorized pass tells.
+    // Nearly every batch has a value everywhere: the run tells, or else one vectorized pass.
+    if (f.prepared.EvaluateBatch(f.vars.values, {&column, 1}, false, f.batchValues)) return count;
     const float* values = f.batchValues.data();
     uint32_t unusable = 0;
 #pragma omp simd reduction(| : unusable)

@@ -82,7 +82,8 @@ public:
     // the column's value of the point. Each result is the value, or the undefined marker for any failure
     // (as a run with messages off gives it). Values and outcomes are those of Run at every point; the
     // errors Run raises are raised at the first point that raises. results may be one of the columns.
-    void RunBatch(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
+    // True when every result is a finite value other than the marker (false tells nothing).
+    bool RunBatch(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
                   std::size_t count, bool degree, float* results);
 
 private:
@@ -154,10 +155,10 @@ private:
     std::vector<Instruction> code_;
     std::vector<std::string> badTokens_;
     std::vector<float> stack_;        // the values below the top
-    // Scratch of batch runs: the stack of lanes, the fixed entries spread over lanes, one point's values.
+    // Scratch of batch runs: the stack of lanes, the entries spread over lanes (or a column's short
+    // block, padded), one point's values.
     std::vector<float> laneStack_;
     std::vector<float> laneFixed_;
-    std::vector<const float*> laneColumns_;  // the column of each entry, or none
     std::vector<const float*> laneEntries_;  // the lanes of each entry in the block
     std::vector<float> point_;
 };

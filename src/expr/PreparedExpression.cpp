@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-void PreparedExpression::EvaluateBatch(const std::vector<float>& values, std::span<const Column> columns,
+bool PreparedExpression::EvaluateBatch(const std::vector<float>& values, std::span<const Column> columns,
                                        bool bolDegree, std::span<float> results) {
     if (!program_) {
         std::fill(results.begin(), results.end(), PostfixProgram::kUndefinedMarker);
-        return;
+        return false;
     }
-    program_->RunBatch(values, columns.data(), columns.size(), results.size(), bolDegree, results.data());
+    return program_->RunBatch(values, columns.data(), columns.size(), results.size(), bolDegree, results.data());
 }
 
 bool PreparedExpression::ReportFailure(PostfixProgram::Outcome outcome, float& sngResult) {

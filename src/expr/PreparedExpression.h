@@ -43,8 +43,9 @@ public:
     // value Evaluate gives with messages off: the value, or the undefined marker for any failure. No
     // message is shown whatever the switch. Raises what Evaluate raises, at the first point that raises,
     // and a SubscriptError for a column beyond the values. results may be one of the columns (values
-    // replaced in place) but must not overlap them otherwise.
-    void EvaluateBatch(const std::vector<float>& values, std::span<const Column> columns, bool bolDegree,
+    // replaced in place) but must not overlap them otherwise. True when every result is a finite value
+    // other than the marker (false tells nothing).
+    bool EvaluateBatch(const std::vector<float>& values, std::span<const Column> columns, bool bolDegree,
                        std::span<float> results);
 
 private:

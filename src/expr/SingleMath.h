@@ -19,17 +19,17 @@ struct Kernel {
 };
 
 // Unsure where the bits a rounding to single drops lie within kMargin ulps of their half, or where the
-// value is beyond 2^100 or below 2^-100 (none of these kernels' values are, but then the bits would not
-// say how a single rounds). Signed 64-bit lanes: no unsigned comparison is needed.
+// value is below 2^-100 or not below 2^101 (none of these kernels' values are, but then the bits would
+// not say how a single rounds). The dropped bits are taken from kMargin below their half: modulo their
+// range, they lie within 2 kMargin of it just where they lie near the half. Signed 64-bit lanes: no
+// unsigned comparison is needed.
 inline bool NearHalf(double value) {
     constexpr int64_t kDropped = (int64_t{1} << 29) - 1;
     constexpr int64_t kHalf = int64_t{1} << 28;
     constexpr int64_t kMargin = 256;
-    constexpr int64_t kBias = 1023;
-    const int64_t bits = std::bit_cast<int64_t>(value);
-    const int64_t offset = (bits & kDropped) - kHalf;
-    const int64_t exponent = (bits >> 52) & 0x7ff;
-    return ((offset >= -kMargin) & (offset <= kMargin)) | (exponent < kBias - 100) | (exponent > kBias + 100);
+    const int64_t fromBelow = (std::bit_cast<int64_t>(value) - (kHalf - kMargin)) & kDropped;
+    const double size = std::fabs(value);
+    return (fromBelow <= 2 * kMargin) | (size < 0x1p-100) | !(size < 0x1p101);
 }
 
 // sin(x), or cos(x) with quarter 1, for a single x with 2^-12 <= |x| < 2^18 (unsure outside). The
@@ -61,8 +61,8 @@ inline Kernel SineKernel(float argument, uint64_t quarter) {
     const uint64_t odd = uint64_t{0} - (turn & 1);
     const uint64_t chosen = (std::bit_cast<uint64_t>(cosine) & odd) | (std::bit_cast<uint64_t>(sine) & ~odd);
     const double value = std::bit_cast<double>(chosen ^ ((turn & 2) << 62));
-    const double size = std::fabs(x);
-    const bool inside = (size >= 0x1p-12) & (size < 0x1p18);
+    const float size = std::fabs(argument);
+    const bool inside = (size >= 0x1p-12f) & (size < 0x1p18f);
     return {value, static_cast<bool>((!inside) | NearHalf(value))};
 }
 
@@ -84,8 +84,10 @@ inline Kernel LogKernel(float argument) {
     const double series = even + odd, halfSquare = 0.5 * f * f;
     constexpr double kLn2High = 6.93147180369123816490e-01, kLn2Low = 1.90821492927058770002e-10;
     const double value = e * kLn2High - ((halfSquare - (s * (halfSquare + series) + e * kLn2Low)) - f);
-    const bool zero = (f == 0) & (exponent == 0);  // log(1) = 0 exactly
-    const bool inside = (static_cast<double>(argument) > 1e-5) & (argument <= FLT_MAX);
+    const bool zero = argument == 1.0f;  // log(1) = 0 exactly
+    // 1e-5f lies below 1e-5 with no float between: above it is above 1e-5.
+    static_assert(static_cast<double>(1e-5f) < 1e-5);
+    const bool inside = (argument > 1e-5f) & (argument <= FLT_MAX);
     return {value, static_cast<bool>((!inside) | ((!zero) & NearHalf(value)))};
 }
 

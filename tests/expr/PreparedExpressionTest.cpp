@@ -91,6 +91,29 @@ TEST_F(PreparedExpressionTest, EntriesWithoutAColumnKeepTheirValue) {
     EXPECT_EQ(results, (std::vector<float>{10.5f, 40.5f, 90.5f}));
 }
 
+// A batch is clean, every result a finite value other than the marker, only where it is so: a short
+// block's lanes beyond its points fail nowhere.
+TEST_F(PreparedExpressionTest, ABatchTellsWhetherItIsClean) {
+    struct Case {
+        const char* text;
+        std::vector<float> xs;
+        bool clean;
+    };
+    const Case cases[] = {
+        {"1/x", {1, 2, 4}, true},
+        {"1/x", {1, 0, 4}, false},
+        {"x", {1, kMarker, 4}, false},
+        {"exp(x*30)", {1, 10}, false},
+    };
+    for (const Case& c : cases) {
+        PreparedExpression prepared = Prepare(c.text);
+        std::vector<float> results(c.xs.size());
+        const bool clean = prepared.EvaluateBatch(vars.values, std::array<Column, 1>{{{1, c.xs.data()}}}, false, results);
+        EXPECT_EQ(clean, c.clean) << c.text << " at " << c.xs[1];
+        for (std::size_t i = 0; i < c.xs.size(); ++i) EXPECT_EQ(results[i], TextValue(c.text, c.xs[i], 0)) << c.text;
+    }
+}
+
 // A sampler may replace its abscissas by the values, failed points included.
 TEST_F(PreparedExpressionTest, ResultsMayReplaceAColumn) {
     PreparedExpression prepared = Prepare("1/x+x");
