@@ -75,7 +75,7 @@ bool SampleBatchDefined(Integrand& f) {
     }
     const PreparedExpression::Column column{static_cast<size_t>(f.slot), f.batchAt.data()};
     // Nearly every batch has a value everywhere: the run tells, or else one vectorized pass.
-    if (f.prepared.EvaluateBatch(f.vars.values, {&column, 1}, false, f.batchValues)) return count;
+    if (f.prepared.EvaluateBatch(f.vars.values, {&column, 1}, false, f.batchValues)) return true;
     const float* values = f.batchValues.data();
     uint32_t unusable = 0;
 #pragma omp simd reduction(| : unusable)
