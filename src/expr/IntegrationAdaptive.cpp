@@ -438,10 +438,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
                 continue;
             }
         } else {
-            const double middle = (worst.from + worst.to) / 2;
-            const Estimate left = Kronrod(f, worst.from, middle, range, worst.atFrom, worst.atMiddle);
-            const Estimate right =
-                left.piece ? Kronrod(f, middle, worst.to, range, left.piece->atTo, worst.atTo) : Estimate{};
+            const auto [left, right] = KronrodHalves(f, worst, range);
             if (left.piece && right.piece) {
                 pieces.Split(*next, *left.piece, *right.piece);
                 continue;

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace Integration::detail {
 
@@ -165,6 +166,16 @@ struct PieceEnds {
     std::array<bool, 2> queued{};
 };
 
+// A piece whose samples are queued in f.batchAt: its nodes, its ends, and the index of its first node
+// in the batch (the queued ends follow the nodes).
+struct QueuedPiece {
+    double from, to;
+    NodeLanes lanes;
+    PieceEnds ends;
+    bool distinct;
+    size_t first;
+};
+
 // The ends' values known, and the others queued in the batch after the nodes.
 PieceEnds QueueEnds(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo) {
     PieceEnds ends{{from, to}, {atFrom, atTo}};
@@ -177,11 +188,21 @@ PieceEnds QueueEnds(Integrand& f, double from, double to, const Range& range, fl
     return ends;
 }
 
+// The piece's nodes and the ends without a value yet appended to f.batchAt.
+void Queue(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo, QueuedPiece& q) {
+    q.from = from, q.to = to;
+    q.distinct = PlaceNodes((from + to) / 2, (to - from) / 2, range, q.lanes);
+    q.first = f.batchAt.size();
+    f.batchAt.insert(f.batchAt.end(), q.lanes.abscissas.begin(), q.lanes.abscissas.begin() + kNodes);
+    q.ends = QueueEnds(f, from, to, range, atFrom, atTo);
+}
+
 // The queued ends' values from the batch whose first failure is failed (the batch stops there): an
 // end after it is sampled alone. An end without a value is no failure of the piece: failedAt stays.
-void TakeEnds(Integrand& f, size_t failed, const std::optional<float>& failedAt, PieceEnds& ends) {
+void TakeEnds(Integrand& f, size_t failed, const std::optional<float>& failedAt, QueuedPiece& q) {
     f.failedAt = failedAt;
-    for (size_t j = 0, k = kNodes; j < ends.at.size(); ++j) {
+    PieceEnds& ends = q.ends;
+    for (size_t j = 0, k = q.first + kNodes; j < ends.at.size(); ++j) {
         if (!ends.queued[j]) continue;
         if (k < failed) ends.values[j] = f.batchValues[k];
         else if (k > failed) ends.values[j] = Sample(f, static_cast<float>(ends.at[j])).value_or(NAN);
@@ -190,20 +211,12 @@ void TakeEnds(Integrand& f, size_t failed, const std::optional<float>& failedAt,
     }
 }
 
-}  // namespace
-
-Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo) {
-    const double centre = (from + to) / 2, half = (to - from) / 2;
-    NodeLanes lanes;
-    const bool distinct = PlaceNodes(centre, half, range, lanes);
-    f.batchAt.assign(lanes.abscissas.begin(), lanes.abscissas.begin() + kNodes);
-    PieceEnds ends = QueueEnds(f, from, to, range, atFrom, atTo);
-    const std::optional<float> failedBefore = f.failedAt;
-    const size_t failed = SampleBatch(f, true);
-    if (failed < kNodes) return {std::nullopt, lanes.abscissas[failed]};
-    TakeEnds(f, failed, failedBefore, ends);
-    const float* sampled = f.batchValues.data();
-    Piece piece{from, to};
+// The estimate on a queued piece from its samples in the batch, every node with a value.
+Estimate Rule(Integrand& f, QueuedPiece& q) {
+    const double centre = (q.from + q.to) / 2, half = (q.to - q.from) / 2;
+    NodeLanes& lanes = q.lanes;
+    const float* sampled = f.batchValues.data() + q.first;
+    Piece piece{q.from, q.to};
     if (lanes.abscissas[7] == static_cast<float>(centre)) piece.atMiddle = sampled[7];
     // Each value moved from the single abscissa it was sampled at to the node, along the slope
     // between its neighbours: the abscissa's rounding (an ulp of 8 times 300 for sin(300x)) is
@@ -233,12 +246,68 @@ Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float
     const std::array<double, kLanes>& values = lanes.values;
     const std::array<double, 3> low = {values[0], values[1], values[2]}, high = {values[14], values[13], values[12]};
     const double gap = half * (1 - kKronrodNodes[0]);
-    piece.atFrom = ends.values[0], piece.atTo = ends.values[1];
+    piece.atFrom = q.ends.values[0], piece.atTo = q.ends.values[1];
     piece.error = std::fabs(piece.value - gauss * half) + std::fabs(kronrodMoment - gaussMoment) * half +
                   GapError(low.data(), gap, piece.atFrom) + GapError(high.data(), gap, piece.atTo);
     // Nodes on a single float tell nothing of the piece beyond that float's value.
     if (lanes.abscissas[0] == lanes.abscissas[kNodes - 1]) piece.error = std::max(piece.error, piece.magnitude);
-    return {piece, 0, distinct};
+    return {piece, 0, q.distinct};
+}
+
+// The estimates on the row's pieces, Kronrod's one after another from the left (up to the first that
+// fails, whose estimate is the last: their count), their samples taken in one batch. ends: the
+// pieces' ends in order; known: the integrand there where known already (NAN elsewhere), a joint's
+// value passed on from the piece before it.
+size_t SampleRow(Integrand& f, const double* ends, const float* known, const Range& range, std::span<QueuedPiece> row,
+                 Estimate* estimates) {
+    f.batchAt.clear();
+    // A joint the piece before it queues is known to the next one: a stand-in keeps it from the batch
+    // twice, replaced by the value once taken.
+    for (size_t k = 0; k < row.size(); ++k) {
+        const PieceEnds* before = k > 0 ? &row[k - 1].ends : nullptr;
+        const float atFrom = !before ? known[0] : (before->queued[1] ? 0.0f : before->values[1]);
+        Queue(f, ends[k], ends[k + 1], range, atFrom, known[k + 1], row[k]);
+    }
+    // A sample without a value: the pieces one after the other, so that the failures are remembered
+    // as each piece alone leaves them.
+    if (!SampleBatchDefined(f)) {
+        for (size_t k = 0; k < row.size(); ++k) {
+            const float atFrom = k == 0 ? known[0] : estimates[k - 1].piece->atTo;
+            estimates[k] = Kronrod(f, ends[k], ends[k + 1], range, atFrom, known[k + 1]);
+            if (!estimates[k].piece) return k + 1;
+        }
+        return row.size();
+    }
+    const size_t count = f.batchAt.size();
+    for (size_t k = 0; k < row.size(); ++k) {
+        if (k > 0) row[k].ends.values[0] = row[k - 1].ends.values[1];
+        TakeEnds(f, count, f.failedAt, row[k]);
+        estimates[k] = Rule(f, row[k]);
+    }
+    return row.size();
+}
+
+}  // namespace
+
+Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo) {
+    QueuedPiece q;
+    f.batchAt.clear();
+    Queue(f, from, to, range, atFrom, atTo, q);
+    const std::optional<float> failedBefore = f.failedAt;
+    const size_t failed = SampleBatch(f, true);
+    if (failed < kNodes) return {std::nullopt, q.lanes.abscissas[failed]};
+    TakeEnds(f, failed, failedBefore, q);
+    return Rule(f, q);
+}
+
+Halves KronrodHalves(Integrand& f, const Piece& whole, const Range& range) {
+    const double middle = (whole.from + whole.to) / 2;
+    const std::array<double, 3> ends = {whole.from, middle, whole.to};
+    const std::array<float, 3> known = {whole.atFrom, whole.atMiddle, whole.atTo};
+    std::array<QueuedPiece, 2> row;
+    Halves halves;
+    SampleRow(f, ends.data(), known.data(), range, row, halves.data());
+    return halves;
 }
 
 bool NodesApart(const Piece& p, const Range& range) {

@@ -3,6 +3,7 @@
 
 #include "expr/IntegrationSamples.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -20,6 +21,13 @@ struct Estimate {
 
 // atFrom, atTo: the integrand's values at the ends where they are known already (NAN where not).
 Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float atFrom = NAN, float atTo = NAN);
+
+// The estimates on the halves of a piece split at its middle: Kronrod on the left half with the
+// piece's values at its ends and middle, then, where the left has one, on the right half with the
+// left's value at the middle (else an empty right). The samples of both are taken in one batch, and
+// again half by half where one has no value.
+using Halves = std::array<Estimate, 2>;
+Halves KronrodHalves(Integrand& f, const Piece& whole, const Range& range);
 
 // Whether the rule's nodes on the piece fall on distinct floats, the outermost ones more than
 // kOutermostUlps units of the last place inside its ends (nearer, rounding moves them by a good

@@ -1,15 +1,20 @@
-// Tests of the rule on one piece: the integrand's values at the piece's ends, which its gap errors use.
+// Tests of the rule on one piece: the integrand's values at the piece's ends, which its gap errors use,
+// and rows of pieces sampled in one batch against the same pieces estimated one after another.
 #include "expr/IntegrationRule.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
+using Integration::detail::Estimate;
 using Integration::detail::Integrand;
 using Integration::detail::Kronrod;
+using Integration::detail::KronrodHalves;
+using Integration::detail::Piece;
 using Integration::detail::Range;
 
 // Equal, or both NAN.
@@ -43,6 +48,89 @@ TEST(IntegrationRuleTest, TheEndsValues) {
         EXPECT_TRUE(Same(estimate.piece->atFrom, c.atFrom)) << estimate.piece->atFrom;
         EXPECT_TRUE(Same(estimate.piece->atTo, c.atTo)) << estimate.piece->atTo;
         EXPECT_FALSE(f.failedAt.has_value());
+    }
+}
+
+// Both estimates alike to the bit, or both failed at the same abscissa.
+void ExpectSame(const Estimate& row, const Estimate& alone) {
+    ASSERT_EQ(row.piece.has_value(), alone.piece.has_value());
+    if (!alone.piece) {
+        EXPECT_EQ(row.failedAt, alone.failedAt);
+        return;
+    }
+    const Piece& a = *row.piece;
+    const Piece& b = *alone.piece;
+    EXPECT_EQ(a.from, b.from);
+    EXPECT_EQ(a.to, b.to);
+    EXPECT_EQ(a.value, b.value);
+    EXPECT_EQ(a.error, b.error);
+    EXPECT_EQ(a.magnitude, b.magnitude);
+    EXPECT_EQ(a.floor, b.floor);
+    EXPECT_TRUE(Same(a.atFrom, b.atFrom)) << a.atFrom << " " << b.atFrom;
+    EXPECT_TRUE(Same(a.atTo, b.atTo)) << a.atTo << " " << b.atTo;
+    EXPECT_TRUE(Same(a.atMiddle, b.atMiddle)) << a.atMiddle << " " << b.atMiddle;
+    EXPECT_EQ(row.distinct, alone.distinct);
+}
+
+// What the samples left on the integrand: the last failure and the failures outside the windows.
+void ExpectSameRecords(const Integrand& row, const Integrand& alone) {
+    EXPECT_EQ(row.failedAt, alone.failedAt);
+    EXPECT_EQ(row.failure, alone.failure);
+    EXPECT_EQ(row.outsideLow, alone.outsideLow);
+    EXPECT_EQ(row.outsideHigh, alone.outsideHigh);
+}
+
+Integrand Prepared(const std::string& expression) {
+    Integrand f;
+    Integration::detail::Prepare(f, expression, 1, {});
+    return f;
+}
+
+// The pieces between neighbouring ends one after another, each taking the value at its start from the
+// piece before it, up to the first that fails.
+std::vector<Estimate> OneAfterAnother(Integrand& f, const std::vector<double>& ends, const std::vector<float>& known,
+                                      const Range& range) {
+    std::vector<Estimate> estimates;
+    for (size_t k = 0; k + 1 < ends.size(); ++k) {
+        const float atFrom = k == 0 ? known[0] : estimates.back().piece->atTo;
+        estimates.push_back(Kronrod(f, ends[k], ends[k + 1], range, atFrom, known[k + 1]));
+        if (!estimates.back().piece) break;
+    }
+    return estimates;
+}
+
+// A piece's halves from one batch are the halves estimated one after the other, with the same failures
+// remembered: where the left half fails the right one is not sampled; a middle without a value is
+// sampled again by the right half.
+TEST(IntegrationRuleTest, HalvesAsOneAfterTheOther) {
+    struct Case {
+        const char* expression;
+        Piece whole;
+        float rangeFrom, rangeTo;
+    };
+    const Case cases[] = {
+        {"sin(3*x)", {0.5, 2.5}, 0, 4},
+        {"sin(3*x)", {0, 2.5, 0, 0, 0, 0, 0, 0.1f, 0.2f, 0.3f}, 0, 4},  // the ends and middle known
+        {"log(x)", {-1, 3}, -2, 4},                                         // the left half fails
+        {"log(2 - x)", {0, 4}, -2, 4},                                      // the middle and the right half fail
+        {"log(x) + log(5 - x)", {2, 6}, -2, 8},                             // the right half fails
+        {"log(abs(x - 1))", {0, 2}, -2, 4},                                 // the middle has no value
+        {"log(abs(x - 1))", {0, 2, 0, 0, 0, 0, 0, NAN, NAN, 0.5f}, -2, 4},  // ... but is known
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.expression) + " on " + std::to_string(c.whole.from) + ", " +
+                     std::to_string(c.whole.to));
+        Range range;
+        range.from = c.rangeFrom, range.to = c.rangeTo;
+        Integrand f = Prepared(c.expression), g = Prepared(c.expression);
+        const auto [left, right] = KronrodHalves(f, c.whole, range);
+        const double middle = (c.whole.from + c.whole.to) / 2;
+        const std::vector<Estimate> alone = OneAfterAnother(
+            g, {c.whole.from, middle, c.whole.to}, {c.whole.atFrom, c.whole.atMiddle, c.whole.atTo}, range);
+        ExpectSame(left, alone[0]);
+        if (alone.size() > 1) ExpectSame(right, alone[1]);
+        else EXPECT_FALSE(right.piece.has_value());
+        ExpectSameRecords(f, g);
     }
 }
 
