@@ -121,8 +121,10 @@ private:
     [[noreturn, gnu::noinline, gnu::cold]] static void ThrowUncovered();
 
     // The fast run of one block of count points (at most the block size) with the entries' lanes: the
-    // lanes of the result, with those whose run does not end with a value marked in failed.
-    const float* ExecuteLanes(const float* const* entries, bool degree, std::size_t count, uint32_t* failed);
+    // lanes of the result, with those whose run does not end with a value marked in failed (and
+    // anyFailed telling whether there is one; the padded lanes fail at most where the last one does).
+    const float* ExecuteLanes(const float* const* entries, bool degree, std::size_t count, uint32_t* failed,
+                              bool& anyFailed);
     // One point of a batch through Run; the marker for any failure.
     float RunPoint(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
                    std::size_t point, bool degree);

@@ -56,6 +56,18 @@ inline void Mark(uint32_t* __restrict failed, const float* __restrict a, std::si
     for (std::size_t i = 0; i < n; ++i) failed[i] |= test(a[i]) ? 1u : 0u;
 }
 
+// Marks the lanes where the test holds; whether any lane is marked now, by the test or before.
+template <class F>
+inline bool MarkAny(uint32_t* __restrict failed, const float* __restrict a, std::size_t n, F test) {
+    uint32_t any = 0;
+#pragma omp simd reduction(| : any)
+    for (std::size_t i = 0; i < n; ++i) {
+        failed[i] |= test(a[i]) ? 1u : 0u;
+        any |= failed[i];
+    }
+    return any != 0;
+}
+
 // A step that may fail, lane by lane, over the n lanes of points only.
 template <class F>
 inline void Steps(float* __restrict a, uint32_t* __restrict failed, std::size_t n, F step) {
@@ -136,11 +148,13 @@ bool PostfixProgram::RunBatch(const std::vector<float>& values, const Column* co
     }
     laneStack_.resize((stack_.size() + 1) * kLanes);
     laneFixed_.resize(valuesNeeded_ * kLanes);
-    // The entries' values spread over the lanes of the widest block (a column then takes its entry).
+    // The entries' values spread over the lanes of the widest block, but for those a column takes.
     laneEntries_.resize(valuesNeeded_);
     const std::size_t widest = Padded(std::min(count, kLanes));
     for (std::size_t e = 0; e < valuesNeeded_; ++e) {
         laneEntries_[e] = laneFixed_.data() + e * kLanes;
+        const auto takes = [e](const Column& column) { return column.entry == e; };
+        if (std::any_of(columns, columns + columnCount, takes)) continue;
         const float value = values[e];
         Lanes1(laneFixed_.data() + e * kLanes, widest, [value](float) { return value; });
     }
@@ -162,11 +176,8 @@ bool PostfixProgram::RunBatch(const std::vector<float>& values, const Column* co
             RepeatLast(lanes, n);
             laneEntries_[e] = lanes;
         }
-        const float* lanes = ExecuteLanes(laneEntries_.data(), degree, n, failed);
-        // The padded lanes fail at most where the last one does.
-        uint32_t anyFailed = 0;
-#pragma omp simd reduction(| : anyFailed)
-        for (std::size_t i = 0; i < Padded(n); ++i) anyFailed |= failed[i];
+        bool anyFailed = false;
+        const float* lanes = ExecuteLanes(laneEntries_.data(), degree, n, failed, anyFailed);
         if (!anyFailed) {
             std::copy_n(lanes, n, results + first);
             continue;
@@ -190,7 +201,7 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
 // Built twice, for AVX2 and for any x86-64, chosen when the program loads; the arithmetic is the same.
 [[gnu::target_clones("avx2", "default")]] const float* PostfixProgram::ExecuteLanes(const float* const* entries,
                                                                                      bool degree, std::size_t n,
-                                                                                     uint32_t* failed) {
+                                                                                     uint32_t* failed, bool& anyFailed) {
     const std::size_t w = Padded(n);  // the lanes the vectorized loops run over
     std::fill_n(failed, w, 0u);
     float* top = laneStack_.data();  // the block of the top value, once one is pushed
@@ -285,9 +296,10 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
         case Op::BadToken:
         case Op::Empty:
             std::fill_n(failed, w, 1u);
+            anyFailed = true;
             return top;
         case Op::End:  // a value equal to the marker is run alone too, so that a clean batch holds none
-            Mark(failed, top, w, NotFiniteOrMarker);
+            anyFailed = MarkAny(failed, top, w, NotFiniteOrMarker);
             return top;
         default: {
             const Op op = in->op;
