@@ -54,11 +54,11 @@ std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& ran
 
 // The first pieces of a range, meeting at its joints, or the abscissa of a sample that failed.
 std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, float& failedAt) {
+    std::vector<double> ends = {range.from};
+    ends.insert(ends.end(), range.joints.begin(), range.joints.end());
+    ends.push_back(range.to);
     std::vector<Piece> first;
-    for (size_t k = 0; k <= range.joints.size(); ++k) {
-        const double from = k == 0 ? range.from : range.joints[k - 1];
-        const double to = k == range.joints.size() ? range.to : range.joints[k];
-        const Estimate estimate = Kronrod(f, from, to, range, first.empty() ? NAN : first.back().atTo);
+    for (const Estimate& estimate : KronrodRow(f, ends, range)) {
         if (!estimate.piece) {
             failedAt = estimate.failedAt;
             return std::nullopt;

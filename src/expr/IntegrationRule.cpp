@@ -254,6 +254,9 @@ Estimate Rule(Integrand& f, QueuedPiece& q) {
     return {piece, 0, q.distinct};
 }
 
+// Pieces whose samples share a batch, at most: their nodes and ends fill the batch run's block.
+constexpr size_t kRowPieces = 15;
+
 // The estimates on the row's pieces, Kronrod's one after another from the left (up to the first that
 // fails, whose estimate is the last: their count), their samples taken in one batch. ends: the
 // pieces' ends in order; known: the integrand there where known already (NAN elsewhere), a joint's
@@ -308,6 +311,22 @@ Halves KronrodHalves(Integrand& f, const Piece& whole, const Range& range) {
     Halves halves;
     SampleRow(f, ends.data(), known.data(), range, row, halves.data());
     return halves;
+}
+
+std::vector<Estimate> KronrodRow(Integrand& f, std::span<const double> ends, const Range& range) {
+    std::vector<Estimate> estimates(ends.size() - 1);
+    std::array<QueuedPiece, kRowPieces> row;
+    std::array<float, kRowPieces + 1> known;
+    size_t done = 0;
+    while (done < estimates.size()) {
+        const size_t n = std::min(kRowPieces, estimates.size() - done);
+        known.fill(NAN);
+        if (done > 0) known[0] = estimates[done - 1].piece->atTo;
+        done += SampleRow(f, ends.data() + done, known.data(), range, {row.data(), n}, estimates.data() + done);
+        if (!estimates[done - 1].piece) break;
+    }
+    estimates.resize(done);
+    return estimates;
 }
 
 bool NodesApart(const Piece& p, const Range& range) {

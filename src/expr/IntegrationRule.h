@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace Integration::detail {
 
@@ -28,6 +30,12 @@ Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float
 // again half by half where one has no value.
 using Halves = std::array<Estimate, 2>;
 Halves KronrodHalves(Integrand& f, const Piece& whole, const Range& range);
+
+// The estimates on consecutive pieces meeting at ends (ascending), Kronrod's one after another from the
+// left, each piece's atFrom the atTo of the one before it: up to the first that fails, whose estimate
+// is the last. The samples are taken a few pieces to a batch, and again piece by piece where one has
+// no value.
+std::vector<Estimate> KronrodRow(Integrand& f, std::span<const double> ends, const Range& range);
 
 // Whether the rule's nodes on the piece fall on distinct floats, the outermost ones more than
 // kOutermostUlps units of the last place inside its ends (nearer, rounding moves them by a good

@@ -14,6 +14,7 @@ using Integration::detail::Estimate;
 using Integration::detail::Integrand;
 using Integration::detail::Kronrod;
 using Integration::detail::KronrodHalves;
+using Integration::detail::KronrodRow;
 using Integration::detail::Piece;
 using Integration::detail::Range;
 
@@ -130,6 +131,36 @@ TEST(IntegrationRuleTest, HalvesAsOneAfterTheOther) {
         ExpectSame(left, alone[0]);
         if (alone.size() > 1) ExpectSame(right, alone[1]);
         else EXPECT_FALSE(right.piece.has_value());
+        ExpectSameRecords(f, g);
+    }
+}
+
+// A row of first pieces from batches is the row estimated piece by piece, across more pieces than
+// one batch takes and up to the first piece that fails (none after it is sampled).
+TEST(IntegrationRuleTest, RowAsOneAfterTheOther) {
+    struct Case {
+        const char* expression;
+        double from, to;
+        int pieces;
+    };
+    const Case cases[] = {
+        {"sin(3*x)", 0, 4, 1},
+        {"sin(3*x)", 0, 4, 40},
+        {"log(x - 3)", -1, 4, 40},                    // the first piece fails
+        {"log(abs(x - 1)) + log(3 - x)", -3, 5, 40},  // a joint without a value at 1; the row fails at 3
+        {"log(3.3 - x)", 3.2, 3.4, 2},                // a joint without a value, then the next piece fails
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.expression) + " in " + std::to_string(c.pieces) + " pieces");
+        std::vector<double> ends;
+        for (int k = 0; k <= c.pieces; ++k) ends.push_back(c.from + (c.to - c.from) * k / c.pieces);
+        Range range;
+        range.from = static_cast<float>(c.from), range.to = static_cast<float>(c.to);
+        Integrand f = Prepared(c.expression), g = Prepared(c.expression);
+        const std::vector<Estimate> row = KronrodRow(f, ends, range);
+        const std::vector<Estimate> alone = OneAfterAnother(g, ends, std::vector<float>(ends.size(), NAN), range);
+        ASSERT_EQ(row.size(), alone.size());
+        for (size_t k = 0; k < row.size(); ++k) ExpectSame(row[k], alone[k]);
         ExpectSameRecords(f, g);
     }
 }
