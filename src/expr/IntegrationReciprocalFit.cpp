@@ -23,16 +23,18 @@ std::optional<ReciprocalFit> ReciprocalFit::Of(Integrand& f, double side, const 
         f.batchAt.push_back(x);
     }
     if (SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
+    if (std::find(f.batchValues.begin(), f.batchValues.end(), 0.0f) != f.batchValues.end()) return std::nullopt;
     ReciprocalFit fit;
     fit.span_ = std::fabs(double(f.batchAt.back()) - bound);
-    std::vector<double> t(f.batchAt.size()), g(f.batchAt.size());
-    for (size_t k = 0; k < t.size(); ++k) {
-        if (f.batchValues[k] == 0) return std::nullopt;
-        t[k] = std::fabs(double(f.batchAt[k]) - bound) / fit.span_;
-        g[k] = 1 / double(f.batchValues[k]);
+    // One pass: the sums over the nearer half are those taken when it ends.
+    const size_t count = f.batchAt.size();
+    Sums sums, nearerSums;
+    for (size_t k = 0; k < count; ++k) {
+        if (k == count / 2) nearerSums = sums;
+        sums.Add(std::fabs(double(f.batchAt[k]) - bound) / fit.span_, 1 / double(f.batchValues[k]));
     }
-    const std::optional<Quadratic> all = LeastSquares(t, g, t.size());
-    const std::optional<Quadratic> nearer = LeastSquares(t, g, t.size() / 2);
+    const std::optional<Quadratic> all = LeastSquares(sums);
+    const std::optional<Quadratic> nearer = LeastSquares(nearerSums);
     if (!all || !nearer) return std::nullopt;
     fit.all_ = *all;
     fit.nearer_ = *nearer;
@@ -55,20 +57,9 @@ std::optional<Piece> ReciprocalFit::Part(Integrand& f, double side, double width
     return part;
 }
 
-std::optional<ReciprocalFit::Quadratic> ReciprocalFit::LeastSquares(const std::vector<double>& t,
-                                                                   const std::vector<double>& g, size_t count) {
-    // The normal equations: sums of t^(i+j) and of g t^i.
-    std::array<double, 5> powers{};
-    std::array<double, 3> moments{};
-    for (size_t k = 0; k < count; ++k) {
-        double power = 1;
-#pragma GCC unroll 5
-        for (size_t i = 0; i < powers.size(); ++i) {
-            if (i < moments.size()) moments[i] += g[k] * power;
-            powers[i] += power;
-            power *= t[k];
-        }
-    }
+std::optional<ReciprocalFit::Quadratic> ReciprocalFit::LeastSquares(const Sums& sums) {
+    const std::array<double, 5>& powers = sums.powers;
+    const std::array<double, 3>& moments = sums.moments;
     std::array<std::array<double, 4>, 3> m{};
     for (size_t i = 0; i < 3; ++i) {
         for (size_t j = 0; j < 3; ++j) m[i][j] = powers[i + j];

@@ -4,8 +4,8 @@
 
 #include "expr/IntegrationSamples.h"
 
+#include <array>
 #include <optional>
-#include <vector>
 
 namespace Integration::detail {
 
@@ -36,7 +36,21 @@ private:
     struct Quadratic {
         double c0 = 0, c1 = 0, c2 = 0;
     };
-    static std::optional<Quadratic> LeastSquares(const std::vector<double>& t, const std::vector<double>& g, size_t count);
+    // The sums of the normal equations over the samples (t, g) added: of t^(i+j) and of g t^i.
+    struct Sums {
+        std::array<double, 5> powers{};
+        std::array<double, 3> moments{};
+        void Add(double t, double g) {
+            double power = 1;
+#pragma GCC unroll 5
+            for (size_t i = 0; i < powers.size(); ++i) {
+                if (i < moments.size()) moments[i] += g * power;
+                powers[i] += power;
+                power *= t;
+            }
+        }
+    };
+    static std::optional<Quadratic> LeastSquares(const Sums& sums);
     // The integral over the distances [near, far] from the bound: nothing where 1/f has no zero beyond
     // the bound within far of it, or another zero between it and the floats fitted.
     std::optional<double> Integral(const Quadratic& q, double near, double far) const;
