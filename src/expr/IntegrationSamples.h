@@ -2,6 +2,7 @@
 // single precision leaves, and the values the stages pass on: ranges, pieces and a range's outcome.
 #pragma once
 
+#include "common/UninitializedAllocator.h"
 #include "expr/IntegrationSlopeFit.h"
 #include "expr/PreparedExpression.h"
 #include "expr/VariableTable.h"
@@ -99,8 +100,10 @@ struct Integrand {
     std::optional<float> failedAt;
     PostfixProgram::Outcome failure = PostfixProgram::Outcome::Value;  // why failedAt failed
     double outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL;
-    // Abscissas and values of the last batch of samples, kept for the next.
-    std::vector<float> batchAt, batchValues;
+    // Abscissas and values of the last batch of samples, kept for the next (the values are written
+    // over whole, so that they grow without being zero-filled).
+    std::vector<float> batchAt;
+    std::vector<float, UninitializedAllocator<float>> batchValues;
     // The searches beside bounds made so far: a range cut again, or integrated again, searches the
     // same floats beside a bound it kept.
     std::vector<BesideSearch> besideSearches;
