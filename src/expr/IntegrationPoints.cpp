@@ -202,22 +202,21 @@ std::optional<float> LargestBeside(const Integrand& f) {
 std::optional<float> PointBesideBound(Integrand& f, double side, const Range& range) {
     const float inward = side > 0 ? range.to : range.from;
     const float bound = side > 0 ? range.from : range.to;
+    const BesideSearch search{bound, side > 0, FloatsBetween(bound, inward, size_t(kBesideFloats))};
+    // The same floats searched before: what they showed then, without their samples but the failed one.
+    if (const auto seen = f.besideSearches.find(search); seen != f.besideSearches.end()) {
+        if (seen->second.failed) Sample(f, *seen->second.failed);
+        return seen->second.point;
+    }
     f.batchAt.clear();
-    for (float x = NextFloat(bound, inward); x != inward && f.batchAt.size() < size_t(kBesideFloats);
-         x = NextFloat(x, inward))
+    for (float x = NextFloat(bound, inward); f.batchAt.size() < search.floats; x = NextFloat(x, inward))
         f.batchAt.push_back(x);
-    // The same floats searched before: what they showed then, without their samples.
-    const auto same = [&](const BesideSearch& s) {
-        return s.bound == bound && s.upward == (side > 0) && s.floats == f.batchAt.size();
-    };
-    const auto seen = std::find_if(f.besideSearches.rbegin(), f.besideSearches.rend(), same);
-    if (seen != f.besideSearches.rend()) return seen->point;
     const size_t failed = SampleBatch(f, true);
-    if (failed < kBoundFloats) return std::nullopt;
-    if (failed < f.batchAt.size()) return f.batchAt[failed];
-    const std::optional<float> point = LargestBeside(f);
-    f.besideSearches.push_back({bound, side > 0, f.batchAt.size(), point});
-    return point;
+    BesideFound found;
+    if (failed < f.batchAt.size()) found.failed = f.batchAt[failed];
+    if (failed >= kBoundFloats) found.point = failed < f.batchAt.size() ? f.batchAt[failed] : LargestBeside(f);
+    f.besideSearches.emplace(search, found);
+    return found.point;
 }
 
 // Samples across a stretch without a value inside a range, at most.

@@ -7,10 +7,12 @@
 #include "expr/PreparedExpression.h"
 #include "expr/VariableTable.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -20,13 +22,26 @@
 
 namespace Integration::detail {
 
-// A search of the floats beside a bound for another point (PointBesideBound) whose samples all had
-// values: the floats that many from the bound on the side given (upward: above it) and what it found.
+// A search of the floats beside a bound for another point (PointBesideBound): the floats that many
+// from the bound on the side given (upward: above it).
 struct BesideSearch {
     float bound = 0;
     bool upward = true;
     size_t floats = 0;
+    bool operator==(const BesideSearch&) const = default;
+};
+
+struct BesideSearchHash {
+    size_t operator()(const BesideSearch& s) const {
+        return (std::hash<float>{}(s.bound) ^ (s.upward ? 0x9e3779b97f4a7c15ULL : 0)) + s.floats;
+    }
+};
+
+// What a search beside a bound found, and the float whose sample failed there first (sampled again
+// alone when the search is repeated, so that it leaves what a failed sample leaves).
+struct BesideFound {
     std::optional<float> point;
+    std::optional<float> failed;
 };
 
 // A slope fit made (SlopeFit in IntegrationEndFit.cpp): the samples' span of distances from the
@@ -106,7 +121,7 @@ struct Integrand {
     std::vector<float, UninitializedAllocator<float>> batchValues;
     // The searches beside bounds made so far: a range cut again, or integrated again, searches the
     // same floats beside a bound it kept.
-    std::vector<BesideSearch> besideSearches;
+    std::unordered_map<BesideSearch, BesideFound, BesideSearchHash> besideSearches;
     // The pieces sampled across without a failure so far: a range integrated again, as a point
     // located beyond its bound tells it to, halves its pieces as before.
     std::unordered_set<DenseSearch, DenseSearchHash> denseSearches;
@@ -180,6 +195,17 @@ inline float NextFloat(float x, float y) {
     if (x == 0) return std::copysign(std::numeric_limits<float>::denorm_min(), y);
     const uint32_t bits = std::bit_cast<uint32_t>(x);
     return std::bit_cast<float>((x < y) == (x > 0) ? bits + 1 : bits - 1);
+}
+
+// How many floats lie strictly between a and b, up to most: the floats NextFloat steps over from a
+// towards b (one zero, -0 and 0 alike). From their bits, ordered as integers.
+inline size_t FloatsBetween(float a, float b, size_t most) {
+    const auto ordinal = [](float x) {
+        const int64_t bits = std::bit_cast<int32_t>(x);
+        return bits < 0 ? -(bits & 0x7fffffff) : bits;
+    };
+    const int64_t apart = std::abs(ordinal(b) - ordinal(a));
+    return apart <= 1 ? 0 : std::min(size_t(apart - 1), most);
 }
 
 // The abscissa in single precision, kept off the bounds of the range when rounding would put it there

@@ -11,10 +11,12 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
+using Integration::detail::FloatsBetween;
 using Integration::detail::Integrand;
 using Integration::detail::NextFloat;
 using Integration::detail::Prepare;
@@ -41,6 +43,22 @@ TEST(IntegrationSamplesTest, NextFloatIsTheLibrarysNextafter) {
     }
     EXPECT_TRUE(std::isnan(NextFloat(NAN, 1.0f)));
     EXPECT_TRUE(std::isnan(NextFloat(1.0f, NAN)));
+}
+
+// The count from the bits is the count of NextFloat's steps, across zero (one zero, either sign) too.
+TEST(IntegrationSamplesTest, FloatsBetweenCountsNextFloatsSteps) {
+    const std::pair<float, float> pairs[] = {{1.0f, 2.0f}, {2.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, std::nextafter(1.0f, 2.0f)},
+                                             {-3 * kTiny, 3 * kTiny}, {3 * kTiny, -3 * kTiny}, {0.0f, 5 * kTiny},
+                                             {-0.0f, 5 * kTiny}, {-0.0f, -5 * kTiny}, {0.0f, -0.0f}, {-kTiny, kTiny},
+                                             {-1e-43f, 2e-44f}, {-7.24f, 51.07f}, {51.07f, -7.24f}};
+    for (const auto& [a, b] : pairs) {
+        for (const size_t most : {size_t(0), size_t(3), size_t(300)}) {
+            SCOPED_TRACE(std::to_string(a) + " to " + std::to_string(b) + " up to " + std::to_string(most));
+            size_t steps = 0;
+            for (float x = NextFloat(a, b); x != b && steps < most; x = NextFloat(x, b)) ++steps;
+            EXPECT_EQ(FloatsBetween(a, b, most), steps);
+        }
+    }
 }
 
 TEST(IntegrationSamplesTest, UlpIsTheGapToTheNextFloatAway) {
