@@ -28,14 +28,15 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
                                   size_t fewest = 2) {
     std::array<double, kOrderScales + 1> differences{};
     size_t count = 0;
-    // The pairs near and far at each scale, sampled in one batch; where one has no value, pair by pair
-    // as far as the first failure, so that the failures remembered are those of the pairs taken.
+    // The pairs near and far at each scale, sampled in one batch (two pairs or more); where one has no
+    // value, pair by pair as far as the first failure, so that the failures remembered are those of
+    // the pairs taken.
     f.batchAt.clear();
     for (double d = inner; f.batchAt.size() < 2 * differences.size() && 4 * d <= reach; d *= 2) {
         f.batchAt.push_back(Abscissa(p + side * d, range));
         f.batchAt.push_back(Abscissa(p + side * 2 * d, range));
     }
-    const bool batched = SampleBatchDefined(f);
+    const bool batched = f.batchAt.size() >= kFewestBatched && SampleBatchDefined(f);
     for (size_t k = 0; k < f.batchAt.size(); k += 2) {
         const std::optional<float> near = batched ? std::optional<float>(f.batchValues[k]) : Sample(f, f.batchAt[k]);
         const std::optional<float> far = batched ? std::optional<float>(f.batchValues[k + 1]) : Sample(f, f.batchAt[k + 1]);

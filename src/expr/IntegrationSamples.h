@@ -155,6 +155,10 @@ size_t SampleBatch(Integrand& f, bool stopAtFailure);
 // one by one to learn which fails.
 bool SampleBatchDefined(Integrand& f);
 
+// A batch costs a few single samples more than its samples (the evaluator is set up for its lanes):
+// fewer samples than this are taken one by one.
+constexpr size_t kFewestBatched = 4;
+
 // Whether the integrand has a value at the single nearest x.
 bool Defined(Integrand& f, double x);
 
