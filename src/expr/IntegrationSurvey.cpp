@@ -271,6 +271,28 @@ void LadderJumps(Integrand& f, const Range& range, const std::vector<std::pair<f
     }
 }
 
+// The rungs of the ladders towards range.from ([0]) and range.to ([1]): from half the spacing,
+// a quarter nearer each, while farther than closest, with a last sample at the closest distance
+// itself. Sampled in one batch; false where one has no value, with nothing remembered and the rungs
+// left empty.
+bool LaddersDefined(Integrand& f, const Range& range, double spacing, const std::array<double, 2>& closest,
+                    std::array<std::vector<std::pair<float, double>>, 2>& ladders) {
+    f.batchAt.clear();
+    std::array<size_t, 2> rungs{};
+    for (size_t i = 0; i < 2; ++i) {
+        const double side = i == 0 ? 1 : -1, bound = i == 0 ? range.from : range.to;
+        for (double d = spacing / 2; d > closest[i]; d /= 4) f.batchAt.push_back(Abscissa(bound + side * d, range));
+        rungs[i] = f.batchAt.size() - (i == 0 ? 0 : rungs[0] + 1);
+        f.batchAt.push_back(Abscissa(bound + side * closest[i], range));
+    }
+    if (!SampleBatchDefined(f)) return false;
+    size_t k = 0;
+    for (size_t i = 0; i < 2; ++i, ++k) {
+        for (size_t r = 0; r < rungs[i]; ++r, ++k) ladders[i].emplace_back(f.batchAt[k], f.batchValues[k]);
+    }
+    return true;
+}
+
 // A jump whose size times the width of its cell is below this share of the grid's estimate of the
 // range's magnitude is left to the rule: it cannot move the integral, and a cut there (noise of a
 // sum beside a corner) may leave a sliver too narrow for what lies at its end.
@@ -324,27 +346,31 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         return survey;
     }
     std::array<std::vector<std::pair<float, double>>, 2> ladders;
-    for (const double side : {1.0, -1.0}) {
-        const double bound = side > 0 ? range.from : range.to;
-        const double closest = closestTo(side);
-        std::vector<std::pair<float, double>>& rungs = ladders[side > 0 ? 0 : 1];
-        std::optional<float> failed;
-        for (double d = firstSpacing / 2; d > closest && !failed; d /= 4) {
-            const float x = Abscissa(bound + side * d, range);
-            const std::optional<float> value = Sample(f, x);
-            if (value) rungs.emplace_back(x, *value);
-            else failed = x;
-        }
-        // A last sample at the closest distance itself: a stretch without a value that reaches the
-        // bound and ends short of the last rung is wider than the bound's rounding all the same, and
-        // no node of the rule falls that near.
-        if (!failed) {
-            const float last = Abscissa(bound + side * closest, range);
-            if (!Defined(f, last)) failed = last;
-        }
-        if (failed) {
-            survey.judged = judge(*failed);
-            if (survey.judged) return survey;
+    // Where a sample of the ladders has no value, they are sampled again in turn: the failure judged is
+    // the first each side meets.
+    if (!LaddersDefined(f, range, firstSpacing, {closestTo(1), closestTo(-1)}, ladders)) {
+        for (const double side : {1.0, -1.0}) {
+            const double bound = side > 0 ? range.from : range.to;
+            const double closest = closestTo(side);
+            std::vector<std::pair<float, double>>& rungs = ladders[side > 0 ? 0 : 1];
+            std::optional<float> failed;
+            for (double d = firstSpacing / 2; d > closest && !failed; d /= 4) {
+                const float x = Abscissa(bound + side * d, range);
+                const std::optional<float> value = Sample(f, x);
+                if (value) rungs.emplace_back(x, *value);
+                else failed = x;
+            }
+            // A last sample at the closest distance itself: a stretch without a value that reaches the
+            // bound and ends short of the last rung is wider than the bound's rounding all the same, and
+            // no node of the rule falls that near.
+            if (!failed) {
+                const float last = Abscissa(bound + side * closest, range);
+                if (!Defined(f, last)) failed = last;
+            }
+            if (failed) {
+                survey.judged = judge(*failed);
+                if (survey.judged) return survey;
+            }
         }
     }
     int cells = kGridSamples;
