@@ -115,10 +115,9 @@ struct Integrand {
     std::optional<float> failedAt;
     PostfixProgram::Outcome failure = PostfixProgram::Outcome::Value;  // why failedAt failed
     double outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL;
-    // Abscissas and values of the last batch of samples, kept for the next (the values are written
-    // over whole, so that they grow without being zero-filled).
-    std::vector<float> batchAt;
-    std::vector<float, UninitializedAllocator<float>> batchValues;
+    // Abscissas and values of the last batch of samples, kept for the next: written over whole, so
+    // that they grow without being zero-filled.
+    std::vector<float, UninitializedAllocator<float>> batchAt, batchValues;
     // The searches beside bounds made so far: a range cut again, or integrated again, searches the
     // same floats beside a bound it kept.
     std::unordered_map<BesideSearch, BesideFound, BesideSearchHash> besideSearches;

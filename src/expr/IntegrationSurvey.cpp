@@ -14,6 +14,11 @@ namespace Integration::detail {
 
 namespace {
 
+// The grid's values and marks: written over whole each time the grid is made, so that they grow
+// without being zero-filled.
+using GridValues = std::vector<double, UninitializedAllocator<double>>;
+using GridMarks = std::vector<float, UninitializedAllocator<float>>;
+
 // Samples evenly spread over a range before it is integrated at first, and the first rung of the
 // ladder of samples approaching each bound (quartering the distance down to rounding). The grid is
 // doubled, up to kFinestGrid, while more than one cell in kCellsPerTurn turns (its difference from
@@ -46,7 +51,7 @@ constexpr double kJumpContrast = 4;
 // the bounds as Abscissa keeps them. Built for AVX2 and for any x86-64 (as the scans of the grid
 // below), chosen when the program loads; the arithmetic is the same.
 [[gnu::target_clones("avx2", "default")]] double Grid(Integrand& f, const Range& range, int cells,
-                                                      std::vector<double>& values) {
+                                                      GridValues& values) {
     const double from = range.from, spacing = (double(range.to) - range.from) / cells;
     const float bottom = range.from, top = range.to;
     const float lowest = NextFloat(bottom, top), highest = NextFloat(top, bottom);
@@ -87,8 +92,8 @@ double ValueRounding(double value, double scale) {
 // than half the larger and by more than the values' rounding. Beside a sample without a value the
 // change has none and compares false. Vectorized: the marks are floats, as the comparisons of doubles
 // vectorize into on any x86-64, and so is their count (exact: a grid has far fewer than 2^24 samples).
-[[gnu::target_clones("avx2", "default")]] size_t MarkTurns(const std::vector<double>& values, double scale,
-                                                           std::vector<float>& marks) {
+[[gnu::target_clones("avx2", "default")]] size_t MarkTurns(const GridValues& values, double scale,
+                                                           GridMarks& marks) {
     const size_t n = values.size();
     marks.resize(n);
     marks[0] = marks[n - 1] = 0;
@@ -114,7 +119,7 @@ double Fraction(double x) { return x - std::floor(x); }
 // difference at kMidpointMisses or more (an oscillation or a staircase the grid aliases, also on a
 // steep curve; a smooth curve's cubic is off by far less). Cells holding a jump are left to the
 // jump's search.
-bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& values, double scale) {
+bool Unresolved(Integrand& f, const Range& range, const GridValues& values, double scale) {
     const size_t cells = values.size();
     const double spacing = (double(range.to) - range.from) / double(cells);
     // The checked cells and their offsets, sampled in one batch; where a sample has no value, one by
@@ -201,7 +206,7 @@ std::optional<float> LocateJump(Integrand& f, float a, float b, double va, doubl
 // the neighbours' differences), where the jump is kJumpContrast times the bends of the cells beyond
 // them: a small step on a steep curve. Nothing where the neighbours are too few or the jump is within
 // rounding.
-std::optional<std::pair<double, double>> SlopedJump(const std::vector<double>& values, size_t k) {
+std::optional<std::pair<double, double>> SlopedJump(const GridValues& values, size_t k) {
     if (k < 2 || k + 3 >= values.size()) return std::nullopt;
     const auto d = [&](size_t j) { return values[j + 1] - values[j]; };
     const double trend = (d(k - 1) + d(k + 1)) / 2, jump = std::fabs(d(k) - trend);
@@ -215,8 +220,8 @@ std::optional<std::pair<double, double>> SlopedJump(const std::vector<double>& v
 // Marks (1, else 0) the cells of the grid that may hold a jump, from the third to the fourth last,
 // and counts them: those SlopedJump or the plain test in SurveyRange may find one in, and those beside
 // a sample without a value. Vectorized: both tests read the five differences about the cell.
-[[gnu::target_clones("avx2", "default")]] size_t MarkJumpCells(const std::vector<double>& values,
-                                                               std::vector<float>& marks) {
+[[gnu::target_clones("avx2", "default")]] size_t MarkJumpCells(const GridValues& values,
+                                                               GridMarks& marks) {
     const size_t n = values.size();
     marks.resize(n - 1);
     const double* v = values.data();
@@ -240,7 +245,7 @@ std::optional<std::pair<double, double>> SlopedJump(const std::vector<double>& v
 
 // The cells of the grid, in order, that may hold a jump: the marked ones, and the two at each end,
 // where the tests read fewer neighbours and are made alone.
-std::vector<size_t> JumpCells(const std::vector<double>& values, std::vector<float>& marks) {
+std::vector<size_t> JumpCells(const GridValues& values, GridMarks& marks) {
     const size_t n = values.size();
     std::vector<size_t> cells = {0, 1};
     if (MarkJumpCells(values, marks) > 0) {
@@ -374,8 +379,8 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         }
     }
     int cells = kGridSamples;
-    std::vector<double> values;
-    std::vector<float> marks;
+    GridValues values;
+    GridMarks marks;
     double scale = Grid(f, range, cells, values);
     size_t turnCount = MarkTurns(values, scale, marks);
     const double finest = std::min(double(kFinestGrid), width / (kFinestCellUlps * Ulp(std::max(std::fabs(range.from), std::fabs(range.to)))));

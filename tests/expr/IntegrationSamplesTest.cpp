@@ -90,7 +90,7 @@ TEST(IntegrationSamplesTest, ABatchWithAFailureLeavesNoTrace) {
         Integrand f;
         Prepare(f, row.curve, 1, {});
         ASSERT_TRUE(f.converted);
-        f.batchAt = row.at;
+        f.batchAt.assign(row.at.begin(), row.at.end());
         EXPECT_EQ(SampleBatchDefined(f), !row.failing);
         EXPECT_FALSE(f.failedAt);
         EXPECT_FALSE(f.OutsideTheWindows());
