@@ -217,9 +217,7 @@ std::optional<float> PointBesideBound(Integrand& f, double side, const Range& ra
         if (seen->second.failed) Sample(f, *seen->second.failed);
         return seen->second.point;
     }
-    f.batchAt.clear();
-    for (float x = NextFloat(bound, inward); f.batchAt.size() < search.floats; x = NextFloat(x, inward))
-        f.batchAt.push_back(x);
+    FloatsNext(bound, inward, search.floats, f.batchAt);
     const size_t failed = SampleBatch(f, true);
     BesideFound found;
     if (failed < f.batchAt.size()) found.failed = f.batchAt[failed];

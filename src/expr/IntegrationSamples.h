@@ -90,6 +90,9 @@ struct DenseSearchHash {
     }
 };
 
+// The abscissas or values of a batch: written over whole, so that they grow without being zero-filled.
+using BatchFloats = std::vector<float, UninitializedAllocator<float>>;
+
 // A piece of a range with its integral, the error estimate, the integral of the magnitude and the
 // error its samples' rounding alone may bring, and the integrand at its ends where it was sampled
 // there with a value (NAN otherwise) and at the single nearest its middle where the rule's middle
@@ -115,9 +118,8 @@ struct Integrand {
     std::optional<float> failedAt;
     PostfixProgram::Outcome failure = PostfixProgram::Outcome::Value;  // why failedAt failed
     double outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL;
-    // Abscissas and values of the last batch of samples, kept for the next: written over whole, so
-    // that they grow without being zero-filled.
-    std::vector<float, UninitializedAllocator<float>> batchAt, batchValues;
+    // Abscissas and values of the last batch of samples, kept for the next.
+    BatchFloats batchAt, batchValues;
     // The searches beside bounds made so far: a range cut again, or integrated again, searches the
     // same floats beside a bound it kept.
     std::unordered_map<BesideSearch, BesideFound, BesideSearchHash> besideSearches;
@@ -209,6 +211,21 @@ inline size_t FloatsBetween(float a, float b, size_t most) {
     };
     const int64_t apart = std::abs(ordinal(b) - ordinal(a));
     return apart <= 1 ? 0 : std::min(size_t(apart - 1), most);
+}
+
+// The count floats next to from towards to, in the order NextFloat steps to them, into at (count at
+// most the floats between them). Where none of them is 0 or crosses it, from the bits.
+inline void FloatsNext(float from, float to, size_t count, BatchFloats& at) {
+    at.resize(count);
+    if (from != 0 && to != 0 && (from > 0) == (to > 0)) {
+        const uint32_t bits = std::bit_cast<uint32_t>(from);
+        const bool up = (from < to) == (from > 0);
+        for (size_t k = 0; k < count; ++k)
+            at[k] = std::bit_cast<float>(up ? bits + uint32_t(k + 1) : bits - uint32_t(k + 1));
+        return;
+    }
+    float x = from;
+    for (size_t k = 0; k < count; ++k) at[k] = x = NextFloat(x, to);
 }
 
 // The abscissa in single precision, kept off the bounds of the range when rounding would put it there
