@@ -23,12 +23,14 @@ std::optional<ReciprocalFit> ReciprocalFit::Of(Integrand& f, double side, const 
     ReciprocalFit fit;
     fit.span_ = std::fabs(double(f.batchAt.back()) - bound);
     // One pass: the sums over the nearer half are those taken when it ends.
-    const size_t count = f.batchAt.size();
-    Sums sums, nearerSums;
-    for (size_t k = 0; k < count; ++k) {
-        if (k == count / 2) nearerSums = sums;
+    const auto add = [&](Sums& sums, size_t k) {
         sums.Add(std::fabs(double(f.batchAt[k]) - bound) / fit.span_, 1 / double(f.batchValues[k]));
-    }
+    };
+    const size_t count = f.batchAt.size();
+    Sums sums;
+    for (size_t k = 0; k < count / 2; ++k) add(sums, k);
+    const Sums nearerSums = sums;
+    for (size_t k = count / 2; k < count; ++k) add(sums, k);
     const std::optional<Quadratic> all = LeastSquares(sums);
     const std::optional<Quadratic> nearer = LeastSquares(nearerSums);
     if (!all || !nearer) return std::nullopt;

@@ -219,9 +219,9 @@ inline void FloatsNext(float from, float to, size_t count, BatchFloats& at) {
     at.resize(count);
     if (from != 0 && to != 0 && (from > 0) == (to > 0)) {
         const uint32_t bits = std::bit_cast<uint32_t>(from);
-        const bool up = (from < to) == (from > 0);
-        for (size_t k = 0; k < count; ++k)
-            at[k] = std::bit_cast<float>(up ? bits + uint32_t(k + 1) : bits - uint32_t(k + 1));
+        const uint32_t step = (from < to) == (from > 0) ? 1 : ~0u;  // -1, wrapping
+        float* out = at.data();
+        for (size_t k = 0; k < count; ++k) out[k] = std::bit_cast<float>(bits + step * uint32_t(k + 1));
         return;
     }
     float x = from;
