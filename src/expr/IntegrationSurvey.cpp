@@ -55,6 +55,7 @@ constexpr double kJumpContrast = 4;
     const double from = range.from, spacing = (double(range.to) - range.from) / cells;
     const float bottom = range.from, top = range.to;
     const float lowest = NextFloat(bottom, top), highest = NextFloat(top, bottom);
+    f.batchAt.clear();  // grown without copying what it held
     f.batchAt.resize(static_cast<size_t>(cells));
     float* at = f.batchAt.data();
 #pragma omp simd
@@ -63,6 +64,7 @@ constexpr double kJumpContrast = 4;
         at[k] = single <= bottom ? lowest : (single >= top ? highest : single);
     }
     SampleBatch(f, false);
+    values.clear();
     values.resize(static_cast<size_t>(cells));
     const float* sampled = f.batchValues.data();
     double* out = values.data();
@@ -95,6 +97,7 @@ double ValueRounding(double value, double scale) {
 [[gnu::target_clones("avx2", "default")]] size_t MarkTurns(const GridValues& values, double scale,
                                                            GridMarks& marks) {
     const size_t n = values.size();
+    marks.clear();
     marks.resize(n);
     marks[0] = marks[n - 1] = 0;
     const double* v = values.data();
