@@ -22,6 +22,13 @@
 
 namespace Integration::detail {
 
+// The hash of a number from its bits (-0 and 0 alike, as they compare equal), spread by a multiply:
+// cheaper than the library's hash of the bytes.
+inline size_t NumberHash(double x) { return size_t(x == 0 ? 0 : std::bit_cast<uint64_t>(x)) * 0x9e3779b97f4a7c15ULL; }
+
+// The hash h so far with the hash v of one more field.
+inline size_t HashMix(size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
+
 // A search of the floats beside a bound for another point (PointBesideBound): the floats that many
 // from the bound on the side given (upward: above it).
 struct BesideSearch {
@@ -33,7 +40,7 @@ struct BesideSearch {
 
 struct BesideSearchHash {
     size_t operator()(const BesideSearch& s) const {
-        return (std::hash<float>{}(s.bound) ^ (s.upward ? 0x9e3779b97f4a7c15ULL : 0)) + s.floats;
+        return (NumberHash(s.bound) ^ (s.upward ? 0x9e3779b97f4a7c15ULL : 0)) + s.floats;
     }
 };
 
@@ -59,13 +66,10 @@ struct FitSearch {
     bool operator==(const FitSearch&) const = default;
 };
 
-// The hash h so far with the hash v of one more field.
-inline size_t HashMix(size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
-
 struct FitSearchHash {
     size_t operator()(const FitSearch& s) const {
-        size_t h = std::hash<double>{}(s.point);
-        for (const double x : {s.side, s.near, s.fitAt, s.highest}) h = HashMix(h, std::hash<double>{}(x));
+        size_t h = NumberHash(s.point);
+        for (const double x : {s.side, s.near, s.fitAt, s.highest}) h = HashMix(h, NumberHash(x));
         return h;
     }
 };
@@ -83,10 +87,10 @@ struct DenseSearch {
 
 struct DenseSearchHash {
     size_t operator()(const DenseSearch& s) const {
-        size_t h = std::hash<float>{}(s.from);
-        h = HashMix(h, std::hash<float>{}(s.to));
-        h = HashMix(h, std::hash<double>{}(s.pieceFrom));
-        return HashMix(h, std::hash<double>{}(s.pieceTo));
+        size_t h = NumberHash(s.from);
+        h = HashMix(h, NumberHash(s.to));
+        h = HashMix(h, NumberHash(s.pieceFrom));
+        return HashMix(h, NumberHash(s.pieceTo));
     }
 };
 
