@@ -37,9 +37,10 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
         f.batchAt.push_back(Abscissa(p + side * 2 * d, range));
     }
     const bool batched = f.batchAt.size() >= kFewestBatched && SampleBatchDefined(f);
+    const auto value = [&](size_t k) { return batched ? std::optional<float>(f.batchValues[k]) : Sample(f, f.batchAt[k]); };
     for (size_t k = 0; k < f.batchAt.size(); k += 2) {
-        const std::optional<float> near = batched ? std::optional<float>(f.batchValues[k]) : Sample(f, f.batchAt[k]);
-        const std::optional<float> far = batched ? std::optional<float>(f.batchValues[k + 1]) : Sample(f, f.batchAt[k + 1]);
+        const std::optional<float> near = value(k);
+        const std::optional<float> far = value(k + 1);
         if (!near || !far) return HUGE_VAL;
         // A difference within the values' rounding is none.
         const double difference = std::fabs(double(*near) - *far);
