@@ -99,11 +99,20 @@ constexpr double kLocatedOrder = 0.2;
 template <size_t N>
 bool SamplesAt(Integrand& f, double p, double side, const std::array<double, N>& at, const Range& range,
                std::array<double, N>& d, std::array<double, N>& v) {
+    // The samples inside the range in one batch (enough of them); where one has no value, one by one
+    // as far as it.
+    f.batchAt.clear();
     for (size_t k = 0; k < N; ++k) {
         const double x = p + side * at[k];
-        if (x <= range.from || x >= range.to) return false;
-        const auto single = static_cast<float>(x);
-        const std::optional<float> value = Sample(f, single);
+        if (x <= range.from || x >= range.to) break;
+        f.batchAt.push_back(static_cast<float>(x));
+    }
+    if (f.batchAt.empty()) return false;
+    const bool batched = f.batchAt.size() >= kFewestBatched && SampleBatchDefined(f);
+    for (size_t k = 0; k < N; ++k) {
+        if (k == f.batchAt.size()) return false;
+        const float single = f.batchAt[k];
+        const std::optional<float> value = batched ? std::optional<float>(f.batchValues[k]) : Sample(f, single);
         if (!value) return false;
         d[k] = std::fabs(double(single) - p);
         v[k] = *value;

@@ -28,9 +28,19 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
                                   size_t fewest = 2) {
     std::array<double, kOrderScales + 1> differences{};
     size_t count = 0;
-    for (double d = inner; count < differences.size() && 4 * d <= reach; d *= 2) {
-        const std::optional<float> near = Sample(f, Abscissa(p + side * d, range));
-        const std::optional<float> far = Sample(f, Abscissa(p + side * 2 * d, range));
+    // The pairs near and far at each scale, sampled in one batch (two pairs or more); where one has no
+    // value, pair by pair as far as the first failure, so that the failures remembered are those of
+    // the pairs taken.
+    f.batchAt.clear();
+    for (double d = inner; f.batchAt.size() < 2 * differences.size() && 4 * d <= reach; d *= 2) {
+        f.batchAt.push_back(Abscissa(p + side * d, range));
+        f.batchAt.push_back(Abscissa(p + side * 2 * d, range));
+    }
+    const bool batched = f.batchAt.size() >= kFewestBatched && SampleBatchDefined(f);
+    const auto value = [&](size_t k) { return batched ? std::optional<float>(f.batchValues[k]) : Sample(f, f.batchAt[k]); };
+    for (size_t k = 0; k < f.batchAt.size(); k += 2) {
+        const std::optional<float> near = value(k);
+        const std::optional<float> far = value(k + 1);
         if (!near || !far) return HUGE_VAL;
         // A difference within the values' rounding is none.
         const double difference = std::fabs(double(*near) - *far);
@@ -202,22 +212,19 @@ std::optional<float> LargestBeside(const Integrand& f) {
 std::optional<float> PointBesideBound(Integrand& f, double side, const Range& range) {
     const float inward = side > 0 ? range.to : range.from;
     const float bound = side > 0 ? range.from : range.to;
-    f.batchAt.clear();
-    for (float x = NextFloat(bound, inward); x != inward && f.batchAt.size() < size_t(kBesideFloats);
-         x = NextFloat(x, inward))
-        f.batchAt.push_back(x);
-    // The same floats searched before: what they showed then, without their samples.
-    const auto same = [&](const BesideSearch& s) {
-        return s.bound == bound && s.upward == (side > 0) && s.floats == f.batchAt.size();
-    };
-    const auto seen = std::find_if(f.besideSearches.rbegin(), f.besideSearches.rend(), same);
-    if (seen != f.besideSearches.rend()) return seen->point;
+    const BesideSearch search{bound, side > 0, FloatsBetween(bound, inward, size_t(kBesideFloats))};
+    // The same floats searched before: what they showed then, without their samples but the failed one.
+    if (const auto seen = f.besideSearches.find(search); seen != f.besideSearches.end()) {
+        if (seen->second.failed) Sample(f, *seen->second.failed);
+        return seen->second.point;
+    }
+    FloatsNext(bound, inward, search.floats, f.batchAt);
     const size_t failed = SampleBatch(f, true);
-    if (failed < kBoundFloats) return std::nullopt;
-    if (failed < f.batchAt.size()) return f.batchAt[failed];
-    const std::optional<float> point = LargestBeside(f);
-    f.besideSearches.push_back({bound, side > 0, f.batchAt.size(), point});
-    return point;
+    BesideFound found;
+    if (failed < f.batchAt.size()) found.failed = f.batchAt[failed];
+    if (failed >= kBoundFloats) found.point = failed < f.batchAt.size() ? f.batchAt[failed] : LargestBeside(f);
+    f.besideSearches.emplace(search, found);
+    return found.point;
 }
 
 // Samples across a stretch without a value inside a range, at most.

@@ -15,25 +15,27 @@ namespace Integration::detail {
 std::optional<ReciprocalFit> ReciprocalFit::Of(Integrand& f, double side, const Range& range) {
     const float bound = side > 0 ? range.from : range.to;
     const float inward = side > 0 ? range.to : range.from;
-    f.batchAt.clear();
-    float x = bound;
-    for (int k = 0; k < kReciprocalFloats; ++k) {
-        x = NextFloat(x, inward);
-        if (x == inward) return std::nullopt;
-        f.batchAt.push_back(x);
-    }
+    const auto floats = size_t(kReciprocalFloats);
+    if (FloatsBetween(bound, inward, floats) < floats) return std::nullopt;
+    FloatsNext(bound, inward, floats, f.batchAt);
     if (SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
+    if (std::find(f.batchValues.begin(), f.batchValues.end(), 0.0f) != f.batchValues.end()) return std::nullopt;
     ReciprocalFit fit;
     fit.span_ = std::fabs(double(f.batchAt.back()) - bound);
-    std::vector<double> t(f.batchAt.size()), g(f.batchAt.size());
-    for (size_t k = 0; k < t.size(); ++k) {
-        if (f.batchValues[k] == 0) return std::nullopt;
-        t[k] = std::fabs(double(f.batchAt[k]) - bound) / fit.span_;
-        g[k] = 1 / double(f.batchValues[k]);
-    }
-    const std::optional<Quadratic> all = LeastSquares(t, g, t.size());
-    const std::optional<Quadratic> nearer = LeastSquares(t, g, t.size() / 2);
-    if (!all || !nearer) return std::nullopt;
+    // The sums over the nearer half, then on over the rest: the first fit may already refuse.
+    const auto add = [&](Sums& sums, size_t k) {
+        sums.Add(std::fabs(double(f.batchAt[k]) - bound) / fit.span_, 1 / double(f.batchValues[k]));
+    };
+    const size_t count = f.batchAt.size();
+    Sums sums;
+    for (size_t k = 0; k < count / 2; ++k) add(sums, k);
+    const std::optional<Quadratic> nearer = LeastSquares(sums);
+    // No pole within the widest piece covered: Part refuses every piece, as where there is no fit.
+    const std::optional<double> pole = nearer ? Pole(*nearer) : std::nullopt;
+    if (!pole || !(-*pole <= 0.5)) return std::nullopt;
+    for (size_t k = count / 2; k < count; ++k) add(sums, k);
+    const std::optional<Quadratic> all = LeastSquares(sums);
+    if (!all) return std::nullopt;
     fit.all_ = *all;
     fit.nearer_ = *nearer;
     return fit;
@@ -55,20 +57,9 @@ std::optional<Piece> ReciprocalFit::Part(Integrand& f, double side, double width
     return part;
 }
 
-std::optional<ReciprocalFit::Quadratic> ReciprocalFit::LeastSquares(const std::vector<double>& t,
-                                                                   const std::vector<double>& g, size_t count) {
-    // The normal equations: sums of t^(i+j) and of g t^i.
-    std::array<double, 5> powers{};
-    std::array<double, 3> moments{};
-    for (size_t k = 0; k < count; ++k) {
-        double power = 1;
-#pragma GCC unroll 5
-        for (size_t i = 0; i < powers.size(); ++i) {
-            if (i < moments.size()) moments[i] += g[k] * power;
-            powers[i] += power;
-            power *= t[k];
-        }
-    }
+std::optional<ReciprocalFit::Quadratic> ReciprocalFit::LeastSquares(const Sums& sums) {
+    const std::array<double, 5>& powers = sums.powers;
+    const std::array<double, 3>& moments = sums.moments;
     std::array<std::array<double, 4>, 3> m{};
     for (size_t i = 0; i < 3; ++i) {
         for (size_t j = 0; j < 3; ++j) m[i][j] = powers[i + j];
@@ -81,20 +72,27 @@ std::optional<ReciprocalFit::Quadratic> ReciprocalFit::LeastSquares(const std::v
     return Quadratic{c[0], c[1], c[2]};
 }
 
-std::optional<double> ReciprocalFit::Integral(const Quadratic& q, double near, double far) const {
-    const double n = near / span_, w = far / span_;
+std::optional<double> ReciprocalFit::Pole(const Quadratic& q) {
     // The zero nearest to the bound, in the stable form of the quadratic's roots.
     const double discriminant = q.c1 * q.c1 - 4 * q.c0 * q.c2;
     if (!(discriminant > 0) || q.c1 == 0) return std::nullopt;
     const double half = -(q.c1 + std::copysign(std::sqrt(discriminant), q.c1)) / 2;
     const double zero = q.c0 / half;
-    // Beyond the bound, within the piece's width of it.
-    if (!(zero < 0 && -zero <= w)) return std::nullopt;
+    if (!(zero < 0)) return std::nullopt;
     // 1/f = (t - zero)(a + b t): the other factor keeps its sign over the floats fitted.
     const double a = q.c1 + q.c2 * zero, b = q.c2;
     if (!(a * (a + b) > 0)) return std::nullopt;
-    const double slope = a + b * zero;
-    return span_ * (std::log((w - zero) / (n - zero)) - std::log((a + b * w) / (a + b * n))) / slope;
+    return zero;
+}
+
+std::optional<double> ReciprocalFit::Integral(const Quadratic& q, double near, double far) const {
+    const double n = near / span_, w = far / span_;
+    // Within the piece's width of the bound.
+    const std::optional<double> zero = Pole(q);
+    if (!zero || !(-*zero <= w)) return std::nullopt;
+    const double a = q.c1 + q.c2 * *zero, b = q.c2;
+    const double slope = a + b * *zero;
+    return span_ * (std::log((w - *zero) / (n - *zero)) - std::log((a + b * w) / (a + b * n))) / slope;
 }
 
 }  // namespace Integration::detail

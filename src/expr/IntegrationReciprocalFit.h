@@ -4,8 +4,8 @@
 
 #include "expr/IntegrationSamples.h"
 
+#include <array>
 #include <optional>
-#include <vector>
 
 namespace Integration::detail {
 
@@ -18,7 +18,9 @@ constexpr int kReciprocalFloats = 4096;
 // (their rounding averages out), and the same over the nearer half of them.
 class ReciprocalFit {
 public:
-    // Nothing where a sample fails, has the value 0, or the range holds too few floats.
+    // Nothing where a sample fails, has the value 0, or the range holds too few floats, or where the fit
+    // over the nearer half puts no pole within half the span beyond the bound (Part would refuse every
+    // piece it covers).
     static std::optional<ReciprocalFit> Of(Integrand& f, double side, const Range& range);
 
     // Whether a piece of the width given at the bound lies within the nearer half of the floats fitted.
@@ -36,7 +38,24 @@ private:
     struct Quadratic {
         double c0 = 0, c1 = 0, c2 = 0;
     };
-    static std::optional<Quadratic> LeastSquares(const std::vector<double>& t, const std::vector<double>& g, size_t count);
+    // The sums of the normal equations over the samples (t, g) added: of t^(i+j) and of g t^i.
+    struct Sums {
+        std::array<double, 5> powers{};
+        std::array<double, 3> moments{};
+        void Add(double t, double g) {
+            double power = 1;
+#pragma GCC unroll 5
+            for (size_t i = 0; i < powers.size(); ++i) {
+                if (i < moments.size()) moments[i] += g * power;
+                powers[i] += power;
+                power *= t;
+            }
+        }
+    };
+    static std::optional<Quadratic> LeastSquares(const Sums& sums);
+    // The zero of 1/f beyond the bound, in t, where the other factor keeps its sign over the floats
+    // fitted; nothing otherwise.
+    static std::optional<double> Pole(const Quadratic& q);
     // The integral over the distances [near, far] from the bound: nothing where 1/f has no zero beyond
     // the bound within far of it, or another zero between it and the floats fitted.
     std::optional<double> Integral(const Quadratic& q, double near, double far) const;

@@ -2,14 +2,17 @@
 // single precision leaves, and the values the stages pass on: ranges, pieces and a range's outcome.
 #pragma once
 
+#include "common/UninitializedAllocator.h"
 #include "expr/IntegrationSlopeFit.h"
 #include "expr/PreparedExpression.h"
 #include "expr/VariableTable.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -19,13 +22,33 @@
 
 namespace Integration::detail {
 
-// A search of the floats beside a bound for another point (PointBesideBound) whose samples all had
-// values: the floats that many from the bound on the side given (upward: above it) and what it found.
+// The hash of a number from its bits (-0 and 0 alike, as they compare equal), spread by a multiply:
+// cheaper than the library's hash of the bytes.
+inline size_t NumberHash(double x) { return size_t(x == 0 ? 0 : std::bit_cast<uint64_t>(x)) * 0x9e3779b97f4a7c15ULL; }
+
+// The hash h so far with the hash v of one more field.
+inline size_t HashMix(size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
+
+// A search of the floats beside a bound for another point (PointBesideBound): the floats that many
+// from the bound on the side given (upward: above it).
 struct BesideSearch {
     float bound = 0;
     bool upward = true;
     size_t floats = 0;
+    bool operator==(const BesideSearch&) const = default;
+};
+
+struct BesideSearchHash {
+    size_t operator()(const BesideSearch& s) const {
+        return (NumberHash(s.bound) ^ (s.upward ? 0x9e3779b97f4a7c15ULL : 0)) + s.floats;
+    }
+};
+
+// What a search beside a bound found, and the float whose sample failed there first (sampled again
+// alone when the search is repeated, so that it leaves what a failed sample leaves).
+struct BesideFound {
     std::optional<float> point;
+    std::optional<float> failed;
 };
 
 // A slope fit made (SlopeFit in IntegrationEndFit.cpp): the samples' span of distances from the
@@ -43,13 +66,10 @@ struct FitSearch {
     bool operator==(const FitSearch&) const = default;
 };
 
-// The hash h so far with the hash v of one more field.
-inline size_t HashMix(size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
-
 struct FitSearchHash {
     size_t operator()(const FitSearch& s) const {
-        size_t h = std::hash<double>{}(s.point);
-        for (const double x : {s.side, s.near, s.fitAt, s.highest}) h = HashMix(h, std::hash<double>{}(x));
+        size_t h = NumberHash(s.point);
+        for (const double x : {s.side, s.near, s.fitAt, s.highest}) h = HashMix(h, NumberHash(x));
         return h;
     }
 };
@@ -67,12 +87,15 @@ struct DenseSearch {
 
 struct DenseSearchHash {
     size_t operator()(const DenseSearch& s) const {
-        size_t h = std::hash<float>{}(s.from);
-        h = HashMix(h, std::hash<float>{}(s.to));
-        h = HashMix(h, std::hash<double>{}(s.pieceFrom));
-        return HashMix(h, std::hash<double>{}(s.pieceTo));
+        size_t h = NumberHash(s.from);
+        h = HashMix(h, NumberHash(s.to));
+        h = HashMix(h, NumberHash(s.pieceFrom));
+        return HashMix(h, NumberHash(s.pieceTo));
     }
 };
+
+// The abscissas or values of a batch: written over whole, so that they grow without being zero-filled.
+using BatchFloats = std::vector<float, UninitializedAllocator<float>>;
 
 // A piece of a range with its integral, the error estimate, the integral of the magnitude and the
 // error its samples' rounding alone may bring, and the integrand at its ends where it was sampled
@@ -100,10 +123,10 @@ struct Integrand {
     PostfixProgram::Outcome failure = PostfixProgram::Outcome::Value;  // why failedAt failed
     double outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL;
     // Abscissas and values of the last batch of samples, kept for the next.
-    std::vector<float> batchAt, batchValues;
+    BatchFloats batchAt, batchValues;
     // The searches beside bounds made so far: a range cut again, or integrated again, searches the
     // same floats beside a bound it kept.
-    std::vector<BesideSearch> besideSearches;
+    std::unordered_map<BesideSearch, BesideFound, BesideSearchHash> besideSearches;
     // The pieces sampled across without a failure so far: a range integrated again, as a point
     // located beyond its bound tells it to, halves its pieces as before.
     std::unordered_set<DenseSearch, DenseSearchHash> denseSearches;
@@ -136,6 +159,10 @@ size_t SampleBatch(Integrand& f, bool stopAtFailure);
 // a value at every one; false otherwise, and then no failure is remembered: the caller samples them
 // one by one to learn which fails.
 bool SampleBatchDefined(Integrand& f);
+
+// A batch costs a few single samples more than its samples (the evaluator is set up for its lanes):
+// fewer samples than this are taken one by one.
+constexpr size_t kFewestBatched = 4;
 
 // Whether the integrand has a value at the single nearest x.
 bool Defined(Integrand& f, double x);
@@ -177,6 +204,32 @@ inline float NextFloat(float x, float y) {
     if (x == 0) return std::copysign(std::numeric_limits<float>::denorm_min(), y);
     const uint32_t bits = std::bit_cast<uint32_t>(x);
     return std::bit_cast<float>((x < y) == (x > 0) ? bits + 1 : bits - 1);
+}
+
+// How many floats lie strictly between a and b, up to most: the floats NextFloat steps over from a
+// towards b (one zero, -0 and 0 alike). From their bits, ordered as integers.
+inline size_t FloatsBetween(float a, float b, size_t most) {
+    const auto ordinal = [](float x) {
+        const int64_t bits = std::bit_cast<int32_t>(x);
+        return bits < 0 ? -(bits & 0x7fffffff) : bits;
+    };
+    const int64_t apart = std::abs(ordinal(b) - ordinal(a));
+    return apart <= 1 ? 0 : std::min(size_t(apart - 1), most);
+}
+
+// The count floats next to from towards to, in the order NextFloat steps to them, into at (count at
+// most the floats between them). Where none of them is 0 or crosses it, from the bits.
+inline void FloatsNext(float from, float to, size_t count, BatchFloats& at) {
+    at.resize(count);
+    if (from != 0 && to != 0 && (from > 0) == (to > 0)) {
+        const uint32_t bits = std::bit_cast<uint32_t>(from);
+        const uint32_t step = (from < to) == (from > 0) ? 1 : ~0u;  // -1, wrapping
+        float* out = at.data();
+        for (size_t k = 0; k < count; ++k) out[k] = std::bit_cast<float>(bits + step * uint32_t(k + 1));
+        return;
+    }
+    float x = from;
+    for (size_t k = 0; k < count; ++k) at[k] = x = NextFloat(x, to);
 }
 
 // The abscissa in single precision, kept off the bounds of the range when rounding would put it there

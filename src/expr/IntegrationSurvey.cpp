@@ -14,6 +14,11 @@ namespace Integration::detail {
 
 namespace {
 
+// The grid's values and marks: written over whole each time the grid is made, so that they grow
+// without being zero-filled.
+using GridValues = std::vector<double, UninitializedAllocator<double>>;
+using GridMarks = std::vector<float, UninitializedAllocator<float>>;
+
 // Samples evenly spread over a range before it is integrated at first, and the first rung of the
 // ladder of samples approaching each bound (quartering the distance down to rounding). The grid is
 // doubled, up to kFinestGrid, while more than one cell in kCellsPerTurn turns (its difference from
@@ -46,10 +51,11 @@ constexpr double kJumpContrast = 4;
 // the bounds as Abscissa keeps them. Built for AVX2 and for any x86-64 (as the scans of the grid
 // below), chosen when the program loads; the arithmetic is the same.
 [[gnu::target_clones("avx2", "default")]] double Grid(Integrand& f, const Range& range, int cells,
-                                                      std::vector<double>& values) {
+                                                      GridValues& values) {
     const double from = range.from, spacing = (double(range.to) - range.from) / cells;
     const float bottom = range.from, top = range.to;
     const float lowest = NextFloat(bottom, top), highest = NextFloat(top, bottom);
+    f.batchAt.clear();  // grown without copying what it held
     f.batchAt.resize(static_cast<size_t>(cells));
     float* at = f.batchAt.data();
 #pragma omp simd
@@ -58,6 +64,7 @@ constexpr double kJumpContrast = 4;
         at[k] = single <= bottom ? lowest : (single >= top ? highest : single);
     }
     SampleBatch(f, false);
+    values.clear();
     values.resize(static_cast<size_t>(cells));
     const float* sampled = f.batchValues.data();
     double* out = values.data();
@@ -87,9 +94,10 @@ double ValueRounding(double value, double scale) {
 // than half the larger and by more than the values' rounding. Beside a sample without a value the
 // change has none and compares false. Vectorized: the marks are floats, as the comparisons of doubles
 // vectorize into on any x86-64, and so is their count (exact: a grid has far fewer than 2^24 samples).
-[[gnu::target_clones("avx2", "default")]] size_t MarkTurns(const std::vector<double>& values, double scale,
-                                                           std::vector<float>& marks) {
+[[gnu::target_clones("avx2", "default")]] size_t MarkTurns(const GridValues& values, double scale,
+                                                           GridMarks& marks) {
     const size_t n = values.size();
+    marks.clear();
     marks.resize(n);
     marks[0] = marks[n - 1] = 0;
     const double* v = values.data();
@@ -114,7 +122,7 @@ double Fraction(double x) { return x - std::floor(x); }
 // difference at kMidpointMisses or more (an oscillation or a staircase the grid aliases, also on a
 // steep curve; a smooth curve's cubic is off by far less). Cells holding a jump are left to the
 // jump's search.
-bool Unresolved(Integrand& f, const Range& range, const std::vector<double>& values, double scale) {
+bool Unresolved(Integrand& f, const Range& range, const GridValues& values, double scale) {
     const size_t cells = values.size();
     const double spacing = (double(range.to) - range.from) / double(cells);
     // The checked cells and their offsets, sampled in one batch; where a sample has no value, one by
@@ -201,7 +209,7 @@ std::optional<float> LocateJump(Integrand& f, float a, float b, double va, doubl
 // the neighbours' differences), where the jump is kJumpContrast times the bends of the cells beyond
 // them: a small step on a steep curve. Nothing where the neighbours are too few or the jump is within
 // rounding.
-std::optional<std::pair<double, double>> SlopedJump(const std::vector<double>& values, size_t k) {
+std::optional<std::pair<double, double>> SlopedJump(const GridValues& values, size_t k) {
     if (k < 2 || k + 3 >= values.size()) return std::nullopt;
     const auto d = [&](size_t j) { return values[j + 1] - values[j]; };
     const double trend = (d(k - 1) + d(k + 1)) / 2, jump = std::fabs(d(k) - trend);
@@ -215,8 +223,8 @@ std::optional<std::pair<double, double>> SlopedJump(const std::vector<double>& v
 // Marks (1, else 0) the cells of the grid that may hold a jump, from the third to the fourth last,
 // and counts them: those SlopedJump or the plain test in SurveyRange may find one in, and those beside
 // a sample without a value. Vectorized: both tests read the five differences about the cell.
-[[gnu::target_clones("avx2", "default")]] size_t MarkJumpCells(const std::vector<double>& values,
-                                                               std::vector<float>& marks) {
+[[gnu::target_clones("avx2", "default")]] size_t MarkJumpCells(const GridValues& values,
+                                                               GridMarks& marks) {
     const size_t n = values.size();
     marks.resize(n - 1);
     const double* v = values.data();
@@ -240,7 +248,7 @@ std::optional<std::pair<double, double>> SlopedJump(const std::vector<double>& v
 
 // The cells of the grid, in order, that may hold a jump: the marked ones, and the two at each end,
 // where the tests read fewer neighbours and are made alone.
-std::vector<size_t> JumpCells(const std::vector<double>& values, std::vector<float>& marks) {
+std::vector<size_t> JumpCells(const GridValues& values, GridMarks& marks) {
     const size_t n = values.size();
     std::vector<size_t> cells = {0, 1};
     if (MarkJumpCells(values, marks) > 0) {
@@ -269,6 +277,28 @@ void LadderJumps(Integrand& f, const Range& range, const std::vector<std::pair<f
         if (failed) return;
         if (at) cuts.push_back(*at);
     }
+}
+
+// The rungs of the ladders towards range.from ([0]) and range.to ([1]): from half the spacing,
+// a quarter nearer each, while farther than closest, with a last sample at the closest distance
+// itself. Sampled in one batch; false where one has no value, with nothing remembered and the rungs
+// left empty.
+bool LaddersDefined(Integrand& f, const Range& range, double spacing, const std::array<double, 2>& closest,
+                    std::array<std::vector<std::pair<float, double>>, 2>& ladders) {
+    f.batchAt.clear();
+    std::array<size_t, 2> rungs{};
+    for (size_t i = 0; i < 2; ++i) {
+        const double side = i == 0 ? 1 : -1, bound = i == 0 ? range.from : range.to;
+        for (double d = spacing / 2; d > closest[i]; d /= 4) f.batchAt.push_back(Abscissa(bound + side * d, range));
+        rungs[i] = f.batchAt.size() - (i == 0 ? 0 : rungs[0] + 1);
+        f.batchAt.push_back(Abscissa(bound + side * closest[i], range));
+    }
+    if (!SampleBatchDefined(f)) return false;
+    size_t k = 0;
+    for (size_t i = 0; i < 2; ++i, ++k) {
+        for (size_t r = 0; r < rungs[i]; ++r, ++k) ladders[i].emplace_back(f.batchAt[k], f.batchValues[k]);
+    }
+    return true;
 }
 
 // A jump whose size times the width of its cell is below this share of the grid's estimate of the
@@ -324,32 +354,36 @@ Survey SurveyRange(Integrand& f, const Range& range) {
         return survey;
     }
     std::array<std::vector<std::pair<float, double>>, 2> ladders;
-    for (const double side : {1.0, -1.0}) {
-        const double bound = side > 0 ? range.from : range.to;
-        const double closest = closestTo(side);
-        std::vector<std::pair<float, double>>& rungs = ladders[side > 0 ? 0 : 1];
-        std::optional<float> failed;
-        for (double d = firstSpacing / 2; d > closest && !failed; d /= 4) {
-            const float x = Abscissa(bound + side * d, range);
-            const std::optional<float> value = Sample(f, x);
-            if (value) rungs.emplace_back(x, *value);
-            else failed = x;
-        }
-        // A last sample at the closest distance itself: a stretch without a value that reaches the
-        // bound and ends short of the last rung is wider than the bound's rounding all the same, and
-        // no node of the rule falls that near.
-        if (!failed) {
-            const float last = Abscissa(bound + side * closest, range);
-            if (!Defined(f, last)) failed = last;
-        }
-        if (failed) {
-            survey.judged = judge(*failed);
-            if (survey.judged) return survey;
+    // Where a sample of the ladders has no value, they are sampled again in turn: the failure judged is
+    // the first each side meets.
+    if (!LaddersDefined(f, range, firstSpacing, {closestTo(1), closestTo(-1)}, ladders)) {
+        for (const double side : {1.0, -1.0}) {
+            const double bound = side > 0 ? range.from : range.to;
+            const double closest = closestTo(side);
+            std::vector<std::pair<float, double>>& rungs = ladders[side > 0 ? 0 : 1];
+            std::optional<float> failed;
+            for (double d = firstSpacing / 2; d > closest && !failed; d /= 4) {
+                const float x = Abscissa(bound + side * d, range);
+                const std::optional<float> value = Sample(f, x);
+                if (value) rungs.emplace_back(x, *value);
+                else failed = x;
+            }
+            // A last sample at the closest distance itself: a stretch without a value that reaches the
+            // bound and ends short of the last rung is wider than the bound's rounding all the same, and
+            // no node of the rule falls that near.
+            if (!failed) {
+                const float last = Abscissa(bound + side * closest, range);
+                if (!Defined(f, last)) failed = last;
+            }
+            if (failed) {
+                survey.judged = judge(*failed);
+                if (survey.judged) return survey;
+            }
         }
     }
     int cells = kGridSamples;
-    std::vector<double> values;
-    std::vector<float> marks;
+    GridValues values;
+    GridMarks marks;
     double scale = Grid(f, range, cells, values);
     size_t turnCount = MarkTurns(values, scale, marks);
     const double finest = std::min(double(kFinestGrid), width / (kFinestCellUlps * Ulp(std::max(std::fabs(range.from), std::fabs(range.to)))));

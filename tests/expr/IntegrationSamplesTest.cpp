@@ -11,10 +11,13 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
+using Integration::detail::FloatsBetween;
+using Integration::detail::FloatsNext;
 using Integration::detail::Integrand;
 using Integration::detail::NextFloat;
 using Integration::detail::Prepare;
@@ -41,6 +44,28 @@ TEST(IntegrationSamplesTest, NextFloatIsTheLibrarysNextafter) {
     }
     EXPECT_TRUE(std::isnan(NextFloat(NAN, 1.0f)));
     EXPECT_TRUE(std::isnan(NextFloat(1.0f, NAN)));
+}
+
+// The count from the bits is the count of NextFloat's steps, across zero (one zero, either sign) too,
+// and the floats listed from the bits are the ones it steps to.
+TEST(IntegrationSamplesTest, FloatsBetweenAndNextAreNextFloatsSteps) {
+    const std::pair<float, float> pairs[] = {{1.0f, 2.0f}, {2.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, std::nextafter(1.0f, 2.0f)},
+                                             {-3 * kTiny, 3 * kTiny}, {3 * kTiny, -3 * kTiny}, {0.0f, 5 * kTiny},
+                                             {-0.0f, 5 * kTiny}, {-0.0f, -5 * kTiny}, {0.0f, -0.0f}, {-kTiny, kTiny},
+                                             {-1e-43f, 2e-44f}, {-7.24f, 51.07f}, {51.07f, -7.24f}, {-2.0f, -1.0f},
+                                             {-1.0f, -2.0f}, {1e-44f, 1.0f}};
+    for (const auto& [a, b] : pairs) {
+        for (const size_t most : {size_t(0), size_t(3), size_t(300)}) {
+            SCOPED_TRACE(std::to_string(a) + " to " + std::to_string(b) + " up to " + std::to_string(most));
+            std::vector<float> steps;
+            for (float x = NextFloat(a, b); x != b && steps.size() < most; x = NextFloat(x, b)) steps.push_back(x);
+            EXPECT_EQ(FloatsBetween(a, b, most), steps.size());
+            Integration::detail::BatchFloats listed;
+            FloatsNext(a, b, steps.size(), listed);
+            ASSERT_EQ(listed.size(), steps.size());
+            for (size_t k = 0; k < steps.size(); ++k) EXPECT_EQ(Bits(listed[k]), Bits(steps[k])) << k;
+        }
+    }
 }
 
 TEST(IntegrationSamplesTest, UlpIsTheGapToTheNextFloatAway) {
@@ -72,7 +97,7 @@ TEST(IntegrationSamplesTest, ABatchWithAFailureLeavesNoTrace) {
         Integrand f;
         Prepare(f, row.curve, 1, {});
         ASSERT_TRUE(f.converted);
-        f.batchAt = row.at;
+        f.batchAt.assign(row.at.begin(), row.at.end());
         EXPECT_EQ(SampleBatchDefined(f), !row.failing);
         EXPECT_FALSE(f.failedAt);
         EXPECT_FALSE(f.OutsideTheWindows());
