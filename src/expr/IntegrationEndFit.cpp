@@ -503,14 +503,7 @@ using RoundedFloats = std::array<double, kRoundedFloats>;
 // The samples at the kRoundedFloats floats nearest inside the bound on the side given; nothing where
 // one has no value or the range holds too few floats.
 std::optional<RoundedFloats> NearestFloatValues(Integrand& f, double side, const Range& range) {
-    const float inward = side > 0 ? range.to : range.from;
-    f.batchAt.clear();
-    float x = side > 0 ? range.from : range.to;
-    while (f.batchAt.size() < size_t(kRoundedFloats)) {
-        x = NextFloat(x, inward);
-        if (x == inward) return std::nullopt;
-        f.batchAt.push_back(x);
-    }
+    if (!FloatsInside(f, side, range, kRoundedFloats)) return std::nullopt;
     if (SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
     RoundedFloats v{};
     std::copy(f.batchValues.begin(), f.batchValues.end(), v.begin());
@@ -811,12 +804,7 @@ constexpr int kLineFloats = 32;
 // one by one. Nothing where a sample fails or the range holds too few floats.
 std::optional<double> LinePlace(Integrand& f, double side, const Range& range, double a, double q) {
     const float bound = side > 0 ? range.from : range.to;
-    const float inward = side > 0 ? range.to : range.from;
-    f.batchAt.clear();
-    for (float x = NextFloat(bound, inward); f.batchAt.size() < size_t(kLineFloats); x = NextFloat(x, inward)) {
-        if (x == inward) return std::nullopt;
-        f.batchAt.push_back(x);
-    }
+    if (!FloatsInside(f, side, range, kLineFloats)) return std::nullopt;
     if (SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
     double sd = 0, sg = 0, sdd = 0, sdg = 0;
     for (size_t k = 0; k < f.batchAt.size(); ++k) {

@@ -14,10 +14,7 @@ namespace Integration::detail {
 
 std::optional<ReciprocalFit> ReciprocalFit::Of(Integrand& f, double side, const Range& range) {
     const float bound = side > 0 ? range.from : range.to;
-    const float inward = side > 0 ? range.to : range.from;
-    const auto floats = size_t(kReciprocalFloats);
-    if (FloatsBetween(bound, inward, floats) < floats) return std::nullopt;
-    FloatsNext(bound, inward, floats, f.batchAt);
+    if (!FloatsInside(f, side, range, kReciprocalFloats)) return std::nullopt;
     if (SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
     if (std::find(f.batchValues.begin(), f.batchValues.end(), 0.0f) != f.batchValues.end()) return std::nullopt;
     ReciprocalFit fit;

@@ -232,6 +232,15 @@ inline void FloatsNext(float from, float to, size_t count, BatchFloats& at) {
     for (size_t k = 0; k < count; ++k) at[k] = x = NextFloat(x, to);
 }
 
+// The count floats next to the bound on the side given (+1: range.from), inward, into f.batchAt;
+// false where the range holds fewer.
+inline bool FloatsInside(Integrand& f, double side, const Range& range, size_t count) {
+    const float bound = side > 0 ? range.from : range.to, inward = side > 0 ? range.to : range.from;
+    if (FloatsBetween(bound, inward, count) < count) return false;
+    FloatsNext(bound, inward, count, f.batchAt);
+    return true;
+}
+
 // The abscissa in single precision, kept off the bounds of the range when rounding would put it there
 // (inline: the rule and the scans place every node with it).
 inline float Abscissa(double x, const Range& range) {
