@@ -200,10 +200,11 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         const bool atBound = at == range.from || at == range.to;
         // At a bound the growth is measured from as close as single precision allows: a pole just
         // outside shows there as the smooth part it is.
-        // A piece kept at its floor whose error alone exceeds the accuracy of the whole is judged too:
-        // a point between two floats beside it (a zero of sin(3x)) steepens the slopes its floor
-        // comes from.
-        const bool judged = atBound || TooNarrow(piece) || (error <= piece.floor && error > kAccuracy * bound);
+        // A piece kept at its floor whose error alone, as far as the rule falls short beside a singular
+        // point, exceeds the accuracy of the whole is judged too: a point between two floats beside it
+        // (a zero of sin(3x)) steepens the slopes its floor comes from.
+        const bool judged = atBound || TooNarrow(piece) ||
+                            (error <= piece.floor && kEstimateShortfall * error > kAccuracy * bound);
         const Verdict verdict = judged ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
         if (verdict == Verdict::Divergent && atBound) return Unhalved::Undefined;
         // A point inside where |f| grows: the rule's estimate misses what lies nearer to it than its

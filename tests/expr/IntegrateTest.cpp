@@ -629,6 +629,30 @@ TEST(IntegrateTest, ZerosOfASineBetweenFloats) {
         ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::Value, row.expected, row.share * row.expected);
 }
 
+// A piece kept at its floor beside a point inside the range, its error below the accuracy of the whole
+// but not once the rule's shortfall beside a singular point is counted: judged, and cut at the point
+// (the rows of the shared corpus, true values from an independent oracle, with the integral of |f|).
+// Kept as the rule measured them, the rows read 38.33935, 10.48836, -0.1488981, 1.169320, 2.400692
+// and 74.86835. Within 1e-5 of the integral of |f|, both orders of the bounds.
+TEST(IntegrateTest, APieceAtItsFloorIsJudgedAsFarAsTheRuleFallsShort) {
+    struct Row {
+        const char* curve;
+        float lower, upper;
+        double expected, magnitude;
+    };
+    const Row rows[] = {
+        {"log(abs(x-556.6))", 536.8f, 557.401f, 38.3377229266645, 42.295208913657},
+        {"abs(sin(x-2.6))^(-0.3)", 1, 9, 10.4886180588866, 10.4886180588866},
+        {"abs(x-1.1621)^(-0.35)*cos(10*x)", -1.8379f, 1.1622f, -0.148757428218268, 1.91295537497291},
+        {"abs(x-1.965)^(-0.3)*exp(-x^2/4)", 1, 4, 1.16934765066449, 1.16934765066449},
+        {"abs(x-(-2.08))^(-0.2)*abs(x-(-2.07))^(-0.3)", -3, -2, 2.40077070460052, 2.40077070460052},
+        {"2.6*abs(x-(-2.99))^(-0.53)+7.7*abs(x-(-2.51))^(-0.85)+1.9*abs(x-(-1.66))^(-0.53)", -2.51f, 0.28f,
+         74.8754807913048, 74.8754807913048},
+    };
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::Value, row.expected, 1e-5 * row.magnitude);
+}
+
 // The hardest rows of circles, poles just outside a bound, far ranges and a strong point a few floats
 // inside a bound, with their true values: circles and arcsines whose nearest floats the rounding of
 // R^2 - x^2 places no point by read undefined or 1e-3 off, and where that rounding misled the fits of
