@@ -48,6 +48,18 @@ void ExpectBothWays(const std::string& curve, bool length, float lower, float up
     EXPECT_NEAR(value, expected, tolerance);
 }
 
+// A row right to 1e-5 of the integral of |f| beside it (magnitude), in both orders of the bounds.
+struct RightRow {
+    const char* curve;
+    float lower, upper;
+    double expected, magnitude;
+};
+
+void ExpectRightBothWays(std::initializer_list<RightRow> rows) {
+    for (const RightRow& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::Value, row.expected, 1e-5 * row.magnitude);
+}
+
 struct IntegralCase {
     const char* integrand;
     int kind;
@@ -539,12 +551,7 @@ TEST(IntegrateTest, CorpusRowsOfPointsInsideTheRange) {
 // refitted there (else 0.0151226), and over a power fit steadier than it that tells the shells ten
 // times worse (else -8.61025).
 TEST(IntegrateTest, APowerTimesASmoothFactorToTheAccuracy) {
-    struct Row {
-        const char* curve;
-        float lower, upper;
-        double expected, magnitude;
-    };
-    const Row rows[] = {
+    ExpectRightBothWays({
         {"abs(x-(-4.725))^(-0.84)*cos(5*x)", -6, -3, 0.317310474366806, 4.19041549706333},
         {"abs(x-2.24)^(-0.94)*cos(12*x)", 1, 4, -4.86525079300942, 9.53828156712981},
         {"abs(x-(-2.746))^(-0.85)*cos(20*x)", -4, -2, -0.532236686122627, 13.2768748073551},
@@ -554,9 +561,7 @@ TEST(IntegrateTest, APowerTimesASmoothFactorToTheAccuracy) {
         {"abs(x-(-3.951))^(-0.88)*cos(5*x)", -3.9609999656677246f, -3.4509999752044678f, 8.14707304032271, 8.14728139969537},
         {"abs(x-(-1.649))^(-0.9)*cos(20*x)", -3, -1, 0.0144832067798513, 19.8823055560088},
         {"abs(x-(-2.07))^(-0.94)*cos(10*x)", -3, -2, -8.60993490447924, 30.8029623972836},
-    };
-    for (const Row& row : rows)
-        ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::Value, row.expected, 1e-5 * row.magnitude);
+    });
 }
 
 // Two singular points 1e-4 or 1e-5 apart, the product of their powers, right to 1e-5 (values from an
@@ -633,14 +638,9 @@ TEST(IntegrateTest, ZerosOfASineBetweenFloats) {
 // but not once the rule's shortfall beside a singular point is counted: judged, and cut at the point
 // (the rows of the shared corpus, true values from an independent oracle, with the integral of |f|).
 // Kept as the rule measured them, the rows read 38.33935, 10.48836, -0.1488981, 1.169320, 2.400692
-// and 74.86835. Within 1e-5 of the integral of |f|, both orders of the bounds.
+// and 74.86835.
 TEST(IntegrateTest, APieceAtItsFloorIsJudgedAsFarAsTheRuleFallsShort) {
-    struct Row {
-        const char* curve;
-        float lower, upper;
-        double expected, magnitude;
-    };
-    const Row rows[] = {
+    ExpectRightBothWays({
         {"log(abs(x-556.6))", 536.8f, 557.401f, 38.3377229266645, 42.295208913657},
         {"abs(sin(x-2.6))^(-0.3)", 1, 9, 10.4886180588866, 10.4886180588866},
         {"abs(x-1.1621)^(-0.35)*cos(10*x)", -1.8379f, 1.1622f, -0.148757428218268, 1.91295537497291},
@@ -648,9 +648,7 @@ TEST(IntegrateTest, APieceAtItsFloorIsJudgedAsFarAsTheRuleFallsShort) {
         {"abs(x-(-2.08))^(-0.2)*abs(x-(-2.07))^(-0.3)", -3, -2, 2.40077070460052, 2.40077070460052},
         {"2.6*abs(x-(-2.99))^(-0.53)+7.7*abs(x-(-2.51))^(-0.85)+1.9*abs(x-(-1.66))^(-0.53)", -2.51f, 0.28f,
          74.8754807913048, 74.8754807913048},
-    };
-    for (const Row& row : rows)
-        ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::Value, row.expected, 1e-5 * row.magnitude);
+    });
 }
 
 // The hardest rows of circles, poles just outside a bound, far ranges and a strong point a few floats
