@@ -333,10 +333,11 @@ ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     // Where the integrand's own arithmetic rounds the nearest floats, a pole just beyond the bound
     // shows in 1/f fitted over many floats, which no fit of the nearest samples places. Its error is
     // the samples' rounding, which no narrower piece lowers: it is tried once, on the widest piece
-    // it covers.
+    // it covers. Not at a located point: the point lies at the bound, and no pole beyond it.
     bool reciprocal = false;
     if (!vouches(fit) && !lastShells && !end.reciprocalTried) {
-        if (!end.reciprocal && FloatsRounded(f, side, range)) end.reciprocal = ReciprocalFit::Of(f, side, range);
+        if (!end.reciprocal && !range.pointAt[atFrom ? 0 : 1] && FloatsRounded(f, side, range))
+            end.reciprocal = ReciprocalFit::Of(f, side, range);
         if (!end.reciprocal || end.reciprocal->Covers(width)) {
             end.reciprocalTried = true;
             const std::optional<Piece> part = end.reciprocal ? end.reciprocal->Part(f, side, width, range) : std::nullopt;
