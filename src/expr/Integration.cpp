@@ -73,6 +73,28 @@ void CutAt(Ranges& ranges, const Range& range, float cut, bool between) {
     ranges.open.push_back(std::move(above));
 }
 
+// The range cut at several located points at once, as CutAt at each in turn would: each side knows
+// the points at its ends and the points beyond them.
+void CutAtAll(Ranges& ranges, const Range& range, const std::vector<LocatedPoint>& points) {
+    const size_t n = points.size();
+    if (range.pointAt[0]) ranges.TellBeyond(range.from, 1, double(points.front().at) - range.from);
+    if (range.pointAt[1]) ranges.TellBeyond(range.to, -1, double(range.to) - points.back().at);
+    for (size_t i = 0; i <= n; ++i) {
+        Range side = Stretch(range, i == 0 ? range.from : points[i - 1].at, i == n ? range.to : points[i].at, false);
+        if (i > 0) {
+            side.pointAt[0] = true, side.pointBetween[0] = points[i - 1].between;
+            if (i > 1) side.pointBeyond[0] = double(points[i - 1].at) - points[i - 2].at;
+            else if (range.pointAt[0]) side.pointBeyond[0] = double(points[0].at) - range.from;
+        }
+        if (i < n) {
+            side.pointAt[1] = true, side.pointBetween[1] = points[i].between;
+            if (i + 1 < n) side.pointBeyond[1] = double(points[i + 1].at) - points[i].at;
+            else if (range.pointAt[1]) side.pointBeyond[1] = double(range.to) - points[i].at;
+        }
+        ranges.open.push_back(std::move(side));
+    }
+}
+
 // The integral from lower to upper (lower < upper), cut at the integrable points where the
 // integrand has no value and at the jumps the survey locates.
 float Forward(Integrand& f, float lower, float upper) {
@@ -88,6 +110,12 @@ float Forward(Integrand& f, float lower, float upper) {
             Survey survey = SurveyRange(f, range);
             if (survey.judged) {
                 outcome = *survey.judged;
+            } else if (!survey.points.empty()) {
+                scale = std::max(scale, survey.magnitude);
+                made += static_cast<int>(survey.points.size());
+                if (made > kMaxRanges) return kUndefined;
+                CutAtAll(ranges, range, survey.points);
+                continue;
             } else {
                 made += static_cast<int>(survey.stretches.size()) - 1;
                 if (made > kMaxRanges) return kUndefined;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace Integration::detail {
@@ -313,6 +314,51 @@ constexpr double kSurveyedWidth = 8 * kEndWindow;
 // The ladder's rungs come no closer to a bound than this share of the grid's spacing.
 constexpr double kClosestRung = 1e-12;
 
+// Samples across a window of each closer look at a peak of the grid.
+constexpr int kPeakSamples = 16;
+
+// The float of largest |f| in [from, to], from closer and closer looks about the largest sample down
+// to neighbouring floats; none where a sample has no value or the largest lies at a window's edge.
+std::optional<float> FollowPeak(Integrand& f, double from, double to, const Range& range) {
+    for (;;) {
+        const double step = (to - from) / kPeakSamples;
+        f.batchAt.clear();
+        for (int k = 0; k <= kPeakSamples; ++k) {
+            const float x = Abscissa(from + k * step, range);
+            if (x > range.from && x < range.to && (f.batchAt.empty() || x > f.batchAt.back())) f.batchAt.push_back(x);
+        }
+        if (f.batchAt.size() < 3 || SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
+        const auto largest = std::max_element(f.batchValues.begin(), f.batchValues.end(),
+                                              [](float a, float b) { return std::fabs(a) < std::fabs(b); });
+        const auto k = static_cast<size_t>(largest - f.batchValues.begin());
+        if (k == 0 || k + 1 == f.batchAt.size()) return std::nullopt;
+        if (step <= Ulp(f.batchAt[k])) return f.batchAt[k];
+        from = f.batchAt[k - 1], to = f.batchAt[k + 1];
+    }
+}
+
+// Singular points the grid's peaks of |f| show, fewer than this, are left to the rule.
+constexpr size_t kFewestLocated = 4;
+
+// The singular points at the grid's peaks of |f| (at(k): the abscissa of sample k), in order, away
+// from the bounds' rounding; none where they are fewer than kFewestLocated.
+std::vector<LocatedPoint> LocatePeaks(Integrand& f, const Range& range, const GridValues& values,
+                                      const std::function<float(size_t)>& at) {
+    std::vector<LocatedPoint> points;
+    for (size_t k = 2; k + 2 < values.size(); ++k) {
+        const double v = std::fabs(values[k]);
+        if (!(v > std::fabs(values[k - 1]) && v >= std::fabs(values[k + 1]))) continue;
+        const std::optional<float> peak = FollowPeak(f, at(k - 1), at(k + 1), range);
+        if (!peak || *peak - double(range.from) <= 2 * Rounding(range.from) ||
+            double(range.to) - *peak <= 2 * Rounding(range.to))
+            continue;
+        if (!points.empty() && !(*peak > points.back().at)) continue;
+        if (AtASingle(f, *peak, range) == Verdict::Singular) points.push_back({*peak, Defined(f, *peak)});
+    }
+    if (points.size() < kFewestLocated) points.clear();
+    return points;
+}
+
 }  // namespace
 
 // Samples before the range is integrated, where the nodes may never fall: a ladder approaching each
@@ -443,6 +489,11 @@ Survey SurveyRange(Integrand& f, const Range& range) {
             if (survey.judged) return survey;
         }
         if (jump) cuts.push_back(*jump);
+    }
+    if (cuts.empty() && (range.pointAt[0] || range.pointAt[1])) {
+        survey.points = LocatePeaks(f, range, values, at);
+        survey.magnitude = magnitude;
+        if (!survey.points.empty()) return survey;
     }
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());

@@ -9,10 +9,21 @@
 
 namespace Integration::detail {
 
-// What the survey of a range found: a judged stretch without a value (no value, or a cut), or the
-// stretches between the jumps it located, each with the joints of its first pieces.
+// A singular point the survey located, and whether it lies between floats (the integrand has a value
+// at the float of largest |f| beside it).
+struct LocatedPoint {
+    float at = 0;
+    bool between = false;
+};
+
+// What the survey of a range found: a judged stretch without a value (no value, or a cut), the
+// singular points its grid's peaks show where the range ends at one and they are many (the range is
+// cut at each, with the grid's estimate of its magnitude), or the stretches between the jumps it
+// located, each with the joints of its first pieces.
 struct Survey {
     std::optional<Outcome> judged;
+    std::vector<LocatedPoint> points;
+    double magnitude = 0;
     std::vector<Range> stretches;
 };
 
@@ -22,7 +33,9 @@ struct Survey {
 // differences turn at more than one cell in kCellsPerTurn (by four where they turn at nearly every
 // cell: the grid between would be refined too). A sample without a value is judged as
 // where a node failed. The cells whose change stands out from both neighbours' hold a jump or a
-// pole: located, the range is cut there. The first pieces of each stretch meet at the grid's turns:
+// pole: located, the range is cut there. Where the range ends at a located point, the grid's peaks of
+// |f| are followed down to their floats and judged: at least kFewestLocated singular ones are all cut
+// at, instead of one by the rule per pass. The first pieces of each stretch meet at the grid's turns:
 // a peak one sample sees is at the end of a piece, where the rule compares the value with its nodes.
 Survey SurveyRange(Integrand& f, const Range& range);
 

@@ -899,6 +899,31 @@ TEST(IntegrateTest, CrestsBetweenLogarithmicZerosAreNotScannedFloatByFloat) {
     EXPECT_LE(count.Of(6.8f, 7.0f, "log(abs(sin(100*x)))"), 21500);
 }
 
+// Beside a located point, the survey's grid shows the zeros of sin between floats as peaks of |f|:
+// each followed down to its float and judged singular, the range is cut at all of them at once
+// instead of one per pass of the rule, each pass over all the zeros left (rows of the shared corpus,
+// true values from an independent oracle, with the integral of |f|; a logarithm's zeros within a
+// thousandth of it, README, Limits). Cut one per pass, they took 1.1M, 127,000 and 122,000 samples.
+TEST(IntegrateTest, ManySingularPointsAreCutAtOnce) {
+    const struct {
+        const char* curve;
+        float lower, upper;
+        double expected, magnitude, share;
+        long most;
+    } rows[] = {
+        {"log(abs(sin(100*x)))", 0.5f, 10, -6.59301530496382, 6.59301530496382, 1e-3, 700000},
+        {"1/sqr(abs(sin(3*x)))", -5.62f, 6, 19.3386504561488, 19.3386504561488, 1e-5, 80000},
+        {"1/sqr(abs(sin(3*x)))", -2.27f, 8.87f, 18.8093453031117, 18.8093453031117, 1e-5, 80000},
+    };
+    SampleCount count;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.curve);
+        EXPECT_NEAR(Integrate(row.lower, row.upper, row.curve, 1), row.expected, row.share * row.magnitude);
+        EXPECT_NEAR(Integrate(row.upper, row.lower, row.curve, 1), -row.expected, row.share * row.magnitude);
+        EXPECT_LE(count.Of(row.lower, row.upper, row.curve), row.most);
+    }
+}
+
 // A document variable named x does not hide the running variable, and the table grows past the
 // 44 variables the fixed table held.
 TEST(IntegrateTest, DocumentVariablesComeAfterTheIntegrationVariables) {
