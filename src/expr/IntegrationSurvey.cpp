@@ -340,20 +340,31 @@ std::optional<float> FollowPeak(Integrand& f, double from, double to, const Rang
 // Singular points the grid's peaks of |f| show, fewer than this, are left to the rule.
 constexpr size_t kFewestLocated = 4;
 
-// The singular points at the grid's peaks of |f| (at(k): the abscissa of sample k), in order, away
-// from the bounds' rounding; none where they are fewer than kFewestLocated.
+// Peaks followed that are no singular point, beyond this many and as many again for each point
+// located: the peaks are an oscillation's crests, and all points are left to the rule.
+constexpr size_t kMostMisses = 8, kMissesPerPoint = 2;
+
+// The singular points at the grid's peaks of |f| where it steepens towards them (at(k): the abscissa
+// of sample k), in order, away from the bounds' rounding; none where they are fewer than
+// kFewestLocated, or where the peaks followed are mostly crests.
 std::vector<LocatedPoint> LocatePeaks(Integrand& f, const Range& range, const GridValues& values,
                                       const std::function<float(size_t)>& at) {
     std::vector<LocatedPoint> points;
+    size_t misses = 0;
+    const auto size = [&](size_t k) { return std::fabs(values[k]); };
     for (size_t k = 2; k + 2 < values.size(); ++k) {
-        const double v = std::fabs(values[k]);
-        if (!(v > std::fabs(values[k - 1]) && v >= std::fabs(values[k + 1]))) continue;
+        if (!(size(k) > size(k - 1) && size(k) >= size(k + 1))) continue;
+        // |f| steepens towards a singular point on a side at least; towards a smooth crest it flattens.
+        const bool steepens = size(k) - size(k - 1) > size(k - 1) - size(k - 2) ||
+                              size(k) - size(k + 1) > size(k + 1) - size(k + 2);
+        if (!steepens) continue;
         const std::optional<float> peak = FollowPeak(f, at(k - 1), at(k + 1), range);
         if (!peak || *peak - double(range.from) <= 2 * Rounding(range.from) ||
             double(range.to) - *peak <= 2 * Rounding(range.to))
             continue;
         if (!points.empty() && !(*peak > points.back().at)) continue;
         if (AtASingle(f, *peak, range) == Verdict::Singular) points.push_back({*peak, Defined(f, *peak)});
+        else if (++misses > kMostMisses + kMissesPerPoint * points.size()) return {};
     }
     if (points.size() < kFewestLocated) points.clear();
     return points;

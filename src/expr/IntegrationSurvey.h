@@ -34,8 +34,9 @@ struct Survey {
 // cell: the grid between would be refined too). A sample without a value is judged as
 // where a node failed. The cells whose change stands out from both neighbours' hold a jump or a
 // pole: located, the range is cut there. Where the range ends at a located point, the grid's peaks of
-// |f| are followed down to their floats and judged: at least kFewestLocated singular ones are all cut
-// at, instead of one by the rule per pass. The first pieces of each stretch meet at the grid's turns:
+// |f| that steepen are followed down to their floats and judged, unless they prove mostly an
+// oscillation's crests: at least kFewestLocated singular ones are all cut at, instead of one by the
+// rule per pass. The first pieces of each stretch meet at the grid's turns:
 // a peak one sample sees is at the end of a piece, where the rule compares the value with its nodes.
 Survey SurveyRange(Integrand& f, const Range& range);
 

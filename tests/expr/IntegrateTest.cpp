@@ -924,6 +924,27 @@ TEST(IntegrateTest, ManySingularPointsAreCutAtOnce) {
     }
 }
 
+// Beside a located point, the grid's peaks of an oscillation are crests, not points: the survey gives
+// up following them once a few are no point (true values from an independent oracle, with the
+// integral of |f|). Followed on, they took 440,000 and 249,000 samples.
+TEST(IntegrateTest, CrestsOfAnOscillationBesideAPointAreNotFollowed) {
+    const struct {
+        const char* curve;
+        float lower, upper;
+        double expected, magnitude;
+        long most;
+    } rows[] = {
+        {"log(abs(sin(10*x)))*sin(400*x)", 0, 5, -0.0120961228493569, 2.14918234321284, 260000},
+        {"log(abs(x-2.2))*sin(500*x)", 0, 10, -0.00174987091570314, 7.48405408712581, 130000},
+    };
+    SampleCount count;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.curve);
+        EXPECT_NEAR(Integrate(row.lower, row.upper, row.curve, 1), row.expected, 1e-5 * row.magnitude);
+        EXPECT_LE(count.Of(row.lower, row.upper, row.curve), row.most);
+    }
+}
+
 // A document variable named x does not hide the running variable, and the table grows past the
 // 44 variables the fixed table held.
 TEST(IntegrateTest, DocumentVariablesComeAfterTheIntegrationVariables) {
