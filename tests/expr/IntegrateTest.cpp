@@ -899,50 +899,44 @@ TEST(IntegrateTest, CrestsBetweenLogarithmicZerosAreNotScannedFloatByFloat) {
     EXPECT_LE(count.Of(6.8f, 7.0f, "log(abs(sin(100*x)))"), 21500);
 }
 
+// A row whose value lies within share of the integral of |f| beside it (magnitude), in both orders of
+// the bounds, from at most the samples given.
+struct CountedRow {
+    const char* curve;
+    float lower, upper;
+    double expected, magnitude, share;
+    long most;
+};
+
+void ExpectWithinFromSamples(std::initializer_list<CountedRow> rows) {
+    SampleCount count;
+    for (const CountedRow& row : rows) {
+        ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::Value, row.expected, row.share * row.magnitude);
+        EXPECT_LE(count.Of(row.lower, row.upper, row.curve), row.most) << row.curve;
+    }
+}
+
 // Beside a located point, the survey's grid shows the zeros of sin between floats as peaks of |f|:
 // each followed down to its float and judged singular, the range is cut at all of them at once
 // instead of one per pass of the rule, each pass over all the zeros left (rows of the shared corpus,
 // true values from an independent oracle, with the integral of |f|; a logarithm's zeros within a
 // thousandth of it, README, Limits). Cut one per pass, they took 1.1M, 127,000 and 122,000 samples.
 TEST(IntegrateTest, ManySingularPointsAreCutAtOnce) {
-    const struct {
-        const char* curve;
-        float lower, upper;
-        double expected, magnitude, share;
-        long most;
-    } rows[] = {
+    ExpectWithinFromSamples({
         {"log(abs(sin(100*x)))", 0.5f, 10, -6.59301530496382, 6.59301530496382, 1e-3, 700000},
         {"1/sqr(abs(sin(3*x)))", -5.62f, 6, 19.3386504561488, 19.3386504561488, 1e-5, 80000},
         {"1/sqr(abs(sin(3*x)))", -2.27f, 8.87f, 18.8093453031117, 18.8093453031117, 1e-5, 80000},
-    };
-    SampleCount count;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.curve);
-        EXPECT_NEAR(Integrate(row.lower, row.upper, row.curve, 1), row.expected, row.share * row.magnitude);
-        EXPECT_NEAR(Integrate(row.upper, row.lower, row.curve, 1), -row.expected, row.share * row.magnitude);
-        EXPECT_LE(count.Of(row.lower, row.upper, row.curve), row.most);
-    }
+    });
 }
 
 // Beside a located point, the grid's peaks of an oscillation are crests, not points: the survey gives
 // up following them once a few are no point (true values from an independent oracle, with the
 // integral of |f|). Followed on, they took 440,000 and 249,000 samples.
 TEST(IntegrateTest, CrestsOfAnOscillationBesideAPointAreNotFollowed) {
-    const struct {
-        const char* curve;
-        float lower, upper;
-        double expected, magnitude;
-        long most;
-    } rows[] = {
-        {"log(abs(sin(10*x)))*sin(400*x)", 0, 5, -0.0120961228493569, 2.14918234321284, 260000},
-        {"log(abs(x-2.2))*sin(500*x)", 0, 10, -0.00174987091570314, 7.48405408712581, 130000},
-    };
-    SampleCount count;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.curve);
-        EXPECT_NEAR(Integrate(row.lower, row.upper, row.curve, 1), row.expected, 1e-5 * row.magnitude);
-        EXPECT_LE(count.Of(row.lower, row.upper, row.curve), row.most);
-    }
+    ExpectWithinFromSamples({
+        {"log(abs(sin(10*x)))*sin(400*x)", 0, 5, -0.0120961228493569, 2.14918234321284, 1e-5, 260000},
+        {"log(abs(x-2.2))*sin(500*x)", 0, 10, -0.00174987091570314, 7.48405408712581, 1e-5, 130000},
+    });
 }
 
 // A document variable named x does not hide the running variable, and the table grows past the
