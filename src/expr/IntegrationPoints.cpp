@@ -184,7 +184,7 @@ Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
 }
 
 Verdict AtASingle(Integrand& f, float p, const Range& range) {
-    const double closest = std::max(kClosestUlps * Ulp(p), 1e-30);
+    const double closest = kClosestUlps * Ulp(p);
     const Verdict verdict = Growth(f, p, closest, range);
     if (verdict != Verdict::Undecided) return verdict;
     return Growth(f, p, kRoundedArgumentReach * closest, range, kOrderScales + 1);

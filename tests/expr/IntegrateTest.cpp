@@ -939,6 +939,21 @@ TEST(IntegrateTest, CrestsOfAnOscillationBesideAPointAreNotFollowed) {
     });
 }
 
+// A power between 0 and 1/2 at a bound at 0: the floats beside 0 are subnormal, and a look at a
+// single among them from no nearer than 1e-30 took the power's own growth for another point beside
+// the bound, cutting there again and again until the ranges ran out (all read undefined; true values
+// from an independent oracle).
+TEST(IntegrateTest, APowerBelowOneHalfAtABoundAtZero) {
+    ExpectRightBothWays({
+        {"x^0.3", 0, 1, 1 / 1.3, 1 / 1.3},
+        {"abs(x)^(1/3)", -1, 0, 0.75, 0.75},
+        {"abs(x)^0.1+x^2", -1, 0, 1.24242424242424, 1.24242424242424},
+        {"abs(x)^0.25*exp(x)", 0, 2, 6.66869962325359, 6.66869962325359},
+        {"tanh(x)^0.3", 0, 1, 0.743289004854725, 0.743289004854725},
+        {"abs(sin(5*x))^0.4", 0, 1, 0.808942594227957, 0.808942594227957},
+    });
+}
+
 // A document variable named x does not hide the running variable, and the table grows past the
 // 44 variables the fixed table held.
 TEST(IntegrateTest, DocumentVariablesComeAfterTheIntegrationVariables) {
