@@ -107,7 +107,7 @@ float Forward(Integrand& f, float lower, float upper) {
         ranges.open.pop_back();
         Outcome outcome;
         if (!range.surveyed) {
-            Survey survey = SurveyRange(f, range);
+            Survey survey = SurveyRange(f, range, kMaxRanges - made + 1);
             if (survey.judged) {
                 outcome = *survey.judged;
             } else if (!survey.points.empty()) {
@@ -118,7 +118,6 @@ float Forward(Integrand& f, float lower, float upper) {
                 continue;
             } else {
                 made += static_cast<int>(survey.stretches.size()) - 1;
-                if (made > kMaxRanges) return kUndefined;
                 ranges.open.insert(ranges.open.end(), survey.stretches.begin(), survey.stretches.end());
                 continue;
             }

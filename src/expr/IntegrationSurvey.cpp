@@ -378,9 +378,10 @@ std::vector<LocatedPoint> LocatePeaks(Integrand& f, const Range& range, const Gr
 // differences turn at more than one cell in kCellsPerTurn (by four where they turn at nearly every
 // cell: the grid between would be refined too). A sample without a value is judged as
 // where a node failed. The cells whose change stands out from both neighbours' hold a jump or a
-// pole: located, the range is cut there. The first pieces of each stretch meet at the grid's turns:
+// pole: located, the range is cut there unless they are more than it may be cut at. The first pieces
+// of each stretch meet at the grid's turns:
 // a peak one sample sees is at the end of a piece, where the rule compares the value with its nodes.
-Survey SurveyRange(Integrand& f, const Range& range) {
+Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
     Survey survey;
     const double width = double(range.to) - range.from;
     const double ulp = Ulp(std::max(std::fabs(range.from), std::fabs(range.to)));
@@ -508,6 +509,9 @@ Survey SurveyRange(Integrand& f, const Range& range) {
     }
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    // More jumps than the range may be cut at (a staircase of thousands of steps, such as the rounding
+    // of a smooth function's argument): the rule takes them in its halvings instead.
+    if (cuts.size() >= size_t(mostStretches)) cuts.clear();
     cuts.push_back(range.to);
     float from = range.from;
     size_t turn = 0;

@@ -33,11 +33,12 @@ struct Survey {
 // differences turn at more than one cell in kCellsPerTurn (by four where they turn at nearly every
 // cell: the grid between would be refined too). A sample without a value is judged as
 // where a node failed. The cells whose change stands out from both neighbours' hold a jump or a
-// pole: located, the range is cut there. Where the range ends at a located point, the grid's peaks of
-// |f| that steepen are followed down to their floats and judged, unless they prove mostly an
-// oscillation's crests: at least kFewestLocated singular ones are all cut at, instead of one by the
-// rule per pass. The first pieces of each stretch meet at the grid's turns:
+// pole: located, the range is cut there, into mostStretches stretches at most (more jumps than that,
+// a staircase of thousands of steps, are left to the rule's halvings). Where the range ends at a
+// located point, the grid's peaks of |f| that steepen are followed down to their floats and judged,
+// unless they prove mostly an oscillation's crests: at least kFewestLocated singular ones are all cut
+// at, instead of one by the rule per pass. The first pieces of each stretch meet at the grid's turns:
 // a peak one sample sees is at the end of a piece, where the rule compares the value with its nodes.
-Survey SurveyRange(Integrand& f, const Range& range);
+Survey SurveyRange(Integrand& f, const Range& range, int mostStretches);
 
 }  // namespace Integration::detail

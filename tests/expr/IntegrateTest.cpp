@@ -954,6 +954,21 @@ TEST(IntegrateTest, APowerBelowOneHalfAtABoundAtZero) {
     });
 }
 
+// More jumps than a range may be cut into: the steps of a staircase, and the rounding of the argument
+// of a smooth function over a short range beside 0 (1+x rounds in steps of 1.2e-7). Cut at each,
+// they left the integral without a value; the rule's halvings take them (true values: the staircases'
+// sums, the others from an independent oracle).
+TEST(IntegrateTest, AStaircaseOfMoreStepsThanRangesIsLeftToTheRule) {
+    ExpectRightBothWays({
+        {"int(1000*x)", 0, 5, 12497.5, 12497.5},
+        {"int(5000*sin(x))", 0, 1, 2297.9884988552, 2297.9884988552},
+        {"int(2000*x^2)", 0.3f, 1.7f, 3256.63366398896, 3256.63366398896},
+        {"log(1+x)", 0, 0.001f, 4.9983346409042e-7, 4.9983346409042e-7},
+        {"(1+x)^2-1", 0, 0.001f, 1.00033342837574e-6, 1.00033342837574e-6},
+        {"exp(x)-1", 0, 0.001f, 5.00166755862877e-7, 5.00166755862877e-7},
+    });
+}
+
 // A document variable named x does not hide the running variable, and the table grows past the
 // 44 variables the fixed table held.
 TEST(IntegrateTest, DocumentVariablesComeAfterTheIntegrationVariables) {
