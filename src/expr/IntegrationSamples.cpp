@@ -16,9 +16,11 @@ namespace Integration::detail {
 namespace {
 
 // Failures of the evaluator's own thresholds near a point where the integrand has a value or a pole:
-// a logarithm of a positive argument up to 1e-5, a divisor too near zero.
+// a logarithm of a positive argument up to 1e-5, a divisor too near zero, a step beyond the single
+// range (the square of a power that grows, under a root).
 bool InAWindow(PostfixProgram::Outcome outcome) {
-    return outcome == PostfixProgram::Outcome::LogWindow || outcome == PostfixProgram::Outcome::DivisionByZero;
+    using Outcome = PostfixProgram::Outcome;
+    return outcome == Outcome::LogWindow || outcome == Outcome::DivisionByZero || outcome == Outcome::Overflow;
 }
 
 // The running variable of the kind first (X for 1, A for 2), then the document's variables, then the

@@ -969,6 +969,20 @@ TEST(IntegrateTest, AStaircaseOfMoreStepsThanRangesIsLeftToTheRule) {
     });
 }
 
+// A value beyond single precision beside a point is the evaluator's threshold there, as a divisor near
+// 0 is: the length of a root's curve from 0 squares a slope that grows as x^-0.7 or x^-2/3, which
+// overflows below 1e-28 though the length's integrand only grows as the slope does (all read
+// undefined; true values from an independent oracle).
+TEST(IntegrateTest, AnOverflowBesideAPointIsItsWindow) {
+    ExpectBothWays("x^(1/3)", true, 0, 1, Expect::Value, 1.54786565448509, 1e-5);
+    ExpectBothWays("x^(1/3)", true, 0, 8, Expect::Value, 8.63032922183066, 8.63e-5);
+    ExpectBothWays("x^0.3", true, 0, 1, Expect::Value, 1.5669488489903, 1e-5);
+    ExpectBothWays("x^0.2", true, 0, 2, Expect::Value, 2.65182939430985, 1e-5);
+    ExpectRightBothWays({{"sqr(x^(-1.4))", 0, 1, 1 / 0.3, 1 / 0.3}});
+    // An overflow that reaches the bound is no such point: exp(x) has no single-precision value past 88.73.
+    ExpectBothWays("exp(x)", false, 80, 100, Expect::Undefined, 0, 0);
+}
+
 // A document variable named x does not hide the running variable, and the table grows past the
 // 44 variables the fixed table held.
 TEST(IntegrateTest, DocumentVariablesComeAfterTheIntegrationVariables) {
