@@ -255,9 +255,10 @@ constexpr int kFeatureBudget = 64;
 
 // Pieces a range's budget holds beyond kMaxPieces and its first pieces, for each first piece (each
 // may end at a jump or a kink the grid saw as a turn), up to kMostJointBudget in all: features the
-// grid could not locate are homed in on within it.
+// grid could not locate are homed in on within it, such as the hundreds of cusps of a root of |sin|
+// over a few hundred periods, each halved a dozen times.
 constexpr int kJointBudget = 32;
-constexpr int kMostJointBudget = kMaxPieces;
+constexpr int kMostJointBudget = 4 * kMaxPieces;
 
 // What one bound of a range tells the end fit: the verdict on the growth of |f| towards it, once
 // judged, and the width a piece there must come down to before the fit is tried again; and whether

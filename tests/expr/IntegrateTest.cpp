@@ -983,6 +983,16 @@ TEST(IntegrateTest, AnOverflowBesideAPointIsItsWindow) {
     ExpectBothWays("exp(x)", false, 80, 100, Expect::Undefined, 0, 0);
 }
 
+// The cusps of a root of |sin| are no points the survey locates: the rule halves towards each within
+// its budget, here 477 of them (read undefined with room for a thousand pieces beyond the first; true
+// values from an independent oracle).
+TEST(IntegrateTest, HundredsOfCuspsAreHalvedWithinTheBudget) {
+    ExpectRightBothWays({
+        {"abs(sin(100*x))^0.3", 0, 15, 12.5601537312759, 12.5601537312759},
+        {"sqr(abs(sin(100*x)))", 0, 15, 11.4411354452967, 11.4411354452967},
+    });
+}
+
 // A document variable named x does not hide the running variable, and the table grows past the
 // 44 variables the fixed table held.
 TEST(IntegrateTest, DocumentVariablesComeAfterTheIntegrationVariables) {
