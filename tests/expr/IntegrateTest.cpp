@@ -294,6 +294,8 @@ TEST(IntegrateTest, ExamplesOfTheAnalyses) {
         {"0.1*sqr(x-2.5)", true, 2.5f, 3.5f, 1.0104730, 3e-5},
         {"1/(x-1)", false, 1.0001f, 2, 9.2101744, 1e-4},
         {"(x-1)^(-0.7)", false, 1, 2, 10.0 / 3, 3e-4},
+        // A seventh of it within 1e-5 of 0, where no logarithm has a value (README, Limits: a sixth).
+        {"x^(-0.7)*log(x)", false, 0, 1, -100.0 / 9, 1e-4},
         {"3000000+1/(x-0.3)", false, 0.3f, 0.302f, undefined, 0},
         {"log(x-0.1)", false, 0.099999f, 1, undefined, 0},
         {"sqr(abs(x-1.731)-0.000001)", false, 0.391f, 6.011f, undefined, 0},
