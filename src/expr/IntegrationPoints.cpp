@@ -233,12 +233,14 @@ constexpr int kStretchSamples = 64;
 Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     // The probes around x tell; x itself may be the very zero of a logarithm's argument.
     f.ClearOutside();
+    f.overflowed = f.failedAt == x && f.failure == PostfixProgram::Outcome::Overflow;
     const std::optional<double> toFrom = StretchEdge(f, x, range.from);
     const std::optional<double> toTo = StretchEdge(f, x, range.to);
     if (!toFrom && !toTo) return Judgement::Undefined;
     if (!toFrom || !toTo) {
         const double end = toFrom ? range.to : range.from;
         const double edge = toFrom ? *toFrom : *toTo;
+        if (f.overflowed && std::fabs(edge - end) > kEndWindow) return Judgement::Undefined;
         // Between the bound and the edge: failures there as far as the bound's rounding or beyond are a
         // stretch (the first value lies beyond the rounding).
         for (double share = 0.5; std::fabs(edge - end) * share > Rounding(end); share /= 2) Defined(f, end + share * (edge - end));
@@ -288,6 +290,7 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
         // Between the values beside it, a float beyond each end.
         if (high - low + 2 * Ulp(x) > Rounding(x)) return Judgement::Undefined;
     }
+    if (f.overflowed && *toTo - *toFrom > kEndWindow) return Judgement::Undefined;
     cut = (*toFrom + *toTo) / 2;
     if (SliverTooLarge(f, cut, *toTo - *toFrom, range)) return Judgement::Undefined;
     return AtAPoint(f, cut, *toTo - *toFrom, range) != Verdict::Divergent ? Judgement::Cut : Judgement::Undefined;

@@ -59,6 +59,7 @@ std::optional<float> Sample(Integrand& f, float x) {
     if (outcome != PostfixProgram::Outcome::Value || result == kUndefined || !std::isfinite(result)) {
         f.failedAt = x;
         f.failure = outcome;
+        if (outcome == PostfixProgram::Outcome::Overflow) f.overflowed = true;
         if (!InAWindow(outcome)) {
             f.outsideLow = std::min(f.outsideLow, double(x));
             f.outsideHigh = std::max(f.outsideHigh, double(x));

@@ -122,6 +122,9 @@ struct Integrand {
     std::optional<float> failedAt;
     PostfixProgram::Outcome failure = PostfixProgram::Outcome::Value;  // why failedAt failed
     double outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL;
+    // Whether a sample failed beyond the single range since a stretch was last judged: such a stretch
+    // is a window only as narrow as the evaluator's own (kEndWindow).
+    bool overflowed = false;
     // Abscissas and values of the last batch of samples, kept for the next.
     BatchFloats batchAt, batchValues;
     // The searches beside bounds made so far: a range cut again, or integrated again, searches the
