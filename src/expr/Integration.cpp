@@ -155,6 +155,8 @@ float Integrate(float sngLower, float sngUpper, const std::string& sExpression, 
     Prepare(f, sExpression, intKind, documentVariables);
     if (!f.converted) return kUndefined;
     if (f.slot < 0 || sngLower == sngUpper) return 0;
+    // A bound beyond the single range (or none) leaves no range to survey: the survey would never end.
+    if (!std::isfinite(sngLower) || !std::isfinite(sngUpper)) return kUndefined;
     const float integral = Integral(f, sngLower, sngUpper);
     // Without a value because of a failing sample: its message, once, when messages are on.
     if (integral == kUndefined && f.failedAt) {

@@ -38,9 +38,10 @@ constexpr int kMaxPieces = 1000;
 //   where the piece holds them) where the outer shells tell the same part; so too at a bound whose
 //   nearest floats the integrand's own arithmetic rounds and no sample places the point beyond, from
 //   the rule's own integrals of the shells.
-// - kUndefined where no integral exists: a stretch without a value wider than the rounding of its
-//   ends, |f| growing towards a point as fast as 1/d or faster (on a bound too), a sum beyond the
-//   single range; and where the samples cannot tell the integral within the error (README, Limits).
+// - kUndefined where no integral exists: a bound that is no finite single, a stretch without a value
+//   wider than the rounding of its ends, |f| growing towards a point as fast as 1/d or faster (on a
+//   bound too), a sum beyond the single range; and where the samples cannot tell the integral within
+//   the error (README, Limits).
 // - Exchanged bounds give exactly the negated value, from the same samples.
 // - The bounds are never sampled; beyond a bound only while following a stretch without a value
 //   that reaches it.

@@ -132,6 +132,14 @@ TEST(IntegrateTest, BoundsEqualOrExchanged) {
     EXPECT_EQ(Integrate(1, 0, "x^2", 1), -Integrate(0, 1, "x^2", 1));
 }
 
+// A bound that is no finite single has no integral (the survey of such a range never ended).
+TEST(IntegrateTest, ABoundBeyondTheSingleRangeHasNoIntegral) {
+    for (const float bound : {HUGE_VALF, -HUGE_VALF, NAN}) {
+        EXPECT_EQ(Integrate(0, bound, "x", 1), Integration::kUndefined) << bound;
+        EXPECT_EQ(Integrate(bound, 1, "x", 1), Integration::kUndefined) << bound;
+    }
+}
+
 TEST(IntegrateTest, ArcLengthFromADerivativeText) {
     const std::string derivative = polish_test::DerivativeText("x^2/2", "x");
     const float length = Integrate(0, 1, "sqr((" + derivative + ")^2+1)", 1);
