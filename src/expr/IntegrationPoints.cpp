@@ -230,6 +230,18 @@ std::optional<float> PointBesideBound(Integrand& f, double side, const Range& ra
 // Samples across a stretch without a value inside a range, at most.
 constexpr int kStretchSamples = 64;
 
+namespace {
+
+// Whether a stretch of the width given about p where samples overflow is the evaluator's threshold
+// beside a point, as a divisor near 0 is: no wider than its windows, with |f| growing towards p (the
+// square of a growing power under a root). Elsewhere it hides what lies in it: a step where an
+// exponential overflows.
+bool OverflowWindow(Integrand& f, double p, double width, const Range& range) {
+    return width <= kEndWindow && AtAPoint(f, p, 2 * width, range) == Verdict::Singular;
+}
+
+}  // namespace
+
 Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     // The probes around x tell; x itself may be the very zero of a logarithm's argument.
     f.ClearOutside();
@@ -240,7 +252,7 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     if (!toFrom || !toTo) {
         const double end = toFrom ? range.to : range.from;
         const double edge = toFrom ? *toFrom : *toTo;
-        if (f.overflowed && std::fabs(edge - end) > kEndWindow) return Judgement::Undefined;
+        if (f.overflowed && !OverflowWindow(f, end, std::fabs(edge - end), range)) return Judgement::Undefined;
         // Between the bound and the edge: failures there as far as the bound's rounding or beyond are a
         // stretch (the first value lies beyond the rounding).
         for (double share = 0.5; std::fabs(edge - end) * share > Rounding(end); share /= 2) Defined(f, end + share * (edge - end));
@@ -290,8 +302,8 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
         // Between the values beside it, a float beyond each end.
         if (high - low + 2 * Ulp(x) > Rounding(x)) return Judgement::Undefined;
     }
-    if (f.overflowed && *toTo - *toFrom > kEndWindow) return Judgement::Undefined;
     cut = (*toFrom + *toTo) / 2;
+    if (f.overflowed && !OverflowWindow(f, cut, *toTo - *toFrom, range)) return Judgement::Undefined;
     if (SliverTooLarge(f, cut, *toTo - *toFrom, range)) return Judgement::Undefined;
     return AtAPoint(f, cut, *toTo - *toFrom, range) != Verdict::Divergent ? Judgement::Cut : Judgement::Undefined;
 }

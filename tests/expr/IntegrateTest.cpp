@@ -983,7 +983,8 @@ TEST(IntegrateTest, AStaircaseOfMoreStepsThanRangesIsLeftToTheRule) {
 // there, as a divisor near 0 is: the length of a root's curve from 0 squares a slope that grows as
 // x^-0.7 or x^-2/3, which overflows below 1e-28 though the length's integrand only grows as the slope
 // does (all read undefined; true values from an independent oracle). A wider one is no window: taken
-// for one, 2/(1+exp(1/x)) read 2.0113 for 2, the overflow beside 0 hiding its step.
+// for one, 2/(1+exp(1/x)) read 2.0113 for 2, the overflow beside 0 hiding its step; nor is a narrow
+// one beside which |f| does not grow: 1/(1+exp(1/(x-0.000995))) up to 0.001 read 0.001 for 0.000995.
 TEST(IntegrateTest, AnOverflowBesideAPointIsItsWindow) {
     ExpectBothWays("x^(1/3)", true, 0, 1, Expect::Value, 1.54786565448509, 1e-5);
     ExpectBothWays("x^(1/3)", true, 0, 8, Expect::Value, 8.63032922183066, 8.63e-5);
@@ -994,6 +995,7 @@ TEST(IntegrateTest, AnOverflowBesideAPointIsItsWindow) {
     ExpectBothWays("exp(x)", false, 80, 100, Expect::Undefined, 0, 0);
     ExpectBothWays("2/(1+exp(1/x))", false, -1, 1, Expect::Undefined, 0, 0);
     ExpectBothWays("1/(1+exp(1/(x-0.3)))", false, -1, 2, Expect::Undefined, 0, 0);
+    ExpectBothWays("1/(1+exp(1/(x-0.000995)))", false, 0, 0.001f, Expect::Undefined, 0, 0);
 }
 
 // The cusps of a root of |sin| are no points the survey locates: the rule halves towards each within
