@@ -4,7 +4,6 @@
 #pragma once
 
 #include "expr/PostfixProgram.h"
-#include "expr/SingleMath.h"
 
 #include <cfloat>
 #include <cmath>
@@ -69,24 +68,27 @@ inline Step SmallPower(int exponent, float a) {
     return {SmallPowerValue(exponent, a), Outcome::Value};
 }
 
+// LOG, SIN and COS take the library's double rounded to single: one at a time the library is faster
+// than the batch run's kernels (SingleMath), whose floats are the same.
+
 // LOG: the natural logarithm of an argument above 1e-5; at or below it a failure, within the
 // evaluator's window for a positive argument, outside the domain for 0 or less.
 inline Step Logarithm(float a) {
     if (!Finite(a)) return {0, Outcome::Overflow};
     if (a <= 1e-5) return {0, a > 0 ? Outcome::LogWindow : Outcome::LogDomain};
-    return {SingleMath::Log(a), Outcome::Value};
+    return {static_cast<float>(std::log(static_cast<double>(a))), Outcome::Value};
 }
 
 // Every function refuses an argument beyond the range. SIN, COS and ATAN of a finite argument stay
 // within the range; TAN may leave it, and fails where its value is next taken.
 inline Step Sine(float a, bool degree) {
     if (!Finite(a)) return {0, Outcome::Overflow};
-    return {SingleMath::Sin(static_cast<float>(Angle(a, degree))), Outcome::Value};
+    return {static_cast<float>(std::sin(Angle(a, degree))), Outcome::Value};
 }
 
 inline Step Cosine(float a, bool degree) {
     if (!Finite(a)) return {0, Outcome::Overflow};
-    return {SingleMath::Cos(static_cast<float>(Angle(a, degree))), Outcome::Value};
+    return {static_cast<float>(std::cos(Angle(a, degree))), Outcome::Value};
 }
 
 inline Step Tangent(float a, bool degree) {
