@@ -4,6 +4,7 @@
 #pragma once
 
 #include "expr/PostfixProgram.h"
+#include "expr/SingleMath.h"
 
 #include <cfloat>
 #include <cmath>
@@ -125,11 +126,25 @@ inline Step InDouble(float a, F f) {
 
 template <bool kChecked>
 inline Step Exponential(float a) { return InDouble<kChecked>(a, [](double x) { return std::exp(x); }); }
+// SINH, COSH and TANH: the kernel's double where it rounds to the library's single (for an argument up
+// to 1), else the library's double.
+template <SingleMath::Hyperbolic kFunction>
+inline double HyperbolicValue(double x, double (*library)(double)) {
+    const SingleMath::Kernel k = SingleMath::HyperbolicKernel(static_cast<float>(x), kFunction);
+    return k.unsure ? library(x) : k.value;
+}
+
 template <bool kChecked>
-inline Step HyperbolicSine(float a) { return InDouble<kChecked>(a, [](double x) { return std::sinh(x); }); }
+inline Step HyperbolicSine(float a) {
+    return InDouble<kChecked>(a, [](double x) { return HyperbolicValue<SingleMath::Hyperbolic::Sine>(x, std::sinh); });
+}
 template <bool kChecked>
-inline Step HyperbolicCosine(float a) { return InDouble<kChecked>(a, [](double x) { return std::cosh(x); }); }
+inline Step HyperbolicCosine(float a) {
+    return InDouble<kChecked>(a, [](double x) { return HyperbolicValue<SingleMath::Hyperbolic::Cosine>(x, std::cosh); });
+}
 template <bool kChecked>
-inline Step HyperbolicTangent(float a) { return InDouble<kChecked>(a, [](double x) { return std::tanh(x); }); }
+inline Step HyperbolicTangent(float a) {
+    return InDouble<kChecked>(a, [](double x) { return HyperbolicValue<SingleMath::Hyperbolic::Tangent>(x, std::tanh); });
+}
 
 }  // namespace PostfixArithmetic

@@ -132,6 +132,14 @@ template <uint64_t kQuarter>
                 [](float x) { return kQuarter == 0 ? Sine(x, false) : Cosine(x, false); });
 }
 
+// SINH, COSH or TANH over the lanes: the kernel's value, and the step itself beyond the kernel's domain
+// or where it is unsure.
+template <SingleMath::Hyperbolic kFunction>
+[[gnu::always_inline]] inline void HyperbolicLanes(float* __restrict a, uint32_t* __restrict failed, std::size_t n,
+                                                   Step (*step)(float)) {
+    KernelSteps(a, failed, n, [](float x) { return SingleMath::HyperbolicKernel(x, kFunction); }, step);
+}
+
 }  // namespace
 
 bool PostfixProgram::RunBatch(const std::vector<float>& values, const Column* columns, std::size_t columnCount,
@@ -289,9 +297,9 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
         case Op::Sqr: Steps(top, failed, n, [](std::size_t, float a) { return SquareRoot(a); }); break;
         case Op::Log: KernelSteps(top, failed, n, SingleMath::LogKernel, Logarithm); break;
         case Op::Exp: Steps(top, failed, n, [](std::size_t, float a) { return Exponential<false>(a); }); break;
-        case Op::Sinh: Steps(top, failed, n, [](std::size_t, float a) { return HyperbolicSine<false>(a); }); break;
-        case Op::Cosh: Steps(top, failed, n, [](std::size_t, float a) { return HyperbolicCosine<false>(a); }); break;
-        case Op::Tanh: Steps(top, failed, n, [](std::size_t, float a) { return HyperbolicTangent<false>(a); }); break;
+        case Op::Sinh: HyperbolicLanes<SingleMath::Hyperbolic::Sine>(top, failed, n, HyperbolicSine<false>); break;
+        case Op::Cosh: HyperbolicLanes<SingleMath::Hyperbolic::Cosine>(top, failed, n, HyperbolicCosine<false>); break;
+        case Op::Tanh: HyperbolicLanes<SingleMath::Hyperbolic::Tangent>(top, failed, n, HyperbolicTangent<false>); break;
         case Op::Underflow:
         case Op::BadToken:
         case Op::Empty:

@@ -1,8 +1,9 @@
-// The double-precision sine, cosine and natural logarithm of a single-precision argument, rounded to
-// single: the same float as std::sin, std::cos and std::log give, computed by short polynomials that
-// a loop over lanes vectorizes. A kernel's double is within a few ulps of the true value; where it
-// lies so near a boundary between two floats that the library's double might round the other way,
-// it is marked unsure and the library computes that lane.
+// The double-precision sine, cosine, natural logarithm and hyperbolic sine, cosine and tangent of a
+// single-precision argument, rounded to single: the same float as std::sin, std::cos, std::log,
+// std::sinh, std::cosh and std::tanh give, computed by short polynomials that a loop over lanes
+// vectorizes. A kernel's double is within a few ulps of the true value; where it lies so near a
+// boundary between two floats that the library's double might round the other way, it is marked
+// unsure and the library computes that lane.
 #pragma once
 
 #include <bit>
@@ -89,6 +90,30 @@ inline Kernel LogKernel(float argument) {
     static_assert(static_cast<double>(1e-5f) < 1e-5);
     const bool inside = (argument > 1e-5f) & (argument <= FLT_MAX);
     return {value, static_cast<bool>((!inside) | ((!zero) & NearHalf(value)))};
+}
+
+// sinh(x), cosh(x) or tanh(x) for a single x with |x| <= 1 (unsure beyond): the Taylor series of sinh
+// and cosh, whose first term left out is below 1e-17 of the value there, and their quotient. The
+// series' tails are evaluated in pairs of terms (in z and z^2) for a shorter chain of operations; all
+// their terms are positive.
+enum class Hyperbolic { Sine, Cosine, Tangent };
+
+inline Kernel HyperbolicKernel(float argument, Hyperbolic function) {
+    const double x = argument;
+    const double z = x * x;
+    const double w = z * z;
+    // 1/3! + z/5! + ... + z^7/17!
+    const double oddSeries = (1.0 / 6 + z * (1.0 / 120)) + w * ((1.0 / 5040 + z * (1.0 / 362880)) +
+        w * ((1.0 / 39916800 + z * (1.0 / 6227020800)) + w * (1.0 / 1307674368000 + z * (1.0 / 355687428096000))));
+    // 1/2! + z/4! + ... + z^8/18!
+    const double evenSeries = (0.5 + z * (1.0 / 24)) + w * ((1.0 / 720 + z * (1.0 / 40320)) +
+        w * ((1.0 / 3628800 + z * (1.0 / 479001600)) + w * ((1.0 / 87178291200 + z * (1.0 / 20922789888000)) +
+        w * (1.0 / 6402373705728000))));
+    const double sine = x + x * z * oddSeries;
+    const double cosine = 1 + z * evenSeries;
+    const double value = function == Hyperbolic::Sine ? sine
+                       : function == Hyperbolic::Cosine ? cosine : sine / cosine;
+    return {value, static_cast<bool>(!(std::fabs(argument) <= 1) | NearHalf(value))};
 }
 
 inline float Sin(float x) {

@@ -1,5 +1,5 @@
-// Tests of the sine, cosine and logarithm kernels of single arguments: the float each gives is the
-// library's double rounded to single, one point at a time and over the lanes of a batch run.
+// Tests of the sine, cosine, logarithm and hyperbolic kernels of single arguments: the float each gives
+// is the library's double rounded to single, one point at a time and over the lanes of a batch run.
 #include "expr/SingleMath.h"
 
 #include "expr/PostfixProgram.h"
@@ -22,6 +22,20 @@ uint32_t SingleBits(float value) { return std::bit_cast<uint32_t>(value); }
 float LibrarySin(float x) { return static_cast<float>(std::sin(static_cast<double>(x))); }
 float LibraryCos(float x) { return static_cast<float>(std::cos(static_cast<double>(x))); }
 float LibraryLog(float x) { return static_cast<float>(std::log(static_cast<double>(x))); }
+float LibrarySinh(float x) { return static_cast<float>(std::sinh(static_cast<double>(x))); }
+float LibraryCosh(float x) { return static_cast<float>(std::cosh(static_cast<double>(x))); }
+float LibraryTanh(float x) { return static_cast<float>(std::tanh(static_cast<double>(x))); }
+
+// A hyperbolic kernel's float, the library's where it is unsure.
+template <SingleMath::Hyperbolic kFunction>
+float HyperbolicFloat(float x) {
+    const SingleMath::Kernel k = SingleMath::HyperbolicKernel(x, kFunction);
+    if (!k.unsure) return static_cast<float>(k.value);
+    const double d = x;
+    return static_cast<float>(kFunction == SingleMath::Hyperbolic::Sine     ? std::sinh(d)
+                              : kFunction == SingleMath::Hyperbolic::Cosine ? std::cosh(d)
+                                                                             : std::tanh(d));
+}
 
 struct Function {
     const char* name;
@@ -33,12 +47,16 @@ const Function kFunctions[] = {
     {"SIN", SingleMath::Sin, LibrarySin},
     {"COS", SingleMath::Cos, LibraryCos},
     {"LOG", SingleMath::Log, LibraryLog},
+    {"SINH", HyperbolicFloat<SingleMath::Hyperbolic::Sine>, LibrarySinh},
+    {"COSH", HyperbolicFloat<SingleMath::Hyperbolic::Cosine>, LibraryCosh},
+    {"TANH", HyperbolicFloat<SingleMath::Hyperbolic::Tangent>, LibraryTanh},
 };
 
 // Every 1021st float pattern of each sign from below the sine's domain to beyond it, and the
 // arguments where a reduction or a split goes wrong first: the floats nearest the multiples of
-// pi/2 and their neighbours, the logarithm's sqrt(2) split, 1 and its neighbours, the smallest
-// argument the logarithm takes.
+// pi/2 and their neighbours, the logarithm's sqrt(2) split, 1 and its neighbours (the end of the
+// hyperbolic kernels' domain), the smallest argument the logarithm takes, and 0 and the tiny arguments
+// below the stride.
 std::vector<float> Arguments(bool positiveOnly) {
     std::vector<float> xs;
     for (uint32_t bits = SingleBits(0x1p-14f); bits < SingleBits(0x1p20f); bits += 1021) {
@@ -54,7 +72,9 @@ std::vector<float> Arguments(bool positiveOnly) {
     }
     const float kSplit = std::numbers::sqrt2_v<float>;
     for (const float x : {kSplit, std::nextafter(kSplit, 0.0f), std::nextafter(kSplit, 2.0f), 1.0f,
-                          std::nextafter(1.0f, 0.0f), std::nextafter(1.0f, 2.0f), std::nextafter(1e-5f, 1.0f), FLT_MAX})
+                          std::nextafter(1.0f, 0.0f), std::nextafter(1.0f, 2.0f), std::nextafter(1e-5f, 1.0f), FLT_MAX, -1.0f,
+                          std::nextafter(-1.0f, 0.0f), std::nextafter(-1.0f, -2.0f), 0.0f, -0.0f, 1e-30f, -1e-30f,
+                          std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min()})
         xs.push_back(x);
     return xs;
 }
