@@ -20,17 +20,18 @@ struct Kernel {
 };
 
 // Unsure where the bits a rounding to single drops lie within kMargin ulps of their half, or where the
-// value is below 2^-100 or not below 2^101 (none of these kernels' values are, but then the bits would
-// not say how a single rounds). The dropped bits are taken from kMargin below their half: modulo their
-// range, they lie within 2 kMargin of it just where they lie near the half. Signed 64-bit lanes: no
-// unsigned comparison is needed.
+// value is below 2^-100 or not below 2^101 (there the bits would not say how a single rounds; a
+// hyperbolic kernel's value is below 2^-100 for a tiny argument, and -0 for -0). The dropped bits are
+// taken from kMargin below their half: modulo their range, they lie within 2 kMargin of it just where
+// they lie near the half. The difference is taken unsigned (the sign bit wraps round, which only the
+// masked bits see), the comparison signed: no unsigned comparison is needed.
 inline bool NearHalf(double value) {
     constexpr int64_t kDropped = (int64_t{1} << 29) - 1;
-    constexpr int64_t kHalf = int64_t{1} << 28;
-    constexpr int64_t kMargin = 256;
-    const int64_t fromBelow = (std::bit_cast<int64_t>(value) - (kHalf - kMargin)) & kDropped;
+    constexpr uint64_t kHalf = uint64_t{1} << 28;
+    constexpr uint64_t kMargin = 256;
+    const int64_t fromBelow = static_cast<int64_t>((std::bit_cast<uint64_t>(value) - (kHalf - kMargin)) & kDropped);
     const double size = std::fabs(value);
-    return (fromBelow <= 2 * kMargin) | (size < 0x1p-100) | !(size < 0x1p101);
+    return (fromBelow <= static_cast<int64_t>(2 * kMargin)) | (size < 0x1p-100) | !(size < 0x1p101);
 }
 
 // sin(x), or cos(x) with quarter 1, for a single x with 2^-12 <= |x| < 2^18 (unsure outside). The
