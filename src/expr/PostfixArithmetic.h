@@ -71,7 +71,7 @@ inline Step SmallPower(int exponent, float a) {
 
 // LOG, SIN and COS take the library's double rounded to single: one at a time the library is faster
 // than the batch run's kernels (SingleMath), whose floats are the same.
-
+//
 // LOG: the natural logarithm of an argument above 1e-5; at or below it a failure, within the
 // evaluator's window for a positive argument, outside the domain for 0 or less.
 inline Step Logarithm(float a) {
@@ -126,6 +126,7 @@ inline Step InDouble(float a, F f) {
 
 template <bool kChecked>
 inline Step Exponential(float a) { return InDouble<kChecked>(a, [](double x) { return std::exp(x); }); }
+
 // SINH, COSH and TANH: the kernel's double where it rounds to the library's single (for an argument up
 // to 1), else the library's double.
 template <SingleMath::Hyperbolic kFunction>

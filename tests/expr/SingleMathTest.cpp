@@ -110,6 +110,7 @@ TEST(SingleMath, TheBatchRunGivesTheOnePointValues) {
     std::vector<float> xs = {boundary, 1e-20f, -3e-7f, 5e5f, -1e30f, 3e38f, 0, -0.0f, 1e-5f, 2e-5f,
                              -2, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
     for (int k = 0; k < 600; ++k) xs.push_back(-300 + k * 1.37f);
+    for (int k = 0; k < 300; ++k) xs.push_back(-1.2f + k * 0.008f);  // the hyperbolic kernels' domain
     VariableTable vars;
     vars.Add("X", 0);
     for (const bool degree : {false, true}) {
