@@ -541,9 +541,11 @@ bool RefitsTell(Integrand& f, double side, const Range& range) {
 // the power fits miss what it puts nearer.
 // fromRangeEnd: a fit whose shares all span beyond the range starts as far out as the range lets it
 // (kRangeShare), no nearer than nearestFromEnd units of the last place (a range between a point and a
-// bound a few dozen floats away; see EndShells for where).
+// bound a few dozen floats away; see EndShells for where). confirm: the power fit is fitted over the
+// other scales too, even where no log-power fit competes with it.
 std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double near, double width, const Shells& shell,
-                                     const Range& range, bool fromRangeEnd, double nearestFromEnd = kNearestFitUlps) {
+                                     const Range& range, bool fromRangeEnd, double nearestFromEnd = kNearestFitUlps,
+                                     bool confirm = false) {
     // The samples nearest to the point that have values (a logarithm's window may hold none).
     const double nearest = kNearestFitUlps * Ulp(static_cast<float>(p));
     const auto powerFrom = [&](double at, bool other) {
@@ -586,7 +588,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
         return beyond;
     }
     const auto [logPower, logPowerAt] = firstFit(logPowerFrom);
-    CheckedFit best = checked(powerFrom, *power, powerAt, logPower.has_value());
+    CheckedFit best = checked(powerFrom, *power, powerAt, confirm || logPower.has_value());
     if (logPower) {
         const CheckedFit other = checked(logPowerFrom, *logPower, logPowerAt, true);
         std::optional<bool> refitsTell;  // asked once at most
@@ -1009,8 +1011,13 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         }
     }
     const double nearestFromEnd = everyFloat ? kNearestCheckedFitUlps : kNearestFitUlps;
-    std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd, nearestFromEnd);
+    // Where the evaluator refuses the samples nearer to the point than the fit's (a divisor below
+    // 1e-6, a logarithm's argument up to 1e-5), no shell checks what the fit puts there: the part
+    // is known only as far as the same shape over other scales confirms it.
+    const bool refused = near == 0 && !Defined(f, Abscissa(p + side * outer / 4, range)) && Refused(f.failure);
+    std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd, nearestFromEnd, refused);
     if (!fit) return std::nullopt;
+    if (refused && fit->Refitted()) fit->error = fit->Doubt();
     // A shell that shares floats or holds every float tells a weak point's part, not a strong one's;
     // rounded abscissas tell it only to about the accuracy aimed at: their error counts
     // kSharedFloatsError times.
@@ -1026,7 +1033,10 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         // A point the nearest floats cannot place (a few floats inside, floats rounded by the
         // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the
         // fit puts within the farthest of them is left open.
-        const std::optional<int> inside = FailsWithinFloats(f, side, range);
+        // A bound the range was cut at is the point's own place: a stretch the evaluator refuses
+        // beside it is that point's, not another a float inside.
+        const bool cut = side > 0 ? range.pointAt[0] : range.pointAt[1];
+        const std::optional<int> inside = cut ? std::nullopt : FailsWithinFloats(f, side, range);
         std::optional<double> beyond = inside ? std::nullopt : Beyond(f, side, fit->power->a, range);
         // A point beyond the bound is placed only where the floats twice as far place it within an
         // ulp of that: the nearest floats alone, rounded by the integrand's arithmetic (x^2 beside a
