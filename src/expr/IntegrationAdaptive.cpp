@@ -456,9 +456,12 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
             std::optional<Piece> shells;
             // The side of the bound the stretch reaches (either, for a piece that spans the range).
             const double side = atFrom && (!atTo || cut <= (worst.from + worst.to) / 2) ? 1 : -1;
-            if (atFrom || atTo) shells = EndShells(f, side, worst.to - worst.from, cut, range);
-            // The shells refine the rule's estimate of the piece but never contradict it beyond both errors.
-            const bool agree = shells && std::fabs(shells->value - worst.value) <= std::max(worst.error, worst.floor) + shells->error;
+            EndNotes notes;
+            if (atFrom || atTo) shells = EndShells(f, side, worst.to - worst.from, cut, range, false, &notes);
+            // The shells refine the rule's estimate of the piece but never contradict it beyond both errors,
+            // unless the stretch is the refused one beside a point at the bound, which the rule's nodes miss,
+            // and the other scales confirm the fit there.
+            const bool agree = shells && (notes.confirmed || std::fabs(shells->value - worst.value) <= std::max(worst.error, worst.floor) + shells->error);
             const Piece kept = agree ? *shells : worst;
             if (kept.error > kUnrefinedAccuracy * bound()) return Undefined();
             pieces.Settle(*next, kept.value, kept.error);

@@ -1028,7 +1028,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     }
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
-    if (notes) *notes = {near == 0 && !located, fit->power ? fit->power->q : 0};
+    if (notes) *notes = {near == 0 && !located, fit->power ? fit->power->q : 0, false, false, refused && fit->Refitted()};
     if (located) {
         // A point the nearest floats cannot place (a few floats inside, floats rounded by the
         // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the

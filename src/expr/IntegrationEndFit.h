@@ -38,6 +38,8 @@ struct EndNotes {
     bool lastShells = false;  // the part nearest to the point came from the shells' integrals, and the
                               // piece's halves are too narrow for those shells
     bool beyond = false;      // the fit's point lies beyond the bound (its part is finite)
+    bool confirmed = false;   // the part lies where the evaluator refuses samples, and the same shape
+                              // over other scales confirms the fit (its error counts their spread)
 };
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
                                bool smallerPart = false, EndNotes* notes = nullptr);
