@@ -148,10 +148,9 @@ std::optional<double> LargestOrder(Integrand& f, double p, double inner, const R
         std::optional<double> order = GrowthOrder(f, p, side, from, reach, range, fewest);
         // A stretch from p on where the evaluator refuses a divisor or a logarithm (its nearest sample
         // refused, and the float next to p) is one no sample reaches: the growth is measured from beyond it.
-        const auto refused = [&] { return Refused(f.failure); };
         const auto refusedBeside = [&] {
-            return refused() && std::fabs(double(*f.failedAt) - p) < 1.5 * from &&
-                   !Defined(f, Abscissa(p + side * Ulp(static_cast<float>(p)), range)) && refused();
+            return Refused(f.failure) && std::fabs(double(*f.failedAt) - p) < 1.5 * from &&
+                   !Defined(f, Abscissa(p + side * Ulp(static_cast<float>(p)), range)) && Refused(f.failure);
         };
         while (order == HUGE_VAL && refusedBeside() && 4 * kRefusedStep * from <= reach) {
             from *= kRefusedStep;
