@@ -329,6 +329,10 @@ TEST(IntegrateTest, AStretchRefusedBesideAPointIsTheFitsPart) {
         {"x^(-0.8)*log(x)", false, 0, 1, -25, 2.5e-2},
         {"log(x)/x^0.85", false, 0, 1, -1 / (0.15 * 0.15), 4.4e-2},
         {"x^(-0.9)*log(x)", false, 0, 1, undefined, 0},
+        // Beyond the refused stretch beside 0 the growth is measured; not across a logarithm's
+        // stretch 1.2e-5 inside a bound, which does not reach the bound.
+        {"(x^2)^(-1/3)", false, -1, 1, 6, 1e-4},
+        {"log(abs(x-1.8981))", false, -8.1019001f, 1.89811194f, 13.0257041, 1e-4},
         {"x^(-0.6)*log(x)^2", false, 0, 1, undefined, 0},
         {"x^(-0.7)*log(x)^2", false, 0, 1, undefined, 0},
     });
