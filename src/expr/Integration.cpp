@@ -58,23 +58,9 @@ struct Ranges {
     }
 };
 
-// The range cut at a located point: the two sides, each knowing the point at its end (and whether it
-// lies between floats beside the cut) and the point beyond it where the range ended at one; the ranges
-// beyond the range's located ends learn of it.
-void CutAt(Ranges& ranges, const Range& range, float cut, bool between) {
-    Range below = Stretch(range, range.from, cut, false), above = Stretch(range, cut, range.to, false);
-    below.pointAt[1] = above.pointAt[0] = true;
-    below.pointBetween[1] = above.pointBetween[0] = between;
-    if (range.pointAt[1]) below.pointBeyond[1] = double(range.to) - cut;
-    if (range.pointAt[0]) above.pointBeyond[0] = double(cut) - range.from;
-    if (range.pointAt[0]) ranges.TellBeyond(range.from, 1, double(cut) - range.from);
-    if (range.pointAt[1]) ranges.TellBeyond(range.to, -1, double(range.to) - cut);
-    ranges.open.push_back(std::move(below));
-    ranges.open.push_back(std::move(above));
-}
-
-// The range cut at several located points at once, as CutAt at each in turn would: each side knows
-// the points at its ends and the points beyond them.
+// The range cut at located points: each side knows the points at its ends (and whether each lies
+// between floats beside the cut) and the points beyond them, and the ranges beyond the range's
+// located ends learn of the nearest.
 void CutAtAll(Ranges& ranges, const Range& range, const std::vector<LocatedPoint>& points) {
     const size_t n = points.size();
     if (range.pointAt[0]) ranges.TellBeyond(range.from, 1, double(points.front().at) - range.from);
@@ -134,7 +120,7 @@ float Forward(Integrand& f, float lower, float upper) {
         const auto cut = static_cast<float>(outcome.number);
         const bool inside = range.from < cut && cut < range.to;
         if (!inside || ++made > kMaxRanges) return kUndefined;
-        CutAt(ranges, range, cut, outcome.atPoint);
+        CutAtAll(ranges, range, {{cut, outcome.atPoint}});
     }
     if (!(std::fabs(ranges.total) <= FLT_MAX)) return kUndefined;
     return static_cast<float>(ranges.total);

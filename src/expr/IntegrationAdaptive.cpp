@@ -176,12 +176,10 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
             EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range, smallerPart, &notes);
         // Nearest floats rounded by the integrand's own arithmetic place no point (a pole a few dozen
         // floats beyond the bound shows as one there), nor do they where the floats twice as far show
-        // none: the rule's estimate stands where its error allows, and against a fit that took the
-        // bound for its point unplaced and contradicts it beyond the errors of both.
+        // none: without a fit the rule's estimate stands there where its error allows.
         const bool ruleStands = error <= kUnrefinedAccuracy * bound &&
                                 (FloatsRounded(f, *side, range) || !PointWithinFloats(f, *side, range, 2));
-        const bool contradicts = fit && std::fabs(fit->value - value) > kEstimateShortfall * error + fit->error;
-        if (fit && fit->error <= kUnrefinedAccuracy * bound && !(ruleStands && notes.unplaced && contradicts)) {
+        if (fit && fit->error <= kUnrefinedAccuracy * bound) {
             pieces.SettleByFit(k, fit->value, fit->error, notes.beyond);
             return Unhalved::Settled;
         }
@@ -279,10 +277,6 @@ struct EndState {
 // reaches): nothing beside them is measured finer than its rounding floor to give such a range a value.
 constexpr double kEveryFloatOrder = 0.945;
 
-// A fit that failed to vouch by this factor waits until its piece is that much narrower (at most
-// kMostFitWait times): its error falls faster than the rule's as the piece narrows.
-constexpr double kMostFitWait = 64;
-
 // What the end shells do with a suspect piece at a bound: nothing yet, settle it, or show another
 // point beside the bound's that the range must be cut at first.
 enum class ByItsEnd { No, Settled, Cut, Undefined };
@@ -349,8 +343,7 @@ ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
         }
     }
     if (!vouches(fit)) {
-        const double wait = fit ? std::clamp(fit->error / piece.error, 2.0, kMostFitWait) : 2.0;
-        end.nextTry = width / wait;
+        end.nextTry = width / 2;
         return ByItsEnd::No;
     }
     if (const std::optional<float> beside = PointBesideBound(f, atFrom ? 1 : -1, range)) {
@@ -456,9 +449,12 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
             std::optional<Piece> shells;
             // The side of the bound the stretch reaches (either, for a piece that spans the range).
             const double side = atFrom && (!atTo || cut <= (worst.from + worst.to) / 2) ? 1 : -1;
-            if (atFrom || atTo) shells = EndShells(f, side, worst.to - worst.from, cut, range);
-            // The shells refine the rule's estimate of the piece but never contradict it beyond both errors.
-            const bool agree = shells && std::fabs(shells->value - worst.value) <= std::max(worst.error, worst.floor) + shells->error;
+            EndNotes notes;
+            if (atFrom || atTo) shells = EndShells(f, side, worst.to - worst.from, cut, range, false, &notes);
+            // The shells refine the rule's estimate of the piece but never contradict it beyond both errors,
+            // unless the stretch is the refused one beside a point at the bound, which the rule's nodes miss,
+            // and the other scales confirm the fit there.
+            const bool agree = shells && (notes.confirmed || std::fabs(shells->value - worst.value) <= std::max(worst.error, worst.floor) + shells->error);
             const Piece kept = agree ? *shells : worst;
             if (kept.error > kUnrefinedAccuracy * bound()) return Undefined();
             pieces.Settle(*next, kept.value, kept.error);

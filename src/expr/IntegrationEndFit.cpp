@@ -132,29 +132,21 @@ bool WithinRange(double p, double side, const std::array<double, N>& at, const R
     return true;
 }
 
-FitFound Found(const std::optional<EndFit>& fit) {
-    if (!fit) return std::nullopt;
-    return std::array<double, 4>{fit->a, fit->b, fit->c, fit->q};
-}
-
-std::optional<EndFit> Refound(const FitFound& found, Shape shape) {
-    if (!found) return std::nullopt;
-    const auto [a, b, c, q] = *found;
-    return EndFit{a, b, c, q, shape};
-}
-
 // The fit `fit` makes of the samples at the distances given, or what it made of them before: a
 // sample that had a value has it again, and only the range may have moved.
 template <size_t N, typename Fit>
 std::optional<EndFit> Remembered(Integrand& f, std::unordered_map<FitSearch, FitFound, FitSearchHash>& fits,
                                  const FitSearch& search, const std::array<double, N>& at, const Range& range,
                                  Shape shape, const Fit& fit) {
-    if (const auto seen = fits.find(search); seen != fits.end())
-        return WithinRange(search.point, search.side, at, range) ? Refound(seen->second, shape) : std::nullopt;
+    if (const auto seen = fits.find(search); seen != fits.end()) {
+        if (!seen->second || !WithinRange(search.point, search.side, at, range)) return std::nullopt;
+        const auto [a, b, c, q] = *seen->second;
+        return EndFit{a, b, c, q, shape};
+    }
     std::array<double, N> d{}, v{};
     if (!SamplesAt(f, search.point, search.side, at, range, d, v)) return std::nullopt;
     std::optional<EndFit> made = fit(d, v);
-    fits.emplace(search, Found(made));
+    fits.emplace(search, made ? FitFound(std::array<double, 4>{made->a, made->b, made->c, made->q}) : std::nullopt);
     return made;
 }
 
@@ -541,9 +533,11 @@ bool RefitsTell(Integrand& f, double side, const Range& range) {
 // the power fits miss what it puts nearer.
 // fromRangeEnd: a fit whose shares all span beyond the range starts as far out as the range lets it
 // (kRangeShare), no nearer than nearestFromEnd units of the last place (a range between a point and a
-// bound a few dozen floats away; see EndShells for where).
+// bound a few dozen floats away; see EndShells for where). confirm: the power fit is fitted over the
+// other scales too, even where no log-power fit competes with it.
 std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double near, double width, const Shells& shell,
-                                     const Range& range, bool fromRangeEnd, double nearestFromEnd = kNearestFitUlps) {
+                                     const Range& range, bool fromRangeEnd, double nearestFromEnd = kNearestFitUlps,
+                                     bool confirm = false) {
     // The samples nearest to the point that have values (a logarithm's window may hold none).
     const double nearest = kNearestFitUlps * Ulp(static_cast<float>(p));
     const auto powerFrom = [&](double at, bool other) {
@@ -586,7 +580,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
         return beyond;
     }
     const auto [logPower, logPowerAt] = firstFit(logPowerFrom);
-    CheckedFit best = checked(powerFrom, *power, powerAt, logPower.has_value());
+    CheckedFit best = checked(powerFrom, *power, powerAt, confirm || logPower.has_value());
     if (logPower) {
         const CheckedFit other = checked(logPowerFrom, *logPower, logPowerAt, true);
         std::optional<bool> refitsTell;  // asked once at most
@@ -963,27 +957,17 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // misses the other), else by the rule with nodes sharing floats (their values moved along the
     // slope), where the curve is smooth enough for that.
     bool sharedFloats = false, everyFloat = false;
-    if (innermost.empty() && near == 0 && !PointWithinFloats(f, -side, range)) {
-        const double a = p + side * outer / 2, b = p + side * outer;
-        if (const std::optional<Piece> dense = EveryFloat(f, std::min(a, b), std::max(a, b), range)) {
-            sum.value += dense->value;
-            sum.error += dense->error;
-            innermost.push_back(*dense);
-            outer /= 2;
-            everyFloat = true;
-        }
-    }
-    if (innermost.empty() && near == 0) {
-        const double a = p + side * outer / 2, b = p + side * outer;
-        const Estimate estimate = Kronrod(f, std::min(a, b), std::max(a, b), range);
-        if (estimate.piece) {
-            sum.value += estimate.piece->value;
-            sum.error += estimate.piece->error;
-            innermost.push_back(*estimate.piece);
-            outer /= 2;
-            sharedFloats = true;
-        }
-    }
+    const double a = std::min(p + side * outer / 2, p + side * outer), b = std::max(p + side * outer / 2, p + side * outer);
+    const auto takeOuterHalf = [&](const std::optional<Piece>& half, bool& how) {
+        if (!half) return;
+        sum.value += half->value;
+        sum.error += half->error;
+        innermost.push_back(*half);
+        outer /= 2;
+        how = true;
+    };
+    if (innermost.empty() && near == 0 && !PointWithinFloats(f, -side, range)) takeOuterHalf(EveryFloat(f, a, b, range), everyFloat);
+    if (innermost.empty() && near == 0) takeOuterHalf(Kronrod(f, a, b, range).piece, sharedFloats);
     if (innermost.empty()) return std::nullopt;
     // A fit may start from the range's far end where the piece is the whole range, or where the range
     // is the smaller part of the integral: the halves the rule made beside the point share floats,
@@ -1009,8 +993,13 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         }
     }
     const double nearestFromEnd = everyFloat ? kNearestCheckedFitUlps : kNearestFitUlps;
-    std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd, nearestFromEnd);
+    // Where the evaluator refuses the samples nearer to the point than the fit's (a divisor below
+    // 1e-6, a logarithm's argument up to 1e-5), no shell checks what the fit puts there: the part
+    // is known only as far as the same shape over other scales confirms it.
+    const bool refused = near == 0 && !Defined(f, Abscissa(p + side * outer / 4, range)) && Refused(f.failure);
+    std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd, nearestFromEnd, refused);
     if (!fit) return std::nullopt;
+    if (refused && fit->Refitted()) fit->error = fit->Doubt();
     // A shell that shares floats or holds every float tells a weak point's part, not a strong one's;
     // rounded abscissas tell it only to about the accuracy aimed at: their error counts
     // kSharedFloatsError times.
@@ -1021,12 +1010,15 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     }
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
-    if (notes) *notes = {near == 0 && !located, fit->power ? fit->power->q : 0};
+    if (notes) *notes = {fit->power ? fit->power->q : 0, false, false, refused && fit->Refitted()};
     if (located) {
         // A point the nearest floats cannot place (a few floats inside, floats rounded by the
         // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the
         // fit puts within the farthest of them is left open.
-        const std::optional<int> inside = FailsWithinFloats(f, side, range);
+        // A bound the range was cut at is the point's own place: a stretch the evaluator refuses
+        // beside it is that point's, not another a float inside.
+        const bool cut = side > 0 ? range.pointAt[0] : range.pointAt[1];
+        const std::optional<int> inside = cut ? std::nullopt : FailsWithinFloats(f, side, range);
         std::optional<double> beyond = inside ? std::nullopt : Beyond(f, side, fit->power->a, range);
         // A point beyond the bound is placed only where the floats twice as far place it within an
         // ulp of that: the nearest floats alone, rounded by the integrand's arithmetic (x^2 beside a

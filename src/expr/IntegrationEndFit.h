@@ -32,12 +32,12 @@ constexpr double kNearestFitUlps = 8;
 // smallerPart: the range holds less than the integral measured beyond it (its pieces' rounding
 // counts against that whole). notes, where given: what the fit found.
 struct EndNotes {
-    bool unplaced = false;  // the fit took the bound for its point without the nearest floats placing
-                            // it there (a power too weak to be located)
-    double order = 0;       // the order of the power fit about the point (0 without one)
+    double order = 0;         // the order of the power fit about the point (0 without one)
     bool lastShells = false;  // the part nearest to the point came from the shells' integrals, and the
                               // piece's halves are too narrow for those shells
     bool beyond = false;      // the fit's point lies beyond the bound (its part is finite)
+    bool confirmed = false;   // the part lies where the evaluator refuses samples, and the same shape
+                              // over other scales confirms the fit (its error counts their spread)
 };
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
                                bool smallerPart = false, EndNotes* notes = nullptr);

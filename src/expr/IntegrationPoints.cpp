@@ -40,8 +40,9 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
     const auto value = [&](size_t k) { return batched ? std::optional<float>(f.batchValues[k]) : Sample(f, f.batchAt[k]); };
     for (size_t k = 0; k < f.batchAt.size(); k += 2) {
         const std::optional<float> near = value(k);
+        if (!near) return HUGE_VAL;
         const std::optional<float> far = value(k + 1);
-        if (!near || !far) return HUGE_VAL;
+        if (!far) return HUGE_VAL;
         // A difference within the values' rounding is none.
         const double difference = std::fabs(double(*near) - *far);
         differences[count++] = difference > 8 * (Ulp(*near) + Ulp(*far)) ? difference : 0;
@@ -133,6 +134,9 @@ constexpr double kClosestUlps = 4;
 // There every scale must fit on a side: over fewer, an oscillation's crest may pass for a point.
 constexpr double kRoundedArgumentReach = 4;
 
+// Each step out of a refused stretch beside a point widens the first distance this much.
+constexpr double kRefusedStep = 16;
+
 // The largest growth order of |f| towards p over the sides that lie inside the range, measured from
 // inner outwards; nothing where no side tells.
 std::optional<double> LargestOrder(Integrand& f, double p, double inner, const Range& range, size_t fewest = 2) {
@@ -140,8 +144,18 @@ std::optional<double> LargestOrder(Integrand& f, double p, double inner, const R
     for (const double side : {-1.0, 1.0}) {
         const double reach = side < 0 ? p - range.from : range.to - p;
         // A side too short for two differences from inner is measured from nearer, down to a few ulps.
-        const double from = std::max(std::min(inner, reach / 8), kClosestUlps * Ulp(static_cast<float>(p)));
-        const std::optional<double> order = GrowthOrder(f, p, side, from, reach, range, fewest);
+        double from = std::max(std::min(inner, reach / 8), kClosestUlps * Ulp(static_cast<float>(p)));
+        std::optional<double> order = GrowthOrder(f, p, side, from, reach, range, fewest);
+        // A stretch from p on where the evaluator refuses a divisor or a logarithm (its nearest sample
+        // refused, and the float next to p) is one no sample reaches: the growth is measured from beyond it.
+        const auto refusedBeside = [&] {
+            return Refused(f.failure) && std::fabs(double(*f.failedAt) - p) < 1.5 * from &&
+                   !Defined(f, Abscissa(p + side * Ulp(static_cast<float>(p)), range)) && Refused(f.failure);
+        };
+        while (order == HUGE_VAL && refusedBeside() && 4 * kRefusedStep * from <= reach) {
+            from *= kRefusedStep;
+            order = GrowthOrder(f, p, side, from, reach, range, fewest);
+        }
         if (!order) continue;
         largest = std::max(largest.value_or(-HUGE_VAL), *order);
         if (*largest >= kDivergentOrder) break;

@@ -167,6 +167,12 @@ bool SampleBatchDefined(Integrand& f);
 // fewer samples than this are taken one by one.
 constexpr size_t kFewestBatched = 4;
 
+// Whether the evaluator refused the sample at one of its thresholds beside a point where the
+// integrand grows: a divisor below 1e-6, a logarithm of a positive argument up to 1e-5.
+inline bool Refused(PostfixProgram::Outcome outcome) {
+    return outcome == PostfixProgram::Outcome::DivisionByZero || outcome == PostfixProgram::Outcome::LogWindow;
+}
+
 // Whether the integrand has a value at the single nearest x.
 bool Defined(Integrand& f, double x);
 

@@ -302,11 +302,39 @@ TEST(IntegrateTest, ExamplesOfTheAnalyses) {
         {"0.1*sqr(x-2.5)", true, 2.5f, 3.5f, 1.0104730, 3e-5},
         {"1/(x-1)", false, 1.0001f, 2, 9.2101744, 1e-4},
         {"(x-1)^(-0.7)", false, 1, 2, 10.0 / 3, 3e-4},
-        // A seventh of it within 1e-5 of 0, where no logarithm has a value (README, Limits: a sixth).
+        // A seventh of it within 1e-5 of 0, where no logarithm has a value.
         {"x^(-0.7)*log(x)", false, 0, 1, -100.0 / 9, 1e-4},
         {"3000000+1/(x-0.3)", false, 0.3f, 0.302f, undefined, 0},
         {"log(x-0.1)", false, 0.099999f, 1, undefined, 0},
         {"sqr(abs(x-1.731)-0.000001)", false, 0.391f, 6.011f, undefined, 0},
+    });
+}
+
+// Powers and logarithms written so that the evaluator refuses a stretch beside their point (a divisor
+// below 1e-6, a logarithm up to 1e-5): the fit confirmed over the scales outside it supplies it. A
+// power of 0.9 holds 3% of its integral within 3e-8 of 0 there. Where the fit's shape does not hold
+// (a squared logarithm), or the growth beyond the stretch is as fast as 1/x, no number (README,
+// Limits) rather than a wrong one.
+TEST(IntegrateTest, AStretchRefusedBesideAPointIsTheFitsPart) {
+    const double undefined = Integration::kUndefined;
+    ExpectAnalyses({
+        {"1/x^0.8", false, 0, 1, 5, 5e-5},
+        {"1/x^0.9", false, 0, 1, 10, 1e-4},
+        {"3/x^0.9", false, 0, 1, 30, 3e-4},
+        {"1/abs(x)^0.8", false, -1, 1, 10, 1e-4},
+        {"1/abs(x-1.5)^0.9", false, 0, 2, 19.7441274, 2e-4},
+        {"sin(x)/abs(x-1.67)^0.9", false, 1, 2, 18.3735639, 2e-4},
+        {"exp(x)/abs(x-1.67)^0.9", false, 1, 2, 97.5065995, 1e-3},
+        {"sqr(sqr(sqr(x)))", true, 0, 1, 1.7201452, 1.7e-3},
+        {"x^(-0.8)*log(x)", false, 0, 1, -25, 2.5e-2},
+        {"log(x)/x^0.85", false, 0, 1, -1 / (0.15 * 0.15), 4.4e-2},
+        {"x^(-0.9)*log(x)", false, 0, 1, undefined, 0},
+        // Beyond the refused stretch beside 0 the growth is measured; not across a logarithm's
+        // stretch 1.2e-5 inside a bound, which does not reach the bound.
+        {"(x^2)^(-1/3)", false, -1, 1, 6, 1e-4},
+        {"log(abs(x-1.8981))", false, -8.1019001f, 1.89811194f, 13.0257041, 1e-4},
+        {"x^(-0.6)*log(x)^2", false, 0, 1, undefined, 0},
+        {"x^(-0.7)*log(x)^2", false, 0, 1, undefined, 0},
     });
 }
 

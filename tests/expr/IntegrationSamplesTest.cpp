@@ -26,20 +26,20 @@ using Integration::detail::SampleBatch;
 using Integration::detail::SampleBatchDefined;
 using Integration::detail::Ulp;
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kTiny = std::numeric_limits<float>::denorm_min();
 
 // Bits, so that -0 and +0, and NaNs, compare as they are.
-uint32_t Bits(float x) { return std::bit_cast<uint32_t>(x); }
+uint32_t FloatBits(float x) { return std::bit_cast<uint32_t>(x); }
 
 TEST(IntegrationSamplesTest, NextFloatIsTheLibrarysNextafter) {
     const float xs[] = {0.0f, -0.0f, kTiny, -kTiny, FLT_MIN, -FLT_MIN, 1.0f, -1.0f, 1.5e-7f, -3.25f, 51.07f,
-                        FLT_MAX, -FLT_MAX, kInf, -kInf};
-    const float towards[] = {0.0f, -0.0f, 1.0f, -1.0f, kTiny, kInf, -kInf, FLT_MAX};
+                        FLT_MAX, -FLT_MAX, kInfinity, -kInfinity};
+    const float towards[] = {0.0f, -0.0f, 1.0f, -1.0f, kTiny, kInfinity, -kInfinity, FLT_MAX};
     for (const float x : xs) {
         for (const float y : towards) {
             SCOPED_TRACE("from " + std::to_string(x) + " towards " + std::to_string(y));
-            EXPECT_EQ(Bits(NextFloat(x, y)), Bits(std::nextafter(x, y)));
+            EXPECT_EQ(FloatBits(NextFloat(x, y)), FloatBits(std::nextafter(x, y)));
         }
     }
     EXPECT_TRUE(std::isnan(NextFloat(NAN, 1.0f)));
@@ -63,7 +63,7 @@ TEST(IntegrationSamplesTest, FloatsBetweenAndNextAreNextFloatsSteps) {
             Integration::detail::BatchFloats listed;
             FloatsNext(a, b, steps.size(), listed);
             ASSERT_EQ(listed.size(), steps.size());
-            for (size_t k = 0; k < steps.size(); ++k) EXPECT_EQ(Bits(listed[k]), Bits(steps[k])) << k;
+            for (size_t k = 0; k < steps.size(); ++k) EXPECT_EQ(FloatBits(listed[k]), FloatBits(steps[k])) << k;
         }
     }
 }
@@ -72,7 +72,7 @@ TEST(IntegrationSamplesTest, UlpIsTheGapToTheNextFloatAway) {
     for (const float x : {0.0f, kTiny, FLT_MIN, 1.0f, -1.0f, 0.75f, -51.07f, 3e30f, FLT_MAX}) {
         SCOPED_TRACE(std::to_string(x));
         const float magnitude = std::fabs(x);
-        EXPECT_EQ(Ulp(x), double(std::nextafter(magnitude, kInf)) - magnitude);
+        EXPECT_EQ(Ulp(x), double(std::nextafter(magnitude, kInfinity)) - magnitude);
     }
 }
 
@@ -102,7 +102,7 @@ TEST(IntegrationSamplesTest, ABatchWithAFailureLeavesNoTrace) {
         EXPECT_FALSE(f.failedAt);
         EXPECT_FALSE(f.OutsideTheWindows());
         if (!row.failing) {
-            for (size_t k = 0; k < row.at.size(); ++k) EXPECT_EQ(Bits(f.batchValues[k]), Bits(Sample(f, row.at[k]).value()));
+            for (size_t k = 0; k < row.at.size(); ++k) EXPECT_EQ(FloatBits(f.batchValues[k]), FloatBits(Sample(f, row.at[k]).value()));
             continue;
         }
         EXPECT_EQ(SampleBatch(f, true), *row.failing);

@@ -1,0 +1,142 @@
+// Generated integrals written in equivalent ways, from fixed seeds: a power at a bound or inside as
+// x^(-q), 1/x^q and k/x^q, a smooth factor over abs(x-c)^q beside abs(x-c)^(-q) times it, a
+// logarithm times a power both ways, and sqr(sqr(x)) beside x^0.25. Every spelling must give the
+// same verdict and, with a value, a number within 1e-3 of the integral of |f| (the promise of a
+// number), with both orders of the bounds. The evaluator refuses a divisor below 1e-6 and a
+// logarithm up to 1e-5, so the spellings differ in where samples have values beside the point.
+#include "IntegralFamilySupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace integral_families;
+
+// One integral in several spellings, its exact value and the integral of its magnitude.
+struct Spellings {
+    std::vector<std::string> texts;
+    float from, to;
+    double exact, magnitude;
+};
+
+// The integral over [0, reach] of d^-q g(d), in s = d^(1-q) where it is smooth.
+double PowerTimes(double q, double reach, const std::function<double(double)>& g) {
+    const double e = 1 - q;
+    return GaussLegendre([&](double s) { return g(std::pow(s, 1 / e)); }, 0, std::pow(reach, e), 400) / e;
+}
+
+// The integral of x^-q log x from 0 to b.
+double LogPower(double q, double b) { return std::pow(b, 1 - q) / (1 - q) * (std::log(b) - 1 / (1 - q)); }
+
+void CheckSpellings(const Spellings& c, int& differing) {
+    std::vector<float> values;
+    for (const std::string& text : c.texts) {
+        const float value = Integration::Integrate(c.from, c.to, text, 1, {});
+        const float back = Integration::Integrate(c.to, c.from, text, 1, {});
+        EXPECT_EQ(back, value == Integration::kUndefined ? value : -value) << text;
+        values.push_back(value);
+        if (value == Integration::kUndefined) {
+            ADD_FAILURE() << text << " from " << c.from << " to " << c.to << " has the value " << c.exact;
+            continue;
+        }
+        EXPECT_NEAR(value, c.exact, 1e-3 * c.magnitude) << text << " from " << c.from << " to " << c.to;
+    }
+    for (const float value : values)
+        if ((value == Integration::kUndefined) != (values.front() == Integration::kUndefined)) ++differing;
+}
+
+void RunSpellings(const char* name, unsigned seed, int count, const std::function<Spellings(FamilyGenerator&, int)>& make) {
+    FamilyGenerator g(seed);
+    int differing = 0;
+    for (int n = 0; n < count; ++n) CheckSpellings(make(g, n), differing);
+    EXPECT_EQ(differing, 0) << name << ": spellings with another verdict than the first";
+}
+
+// A smooth factor: its text and its value.
+struct Factor {
+    std::string text;
+    std::function<double(double)> value;
+};
+
+Factor SmoothFactor(FamilyGenerator& g, int n) {
+    const float w = g.Single(1, 4), v = w / 4;
+    switch (n % 4) {
+    case 0: return {"1", [](double) { return 1.0; }};
+    case 1: return {"sin(" + SingleText(w) + "*x)", [w](double x) { return std::sin(double(w) * x); }};
+    case 2: return {"cos(" + SingleText(w) + "*x)", [w](double x) { return std::cos(double(w) * x); }};
+    default: return {"exp(" + SingleText(v) + "*x)", [v](double x) { return std::exp(double(v) * x); }};
+    }
+}
+
+TEST(IntegralSpellingsPropertyTest, PowersAtABoundAndInside) {
+    // x^(-q) beside 1/x^q, and k*x^(-q) beside k/x^q, from 0 or up to it, q up to 0.94: the divisor's
+    // refused stretch beside 0 holds up to a few per cent of the integral.
+    RunSpellings("x^-q at 0", 871, 48, [](FamilyGenerator& g, int n) {
+        const float q = g.Single(0.5, 0.94), b = g.Single(0.05, 3), k = g.Single(0.2, 5);
+        const std::string power = SingleText(q);
+        const bool scaled = n % 2 == 1, below = n % 4 >= 2;
+        const double exact = (scaled ? double(k) : 1.0) * std::pow(double(b), 1.0 - q) / (1.0 - q);
+        const std::string x = below ? "(-x)" : "x";
+        Spellings c{{x + "^(-" + power + ")", "1/" + x + "^" + power}, below ? -b : 0.0f, below ? 0.0f : b, exact, exact};
+        if (scaled) c.texts = {SingleText(k) + "*" + x + "^(-" + power + ")", SingleText(k) + "/" + x + "^" + power};
+        return c;
+    });
+    // abs(x-c)^(-q)*f beside f/abs(x-c)^q about c inside the range, f 1, a sine, a cosine or an
+    // exponential.
+    RunSpellings("f/|x-c|^q inside", 872, 48, [](FamilyGenerator& g, int n) {
+        const float q = g.Single(0.5, 0.94), c = g.Single(-3, 3);
+        const auto from = static_cast<float>(c - g.Scale(0.05, 2)), to = static_cast<float>(c + g.Scale(0.05, 2));
+        const Factor f = SmoothFactor(g, n);
+        double exact = 0, magnitude = 0;
+        for (const double side : {-1.0, 1.0}) {
+            const double reach = side > 0 ? double(to) - c : c - double(from);
+            exact += PowerTimes(q, reach, [&](double d) { return f.value(c + side * d); });
+            magnitude += PowerTimes(q, reach, [&](double d) { return std::fabs(f.value(c + side * d)); });
+        }
+        const std::string d = "abs(x-" + SingleText(c) + ")";
+        return Spellings{{d + "^(-" + SingleText(q) + ")*" + f.text, f.text + "/" + d + "^" + SingleText(q)}, from, to,
+                         exact, magnitude};
+    });
+}
+
+TEST(IntegralSpellingsPropertyTest, LogarithmsTimesPowers) {
+    // x^(-q)*log(x) beside log(x)/x^q from 0 to b <= 1, times an exponential or not, q up to 0.85
+    // (README, Limits: stronger ones read "undefined"): the logarithm is refused within 1e-5 of 0.
+    RunSpellings("x^-q log x at 0", 873, 40, [](FamilyGenerator& g, int n) {
+        const float q = g.Single(0.2, 0.85), b = g.Single(0.05, 1), w = g.Single(0.5, 2);
+        const bool times = n % 2 == 1;
+        // exp(w x) as its series: the integral of x^(m-q) log x for each power m.
+        double exact = 0, term = 1;
+        for (int m = 0; m < (times ? 40 : 1); ++m, term *= double(w) / m) exact += term * LogPower(q - m, b);
+        const std::string power = SingleText(q), factor = times ? "*exp(" + SingleText(w) + "*x)" : "";
+        return Spellings{{"x^(-" + power + ")*log(x)" + factor, "log(x)/x^" + power + factor}, 0.0f, b, exact,
+                         std::fabs(exact)};
+    });
+    // log|x-c| times |x-c|^-q about c inside, both ways.
+    RunSpellings("|x-c|^-q log|x-c| inside", 874, 24, [](FamilyGenerator& g, int) {
+        const float q = g.Single(0.2, 0.85), c = g.Single(-3, 3);
+        const auto from = static_cast<float>(c - g.Scale(0.05, 1)), to = static_cast<float>(c + g.Scale(0.05, 1));
+        const double exact = LogPower(q, double(to) - c) + LogPower(q, c - double(from));
+        const std::string d = "abs(x-" + SingleText(c) + ")";
+        return Spellings{{"log(" + d + ")*" + d + "^(-" + SingleText(q) + ")", "log(" + d + ")/" + d + "^" + SingleText(q)},
+                         from, to, exact, std::fabs(exact)};
+    });
+}
+
+TEST(IntegralSpellingsPropertyTest, RootsAtABound) {
+    // sqr(sqr(x)) beside x^0.25 from 0, times a smooth factor.
+    RunSpellings("x^0.25 at 0", 875, 24, [](FamilyGenerator& g, int n) {
+        const float b = g.Single(0.05, 3);
+        const Factor f = SmoothFactor(g, n);
+        const double exact = PowerTimes(-0.25, b, f.value);
+        const double magnitude = PowerTimes(-0.25, b, [&](double x) { return std::fabs(f.value(x)); });
+        return Spellings{{"sqr(sqr(x))*" + f.text, "x^0.25*" + f.text}, 0.0f, b, exact, magnitude};
+    });
+}
+
+}  // namespace
