@@ -82,6 +82,9 @@ public:
     bool Contains(Key key) const { return Find(key) != kAbsent; }
 
     size_t Size() const { return size_; }
+    // The slots, taken or not: always more than the keys, so that a look-up of a key not held ends
+    // at an empty one.
+    size_t SlotCount() const { return slots_.size(); }
     bool Empty() const { return size_ == 0; }
     // Forgets every key and keeps the room.
     void Clear() {

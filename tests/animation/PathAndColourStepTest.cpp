@@ -22,6 +22,7 @@
 #include "graphs/CSurface.h"
 #include "graphs/CurveTestSupport.h"
 #include "support/RecordDifference.h"
+#include "window/VisibilityCommands.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -618,6 +619,54 @@ TEST_F(PathAndColourSteps, ALocusOfAPointDrivenAroundACircleHoldsOnlyTheRunsPlac
         const auto read = Doc().gLoci.Item("LO0008");
         expectOnTheCircle(*read);
         EXPECT_EQ(read->DrawingNow().segments, played.segments);
+    }
+}
+
+// P runs along the segment from (0, 0) to (9, 0) over 10 steps, a run that passes step 0 again: step 0
+// places no point on a segment, so P stands there where the step before left it, (9, 0) after a run
+// forward, (1, 0) after one coming back, and so does slot 0 of P's locus. Read back (undo and redo,
+// Save and Open), the locus takes slot 0 from that side of step 0 and draws what the run drew.
+TEST_F(PathAndColourSteps, ALocusTakesItsStartFromTheStepBeforeStepZero) {
+    const struct {
+        RunMode mode;
+        float start;  // x of slot 0
+    } rows[] = {{RunMode::NormalRepeat, 9}, {RunMode::ReverseRepeat, 1}};
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("locus.qzl").toStdString();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.mode));
+        Doc().Reset();
+        SetUp();
+        player->AniRunMode = static_cast<int32_t>(row.mode);
+        player->Step = 0;
+        AddPoint("PT0001", 0, 0, 0, "A");
+        AddPoint("PT0002", 9, 0, 0, "B");
+        AddLine("LN0003", "PT0001", "PT0002");
+        AddPoint("PT0004", 4, 3, 0, "P");
+        Attach(AnimationKind::PointOnPath, "PT0004", {"LN0003"});
+        const auto locus = Doc().gLoci.Add("LO0005", 0, 0, {}, "PT0004", player->ID, 0, 0, "", "LO0005");
+        locus->ACID = player->ID;
+        DocumentIO::ResetUndo();
+        for (int tick = 0; tick < 25; ++tick) Tick();
+        ASSERT_TRUE(locus->Held(0));
+        EXPECT_EQ(locus->Slot(0).x, row.start);
+        EXPECT_EQ(locus->Slot(0).y, 0.0f);
+        const auto played = locus->DrawingNow().segments;
+        const auto expectPlayed = [&](const char* when) {
+            const auto read = Doc().gLoci.Item("LO0005");
+            ASSERT_TRUE(read->Held(0)) << when;
+            EXPECT_EQ(read->Slot(0).x, row.start) << when;
+            EXPECT_EQ(read->DrawingNow().segments, played) << when;
+        };
+        VisibilityCommands::ToggleAllLabels();
+        DocumentIO::PushUndo();
+        ASSERT_TRUE(DocumentIO::Undo());
+        expectPlayed("undone");
+        ASSERT_TRUE(DocumentIO::Redo());
+        expectPlayed("redone");
+        ASSERT_TRUE(DocumentIO::SaveFile(path));
+        ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+        expectPlayed("saved and opened");
     }
 }
 

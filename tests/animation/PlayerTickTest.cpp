@@ -59,16 +59,7 @@ struct ModeCase {
     std::vector<int32_t> steps;  // the player's step after each tick
 };
 
-// Timers start only under an application object.
-void NeedApplication() {
-    static int argc = 1;
-    static char name[] = "animation_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) static QCoreApplication app(argc, argv);
-}
-
 TEST(PlayerTick, RunModesStepAsTheirSequences) {
-    NeedApplication();
     const ModeCase cases[] = {
         {RunMode::NormalRepeat, true, false, {1, 2, 3, 4, 5, 0, 1}},
         {RunMode::NormalRepeat, false, false, {1, 2, 3, 4, 5, 0, 1}},
@@ -125,7 +116,6 @@ std::vector<int> TimerIntervals(CPlayer& player) {
 // Start runs the timer at the player's interval, an interval rounding to 0 ms at 1 ms; a tick follows
 // a changed run time; Pause and RemoveTimer stop it. Nothing ticks before the interval.
 TEST(PlayerTick, StartRunsTheTimerAtTheIntervalAndATickFollowsItsChange) {
-    NeedApplication();
     Doc().Reset();
     const auto player = AddPlayer(RunMode::NormalRepeat, 40);
     EXPECT_EQ(TimerIntervals(*player), std::vector<int>{});
@@ -146,6 +136,23 @@ TEST(PlayerTick, StartRunsTheTimerAtTheIntervalAndATickFollowsItsChange) {
     player->RemoveTimer();
     EXPECT_FALSE(player->Running());
     EXPECT_EQ(TimerIntervals(*player), std::vector<int>{});
+}
+
+// Started, the player is ticked by its timer through the application's event loop: a one-shot run of
+// 4 steps at 1 ms a step moves the point to its end and stops there.
+TEST(PlayerTick, AStartedPlayerIsTickedByItsTimerToTheEndOfItsRun) {
+    Doc().Reset();
+    const auto point = AddFreePoint("PT0001", 0, 0);
+    const auto player = AddPlayer(RunMode::Normal, 4);
+    Attach(*player, AnimationKind::Translation, {"PT0001"})->RangeTo1 = 8;
+    player->RunTimes = 4;
+    player->CreateTimer();
+    player->Start();
+    ASSERT_TRUE(player->Running()) << "a timer runs only under an application object";
+    while (player->Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(player->Step, 4);
+    EXPECT_EQ(point->x, 8.0f);
+    EXPECT_EQ(player->Status, PlayerStatus::Stopped);
 }
 
 // A translated point and the line built on it, over a normal run and back.

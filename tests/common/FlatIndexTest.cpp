@@ -1,11 +1,15 @@
 // The flat index: every key inserted is found with its first value, through its growth and the
-// erasing of others, and no other key is; clearing and moving leave an index that works.
+// erasing of others, and no other key is; a slot always stays empty; a growth that runs out of memory
+// leaves the index as it was; clearing and moving leave an index that works.
 #include "common/FlatIndex.h"
+
+#include "RefusedAllocations.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <random>
 #include <string>
 #include <string_view>
@@ -79,6 +83,60 @@ TEST(FlatIndex, FindsEveryKeyWithItsFirstValueAndNoOther) {
         CheckAgainstMap<std::string_view>(c.count, c.reserved, [&](size_t i) { return keys.Id(i); });
         CheckAgainstMap<const void*>(c.count, c.reserved, [&](size_t i) { return keys.Object(i); });
     }
+}
+
+// Grown key by key or reserved ahead: the index never fills its slots, so that a look-up or an
+// erasing of a key it does not hold ends, finding nothing.
+TEST(FlatIndex, ASlotStaysEmptySoThatAKeyNotHeldIsSoughtInVain) {
+    constexpr size_t kHeld = 300;
+    const Keys keys(2 * kHeld);
+    for (const size_t reserved : {size_t{0}, size_t{16}, size_t{64}, kHeld}) {
+        SCOPED_TRACE(testing::Message() << "room for " << reserved);
+        FlatIndex<const void*> index;
+        index.Reserve(reserved);
+        ASSERT_GT(index.SlotCount(), reserved);
+        for (size_t n = 0; n < kHeld; ++n) {
+            ASSERT_TRUE(index.Insert(keys.Object(n), static_cast<int32_t>(n)));
+            ASSERT_GT(index.SlotCount(), index.Size()) << "full at " << n + 1 << " keys";
+            for (size_t absent = kHeld; absent < 2 * kHeld; absent += 29) {
+                ASSERT_FALSE(index.Contains(keys.Object(absent)));
+                ASSERT_FALSE(index.Erase(keys.Object(absent)));
+            }
+        }
+    }
+}
+
+// Every insertion tried first with memory run out: one that must grow the index throws and leaves it
+// holding each key with its value and not the new one; with memory back, the same insertion grows it.
+TEST(FlatIndex, AGrowthThatRunsOutOfMemoryLeavesTheIndexAsItWas) {
+    constexpr size_t kCount = 300;
+    const Keys keys(kCount);
+    FlatIndex<std::string_view> index;
+    int failedGrowths = 0;
+    for (size_t n = 0; n < kCount; ++n) {
+        const auto value = static_cast<int32_t>(n);
+        const size_t room = index.SlotCount();
+        bool added = false, ranOut = false;
+        {
+            RefusedAllocations refused;
+            try {
+                added = index.Insert(keys.Id(n), value);
+            } catch (const std::bad_alloc&) {
+                ranOut = true;
+            }
+        }
+        if (ranOut) {
+            ++failedGrowths;
+            ASSERT_EQ(index.Size(), n);
+            ASSERT_EQ(index.SlotCount(), room) << "the slots of " << n << " keys were lost";
+            for (size_t i = 0; i < n; ++i) ASSERT_EQ(index.Find(keys.Id(i)), static_cast<int32_t>(i)) << "key " << i;
+            ASSERT_FALSE(index.Contains(keys.Id(n)));
+            added = index.Insert(keys.Id(n), value);
+        }
+        ASSERT_TRUE(added) << n;
+    }
+    EXPECT_EQ(index.Size(), kCount);
+    EXPECT_GE(failedGrowths, 5) << "from nothing to room for 300 keys";
 }
 
 TEST(FlatIndex, ClearedAndMovedIndexesWork) {

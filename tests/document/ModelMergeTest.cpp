@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -217,6 +218,38 @@ TEST_F(ModelMerge, MergedNotesStandAsAReadingPutsThemUnderFreeNames) {
     ASSERT_TRUE(DocumentIO::Undo());
     ASSERT_TRUE(DocumentIO::Redo());
     EXPECT_EQ(DocumentIO::GetUndoVar(), before);
+}
+
+// A model's curve y = Sum*x over -1..1 names its computed note Sum = VAR03 + 1, VAR03 the distance 5
+// between its points; the open document has notes of both names, of other values. Merged twice (each
+// merge renames both variables and its curve follows), each merged curve is sampled with its own
+// note's value as the merge leaves it, 6 at x = 1, never flat at 0 nor the open document's note,
+// before anything is drawn; and so after Undo then Redo.
+TEST_F(ModelMerge, AMergedCurveOnAMergedNoteIsSampledWithTheNotesValue) {
+    auto curve = CurveTest::Make(CurveForm::Explicit, "x", "Sum*x", "-1", "1", 2);
+    curve->ID = "C20005";
+    std::string reason;
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(model_, kNotesModel + curve->Save(), reason)) << reason;
+    MeasurementCommands::AddNote(kComputedNote, "50", "", "VAR03", "VAR03");
+    MeasurementCommands::AddNote(kComputedNote, "100", "", "Sum", "Sum");
+    NoteValues::UpdateAll();
+    DocumentIO::ResetUndo();
+    const auto curveEnd = [](long k) {
+        const auto& rows = Doc().gFunCurves.Item(k)->Samples().curve;
+        return rows.empty() ? NAN : rows.back().y;
+    };
+    for (long merge = 1; merge <= 2; ++merge) {
+        SCOPED_TRACE(merge);
+        ASSERT_EQ(OpenModel(model_), OpenResult::Opened);
+        ASSERT_EQ(Doc().gFunCurves.count(), merge);
+        for (long k = 1; k <= merge; ++k) EXPECT_FLOAT_EQ(curveEnd(k), 6) << "curve " << k;
+        ASSERT_TRUE(DocumentIO::Undo());
+        ASSERT_TRUE(DocumentIO::Redo());
+        for (long k = 1; k <= merge; ++k) EXPECT_FLOAT_EQ(curveEnd(k), 6) << "curve " << k << " after undo and redo";
+    }
+    EXPECT_EQ(Doc().gFunCurves.Item(1)->ExpressY, "Sum_2*x");
+    EXPECT_EQ(Doc().gFunCurves.Item(2)->ExpressY, "Sum_3*x");
+    EXPECT_TRUE(ui_.messages.empty());
 }
 
 // One expression text of a merged object, named by the object's ID in the model: a text, or position

@@ -235,6 +235,39 @@ void IntegralAndLengthWithExchangedBounds(ScenarioWindow& user) {
     EXPECT_TRUE(result->toPlainText().contains("Area is undefined")) << result->toPlainText().toStdString();
 }
 
+// y = x^2 over 0..2 and y = sin(x) over 0..pi, each with its integral over its whole range, in either
+// order: the area under sin above x^2 (x below 0.87) and the area under sin past x = 2 are shaded as
+// well as the rest, in the integral's colour; above both the canvas stays white.
+void TwoIntegralsShadeTheirAreas(ScenarioWindow& user) {
+    const QColor shading(255, 128, 0);  // the dialog's integral colour
+    const auto draw = [&user](const char* expression, const char* to) {
+        user.AnswerDialog("2D Function Graph Properties", [=](QDialog& form) {
+            FormInput::Type(form, "expression", expression);
+            FormInput::Type(form, "minU", "0");
+            FormInput::Type(form, "maxU", to);
+            FormInput::Click(form, "showIntegral");
+            FormInput::Type(form, "integralFrom", "0");
+            FormInput::Type(form, "integralTo", to);
+            FormInput::Click(form, "ok");
+        });
+        user.Menu({"Draw", "Curve..."});
+    };
+    for (const bool sineFirst : {false, true}) {
+        SCOPED_TRACE(sineFirst ? "sin first" : "x^2 first");
+        user.NewDocument();
+        if (sineFirst) draw("sin(x)", "3.14159");
+        draw("x^2", "2");
+        if (!sineFirst) draw("sin(x)", "3.14159");
+        ASSERT_EQ(Doc().gFunCurves.count(), 2);
+        // Half way between the curves, where they stand apart by 5 pixels or more.
+        for (const double x : {0.4, 0.5, 0.6})
+            EXPECT_TRUE(user.Frame().Has(user.At(x, (x * x + std::sin(x)) / 2), shading, 0)) << "under sin above x^2 at " << x;
+        EXPECT_TRUE(user.Frame().Has(user.At(2.5, 0.3), shading, 0)) << "under sin past x^2";
+        EXPECT_TRUE(user.Frame().Has(user.At(1.8, 2), shading, 0)) << "under x^2 above sin";
+        EXPECT_FALSE(user.Frame().Ink(user.At(0.5, 1.6), 0)) << "above both";
+    }
+}
+
 }  // namespace
 
 std::vector<Scenario> CurveScenarios() {
@@ -243,5 +276,6 @@ std::vector<Scenario> CurveScenarios() {
         // The analyses' reports in the main window.
         {"AnalysesInTheResultBox", {"mnuDraw2Curve", "mnuDrawHideSel", "mnuDisShowAll"}, AnalysesInTheResultBox},
         {"IntegralAndLengthWithExchangedBounds", {"mnuDraw2Curve"}, IntegralAndLengthWithExchangedBounds},
+        {"TwoIntegralsShadeTheirAreas", {"mnuDraw2Curve"}, TwoIntegralsShadeTheirAreas},
     };
 }

@@ -49,6 +49,14 @@ protected:
         ASSERT_TRUE(dialog.Ok());
     }
 
+    static void Compute(const std::string& name, const std::string& expression) {
+        ComputeDialog compute;
+        compute.variableName = name;
+        compute.expression = expression;
+        compute.description = name;
+        ASSERT_TRUE(compute.Ok());
+    }
+
     static void MakeExtrusion(const std::string& object, const std::string& dy) {
         ExtrusionSurfaceDialog dialog;
         dialog.Form_Load();
@@ -76,7 +84,8 @@ protected:
 
 // A(-6, -4), B(-2, -4), the segment AB and the distance AB measured as VAR01 (4); each case builds
 // on VAR01 and reads back a number that is VAR01 (x = 1 of y = VAR01*x, z of a graph z = VAR01, the
-// extruded segment's far edge at y = -4 + VAR01). Dragging B to (2, -4) makes it 8.
+// extruded segment's far edge at y = -4 + VAR01, c2 = c1 - 1 of the computed c1 = VAR01 + 1, which
+// reads c1 as placed in the same pass). Dragging B to (2, -4) makes it 8.
 TEST_F(NoteDependents, WhatNamesAMeasuredDistanceFollowsADragUndoRedoAndOpen) {
     struct Case {
         const char* what;
@@ -95,6 +104,16 @@ TEST_F(NoteDependents, WhatNamesAMeasuredDistanceFollowsADragUndoRedoAndOpen) {
              const auto& grid = Doc().gExtrudedSurfaces.Item(1)->Grid();
              return grid.grid.empty() ? NAN : grid.Vertex(0, grid.stepV).y + 4;
          }},
+        {"computed note on a computed note",
+         [] {
+             Compute("c1", "VAR01 + 1");
+             Compute("c2", "c1 - 1");
+         },
+         [] {
+             for (const auto& note : Doc().gNotes)
+                 if (note->VarName == "c2") return note->Value;
+             return NAN;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,6 +131,7 @@ TEST_F(NoteDependents, WhatNamesAMeasuredDistanceFollowsADragUndoRedoAndOpen) {
 
         Drag(-2, -4, {{0, -4}, {2, -4}});
         ASSERT_TRUE(state.changedDocument);
+        EXPECT_FLOAT_EQ(c.read(), 8) << "dragging";
         DocumentIO::PushUndo();  // as the canvas does at the release
         ASSERT_FLOAT_EQ(PointWithID("PT0002")->x, 2);
         EXPECT_FLOAT_EQ(Doc().gNotes.Item(1)->Value, 8);
