@@ -1,6 +1,7 @@
 // The video export end to end without widgets: frames taken on the frame timer's ticks, chosen in
 // an order, written with each encoder offered and read back with libavformat and libavcodec;
 // the lists' buttons; every way an export stops, and the frames kept until the dialog closes.
+#include "document/AllocationLimit.h"
 #include "document/DocumentContainer.h"
 #include "support/ByteNamedEntries.h"
 #include "support/RecordingUserInterface.h"
@@ -148,6 +149,68 @@ TEST_F(AviExportTest, AFrameThatCannotBeTakenStopsTheTimerWithOneMessageAndTheFr
                   std::string("Taking frames stopped after 2 of 5: ") + c.why + ". The frames taken are kept.");
         QDir(third).removeRecursively();
     }
+}
+
+// The threads this process runs.
+qsizetype Threads() { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); }
+
+// A frame large enough for QImage to convert in parts on Qt's global thread pool is converted on this
+// thread: making that pool can run out of memory where nothing can take the failure back.
+TEST_F(AviExportTest, AFrameIsTakenWithoutStartingAThread) {
+    const qsizetype before = Threads();
+    Generate(1, {1024, 768});
+    EXPECT_EQ(dialog_->Frames().count(), 1);
+    EXPECT_EQ(Threads(), before);
+}
+
+// The third frame's tick with each of its allocations refused in turn, alone and with every one
+// after it: nothing leaves the tick, the frames listed, counted and on the disk agree, and a stop
+// tells that many; a tick that goes on has taken the third.
+TEST_F(AviExportTest, AFrameTakenWhenMemoryRunsOutIsListedWrittenAndToldAlike) {
+    const auto prepare = [&] {
+        dialog_ = std::make_unique<AviExportDialog>(&generator_);  // its lists as new
+        ui_.messages.clear();
+        size_ = {20, 10};
+        Doc().gFrameNum = 4;
+        dialog_->GenerateFrames();
+        generator_.Tick();
+        generator_.Tick();
+    };
+    prepare();
+    long allocations = 0;
+    {
+        AllocationLimit counting(AllocationLimit::Counted{0});
+        generator_.Tick();
+        allocations = counting.Made();
+    }
+    ASSERT_EQ(dialog_->Frames().count(), 3);
+    using Refusing = AllocationLimit::Refusing;
+    std::string failures;
+    for (long refused = 1; refused <= allocations; ++refused)
+        for (const Refusing refusing : {Refusing::One, Refusing::Onwards}) {
+            prepare();
+            bool escaped = false;
+            try {
+                AllocationLimit limit(AllocationLimit::Counted{refused, refusing});
+                generator_.Tick();
+            } catch (...) {
+                escaped = true;
+            }
+            const std::string at = "allocation " + std::to_string(refused) +
+                                   (refusing == Refusing::Onwards ? " on" : "") + ": ";
+            const int32_t kept = dialog_->Frames().count();
+            if (escaped) failures += at + "out of the tick\n";
+            if (dialog_->AnimationFrames.size() != size_t(kept)) failures += at + "listed other frames than kept\n";
+            if (!QFile::exists(QString::fromStdString(dialog_->Frames().Path(kept))) ||
+                QFile::exists(QString::fromStdString(dialog_->Frames().Path(kept + 1))))
+                failures += at + "other frame files than kept\n";
+            const std::string told = "Taking frames stopped after " + std::to_string(kept) +
+                                     " of 4: there is not enough memory. The frames taken are kept.";
+            if (generator_.Running() && (kept != 3 || !ui_.messages.empty())) failures += at + "running, yet not whole\n";
+            if (!generator_.Running() && refusing == Refusing::One && Prompts() != std::vector<std::string>{told})
+                failures += at + "told otherwise than the frames kept\n";
+        }
+    EXPECT_EQ(failures, "");
 }
 
 TEST_F(AviExportTest, EveryOfferedEncoderWritesTheChosenFramesInOrder) {
