@@ -17,6 +17,7 @@
 #include <new>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace EditCommands {
@@ -184,13 +185,11 @@ bool LyingRemoved(const CFunCurve& curve, const IDSet& removed) {
     return false;
 }
 
-// The surviving objects whose own lists the removal trims: points linked to a removed object,
-// figures a removed point lies on.
-std::vector<std::string> TrimmedSurvivors(const IDSet& removed) {
+// The surviving figures whose lying points the removal trims; what is built on them may move (an
+// arc's division points are spaced again).
+std::vector<std::string> TrimmedFigures(const IDSet& removed) {
     const DocumentContainer& doc = Doc();
     std::vector<std::string> ids;
-    for (const auto& p : doc.gPoints)
-        if (!removed.contains(p->ID) && LinksRemoved(*p, removed)) ids.push_back(p->ID);
     const auto figures = [&](const auto& collection) {
         for (const auto& f : collection)
             if (!removed.contains(f->ID) && LyingRemoved(*f, removed)) ids.push_back(f->ID);
@@ -203,11 +202,14 @@ std::vector<std::string> TrimmedSurvivors(const IDSet& removed) {
     return ids;
 }
 
-// Everything the removal and the push after it may change in place: the objects it trims and
-// what the order builds on them or on what goes, each as it stands now.
-void KeepWhatChanges(const IDSet& gone, const std::vector<std::string>& trimmed, KeptValues& values) {
+// Everything the removal and the push after it may change in place, each as it stands now: the
+// surviving points whose link records it trims (nothing built on them moves for that), and what the
+// order builds on what goes or on a figure it trims.
+void KeepWhatChanges(const IDSet& gone, const IDSet& removed, KeptValues& values) {
+    for (const auto& p : Doc().gPoints)
+        if (!removed.contains(p->ID) && LinksRemoved(*p, removed)) values.Keep(OrderedKind::Point, p.get());
     std::vector<std::string> seeds(gone.begin(), gone.end());
-    seeds.insert(seeds.end(), trimmed.begin(), trimmed.end());
+    for (std::string& id : TrimmedFigures(removed)) seeds.push_back(std::move(id));
     for (const DerivationOrder::Ordered& node : DerivationOrder::OfDocument().BuiltOn(seeds))
         if (!gone.contains(std::string(node.id))) values.Keep(node.kind, node.object);
     values.KeepAnimations();
@@ -257,7 +259,7 @@ void Delete() {
     IDSet gone = gathering.Removed();
     for (std::string& id : DocumentQueries::GetSelIDs()) gone.insert(std::move(id));
     KeptValues values;
-    KeepWhatChanges(gone, TrimmedSurvivors(gathering.Removed()), values);
+    KeepWhatChanges(gone, gathering.Removed(), values);
     KeptDocument kept(KeptDocument::Objects::Copied);
     try {
         RemoveAndRecord(gathering);

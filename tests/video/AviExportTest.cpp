@@ -89,11 +89,14 @@ protected:
     QTemporaryDir folder_;
     QSize size_;
     int taken_ = 0;
-    // What the canvas gives: a picture, no image, or no memory for it.
-    enum class Capture { Taken, Blank, OutOfMemory };
+    // What the canvas gives: a picture, no image, no memory for it, or a picture painted before (a
+    // QPainter made while memory runs out leaks inside Qt).
+    enum class Capture { Taken, Blank, OutOfMemory, Painted };
     Capture capture_ = Capture::Taken;
+    QImage painted_;
     FrameGenerator generator_{[this] {
         if (capture_ == Capture::OutOfMemory) throw std::bad_alloc();
+        if (capture_ == Capture::Painted) return painted_;
         return capture_ == Capture::Blank ? QImage() : Picture(++taken_, size_);
     }};
     std::unique_ptr<AviExportDialog> dialog_ = std::make_unique<AviExportDialog>(&generator_);
@@ -176,6 +179,8 @@ TEST_F(AviExportTest, AFrameTakenWhenMemoryRunsOutIsListedWrittenAndToldAlike) {
         generator_.Tick();
         generator_.Tick();
     };
+    painted_ = Picture(3, {20, 10});
+    capture_ = Capture::Painted;
     prepare();
     long allocations = 0;
     {
