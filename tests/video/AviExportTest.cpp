@@ -352,6 +352,57 @@ TEST_F(AviExportTest, AnExportStopsWithItsMessageAndLeavesNoFile) {
     }
 }
 
+// Writing three frames with each allocation of this program refused in turn, alone and with every
+// one after it, full frames and an encoder: the export writes the whole file or leaves none and no
+// temporary file, never aborts, says so while it can (or lets the failure reach the form, which
+// tells it), and the frames stay for another try. (Memory that runs out inside libavformat and
+// libavcodec is theirs to take: they allocate with malloc.)
+TEST_F(AviExportTest, AnExportWhenMemoryRunsOutWritesTheFileOrNone) {
+    Generate(3, {8, 8});
+    dialog_->SelectedFrames = {"1", "2", "3"};
+    using Refusing = AllocationLimit::Refusing;
+    for (const std::string encoder : {"rawvideo", "mjpeg"}) {
+        SCOPED_TRACE(encoder);
+        const std::string file = Target();
+        long allocations = 0;
+        {
+            AllocationLimit counting(AllocationLimit::Counted{0});
+            ASSERT_TRUE(Save(encoder, file));
+            allocations = counting.Made();
+        }
+        std::string failures;
+        for (long refused = 1; refused <= allocations; ++refused)
+            for (const Refusing refusing : {Refusing::One, Refusing::Onwards}) {
+                QFile::remove(QString::fromStdString(file));
+                ui_.messages.clear();
+                ui_.QueueFileName(file);
+                const AviExportDialog::ChooseCompression choose = [encoder](int32_t, int32_t, CompressionOptions& options) {
+                    options.encoder = encoder;
+                    return true;
+                };
+                bool saved = false, escaped = false;
+                try {
+                    AllocationLimit limit(AllocationLimit::Counted{refused, refusing});
+                    saved = dialog_->SaveAnimation(choose);
+                } catch (const std::exception&) {
+                    escaped = true;  // what the form's press tells
+                }
+                const std::string at = "allocation " + std::to_string(refused) +
+                                       (refusing == Refusing::Onwards ? " on" : "") + ": ";
+                const QStringList left = FilesLeft();
+                if (left != (saved ? QStringList{"clip.avi"} : QStringList{}))
+                    failures += at + "left " + left.join(", ").toStdString() + "\n";
+                if (!saved && !escaped && refusing == Refusing::One && ui_.messages.empty())
+                    failures += at + "failed without a word\n";
+                for (const QString& name : left) QFile::remove(folder_.filePath(name));
+            }
+        EXPECT_EQ(failures, "");
+        EXPECT_EQ(dialog_->Frames().count(), 3);
+        EXPECT_TRUE(Save(encoder, file)) << "another try";
+        QFile::remove(QString::fromStdString(file));
+    }
+}
+
 TEST_F(AviExportTest, AnExportOutOfMemoryIsToldOnceAndTheFramesStayForAnotherTry) {
     Generate(2, {8, 8});
     dialog_->SelectedFrames = {"1", "2"};
