@@ -518,6 +518,23 @@ void DerivationOrder::RederiveIDs(const std::vector<std::string>& ids, bool show
     Rederive(objects, showReturned);
 }
 
+std::vector<DerivationOrder::Ordered> DerivationOrder::BuiltOn(const std::vector<std::string>& ids) {
+    MakeCurrent();
+    std::vector<int32_t> seeds;
+    seeds.reserve(ids.size());
+    for (const std::string& id : ids) AddSeed(byID_.Find(id), seeds);
+    ++run_;
+    std::vector<int32_t> nodes;
+    Collect(seeds, nodes);
+    std::vector<Ordered> built;
+    built.reserve(nodes.size());
+    for (const int32_t i : nodes) {
+        const Node& node = nodes_[static_cast<size_t>(i)];
+        built.push_back({node.kind, node.object, node.id});
+    }
+    return built;
+}
+
 // Whether the kind's record holds the places of its object: points, figures and the constructions
 // that place a figure's points.
 static bool WrittenPlace(OrderedKind kind) {

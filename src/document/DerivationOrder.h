@@ -108,6 +108,16 @@ public:
     void Rederive(const std::vector<const void*>& objects, bool showReturned);
     // The same for objects named by ID; IDs of no object are passed over.
     void RederiveIDs(const std::vector<std::string>& ids, bool showReturned);
+    // An object of the order with its kind (a constructed figure's construction is a node of its
+    // own, its figure's object with a construction kind).
+    struct Ordered {
+        OrderedKind kind;
+        void* object;
+        std::string_view id;
+    };
+    // The objects named by ID and everything built on them, each node once, in no particular order:
+    // what a re-derivation after a change of those objects may place. IDs of no object are passed over.
+    std::vector<Ordered> BuiltOn(const std::vector<std::string>& ids);
     // Every object, in order: after a change that may touch any object. A point or figure on a cycle
     // that was broken keeps the places its record holds, so that a document read with a cycle broken
     // reads back to the same places when written and read again.

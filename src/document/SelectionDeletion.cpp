@@ -11,20 +11,13 @@ namespace DocumentQueries {
 namespace {
 
 // Removes the document element named by each element of the selection, then empties the selection.
-template <class Collection, class BeforeRemoval>
-void RemoveNamed(Collection& selection, Collection& document, BeforeRemoval&& beforeRemoval) {
-    for (long i = selection.count(); i >= 1; --i) {
-        const long position = document.PositionOfID(selection.Item(i)->ID);
-        if (position == 0) continue;
-        beforeRemoval(*document.Item(position));
-        document.Remove(position);
-    }
-    selection.Clear();
-}
-
 template <class Collection>
 void RemoveNamed(Collection& selection, Collection& document) {
-    RemoveNamed(selection, document, [](const auto&) {});
+    for (long i = selection.count(); i >= 1; --i) {
+        const long position = document.PositionOfID(selection.Item(i)->ID);
+        if (position != 0) document.Remove(position);
+    }
+    selection.Clear();
 }
 
 // Keeps the player's animations that are not marked Selected, in their order.
@@ -42,6 +35,16 @@ void RemoveSelectedAnimations(CPlayer& player) {
 
 void DeleteSelected() {
     DocumentContainer& d = Doc();
+    std::vector<std::shared_ptr<CPlayer>> leaving;
+    for (const auto& selected : d.gSelPlayers)
+        if (const long position = d.gPlayers.PositionOfID(selected->ID); position != 0)
+            leaving.push_back(d.gPlayers.Item(position));
+    RemoveSelected();
+    for (const auto& player : leaving) player->RemoveTimer();
+}
+
+void RemoveSelected() {
+    DocumentContainer& d = Doc();
     RemoveNamed(d.gSelPoints, d.gPoints);
     RemoveNamed(d.gSelLines, d.gLines);
     RemoveNamed(d.gSelCircles, d.gCircles);
@@ -57,7 +60,7 @@ void DeleteSelected() {
     RemoveNamed(d.gSelIntersectionLines, d.gIntersectionLines);
     RemoveNamed(d.gSelSpheres, d.gSpheres);
     for (const auto& player : d.gPlayers) RemoveSelectedAnimations(*player);
-    RemoveNamed(d.gSelPlayers, d.gPlayers, [](CPlayer& player) { player.RemoveTimer(); });
+    RemoveNamed(d.gSelPlayers, d.gPlayers);
     RemoveNamed(d.gSelTexts, d.gTexts);
     RemoveNamed(d.gSelNotes, d.gNotes);
     RemoveNamed(d.gSelButtons, d.gButtons);

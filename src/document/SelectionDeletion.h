@@ -9,4 +9,8 @@ namespace DocumentQueries {
 // in the document is passed over, so nothing can fail halfway.
 void DeleteSelected();
 
+// The same, but the timers of the players removed keep running: for a change that may still be
+// taken back, which stops them once it is done.
+void RemoveSelected();
+
 }  // namespace DocumentQueries

@@ -4,6 +4,7 @@
 #include "common/AppTitle.h"
 #include "common/ShownNumber.h"
 #include "common/UserInterface.h"
+#include "document/DocumentContainer.h"
 #include "video/AviWriter.h"
 #include "video/BitmapFile.h"
 #include "document/FileDialogOptions.h"
@@ -70,6 +71,8 @@ void AviExportDialog::GenerateFrames() {
     AnimationFrames.clear();
     SelectedFrames.clear();
     AnimationFrameIndex = SelectedFrameIndex = -1;
+    // Room for every frame, so that a frame taken is always listed: the count a stop tells is the list's.
+    AnimationFrames.reserve(size_t(std::max<int32_t>(Doc().gFrameNum, 0)));
     generator_->Start(frames_, [this](int32_t n) {
         AnimationFrames.push_back(std::to_string(n));
         if (FramesChanged) FramesChanged();

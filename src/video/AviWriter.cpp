@@ -14,8 +14,8 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 struct AviWriter::State {
     std::string target;
@@ -43,8 +43,8 @@ struct AviWriter::State {
             if (format->pb) avio_closep(&format->pb);
             avformat_free_context(format);
         }
-        std::error_code ignored;
-        if (!part.empty()) std::filesystem::remove(part, ignored);
+        // By its bytes, allocating nothing: it runs while a failure of memory unwinds.
+        if (!part.empty()) std::remove(part.c_str());
     }
 };
 

@@ -35,6 +35,16 @@ void Tell(const char* what, const std::string& fileName, int icon) {
     Ui().MsgBox(std::string(what) + "\n" + fileName, icon, AppTitle::kText);
 }
 
+// The pixels of a row as 32-bit words, for the formats that store them so; null for any other,
+// read through QImage::pixel (premultiplied as the 32-bit words of a premultiplied format are). Never QImage's conversions: they start Qt's global thread pool, whose
+// making cannot fail cleanly when memory runs out.
+const QRgb* RowWords(const QImage& image, int32_t row) {
+    const QImage::Format format = image.format();
+    const bool words = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                       format == QImage::Format_ARGB32_Premultiplied;
+    return words ? reinterpret_cast<const QRgb*>(image.constScanLine(row)) : nullptr;
+}
+
 }  // namespace
 
 int32_t BitmapFile::Field16(int at) const { return int32_t(uint32_t(headers_[at]) | uint32_t(headers_[at + 1]) << 8); }
@@ -115,9 +125,9 @@ bool BitmapFile::WriteToFile(const std::string& FileName) const {
 }
 
 std::vector<uint8_t> BitmapFile::PackedFromImage(const QImage& image) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    const int32_t width = rgb.width();
-    const int32_t height = rgb.height();
+    const int32_t width = image.width();
+    const int32_t height = image.height();
+    const bool premultiplied = image.pixelFormat().premultiplied() == QPixelFormat::Premultiplied;
     const auto rowBytes = size_t(RowBytes(width, 24));
     std::vector<uint8_t> packed(size_t(kInfoHeaderSize) + rowBytes * size_t(height), 0);
     uint8_t* header = packed.data();
@@ -128,12 +138,15 @@ std::vector<uint8_t> BitmapFile::PackedFromImage(const QImage& image) {
     Write16(header + 14, 24);
     Write32(header + 20, uint32_t(rowBytes * size_t(height)));
     for (int32_t row = 0; row < height; ++row) {
-        const uchar* from = rgb.constScanLine(height - 1 - row);
+        const int32_t y = height - 1 - row;
+        const QRgb* words = RowWords(image, y);
         uint8_t* to = header + kInfoHeaderSize + rowBytes * size_t(row);
-        for (int32_t column = 0; column < width; ++column, from += 3, to += 3) {
-            to[0] = from[2];
-            to[1] = from[1];
-            to[2] = from[0];
+        for (int32_t column = 0; column < width; ++column, to += 3) {
+            const QRgb word = words ? words[column] : image.pixel(column, y);
+            const QRgb pixel = premultiplied ? qUnpremultiply(word) : word;
+            to[0] = uint8_t(qBlue(pixel));
+            to[1] = uint8_t(qGreen(pixel));
+            to[2] = uint8_t(qRed(pixel));
         }
     }
     return packed;

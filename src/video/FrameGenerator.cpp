@@ -45,7 +45,11 @@ void FrameGenerator::Tick() {
     } catch (const std::bad_alloc&) {
         const int32_t kept = store_ ? store_->count() : 0;
         Stop();
-        TellStopped("there is not enough memory", kept);
+        try {
+            TellStopped("there is not enough memory", kept);
+        } catch (...) {
+            // Memory that stays out leaves nothing to tell it with.
+        }
     } catch (...) {
         Stop();
     }

@@ -17,13 +17,19 @@ std::string FrameStore::Folder() {
 std::string FrameStore::Path(int32_t n) const { return Folder() + "/Graph" + std::to_string(n) + ".bmp"; }
 
 bool FrameStore::Add(const QImage& image) {
-    BitmapFile frame;
-    const std::string path = Path(count() + 1);
-    if (image.isNull() || !frame.CreateFromPackedDIBPointer(BitmapFile::PackedFromImage(image)) ||
-        !frame.WriteToFile(path))
-        return false;
-    written_.push_back(path);
-    return true;
+    // Listed before it is written, so that no frame file is written that the store does not count.
+    written_.push_back(Path(count() + 1));
+    bool added = false;
+    try {
+        BitmapFile frame;
+        added = !image.isNull() && frame.CreateFromPackedDIBPointer(BitmapFile::PackedFromImage(image)) &&
+                frame.WriteToFile(written_.back());
+    } catch (...) {
+        written_.pop_back();
+        throw;
+    }
+    if (!added) written_.pop_back();
+    return added;
 }
 
 void FrameStore::DeleteWritten() {

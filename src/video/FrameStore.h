@@ -12,7 +12,8 @@ class FrameStore {
 public:
     // The file of frame n (from 1).
     std::string Path(int32_t n) const;
-    // Writes an image as the next frame; false when the file could not be written.
+    // Writes an image as the next frame; false when the file could not be written. Counted only
+    // once written: whatever stops it, count() and the files written agree.
     bool Add(const QImage& image);
     // Frames written so far.
     int32_t count() const { return int32_t(written_.size()); }

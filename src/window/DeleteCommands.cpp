@@ -2,16 +2,22 @@
 #include "window/DeleteCommands.h"
 
 #include "document/DependencyReferences.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
+#include "document/KeptDocument.h"
+#include "document/KeptValues.h"
+#include "document/SelectionByID.h"
 #include "document/SelectionCounts.h"
 #include "document/SelectionDeletion.h"
 #include "window/PointLinks.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace EditCommands {
@@ -157,6 +163,77 @@ void RemoveFigure(const std::string& id) {
     if (tag == "C2") RemoveFromBoth(doc.gSelFunCurves, doc.gFunCurves, id);
 }
 
+// Whether a surviving point's link records or children name a removed object.
+bool LinksRemoved(const Position& point, const IDSet& removed) {
+    for (int32_t i = 1; i <= point.LinkNum; ++i)
+        if (const auto link = point.LinkObjs(i); link && removed.contains(link->ID)) return true;
+    for (int32_t i = 1; i <= point.ChildNum; ++i)
+        if (removed.contains(point.Child(i))) return true;
+    return false;
+}
+
+template <class Figure>
+bool LyingRemoved(const Figure& figure, const IDSet& removed) {
+    for (int32_t k = 1; k <= figure.StruPNum; ++k)
+        if (const auto p = figure.StruP(k); p && removed.contains(p->ID)) return true;
+    return false;
+}
+
+bool LyingRemoved(const CFunCurve& curve, const IDSet& removed) {
+    for (const auto& p : curve.StruP)
+        if (p && removed.contains(p->ID)) return true;
+    return false;
+}
+
+// The surviving figures whose lying points the removal trims; what is built on them may move (an
+// arc's division points are spaced again).
+std::vector<std::string> TrimmedFigures(const IDSet& removed) {
+    const DocumentContainer& doc = Doc();
+    std::vector<std::string> ids;
+    const auto figures = [&](const auto& collection) {
+        for (const auto& f : collection)
+            if (!removed.contains(f->ID) && LyingRemoved(*f, removed)) ids.push_back(f->ID);
+    };
+    figures(doc.gLines);
+    figures(doc.gCircles);
+    figures(doc.gArcs);
+    figures(doc.gRegions);
+    figures(doc.gFunCurves);
+    return ids;
+}
+
+// Everything the removal and the push after it may change in place, each as it stands now: the
+// surviving points whose link records it trims (nothing built on them moves for that), and what the
+// order builds on what goes or on a figure it trims.
+void KeepWhatChanges(const IDSet& gone, const IDSet& removed, KeptValues& values) {
+    for (const auto& p : Doc().gPoints)
+        if (!removed.contains(p->ID) && LinksRemoved(*p, removed)) values.Keep(OrderedKind::Point, p.get());
+    std::vector<std::string> seeds(gone.begin(), gone.end());
+    for (std::string& id : TrimmedFigures(removed)) seeds.push_back(std::move(id));
+    for (const DerivationOrder::Ordered& node : DerivationOrder::OfDocument().BuiltOn(seeds))
+        if (!gone.contains(std::string(node.id))) values.Keep(node.kind, node.object);
+    values.KeepAnimations();
+}
+
+// Removes the gathered objects and the selection, trims what stays and records the step.
+void RemoveAndRecord(const Gathering& gathering) {
+    DocumentContainer& doc = Doc();
+    for (const std::string& id : gathering.Points()) RemoveFromBoth(doc.gSelPoints, doc.gPoints, id);
+    for (const std::string& id : gathering.Figures()) RemoveFigure(id);
+    // Surviving points drop the link records and children that name removed objects.
+    const IDSet& removed = gathering.Removed();
+    for (const auto& p : doc.gPoints)
+        if (LinksRemoved(*p, removed))
+            PointLinks::KeepNamed(*p, [&](const std::string& id) { return !removed.contains(id); });
+    DropRemovedLyingPoints(doc.gLines, removed);
+    DropRemovedLyingPoints(doc.gCircles, removed);
+    DropRemovedLyingPoints(doc.gArcs, removed);
+    DropRemovedLyingPoints(doc.gRegions, removed);
+    DropRemovedLyingPoints(doc.gFunCurves, removed);
+    DocumentQueries::RemoveSelected();
+    DocumentIO::RecordStep();
+}
+
 }  // namespace
 
 void Delete() {
@@ -177,20 +254,28 @@ void Delete() {
     for (const auto& c : doc.gSelFunCurves) gathering.Figure(c->ID);
     gathering.Dependants();
 
-    for (const std::string& id : gathering.Points()) RemoveFromBoth(doc.gSelPoints, doc.gPoints, id);
-    for (const std::string& id : gathering.Figures()) RemoveFigure(id);
-    // Surviving points drop the link records and children that name removed objects.
-    const IDSet& removed = gathering.Removed();
-    for (const auto& p : doc.gPoints)
-        PointLinks::KeepNamed(*p, [&](const std::string& id) { return !removed.contains(id); });
-    DropRemovedLyingPoints(doc.gLines, removed);
-    DropRemovedLyingPoints(doc.gCircles, removed);
-    DropRemovedLyingPoints(doc.gArcs, removed);
-    DropRemovedLyingPoints(doc.gRegions, removed);
-    DropRemovedLyingPoints(doc.gFunCurves, removed);
-    DocumentQueries::DeleteSelected();
-    DocumentIO::PushUndo();
-    doc.Ui().RequestRedraw();
+    // All or nothing: what the removal and its push change is kept first, and put back when memory
+    // runs out before the step is recorded.
+    IDSet gone = gathering.Removed();
+    for (std::string& id : DocumentQueries::GetSelIDs()) gone.insert(std::move(id));
+    KeptValues values;
+    KeepWhatChanges(gone, gathering.Removed(), values);
+    KeptDocument kept(KeptDocument::Objects::Copied);
+    try {
+        RemoveAndRecord(gathering);
+    } catch (...) {
+        values.PutBack();
+        kept.Restore();
+        doc.snapshotWriter.ForgetObjects();  // it may hold records of the document without them
+        throw;
+    }
+    kept.Release();  // the players removed stop
+    try {
+        DocumentIO::ShowUndoState();
+        doc.Ui().RequestRedraw();
+    } catch (const std::bad_alloc&) {
+        // Done all the same: the window shows the undo state and redraws after every command.
+    }
 }
 
 void EmptyDocument() {

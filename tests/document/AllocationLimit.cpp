@@ -1,5 +1,5 @@
 // The test program's operator new and delete, refusing allocations past the limit that is set, or the
-// one of the number set.
+// one of the number set, or every one from it on.
 #include "document/AllocationLimit.h"
 
 #include <atomic>
@@ -24,6 +24,7 @@ struct ThreadCount {
     bool counting = false;
     long made = 0;
     long refused = 0;
+    bool onwards = false;
 };
 
 ThreadCount& Counting() {
@@ -35,7 +36,8 @@ ThreadCount& Counting() {
 bool CountedRefusal() {
     ThreadCount& count = Counting();
     if (!count.counting) return false;
-    return ++count.made == count.refused;
+    ++count.made;
+    return count.onwards ? count.refused > 0 && count.made >= count.refused : count.made == count.refused;
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ AllocationLimit::AllocationLimit(std::size_t largest) {
 
 AllocationLimit::AllocationLimit(Counted counted) {
     RefusedCount() = 0;
-    Counting() = {true, 0, counted.refused};
+    Counting() = {true, 0, counted.refused, counted.refusing == Refusing::Onwards};
 }
 
 AllocationLimit::~AllocationLimit() {

@@ -7,6 +7,7 @@
 // abort: what writing puts at step 0 is put back whatever runs out.
 #include "animation/CPlayer.h"
 #include "animation/CLocus.h"
+#include "annotations/NoteKind.h"
 #include "derived/CRibbonSurface.h"
 #include "derived/CSectorSurface.h"
 #include "derived/CSphere.h"
@@ -19,6 +20,7 @@
 #include "document/DocumentWriter.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/SelectTestSupport.h"
+#include "window/DeleteCommands.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -120,7 +122,7 @@ protected:
     }
 
     // Runs the operation from the state prepare leaves, once without a limit and then with each of
-    // its allocations refused in turn; after each it must have ended whole (as without a limit, with
+    // its allocations refused in turn, alone and with every one after it; after each it must have ended whole (as without a limit, with
     // no failure, and with its messages unless a message box itself ran out) or left everything as it
     // was, saying so, and left no temporary file. What ended otherwise is returned, one line for each.
     std::string Failures(const std::function<void()>& prepare, const std::function<void()>& operation,
@@ -141,32 +143,46 @@ protected:
         if (check) check(before, whole);
         EXPECT_GT(allocations, 0);
         std::string failures;
-        for (long refused = 1; refused <= allocations; ++refused) {
-            prepare();
-            ui_.messages.clear();
-            ui_.asked = 0;
-            bool escaped = false;
-            try {
-                AllocationLimit limit(AllocationLimit::Counted{refused});
-                operation();
-            } catch (const std::bad_alloc&) {
-                escaped = true;  // what a window's last-resort catch tells
-            }
-            const HistoryState now = HistoryState::Now();
-            const std::string at = "allocation " + std::to_string(refused) + " of " + std::to_string(allocations) + ": ";
-            if (now != before && now != whole) failures += at + now.Differences(before, whole) + "\n";
-            if (now == before && !escaped && ui_.messages.empty()) failures += at + "refused without a word\n";
-            const bool messageFailed = ui_.asked > ui_.messages.size();
-            if (now == whole && now != before && escaped) failures += at + "done, yet failed\n";
-            if (now == whole && now != before && !escaped && !messageFailed && !SamePrompts(ui_.messages, wholeMessages))
-                failures += at + "done with other messages than without a limit\n";
-            if (const QStringList left = Temporaries(); !left.isEmpty()) {
-                failures += at + "left " + left.join(", ").toStdString() + "\n";
-                for (const QString& name : left) QDir(dir_.path()).remove(name);  // each refusal on its own
-            }
-            if (check) check(before, now);
-            if (!NextPushRecordsTheDocument()) failures += at + "the next change is recorded wrong\n";
+        using Refusing = AllocationLimit::Refusing;
+        for (long refused = 1; refused <= allocations; ++refused)
+            for (const Refusing refusing : {Refusing::One, Refusing::Onwards})
+                failures += Refused(prepare, operation, check, {refused, refusing}, allocations, before, whole, wholeMessages);
+        return failures;
+    }
+
+    // One run of Failures with the allocations counted refused: what ended otherwise, one line each.
+    std::string Refused(const std::function<void()>& prepare, const std::function<void()>& operation,
+                        const std::function<void(const HistoryState& before, const HistoryState& now)>& check,
+                        AllocationLimit::Counted counted, long allocations, const HistoryState& before,
+                        const HistoryState& whole, const std::vector<RecordingUserInterface::Message>& wholeMessages) {
+        prepare();
+        ui_.messages.clear();
+        ui_.asked = 0;
+        bool escaped = false;
+        try {
+            AllocationLimit limit(counted);
+            operation();
+        } catch (const std::bad_alloc&) {
+            escaped = true;  // what a window's last-resort catch tells
         }
+        const HistoryState now = HistoryState::Now();
+        const bool onwards = counted.refusing == AllocationLimit::Refusing::Onwards;
+        const std::string at = "allocation " + std::to_string(counted.refused) + (onwards ? " on" : "") + " of " +
+                               std::to_string(allocations) + ": ";
+        std::string failures;
+        if (now != before && now != whole) failures += at + now.Differences(before, whole) + "\n";
+        // With no memory left from the refusal on, no word can be said.
+        if (now == before && !escaped && ui_.messages.empty() && !onwards) failures += at + "refused without a word\n";
+        const bool messageFailed = ui_.asked > ui_.messages.size();
+        if (now == whole && now != before && escaped) failures += at + "done, yet failed\n";
+        if (now == whole && now != before && !escaped && !messageFailed && !SamePrompts(ui_.messages, wholeMessages))
+            failures += at + "done with other messages than without a limit\n";
+        if (const QStringList left = Temporaries(); !left.isEmpty()) {
+            failures += at + "left " + left.join(", ").toStdString() + "\n";
+            for (const QString& name : left) QDir(dir_.path()).remove(name);  // each refusal on its own
+        }
+        if (check) check(before, now);
+        if (!NextPushRecordsTheDocument()) failures += at + "the next change is recorded wrong\n";
         return failures;
     }
 
@@ -529,7 +545,8 @@ private:
 // nothing out and leaves each record of the step-0 text as before or as after a whole tick; a
 // refused Save leaves everything as it was, places and steps included, with no file and no
 // temporary file. Allocations inside the writing at step 0 are refused too, before and after the
-// text is made (with a locus, inside the tick as well).
+// text is made (with a locus, inside the tick as well), one alone and every one from it on: what puts
+// the places back while the failure unwinds allocates nothing.
 TEST_F(MemoryRunningOut, APlayersStartTickAndSaveEndWholeOrChangeNothing) {
     const WithApplication application;
     const std::string saved = dir_.filePath("played.qzl").toStdString();
@@ -578,37 +595,144 @@ TEST_F(MemoryRunningOut, APlayersStartTickAndSaveEndWholeOrChangeNothing) {
                 EXPECT_EQ(whole.path, saved);
             }
             std::string failures;
+            using Refusing = AllocationLimit::Refusing;
             for (long refused = 1; refused <= allocations; ++refused) {
-                prepare();
-                ui_.messages.clear();
-                bool escaped = false;
-                try {
-                    AllocationLimit limit(AllocationLimit::Counted{refused});
-                    operation();
-                } catch (const std::bad_alloc&) {
-                    escaped = true;
-                }
-                const PlayingState now = PlayingState::Of(*player);
-                const std::string at = "allocation " + std::to_string(refused) + " of " + std::to_string(allocations) + ": ";
-                if (phase == Phase::Tick) {
-                    if (escaped) failures += at + "out of the tick\n";
-                    if (!EachRecordAsBeforeOrWhole(now.text, before.text, whole.text))
-                        failures += at + "a record neither as before nor as after a whole tick\n";
-                } else if (now != before && now != whole) {
-                    failures += at + "neither as before nor whole\n";
-                } else if (now == before && !escaped && ui_.messages.empty()) {
-                    failures += at + "refused without a word\n";
-                }
-                if (phase == Phase::Save && now.values != before.values) failures += at + "the places moved\n";
-                if (phase == Phase::Save && QFile::exists(QString::fromStdString(saved)) != (now.path == saved))
-                    failures += at + "a file without the document tied to it\n";
-                if (const QStringList left = Temporaries(); !left.isEmpty()) {
-                    failures += at + "left " + left.join(", ").toStdString() + "\n";
-                    for (const QString& name : left) QDir(dir_.path()).remove(name);
+                for (const Refusing refusing : {Refusing::One, Refusing::Onwards}) {
+                    prepare();
+                    ui_.messages.clear();
+                    bool escaped = false;
+                    try {
+                        AllocationLimit limit(AllocationLimit::Counted{refused, refusing});
+                        operation();
+                    } catch (const std::bad_alloc&) {
+                        escaped = true;
+                    }
+                    const PlayingState now = PlayingState::Of(*player);
+                    const std::string at = "allocation " + std::to_string(refused) +
+                                           (refusing == Refusing::Onwards ? " on" : "") + " of " +
+                                           std::to_string(allocations) + ": ";
+                    if (phase == Phase::Tick) {
+                        if (escaped) failures += at + "out of the tick\n";
+                        if (!EachRecordAsBeforeOrWhole(now.text, before.text, whole.text))
+                            failures += at + "a record neither as before nor as after a whole tick\n";
+                    } else if (now != before && now != whole) {
+                        failures += at + "neither as before nor whole\n";
+                    } else if (now == before && !escaped && ui_.messages.empty() && refusing == Refusing::One) {
+                        failures += at + "refused without a word\n";  // with none left, no word can be said
+                    }
+                    if (phase == Phase::Save && now.values != before.values) failures += at + "the places moved\n";
+                    if (phase == Phase::Save && QFile::exists(QString::fromStdString(saved)) != (now.path == saved))
+                        failures += at + "a file without the document tied to it\n";
+                    if (const QStringList left = Temporaries(); !left.isEmpty()) {
+                        failures += at + "left " + left.join(", ").toStdString() + "\n";
+                        for (const QString& name : left) QDir(dir_.path()).remove(name);
+                    }
                 }
             }
             EXPECT_EQ(failures, "");
         }
+    }
+}
+
+
+// What stands in the document beyond its text: the places and colours of the points, the figures'
+// own points, the notes' values, the outlines of sectors and ribbons, the players' steps and whether
+// they run, every animation's step and collected points, the loci's slots.
+std::vector<double> LiveState() {
+    const DocumentContainer& doc = Doc();
+    std::vector<double> values;
+    for (const auto& p : doc.gPoints) values.insert(values.end(), {p->x, p->y, p->z, double(p->ForeColor)});
+    for (const auto& line : doc.gLines)
+        values.insert(values.end(), {line->pBegin->x, line->pBegin->y, line->pEnd->x, line->pEnd->y});
+    for (const auto& note : doc.gNotes) values.push_back(note->Value);
+    const auto corners = [&](const std::vector<TranslucentLook::Corner>& all) {
+        for (const auto& c : all) values.insert(values.end(), c.begin(), c.end());
+    };
+    for (const auto& sector : doc.gSectorSurfaces) corners(sector->DrawingNow().corners);
+    for (const auto& ribbon : doc.gRibbonSurfaces) corners(ribbon->DrawingNow().corners);
+    for (const auto& player : doc.gPlayers) {
+        values.insert(values.end(), {double(player->Step), double(player->Running()), double(player->AniNum)});
+        for (int32_t i = 1; i <= player->AniNum; ++i) {
+            const auto a = player->anis(i);
+            values.insert(values.end(), {double(a->Step), double(a->Points.size())});
+            for (const auto& c : a->Points) values.insert(values.end(), {c.InitX, c.InitY, c.InitZ});
+        }
+    }
+    for (const auto& locus : doc.gLoci) {
+        values.push_back(locus->PTNum);
+        for (const auto& slot : locus->Points)
+            if (slot) values.insert(values.end(), {slot->x, slot->y, slot->z});
+    }
+    return values;
+}
+
+// The IDs an animation collects that name no point of the document.
+std::string CollectedButGone() {
+    std::string gone;
+    for (const auto& player : Doc().gPlayers)
+        for (int32_t i = 1; i <= player->AniNum; ++i)
+            for (const auto& c : player->anis(i)->Points)
+                if (!Doc().gPoints.Contains(c.ID)) gone += player->anis(i)->ID + " collects " + c.ID + "\n";
+    return gone;
+}
+
+// Delete of a point with what is built on it (segment AB with the point on it, a polygon, a note
+// measuring the lying point, a sector, a ribbon and a sphere on it) from a document with no player,
+// a stopped one, one mid-run, or a running one selected with the point: with each of its allocations
+// refused in turn, and every one from it on, it removes all with exactly one step to undo, the
+// animations collecting nothing it removed and a removed player stopped, or leaves the document as
+// it was: its text, its undo steps, its modified mark, and what stands beyond the text (places,
+// values, steps, collected points, a player running).
+TEST_F(MemoryRunningOut, DeleteRemovesAllWithItsStepOrNothing) {
+    const WithApplication application;
+    const struct {
+        const char* name;
+        Animated kind;
+        bool player;
+        int steps;
+        bool running;
+        const char* deleted;
+    } cases[] = {
+        {"no player", Animated::Surfaces, false, 0, false, "PT0001"},
+        {"a translation of the segment", Animated::Translation, true, 0, false, "PT0001"},
+        {"a translation run two steps", Animated::Translation, true, 2, false, "PT0001"},
+        {"surfaces on the point on the segment, run two steps", Animated::Surfaces, true, 2, false, "PT0001"},
+        {"a locus of the point on the segment, run two steps", Animated::Locus, true, 2, false, "PT0001"},
+        {"the point a player drives round the circle, run one step", Animated::PointOnPath, true, 1, false, "PT0007"},
+        {"the circle's centre under a point driven round it", Animated::PointOnPath, true, 1, false, "PT0005"},
+        {"a running player selected with the point", Animated::Translation, true, 1, true, "PT0001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<CPlayer> player;
+        std::vector<double> live;
+        const auto prepare = [&] {
+            player = BuildAnimated(c.kind);
+            Doc().gNotes.Add("NT0015", 5, 85, 2, "VAR03", kDistanceNote, "PT0004", "PT0005", "", "NT0015");
+            ToolTest::Bump("NT0015");
+            if (!c.player) Doc().gPlayers.Remove(player->ID);
+            DocumentIO::PushUndo();  // what is built on them derived, as after any change
+            for (int step = 0; step < c.steps; ++step) player->Step1();
+            const auto p = Doc().gPoints.Item(c.deleted);
+            Doc().gSelPoints.Add(p->ID, p->x, p->y, p->z, p->ptype, "", "", 0, p->ID);
+            if (c.running) {
+                player->Start();
+                Doc().gSelPlayers.Add(player->ID, player->Status, player->PosX, player->PosY, player->AniRunMode, 0, {},
+                                      player->ID);
+            }
+            live = LiveState();
+        };
+        const auto check = [&](const HistoryState& before, const HistoryState& now) {
+            if (now.text == before.text) {
+                EXPECT_EQ(LiveState(), live) << "as before in its text only";
+                return;
+            }
+            EXPECT_EQ(now.undo, before.undo + 1);
+            EXPECT_FALSE(Doc().gPoints.Contains(c.deleted));
+            EXPECT_EQ(CollectedButGone(), "");
+            if (!Doc().gPlayers.Contains(player->ID)) EXPECT_FALSE(player->Running());
+        };
+        EXPECT_EQ(Failures(prepare, [] { EditCommands::Delete(); }, check), "");
     }
 }
 

@@ -1,6 +1,7 @@
 // The video export end to end without widgets: frames taken on the frame timer's ticks, chosen in
 // an order, written with each encoder offered and read back with libavformat and libavcodec;
 // the lists' buttons; every way an export stops, and the frames kept until the dialog closes.
+#include "document/AllocationLimit.h"
 #include "document/DocumentContainer.h"
 #include "support/ByteNamedEntries.h"
 #include "support/RecordingUserInterface.h"
@@ -88,11 +89,14 @@ protected:
     QTemporaryDir folder_;
     QSize size_;
     int taken_ = 0;
-    // What the canvas gives: a picture, no image, or no memory for it.
-    enum class Capture { Taken, Blank, OutOfMemory };
+    // What the canvas gives: a picture, no image, no memory for it, or a picture painted before (a
+    // QPainter made while memory runs out leaks inside Qt).
+    enum class Capture { Taken, Blank, OutOfMemory, Painted };
     Capture capture_ = Capture::Taken;
+    QImage painted_;
     FrameGenerator generator_{[this] {
         if (capture_ == Capture::OutOfMemory) throw std::bad_alloc();
+        if (capture_ == Capture::Painted) return painted_;
         return capture_ == Capture::Blank ? QImage() : Picture(++taken_, size_);
     }};
     std::unique_ptr<AviExportDialog> dialog_ = std::make_unique<AviExportDialog>(&generator_);
@@ -148,6 +152,70 @@ TEST_F(AviExportTest, AFrameThatCannotBeTakenStopsTheTimerWithOneMessageAndTheFr
                   std::string("Taking frames stopped after 2 of 5: ") + c.why + ". The frames taken are kept.");
         QDir(third).removeRecursively();
     }
+}
+
+// The threads this process runs.
+qsizetype Threads() { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); }
+
+// A frame large enough for QImage to convert in parts on Qt's global thread pool is converted on this
+// thread: making that pool can run out of memory where nothing can take the failure back.
+TEST_F(AviExportTest, AFrameIsTakenWithoutStartingAThread) {
+    const qsizetype before = Threads();
+    Generate(1, {1024, 768});
+    EXPECT_EQ(dialog_->Frames().count(), 1);
+    EXPECT_EQ(Threads(), before);
+}
+
+// The third frame's tick with each of its allocations refused in turn, alone and with every one
+// after it: nothing leaves the tick, the frames listed, counted and on the disk agree, and a stop
+// tells that many; a tick that goes on has taken the third.
+TEST_F(AviExportTest, AFrameTakenWhenMemoryRunsOutIsListedWrittenAndToldAlike) {
+    const auto prepare = [&] {
+        dialog_ = std::make_unique<AviExportDialog>(&generator_);  // its lists as new
+        ui_.messages.clear();
+        size_ = {20, 10};
+        Doc().gFrameNum = 4;
+        dialog_->GenerateFrames();
+        generator_.Tick();
+        generator_.Tick();
+    };
+    painted_ = Picture(3, {20, 10});
+    capture_ = Capture::Painted;
+    prepare();
+    long allocations = 0;
+    {
+        AllocationLimit counting(AllocationLimit::Counted{0});
+        generator_.Tick();
+        allocations = counting.Made();
+    }
+    ASSERT_EQ(dialog_->Frames().count(), 3);
+    using Refusing = AllocationLimit::Refusing;
+    std::string failures;
+    for (long refused = 1; refused <= allocations; ++refused)
+        for (const Refusing refusing : {Refusing::One, Refusing::Onwards}) {
+            prepare();
+            bool escaped = false;
+            try {
+                AllocationLimit limit(AllocationLimit::Counted{refused, refusing});
+                generator_.Tick();
+            } catch (...) {
+                escaped = true;
+            }
+            const std::string at = "allocation " + std::to_string(refused) +
+                                   (refusing == Refusing::Onwards ? " on" : "") + ": ";
+            const int32_t kept = dialog_->Frames().count();
+            if (escaped) failures += at + "out of the tick\n";
+            if (dialog_->AnimationFrames.size() != size_t(kept)) failures += at + "listed other frames than kept\n";
+            if (!QFile::exists(QString::fromStdString(dialog_->Frames().Path(kept))) ||
+                QFile::exists(QString::fromStdString(dialog_->Frames().Path(kept + 1))))
+                failures += at + "other frame files than kept\n";
+            const std::string told = "Taking frames stopped after " + std::to_string(kept) +
+                                     " of 4: there is not enough memory. The frames taken are kept.";
+            if (generator_.Running() && (kept != 3 || !ui_.messages.empty())) failures += at + "running, yet not whole\n";
+            if (!generator_.Running() && refusing == Refusing::One && Prompts() != std::vector<std::string>{told})
+                failures += at + "told otherwise than the frames kept\n";
+        }
+    EXPECT_EQ(failures, "");
 }
 
 TEST_F(AviExportTest, EveryOfferedEncoderWritesTheChosenFramesInOrder) {
@@ -281,6 +349,57 @@ TEST_F(AviExportTest, AnExportStopsWithItsMessageAndLeavesNoFile) {
             if (prompt.find('\n') != std::string::npos) prompt = prompt.substr(0, prompt.find('\n') + 1);
         EXPECT_EQ(prompts, c.prompts);
         EXPECT_TRUE(FilesLeft().isEmpty()) << FilesLeft().join(" ").toStdString();
+    }
+}
+
+// Writing three frames with each allocation of this program refused in turn, alone and with every
+// one after it, full frames and an encoder: the export writes the whole file or leaves none and no
+// temporary file, never aborts, says so while it can (or lets the failure reach the form, which
+// tells it), and the frames stay for another try. (Memory that runs out inside libavformat and
+// libavcodec is theirs to take: they allocate with malloc.)
+TEST_F(AviExportTest, AnExportWhenMemoryRunsOutWritesTheFileOrNone) {
+    Generate(3, {8, 8});
+    dialog_->SelectedFrames = {"1", "2", "3"};
+    using Refusing = AllocationLimit::Refusing;
+    for (const std::string encoder : {"rawvideo", "mjpeg"}) {
+        SCOPED_TRACE(encoder);
+        const std::string file = Target();
+        long allocations = 0;
+        {
+            AllocationLimit counting(AllocationLimit::Counted{0});
+            ASSERT_TRUE(Save(encoder, file));
+            allocations = counting.Made();
+        }
+        std::string failures;
+        for (long refused = 1; refused <= allocations; ++refused)
+            for (const Refusing refusing : {Refusing::One, Refusing::Onwards}) {
+                QFile::remove(QString::fromStdString(file));
+                ui_.messages.clear();
+                ui_.QueueFileName(file);
+                const AviExportDialog::ChooseCompression choose = [encoder](int32_t, int32_t, CompressionOptions& options) {
+                    options.encoder = encoder;
+                    return true;
+                };
+                bool saved = false, escaped = false;
+                try {
+                    AllocationLimit limit(AllocationLimit::Counted{refused, refusing});
+                    saved = dialog_->SaveAnimation(choose);
+                } catch (const std::exception&) {
+                    escaped = true;  // what the form's press tells
+                }
+                const std::string at = "allocation " + std::to_string(refused) +
+                                       (refusing == Refusing::Onwards ? " on" : "") + ": ";
+                const QStringList left = FilesLeft();
+                if (left != (saved ? QStringList{"clip.avi"} : QStringList{}))
+                    failures += at + "left " + left.join(", ").toStdString() + "\n";
+                if (!saved && !escaped && refusing == Refusing::One && ui_.messages.empty())
+                    failures += at + "failed without a word\n";
+                for (const QString& name : left) QFile::remove(folder_.filePath(name));
+            }
+        EXPECT_EQ(failures, "");
+        EXPECT_EQ(dialog_->Frames().count(), 3);
+        EXPECT_TRUE(Save(encoder, file)) << "another try";
+        QFile::remove(QString::fromStdString(file));
     }
 }
 

@@ -224,4 +224,35 @@ TEST(BitmapFileImage, AnImageBecomesBottomUpBlueGreenRedRows) {
     EXPECT_EQ((std::vector<int>{bits[12], bits[13], bits[14]}), (std::vector<int>{30, 20, 10}));
 }
 
+// Every format a canvas may give comes out as Qt's own conversion to 24 bits gives it, a
+// premultiplied one unpremultiplied, without that conversion (which starts Qt's thread pool).
+TEST(BitmapFileImage, EveryFormatBecomesTheColoursQtConvertsItTo) {
+    QImage straight(37, 5, QImage::Format_ARGB32);
+    for (int y = 0; y < straight.height(); ++y)
+        for (int x = 0; x < straight.width(); ++x)
+            straight.setPixel(x, y, qRgba(7 * x, 255 - 50 * y, (x * y * 13) % 256, y == 0 ? 255 : (x * 41 + y) % 256));
+    const QImage::Format formats[] = {QImage::Format_RGB32,    QImage::Format_ARGB32,
+                                      QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888,
+                                      QImage::Format_RGBA8888_Premultiplied, QImage::Format_RGB16,
+                                      QImage::Format_Grayscale8, QImage::Format_Indexed8};
+    for (const QImage::Format format : formats) {
+        SCOPED_TRACE(int(format));
+        const QImage image = straight.convertToFormat(format);
+        const QImage expected = image.convertToFormat(QImage::Format_RGB888);
+        BitmapFile bitmap;
+        ASSERT_TRUE(bitmap.CreateFromPackedDIBPointer(BitmapFile::PackedFromImage(image)));
+        const auto bits = bitmap.PointerToBits();
+        const auto rowBytes = size_t(BitmapFile::RowBytes(image.width(), 24));
+        std::string differences;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const uchar* want = expected.constScanLine(y) + 3 * x;
+                const uint8_t* got = bits.data() + rowBytes * size_t(image.height() - 1 - y) + 3 * size_t(x);
+                if (got[2] != want[0] || got[1] != want[1] || got[0] != want[2])
+                    differences += "(" + std::to_string(x) + ", " + std::to_string(y) + ") ";
+            }
+        EXPECT_EQ(differences, "");
+    }
+}
+
 }  // namespace
