@@ -4,8 +4,10 @@
 #include "animation/CPlayer.h"
 #include "animation/PlayerSeek.h"
 #include "animation/StepZeroWriting.h"
+#include "common/NumberText.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
+#include "document/DocumentLookup.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
 #include "document/FieldCursor.h"
@@ -118,6 +120,34 @@ std::vector<std::pair<std::shared_ptr<CPlayer>, int32_t>> SeekToStepZero() {
     return sought;
 }
 
+// The first animation standing off its step 0: its step, or the point it moves and where it stands
+// against where step 0 puts it.
+std::string OffStepZero() {
+    const auto place = [](const Position& p, float x, float y, float z) {
+        return p.ID + " at (" + NumberText::FormatSingle(p.x) + ", " + NumberText::FormatSingle(p.y) + ", " +
+               NumberText::FormatSingle(p.z) + "), its start (" + NumberText::FormatSingle(x) + ", " +
+               NumberText::FormatSingle(y) + ", " + NumberText::FormatSingle(z) + ")";
+    };
+    for (const auto& player : Doc().gPlayers)
+        for (int32_t i = 1; i <= player->AniNum; ++i) {
+            const auto a = player->anis(i);
+            if (!a) continue;
+            const std::string named = a->ID + " of kind " + std::to_string(a->AniType) + ", step " + std::to_string(a->Step);
+            if (a->Kind() == AnimationKind::PointOnPath || a->Kind() == AnimationKind::Colouring) {
+                if (!a->PathOrColourOffStepZero()) continue;
+                const auto p = DocumentQueries::ElementWithID(Doc().gPoints, a->Para1);
+                return named + (p ? ": " + place(*p, a->Start.InitX, a->Start.InitY, a->Start.InitZ) : std::string());
+            }
+            for (const CAnimation::CollectedPoint& c : a->Points) {
+                const auto p = DocumentQueries::ElementWithID(Doc().gPoints, c.ID);
+                if (p && (p->x != c.InitX || p->y != c.InitY || p->z != c.InitZ))
+                    return named + ": " + place(*p, c.InitX, c.InitY, c.InitZ);
+            }
+            if (a->Step != 0 && !a->Points.empty()) return named;
+        }
+    return "none found";
+}
+
 // At step 0 the document writes the text it wrote before the seek, and nothing an animation moves
 // stands off its step 0. Loci are left out: the steps back record their slots again.
 std::string StandsAsWritten(const std::string& before) {
@@ -125,7 +155,7 @@ std::string StandsAsWritten(const std::string& before) {
     if (WithoutLoci(now) != WithoutLoci(before))
         return "sought to step 0, the document writes another text: " +
                FirstDifference(WithoutLoci(before), WithoutLoci(now));
-    if (!AsWritten()) return "sought to step 0, an animation still stands off it";
+    if (!AsWritten()) return "sought to step 0, an animation still stands off it: " + OffStepZero();
     return {};
 }
 
