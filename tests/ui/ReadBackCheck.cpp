@@ -132,7 +132,8 @@ std::string OffStepZero() {
         for (int32_t i = 1; i <= player->AniNum; ++i) {
             const auto a = player->anis(i);
             if (!a) continue;
-            const std::string named = a->ID + " of kind " + std::to_string(a->AniType) + ", step " + std::to_string(a->Step);
+            const std::string named =
+                a->ID + " of kind " + std::to_string(a->AniType) + ", step " + std::to_string(a->Step);
             if (a->Kind() == AnimationKind::PointOnPath || a->Kind() == AnimationKind::Colouring) {
                 if (!a->PathOrColourOffStepZero()) continue;
                 const auto p = DocumentQueries::ElementWithID(Doc().gPoints, a->Para1);
