@@ -56,6 +56,9 @@ void AnimationSweep::CollectAsRead() {
                             kind == AnimationKind::Scaling))
             a.Init();
         if (a.PathPointMovedAtStepZero()) a.InitPath();
+        // A colour set by hand on what a colouring standing at step 0 colours gives way to its step-0
+        // colour, the one the text holds.
+        if (kind == AnimationKind::Colouring && a.PathOrColourOffStepZero()) a.UpdateColour();
     });
     StepZeroWriting atStepZero;
     each([](CAnimation& a) {

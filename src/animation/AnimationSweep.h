@@ -14,8 +14,10 @@ public:
     static void AfterSteps();
     // Every animation collects its points as a reading of the document's text would: first each
     // translation, rotation and scaling standing at step 0 where its points stand (a point moved while
-    // its player stood at step 0 starts the run from there), and a point on a path moved by hand at
-    // step 0 where it stands, then every animation but a point on a path again from the objects it
-    // names now, each point at its place in the text (its step-0 place). So a delete, a new lying point or a moved point leaves them as the text reads back.
+    // its player stood at step 0 starts the run from there), a point on a path moved by hand at step 0
+    // where it stands, a colouring at step 0 colouring again what was coloured by hand; then every
+    // animation but a point on a path again from the objects it names now, each point at its place in
+    // the text (its step-0 place). So a delete, a new lying point or a moved point leaves them as the
+    // text reads back.
     static void CollectAsRead();
 };

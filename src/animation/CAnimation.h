@@ -88,13 +88,18 @@ public:
     void UpdateParameter();
 
     void InitPath();    // Init of a point on a path: Start and StartHost become where its moving point stands
-    void UpdatePath();  // places the moving point at Step on its line, circle or curve
+    // Places the moving point at Step on its line, circle or curve, a path built on the point itself
+    // taken as it stands at step 0; at step 0 (or before) the point first goes back to its start.
+    void UpdatePath();
     void UpdateColour();  // colours the named points, lines, circles and polygons for Step
     bool PathOrColourOffStepZero() const;  // whether writing must first put this one at step 0
     // A point on a path standing at step 0 whose moving point was moved since its Init or step left
     // it: moved by hand, so the run starts from there.
     bool PathPointMovedAtStepZero() const;
     void PathOrColourAtStepZero();  // the moving point from Start and StartHost, or the colours, at step 0
+    // The moving point where Init found it, its host taking back what it recorded of it there, and
+    // what is linked to it following; nothing for a point that is missing or not the one Init found.
+    void PutPathPointAtStart();
     // Whether a point on a path is placed by the path at the step; false for a missing point or path.
     bool PathPlaces(int16_t step) const;
     // Records Step into every locus of this animation's player still recording: its PTNum, and, when

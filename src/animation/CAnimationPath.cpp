@@ -12,6 +12,7 @@
 #include "figures/Position.h"
 #include "graphs/CFunCurve.h"
 
+#include <cmath>
 
 namespace {
 
@@ -20,19 +21,40 @@ std::string PathOf(const CAnimation& a) { return a.Para2.empty() ? std::string()
 
 bool Tagged(const std::string& id, const char* tag) { return id.rfind(tag, 0) == 0; }
 
-// Where the path places its point at the step, if it does; null when there is no such path.
-std::optional<std::optional<Position>> PlaceOn(const std::string& path, int16_t start, int16_t end, int16_t step) {
+// A defining point of the path as it stands at step 0: the driven point itself at its start (put
+// into held), as a path built on the point it drives would otherwise start each step from where the
+// last one put it; any other point as it stands.
+const Position& AtStepZero(const CAnimation& a, const Position& p, Position& held) {
+    if (p.ID.empty() || p.ID != a.Para1 || p.ID != a.Start.ID) return p;
+    held.SetCoordinates(a.Start.InitX, a.Start.InitY, a.Start.InitZ);
+    return held;
+}
+
+// Where the path places the animation's point at the step, if it does; null when there is no such path.
+std::optional<std::optional<Position>> PlaceOn(const CAnimation& a, int16_t step) {
     const DocumentContainer& doc = Doc();
+    const std::string path = PathOf(a);
+    const int16_t start = a.StartStep(), end = a.EndStep();
     if (Tagged(path, "LN")) {
         const auto line = DocumentQueries::ElementWithID(doc.gLines, path);
         if (!line || !line->pBegin || !line->pEnd) return std::nullopt;
-        return PathSteps::OnLine(*line->pBegin, *line->pEnd, start, end, step);
+        Position begin, finish;
+        return PathSteps::OnLine(AtStepZero(a, *line->pBegin, begin), AtStepZero(a, *line->pEnd, finish), start, end,
+                                 step);
     }
     if (Tagged(path, "CR")) {
         const auto circle = DocumentQueries::ElementWithID(doc.gCircles, path);
         const auto centre = circle ? circle->PCenter() : nullptr;
         if (!centre || !circle->PCircleR) return std::nullopt;
-        return PathSteps::OnCircle(*centre, *circle->PCircleR, circle->R(), start, end, step);
+        Position heldCentre, heldFirst;
+        const Position& c = AtStepZero(a, *centre, heldCentre);
+        const Position& first = AtStepZero(a, *circle->PCircleR, heldFirst);
+        // Held, the radius is the one the circle had at step 0.
+        const bool held = &c == &heldCentre || &first == &heldFirst;
+        const float radius = held ? static_cast<float>(std::hypot(double(first.x) - c.x, double(first.y) - c.y,
+                                                                  double(first.z) - c.z))
+                                  : circle->R();
+        return PathSteps::OnCircle(c, first, radius, start, end, step);
     }
     if (Tagged(path, "C2")) {
         const auto curve = DocumentQueries::ElementWithID(doc.gFunCurves, path);
@@ -63,7 +85,7 @@ bool MovePathPoint(const CAnimation& a, bool& onRun) {
     const auto point = DocumentQueries::ElementWithID(doc.gPoints, a.Para1);
     if (!point) return false;
     const int16_t start = a.StartStep(), end = a.EndStep();
-    const auto place = PlaceOn(PathOf(a), start, end, a.Step);
+    const auto place = PlaceOn(a, a.Step);
     if (!place) return false;
     onRun = *place || !AtStart(a, *point);
     if (*place) {
@@ -113,6 +135,8 @@ void CAnimation::InitPath() {
 }
 
 void CAnimation::UpdatePath() {
+    // Step 0 starts where the text stands: the point where Init found it, as reading puts it.
+    if (Step <= 0) PutPathPointAtStart();
     // A step the path does not place leaves the point where it stands: before the run has placed it,
     // that is no place of the run, and the loci record none.
     bool onRun = true;
@@ -123,7 +147,7 @@ void CAnimation::UpdatePath() {
 
 bool CAnimation::PathPlaces(int16_t step) const {
     if (!DocumentQueries::ElementWithID(Doc().gPoints, Para1)) return false;
-    const auto place = PlaceOn(PathOf(*this), StartStep(), EndStep(), step);
+    const auto place = PlaceOn(*this, step);
     return place && *place;
 }
 
@@ -152,21 +176,24 @@ bool CAnimation::PathOrColourOffStepZero() const {
     return point && Start.ID == point->ID && (point->x != Start.InitX || point->y != Start.InitY || point->z != Start.InitZ);
 }
 
+void CAnimation::PutPathPointAtStart() {
+    const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1);
+    if (!point || Start.ID != point->ID) return;
+    point->SetCoordinates(Start.InitX, Start.InitY, Start.InitZ);
+    Doc().changed.Mark(point);
+    // The host's record as it stood at step 0: worked back from the place, it would creep. A point
+    // its host does not name stays where it stood, which putting it onto the host would move.
+    if (StartHost.PutBack())
+        point->StruUpdateLinked(point->x, point->y, point->z);
+    else if (!StartHost.Empty())
+        OntoHost(*point);
+    point->UpdateLinked2(Start.InitX, Start.InitY, Start.InitZ, 0, 0, 0);
+}
+
 void CAnimation::PathOrColourAtStepZero() {
     const AnimationKind kind = Kind();
     if (kind != AnimationKind::PointOnPath && kind != AnimationKind::Colouring) return;
-    const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1);
-    if (kind == AnimationKind::PointOnPath && point && Start.ID == point->ID) {
-        point->SetCoordinates(Start.InitX, Start.InitY, Start.InitZ);
-        Doc().changed.Mark(point);
-        // The host's record as it stood at step 0: worked back from the place, it would creep. A point
-        // its host does not name stays where it stood, which putting it onto the host would move.
-        if (StartHost.PutBack())
-            point->StruUpdateLinked(point->x, point->y, point->z);
-        else if (!StartHost.Empty())
-            OntoHost(*point);
-        point->UpdateLinked2(Start.InitX, Start.InitY, Start.InitZ, 0, 0, 0);
-    }
+    // A point on a path goes back to its start at step 0 itself.
     Step = 0;
     Update(1);
 }

@@ -4,6 +4,8 @@
 #include "commands/CommandTestSupport.h"
 
 #include "animation/CPlayer.h"
+#include "animation/StepZeroWriting.h"
+#include "animation/PlayerSeek.h"
 #include "animation/CAnimation.h"
 #include "animation/CLocus.h"
 #include "animation/ColourBlend.h"
@@ -415,6 +417,29 @@ TEST_F(PathAndColourSteps, ColouringBlendsEveryNamedPointLineCircleAndPolygon) {
     EXPECT_EQ(a->ForeColor, 0xFF0000);
     EXPECT_EQ(arc->GEColor, 0x00FF00);
     EXPECT_EQ(curve->LineColor, curveColour);
+}
+
+// A colour set by hand, at step 0 or mid-run, on what a colouring colours: at step 0 (after the push,
+// or sought back there) the object shows the step-0 colour, the one the text holds and reading gives.
+TEST_F(PathAndColourSteps, AColourSetByHandGivesWayToTheStepZeroColour) {
+    AddPoint("PT0001", 0, 0, 0);
+    AddPoint("PT0002", 4, 0, 0);
+    const auto line = AddLine("LN0003", "PT0001", "PT0002");
+    auto colouring = Attach(AnimationKind::Colouring, "", {"LN0003"});
+    colouring->RangeFrom1 = 0x0000FF;
+    colouring->RangeTo1 = 0xFF0000;
+    player->Step = 0;
+    PlayerSeek::Seek(*player, 0);
+    DocumentIO::PushUndo();
+    for (const int stepped : {0, 3}) {
+        SCOPED_TRACE(stepped);
+        PlayerSeek::Seek(*player, stepped);
+        Doc().changed.Set(line, line->ForeColor, 0x00FF00);  // as the line's dialog sets it
+        DocumentIO::PushUndo();
+        PlayerSeek::Seek(*player, 0);
+        EXPECT_EQ(line->ForeColor, 0x0000FF);
+        EXPECT_FALSE(StepZeroWriting::Needed());
+    }
 }
 
 // Mid-run the written text is the text at step 0 (P where it began, the segment on it, the colours

@@ -1,13 +1,16 @@
 // Scenarios of the Animation menu: a player placed on the canvas, a translation animation made in its
 // dialog (the player clicked on the canvas, the object bound), played and paused with the panel's
 // button while the point and the knob move; the animation and the player edited by double clicks; a
-// point run along a segment and a segment's colour blended, each made in its dialog; deletes and a
-// merge among animations of every kind.
+// point run along a segment and a segment's colour blended, each made in its dialog; a point run
+// round a circle and sought back to step 0 by the knob; deletes and a merge among animations of
+// every kind.
 #include "animation/CPlayer.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
 #include "document/SelectAll.h"
+#include "tools/ToolTestSupport.h"
 #include "ui/FormInput.h"
+#include "ui/ReadBackCheck.h"
 #include "ui/Scenario.h"
 #include "document/DialogFields.h"
 #include "figures/PointKind.h"
@@ -18,6 +21,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -349,6 +353,54 @@ void DynamicPointOnItsCircle(ScenarioWindow& user) {
     EXPECT_TRUE(user.Frame().Ink(user.At(k->x, k->y))) << "K drawn where it stands";
 }
 
+// O (0, -4), R (2, -4) and the circle about O through R.
+void CircleAboutODocument() {
+    using namespace ToolTest;
+    AddPoint("PT0001", 0, -4, 0, "O");
+    AddPoint("PT0002", 2, -4, 0, "R");
+    AddCircle("CR0003", "PT0001", "PT0002");
+    Doc().gLastLabel = "R";
+}
+
+// B put on the circle at (-2, -4) runs round it on a new player, played a few steps and paused; the
+// knob dragged back to the bar's start puts B back where it was put, where the text written then and
+// the file opened from it put it.
+void DynamicPointSoughtBackToStepZero(ScenarioWindow& user) {
+    DrawPoint(user, user.At(-2, -4));
+    const auto b = Doc().gPoints.Item(Doc().gPoints.count());
+    ASSERT_EQ(b->ptype, PointKind::OnObject);
+    const float x = b->x, y = b->y;  // on the circle, at the pixel nearest (-2, -4)
+    EXPECT_NEAR(x, -2, 0.05);
+    EXPECT_NEAR(y, -4, 0.05);
+    SelectTool(user);
+    user.Menu({"Animation", "Animation Player"});
+    const auto player = Doc().gPlayers.Item(1);
+    QDialog& dialog = Open(user, "Dynamic Point Animation", "Dynamic Point Animation");
+    user.Click(Panel(user));
+    user.Click(user.At(0, -2));  // the circle, at its top
+    FormInput::Click(dialog, "bindPath");
+    EXPECT_EQ(FormTest::TextOf(dialog, "path"), " CR0003");
+    user.Click(user.At(-2, -4));  // B
+    FormInput::Click(dialog, "bindPoint");
+    FormInput::Click(dialog, "ok");
+    ASSERT_EQ(player->AniNum, 1);
+    user.Click(Button(user));
+    QTRY_VERIFY_WITH_TIMEOUT(player->Step >= 1, 30000);
+    user.Click(Button(user));
+    ASSERT_EQ(player->Status, PlayerStatus::Stopped);
+    ASSERT_GE(player->Step, 1);
+    EXPECT_GT(std::hypot(b->x - x, b->y - y), 0.1) << "B left its place";
+    // The knob stands 0.3 percent of the canvas further along per step of 40; dragged past the
+    // bar's start, it stops there.
+    user.Drag(Overlay(user, 7.3 + 0.3 * player->Step, 91.5), Overlay(user, 5.5, 91.5));
+    EXPECT_EQ(player->Step, 0);
+    EXPECT_EQ(b->x, x);
+    EXPECT_EQ(b->y, y);
+    QTemporaryDir folder;
+    EXPECT_EQ(ReadBackCheck::Fault(folder.filePath("sought.qzl").toStdString(), ReadBackCheck::Values::Compared), "")
+        << "the file opened shows B where it stands";
+}
+
 // A colouring of the segment DE from green (chosen in the colour dialog) to blue (its dialog
 // cancelled), made on a player of its own from the menu; played, the segment turns blue.
 void ColouringASegment(ScenarioWindow& user) {
@@ -441,5 +493,7 @@ std::vector<Scenario> AnimationScenarios() {
          ShapesDocument},
         {"ColouringASegment", {"barAnimNormal", "mnuAMColor"}, ColouringASegment, ShapesDocument},
         {"DynamicPointOnItsCircle", {"mnuAMPlayer", "mnuAMPath"}, DynamicPointOnItsCircle, ShapesDocument},
+        {"DynamicPointSoughtBackToStepZero", {"mnuAMPlayer", "mnuAMPath"}, DynamicPointSoughtBackToStepZero,
+         CircleAboutODocument},
     };
 }

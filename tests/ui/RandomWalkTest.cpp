@@ -1,20 +1,26 @@
 // A seeded random walk through the real main window with real modal message boxes: the menu items,
 // pop-up entries and toolbar buttons found in the window, clicks, double clicks, right clicks and
-// drags on the canvas, the open windows worked with good and bad input, undo, redo, save and reopen;
+// drags on the canvas, a player's button and knob, the open windows worked with good and bad input,
+// undo, redo, save and reopen;
 // whatever window opens is answered by a ModalAnswerer; the view is switched between 2D and 3D,
 // perspective and orthographic. The walk starts from a document with an animation of every kind and
 // merges it into every document an action leaves empty. After every action the window stands, the
-// document passes ReadBackCheck (its text reads back as undo and as a file to the same text, the
-// file opened shows every value the live document shows, and played one step saves it again), and a
+// document passes ReadBackCheck with its players sought to step 0 (there it writes the text it wrote
+// before, which reads back as undo and as a file to the same text, the file opened shows every value
+// the live document shows, and played one step saves it again; the players then go back to their
+// steps, and the document keeps its dependency order for the next push to extend), and a
 // free point the selection tool dragged lies under the pointer. Fixed seed and count: every machine
 // walks the same way, as no clock moves the document (a player ticks only as HoldPlayers ticks it) and
 // every mouse event meets the canvas drawn as the document stands (the depth a press reads).
 // NELVORA_WALK_TRACE=1 prints each action before it runs and what it left (the generator's next
 // number and the text's hash, to find where two runs part); NELVORA_WALK_SEED=n walks from another
-// seed, for runs over many by hand.
+// seed, for runs over many by hand, and prints in how many actions the dependency order was made
+// whole (in the others a push extended it, or nothing changed it).
 #include "animation/CPlayer.h"
+#include "animation/PlayerWidget.h"
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentWriter.h"
@@ -50,6 +56,12 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// How often the document's dependency order was made from every record.
+class DerivationOrderProbe {
+public:
+    static uint32_t Makings() { return DerivationOrder::OfDocument().makings_; }
+};
 
 namespace {
 
@@ -108,7 +120,8 @@ private:
         if (roll < 55) return Mouse(QTest::MouseClick, Qt::RightButton, "right click");
         if (roll < 63) return Drag();
         if (roll < 67) return DragFreePoint();
-        if (roll < 71) return Mouse(QTest::MouseMove, Qt::NoButton, "move");
+        if (roll < 69) return Mouse(QTest::MouseMove, Qt::NoButton, "move");
+        if (roll < 71) return PlayerControl();
         if (roll < 79) return Trigger("mnuFUndo");
         if (roll < 83) return Trigger("mnuFRedo");
         if (roll < 95) return WorkWindow();
@@ -224,6 +237,37 @@ private:
         return what;
     }
 
+    // A canvas place in percent of the canvas, up from the bottom, as the overlay counts it.
+    QPoint Overlay(double x, double up) const {
+        const QWidget* canvas = window_.Canvas();
+        return {int(canvas->width() * x / 100), int(canvas->height() * (100 - up) / 100)};
+    }
+
+    // With the selection tool, a shown player's button clicked (HoldPlayers runs it a few ticks) or
+    // its knob dragged towards a step, so that players stand off step 0 for the actions after it.
+    std::string PlayerControl() {
+        std::vector<std::shared_ptr<CPlayer>> shown;
+        for (const auto& player : Doc().gPlayers)
+            if (!player->Hide) shown.push_back(player);
+        if (shown.empty()) return Mouse(QTest::MouseMove, Qt::NoButton, "move");
+        const CPlayer& player = *shown[size_t(Below(int(shown.size())))];
+        const std::string what = Trigger("mnuSelect") + ", player " + player.ID;
+        const double bar = player.PosY + 1.5;
+        if (Below(2) == 0) {
+            const QPoint button = Overlay(player.PosX + 1, bar);
+            Send(QTest::MouseClick, Qt::LeftButton, button);
+            return what + " button";
+        }
+        const int steps = std::max<int>(player.Steps, 1), step = Below(steps + 1);
+        const QPoint from = Overlay(player.PosX + PlayerWidget::KnobX(player), bar);
+        const QPoint to = Overlay(player.PosX + 2.3 + 12.0 * step / steps, bar);
+        Send(QTest::MousePress, Qt::LeftButton, from);
+        constexpr int kSteps = 4;
+        for (int i = 1; i <= kSteps; ++i) Send(QTest::MouseMove, Qt::NoButton, from + (to - from) * i / kSteps);
+        Send(QTest::MouseRelease, Qt::LeftButton, to);
+        return what + " knob towards step " + std::to_string(step);
+    }
+
     void Send(QTest::MouseAction action, Qt::MouseButton button, QPoint onCanvas) {
         // A frame asked for is drawn when the window system lets it; the event reads the depth of
         // the one the document stands in now.
@@ -325,10 +369,13 @@ void RunWalk() {
         answerer.Disarm();
         Walk walk(window, answerer, random, start);
         std::deque<std::string> log;
+        int madeWhole = 0;
         for (int i = 1; i <= kActions; ++i) {
             answerer.Arm();
             if (trace) std::fprintf(stderr, "walk %d\n", i);
+            const uint32_t makings = DerivationOrderProbe::Makings();
             const std::string what = walk.Step();
+            if (DerivationOrderProbe::Makings() != makings) ++madeWhole;
             if (trace) {
                 std::mt19937 next = random;
                 std::fprintf(stderr, "  %s [%08x %016zx]\n", what.c_str(), unsigned(next()),
@@ -340,13 +387,18 @@ void RunWalk() {
             log.push_back(std::to_string(i) + ": " + what);
             if (log.size() > kLogged) log.pop_front();
             const CanvasTools& tools = window.Tools();
-            const std::string fault = ReadBackCheck::Fault(checked, ReadBackCheck::Values::Compared,
-                                                           {tools.mLineTool.LineID(), tools.mCircleTool.CircleID()});
+            const std::string fault =
+                ReadBackCheck::Fault(checked, ReadBackCheck::Values::Compared,
+                                     {tools.mLineTool.LineID(), tools.mCircleTool.CircleID()},
+                                     ReadBackCheck::Players::SoughtToStepZero);
             std::string last;
             for (const std::string& entry : log) last += "\n  " + entry;
             ASSERT_TRUE(fault.empty()) << "after action " << i << ": " << fault << "\nthe last actions:" << last;
             ASSERT_TRUE(window.isVisible()) << "the window closed; the last actions:" << last;
         }
+        if (!seed.isEmpty())
+            std::fprintf(stderr, "walk %s: the order made whole in %d of %d actions\n", seed.constData(), madeWhole,
+                         kActions);
         // Modeless windows go before the window that owns them.
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->close();

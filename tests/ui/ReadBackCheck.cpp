@@ -2,9 +2,12 @@
 #include "ui/ReadBackCheck.h"
 
 #include "animation/CPlayer.h"
+#include "animation/PlayerSeek.h"
 #include "animation/StepZeroWriting.h"
+#include "common/NumberText.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
+#include "document/DocumentLookup.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
 #include "document/FieldCursor.h"
@@ -12,8 +15,10 @@
 #include "support/RecordDifference.h"
 #include "ui/DocumentValues.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,23 +111,102 @@ bool AsWritten() {
     return !StepZeroWriting::Needed();
 }
 
+// The players standing off step 0, with their steps, sought to step 0 as a drag of the knob seeks.
+std::vector<std::pair<std::shared_ptr<CPlayer>, int32_t>> SeekToStepZero() {
+    std::vector<std::pair<std::shared_ptr<CPlayer>, int32_t>> sought;
+    for (const auto& player : Doc().gPlayers)
+        if (player->Step != 0) sought.emplace_back(player, player->Step);
+    for (const auto& [player, step] : sought) PlayerSeek::Seek(*player, 0);
+    return sought;
+}
+
+// The first animation standing off its step 0: its step, or the point it moves and where it stands
+// against where step 0 puts it.
+std::string OffStepZero() {
+    const auto place = [](const Position& p, float x, float y, float z) {
+        return p.ID + " at (" + NumberText::FormatSingle(p.x) + ", " + NumberText::FormatSingle(p.y) + ", " +
+               NumberText::FormatSingle(p.z) + "), its start (" + NumberText::FormatSingle(x) + ", " +
+               NumberText::FormatSingle(y) + ", " + NumberText::FormatSingle(z) + ")";
+    };
+    for (const auto& player : Doc().gPlayers)
+        for (int32_t i = 1; i <= player->AniNum; ++i) {
+            const auto a = player->anis(i);
+            if (!a) continue;
+            const std::string named =
+                a->ID + " of kind " + std::to_string(a->AniType) + ", step " + std::to_string(a->Step);
+            if (a->Kind() == AnimationKind::PointOnPath || a->Kind() == AnimationKind::Colouring) {
+                if (!a->PathOrColourOffStepZero()) continue;
+                const auto p = DocumentQueries::ElementWithID(Doc().gPoints, a->Para1);
+                return named + (p ? ": " + place(*p, a->Start.InitX, a->Start.InitY, a->Start.InitZ) : std::string());
+            }
+            for (const CAnimation::CollectedPoint& c : a->Points) {
+                const auto p = DocumentQueries::ElementWithID(Doc().gPoints, c.ID);
+                if (p && (p->x != c.InitX || p->y != c.InitY || p->z != c.InitZ))
+                    return named + ": " + place(*p, c.InitX, c.InitY, c.InitZ);
+            }
+            if (a->Step != 0 && !a->Points.empty()) return named;
+        }
+    return "none found";
+}
+
+// At step 0 the document writes the text it wrote before the seek, and nothing an animation moves
+// stands off its step 0. Loci are left out: the steps back record their slots again.
+std::string StandsAsWritten(const std::string& before) {
+    const std::string now = DocumentIO::GetUndoVar();
+    if (WithoutLoci(now) != WithoutLoci(before))
+        return "sought to step 0, the document writes another text: " +
+               FirstDifference(WithoutLoci(before), WithoutLoci(now));
+    if (!AsWritten()) return "sought to step 0, an animation still stands off it: " + OffStepZero();
+    return {};
+}
+
+// The live document, set aside while the text is read into a container of its own and put back by
+// construction: a move assignment counts an edit in every collection, and the next push would make
+// the dependency order anew instead of extending it.
+class LiveAside {
+public:
+    LiveAside() : live_(std::move(Doc())) {}
+    ~LiveAside() {
+        std::destroy_at(&Doc());
+        std::construct_at(&Doc(), std::move(live_));
+    }
+    LiveAside(const LiveAside&) = delete;
+    LiveAside& operator=(const LiveAside&) = delete;
+    const DocumentContainer& Live() const { return live_; }
+
+private:
+    DocumentContainer live_;
+};
+
 }  // namespace
 
 // Between a tool's clicks the document holds a figure in the making, placed by the tool and derived
 // only when the change is recorded: it is opened as a file once it stands as recorded.
 std::string ReadBackCheck::Fault(const std::string& file, Values values,
-                                 const std::unordered_set<std::string>& placedByTool) {
-    const std::string written = DocumentIO::GetUndoVar();
+                                 const std::unordered_set<std::string>& placedByTool, Players players) {
+    std::string written = DocumentIO::GetUndoVar();
     const UndoStacks& undo = Doc().undo;
     const bool recorded = undo.gUndoNum() > 0 && undo.Current() == written;
+    std::string fault;
+    std::vector<std::pair<std::shared_ptr<CPlayer>, int32_t>> sought;
+    if (players == Players::SoughtToStepZero) {
+        sought = SeekToStepZero();
+        if (!sought.empty()) {
+            fault = StandsAsWritten(written);
+            written = DocumentIO::GetUndoVar();
+        }
+    }
     std::optional<DocumentValues> shown;
-    if (recorded && values == Values::Compared && AsWritten()) {
+    if (fault.empty() && recorded && values == Values::Compared && AsWritten()) {
         shown = DocumentValues::Now();
         shown->LeaveOut(placedByTool);
     }
-    DocumentContainer live = std::move(Doc());
-    std::string fault = AsUndo(written, *live.sceneView);
-    if (fault.empty() && recorded) fault = AsFile(written, file, shown ? &*shown : nullptr, *live.sceneView);
-    Doc() = std::move(live);
+    if (fault.empty()) {
+        LiveAside aside;
+        fault = AsUndo(written, *aside.Live().sceneView);
+        if (fault.empty() && recorded)
+            fault = AsFile(written, file, shown ? &*shown : nullptr, *aside.Live().sceneView);
+    }
+    for (const auto& [player, step] : sought) PlayerSeek::Seek(*player, step);
     return fault;
 }
