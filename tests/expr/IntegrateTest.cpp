@@ -149,7 +149,8 @@ TEST(IntegrateTest, ArcLengthFromADerivativeText) {
 // Integrals and lengths that came out as numbers where they have none, wrong, or without a value
 // where they have one: a symmetric range cancelled an odd pole's estimates, the Gauss and Kronrod
 // estimates agreed on a wrong length where the slope turns, a sample in the evaluator's failure
-// window at an integrable point, and end stretches without a value taken for rounding.
+// window at an integrable point, end stretches without a value taken for rounding, and a stretch
+// where terms cancel to their rounding held to that rounding's own magnitude, not to the whole's.
 TEST(IntegrateTest, ValuesOrNoValueWhereTheEstimatesMisled) {
     const auto length = [](const std::string& f) {
         return "sqr((" + polish_test::DerivativeText(f, "x") + ")^2+1)";
@@ -161,6 +162,7 @@ TEST(IntegrateTest, ValuesOrNoValueWhereTheEstimatesMisled) {
         {"log(abs(x))", 1, -1, 1, -2, 2e-5},
         {"log(abs(x))", 1, -1, 2, 2 * std::log(2.0) - 3, 2.4e-5},
         {"(x-0.3)/abs(x-0.3)", 1, -1, 2, 0.4, 3e-5},
+        {"(abs(x-1.6)+x-1.6)/2", 1, -1, 2, 0.08, 1e-6},
         {"sqr(x)", 1, -0.0005f, 5, undefined, 0},
         {"log(x)", 1, -0.00005f, 5, undefined, 0},
     };
