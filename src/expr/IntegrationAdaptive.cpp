@@ -465,7 +465,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         }
     }
     const double error = pieces.Error();
-    if (!(error <= kAccuracy * pieces.Magnitude()) ||
+    if (!(error <= kAccuracy * bound()) ||
         !(error + pieces.SettledError() <= kUnrefinedAccuracy * bound()))
         return Undefined();
     return {Outcome::Kind::Value, pieces.Value(), pieces.Magnitude()};

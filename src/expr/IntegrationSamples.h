@@ -168,9 +168,11 @@ bool SampleBatchDefined(Integrand& f);
 constexpr size_t kFewestBatched = 4;
 
 // Whether the evaluator refused the sample at one of its thresholds beside a point where the
-// integrand grows: a divisor below 1e-6, a logarithm of a positive argument up to 1e-5.
+// integrand grows: a divisor below 1e-6, a logarithm of a positive argument up to 1e-5, a step beyond
+// the single range.
 inline bool Refused(PostfixProgram::Outcome outcome) {
-    return outcome == PostfixProgram::Outcome::DivisionByZero || outcome == PostfixProgram::Outcome::LogWindow;
+    using Outcome = PostfixProgram::Outcome;
+    return outcome == Outcome::DivisionByZero || outcome == Outcome::LogWindow || outcome == Outcome::Overflow;
 }
 
 // Whether the integrand has a value at the single nearest x.

@@ -149,7 +149,8 @@ TEST(IntegrateTest, ArcLengthFromADerivativeText) {
 // Integrals and lengths that came out as numbers where they have none, wrong, or without a value
 // where they have one: a symmetric range cancelled an odd pole's estimates, the Gauss and Kronrod
 // estimates agreed on a wrong length where the slope turns, a sample in the evaluator's failure
-// window at an integrable point, and end stretches without a value taken for rounding.
+// window at an integrable point, end stretches without a value taken for rounding, and a stretch
+// where terms cancel to their rounding held to that rounding's own magnitude, not to the whole's.
 TEST(IntegrateTest, ValuesOrNoValueWhereTheEstimatesMisled) {
     const auto length = [](const std::string& f) {
         return "sqr((" + polish_test::DerivativeText(f, "x") + ")^2+1)";
@@ -161,6 +162,7 @@ TEST(IntegrateTest, ValuesOrNoValueWhereTheEstimatesMisled) {
         {"log(abs(x))", 1, -1, 1, -2, 2e-5},
         {"log(abs(x))", 1, -1, 2, 2 * std::log(2.0) - 3, 2.4e-5},
         {"(x-0.3)/abs(x-0.3)", 1, -1, 2, 0.4, 3e-5},
+        {"(abs(x-1.6)+x-1.6)/2", 1, -1, 2, 0.08, 1e-6},
         {"sqr(x)", 1, -0.0005f, 5, undefined, 0},
         {"log(x)", 1, -0.00005f, 5, undefined, 0},
     };
@@ -311,8 +313,9 @@ TEST(IntegrateTest, ExamplesOfTheAnalyses) {
 }
 
 // Powers and logarithms written so that the evaluator refuses a stretch beside their point (a divisor
-// below 1e-6, a logarithm up to 1e-5): the fit confirmed over the scales outside it supplies it. A
-// power of 0.9 holds 3% of its integral within 3e-8 of 0 there. Where the fit's shape does not hold
+// below 1e-6, a logarithm up to 1e-5, a square beyond the single range): the fit confirmed over the
+// scales outside it supplies it. A power of 0.9 holds 3% of its integral within 3e-8 of 0 there; the
+// length of x^0.1 holds 0.01 within 1e-20 of 0, where the slope's square overflows. Where the fit's shape does not hold
 // (a squared logarithm), or the growth beyond the stretch is as fast as 1/x, no number (README,
 // Limits) rather than a wrong one.
 TEST(IntegrateTest, AStretchRefusedBesideAPointIsTheFitsPart) {
@@ -326,6 +329,8 @@ TEST(IntegrateTest, AStretchRefusedBesideAPointIsTheFitsPart) {
         {"sin(x)/abs(x-1.67)^0.9", false, 1, 2, 18.3735639, 2e-4},
         {"exp(x)/abs(x-1.67)^0.9", false, 1, 2, 97.5065995, 1e-3},
         {"sqr(sqr(sqr(x)))", true, 0, 1, 1.7201452, 1.7e-3},
+        {"x^0.1", true, 0, 1, 1.7544094, 1.8e-5},
+        {"x^0.1", true, 0, 2, 2.7570657, 2.8e-5},
         {"x^(-0.8)*log(x)", false, 0, 1, -25, 2.5e-2},
         {"log(x)/x^0.85", false, 0, 1, -1 / (0.15 * 0.15), 4.4e-2},
         {"x^(-0.9)*log(x)", false, 0, 1, undefined, 0},
