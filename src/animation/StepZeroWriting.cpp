@@ -6,8 +6,6 @@
 #include "document/DocumentLookup.h"
 
 #include <new>
-#include <type_traits>
-#include <utility>
 
 namespace {
 
@@ -71,38 +69,8 @@ void StepZeroWriting::Restore() {
     }
 }
 
-namespace {
-
-template <class Kept>
-void MoveBack(std::vector<Kept>& kept) noexcept {
-    using Figure = std::remove_reference_t<decltype(*kept.front().object)>;
-    static_assert(std::is_nothrow_move_assignable_v<Figure>, "putting a value back must not allocate");
-    for (auto& k : kept) *k.object = std::move(k.value);
-}
-
-}  // namespace
-
 void StepZeroWriting::PutBack() noexcept {
-    MoveBack(lines_);
-    MoveBack(circles_);
-    MoveBack(arcs_);
-    MoveBack(regions_);
-    MoveBack(intersectionLines_);
-    MoveBack(notes_);
-    MoveBack(curves_);
-    MoveBack(surfaces_);
-    MoveBack(sectors_);
-    MoveBack(ribbons_);
-    MoveBack(spheres_);
-    MoveBack(rotationSurfaces_);
-    MoveBack(extrudedSurfaces_);
-    MoveBack(positions_);
-    for (auto& kept : loci_) {
-        kept.object->PTNum = kept.ptNum;
-        if (kept.object->Points.empty()) continue;
-        kept.object->Points[0] = kept.slot0;
-        if (kept.slot0) kept.slot0->SetCoordinates(kept.x, kept.y, kept.z);
-    }
+    kept_.PutBack();
     size_t index = 0;
     ForEachAnimation([&](CAnimation& a) {
         if (index == steps_.size()) return;
@@ -115,66 +83,14 @@ void StepZeroWriting::PutBack() noexcept {
 void StepZeroWriting::MarkMoved() {
     DocumentContainer& doc = Doc();
     for (const auto& p : doc.gPoints) doc.changed.Mark(p);
-    for (const auto& kept : lines_) doc.changed.Mark(kept.object);
-    for (const auto& kept : circles_) doc.changed.Mark(kept.object);
-    for (const auto& kept : arcs_) doc.changed.Mark(kept.object);
-    for (const auto& kept : regions_) doc.changed.Mark(kept.object);
-}
-
-void StepZeroWriting::KeepPosition(const std::shared_ptr<Position>& p) {
-    if (p) positions_.push_back({p, *p});
+    for (const auto& line : doc.gLines) doc.changed.Mark(line);
+    for (const auto& circle : doc.gCircles) doc.changed.Mark(circle);
+    for (const auto& arc : doc.gArcs) doc.changed.Mark(arc);
+    for (const auto& region : doc.gRegions) doc.changed.Mark(region);
 }
 
 void StepZeroWriting::KeepEverything() {
-    const DocumentContainer& doc = Doc();
-    for (const auto& p : doc.gPoints) KeepPosition(p);
-    for (const auto& line : doc.gLines) {
-        lines_.push_back({line, *line});
-        KeepPosition(line->pBegin);
-        KeepPosition(line->pEnd);
-        for (int32_t k = 1; k <= line->StruPNum; ++k) KeepPosition(line->StruP(k));
-    }
-    for (const auto& circle : doc.gCircles) {
-        circles_.push_back({circle, *circle});
-        KeepPosition(circle->StoredPCenter());
-        KeepPosition(circle->PCircleR);
-        KeepPosition(circle->PCircleR2);
-        if (circle->HasPCircleR3()) KeepPosition(circle->PCircleR3());
-        for (int32_t k = 1; k <= circle->StruPNum; ++k) KeepPosition(circle->StruP(k));
-    }
-    for (const auto& arc : doc.gArcs) {
-        arcs_.push_back({arc, *arc});
-        KeepPosition(arc->StoredCenter());
-        KeepPosition(arc->pBegin);
-        KeepPosition(arc->pEnd);
-        KeepPosition(arc->pMid());
-        for (int32_t k = 1; k <= arc->StruPNum; ++k) KeepPosition(arc->StruP(k));
-    }
-    for (const auto& region : doc.gRegions) {
-        regions_.push_back({region, *region});
-        for (int32_t k = 1; k <= region->PTNum(); ++k) KeepPosition(region->Points(k));
-        for (int32_t k = 1; k <= region->StruPNum; ++k) KeepPosition(region->StruP(k));
-    }
-    for (const auto& line : doc.gIntersectionLines) intersectionLines_.push_back({line, *line});
-    for (const auto& note : doc.gNotes) notes_.push_back({note, *note});
-    for (const auto& curve : doc.gFunCurves) curves_.push_back({curve, *curve});
-    for (const auto& surface : doc.gSurfaces) surfaces_.push_back({surface, *surface});
-    for (const auto& sector : doc.gSectorSurfaces) {
-        sectors_.push_back({sector, *sector});
-        for (const auto& p : sector->OutlinePoints()) KeepPosition(p);
-    }
-    for (const auto& ribbon : doc.gRibbonSurfaces) {
-        ribbons_.push_back({ribbon, *ribbon});
-        for (const auto& p : ribbon->EdgePoints1()) KeepPosition(p);
-        for (const auto& p : ribbon->EdgePoints2()) KeepPosition(p);
-    }
-    for (const auto& sphere : doc.gSpheres) spheres_.push_back({sphere, *sphere});
-    for (const auto& surface : doc.gRotationSurfaces) rotationSurfaces_.push_back({surface, *surface});
-    for (const auto& surface : doc.gExtrudedSurfaces) extrudedSurfaces_.push_back({surface, *surface});
-    for (const auto& locus : doc.gLoci) {
-        const auto slot0 = locus->Points.empty() ? nullptr : locus->Points[0];
-        loci_.push_back({locus, locus->PTNum, slot0, slot0 ? slot0->x : 0, slot0 ? slot0->y : 0, slot0 ? slot0->z : 0});
-    }
+    kept_.KeepDocument();
     ForEachAnimation([&](const CAnimation& a) { steps_.push_back({a.Step, a.Left}); });
 }
 

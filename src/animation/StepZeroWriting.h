@@ -1,25 +1,10 @@
 // Writing the document as it reads at its animations' step 0 without moving it.
 #pragma once
 
-#include "animation/CLocus.h"
-#include "annotations/CNote.h"
-#include "derived/CExtrudedSurface.h"
-#include "derived/CIntersectionLine.h"
-#include "derived/CRibbonSurface.h"
-#include "derived/CRotationSurface.h"
-#include "derived/CSectorSurface.h"
-#include "derived/CSphere.h"
-#include "figures/CArc.h"
-#include "figures/CCircle.h"
-#include "figures/CLine.h"
-#include "figures/CRegion.h"
-#include "figures/Position.h"
-#include "graphs/CFunCurve.h"
-#include "graphs/CSurface.h"
+#include "animation/KeptValues.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 // While one is alive, every translation, rotation and scaling stands at step 0 with what is built on
@@ -52,48 +37,14 @@ public:
     static bool Needed();
 
 private:
-    template <class Figure>
-    struct Kept {
-        std::shared_ptr<Figure> object;
-        Figure value;
-    };
-    struct KeptPosition {
-        std::shared_ptr<Position> object;
-        Position value;
-    };
-    // What step 0 records into a locus: its last step and slot 0, put back without allocating.
-    struct KeptLocus {
-        std::shared_ptr<CLocus> object;
-        int32_t ptNum;
-        std::shared_ptr<Position> slot0;  // the slot's own point; null when the slot was empty
-        float x, y, z;                    // where it stood
-    };
-
     void KeepEverything();
-    void KeepPosition(const std::shared_ptr<Position>& p);
     void ApplyStepZero();
     // Moves every kept value back; allocates nothing and cannot fail.
     void PutBack() noexcept;
     void MarkMoved();
 
     bool active_ = false;  // step 0 applied and not yet put back
-    std::vector<KeptPosition> positions_;
-    std::vector<Kept<CLine>> lines_;
-    std::vector<Kept<CCircle>> circles_;
-    std::vector<Kept<CArc>> arcs_;
-    std::vector<Kept<CRegion>> regions_;
-    std::vector<Kept<CIntersectionLine>> intersectionLines_;  // re-cut by the steps to 0
-    // Computed again where the dependency order places them by the steps to 0.
-    std::vector<Kept<CNote>> notes_;
-    std::vector<Kept<CFunCurve>> curves_;
-    std::vector<Kept<CSurface>> surfaces_;
-    // Their outlines' own points are kept with the positions: a polygon's are moved in place.
-    std::vector<Kept<CSectorSurface>> sectors_;
-    std::vector<Kept<CRibbonSurface>> ribbons_;
-    std::vector<Kept<CSphere>> spheres_;
-    std::vector<Kept<CRotationSurface>> rotationSurfaces_;  // swept from curves sampled again
-    std::vector<Kept<CExtrudedSurface>> extrudedSurfaces_;
-    std::vector<KeptLocus> loci_;
+    KeptValues kept_;  // every object's value and every locus's start
     // Every animation's step and where it left a point on a path, in the order of the players.
     struct KeptStep {
         int16_t step;

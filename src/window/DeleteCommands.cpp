@@ -1,13 +1,13 @@
 // Deleting the selection with what is built on it, and emptying the document.
 #include "window/DeleteCommands.h"
 
+#include "animation/KeptValues.h"
 #include "document/DependencyReferences.h"
 #include "document/DerivationOrder.h"
 #include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/KeptDocument.h"
-#include "document/KeptValues.h"
 #include "document/SelectionByID.h"
 #include "document/SelectionCounts.h"
 #include "document/SelectionDeletion.h"
