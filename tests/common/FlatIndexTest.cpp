@@ -3,7 +3,7 @@
 // leaves the index as it was; clearing and moving leave an index that works.
 #include "common/FlatIndex.h"
 
-#include "RefusedAllocations.h"
+#include "document/AllocationLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +118,7 @@ TEST(FlatIndex, AGrowthThatRunsOutOfMemoryLeavesTheIndexAsItWas) {
         const size_t room = index.SlotCount();
         bool added = false, ranOut = false;
         {
-            RefusedAllocations refused;
+            const AllocationLimit refused({1, AllocationLimit::Refusing::Onwards});
             try {
                 added = index.Insert(keys.Id(n), value);
             } catch (const std::bad_alloc&) {
