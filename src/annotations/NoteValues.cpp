@@ -10,6 +10,7 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentVariables.h"
 #include "expr/Expression.h"
+#include "expr/LatinCase.h"
 #include "expr/QuietMessages.h"
 #include "kernel/InverseTrig.h"
 #include "kernel/PlanarGeometry.h"
@@ -276,21 +277,25 @@ std::string ReasonOf(PostfixProgram::Outcome outcome) {
 // A computed note's message: the expression is invalid, and why.
 std::string Invalid(const std::string& reason) { return std::string(kInvalidExpression) + ": " + reason + "."; }
 
-// Converts a computed note's expression with the table's names, keeping the conversion's message
-// for the note's own one; the message of a refused text, else empty.
+// Converts a computed note's expression with the table's names but its own (a note has no value
+// before it is computed: naming itself, it would read its last one, which no record holds), keeping
+// the conversion's message for the note's own one; the message of a refused text, else empty.
 std::string Compile(CNote& note, const Table& table) {
     CNote::Compiled& compiled = note.compiled;
+    VariableTable vars = table.vars;
+    for (std::string& name : vars.names)
+        if (LatinCase::EqualsNoCase(name, note.VarName)) name.clear();
     Expression expression;
     std::string postfix;
     int32_t at = 0;
     {
         QuietMessages quiet;
-        at = expression.InfixToPostfix(note.Para1, table.vars, postfix);
+        at = expression.InfixToPostfix(note.Para1, vars, postfix);
     }
     compiled.expression = note.Para1;
     compiled.namesVersion = table.namesVersion;
     compiled.valid = at == 0;
-    compiled.prepared = compiled.valid ? expression.Prepare(postfix, table.vars) : PreparedExpression();
+    compiled.prepared = compiled.valid ? expression.Prepare(postfix, vars) : PreparedExpression();
     if (compiled.valid) return {};
     return Invalid("character " + std::to_string(at) + ", " + expression.ErrText);
 }

@@ -5,6 +5,7 @@
 #include "annotations/ComputeDialog.h"
 #include "annotations/MeasurementCommands.h"
 #include "annotations/NoteKind.h"
+#include "annotations/NoteValues.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
@@ -194,6 +195,23 @@ TEST_F(NoteDependents, ANoteOnAPointOfACurveThatNamesItOpensTellingNothing) {
     ASSERT_EQ(Doc().gFunCurves.Item(1)->StruP.size(), 1u);
     EXPECT_NEAR(read->y, read->x / 2, 1e-4f);
     EXPECT_FLOAT_EQ(Doc().gNotes.Item(1)->Value, read->x);
+}
+
+// x = x^2 + 1 names its own variable, which has no value before the note is computed: the note gets
+// none, the same through redraws and after Save and Open (it read its last value, 1 at the push, 2
+// after a redraw, 1 again opened).
+TEST_F(NoteDependents, AComputedNoteNamingItselfGetsNoValueLiveOrOpened) {
+    DocumentIO::ResetUndo();
+    Compute("x", "x^2 + 1");
+    NoteValues::UpdateAll();
+    NoteValues::UpdateAll();
+    const auto live = Doc().gNotes.Item(1);
+    EXPECT_FLOAT_EQ(live->Value, 0);
+    EXPECT_EQ(live->Caption, "x = undefined");
+    Reopen();
+    NoteValues::UpdateAll();
+    EXPECT_FLOAT_EQ(Doc().gNotes.Item(1)->Value, 0);
+    EXPECT_EQ(Doc().gNotes.Item(1)->Caption, "x = undefined");
 }
 
 }  // namespace
