@@ -1,6 +1,7 @@
 // The three openers and the passes they read document text in.
 #include "document/DocumentOpener.h"
 
+#include "animation/AnimationSweep.h"
 #include "animation/LocusStart.h"
 #include "document/CycleCut.h"
 #include "document/DerivationOrder.h"
@@ -308,6 +309,9 @@ std::optional<std::string> ReadReplacing(std::string_view text, Source source, s
         ReadPasses(records, context, source);
         if (source == Source::File) renamings = VariableNames::RenameTaken({});
         cycles = DeriveRead(source == Source::File, account != nullptr);
+        // The players collected their points as the records were read; a file then placed the points
+        // again (a point on a circle from its angle), so they collect them where they now stand.
+        if (source == Source::File) AnimationSweep::CollectAsRead();
         LocusStart::FromStepZero();
         if (unselected) DrawnSelection::LeaveUnselected(*unselected);
         SelectRead(Counts{});

@@ -6,8 +6,12 @@
 #include "animation/PlayerTestSupport.h"
 #include "commands/PointConstructions.h"
 #include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentSaving.h"
 #include "graphs/CurveTestSupport.h"
 #include "tools/CCreateCircle.h"
+
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -157,6 +161,43 @@ TEST_F(AnimatedPoints, PointsOnObjectsAreWrittenMidRunAsTheyStarted) {
         ASSERT_NE(PointWithID(row.moved)->x, x) << row.name;
         EXPECT_EQ(DocumentIO::GetUndoVar(), start) << row.name;
     }
+}
+
+// A point on a circle of radius 100 standing a little off the place its angle gives, as a drag may
+// leave it, collected by a scaling of the circle. Opened, the file places the point from its angle
+// again; the scaling starts from there, and the text opened reads back to itself.
+TEST_F(AnimatedPoints, AScalingOpenedStartsWherePointsOnItsCircleAreReadPlaced) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("scaled.qzl").toStdString();
+    AddPoint("PT0001", 0, 0);
+    AddPoint("PT0002", 100, 0);
+    AddCircle("CR0003", "PT0001", "PT0002");
+    AddOnCircle("PT0004", "CR0003", 0.7f);
+    PointWithID("PT0004")->x += 0.01f;
+    const auto player = PlayerTest::AddPlayer("AC0005", RunMode::Normal, 20);
+    auto a = std::make_shared<CAnimation>();
+    a->ID = "AN0006";
+    a->ACID = player->ID;
+    a->AniType = static_cast<int32_t>(AnimationKind::Scaling);
+    a->TimeTo = 1;
+    a->RangeFrom1 = 1;
+    a->RangeTo1 = 2;
+    a->Steps = player->Steps;
+    a->Para2 = {"CR0003"};
+    a->Init();
+    player->AppendAnimation(a);
+    Doc().gIDNum = 6;
+    ASSERT_TRUE(DocumentIO::SaveFile(path));
+    ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+    const auto read = Doc().gPlayers.Item("AC0005")->anis(1);
+    ASSERT_EQ(read->Points.size(), 3u);
+    const auto lying = PointWithID("PT0004");
+    EXPECT_EQ(read->Points[2].ID, "PT0004");
+    EXPECT_EQ(read->Points[2].InitX, lying->x);
+    EXPECT_EQ(read->Points[2].InitY, lying->y);
+    const std::string opened = DocumentIO::GetUndoVar();
+    ASSERT_TRUE(DocumentIO::OpenUnRe(opened));
+    EXPECT_EQ(DocumentIO::GetUndoVar(), opened);
 }
 
 // A point on the curve y = x/2 moved by (1, 1) a step lies on the curve after every step.
