@@ -164,9 +164,10 @@ TEST_F(AnimatedPoints, PointsOnObjectsAreWrittenMidRunAsTheyStarted) {
 }
 
 // A point on a circle of radius 100 standing a little off the place its angle gives, as a drag may
-// leave it, collected by a scaling of the circle. Opened, the file places the point from its angle
-// again; the scaling starts from there, and the text opened reads back to itself.
-TEST_F(AnimatedPoints, AScalingOpenedStartsWherePointsOnItsCircleAreReadPlaced) {
+// leave it, collected by a scaling of the circle. Opened or merged into an empty document, the file
+// places the point from its angle again; the scaling starts from there, and the text read reads back
+// to itself.
+TEST_F(AnimatedPoints, AScalingReadStartsWherePointsOnItsCircleAreReadPlaced) {
     QTemporaryDir folder;
     const std::string path = folder.filePath("scaled.qzl").toStdString();
     AddPoint("PT0001", 0, 0);
@@ -188,16 +189,29 @@ TEST_F(AnimatedPoints, AScalingOpenedStartsWherePointsOnItsCircleAreReadPlaced) 
     player->AppendAnimation(a);
     Doc().gIDNum = 6;
     ASSERT_TRUE(DocumentIO::SaveFile(path));
-    ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
-    const auto read = Doc().gPlayers.Item("AC0005")->anis(1);
-    ASSERT_EQ(read->Points.size(), 3u);
-    const auto lying = PointWithID("PT0004");
-    EXPECT_EQ(read->Points[2].ID, "PT0004");
-    EXPECT_EQ(read->Points[2].InitX, lying->x);
-    EXPECT_EQ(read->Points[2].InitY, lying->y);
-    const std::string opened = DocumentIO::GetUndoVar();
-    ASSERT_TRUE(DocumentIO::OpenUnRe(opened));
-    EXPECT_EQ(DocumentIO::GetUndoVar(), opened);
+    const struct {
+        const char* name;
+        bool merged;
+    } rows[] = {{"opened", false}, {"merged", true}};
+    for (const auto& row : rows) {
+        if (row.merged) {
+            Doc().Reset();
+            ASSERT_EQ(DocumentIO::OpenModel(path, false), DocumentIO::OpenResult::Opened);
+        } else {
+            ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+        }
+        ASSERT_EQ(Doc().gPlayers.count(), 1) << row.name;
+        ASSERT_EQ(Doc().gPoints.count(), 3) << row.name;
+        const auto read = Doc().gPlayers.Item(1)->anis(1);
+        ASSERT_EQ(read->Points.size(), 3u) << row.name;
+        const auto lying = PointAt(3);
+        EXPECT_EQ(read->Points[2].ID, lying->ID) << row.name;
+        EXPECT_EQ(read->Points[2].InitX, lying->x) << row.name;
+        EXPECT_EQ(read->Points[2].InitY, lying->y) << row.name;
+        const std::string text = DocumentIO::GetUndoVar();
+        ASSERT_TRUE(DocumentIO::OpenUnRe(text)) << row.name;
+        EXPECT_EQ(DocumentIO::GetUndoVar(), text) << row.name;
+    }
 }
 
 // A point on the curve y = x/2 moved by (1, 1) a step lies on the curve after every step.
