@@ -198,16 +198,15 @@ bool CSelect::Pick(const Position& posP, const Position& pPos1, const Position& 
     return moved;
 }
 
-// The drag of a point starts exactly at the point; in 3D it runs on the horizontal plane through it.
+// The drag of a point starts exactly at the point and runs on the horizontal plane through it, in 2D
+// too: a point above z = 0 (a solid's corner) stays under the pointer in a turned or perspective view.
 void CSelect::GrabPoint(const Position& p) {
     const bool flat = ToolSupport::IsFlat();
     state_.gCoordPointID = p.ID;
+    state_.workPlaneZ = p.z;
     SceneView& scene = *Doc().sceneView;
     if (Doc().view.gShowCoord) scene.gShowPointCoord = true;
-    if (!flat) {
-        state_.workPlaneZ = p.z;
-        scene.gCoordPoint->CopyCoordinatesFrom(p);
-    }
+    if (!flat) scene.gCoordPoint->CopyCoordinatesFrom(p);
     state_.gDragStart.SetCoordinates(p.x, p.y, flat ? 0 : p.z);
 }
 
@@ -253,7 +252,7 @@ void CSelect::MouseMove(Position&, Position& posP, float x, float y, const Posit
 }
 
 bool CSelect::Displacement(const Position& pPos1, const Position& pPos2, float& dx, float& dy) const {
-    // Where the cursor ray meets the horizontal plane of the drag (z = 0 in 2D).
+    // Where the cursor ray meets the horizontal plane of the drag.
     double planeX = 0, planeY = 0;
     if (!ToolSupport::RayAtHeight(pPos1, pPos2, state_.workPlaneZ, planeX, planeY)) return false;
     dx = static_cast<float>(planeX - state_.gDragStart.x);

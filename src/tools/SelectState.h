@@ -19,7 +19,7 @@ struct SelectState {
     float gOverlayDownX = 0, gOverlayDownY = 0;            // last cursor of an overlay drag, in percent
     std::string gCoordPointID;                             // the point the press grabbed; empty for none
     float gLastMouseY = 0;                                 // cursor y at the last vertical-extension step
-    float workPlaneZ = 0;                                  // height of the plane 3D drags run on
+    float workPlaneZ = 0;                                  // height of the drag's plane: the grabbed point's, else 0
     bool reported = false;                                 // this drag has shown its one message
     std::vector<std::string> pressedButtons;               // canvas buttons this press pushed down
     std::string knobPlayer;                                // the player whose knob this press holds

@@ -1,6 +1,6 @@
 // Dragging in a 3D document seen through a view turned by the trackball: the cursor rays come from
 // the canvas's modelview times the world rotation, and a grabbed point moves on the horizontal plane
-// through it.
+// through it, in a 2D document too.
 #include "SelectTestSupport.h"
 #include "scene/SceneView.h"
 
@@ -82,6 +82,23 @@ TEST_F(Drag3D, TheGrabbedPointFollowsTheCursorOnItsHorizontalPlane) {
     ExpectAt(*line->pBegin, 4, 6, 3, 2e-3f);
     ExpectAt(*middle, 4.5f, 4, 3, 2e-3f);
     ExpectAt(*Doc().sceneView->gCoordPoint, 4, 6, 3, 2e-3f);
+}
+
+// A solid's corner above z = 0 in a turned 2D view: it moves on its own plane, not on z = 0, together
+// with the other selected point, which keeps its own height.
+TEST_F(Drag3D, In2DTheGrabbedPointAboveZeroFollowsTheCursorOnItsPlane) {
+    Doc().view.gDimType = 1;
+    AddPoint("PT0001", 1, 2, 3.2f);
+    AddPoint("PT0002", 5, 2, 0);
+    Event(true, 5, 2, 0);
+    Release();
+    Event(true, 1, 2, 3.2f);
+    ASSERT_EQ(state.gCoordPointID, "PT0001");
+    Event(false, 2, 4, 3.2f);
+    Event(false, 4, 6, 3.2f);
+    Release();
+    ExpectAt(*PointWithID("PT0001"), 4, 6, 3.2f, 2e-3f);
+    ExpectAt(*PointWithID("PT0002"), 8, 6, 0, 2e-3f);
 }
 
 TEST_F(Drag3D, OnlyTheGrabbedPointMovesAndAGrabbedSegmentMovesNothing) {

@@ -1,5 +1,6 @@
-// Scenarios of the perspective view: in a 2D document the points a click places and a drag moves
-// land under the pointer, as in the orthographic view.
+// Scenarios of the perspective and the turned view: in a 2D document the points a click places and a
+// drag moves land under the pointer, as in the orthographic view seen from above, a solid's corner
+// above z = 0 too.
 #include "document/DocumentContainer.h"
 #include "scene/SceneView.h"
 #include "ui/FormInput.h"
@@ -7,6 +8,9 @@
 
 #include <QDialog>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
 
 using namespace Steps;
 
@@ -57,11 +61,45 @@ void PointsUnderThePointer(ScenarioWindow& user) {
     EXPECT_EQ(Doc().sceneView->gView.ProjectType, 1);
 }
 
+// A cube merged into a 2D document has its top corners at z = 3.2. In a view the track ball turned,
+// orthographic or perspective, the corner the selection tool drags ends under the pointer and keeps
+// its height.
+void RaisedCornerUnderThePointer(ScenarioWindow& user) {
+    for (const char* projection : {"ortho", "perspective"}) {
+        SCOPED_TRACE(projection);
+        ChooseProjection(user, projection);
+        user.NewDocument();
+        user.Menu({"View", "2D"});  // seen from above
+        user.Menu({"Draw", "Solid Geometry", "Cube"});
+        user.Menu({"View", "Track Ball"});
+        const QPoint start = EmptyPlace(user);
+        user.Drag(start, start - QPoint(40, 30));
+        ASSERT_EQ(Doc().view.gDimType, 1);
+        std::shared_ptr<Position> corner;
+        for (const auto& p : Doc().gPoints)
+            if (p->PLabel == "G") corner = p;
+        ASSERT_TRUE(corner);
+        ASSERT_EQ(corner->z, 3.2f);
+        SelectTool(user);
+        const QPoint from = user.At(corner->x, corner->y, corner->z), to = from + QPoint(-70, 50);
+        user.Drag(from, to);
+        EXPECT_GT(std::hypot(corner->x - 1.6, corner->y - 1.6), 0.5) << "the corner was not dragged";
+        EXPECT_EQ(corner->z, 3.2f);
+        const QPoint drawn = user.At(corner->x, corner->y, corner->z);
+        EXPECT_LE((drawn - to).manhattanLength(), 1)
+            << "G is drawn at " << drawn.x() << "," << drawn.y() << ", the pointer was at " << to.x() << "," << to.y();
+    }
+    ChooseProjection(user, "ortho");
+}
+
 }  // namespace
 
 std::vector<Scenario> PerspectiveScenarios() {
     return {
         {"PointsUnderThePointerInPerspective2D", {"mnuViewSet", "mnuFileNew", "mnuDrawP", "mnuSelect", "mnuDrawSeg"},
          PointsUnderThePointer},
+        {"RaisedCornerUnderThePointerIn2D",
+         {"mnuViewSet", "mnuFileNew", "mnuFileNew2D", "mnuDrawCube", "mnuViewRotate", "mnuSelect"},
+         RaisedCornerUnderThePointer},
     };
 }

@@ -204,7 +204,7 @@ private:
     }
 
     // The selection tool drags a shown free point from where it is drawn to anywhere: a free point the
-    // press grabbed ends under the pointer, in 2D on z = 0 and in 3D on its own horizontal plane.
+    // press grabbed ends under the pointer on its own horizontal plane, in 2D and 3D alike.
     std::string DragFreePoint() {
         std::vector<std::shared_ptr<Position>> free;
         for (const auto& p : Doc().gPoints)
