@@ -52,21 +52,34 @@ bool RefuseCharacter(const std::string& caption) {
     return DialogFields::RefuseIllegalData("\"" + caption + "\" holds a character an expression cannot.");
 }
 
-// A range box holding an expression of the document's names, as sampling evaluates it: refused
-// naming the box and the evaluator's reason when it gives no number.
-bool RangeGivesNumber(const std::string& caption, const std::string& text) {
+// A range box holding an expression of the document's names, as sampling evaluates it: its value, or
+// a refusal naming the box and the evaluator's reason when it gives no number.
+bool RangeValue(const std::string& caption, const std::string& text, float& value) {
     std::string reason;
     {
         MessageCatcher catcher;
         CurveVariables vars;
         Expression expression;
         PreparedExpression prepared;
-        const float value = vars.Convert(expression, text, prepared) ? vars.Evaluate(prepared) : kUndefinedMarker;
-        if (std::isfinite(value) && value != kUndefinedMarker) return true;
+        const float read = vars.Convert(expression, text, prepared) ? vars.Evaluate(prepared) : kUndefinedMarker;
+        if (std::isfinite(read) && read != kUndefinedMarker) {
+            value = read;
+            return true;
+        }
         reason = catcher.First();
     }
     return DialogFields::RefuseIllegalData(reason.empty() ? DialogFields::NotANumber(caption)
                                                           : DialogFields::Says(caption, reason));
+}
+
+// A bound box: a number as the box shows one ("1E+09"), else an expression as the graph's range.
+bool BoundValue(const std::string& caption, const std::string& text, float& value) {
+    return ShownNumber::ReadSingle(TrimmedText::Blanks(text), value) || RangeValue(caption, text, value);
+}
+
+bool RangeGivesNumber(const std::string& caption, const std::string& text) {
+    float value = 0;
+    return RangeValue(caption, text, value);
 }
 
 // An expression box whose text the engine refuses (a name it does not know): refused naming the box
@@ -320,13 +333,12 @@ bool FunctionCurveDialog::Build(int32_t form, CFunCurve& c) {
         !mark("Root", root, c.ShowRoot, c.RootColor, c.RootSize, c.RootSymbol))
         return false;
     c.ShowIntegral = showIntegral, c.IntColor = integralColour, c.ShowLength = showLength;
-    // The integration's bounds are read only where its tab is enabled.
-    if (AnalysesEnabled() && (!DialogFields::ReadNumber("Integration From", integralFrom, c.IntFrom) ||
-                              !DialogFields::ReadNumber("Integration To", integralTo, c.IntTo)))
+    // The bounds are expressions as the graph's own range is ("pi"); the integration's are read only
+    // where its tab is enabled.
+    if (AnalysesEnabled() && (!BoundValue("Integration From", integralFrom, c.IntFrom) ||
+                              !BoundValue("Integration To", integralTo, c.IntTo)))
         return false;
-    if (!DialogFields::ReadNumber("Length From", lengthFrom, c.LenFrom) ||
-        !DialogFields::ReadNumber("Length To", lengthTo, c.LenTo))
-        return false;
+    if (!BoundValue("Length From", lengthFrom, c.LenFrom) || !BoundValue("Length To", lengthTo, c.LenTo)) return false;
     c.CurvPosType = curvaturePositions.expression ? 1 : 2;
     c.CurvPosExp = TrimmedText::Blanks(curvaturePositions.expressionText);
     c.CurvX = Positions(curvaturePositions.entries);

@@ -62,7 +62,13 @@ void DialogAnswers::Poll() {
     if (pending_.empty()) {
         std::string before;
         for (const std::string& answered : answered_) before += "\n  " + answered;
-        ADD_FAILURE() << "unexpected " << Describe(*open) << "\nafter the answers given to:" << (before.empty() ? " none" : before);
+        // The window the last answer went to, still waiting, was left open by that answer.
+        if (open == lastAnswered_)
+            ADD_FAILURE() << "the answer left its window open: " << lastAnswer_ << ": " << Describe(*open)
+                          << (open->isActiveWindow() ? ", active" : ", not active");
+        else
+            ADD_FAILURE() << "unexpected " << Describe(*open) << "\nafter the answers given to:"
+                          << (before.empty() ? " none" : before);
         QMetaObject::invokeMethod(this, [this, target] {
             answering_ = false;
             if (target) Close(*target);
@@ -83,5 +89,7 @@ void DialogAnswers::Poll() {
         running_.push_back(target);
         next.answer(*target);
         running_.pop_back();
+        lastAnswered_ = target;
+        lastAnswer_ = next.what;
     }, Qt::QueuedConnection);
 }

@@ -1,7 +1,8 @@
 // Answers the modal dialogs and pop-up menus a scenario expects, in turn, as the user would: each
 // answer given in advance runs on the next dialog or pop-up that is open while the program waits
-// for it. An answer no dialog came for, and a dialog nobody expected, fail the test; the unexpected
-// one is closed, so a test never hangs on it.
+// for it. An answer no dialog came for, a dialog nobody expected, and a dialog still waiting after
+// the last answer (named as left open by it) fail the test; the dialog is closed, so a test never
+// hangs on it.
 #pragma once
 
 #include <QObject>
@@ -45,4 +46,8 @@ private:
     bool answering_ = false;  // an answer waits to run in the dialog's own event loop
     // The dialogs whose answers are running: one shows again between the dialogs its answer opens.
     std::vector<QPointer<QWidget>> running_;
+    // The window the last answer ran on, and that answer: still waiting when no answer is left, it
+    // was left open by that answer.
+    QPointer<QWidget> lastAnswered_;
+    std::string lastAnswer_;
 };

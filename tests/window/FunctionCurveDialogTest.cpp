@@ -98,8 +98,12 @@ TEST_F(FunctionCurveDialogTest, BadFieldsGetTheirMessageAndChangeNothing) {
          "Min y must be less than Max y."},
         {"y range not a number", [](FunctionCurveDialog& d) { d.formIndex = 2, d.minV = "-3", d.maxV = "3x"; },
          "Illegal data exist.\n\"Max y\" is not a number."},
-        {"integral bound not a number", [](FunctionCurveDialog& d) { d.showIntegral = true, d.integralFrom = "a"; },
+        {"integral bound without a value", [](FunctionCurveDialog& d) { d.showIntegral = true, d.integralFrom = "1/0"; },
          "Illegal data exist.\n\"Integration From\" is not a number."},
+        {"integral bound of an unknown name", [](FunctionCurveDialog& d) { d.integralTo = "2*k"; },
+         "Illegal data exist.\n\"Integration To\": Character 2:  Undefined symbol : 'k'"},
+        {"length bound of an unknown name", [](FunctionCurveDialog& d) { d.lengthFrom = "k"; },
+         "Illegal data exist.\n\"Length From\": Character 1:  Undefined symbol : 'k'"},
         {"width not a number in range", [](FunctionCurveDialog& d) { d.lineWidthText = "1e12"; },
          "Illegal data exist.\n\"Width\" must be a whole number from -2147483648 to 2147483647."},
         // Every refused box is named, and a number box left empty is refused, not read as 0.
@@ -164,6 +168,37 @@ TEST_F(FunctionCurveDialogTest, OkMakesOneCurveAndOneSnapshotAndCancelChangesNot
 
 // A tangent placed by an expression: OK keeps its value as the list's one entry, which the snapshot
 // and the dialog opened again show.
+// The integral's and the length's bounds take what the graph's own range takes: an expression of
+// the document's names, stored as its value.
+TEST_F(FunctionCurveDialogTest, BoundsAreExpressionsAsTheRangeIs) {
+    struct Case {
+        const char* from;
+        const char* to;
+        float fromValue, toValue;
+    };
+    const float pi = 3.14159265f;
+    const Case cases[] = {
+        {"0", "pi", 0, pi}, {"-pi/2", "2*pi", -pi / 2, 2 * pi}, {"1.5", "1E+09", 1.5f, 1e9f}, {" pi ", "pi*pi", pi, pi * pi}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        Doc().Reset();
+        FunctionCurveDialog dialog;
+        dialog.Form_Load();
+        dialog.expression = "sin(x)";
+        dialog.minU = "-pi";
+        dialog.maxU = "2*pi";
+        dialog.showIntegral = dialog.showLength = true;
+        dialog.integralFrom = dialog.lengthFrom = c.from;
+        dialog.integralTo = dialog.lengthTo = c.to;
+        ASSERT_TRUE(dialog.Ok()) << (ui_.messages.empty() ? "" : ui_.messages.back().prompt);
+        const auto curve = Doc().gFunCurves.Item(1);
+        EXPECT_FLOAT_EQ(curve->IntFrom, c.fromValue);
+        EXPECT_FLOAT_EQ(curve->IntTo, c.toValue);
+        EXPECT_FLOAT_EQ(curve->LenFrom, c.fromValue);
+        EXPECT_FLOAT_EQ(curve->LenTo, c.toValue);
+    }
+}
+
 TEST_F(FunctionCurveDialogTest, ATangentPlacedByAnExpressionIsListedWithItsValue) {
     DocumentIO::ResetUndo();
     FunctionCurveDialog dialog;
