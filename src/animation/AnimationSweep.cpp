@@ -15,6 +15,9 @@ void AnimationSweep::Run(const CAnimation& animation) {
     std::vector<std::string> moved(animation.Para2.begin(), animation.Para2.end());
     if (!animation.Para1.empty()) moved.push_back(animation.Para1);
     for (const CAnimation::CollectedPoint& p : animation.Points) moved.push_back(p.ID);
+    // At step 0 the crossings put back are placed again, built on the moved points or not.
+    if (animation.Step <= 0)
+        for (const CAnimation::KeptCrossing& c : animation.Crossings) moved.push_back(c.ID);
     DerivationOrder::OfDocument().RederiveIDs(moved, true);
 }
 

@@ -7,7 +7,8 @@ class CAnimation;
 class AnimationSweep {
 public:
     // Everything built on the animation's collected points and on the objects bound to it, placed
-    // again once, parents first. Shows nothing, pushes nothing, draws nothing.
+    // again once, parents first; at step 0 also the intersection and tangent points it kept. Shows
+    // nothing, pushes nothing, draws nothing.
     static void Run(const CAnimation& animation);
     // After a player's steps: slot 0 of the loci that trace, then every curve and graph sampled again
     // (parameters may have moved) with everything built on them.

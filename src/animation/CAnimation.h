@@ -47,6 +47,16 @@ public:
     std::string Note;  // the caption row's text
     float PosX = 0, PosY = 0;
     std::vector<CollectedPoint> Points;  // the collected points
+    // An intersection or tangent point as it stood when a translation, rotation or scaling collected
+    // its points (at step 0, as the text holds it). Step 0 puts it back there before placing it again,
+    // so that one whose parents do not meet at step 0 stands where the text holds it, whatever step
+    // came before (not written).
+    struct KeptCrossing {
+        std::string ID;
+        float x = 0, y = 0, z = 0;
+        bool hide = false;
+    };
+    std::vector<KeptCrossing> Crossings;
     CollectedPoint Start;  // a point on a path: the moving point where Init found it (not written)
     HostRecord StartHost;  // and what the object it lies on recorded of it there (not written)
     std::array<float, 3> Left{};  // and where the last Init or step left it (not written)
@@ -92,6 +102,7 @@ public:
     // taken as it stands at step 0; at step 0 (or before) the point first goes back to its start.
     void UpdatePath();
     void UpdateColour();  // colours the named points, lines, circles and polygons for Step
+    void PutCrossingsBack() const;  // the kept intersection and tangent points where they were kept
     bool PathOrColourOffStepZero() const;  // whether writing must first put this one at step 0
     // A point on a path standing at step 0 whose moving point was moved since its Init or step left
     // it: moved by hand, so the run starts from there.

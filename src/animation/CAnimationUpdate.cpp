@@ -67,6 +67,15 @@ Position At(float x, float y, float z) {
     return p;
 }
 
+// The document's intersection and tangent points where they stand.
+std::vector<CAnimation::KeptCrossing> CrossingsNow() {
+    std::vector<CAnimation::KeptCrossing> kept;
+    for (const auto& p : Doc().gPoints)
+        if (p->ptype == PointKind::Intersection || p->ptype == PointKind::Tangent)
+            kept.push_back({p->ID, p->x, p->y, p->z, p->Hide});
+    return kept;
+}
+
 }  // namespace
 
 void CAnimation::Init() {
@@ -86,7 +95,22 @@ void CAnimation::Init() {
     // Recorded together: a host's lying points are read once, however many of them are collected.
     std::vector<HostRecord> records = HostRecord::OfEach(points);
     for (size_t i = 0; i < collected.size(); ++i) collected[i].Host = std::move(records[i]);
+    std::vector<KeptCrossing> crossings = collected.empty() ? std::vector<KeptCrossing>() : CrossingsNow();
     Points = std::move(collected);
+    Crossings = std::move(crossings);
+}
+
+void CAnimation::PutCrossingsBack() const {
+    DocumentContainer& doc = Doc();
+    for (const KeptCrossing& kept : Crossings) {
+        const auto p = DocumentQueries::ElementWithID(doc.gPoints, kept.ID);
+        if (!p || (p->ptype != PointKind::Intersection && p->ptype != PointKind::Tangent)) continue;
+        p->x = kept.x;
+        p->y = kept.y;
+        p->z = kept.z;
+        p->Hide = kept.hide;
+        doc.changed.Mark(p);
+    }
 }
 
 void CAnimation::Update(int16_t runDirect) {
@@ -156,6 +180,7 @@ void CAnimation::Update(int16_t runDirect) {
         point->UpdateLinked2(old.x, old.y, old.z, next.x - old.x, next.y - old.y, next.z - old.z);
     }
     if (Points.empty()) return;
+    if (Step <= 0) PutCrossingsBack();
     AnimationSweep::Run(*this);
     RecordLoci();
 }

@@ -1,15 +1,20 @@
 // The Intersection Point command over every pair of figures it knows: the points made (places,
 // solutions, hidden ones), the pair chosen from a mixed selection, no point and no snapshot without
-// a solution, the prompt, and the points following their parents.
+// a solution, the prompt, the points following their parents, and points made while a player stands
+// off step 0 where its parents do not meet.
 #include "CommandTestSupport.h"
 
+#include "animation/PlayerSeek.h"
+#include "animation/PlayerTestSupport.h"
 #include "commands/IntersectionCommand.h"
 #include "commands/ShowAllCommand.h"
 #include "document/DocumentHistory.h"
 #include "document/SelectionByID.h"
 #include "graphs/CurveTestSupport.h"
+#include "support/RecordDifference.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -254,6 +259,69 @@ TEST_F(Intersections, ACurvePassingTwiceThroughOnePointOfACircleGivesItOnce) {
         EXPECT_NEAR(made[before]->y, 0, 1e-3);
         EXPECT_FALSE(made[before]->Hide);
         EXPECT_TRUE(made[before + 1]->Hide);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Parents that meet only off step 0, moved by a player's translation, and the points where they meet
+// made at a later step.
+struct MeetingOffStepZero {
+    const char* name;
+    std::function<void(CPlayer&)> build;  // more figures and the translation
+    std::function<void()> select;
+    int step;  // where the player stands when the points are made
+};
+
+const MeetingOffStepZero kMeetings[] = {
+    // Z1 raised: Z-Z1 is parallel to U-V at step 0 only.
+    {"two lines", [](CPlayer& player) { PlayerTest::AddTranslation(player, "AN0021", {"PT0016"}, 0, 4); },
+     [] {
+         SelectLine("LN0017");
+         SelectLine("LN0009");
+     },
+     30},
+    // A circle about (10, 0) through (12, 0) brought towards O's: apart at step 0, crossing at step 35.
+    {"two circles",
+     [](CPlayer& player) {
+         AddPoint("PT0018", 10, 0);
+         AddPoint("PT0019", 12, 0);
+         AddCircle("CR0020", "PT0018", "PT0019");
+         PlayerTest::AddTranslation(player, "AN0021", {"CR0020"}, -8, 0);
+     },
+     [] {
+         SelectCircle("CR0003");
+         SelectCircle("CR0020");
+     },
+     35},
+};
+
+// Sought back to step 0 over steps where the parents still meet, the points stand where the text
+// written before the seek puts them: where they stood when made, as no solution places them there.
+// So does the text read back and played one step, written at step 0 again.
+TEST_F(Intersections, MadeOffStepZeroAndSoughtBackThePointsStandWhereTheTextPutsThem) {
+    for (const MeetingOffStepZero& m : kMeetings) {
+        SCOPED_TRACE(m.name);
+        Doc().Reset();
+        SetUp();
+        const auto player = PlayerTest::AddPlayer("AC0022", RunMode::NormalRepeat, 40);
+        m.build(*player);
+        PlayerSeek::Seek(*player, m.step);
+        m.select();
+        ExpectMade(IntersectionCommand::IntersectionPoint);
+        ASSERT_FALSE(Made().empty());
+        const std::string written = DocumentIO::GetUndoVar();
+        PlayerSeek::Seek(*player, 0);
+        const std::string sought = DocumentIO::GetUndoVar();
+        EXPECT_EQ(sought, written) << FirstDifference(written, sought);
+        Reopen();
+        const std::string reopened = DocumentIO::GetUndoVar();
+        EXPECT_EQ(reopened, written) << FirstDifference(written, reopened);
+        Doc().gPlayers.Item("AC0022")->Step1();
+        const std::string played = DocumentIO::GetUndoVar();
+        EXPECT_EQ(played, written) << FirstDifference(written, played);
     }
 }
 
