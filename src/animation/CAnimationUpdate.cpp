@@ -108,7 +108,6 @@ void CAnimation::PutCrossingsBack() const {
         p->x = kept.x;
         p->y = kept.y;
         p->z = kept.z;
-        p->Hide = kept.hide;
         doc.changed.Mark(p);
     }
 }

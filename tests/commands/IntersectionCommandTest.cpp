@@ -8,6 +8,7 @@
 #include "animation/PlayerTestSupport.h"
 #include "commands/IntersectionCommand.h"
 #include "commands/ShowAllCommand.h"
+#include "document/DocumentClearing.h"
 #include "document/DocumentHistory.h"
 #include "document/SelectionByID.h"
 #include "graphs/CurveTestSupport.h"
@@ -322,6 +323,38 @@ TEST_F(Intersections, MadeOffStepZeroAndSoughtBackThePointsStandWhereTheTextPuts
         Doc().gPlayers.Item("AC0022")->Step1();
         const std::string played = DocumentIO::GetUndoVar();
         EXPECT_EQ(played, written) << FirstDifference(written, played);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A point made off step 0 and hidden by hand there is written hidden: the kept place at step 0 does
+// not take back what the user did; sought to step 0 and reopened it stays hidden.
+TEST_F(Intersections, ACrossingHiddenByHandOffStepZeroIsWrittenHidden) {
+    for (const MeetingOffStepZero& m : kMeetings) {
+        SCOPED_TRACE(m.name);
+        Doc().Reset();
+        SetUp();
+        const auto player = PlayerTest::AddPlayer("AC0022", RunMode::NormalRepeat, 40);
+        m.build(*player);
+        PlayerSeek::Seek(*player, m.step);
+        m.select();
+        ExpectMade(IntersectionCommand::IntersectionPoint);
+        ASSERT_FALSE(Made().empty());
+        const std::string id = Made().front()->ID;
+        SelectNothing();
+        DocumentQueries::Select(Doc().gSelPoints, *PointWithID(id));
+        DocumentQueries::HideSelected();
+        DocumentIO::PushUndo();
+        const auto hidden = [&id] { return PointWithID(id)->Hide; };
+        EXPECT_TRUE(hidden());
+        EXPECT_NE(DocumentIO::GetUndoVar().find(id), std::string::npos);
+        PlayerSeek::Seek(*player, 0);
+        EXPECT_TRUE(hidden()) << "sought to step 0";
+        Reopen();
+        EXPECT_TRUE(hidden()) << "reopened";
     }
 }
 
