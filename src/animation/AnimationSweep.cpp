@@ -23,6 +23,11 @@ void AnimationSweep::Run(const CAnimation& animation) {
 
 void AnimationSweep::AfterSteps() {
     LocusStart::FromStepZero(0, true);
+    Resample();
+    Doc().gFunCurves.analysed.unchecked = true;
+}
+
+void AnimationSweep::Resample() {
     DocumentContainer& d = Doc();
     std::vector<const void*> sampled;
     sampled.reserve(size_t(d.gNotes.count() + d.gFunCurves.count() + d.gSurfaces.count()));
@@ -42,7 +47,6 @@ void AnimationSweep::AfterSteps() {
     all(d.gExtrudedSurfaces);
     all(d.gIntersectionLines);
     DerivationOrder::OfDocument().Rederive(sampled, true);
-    d.gFunCurves.analysed.unchecked = true;
 }
 
 void AnimationSweep::CollectAsRead() {

@@ -13,6 +13,9 @@ public:
     // After a player's steps: slot 0 of the loci that trace, then every curve and graph sampled again
     // (parameters may have moved) with everything built on them.
     static void AfterSteps();
+    // Every note, curve and graph computed and sampled again, with the derived surfaces and lines
+    // and everything built on them: what a parameter's value reaches. Slot 0 of the loci is left.
+    static void Resample();
     // Every animation collects its points as a reading of the document's text would: first each
     // translation, rotation and scaling standing at step 0 where its points stand (a point moved while
     // its player stood at step 0 starts the run from there), a point on a path moved by hand at step 0

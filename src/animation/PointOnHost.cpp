@@ -100,7 +100,7 @@ bool OnRegion(CRegion& region, Position& p) {
 
 // The point takes the nearest place of the curve's samples; the curve records only its ID.
 bool OnCurve(const CFunCurve& curve, Position& p) {
-    const auto foot = CurveFoot::Nearest(curve, p);
+    const auto foot = CurveFoot::Place(curve, p);
     if (!foot) return false;
     p.CopyCoordinatesFrom(*foot);
     p.StruUpdateLinked(p.x, p.y, p.z);

@@ -1,6 +1,7 @@
 // Putting the animations at step 0 for a write, and everything back after it.
 #include "animation/StepZeroWriting.h"
 
+#include "animation/AnimationSweep.h"
 #include "animation/CPlayer.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
@@ -15,6 +16,11 @@ bool MovesPoints(const CAnimation& a) {
            !a.Points.empty();
 }
 
+// A parameter whose value is not the minimum its record writes.
+bool ParameterOffStepZero(const CAnimation& a) {
+    return a.Kind() == AnimationKind::Parameter && a.RangeTo2 != a.RangeFrom1;
+}
+
 template <class Visit>
 void ForEachAnimation(Visit&& visit) {
     for (const auto& player : Doc().gPlayers)
@@ -27,7 +33,7 @@ void ForEachAnimation(Visit&& visit) {
 bool StepZeroWriting::Needed() {
     bool needed = false;
     ForEachAnimation([&](const CAnimation& a) {
-        if (a.PathOrColourOffStepZero()) needed = true;
+        if (a.PathOrColourOffStepZero() || ParameterOffStepZero(a)) needed = true;
         if (needed || !MovesPoints(a)) return;
         if (a.Step != 0) needed = true;
         for (const CAnimation::CollectedPoint& c : a.Points) {
@@ -74,8 +80,11 @@ void StepZeroWriting::PutBack() noexcept {
     size_t index = 0;
     ForEachAnimation([&](CAnimation& a) {
         if (index == steps_.size()) return;
-        a.Step = steps_[index].step;
-        a.Left = steps_[index++].left;
+        KeptStep& kept = steps_[index++];
+        a.Step = kept.step;
+        a.Left = kept.left;
+        a.RangeTo2 = kept.value;
+        a.Note = std::move(kept.note);
     });
 }
 
@@ -91,15 +100,24 @@ void StepZeroWriting::MarkMoved() {
 
 void StepZeroWriting::KeepEverything() {
     kept_.KeepDocument();
-    ForEachAnimation([&](const CAnimation& a) { steps_.push_back({a.Step, a.Left}); });
+    ForEachAnimation([&](const CAnimation& a) { steps_.push_back({a.Step, a.Left, a.RangeTo2, a.Note}); });
 }
 
-// As the records are written: players in order, each animation from the first.
+// As the records are written: players in order, each animation from the first. A parameter at its
+// minimum reaches what reads it, as a seek to step 0 does: what stands on a curve is written where the
+// curve of the text puts it.
 void StepZeroWriting::ApplyStepZero() {
+    bool parameterMoved = false;
     ForEachAnimation([&](CAnimation& a) {
+        if (ParameterOffStepZero(a)) {
+            a.Step = 0;
+            a.Update(1);
+            parameterMoved = true;
+        }
         a.PathOrColourAtStepZero();
         if (!MovesPoints(a)) return;
         a.Step = 0;
         a.Update(1);
     });
+    if (parameterMoved) AnimationSweep::Resample();
 }

@@ -5,18 +5,20 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // While one is alive, every translation, rotation and scaling stands at step 0 with what is built on
-// its points recomputed, a point on a path where it started (then placed for step 0) and coloured
-// objects in their start colour. Restore puts every point, line, circle, arc, polygon, intersecting
-// line, note, function curve, function graph, sector, ribbon, sphere, surface of rotation and extruded
-// surface back exactly as it was (the notes' values, the outlines, grids and samples the step-0
-// re-derivation computed again go with them), every animation at its step and every locus's start,
+// its points recomputed, every parameter at its minimum with every note, curve and graph computed
+// again and what is built on them, a point on a path where it started (then placed for step 0) and
+// coloured objects in their start colour. Restore puts every point, line, circle, arc, polygon,
+// intersecting line, note, function curve, function graph, sector, ribbon, sphere, surface of
+// rotation and extruded surface back exactly as it was (the notes' values, the outlines, grids and
+// samples the step-0 re-derivation computed again go with them), every animation at its step (a
+// parameter with its value and caption) and every locus's start,
 // and marks what moved for the next snapshot.
 // Nothing is done when no animation stands off step 0.
-// Write records inside its lifetime, then call Restore; never push, draw or tick there. A parameter
-// needs none of this: its record writes its minimum and the caption showing it by itself.
+// Write records inside its lifetime, then call Restore; never push, draw or tick there.
 // Memory that runs out never leaves the document at step 0: the constructor puts back what it moved
 // before it throws, and the destructor of one not restored (a write that threw) puts every value
 // back without allocating and marks every object changed, so that the next push places and writes
@@ -33,7 +35,8 @@ public:
     void Restore();
 
     // Whether some translation, rotation or scaling has a collected point away from its start or a
-    // step other than 0, or a point on a path or a colouring stands off its step 0.
+    // step other than 0, a parameter stands off its minimum, or a point on a path or a colouring
+    // stands off its step 0.
     static bool Needed();
 
 private:
@@ -45,10 +48,13 @@ private:
 
     bool active_ = false;  // step 0 applied and not yet put back
     KeptValues kept_;  // every object's value and every locus's start
-    // Every animation's step and where it left a point on a path, in the order of the players.
+    // Every animation's step, where it left a point on a path and a parameter's value and caption,
+    // in the order of the players.
     struct KeptStep {
         int16_t step;
         std::array<float, 3> left;
+        float value;
+        std::string note;
     };
     std::vector<KeptStep> steps_;
 };

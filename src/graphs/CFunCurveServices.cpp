@@ -113,7 +113,7 @@ void CFunCurve::UpdateStru() {
     DocumentContainer& doc = Doc();
     for (const auto& lying : StruP) {
         if (!lying) continue;
-        const auto nearest = CurveFoot::Nearest(*this, *lying);
+        const auto nearest = CurveFoot::Place(*this, *lying);
         if (!nearest) continue;
         lying->CopyCoordinatesFrom(*nearest);
         if (lying->ID.empty() || !doc.gPoints.Contains(lying->ID)) continue;

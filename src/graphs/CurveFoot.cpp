@@ -3,16 +3,47 @@
 
 #include "graphs/CFunCurve.h"
 #include "kernel/NearestPoints.h"
+#include "kernel/PlanarGeometry.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <vector>
 
 namespace CurveFoot {
+
+namespace {
+
+// The search computes in floats: a foot lands within a few units of the last place of the largest
+// coordinate it reads, and a point nearer its foot than that stands on the curve.
+constexpr float kRoundingUnits = 16;
+
+float LargestCoordinate(const Position& p, int32_t last, const std::vector<std::shared_ptr<Position>>& points) {
+    float largest = std::max({1.0f, std::abs(p.x), std::abs(p.y), std::abs(p.z)});
+    for (int32_t i = 0; i <= last && i < static_cast<int32_t>(points.size()); ++i)
+        if (const auto& s = points[size_t(i)]) largest = std::max({largest, std::abs(s->x), std::abs(s->y), std::abs(s->z)});
+    return largest;
+}
+
+}  // namespace
 
 std::shared_ptr<Position> Nearest(const CFunCurve& curve, const Position& p) {
     int32_t last = 0;
     std::vector<std::shared_ptr<Position>> points;
     curve.Points(last, points);
     return Geometry::NearestOnPolyline(p, last, points);
+}
+
+std::shared_ptr<Position> Place(const CFunCurve& curve, const Position& p) {
+    int32_t last = 0;
+    std::vector<std::shared_ptr<Position>> points;
+    curve.Points(last, points);
+    auto foot = Geometry::NearestOnPolyline(p, last, points);
+    if (!foot) return nullptr;
+    if (Geometry::Distance(p, *foot) > kRoundingUnits * FLT_EPSILON * LargestCoordinate(p, last, points)) return foot;
+    auto kept = std::make_shared<Position>();
+    kept->SetCoordinates(p.x, p.y, p.z);
+    return kept;
 }
 
 }  // namespace CurveFoot

@@ -161,7 +161,8 @@ void ObjectPlacing::PlacePoint(void* object, const RederiveRun& run) {
 }
 
 // A point on a figure goes where the figure's record of it puts it: the figure placed earlier in
-// this run has put it there already. A point on a curve takes the nearest place of its samples.
+// this run has put it there already. A point on a curve takes the nearest place of its samples
+// (CurveFoot::Place: one standing there already stays).
 void ObjectPlacing::PointOnHost(Position& p, const RederiveRun& run) {
     const DocumentContainer& d = Doc();
     const std::string host = p.Parent(1);
@@ -175,7 +176,7 @@ void ObjectPlacing::PointOnHost(Position& p, const RederiveRun& run) {
     if (tag == "RG") return placeOn(ElementWithID(d.gRegions, host));
     if (tag != "C2") return;
     const auto curve = ElementWithID(d.gFunCurves, host);
-    const auto foot = curve ? CurveFoot::Nearest(*curve, p) : nullptr;
+    const auto foot = curve ? CurveFoot::Place(*curve, p) : nullptr;
     if (!foot) return;
     for (const auto& lying : curve->StruP)
         if (lying && lying->ID == p.ID && lying.get() != &p) lying->CopyCoordinatesFrom(*foot);

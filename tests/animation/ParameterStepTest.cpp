@@ -1,11 +1,15 @@
 // Parameters stepped: their value and caption per step and per number of decimals, the step window
-// (also an empty one), and a curve with its range, a 3D graph and a computed note following a
-// parameter across the player's ticks.
+// (also an empty one), a curve with its range, a 3D graph and a computed note following a parameter
+// across the player's ticks, and a point on such a curve written where step 0 puts it.
 #include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
+#include "animation/PlayerSeek.h"
+#include "animation/PlayerTestSupport.h"
 #include "annotations/NoteKind.h"
 #include "annotations/NoteValues.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentWriter.h"
+#include "figures/PointKind.h"
 #include "graphs/CSurface.h"
 #include "graphs/CurveTestSupport.h"
 #include "support/RecordingUserInterface.h"
@@ -14,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -149,6 +154,37 @@ TEST_F(ParameterFollowers, GraphsAndComputedNotesFollowTheParameterAcrossTicks) 
         EXPECT_FLOAT_EQ(note->Value, value * 10);
     }
     EXPECT_EQ(k->Note, "k = 3.00");
+    EXPECT_TRUE(ui_.messages.empty());
+}
+
+// y = x² on 0..k, k from 1 to 3 over 4 steps, and a point on the curve. The curve's
+// samples move with k and the point with them: written at any step, it stands where a seek to step 0
+// puts it (the nearest place of the step-0 curve), and the writing leaves the live step alone.
+TEST_F(ParameterFollowers, APointOnACurveIsWrittenWhereStepZeroPutsIt) {
+    DocumentContainer& doc = Doc();
+    const auto player = PlayerTest::AddPlayer("AC0001", RunMode::Normal, 4);
+    const auto k = PlayerTest::AddParameter(*player, "AN0002", "k", 1, 3);
+    doc.gIDNum = 2;
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x*x", "0", "k", 2));
+    const std::string id = doc.TakeNextID("PT");
+    const auto point = doc.gPoints.Add(id, 0.75f, 0.625f, 0, PointKind::OnObject, "", "", 0, id);
+    point->AddParent(curve->ID);
+    curve->StruP.push_back(point);
+
+    for (const int16_t step : {1, 3}) {
+        SCOPED_TRACE(step);
+        PlayerSeek::Seek(*player, step);
+        const std::pair live(point->x, point->y);
+        const std::string caption = k->Note;
+        const std::string written = DocumentIO::GetUndoVar();
+        EXPECT_EQ(std::pair(point->x, point->y), live) << "the live step stays";
+        EXPECT_EQ(k->Note, caption);
+        EXPECT_EQ(k->Step, step);
+        EXPECT_FLOAT_EQ(curve->Samples().curve[2].x, k->RangeTo2);
+        PlayerSeek::Seek(*player, 0);
+        EXPECT_NE(std::pair(point->x, point->y), live) << "the curve moved the point";
+        EXPECT_EQ(DocumentIO::GetUndoVar(), written);
+    }
     EXPECT_TRUE(ui_.messages.empty());
 }
 

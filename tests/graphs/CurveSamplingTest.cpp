@@ -1,10 +1,12 @@
 // Sampling the four forms with the document's variables, the derived rows, the box, the sample
-// services and the hit tests; degenerate definitions give no NaN and no message box.
+// services and the hit tests; degenerate definitions give no NaN and no message box; a point placed
+// on a curve stays where it was placed when placed again.
 #include "CurveTestSupport.h"
 
 #include "animation/CPlayer.h"
 #include "figures/CLine.h"
 #include "figures/PointKind.h"
+#include "graphs/CurveFoot.h"
 #include "graphs/CurveSampler.h"
 #include "scene/VertexPieces.h"
 #include "support/RecordingUserInterface.h"
@@ -12,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -323,6 +327,44 @@ TEST_F(CurveSampling, EachLyingPointGoesToItsOwnNearestPlaceAndItsDocumentPointW
     expectAt(*unknown, 2.5f, 2.5f);
     EXPECT_TRUE(Doc().changed.Contains(pointA.get()));
     EXPECT_TRUE(Doc().changed.Contains(pointB.get()));
+}
+
+// Placing a point on a curve, then placing it again from where it went (a reading of its written
+// place, another step of the order), leaves it there to the last bit; one off the curve still goes
+// to its nearest place.
+TEST_F(CurveSampling, APointPlacedOnACurveStaysWhenPlacedAgain) {
+    struct Case {
+        const char* x;
+        const char* y;
+        const char* min;
+        const char* max;
+    };
+    const Case cases[] = {{"x", "sin(x)", "1", "6"}, {"x", "x*x/7", "-3", "4"}, {"x", "100*cos(x/30)", "-90", "90"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        const auto curve = CurveTest::Make(CurveForm::Explicit, c.x, c.y, c.min, c.max, 50);
+        ASSERT_TRUE(curve->GetPoints());
+        const float from = std::stof(c.min), to = std::stof(c.max);
+        for (int i = 0; i <= 200; ++i) {
+            Position p;
+            const float x = from + (to - from) * float(i) / 200;
+            p.SetCoordinates(x, float(i % 7) * 0.3f - 1, 0);
+            const auto placed = CurveFoot::Place(*curve, p);
+            ASSERT_TRUE(placed);
+            const auto again = CurveFoot::Place(*curve, *placed);
+            ASSERT_TRUE(again);
+            ASSERT_EQ(std::make_tuple(again->x, again->y, again->z), std::make_tuple(placed->x, placed->y, placed->z))
+                << "placed from (" << p.x << ", " << p.y << ")";
+        }
+    }
+    const auto line = CurveTest::Make(CurveForm::Explicit, "x", "x", "0", "3", 30);
+    ASSERT_TRUE(line->GetPoints());
+    Position off;
+    off.SetCoordinates(0, 2, 0);
+    const auto placed = CurveFoot::Place(*line, off);
+    ASSERT_TRUE(placed);
+    EXPECT_NEAR(placed->x, 1, 1e-5);
+    EXPECT_NEAR(placed->y, 1, 1e-5);
 }
 
 }  // namespace
