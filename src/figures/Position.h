@@ -31,6 +31,10 @@ public:
     int32_t MoveType = 0;  // 1 polar, 2 Cartesian, 3 by the vector LKID3 to LKID4
     int16_t Pos = 0;
     bool Hide = false;
+    // Not written: an intersection point's solution stood when the point was last placed. A drag or a
+    // tick shows a hidden point again only when its solution returns, not one hidden by hand while its
+    // solution stood. A snapshot's reading places nothing and leaves it false.
+    bool SolutionStood = false;
     bool Selected = false;
     std::string PLabel;
     float Para1 = 0, Para2 = 0, Para3 = 0;

@@ -26,17 +26,24 @@ struct Solutions {
     Position first, second;
 };
 
+// Whether the point's solution exists: the point is shown while it does and hidden while it does not;
+// IntersectionPoint then keeps hidden what was hidden by hand.
+void Found(Position& p, bool exists) {
+    p.Hide = !exists;
+    p.SolutionStood = exists;
+}
+
 // The chosen solution by the count of solutions: one shows only the first; none hides both.
 std::optional<Position> ByCount(Position& p, const Solutions& s) {
     switch (s.count) {
-        case 0: p.Hide = true; return std::nullopt;
+        case 0: Found(p, false); return std::nullopt;
         case 1:
-            p.Hide = p.Pos != 1;
+            Found(p, p.Pos == 1);
             if (p.Pos == 1) return s.first;
             return std::nullopt;
         case 2:
             if (p.Pos != 1 && p.Pos != 2) return std::nullopt;
-            p.Hide = false;
+            Found(p, true);
             return p.Pos == 1 ? s.first : s.second;
         default: return std::nullopt;
     }
@@ -46,9 +53,9 @@ std::optional<Position> ByCount(Position& p, const Solutions& s) {
 std::optional<Position> ByCode(Position& p, int16_t code, const Position& first, const Position& second) {
     const bool any = p.Pos == 1 || p.Pos == 2;
     switch (code) {
-        case 0: p.Hide = true; return std::nullopt;
+        case 0: Found(p, false); return std::nullopt;
         case 1:
-            p.Hide = p.Pos != 1;
+            Found(p, p.Pos == 1);
             if (p.Pos == 1) return first;
             return std::nullopt;
         case 2:
@@ -57,7 +64,7 @@ std::optional<Position> ByCode(Position& p, int16_t code, const Position& first,
             if (!any) return std::nullopt;
             const bool firstOn = code == 2 || code == 4, secondOn = code == 3 || code == 4;
             const bool shown = p.Pos == 1 ? firstOn : secondOn;
-            p.Hide = !shown;
+            Found(p, shown);
             if (!shown) return std::nullopt;
             return p.Pos == 1 ? first : second;
         }
@@ -156,11 +163,13 @@ std::optional<Position> ArcWith(Position& p, const CArc& arc, const std::string&
 
 }  // namespace
 
-// The point may be hidden or shown again, so it is marked changed.
+// The point may be hidden or shown again, so it is marked changed. A hidden point is shown only by a
+// drag or a tick that brings its missing solution back: one hidden by hand while its solution stood
+// stays hidden, as a reading of the text keeps it.
 void ObjectPlacing::IntersectionPoint(Position& p, bool showReturned) {
     DocumentContainer& d = Doc();
     d.changed.Mark(&p);
-    const bool hidden = p.Hide;
+    const bool hidden = p.Hide, returns = showReturned && !p.SolutionStood;
     const std::string tag = p.LKID.substr(0, 2);
     std::optional<Position> place;
     if (tag == "LN") {
@@ -173,7 +182,7 @@ void ObjectPlacing::IntersectionPoint(Position& p, bool showReturned) {
         const auto arc = ElementWithID(d.gArcs, p.LKID);
         if (arc) place = ArcWith(p, *arc, p.LKID2);
     }
-    if (!showReturned && hidden) p.Hide = true;
+    if (hidden && !returns) p.Hide = true;
     if (place) SetPlace(p, place->x, place->y, place->z);
 }
 

@@ -1,5 +1,5 @@
 // What follows an animation tick besides the moved points: intersection points hidden and shown
-// again as circles part and meet, generated polygon images, points on a moving host or moved off
+// again as circles part and meet (and those hidden by hand kept hidden), generated polygon images, points on a moving host or moved off
 // their host, and a point translated and turned about a translated centre. Every tick is followed
 // by an undo push, as a click during a run makes one.
 #include "commands/CommandTestSupport.h"
@@ -9,9 +9,14 @@
 #include "commands/IntersectionCommand.h"
 #include "derived/CIntersectionLine.h"
 #include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentSaving.h"
 #include "document/DocumentWriter.h"
 #include "figures/PointKind.h"
 #include "transform/TranslateDialog.h"
+#include "window/VisibilityCommands.h"
+
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +130,60 @@ TEST_F(AnimationFollowers, IntersectionPointsHideAsCirclesPartAndComeBackAsTheyM
         }
     }
     EXPECT_TRUE(shownAgain) << "the run went apart and back";
+}
+
+// The segment from (0, 1) to (5, 1) leaves the circle of radius 2 about the origin once: its crossing
+// stands at (1.73, 1) and the other is a hidden placeholder. Show/Hide All Points hides the crossing by
+// hand. Live, and saved and opened, the circle moves 1.5 to the right, the crossing staying on the
+// segment: it stays hidden as the user left it, so that the text written at step 0 stays as it was.
+// The next step, 3 to the right, brings the placeholder's solution back and shows it.
+TEST_F(AnimationFollowers, AnIntersectionHiddenByHandStaysHiddenThroughTheSteps) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("hidden.qzl").toStdString();
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "saved and opened" : "live");
+        Doc().Reset();
+        SetUp();
+        AddPoint("PT0001", 0, 0);
+        AddPoint("PT0002", 2, 0);
+        AddCircle("CR0003", "PT0001", "PT0002");
+        AddPoint("PT0004", 0, 1);
+        AddPoint("PT0005", 5, 1);
+        AddLine("LN0006", "PT0004", "PT0005");
+        SelectLine("LN0006");
+        SelectCircle("CR0003");
+        IntersectionCommand::IntersectionPoint();
+        SelectNothing();
+        AddPlayer(RunMode::ReverseRepeat, 2);
+        Attach(AnimationKind::Translation, {"CR0003"}, 3);
+        DocumentIO::PushUndo();
+        VisibilityCommands::ToggleAllPoints();
+        if (reopened) {
+            ASSERT_TRUE(DocumentIO::SaveFile(path));
+            ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+            for (const auto& read : Doc().gPlayers) player = read;
+        }
+        const std::string before = DocumentIO::GetUndoVar();
+        std::shared_ptr<Position> crossing, placeholder;
+        for (const auto& p : Doc().gPoints)
+            if (p->ptype == PointKind::Intersection) (p->x > 0 ? crossing : placeholder) = p;
+        ASSERT_TRUE(crossing && placeholder);
+        ASSERT_TRUE(crossing->Hide);
+        ASSERT_TRUE(placeholder->Hide);
+
+        Tick();
+        ASSERT_NEAR(PointWithID("PT0001")->x, 1.5, 1e-5);
+        EXPECT_TRUE(crossing->Hide) << "hidden by hand";
+        EXPECT_NEAR(crossing->x, 1.5f + std::sqrt(3.0f), 1e-4);
+        EXPECT_TRUE(placeholder->Hide);
+        EXPECT_EQ(DocumentIO::GetUndoVar(), before) << "written at step 0";
+
+        Tick();
+        ASSERT_NEAR(PointWithID("PT0001")->x, 3, 1e-5);
+        EXPECT_TRUE(crossing->Hide) << "hidden by hand";
+        EXPECT_FALSE(placeholder->Hide) << "its solution returned";
+        EXPECT_NEAR(placeholder->x, 3 - std::sqrt(3.0f), 1e-4);
+    }
 }
 
 TEST_F(AnimationFollowers, GeneratedPolygonImagesFollowTheirSource) {
