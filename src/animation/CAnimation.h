@@ -54,7 +54,6 @@ public:
     struct KeptCrossing {
         std::string ID;
         float x = 0, y = 0, z = 0;
-        bool hide = false;
     };
     std::vector<KeptCrossing> Crossings;
     CollectedPoint Start;  // a point on a path: the moving point where Init found it (not written)

@@ -72,7 +72,7 @@ std::vector<CAnimation::KeptCrossing> CrossingsNow() {
     std::vector<CAnimation::KeptCrossing> kept;
     for (const auto& p : Doc().gPoints)
         if (p->ptype == PointKind::Intersection || p->ptype == PointKind::Tangent)
-            kept.push_back({p->ID, p->x, p->y, p->z, p->Hide});
+            kept.push_back({p->ID, p->x, p->y, p->z});
     return kept;
 }
 
