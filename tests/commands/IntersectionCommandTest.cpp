@@ -299,12 +299,11 @@ const MeetingOffStepZero kMeetings[] = {
      35},
 };
 
-// Sought back to step 0 over steps where the parents still meet, the points stand where the text
-// written before the seek puts them: where they stood when made, as no solution places them there.
-// So does the text read back and played one step, written at step 0 again.
-TEST_F(Intersections, MadeOffStepZeroAndSoughtBackThePointsStandWhereTheTextPutsThem) {
-    for (const MeetingOffStepZero& m : kMeetings) {
-        SCOPED_TRACE(m.name);
+class MeetingsOffStepZero : public Intersections {
+protected:
+    // A fresh document with the meeting's figures, its player at the meeting's step and the points
+    // made there.
+    std::shared_ptr<CPlayer> MadeAtItsStep(const MeetingOffStepZero& m) {
         Doc().Reset();
         SetUp();
         const auto player = PlayerTest::AddPlayer("AC0022", RunMode::NormalRepeat, 40);
@@ -312,6 +311,17 @@ TEST_F(Intersections, MadeOffStepZeroAndSoughtBackThePointsStandWhereTheTextPuts
         PlayerSeek::Seek(*player, m.step);
         m.select();
         ExpectMade(IntersectionCommand::IntersectionPoint);
+        return player;
+    }
+};
+
+// Sought back to step 0 over steps where the parents still meet, the points stand where the text
+// written before the seek puts them: where they stood when made, as no solution places them there.
+// So does the text read back and played one step, written at step 0 again.
+TEST_F(MeetingsOffStepZero, MadeOffStepZeroAndSoughtBackThePointsStandWhereTheTextPutsThem) {
+    for (const MeetingOffStepZero& m : kMeetings) {
+        SCOPED_TRACE(m.name);
+        const auto player = MadeAtItsStep(m);
         ASSERT_FALSE(Made().empty());
         const std::string written = DocumentIO::GetUndoVar();
         PlayerSeek::Seek(*player, 0);
@@ -326,22 +336,12 @@ TEST_F(Intersections, MadeOffStepZeroAndSoughtBackThePointsStandWhereTheTextPuts
     }
 }
 
-}  // namespace
-
-namespace {
-
 // A point made off step 0 and hidden by hand there is written hidden: the kept place at step 0 does
 // not take back what the user did; sought to step 0 and reopened it stays hidden.
-TEST_F(Intersections, ACrossingHiddenByHandOffStepZeroIsWrittenHidden) {
+TEST_F(MeetingsOffStepZero, ACrossingHiddenByHandOffStepZeroIsWrittenHidden) {
     for (const MeetingOffStepZero& m : kMeetings) {
         SCOPED_TRACE(m.name);
-        Doc().Reset();
-        SetUp();
-        const auto player = PlayerTest::AddPlayer("AC0022", RunMode::NormalRepeat, 40);
-        m.build(*player);
-        PlayerSeek::Seek(*player, m.step);
-        m.select();
-        ExpectMade(IntersectionCommand::IntersectionPoint);
+        const auto player = MadeAtItsStep(m);
         ASSERT_FALSE(Made().empty());
         const std::string id = Made().front()->ID;
         SelectNothing();
