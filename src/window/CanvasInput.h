@@ -34,6 +34,7 @@ public:
     // drag (the platform's drag distance): a click whose release lies nearer selects and moves
     // nothing, so records no undo step. 0, the default, drags at the first move.
     void SetClickSlop(float pixels) { clickSlop_ = pixels; }
+    float ClickSlop() const { return clickSlop_; }  // a press moved less than this is a click
 
     void Press(int button, float x, float y);
     // buttons: the set of buttons held.

@@ -221,6 +221,8 @@ private:
         Send(QTest::MouseRelease, Qt::LeftButton, to);
         const std::string what = select + ", drag point " + std::to_string(from.x()) + "," + std::to_string(from.y()) +
                                  " to " + std::to_string(to.x()) + "," + std::to_string(to.y());
+        // A pointer moved less than the click slop clicks: nothing is dragged.
+        if (std::hypot(to.x() - from.x(), to.y() - from.y()) < window_.Input().ClickSlop()) return what;
         // A knob, a view drag or another kind of point may have taken the press.
         const SelectState& state = window_.Tools().selectState;
         if (state.gCoordPointID.empty() || !state.knobPlayer.empty()) return what;
