@@ -2,9 +2,9 @@
 // as written, or a quoted text; the graph is sampled once the whole text is read.
 #include "document/RecordReaders.h"
 
-#include "common/NumberText.h"
 #include "common/StepBounds.h"
 #include "document/DocumentContainer.h"
+#include "expr/DecimalText.h"
 #include "graphs/GraphRecordHead.h"
 #include "graphs/SurfaceCodes.h"
 
@@ -14,11 +14,12 @@ namespace RecordReaders {
 
 namespace {
 
-// A position: a quoted text as it was, a number as the text of its Single.
+// A position: a quoted text as it was, a number as the shortest plain text of its Single, which the
+// expression language reads (it has no exponent form).
 std::string PositionText(FieldCursor& fields) {
     const std::string_view field = fields.At(fields.Index());
     if (!field.empty() && field.front() == '@') return fields.Text();
-    return NumberText::FormatSingle(FieldCursor::ToSingle(fields.Field()));
+    return DecimalText::Shortest(FieldCursor::ToSingle(fields.Field()));
 }
 
 // Count positions of two fields each into the two lists.

@@ -19,6 +19,17 @@ std::string PlaceDigits(const std::string& digits, int exponent) {
     return digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
 }
 
+// A value's scientific text from to_chars in plain notation, trailing zeros dropped.
+std::string Plain(std::string_view text, bool negative) {
+    const size_t e = text.find('e');
+    std::string mantissa;
+    for (char c : text.substr(0, e))
+        if (IsDigit(c)) mantissa += c;
+    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+    const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    return (negative ? "-" : "") + PlaceDigits(mantissa, exponent);
+}
+
 }  // namespace
 
 std::string Fixed(double value, int digits) {
@@ -26,14 +37,14 @@ std::string Fixed(double value, int digits) {
     char buffer[64];
     const auto written =
         std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, digits - 1);
-    const std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
-    const size_t e = text.find('e');
-    std::string mantissa;
-    for (char c : text.substr(0, e))
-        if (IsDigit(c)) mantissa += c;
-    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
-    const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-    return (value < 0 ? "-" : "") + PlaceDigits(mantissa, exponent);
+    return Plain(std::string_view(buffer, static_cast<size_t>(written.ptr - buffer)), value < 0);
+}
+
+std::string Shortest(float value) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    return Plain(std::string_view(buffer, static_cast<size_t>(written.ptr - buffer)), value < 0);
 }
 
 size_t NumberPrefixLength(std::string_view text) {

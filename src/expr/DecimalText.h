@@ -11,6 +11,9 @@ namespace DecimalText {
 // finite.
 std::string Fixed(double value, int digits);
 
+// The fewest digits that read back to the same float, in the same plain notation: 100000, 0.0000001.
+std::string Shortest(float value);
+
 // Length of the leading run of digits with at most one "." ("2.5x" gives 3, ".5" gives 2).
 size_t NumberPrefixLength(std::string_view text);
 

@@ -3,6 +3,7 @@
 
 #include "common/NumberText.h"
 #include "document/FieldCursor.h"
+#include "expr/DecimalText.h"
 #include "figures/CRegion.h"
 #include "figures/RecordFields.h"
 #include "graphs/IsoMesh.h"
@@ -59,14 +60,16 @@ CSurface CSurface::StoredCopy() const {
 
 namespace {
 
-// A position as the record holds it: a number as it is, any other text quoted.
+// A position as the record holds it: a number bare when reading gives its text back, any other
+// text quoted, so that reading keeps 0.50 or 1e5 as typed.
 std::string PositionField(const std::string& text) {
+    float value = 0;
     try {
-        FieldCursor::ToSingle(text);
+        value = FieldCursor::ToSingle(text);
     } catch (...) {
         return RecordFields::Wrapped(text);
     }
-    return text.empty() ? RecordFields::Wrapped(text) : text;
+    return DecimalText::Shortest(value) == text ? text : RecordFields::Wrapped(text);
 }
 
 }  // namespace

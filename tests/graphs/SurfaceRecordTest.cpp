@@ -57,9 +57,42 @@ TEST_F(SurfaceRecordTest, ReadBackKeepsEveryField) {
     EXPECT_TRUE(read->Hide);
     EXPECT_EQ(read->LineColor, 65280);
     EXPECT_EQ(read->LineWidth, 4);
-    EXPECT_EQ(read->NormalX.Item(1), "0.5");  // a number is kept as the text of its Single
-    EXPECT_EQ(read->NormalY.Item(1), "k");    // any other text quoted and read back
+    EXPECT_EQ(read->NormalX.Item(1), "0.50");  // a number reading would shorten is quoted
+    EXPECT_EQ(read->NormalY.Item(1), "k");     // any other text quoted and read back
     EXPECT_EQ(read->Samples().curve.size(), 13u) << "sampled once the text is read";
+}
+
+// A position reads back as it was typed, and the text it reads as is written again unchanged.
+TEST_F(SurfaceRecordTest, PositionsReadBackAsTyped) {
+    const char* typed[] = {"100000", "0.50", "1e5", "1e+05", "-0", "0.0000001", "2.5", "-1", "k", "pi/0", "1,5", "1e50"};
+    CSurface s = Sample();
+    s.ShowTangent = true;
+    s.TangentNum = 0;
+    for (const char* text : typed) {
+        s.TangentX.Set(++s.TangentNum, text);
+        s.TangentY.Set(s.TangentNum, "0");
+    }
+    Doc().gSurfaces.Add(s, s.ID);
+    const std::string written = DocumentIO::GetUndoVar();
+    ASSERT_TRUE(DocumentIO::OpenUnRe(written));
+    const auto read = Doc().gSurfaces.Item(1);
+    for (int32_t i = 1; i <= s.TangentNum; ++i) EXPECT_EQ(read->TangentX.Item(i), s.TangentX.Item(i));
+    EXPECT_EQ(DocumentIO::GetUndoVar(), written);
+}
+
+// A bare number field is kept as the shortest plain text of its Single, which an expression reads.
+TEST_F(SurfaceRecordTest, ABareNumberReadsAsItsShortestPlainText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.50", "0.5"}, {"1e+05", "100000"}, {"100000", "100000"}, {"1E-7", "0.0000001"}, {"+3", "3"}, {"-0", "0"},
+    };
+    for (const auto& [field, text] : cases) {
+        Doc().Reset();
+        const std::string record = "SF0002 @n@ 2 2 3 1 0 0 0 0 0 3 3 1 @@ @x@ @y@ @x@ 2 2 @0@ @1@ @0@ @1@ 0 0 0 0 0 0 1 "
+                                   "@@ 0 0 0 0 1 1 " +
+                                   std::string(field) + " 0 0 0 0 0;;";
+        ASSERT_TRUE(DocumentIO::OpenUnRe("GL Ver3.00 2 1 1 0 0;;" + record)) << field;
+        EXPECT_EQ(Doc().gSurfaces.Item(1)->TangentX.Item(1), text) << field;
+    }
 }
 
 TEST_F(SurfaceRecordTest, TheCollectionsCopyKeepsSavedFieldsOnly) {
