@@ -68,6 +68,13 @@ bool CFunCurve::DropStruP(const std::unordered_set<std::string>& ids) {
     return std::erase_if(StruP, [&](const std::shared_ptr<Position>& p) { return p && ids.contains(p->ID); }) != 0;
 }
 
+// A number no sampling or analysis of any curve had before, so that the scene never takes a drawing
+// made for an earlier curve, one that stood at the same address, for this one.
+uint64_t CFunCurve::NextGeneration() {
+    static uint64_t generations = 0;
+    return ++generations;
+}
+
 std::string CFunCurve::Save() const {
     using NumberText::FormatSingle;
     using RecordFields::Flag;
@@ -99,16 +106,15 @@ std::string CFunCurve::Save() const {
 bool CFunCurve::GetPoints() {
     if (StepU <= 0) StepU = 1;
     if (StepV <= 0) StepV = 1;
-    const uint64_t generation = samples_.generation;
     const bool ok = CurveSampler::Sample(*this, StepU, CurveSampler::RowsFor(*this), samples_, problem_);
-    samples_.generation = generation + 1;
+    samples_.generation = NextGeneration();
     return ok;
 }
 
 void CFunCurve::SetAnalysis(CurveAnalysis::Result result) {
     if (result == analysis_) return;
     analysis_ = std::move(result);
-    ++analysisGeneration_;
+    analysisGeneration_ = NextGeneration();
 }
 
 BoundingBox CFunCurve::GetBox(int32_t) {

@@ -184,6 +184,8 @@ public:
     bool TakeDrawnSteps();
 
 private:
+    static uint64_t NextGeneration();
+
     CurveSamples samples_;
     CurveAnalysis::Result analysis_;
     uint64_t analysisGeneration_ = 0;

@@ -95,6 +95,22 @@ TEST_F(CurveDrawing, TheIntegralShadesTheAreaUnderTheCurve) {
     EXPECT_EQ(At(0, -0.5), kBackground);
 }
 
+// The scene keeps a curve's vertices while its drawing stays equal, by the curve's address: a new
+// curve that takes a gone one's address must never draw what the gone one drew.
+TEST_F(CurveDrawing, TwoCurvesSampledAndAnalysedAlikeNeverShareADrawing) {
+    const auto drawn = [](const std::string& y) {
+        Doc().Reset();
+        auto curve = CurveTest::AddToDocument(*Curve(CurveForm::Explicit, y, 0x0000FF, 1));
+        curve->ShowIntegral = true;
+        curve->IntFrom = 0;
+        curve->IntTo = 1;
+        CurveAnalyses::Update();
+        return curve->DrawingNow();
+    };
+    const CFunCurve::Drawing square = drawn("x^2");
+    EXPECT_NE(drawn("sin(x)"), square);
+}
+
 TEST_F(CurveDrawing, TheImplicitUnitCircleLiesAboutTheOrigin) {
     auto curve = CurveTest::Make(CurveForm::Implicit, "x", "x^2+y^2-1", "-2", "2", 0);
     curve->MinV = -2;
