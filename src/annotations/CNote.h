@@ -17,7 +17,10 @@ public:
     std::string VarName;  // the name expressions know its value by
     int32_t NoteType = 0;  // a NoteKind
     std::string Para1, Para2, Para3;
-    float Value = 0;  // computed by the last computation; never written
+    // What a note holds without a value: before its first computation (so a note read from a text,
+    // whose record holds none) and after one that gave none.
+    static constexpr float kNoValue = 0;
+    float Value = kNoValue;  // computed by the last computation; never written
 
     // Left by the last computation, never written: the caption, which says "undefined" in place of
     // the number when the computation gave none.

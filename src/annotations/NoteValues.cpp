@@ -303,7 +303,7 @@ std::string Compile(CNote& note, const Table& table) {
 // A computed note's value from its expression; the message of a failure, naming its reason, else
 // empty. A refused text is converted again at every pass (to name its reason), a valid one only
 // when its text or the names change.
-std::string Evaluate(CNote& note, const Table& table) {
+std::string EvaluateValue(CNote& note, const Table& table) {
     CNote::Compiled& compiled = note.compiled;
     if (compiled.expression != note.Para1 || compiled.namesVersion != table.namesVersion || !compiled.valid)
         if (std::string refused = Compile(note, table); !refused.empty()) return refused;
@@ -315,6 +315,13 @@ std::string Evaluate(CNote& note, const Table& table) {
     note.Value = result;
     note.Caption = note.Para3 + " = " + PatternText::Format(result, 2);
     return {};
+}
+
+// The same; a note that gets no value holds none.
+std::string Evaluate(CNote& note, const Table& table) {
+    std::string failure = EvaluateValue(note, table);
+    if (!failure.empty()) note.Value = CNote::kNoValue;
+    return failure;
 }
 
 // Whether a note's failure is news: once per change of the note, again only after the note computed
@@ -342,6 +349,7 @@ std::string Measure(CNote& note) {
     std::string failure;
     const Reading reading = Read(note, failure);
     if (!failure.empty() || !reading.value) {
+        note.Value = CNote::kNoValue;
         note.Caption = (reading.caption.empty() ? note.VarName : reading.caption) + equals + kUndefined;
         return failure;
     }
@@ -381,6 +389,7 @@ void Place(CNote& note, const RederiveRun& run) {
         if (computed && !compiled.placedFailure.empty()) note.Caption = note.Para3 + " = " + kUndefined;
         compiled.placed = true;
     } catch (const VbError&) {
+        note.Value = CNote::kNoValue;
         note.Caption = (computed ? note.Para3 : note.VarName) + " = " + kUndefined;  // the next pass tells why
     }
     if (!table) return;

@@ -11,8 +11,9 @@ namespace NoteValues {
 // Computes every note of the document in collection order (a computed note sees the values of the
 // notes before it from this pass, of those after it from the last one), but for those the dependency
 // order computed since the last pass, whose values and failures it takes as they are. A hidden note keeps its value.
-// A note that gets no value keeps its last one and its caption says "undefined" in place of the
-// number, so it stays seen and can be picked. A failure's message (a computed note's names why) is
+// A note that gets no value holds CNote::kNoValue, as the same note read from its text does (never
+// its last value, which no record holds), and its caption says "undefined" in place of the number,
+// so it stays seen and can be picked. A failure's message (a computed note's names why) is
 // shown once, and again only after it changed or the note computed again in between; the new
 // failures of one pass go in one box, each after its note's name. A pass under QuietMessages tells
 // nothing and counts what it met as told (undo and redo run one). Callers run it after a change and
@@ -26,7 +27,7 @@ void UpdateAll();
 void Place(CNote& note, const RederiveRun& run);
 
 // The value and caption of a measurement note (not a computed one) from the objects as they are now:
-// when an object is missing or gives no finite value the value is kept and the caption says
+// when an object is missing or gives no finite value the value is CNote::kNoValue and the caption says
 // "undefined" (after what the note measures, or its name when an object is missing); an angle over a
 // pair it cannot measure returns its message.
 std::string Measure(CNote& note);

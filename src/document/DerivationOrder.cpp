@@ -215,13 +215,13 @@ void DerivationOrder::Make() {
         parents.push_back(found->second);
         children.push_back(node);
     }
-    // What was built on a removed object is derived again at the next push.
+    // What was built on a removed object is derived again at the next push, itself included.
     if (!before.Empty())
         for (size_t i = 0; i < nodesBefore.size(); ++i) {
             if (byAddress_.Contains(nodesBefore[i].object)) continue;
             childrenBefore.ForEach(i, [&](int32_t c) {
                 const void* child = nodesBefore[static_cast<size_t>(c)].object;
-                if (byAddress_.Contains(child)) added_.push_back(child);
+                if (byAddress_.Contains(child)) bereft_.push_back(child);
             });
         }
     Sort(parents, children);
@@ -552,6 +552,7 @@ void DerivationOrder::KeepCyclePlaces() {
 void DerivationOrder::RederiveAll(bool showReturned) {
     MakeCurrent();
     added_.clear();
+    bereft_.clear();
     ++run_;
     for (const int32_t i : order_) seen_[static_cast<size_t>(i)] = run_;
     KeepCyclePlaces();
@@ -595,6 +596,7 @@ static bool UnwrittenShape(OrderedKind kind) {
 void DerivationOrder::RederiveUnwritten() {
     MakeCurrent();
     added_.clear();
+    bereft_.clear();
     PlaceUnwritten();
 }
 
@@ -615,7 +617,7 @@ void DerivationOrder::PlaceUnwritten() {
 }
 
 // A curve or graph changed or added by itself was sampled by what changed or made it; what is built
-// on it follows.
+// on it follows. One built on a removed object was sampled by nothing since.
 void DerivationOrder::RederiveChanged(const ChangedObjects& changed) {
     bool appended = false;
     Tallies now = tallies_;
@@ -647,9 +649,12 @@ void DerivationOrder::RederiveChanged(const ChangedObjects& changed) {
     if (stale_ || (now != tallies_ && !Extend(now))) Make();
     objects.insert(objects.end(), added_.begin(), added_.end());
     added_.clear();
-    if (objects.empty()) return;
+    if (objects.empty() && bereft_.empty()) return;
     std::vector<int32_t> seeds;
-    seeds.reserve(objects.size());
+    seeds.reserve(objects.size() + bereft_.size());
+    // What lost a parent is placed itself, a curve or graph too: nothing sampled it since.
+    for (const void* object : bereft_) AddSeed(IndexOf(object), seeds);
+    bereft_.clear();
     for (const void* object : objects) {
         const int32_t i = IndexOf(object);
         if (i < 0) continue;

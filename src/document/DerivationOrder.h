@@ -132,9 +132,10 @@ public:
     // The same outside a reading, after a change of what sampling depends on beyond the document (the
     // view intervals): the objects added since the last push stay for it to place.
     void ResampleUnwritten();
-    // The push's re-derivation: the objects marked in changed, and those added since the last one;
-    // of a curve or graph among them, only what is built on it (what changed it sampled it). The
-    // records marked are read before objects only added join the order.
+    // The push's re-derivation: the objects marked in changed, those added since the last one and
+    // those built on one removed since; of a curve or graph marked or added, only what is built on
+    // it (what changed or made it sampled it). The records marked are read before objects only
+    // added join the order.
     void RederiveChanged(const ChangedObjects& changed);
 
     // The IDs of the objects whose parents were set aside to break a cycle at the last making of
@@ -241,7 +242,8 @@ private:
     std::vector<int32_t> order_;                  // the nodes in order
     FlatIndex<const void*> byAddress_;
     FlatIndex<std::string_view> byID_;
-    std::vector<const void*> added_;  // new at the last makings or built on a removed one, until a push takes them
+    std::vector<const void*> added_;   // new at the last makings, until a push takes them
+    std::vector<const void*> bereft_;  // built on an object removed since the last push, until a push takes them
     std::vector<uint32_t> seen_, placed_;
     uint32_t run_ = 0;
     // IDs the records named at the last making that no object held: an object taking one is built

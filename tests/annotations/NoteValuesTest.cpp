@@ -171,7 +171,9 @@ TEST_F(NoteValuesTest, APolygonWithoutALabelIsNamedByItsVertices) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(NoteValuesTest, DegenerateNotesSayUndefinedAndKeepTheirValue) {
+// A note that gets no value holds none, as the note read from its text does: never the value it
+// had, which no record holds.
+TEST_F(NoteValuesTest, DegenerateNotesSayUndefinedAndHoldNoValue) {
     CNote& atVertex = Note(kAngleNote, "PT0001", "PT0012", "PT0002");  // A lies on the vertex O
     CNote& parallel = Note(kDistanceNote, "LN0006", "LN0006");
     CNote& deleted = Note(kDistanceNote, "PT0001", "PT0002");
@@ -182,7 +184,7 @@ TEST_F(NoteValuesTest, DegenerateNotesSayUndefinedAndKeepTheirValue) {
     Doc().gPoints.Remove("PT0002");
     NoteValues::UpdateAll();
     EXPECT_EQ(deleted.Caption, deleted.VarName + " = undefined") << "its objects are gone: its name";
-    EXPECT_FLOAT_EQ(deleted.Value, 5);
+    EXPECT_FLOAT_EQ(deleted.Value, CNote::kNoValue) << "not the 5 it had";
     CNote& coordinates = Note(kCoordinatesNote, "PT0002");
     CNote& x = Note(kCoordinateXNote, "PT0002");
     NoteValues::UpdateAll();
@@ -201,7 +203,7 @@ TEST_F(NoteValuesTest, AFailingNoteSaysUndefinedAndTellsOncePerChange) {
     EXPECT_EQ(angle.Caption, angle.VarName + " = undefined");
     EXPECT_EQ(bad.Caption, "Bad = undefined");
     EXPECT_EQ(zero.Caption, "Zero = undefined");
-    EXPECT_FLOAT_EQ(zero.Value, 7);
+    EXPECT_FLOAT_EQ(zero.Value, CNote::kNoValue) << "not the 7 it had";
     ASSERT_EQ(ui.messages.size(), 1u) << "one box for the pass, none on the second pass";
     EXPECT_EQ(ui.messages[0].prompt, angle.VarName + ": Please select objects first.\n"
                                      "Bad: The expression is invalid: character 3, Operand expected.\n"

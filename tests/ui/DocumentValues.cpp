@@ -141,12 +141,7 @@ DocumentValues DocumentValues::Now() {
                     Push(v, locus->Slot(k));
                 }
         });
-    // A note that shows no value (its measured object gone) keeps the last value it had in its
-    // variable, which its record does not hold: only that it shows none is compared.
-    for (const auto& note : doc.gNotes)
-        take(note->ID, "value", [&](auto& v) {
-            if (!note->Caption.ends_with(" undefined")) v.push_back(note->Value);
-        });
+    for (const auto& note : doc.gNotes) take(note->ID, "value", [&](auto& v) { v.push_back(note->Value); });
     return taken;
 }
 

@@ -1,17 +1,20 @@
 // What names a note follows the note's value wherever the dependency order places the note: a curve,
 // a graph and an extruded surface on a measured distance through a drag of the measured point, undo,
-// redo and reopening, a curve on a computed note after undo, redo and reopening, and a note on a point
-// of a curve that names it.
+// redo and reopening, a curve on a computed note after undo, redo and reopening, a note on a point
+// of a curve that names it, and what names a note left without a value or deleted.
 #include "annotations/ComputeDialog.h"
 #include "annotations/MeasurementCommands.h"
 #include "annotations/NoteKind.h"
 #include "annotations/NoteValues.h"
+#include "document/DocumentClearing.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
 #include "graphs/CurveTestSupport.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/SelectTestSupport.h"
+#include "window/ClipboardRecords.h"
+#include "window/DeleteCommands.h"
 #include "window/ExtrusionSurfaceDialog.h"
 #include "window/FunctionCurveDialog.h"
 #include "window/FunctionSurfaceDialog.h"
@@ -31,21 +34,22 @@ protected:
     void SetUp() override { Doc().Reset(); }
     void TearDown() override { Doc().Reset(); }
 
-    // The curve y(x) over -1..1 in two steps, made through its dialog.
-    static void MakeCurve(const std::string& y) {
+    // The curve y(x) over -1..maxU in two steps, made through its dialog.
+    static void MakeCurve(const std::string& y, const std::string& maxU = "1") {
         FunctionCurveDialog dialog;
         dialog.Form_Load();
         dialog.expression = y;
         dialog.minU = "-1";
-        dialog.maxU = "1";
+        dialog.maxU = maxU;
         dialog.stepsU = "2";
         ASSERT_TRUE(dialog.Ok());
     }
 
-    static void MakeGraph(const std::string& z) {
+    static void MakeGraph(const std::string& z, const std::string& maxU = "3") {
         FunctionSurfaceDialog dialog;
         dialog.Form_Load();
         dialog.firstExpression = z;  // z = f(x, y)
+        dialog.maxU = maxU;
         dialog.stepsU = dialog.stepsV = "2";
         ASSERT_TRUE(dialog.Ok());
     }
@@ -64,6 +68,19 @@ protected:
         dialog.Object = object;
         dialog.Dy = dy;
         ASSERT_TRUE(dialog.Ok());
+    }
+
+    // The samples of every curve, graph and extruded surface and the values of the notes.
+    static std::vector<float> Shown() {
+        std::vector<float> values;
+        const auto push = [&](const auto& points) {
+            for (const auto& p : points) values.insert(values.end(), {p.x, p.y, p.z});
+        };
+        for (const auto& curve : Doc().gFunCurves) push(curve->Samples().curve);
+        for (const auto& graph : Doc().gSurfaces) push(graph->Samples().grid);
+        for (const auto& surface : Doc().gExtrudedSurfaces) push(surface->Grid().grid);
+        for (const auto& note : Doc().gNotes) values.push_back(note->Value);
+        return values;
     }
 
     // The last of the curve's samples.
@@ -212,6 +229,88 @@ TEST_F(NoteDependents, AComputedNoteNamingItselfGetsNoValueLiveOrOpened) {
     NoteValues::UpdateAll();
     EXPECT_FLOAT_EQ(Doc().gNotes.Item(1)->Value, 0);
     EXPECT_EQ(Doc().gNotes.Item(1)->Caption, "x = undefined");
+}
+
+// A(-6, -4), B(-2, -4), the segment AB measured as VAR01 (4), a segment CD, and what names VAR01.
+// Deleting B leaves VAR01 without a value (and c = 8 / VAR01 too); deleting the note leaves the
+// name naming nothing.
+// After the Delete, its Undo, its Redo, and a Cut and Paste, what names VAR01 shows what the
+// document saved and opened again shows: never samples of the value VAR01 had, which no record
+// holds, nor samples the Delete left as they were.
+TEST_F(NoteDependents, WhatNamesADeletedOrUndefinedNoteShowsWhatReopeningShows) {
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } dependents[] = {
+        {"curve whose range ends at it", [] { MakeCurve("x", "VAR01"); }},
+        {"graph whose range ends at it", [] { MakeGraph("x", "VAR01"); }},
+        {"graph z = VAR01", [] { MakeGraph("VAR01"); }},
+        {"segment extruded by it", [] { MakeExtrusion("LN0006", "VAR01"); }},
+        {"curve on a computed note dividing by it",
+         [] {
+             Compute("c", "8 / VAR01");
+             MakeCurve("c*x");
+         }},
+        {"extrusion of a curve naming it",
+         [] {
+             MakeCurve("VAR01*x");
+             MakeExtrusion(Doc().gFunCurves.Item(1)->ID, "1");
+         }},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> select;
+    } removals[] = {
+        {"the measured point", [] { DocumentQueries::Select(Doc().gSelPoints, *PointWithID("PT0002")); }},
+        {"the note", [] { DocumentQueries::Select(Doc().gSelNotes, *Doc().gNotes.Item(1)); }},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } sequences[] = {
+        {"deleted", [] { EditCommands::Delete(); }},
+        {"deleted, undone",
+         [] {
+             EditCommands::Delete();
+             ASSERT_TRUE(DocumentIO::Undo());
+         }},
+        {"deleted, undone, redone",
+         [] {
+             EditCommands::Delete();
+             ASSERT_TRUE(DocumentIO::Undo());
+             ASSERT_TRUE(DocumentIO::Redo());
+         }},
+        {"cut, pasted",
+         [] {
+             const std::string copied = EditCommands::CopyText();
+             EditCommands::Delete();
+             EditCommands::Paste(copied);  // a point comes back under a new ID; a note pastes nothing
+         }},
+    };
+    for (const auto& dependent : dependents)
+        for (const auto& removal : removals)
+            for (const auto& sequence : sequences) {
+                SCOPED_TRACE(std::string(dependent.what) + ", " + removal.what + " " + sequence.what);
+                Doc().Reset();
+                AddPoint("PT0001", -6, -4, 0, "A");
+                AddPoint("PT0002", -2, -4, 0, "B");
+                AddLine("LN0003", "PT0001", "PT0002");
+                AddPoint("PT0004", 0, 2, 0, "C");
+                AddPoint("PT0005", 2, 2, 0, "D");
+                AddLine("LN0006", "PT0004", "PT0005");
+                DocumentIO::ResetUndo();
+                DocumentQueries::Select(Doc().gSelPoints, *PointWithID("PT0001"));
+                DocumentQueries::Select(Doc().gSelPoints, *PointWithID("PT0002"));
+                ASSERT_TRUE(MeasurementCommands::Distance());
+                ASSERT_EQ(Doc().gNotes.Item(1)->VarName, "VAR01");
+                dependent.make();
+                DocumentQueries::ClearSelection();
+                removal.select();
+                sequence.run();
+                const std::vector<float> live = Shown();
+                Reopen();
+                EXPECT_EQ(live, Shown());
+            }
 }
 
 }  // namespace
