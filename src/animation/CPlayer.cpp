@@ -2,6 +2,7 @@
 #include "animation/CPlayer.h"
 
 #include "animation/AnimationSweep.h"
+#include "animation/CurvePointStarts.h"
 #include "animation/PlayerWidget.h"
 
 #include "common/NumberText.h"
@@ -79,6 +80,8 @@ void CPlayer::StopAtEnd() {
 
 void CPlayer::Step1() {
     Doc().changed.Mark(this);
+    const bool leaving = CurvePointStarts::DocumentAtStepZero();
+    if (leaving) CurvePointStarts::Keep();
     const int16_t steps = std::max<int16_t>(Steps, 1);
     switch (static_cast<RunMode>(AniRunMode)) {
         case RunMode::NormalRepeat:
@@ -120,6 +123,7 @@ void CPlayer::Step1() {
         default:
             break;
     }
+    if (!leaving && CurvePointStarts::DocumentAtStepZero()) CurvePointStarts::PutBack();
     AnimationSweep::AfterSteps();
 }
 

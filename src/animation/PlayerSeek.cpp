@@ -3,6 +3,7 @@
 
 #include "animation/AnimationSweep.h"
 #include "animation/CPlayer.h"
+#include "animation/CurvePointStarts.h"
 #include "document/DocumentContainer.h"
 
 #include <algorithm>
@@ -47,6 +48,8 @@ void Seek(CPlayer& player, int32_t step) {
     const int32_t target = std::clamp(step, 0, steps);
     if (player.Step == target) return;
     Doc().changed.Mark(&player);
+    const bool leaving = CurvePointStarts::DocumentAtStepZero();
+    if (leaving) CurvePointStarts::Keep();
     // Step 0 puts every collected point back where it started.
     if (player.Step < 0 || player.Step > steps) {
         ApplyAll(player, 0, -1);
@@ -67,6 +70,7 @@ void Seek(CPlayer& player, int32_t step) {
     // mid-run does not keep its move there.
     if (back && target == 0) ApplyAll(player, 0, -1);
     if (back) ApplyStepOnly(player);
+    if (!leaving && CurvePointStarts::DocumentAtStepZero()) CurvePointStarts::PutBack();
     // As after a tick: curves, graphs and what is built on the moved points follow.
     AnimationSweep::AfterSteps();
 }

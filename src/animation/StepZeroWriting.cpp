@@ -3,6 +3,7 @@
 
 #include "animation/AnimationSweep.h"
 #include "animation/CPlayer.h"
+#include "animation/CurvePointStarts.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentLookup.h"
 
@@ -104,8 +105,8 @@ void StepZeroWriting::KeepEverything() {
 }
 
 // As the records are written: players in order, each animation from the first. A parameter at its
-// minimum reaches what reads it, as a seek to step 0 does: what stands on a curve is written where the
-// curve of the text puts it.
+// minimum reaches what reads it, as a seek to step 0 does: what stands on a curve is written where it
+// stood when the run left step 0, or where the curve of the text puts it.
 void StepZeroWriting::ApplyStepZero() {
     bool parameterMoved = false;
     ForEachAnimation([&](CAnimation& a) {
@@ -119,5 +120,6 @@ void StepZeroWriting::ApplyStepZero() {
         a.Step = 0;
         a.Update(1);
     });
-    if (parameterMoved) AnimationSweep::Resample();
+    const bool pointsBack = CurvePointStarts::PutBack();
+    if (parameterMoved || pointsBack) AnimationSweep::Resample();
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class VertexPieces;
@@ -35,6 +36,10 @@ public:
     // tick shows a hidden point again only when its solution returns, not one hidden by hand while its
     // solution stood. A snapshot's reading places nothing and leaves it false.
     bool SolutionStood = false;
+    // Not written: where a point lying on a function curve stood when the document last left step 0
+    // (animation/CurvePointStarts). Back at step 0 it starts from there: placed on the moved curve and
+    // back, it would land a rounding or more away from where the text holds it.
+    std::optional<std::array<float, 3>> RunStart;
     bool Selected = false;
     std::string PLabel;
     float Para1 = 0, Para2 = 0, Para3 = 0;

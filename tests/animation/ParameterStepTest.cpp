@@ -1,6 +1,7 @@
 // Parameters stepped: their value and caption per step and per number of decimals, the step window
 // (also an empty one), a curve with its range, a 3D graph and a computed note following a parameter
-// across the player's ticks, and a point on such a curve written where step 0 puts it.
+// across the player's ticks, and a point on such a curve written where step 0 puts it and standing
+// there again when the run comes back to step 0.
 #include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "animation/PlayerSeek.h"
@@ -186,6 +187,52 @@ TEST_F(ParameterFollowers, APointOnACurveIsWrittenWhereStepZeroPutsIt) {
         EXPECT_EQ(DocumentIO::GetUndoVar(), written);
     }
     EXPECT_TRUE(ui_.messages.empty());
+}
+
+// y = sin(x) on k..cos(k) in 100 steps, k from 0 to 2 over 40 steps, and a point on the curve. A step
+// moves the curve's samples and the point with them, nearly across the curve; back at step 0 the
+// point stands where it stood, not where its moved place falls on the step-0 curve (a rounding or
+// more away), whether written mid-run, sought back or ticked round.
+TEST_F(ParameterFollowers, APointOnACurveStandsAtStepZeroWhereItStarted) {
+    enum class Back { Written, Sought, TickedRound };
+    const std::pair<const char*, Back> cases[] = {
+        {"written one step in", Back::Written},
+        {"sought back to step 0", Back::Sought},
+        {"ticked round the whole run", Back::TickedRound},
+    };
+    for (const auto& [name, back] : cases) {
+        SCOPED_TRACE(name);
+        Doc().Reset();
+        DocumentContainer& doc = Doc();
+        const auto player = PlayerTest::AddPlayer("AC0001", RunMode::NormalRepeat, 40);
+        PlayerTest::AddParameter(*player, "AN0002", "k", 0, 2);
+        doc.gIDNum = 2;
+        const auto curve =
+            CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "k", "cos(k)", 100));
+        const std::string id = doc.TakeNextID("PT");
+        const auto point = doc.gPoints.Add(id, 0.7111589f, 0.65268004f, 0, PointKind::OnObject, "", "", 0, id);
+        point->AddParent(curve->ID);
+        curve->StruP.push_back(point);
+        const std::pair start(point->x, point->y);
+        const std::string text = DocumentIO::GetUndoVar();
+
+        player->Step1();
+        ASSERT_NE(std::pair(point->x, point->y), start) << "the step moved the point";
+        const std::pair moved(point->x, point->y);
+        switch (back) {
+            case Back::Written:
+                EXPECT_EQ(DocumentIO::GetUndoVar(), text);
+                EXPECT_EQ(std::pair(point->x, point->y), moved) << "the live step stays";
+                continue;
+            case Back::Sought: PlayerSeek::Seek(*player, 0); break;
+            case Back::TickedRound:
+                for (int tick = 0; tick < 50 && player->Step != 0; ++tick) player->Step1();
+                ASSERT_EQ(player->Step, 0);
+                break;
+        }
+        EXPECT_EQ(std::pair(point->x, point->y), start);
+        EXPECT_EQ(DocumentIO::GetUndoVar(), text);
+    }
 }
 
 }  // namespace
