@@ -70,6 +70,21 @@ protected:
         ASSERT_TRUE(dialog.Ok());
     }
 
+    // A new document: A(-6, -4), B(-2, -4), the segment AB, what more adds, and the distance AB
+    // measured as VAR01, with nothing to undo.
+    static void MeasureAB(const std::function<void()>& more = {}) {
+        Doc().Reset();
+        AddPoint("PT0001", -6, -4, 0, "A");
+        AddPoint("PT0002", -2, -4, 0, "B");
+        AddLine("LN0003", "PT0001", "PT0002");
+        if (more) more();
+        DocumentIO::ResetUndo();
+        DocumentQueries::Select(Doc().gSelPoints, *PointWithID("PT0001"));
+        DocumentQueries::Select(Doc().gSelPoints, *PointWithID("PT0002"));
+        ASSERT_TRUE(MeasurementCommands::Distance());
+        ASSERT_EQ(Doc().gNotes.Item(1)->VarName, "VAR01");
+    }
+
     // The samples of every curve, graph and extruded surface and the values of the notes.
     static std::vector<float> Shown() {
         std::vector<float> values;
@@ -135,15 +150,8 @@ TEST_F(NoteDependents, WhatNamesAMeasuredDistanceFollowsADragUndoRedoAndOpen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Doc().Reset();
-        AddPoint("PT0001", -6, -4, 0, "A");
-        AddPoint("PT0002", -2, -4, 0, "B");
-        AddLine("LN0003", "PT0001", "PT0002");
-        DocumentIO::ResetUndo();
-        DocumentQueries::Select(Doc().gSelPoints, *PointWithID("PT0001"));
-        DocumentQueries::Select(Doc().gSelPoints, *PointWithID("PT0002"));
-        ASSERT_TRUE(MeasurementCommands::Distance());
-        ASSERT_EQ(Doc().gNotes.Item(1)->VarName, "VAR01");
+        MeasureAB();
+        if (HasFatalFailure()) return;
         c.make();
         EXPECT_FLOAT_EQ(c.read(), 4) << "made";
 
@@ -291,18 +299,12 @@ TEST_F(NoteDependents, WhatNamesADeletedOrUndefinedNoteShowsWhatReopeningShows) 
         for (const auto& removal : removals)
             for (const auto& sequence : sequences) {
                 SCOPED_TRACE(std::string(dependent.what) + ", " + removal.what + " " + sequence.what);
-                Doc().Reset();
-                AddPoint("PT0001", -6, -4, 0, "A");
-                AddPoint("PT0002", -2, -4, 0, "B");
-                AddLine("LN0003", "PT0001", "PT0002");
-                AddPoint("PT0004", 0, 2, 0, "C");
-                AddPoint("PT0005", 2, 2, 0, "D");
-                AddLine("LN0006", "PT0004", "PT0005");
-                DocumentIO::ResetUndo();
-                DocumentQueries::Select(Doc().gSelPoints, *PointWithID("PT0001"));
-                DocumentQueries::Select(Doc().gSelPoints, *PointWithID("PT0002"));
-                ASSERT_TRUE(MeasurementCommands::Distance());
-                ASSERT_EQ(Doc().gNotes.Item(1)->VarName, "VAR01");
+                MeasureAB([] {
+                    AddPoint("PT0004", 0, 2, 0, "C");
+                    AddPoint("PT0005", 2, 2, 0, "D");
+                    AddLine("LN0006", "PT0004", "PT0005");
+                });
+                if (HasFatalFailure()) return;
                 dependent.make();
                 DocumentQueries::ClearSelection();
                 removal.select();
