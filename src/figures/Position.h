@@ -36,6 +36,9 @@ public:
     // tick shows a hidden point again only when its solution returns, not one hidden by hand while its
     // solution stood. A snapshot's reading places nothing and leaves it false.
     bool SolutionStood = false;
+    // Not written: an intersection point hidden while its solution stood, or kept hidden since; a drag
+    // or a tick whose solution returns leaves it hidden.
+    bool HiddenByHand = false;
     // Not written: where a point lying on a function curve stood when the document last left step 0
     // (animation/CurvePointStarts). Back at step 0 it starts from there: placed on the moved curve and
     // back, it would land a rounding or more away from where the text holds it.

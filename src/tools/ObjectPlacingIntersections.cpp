@@ -165,11 +165,13 @@ std::optional<Position> ArcWith(Position& p, const CArc& arc, const std::string&
 
 // The point may be hidden or shown again, so it is marked changed. A hidden point is shown only by a
 // drag or a tick that brings its missing solution back: one hidden by hand while its solution stood
-// stays hidden, as a reading of the text keeps it.
+// stays hidden, as a reading of the text keeps it, even after its solution went and came back.
 void ObjectPlacing::IntersectionPoint(Position& p, bool showReturned) {
     DocumentContainer& d = Doc();
     d.changed.Mark(&p);
-    const bool hidden = p.Hide, returns = showReturned && !p.SolutionStood;
+    const bool hidden = p.Hide, byHand = hidden && (p.SolutionStood || p.HiddenByHand);
+    const bool returns = showReturned && !byHand;
+    p.HiddenByHand = byHand;
     const std::string tag = p.LKID.substr(0, 2);
     std::optional<Position> place;
     if (tag == "LN") {

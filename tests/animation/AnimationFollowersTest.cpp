@@ -186,6 +186,55 @@ TEST_F(AnimationFollowers, AnIntersectionHiddenByHandStaysHiddenThroughTheSteps)
     }
 }
 
+// Circles of radius 2 about A (0, 0) and B (3, 0) cross; Show/Hide All Points hides both crossings by
+// hand. B moves 1.5 a step, so the circles part at step 1 and meet again at step 0: the crossings lose
+// their solutions and get them back, and stay hidden throughout, live and saved and opened, so that
+// the text written at step 0 stays as it was.
+TEST_F(AnimationFollowers, CrossingsHiddenByHandStayHiddenWhenTheirSolutionsGoAndReturn) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("parted.qzl").toStdString();
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "saved and opened" : "live");
+        Doc().Reset();
+        SetUp();
+        AddPoint("PT0001", 0, 0);
+        AddPoint("PT0002", 2, 0);
+        AddCircle("CR0003", "PT0001", "PT0002");
+        AddPoint("PT0004", 3, 0);
+        AddPoint("PT0005", 5, 0);
+        AddCircle("CR0006", "PT0004", "PT0005");
+        SelectCircle("CR0003");
+        SelectCircle("CR0006");
+        IntersectionCommand::IntersectionPoint();
+        SelectNothing();
+        AddPlayer(RunMode::ReverseRepeat, 2);
+        Attach(AnimationKind::Translation, {"CR0006"}, 3);
+        DocumentIO::PushUndo();
+        VisibilityCommands::ToggleAllPoints();
+        if (reopened) {
+            ASSERT_TRUE(DocumentIO::SaveFile(path));
+            ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+            for (const auto& read : Doc().gPlayers) player = read;
+        }
+        const std::string before = DocumentIO::GetUndoVar();
+        std::vector<std::shared_ptr<Position>> meets;
+        for (const auto& p : Doc().gPoints)
+            if (p->ptype == PointKind::Intersection) meets.push_back(p);
+        ASSERT_EQ(meets.size(), 2u);
+        bool parted = false, metAgain = false;
+        for (int tick = 0; tick < 6; ++tick) {
+            SCOPED_TRACE(tick);
+            Tick();
+            const float d = PointWithID("PT0004")->x;
+            parted = parted || d > 4;
+            metAgain = metAgain || (parted && d < 4);
+            for (const auto& p : meets) EXPECT_TRUE(p->Hide) << "hidden by hand";
+            EXPECT_EQ(DocumentIO::GetUndoVar(), before) << "written at step 0";
+        }
+        EXPECT_TRUE(metAgain) << "the run went apart and back";
+    }
+}
+
 TEST_F(AnimationFollowers, GeneratedPolygonImagesFollowTheirSource) {
     AddPoint("PT0001", 0, 0);
     AddPoint("PT0002", 2, 0);
