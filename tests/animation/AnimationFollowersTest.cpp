@@ -61,6 +61,17 @@ protected:
         DocumentIO::PushUndo();
     }
 
+    // An undo push, then Show/Hide All Points hides every point by hand; with a path, the document is
+    // then saved there and opened, and the player is the one read.
+    void HideAllPoints(const std::string& path) {
+        DocumentIO::PushUndo();
+        VisibilityCommands::ToggleAllPoints();
+        if (path.empty()) return;
+        ASSERT_TRUE(DocumentIO::SaveFile(path));
+        ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+        for (const auto& read : Doc().gPlayers) player = read;
+    }
+
     std::shared_ptr<CPlayer> player;
 };
 
@@ -156,13 +167,8 @@ TEST_F(AnimationFollowers, AnIntersectionHiddenByHandStaysHiddenThroughTheSteps)
         SelectNothing();
         AddPlayer(RunMode::ReverseRepeat, 2);
         Attach(AnimationKind::Translation, {"CR0003"}, 3);
-        DocumentIO::PushUndo();
-        VisibilityCommands::ToggleAllPoints();
-        if (reopened) {
-            ASSERT_TRUE(DocumentIO::SaveFile(path));
-            ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
-            for (const auto& read : Doc().gPlayers) player = read;
-        }
+        HideAllPoints(reopened ? path : std::string());
+        if (HasFatalFailure()) return;
         const std::string before = DocumentIO::GetUndoVar();
         std::shared_ptr<Position> crossing, placeholder;
         for (const auto& p : Doc().gPoints)
@@ -209,13 +215,8 @@ TEST_F(AnimationFollowers, CrossingsHiddenByHandStayHiddenWhenTheirSolutionsGoAn
         SelectNothing();
         AddPlayer(RunMode::ReverseRepeat, 2);
         Attach(AnimationKind::Translation, {"CR0006"}, 3);
-        DocumentIO::PushUndo();
-        VisibilityCommands::ToggleAllPoints();
-        if (reopened) {
-            ASSERT_TRUE(DocumentIO::SaveFile(path));
-            ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
-            for (const auto& read : Doc().gPlayers) player = read;
-        }
+        HideAllPoints(reopened ? path : std::string());
+        if (HasFatalFailure()) return;
         const std::string before = DocumentIO::GetUndoVar();
         std::vector<std::shared_ptr<Position>> meets;
         for (const auto& p : Doc().gPoints)
