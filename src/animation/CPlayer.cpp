@@ -80,8 +80,7 @@ void CPlayer::StopAtEnd() {
 
 void CPlayer::Step1() {
     Doc().changed.Mark(this);
-    const bool leaving = CurvePointStarts::DocumentAtStepZero();
-    if (leaving) CurvePointStarts::Keep();
+    if (CurvePointStarts::DocumentAtStepZero()) CurvePointStarts::Keep();
     const int16_t steps = std::max<int16_t>(Steps, 1);
     switch (static_cast<RunMode>(AniRunMode)) {
         case RunMode::NormalRepeat:
@@ -123,7 +122,7 @@ void CPlayer::Step1() {
         default:
             break;
     }
-    if (!leaving && CurvePointStarts::DocumentAtStepZero()) CurvePointStarts::PutBack();
+    if (CurvePointStarts::DocumentAtStepZero()) CurvePointStarts::Arrive();
     AnimationSweep::AfterSteps();
 }
 

@@ -39,4 +39,9 @@ bool PutBack() {
     return moved;
 }
 
+void Arrive() {
+    PutBack();
+    for (const auto& p : Doc().gPoints) p->RunStart.reset();
+}
+
 }  // namespace CurvePointStarts

@@ -15,4 +15,8 @@ void Keep();
 // on its curve where it is.
 bool PutBack();
 
+// The document stands at step 0 again: each point is put back and forgets its start, so that a
+// writing while the document stays at step 0 never moves a point the user placed since.
+void Arrive();
+
 }  // namespace CurvePointStarts

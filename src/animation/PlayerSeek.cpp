@@ -48,8 +48,7 @@ void Seek(CPlayer& player, int32_t step) {
     const int32_t target = std::clamp(step, 0, steps);
     if (player.Step == target) return;
     Doc().changed.Mark(&player);
-    const bool leaving = CurvePointStarts::DocumentAtStepZero();
-    if (leaving) CurvePointStarts::Keep();
+    if (CurvePointStarts::DocumentAtStepZero()) CurvePointStarts::Keep();
     // Step 0 puts every collected point back where it started.
     if (player.Step < 0 || player.Step > steps) {
         ApplyAll(player, 0, -1);
@@ -70,7 +69,7 @@ void Seek(CPlayer& player, int32_t step) {
     // mid-run does not keep its move there.
     if (back && target == 0) ApplyAll(player, 0, -1);
     if (back) ApplyStepOnly(player);
-    if (!leaving && CurvePointStarts::DocumentAtStepZero()) CurvePointStarts::PutBack();
+    if (CurvePointStarts::DocumentAtStepZero()) CurvePointStarts::Arrive();
     // As after a tick: curves, graphs and what is built on the moved points follow.
     AnimationSweep::AfterSteps();
 }
