@@ -104,6 +104,7 @@ void BM_OpenAndSave(benchmark::State& state) {
 // A push with nothing changed since the last one.
 void BM_UndoPush(benchmark::State& state) {
     BuildRingDocument(int(state.range(0)));
+    DocumentIO::PushUndo();  // the first push records every object built
     for (auto _ : state) DocumentIO::PushUndo();
     state.SetLabel(MachineLoad());
 }
@@ -174,7 +175,7 @@ void BM_GetUndoVar(benchmark::State& state) {
 BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UndoPush)->Arg(kDocumentObjects)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_UndoPush)->Arg(kDocumentObjects)->Unit(benchmark::kMillisecond)->Iterations(5000);
 BENCHMARK(BM_UndoPushAfterDrag)->Arg(kDocumentObjects)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()
     ->Iterations(100);
 BENCHMARK(BM_UndoPushAfterUndo)->Arg(kDocumentObjects)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);

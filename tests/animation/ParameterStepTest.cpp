@@ -1,7 +1,7 @@
 // Parameters stepped: their value and caption per step and per number of decimals, the step window
 // (also an empty one), a curve with its range, a 3D graph and a computed note following a parameter
 // across the player's ticks, and a point on such a curve written where step 0 puts it and standing
-// there again when the run comes back to step 0.
+// there again when the run comes back to step 0, or where the user places it after.
 #include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "animation/PlayerSeek.h"
@@ -233,6 +233,33 @@ TEST_F(ParameterFollowers, APointOnACurveStandsAtStepZeroWhereItStarted) {
         EXPECT_EQ(std::pair(point->x, point->y), start);
         EXPECT_EQ(DocumentIO::GetUndoVar(), text);
     }
+}
+
+// Back at step 0, the user places the point on the curve elsewhere and drags a point a translation
+// moves. The writing between that drag and its push puts the translation at step 0; the point on the
+// curve stays where the user placed it, not where it stood when the run left step 0.
+TEST_F(ParameterFollowers, APointPlacedOnACurveAfterARunIsWrittenWhereItWasPlaced) {
+    DocumentContainer& doc = Doc();
+    const auto player = PlayerTest::AddPlayer("AC0001", RunMode::Normal, 40);
+    PlayerTest::AddParameter(*player, "AN0002", "k", 0, 2);
+    doc.gIDNum = 2;
+    const auto curve =
+        CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "k", "cos(k)", 100));
+    const std::string id = doc.TakeNextID("PT");
+    const auto point = doc.gPoints.Add(id, 0.7111589f, 0.65268004f, 0, PointKind::OnObject, "", "", 0, id);
+    point->AddParent(curve->ID);
+    curve->StruP.push_back(point);
+    const std::string freeID = doc.TakeNextID("PT");
+    const auto free = doc.gPoints.Add(freeID, 3, 3, 0, PointKind::Free, "", "", 0, freeID);
+    PlayerTest::AddTranslation(*player, doc.TakeNextID("AN"), {freeID}, 1, 0);
+
+    player->Step1();
+    PlayerSeek::Seek(*player, 0);
+    point->SetCoordinates(0.3f, 0.29552022f, 0);
+    const std::string placed = DocumentIO::GetUndoVar();
+    free->SetCoordinates(4, 4, 0);
+    EXPECT_EQ(DocumentIO::GetUndoVar(), placed);
+    EXPECT_EQ(std::pair(point->x, point->y), std::pair(0.3f, 0.29552022f));
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
+#include <string>
 
 namespace FormTest {
 
@@ -35,11 +38,31 @@ inline void Reveal(QWidget& form, QWidget& widget) {
             if (tabs->widget(i)->isAncestorOf(&widget)) tabs->setCurrentIndex(i);
 }
 
+// What a click met on a button that did not click: the state that decides whether it does.
+inline std::string ClickMissed(const QAbstractButton& button, QPoint at) {
+    const QWidget* focus = QApplication::focusWidget();
+    std::ostringstream text;
+    text << "the click on " << button.objectName().toStdString() << " at " << at.x() << "," << at.y()
+         << " did not click it: enabled " << button.isEnabled() << ", visible " << button.isVisible() << ", size "
+         << button.width() << "x" << button.height() << ", down " << button.isDown() << ", window active "
+         << button.window()->isActiveWindow() << ", focus "
+         << (focus ? focus->objectName().toStdString() + " (" + focus->metaObject()->className() + ")" : "none")
+         << ", mouse buttons " << int(QApplication::mouseButtons());
+    return text.str();
+}
+
 inline void Click(QWidget& form, const QString& name) {
     auto& button = Find<QAbstractButton>(form, name);
     Reveal(form, button);
     // Near the left edge: a check box or option button reacts on its indicator and text only.
-    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(std::min(8, button.width() / 2), button.height() / 2));
+    const QPoint at(std::min(8, button.width() / 2), button.height() / 2);
+    const QPointer<QAbstractButton> alive(&button);
+    bool clicked = false;
+    const auto spy = QObject::connect(&button, &QAbstractButton::clicked, [&clicked] { clicked = true; });
+    QTest::mouseClick(&button, Qt::LeftButton, {}, at);
+    if (!alive) return;
+    QObject::disconnect(spy);
+    if (!clicked) ADD_FAILURE() << ClickMissed(button, at);
 }
 
 // Shows the form as the user sees it.
