@@ -112,6 +112,27 @@ TEST(ParameterStep, TheRecordWritesTheMinimumAndItsCaptionLeavingTheAnimation) {
 class ParameterFollowers : public testing::Test {
 protected:
     void SetUp() override { Doc().Reset(); }
+
+    struct CurveRun {
+        std::shared_ptr<CPlayer> player;
+        std::shared_ptr<Position> point;
+    };
+
+    // y = sin(x) on k..cos(k) in 100 steps, k from 0 to 2 over 40 steps, and a point on the curve.
+    static CurveRun PointOnAMovingCurve(RunMode mode) {
+        DocumentContainer& doc = Doc();
+        const auto player = PlayerTest::AddPlayer("AC0001", mode, 40);
+        PlayerTest::AddParameter(*player, "AN0002", "k", 0, 2);
+        doc.gIDNum = 2;
+        const auto curve =
+            CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "k", "cos(k)", 100));
+        const std::string id = doc.TakeNextID("PT");
+        const auto point = doc.gPoints.Add(id, 0.7111589f, 0.65268004f, 0, PointKind::OnObject, "", "", 0, id);
+        point->AddParent(curve->ID);
+        curve->StruP.push_back(point);
+        return {player, point};
+    }
+
     RecordingUserInterface ui_;
 };
 
@@ -189,10 +210,10 @@ TEST_F(ParameterFollowers, APointOnACurveIsWrittenWhereStepZeroPutsIt) {
     EXPECT_TRUE(ui_.messages.empty());
 }
 
-// y = sin(x) on k..cos(k) in 100 steps, k from 0 to 2 over 40 steps, and a point on the curve. A step
-// moves the curve's samples and the point with them, nearly across the curve; back at step 0 the
-// point stands where it stood, not where its moved place falls on the step-0 curve (a rounding or
-// more away), whether written mid-run, sought back or ticked round.
+// The point on the moving sine curve: a step moves the curve's samples and the point with them,
+// nearly across the curve; back at step 0 the point stands where it stood, not where its moved place
+// falls on the step-0 curve (a rounding or more away), whether written mid-run, sought back or
+// ticked round.
 TEST_F(ParameterFollowers, APointOnACurveStandsAtStepZeroWhereItStarted) {
     enum class Back { Written, Sought, TickedRound };
     const std::pair<const char*, Back> cases[] = {
@@ -203,16 +224,7 @@ TEST_F(ParameterFollowers, APointOnACurveStandsAtStepZeroWhereItStarted) {
     for (const auto& [name, back] : cases) {
         SCOPED_TRACE(name);
         Doc().Reset();
-        DocumentContainer& doc = Doc();
-        const auto player = PlayerTest::AddPlayer("AC0001", RunMode::NormalRepeat, 40);
-        PlayerTest::AddParameter(*player, "AN0002", "k", 0, 2);
-        doc.gIDNum = 2;
-        const auto curve =
-            CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "k", "cos(k)", 100));
-        const std::string id = doc.TakeNextID("PT");
-        const auto point = doc.gPoints.Add(id, 0.7111589f, 0.65268004f, 0, PointKind::OnObject, "", "", 0, id);
-        point->AddParent(curve->ID);
-        curve->StruP.push_back(point);
+        const auto [player, point] = PointOnAMovingCurve(RunMode::NormalRepeat);
         const std::pair start(point->x, point->y);
         const std::string text = DocumentIO::GetUndoVar();
 
@@ -239,16 +251,8 @@ TEST_F(ParameterFollowers, APointOnACurveStandsAtStepZeroWhereItStarted) {
 // moves. The writing between that drag and its push puts the translation at step 0; the point on the
 // curve stays where the user placed it, not where it stood when the run left step 0.
 TEST_F(ParameterFollowers, APointPlacedOnACurveAfterARunIsWrittenWhereItWasPlaced) {
+    const auto [player, point] = PointOnAMovingCurve(RunMode::Normal);
     DocumentContainer& doc = Doc();
-    const auto player = PlayerTest::AddPlayer("AC0001", RunMode::Normal, 40);
-    PlayerTest::AddParameter(*player, "AN0002", "k", 0, 2);
-    doc.gIDNum = 2;
-    const auto curve =
-        CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "k", "cos(k)", 100));
-    const std::string id = doc.TakeNextID("PT");
-    const auto point = doc.gPoints.Add(id, 0.7111589f, 0.65268004f, 0, PointKind::OnObject, "", "", 0, id);
-    point->AddParent(curve->ID);
-    curve->StruP.push_back(point);
     const std::string freeID = doc.TakeNextID("PT");
     const auto free = doc.gPoints.Add(freeID, 3, 3, 0, PointKind::Free, "", "", 0, freeID);
     PlayerTest::AddTranslation(*player, doc.TakeNextID("AN"), {freeID}, 1, 0);
