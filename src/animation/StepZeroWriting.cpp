@@ -77,7 +77,7 @@ void StepZeroWriting::Restore() {
 }
 
 void StepZeroWriting::PutBack() noexcept {
-    kept_.PutBack();
+    if (kept_) kept_->PutBack();
     size_t index = 0;
     ForEachAnimation([&](CAnimation& a) {
         if (index == steps_.size()) return;
@@ -100,7 +100,7 @@ void StepZeroWriting::MarkMoved() {
 }
 
 void StepZeroWriting::KeepEverything() {
-    kept_.KeepDocument();
+    kept_.emplace().KeepDocument();
     ForEachAnimation([&](const CAnimation& a) { steps_.push_back({a.Step, a.Left, a.RangeTo2, a.Note}); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,9 @@ private:
     void MarkMoved();
 
     bool active_ = false;  // step 0 applied and not yet put back
-    KeptValues kept_;  // every object's value and every locus's start
+    // Every object's value and every locus's start; made only when step 0 is applied, as most writes
+    // (every undo push) need none.
+    std::optional<KeptValues> kept_;
     // Every animation's step, where it left a point on a path and a parameter's value and caption,
     // in the order of the players.
     struct KeptStep {
