@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -70,6 +71,36 @@ protected:
         ASSERT_TRUE(DocumentIO::SaveFile(path));
         ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
         for (const auto& read : Doc().gPlayers) player = read;
+    }
+
+    // From an empty document: the circle CR0003 of radius 2 about PT0001 (0, 0) and a second figure
+    // through PT0004 and PT0005, the segment LN0006 or the circle CR0006 about PT0004, crossed by the
+    // Intersection command; the moved object is translated 3 over a reversing run of 2 steps, and every
+    // point is hidden by hand (saved and opened too with a path, as HideAllPoints does).
+    enum class Second { Segment, Circle };
+    void HideCrossingsWithTheCircle(Second second, std::array<float, 4> ends, const std::string& moved,
+                                    const std::string& path) {
+        Doc().Reset();
+        SetUp();
+        AddPoint("PT0001", 0, 0);
+        AddPoint("PT0002", 2, 0);
+        AddCircle("CR0003", "PT0001", "PT0002");
+        AddPoint("PT0004", ends[0], ends[1]);
+        AddPoint("PT0005", ends[2], ends[3]);
+        if (second == Second::Segment) {
+            AddLine("LN0006", "PT0004", "PT0005");
+            SelectLine("LN0006");
+            SelectCircle("CR0003");
+        } else {
+            AddCircle("CR0006", "PT0004", "PT0005");
+            SelectCircle("CR0003");
+            SelectCircle("CR0006");
+        }
+        IntersectionCommand::IntersectionPoint();
+        SelectNothing();
+        AddPlayer(RunMode::ReverseRepeat, 2);
+        Attach(AnimationKind::Translation, {moved}, 3);
+        HideAllPoints(path);
     }
 
     std::shared_ptr<CPlayer> player;
@@ -153,21 +184,7 @@ TEST_F(AnimationFollowers, AnIntersectionHiddenByHandStaysHiddenThroughTheSteps)
     const std::string path = folder.filePath("hidden.qzl").toStdString();
     for (const bool reopened : {false, true}) {
         SCOPED_TRACE(reopened ? "saved and opened" : "live");
-        Doc().Reset();
-        SetUp();
-        AddPoint("PT0001", 0, 0);
-        AddPoint("PT0002", 2, 0);
-        AddCircle("CR0003", "PT0001", "PT0002");
-        AddPoint("PT0004", 0, 1);
-        AddPoint("PT0005", 5, 1);
-        AddLine("LN0006", "PT0004", "PT0005");
-        SelectLine("LN0006");
-        SelectCircle("CR0003");
-        IntersectionCommand::IntersectionPoint();
-        SelectNothing();
-        AddPlayer(RunMode::ReverseRepeat, 2);
-        Attach(AnimationKind::Translation, {"CR0003"}, 3);
-        HideAllPoints(reopened ? path : std::string());
+        HideCrossingsWithTheCircle(Second::Segment, {0, 1, 5, 1}, "CR0003", reopened ? path : std::string());
         if (HasFatalFailure()) return;
         const std::string before = DocumentIO::GetUndoVar();
         std::shared_ptr<Position> crossing, placeholder;
@@ -201,21 +218,7 @@ TEST_F(AnimationFollowers, CrossingsHiddenByHandStayHiddenWhenTheirSolutionsGoAn
     const std::string path = folder.filePath("parted.qzl").toStdString();
     for (const bool reopened : {false, true}) {
         SCOPED_TRACE(reopened ? "saved and opened" : "live");
-        Doc().Reset();
-        SetUp();
-        AddPoint("PT0001", 0, 0);
-        AddPoint("PT0002", 2, 0);
-        AddCircle("CR0003", "PT0001", "PT0002");
-        AddPoint("PT0004", 3, 0);
-        AddPoint("PT0005", 5, 0);
-        AddCircle("CR0006", "PT0004", "PT0005");
-        SelectCircle("CR0003");
-        SelectCircle("CR0006");
-        IntersectionCommand::IntersectionPoint();
-        SelectNothing();
-        AddPlayer(RunMode::ReverseRepeat, 2);
-        Attach(AnimationKind::Translation, {"CR0006"}, 3);
-        HideAllPoints(reopened ? path : std::string());
+        HideCrossingsWithTheCircle(Second::Circle, {3, 0, 5, 0}, "CR0006", reopened ? path : std::string());
         if (HasFatalFailure()) return;
         const std::string before = DocumentIO::GetUndoVar();
         std::vector<std::shared_ptr<Position>> meets;
