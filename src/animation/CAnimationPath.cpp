@@ -91,9 +91,12 @@ bool MovePathPoint(const CAnimation& a, bool& onRun) {
     if (*place) {
         point->CopyCoordinatesFrom(**place);
         doc.changed.Mark(point);
-        // A point lying on an object goes to its host's place nearest the path's, which the host
-        // records, or re-placing the host would take it back.
-        OntoHost(*point);
+        // A point lying on its path stays on it, the path recording where (re-placing the path
+        // would take it back otherwise); one lying on another object leaves it for the path's place.
+        if (point->ptype == PointKind::OnObject) {
+            if (point->Parent(1) == PathOf(a)) PointOnHost::Move(*point);
+            else point->LeftHost = true;
+        }
     }
     // A point on an object stays where the path put it.
     if (start <= a.Step && a.Step <= end) point->UpdateLinked2(point->x, point->y, point->z, 0, 0, 0);
@@ -179,6 +182,7 @@ bool CAnimation::PathOrColourOffStepZero() const {
 void CAnimation::PutPathPointAtStart() {
     const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1);
     if (!point || Start.ID != point->ID) return;
+    point->LeftHost = false;
     point->SetCoordinates(Start.InitX, Start.InitY, Start.InitZ);
     Doc().changed.Mark(point);
     // The host's record as it stood at step 0: worked back from the place, it would creep. A point

@@ -35,6 +35,11 @@ void CLocus::Record(int32_t k, float x, float y, float z) {
     slot->SetCoordinates(x, y, z);
 }
 
+void CLocus::Freeze() {
+    Created = true;
+    if (!Points.empty()) Points[0].reset();
+}
+
 int32_t CLocus::PlayerSteps() const {
     const auto player = DocumentQueries::ElementWithID(Doc().gPlayers, ACID);
     return player ? player->Steps : -1;

@@ -39,6 +39,9 @@ public:
     bool Held(int32_t k) const;
     // Stores the coordinates in slot k (k >= 0), in the slot's point when it has one.
     void Record(int32_t k, float x, float y, float z);
+    // Freezes the trace (Created) as its record holds it: slot 0, which no record holds and which
+    // a reading gives only to a locus still recording, goes.
+    void Freeze();
 
     // The steps of the player named by ACID; -1 when there is no such player.
     int32_t PlayerSteps() const;

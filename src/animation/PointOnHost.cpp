@@ -109,10 +109,8 @@ bool OnCurve(const CFunCurve& curve, Position& p) {
     return true;
 }
 
-}  // namespace
-
-// The host records the point's parameter, so it is marked changed.
-bool PointOnHost::Move(Position& p) {
+// Move, but for the mark of a point a path step left off its host.
+bool MoveOntoHost(Position& p) {
     DocumentContainer& d = Doc();
     const std::string host = p.Parent(1);
     const std::string tag = host.substr(0, 2);
@@ -141,4 +139,13 @@ bool PointOnHost::Move(Position& p) {
         return curve && OnCurve(*curve, p);
     }
     return false;
+}
+
+}  // namespace
+
+// The host records the point's parameter, so it is marked changed.
+bool PointOnHost::Move(Position& p) {
+    if (!MoveOntoHost(p)) return false;
+    p.LeftHost = false;
+    return true;
 }

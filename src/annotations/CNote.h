@@ -4,7 +4,9 @@
 
 #include "expr/PreparedExpression.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 class CNote {
@@ -18,9 +20,12 @@ public:
     int32_t NoteType = 0;  // a NoteKind
     std::string Para1, Para2, Para3;
     // What a note holds without a value: before its first computation (so a note read from a text,
-    // whose record holds none) and after one that gave none.
-    static constexpr float kNoValue = 0;
+    // whose record holds none) and after one that gave none: infinity, which no computation gives
+    // (a value is finite) and which compares equal to itself. What names the note has no value
+    // either: the evaluator refuses a variable that is not finite.
+    static constexpr float kNoValue = std::numeric_limits<float>::infinity();
     float Value = kNoValue;  // computed by the last computation; never written
+    bool HasValue() const { return std::isfinite(Value); }
 
     // Left by the last computation, never written: the caption, which says "undefined" in place of
     // the number when the computation gave none.

@@ -309,6 +309,12 @@ std::string EvaluateValue(CNote& note, const Table& table) {
         if (std::string refused = Compile(note, table); !refused.empty()) return refused;
     float result = 0;
     const PostfixProgram::Outcome outcome = compiled.prepared.Run(table.vars.values, false, result);
+    // Naming a note without a value, it has none either; that note tells why, this one nothing.
+    if (outcome != PostfixProgram::Outcome::Value && compiled.prepared.ReadsNoValue(table.vars.values)) {
+        note.Value = CNote::kNoValue;
+        note.Caption = note.Para3 + " = " + kUndefined;
+        return {};
+    }
     if (outcome != PostfixProgram::Outcome::Value) return Invalid(ReasonOf(outcome));
     if (result == PostfixProgram::kUndefinedMarker || !std::isfinite(result))
         return Invalid(ReasonOf(PostfixProgram::Outcome::Overflow));

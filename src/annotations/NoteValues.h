@@ -12,8 +12,9 @@ namespace NoteValues {
 // notes before it from this pass, of those after it from the last one), but for those the dependency
 // order computed since the last pass, whose values and failures it takes as they are. A hidden note keeps its value.
 // A note that gets no value holds CNote::kNoValue, as the same note read from its text does (never
-// its last value, which no record holds), and its caption says "undefined" in place of the number,
-// so it stays seen and can be picked. A failure's message (a computed note's names why) is
+// its last value, which no record holds, nor 0), and its caption says "undefined" in place of the
+// number, so it stays seen and can be picked; a computed note naming a note without a value has none
+// either and tells nothing (the note it names tells why). A failure's message (a computed note's names why) is
 // shown once, and again only after it changed or the note computed again in between; the new
 // failures of one pass go in one box, each after its note's name. A pass under QuietMessages tells
 // nothing and counts what it met as told (undo and redo run one). Callers run it after a change and

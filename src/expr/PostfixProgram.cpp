@@ -129,6 +129,7 @@ void PostfixProgram::Compile(std::string_view text, const std::vector<std::strin
     stopped_ = false;
     depth_ = 0;
     valuesNeeded_ = 0;
+    entriesRead_.clear();
     std::size_t stackSize = 0;
     // Each token ends at a blank; what follows the last blank is ignored.
     for (std::size_t start = 0, blank = text.find(' '); !stopped_ && blank != std::string_view::npos;
@@ -185,6 +186,8 @@ void PostfixProgram::CompileToken(std::string_view token, const std::vector<std:
     } else if (op == Op::Var) {
         Emit(op, index);
         valuesNeeded_ = std::max(valuesNeeded_, static_cast<std::size_t>(index) + 1);
+        if (std::find(entriesRead_.begin(), entriesRead_.end(), index) == entriesRead_.end())
+            entriesRead_.push_back(index);
         if (!dependsOnAllNames_ && names_.size() <= static_cast<std::size_t>(index)) {
             names_.assign(names.begin(), names.begin() + index + 1);
         }
@@ -392,6 +395,12 @@ bool PostfixProgram::RunIfCompiled(std::string_view text, const VariableTable& v
 }
 
 void PostfixProgram::ThrowUncovered() { throw SubscriptError(); }
+
+bool PostfixProgram::ReadsNoValue(const std::vector<float>& values) const {
+    return std::any_of(entriesRead_.begin(), entriesRead_.end(), [&](int32_t i) {
+        return static_cast<size_t>(i) < values.size() && !Finite(values[static_cast<size_t>(i)]);
+    });
+}
 
 template PostfixProgram::Outcome PostfixProgram::Execute<false>(const float* vars, bool degree, float& result);
 template PostfixProgram::Outcome PostfixProgram::Execute<true>(const float* vars, bool degree, float& result);

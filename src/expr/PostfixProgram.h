@@ -68,6 +68,9 @@ public:
         }
         return Execute<true>(values.data(), degree, result);
     }
+    // Whether a variable the compiled form reads is not finite in the values: one without a value
+    // (a note without one), which a run refuses as it refuses any value beyond the range.
+    bool ReadsNoValue(const std::vector<float>& values) const;
     // Evaluate for a text this already holds compiled; false (nothing run) for any other.
     bool RunIfCompiled(std::string_view text, const VariableTable& vars, bool degree, float& result,
                        Outcome& outcome);
@@ -154,6 +157,7 @@ private:
     bool checkedOnly_ = true;         // the fast run may not be used
     int32_t depth_ = 0;               // stack depth while compiling
     std::size_t valuesNeeded_ = 0;    // values the variables read
+    std::vector<int32_t> entriesRead_;  // the entries the variables read, each once
     std::vector<Instruction> code_;
     std::vector<std::string> badTokens_;
     std::vector<float> stack_;        // the values below the top

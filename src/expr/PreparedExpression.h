@@ -38,6 +38,9 @@ public:
         return program_ ? program_->Run(values, bolDegree, value) : PostfixProgram::Outcome::Empty;
     }
 
+    // Whether a variable it reads is not finite in the values: one without a value.
+    bool ReadsNoValue(const std::vector<float>& values) const { return program_ && program_->ReadsNoValue(values); }
+
     // Evaluates at results.size() points: the table's values, each column's entry taking the column's
     // value of the point (a column holds at least results.size() values). Each result is bit for bit the
     // value Evaluate gives with messages off: the value, or the undefined marker for any failure. No

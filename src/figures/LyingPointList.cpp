@@ -53,7 +53,9 @@ std::string LyingPointList::Record(int32_t count, const std::string& owner) cons
 }
 
 void LyingPointList::CopyIntoDocument(const Position& lying) {
-    if (const auto point = DocumentQueries::ElementWithID(Doc().gPoints, lying.ID)) {
+    const auto point = DocumentQueries::ElementWithID(Doc().gPoints, lying.ID);
+    // A point a path step carried off its host stands where the step put it.
+    if (point && !point->LeftHost) {
         point->CopyCoordinatesFrom(lying);
         Doc().changed.Mark(point);
     }

@@ -37,7 +37,8 @@ public:
     // followed by a blank. An empty entry fails as in CheckSet.
     std::string Record(int32_t count, const std::string& owner) const;
 
-    // Copies the lying point's coordinates into the first document point with its ID.
+    // Copies the lying point's coordinates into the first document point with its ID, but for one a
+    // path step carried off its host (Position::LeftHost).
     static void CopyIntoDocument(const Position& lying);
 
 private:

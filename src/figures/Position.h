@@ -43,6 +43,11 @@ public:
     // (animation/CurvePointStarts). Back at step 0 it starts from there: placed on the moved curve and
     // back, it would land a rounding or more away from where the text holds it.
     std::optional<std::array<float, 3>> RunStart;
+    // Not written: a point lying on an object that a step of a path other than that object carried
+    // off it (animation/CAnimationPath). Neither its own placing nor its host's moves it from where
+    // the steps put it, what is built on it following, until its path's step 0 or a move onto its
+    // host (animation/PointOnHost) puts it back.
+    bool LeftHost = false;
     bool Selected = false;
     std::string PLabel;
     float Para1 = 0, Para2 = 0, Para3 = 0;

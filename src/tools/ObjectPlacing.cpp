@@ -162,8 +162,10 @@ void ObjectPlacing::PlacePoint(void* object, const RederiveRun& run) {
 
 // A point on a figure goes where the figure's record of it puts it: the figure placed earlier in
 // this run has put it there already. A point on a curve takes the nearest place of its samples
-// (CurveFoot::Place: one standing there already stays).
+// (CurveFoot::Place: one standing there already stays). One a path step carried off its host stands
+// where the step put it.
 void ObjectPlacing::PointOnHost(Position& p, const RederiveRun& run) {
+    if (p.LeftHost) return;
     const DocumentContainer& d = Doc();
     const std::string host = p.Parent(1);
     const std::string tag = host.substr(0, 2);

@@ -18,7 +18,7 @@ void MakeLocus(const std::string& point, const std::string& player) {
     const auto locus = doc.gLoci.Add(id, 0, 0, {}, point, player, 0, 0, "", id);
     locus->ACID = player;
     for (const auto& other : doc.gLoci)
-        if (other->ID != id && other->LKID == point) other->Created = true;
+        if (other->ID != id && other->LKID == point) other->Freeze();
 }
 
 }  // namespace

@@ -257,6 +257,70 @@ TEST_F(PathAndColourSteps, APointAroundACircleStandsOnItEveryStepAndEndsWhereItB
     EXPECT_NEAR(p->x, 3, 1e-4);
 }
 
+// P lies on the segment AB from (0, 0) to (4, 0), at (1, 0), and is driven around the circle about
+// C (1, 3) through D (3, 3), or along the segment CD: every step puts it on its path, off AB (neither
+// AB nor the push after the tick takes it back), the middle M of P and W (5, 5) following it. The
+// same after the document written mid-run is read back. Sought back to step 0, P stands on AB where
+// it began.
+TEST_F(PathAndColourSteps, APointLyingOnASegmentDrivenAlongAnotherPathLeavesTheSegment) {
+    for (const char* path : {"CR0006", "LN0007"}) {
+        SCOPED_TRACE(path);
+        Doc().Reset();
+        SetUp();
+        AddPoint("PT0001", 0, 0, 0, "A");
+        AddPoint("PT0002", 4, 0, 0, "B");
+        AddLine("LN0003", "PT0001", "PT0002");
+        AddPoint("PT0004", 1, 3, 0, "C");
+        AddPoint("PT0005", 3, 3, 0, "D");
+        AddCircle("CR0006", "PT0004", "PT0005");
+        AddLine("LN0007", "PT0004", "PT0005");
+        AddOnLine("PT0008", "LN0003", 0.25f);
+        AddPoint("PT0009", 5, 5, 0, "W");
+        SelectPoints({"PT0008", "PT0009"});
+        PointConstructions::MiddlePoint();
+        SelectNothing();
+        ASSERT_TRUE(PointWithID("PT0010"));
+        player->Steps = 9;
+        const auto a = Attach(AnimationKind::PointOnPath, "PT0008", {path});
+        DocumentIO::ResetUndo();
+        const Position c = At(1, 3, 0), d = At(3, 3, 0);
+        const auto expected = [&](int16_t step) {
+            return path[0] == 'C' ? PathSteps::OnCircle(c, d, 2, a->StartStep(), a->EndStep(), step)
+                                  : PathSteps::OnLine(c, d, a->StartStep(), a->EndStep(), step);
+        };
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(reopened ? "read back" : "as made");
+            if (reopened) {
+                Reopen();
+                player = Doc().gPlayers.Item("AC0100");
+                player->Step = -1;
+            }
+            const auto p = PointWithID("PT0008");
+            const auto m = PointWithID("PT0010");
+            for (int16_t tick = 0; tick <= 8; ++tick) {
+                SCOPED_TRACE(tick);
+                Tick();
+                const std::optional<Position> place = expected(tick);
+                ASSERT_EQ(place.has_value(), tick > 0);
+                const float x = place ? place->x : 1, y = place ? place->y : 0;
+                EXPECT_FLOAT_EQ(p->x, x);
+                EXPECT_FLOAT_EQ(p->y, y);
+                EXPECT_FLOAT_EQ(m->x, (x + 5) / 2);
+                EXPECT_FLOAT_EQ(m->y, (y + 5) / 2);
+                if (tick == 4) {
+                    DocumentIO::GetUndoVar();
+                    EXPECT_FLOAT_EQ(p->y, y) << "writing leaves the point where the run put it";
+                }
+            }
+            PlayerSeek::Seek(*player, 0);
+            EXPECT_FLOAT_EQ(p->x, 1) << "back on AB where it began";
+            EXPECT_FLOAT_EQ(p->y, 0);
+            EXPECT_FLOAT_EQ(m->x, 3);
+            EXPECT_FLOAT_EQ(m->y, 2.5f);
+        }
+    }
+}
+
 // P lies on the circle about A (0, 0) through B (2, 0), at (0, 2), and runs around that circle: the
 // circle records it where the step puts it, so re-placing the circle keeps it there; the same after
 // the document written mid-run is read back, which puts P where it began.

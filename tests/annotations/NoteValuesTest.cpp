@@ -179,12 +179,12 @@ TEST_F(NoteValuesTest, DegenerateNotesSayUndefinedAndHoldNoValue) {
     CNote& deleted = Note(kDistanceNote, "PT0001", "PT0002");
     NoteValues::UpdateAll();
     EXPECT_EQ(atVertex.Caption, "angle AOB = undefined");
-    EXPECT_EQ(atVertex.Value, 0);
+    EXPECT_FALSE(atVertex.HasValue()) << atVertex.Value;
     EXPECT_EQ(parallel.Caption, "dis m(m) = 0.00");
     Doc().gPoints.Remove("PT0002");
     NoteValues::UpdateAll();
     EXPECT_EQ(deleted.Caption, deleted.VarName + " = undefined") << "its objects are gone: its name";
-    EXPECT_FLOAT_EQ(deleted.Value, CNote::kNoValue) << "not the 5 it had";
+    EXPECT_FALSE(deleted.HasValue()) << "not the 5 it had: " << deleted.Value;
     CNote& coordinates = Note(kCoordinatesNote, "PT0002");
     CNote& x = Note(kCoordinateXNote, "PT0002");
     NoteValues::UpdateAll();
@@ -203,7 +203,7 @@ TEST_F(NoteValuesTest, AFailingNoteSaysUndefinedAndTellsOncePerChange) {
     EXPECT_EQ(angle.Caption, angle.VarName + " = undefined");
     EXPECT_EQ(bad.Caption, "Bad = undefined");
     EXPECT_EQ(zero.Caption, "Zero = undefined");
-    EXPECT_FLOAT_EQ(zero.Value, CNote::kNoValue) << "not the 7 it had";
+    EXPECT_FALSE(zero.HasValue()) << "not the 7 it had: " << zero.Value;
     ASSERT_EQ(ui.messages.size(), 1u) << "one box for the pass, none on the second pass";
     EXPECT_EQ(ui.messages[0].prompt, angle.VarName + ": Please select objects first.\n"
                                      "Bad: The expression is invalid: character 3, Operand expected.\n"
@@ -220,6 +220,25 @@ TEST_F(NoteValuesTest, AFailingNoteSaysUndefinedAndTellsOncePerChange) {
     NoteValues::UpdateAll();
     NoteValues::UpdateAll();
     ASSERT_EQ(ui.messages.size(), 3u) << "a new expression failing the same way is told once";
+}
+
+// A computed note given an expression naming itself, in any letter case, has no value: never its
+// own last value (3 here, then 10, 101), which no record holds.
+TEST_F(NoteValuesTest, ANoteRedefinedToNameItselfDoesNotReadItsLastValue) {
+    for (const char* expression : {"Self^2 + 1", "self^2 + 1", "SELF^2 + 1"}) {
+        SCOPED_TRACE(expression);
+        CNote& note = Note(kComputedNote, "3", "", "Self");
+        note.VarName = "Self";
+        NoteValues::UpdateAll();
+        ASSERT_EQ(note.Caption, "Self = 3.00");
+        note.Para1 = expression;
+        NoteValues::UpdateAll();
+        NoteValues::UpdateAll();
+        EXPECT_FALSE(note.HasValue()) << note.Value;
+        EXPECT_EQ(note.Caption, "Self = undefined");
+        const std::string id = note.ID;
+        Doc().gNotes.Remove(id);
+    }
 }
 
 // A computed note's one box names why it has no value, whether its text is refused or its value
@@ -241,7 +260,8 @@ TEST_F(NoteValuesTest, AFailingComputedNoteNamesItsReasonInOneBox) {
         NoteValues::UpdateAll();
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].prompt, std::string("Bad: ") + c.message);
-        Doc().gNotes.Remove(note.ID);
+        const std::string id = note.ID;
+        Doc().gNotes.Remove(id);
     }
 }
 
@@ -265,7 +285,7 @@ TEST_F(NoteValuesTest, AHiddenNoteKeepsItsValue) {
     CNote& note = Note(kDistanceNote, "PT0001", "PT0002");
     note.Hide = true;
     NoteValues::UpdateAll();
-    EXPECT_EQ(note.Value, 0);
+    EXPECT_FALSE(note.HasValue()) << "none before it is computed: " << note.Value;
     EXPECT_EQ(note.Caption, "");
 }
 

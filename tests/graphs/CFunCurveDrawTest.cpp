@@ -96,19 +96,23 @@ TEST_F(CurveDrawing, TheIntegralShadesTheAreaUnderTheCurve) {
 }
 
 // The scene keeps a curve's vertices while its drawing stays equal, by the curve's address: a new
-// curve that takes a gone one's address must never draw what the gone one drew.
+// curve that takes a gone one's address must never draw what the gone one drew, whether an analysis
+// is drawn too or the samples alone tell the two apart.
 TEST_F(CurveDrawing, TwoCurvesSampledAndAnalysedAlikeNeverShareADrawing) {
-    const auto drawn = [](const std::string& y) {
-        Doc().Reset();
-        auto curve = CurveTest::AddToDocument(*Curve(CurveForm::Explicit, y, 0x0000FF, 1));
-        curve->ShowIntegral = true;
-        curve->IntFrom = 0;
-        curve->IntTo = 1;
-        CurveAnalyses::Update();
-        return curve->DrawingNow();
-    };
-    const CFunCurve::Drawing square = drawn("x^2");
-    EXPECT_NE(drawn("sin(x)"), square);
+    for (const bool analysed : {true, false}) {
+        SCOPED_TRACE(analysed ? "with the integral shown" : "without an analysis");
+        const auto drawn = [&](const std::string& y) {
+            Doc().Reset();
+            auto curve = CurveTest::AddToDocument(*Curve(CurveForm::Explicit, y, 0x0000FF, 1));
+            curve->ShowIntegral = analysed;
+            curve->IntFrom = 0;
+            curve->IntTo = 1;
+            CurveAnalyses::Update();
+            return curve->DrawingNow();
+        };
+        const CFunCurve::Drawing square = drawn("x^2");
+        EXPECT_NE(drawn("sin(x)"), square);
+    }
 }
 
 TEST_F(CurveDrawing, TheImplicitUnitCircleLiesAboutTheOrigin) {

@@ -5,9 +5,13 @@
 #include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentSaving.h"
 #include "document/DocumentWriter.h"
 #include "window/AnimationCommands.h"
 #include "window/LocusDialog.h"
+
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -100,6 +104,71 @@ TEST_F(LocusDialogTest, ASecondLocusOfAPointFreezesTheFirstOnly) {
     EXPECT_TRUE(Doc().gLoci.Item("LO0006")->Recorded(1)) << "a frozen locus keeps its trace";
     EXPECT_FALSE(Doc().gLoci.Item("LO0007")->Created) << "another point's locus";
     EXPECT_FALSE(Doc().gLoci.Item("LO0008")->Created);
+}
+
+// C (0, 3) is moved over the 4 steps of AC0005, traced by a locus; after some ticks a second locus
+// of C freezes the first, which then draws what its reading draws (no slot 0, which no record holds):
+// after Undo and Redo, and after Save and Open. A translation from step 2 on leaves C where it was at
+// step 1, where the frozen trace drew a segment of no length from slot 0 that its reading dropped.
+TEST_F(LocusDialogTest, AFrozenLocusDrawsWhatItsReadingDraws) {
+    const struct {
+        const char* name;
+        AnimationKind kind;
+        float from;
+        const char* path;
+    } rows[] = {
+        {"translation", AnimationKind::Translation, 0, ""},
+        {"translation from step 2", AnimationKind::Translation, 0.5f, ""},
+        {"around a circle", AnimationKind::PointOnPath, 0, "CR0008"},
+        {"along a segment", AnimationKind::PointOnPath, 0, "LN0004"},
+    };
+    for (const auto& row : rows)
+        for (const int ticks : {1, 3, 5}) {
+            SCOPED_TRACE(std::string(row.name) + ", ticks: " + std::to_string(ticks));
+            Doc().Reset();
+            SetUp();
+            AddPoint("PT0006", 1, 1);
+            AddPoint("PT0007", 2, 1);
+            AddCircle("CR0008", "PT0006", "PT0007");
+            const auto player = Doc().gPlayers.Item("AC0005");
+            auto a = std::make_shared<CAnimation>();
+            a->ID = "AN0009";
+            a->ACID = "AC0005";
+            a->AniType = static_cast<int32_t>(row.kind);
+            a->TimeFrom = row.from;
+            a->TimeTo = 1;
+            a->RangeTo1 = 4;
+            a->Steps = player->Steps;
+            if (row.kind == AnimationKind::Translation) {
+                a->Para2 = {"PT0003"};
+            } else {
+                a->Para1 = "PT0003";
+                a->Para2 = {row.path};
+            }
+            player->AppendAnimation(a);
+            a->Init();
+            Doc().gIDNum = 9;
+            DocumentIO::ResetUndo();
+            const auto trace = [] { return Doc().gLoci.Item("LO0010")->DrawingNow().segments; };
+            for (int locus = 0; locus < 2; ++locus) {
+                LocusDialog dialog;
+                dialog.player = "AC0005";
+                dialog.objects = {"PT0003"};
+                ASSERT_TRUE(dialog.Ok());
+                if (locus == 0)
+                    for (int i = 0; i < ticks; ++i) player->Step1();
+            }
+            ASSERT_TRUE(Doc().gLoci.Item("LO0010")->Created);
+            const auto drawn = trace();
+            ASSERT_TRUE(DocumentIO::Undo());
+            ASSERT_TRUE(DocumentIO::Redo());
+            EXPECT_EQ(trace(), drawn) << "undone and redone";
+            QTemporaryDir dir;
+            const std::string path = dir.filePath("loci.qzl").toStdString();
+            ASSERT_TRUE(DocumentIO::SaveFile(path));
+            ASSERT_EQ(DocumentIO::OpenFile(path), DocumentIO::OpenResult::Opened);
+            EXPECT_EQ(trace(), drawn) << "opened";
+        }
 }
 
 // A locus needs a player: without one the dialog says so, stays open and makes nothing.

@@ -11,6 +11,7 @@
 #include "document/DocumentOpener.h"
 #include "document/DocumentSaving.h"
 #include "graphs/CurveTestSupport.h"
+#include "scene/VertexPieces.h"
 #include "support/RecordingUserInterface.h"
 #include "tools/SelectTestSupport.h"
 #include "window/ClipboardRecords.h"
@@ -222,21 +223,88 @@ TEST_F(NoteDependents, ANoteOnAPointOfACurveThatNamesItOpensTellingNothing) {
     EXPECT_FLOAT_EQ(Doc().gNotes.Item(1)->Value, read->x);
 }
 
+// VAR01 measures AB (4); d = 1 / (VAR01 - 2) is 0.5 until B is dragged to (-4, -4), where it has no
+// value. Then what names d has none either, live, after Undo and Redo and after Save and Open: the
+// computed c = d + 1 reads "undefined" (never "c = 1.00", nor the 1.50 it had), the curve y = d*x
+// and the graph z = d draw nothing. Dragging B back gives them their values again.
+TEST_F(NoteDependents, WhatNamesANoteWithoutAValueHasNoneUntilTheNoteHasOne) {
+    MeasureAB();
+    Compute("d", "1 / (VAR01 - 2)");
+    Compute("c", "d + 1");
+    MakeCurve("d*x");
+    MakeGraph("d");
+    const auto note = [](const char* name) {
+        for (const auto& n : Doc().gNotes)
+            if (n->VarName == name) return n;
+        return std::shared_ptr<CNote>();
+    };
+    const auto vertices = [](const auto& object) {
+        VertexPieces pieces;
+        object->Emit(object->DrawingNow(), pieces);
+        size_t count = 0;
+        for (const auto& piece : pieces.Pieces()) count += piece.vertices.size();
+        return count;
+    };
+    const auto expectDefined = [&](bool defined, const char* when) {
+        SCOPED_TRACE(when);
+        NoteValues::UpdateAll();
+        const auto c = note("c");
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->HasValue(), defined);
+        EXPECT_EQ(c->Caption, defined ? "c = 1.50" : "c = undefined");
+        EXPECT_EQ(note("d")->HasValue(), defined);
+        const auto& curve = Doc().gFunCurves.Item(1);
+        const auto& rows = curve->Samples().curve;
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows.back().y, defined ? 0.5f : kUndefinedMarker);
+        EXPECT_EQ(vertices(curve) > 0, defined);
+        EXPECT_EQ(vertices(Doc().gSurfaces.Item(1)) > 0, defined);
+    };
+    expectDefined(true, "made");
+    Drag(-2, -4, {{-3, -4}, {-4, -4}});
+    expectDefined(false, "dragging");
+    DocumentIO::PushUndo();  // as the canvas does at the release
+    expectDefined(false, "dragged");
+    ASSERT_TRUE(DocumentIO::Undo());
+    expectDefined(true, "undone");
+    ASSERT_TRUE(DocumentIO::Redo());
+    expectDefined(false, "redone");
+    Reopen();
+    expectDefined(false, "reopened");
+    Drag(-4, -4, {{-3, -4}, {-2, -4}});
+    expectDefined(true, "dragged back");
+    DocumentIO::PushUndo();
+    Reopen();
+    expectDefined(true, "dragged back, reopened");
+    for (const auto& message : ui_.messages)
+        EXPECT_EQ(message.prompt.find("c:"), std::string::npos) << "c tells nothing: " << message.prompt;
+}
+
 // x = x^2 + 1 names its own variable, which has no value before the note is computed: the note gets
 // none, the same through redraws and after Save and Open (it read its last value, 1 at the push, 2
-// after a redraw, 1 again opened).
+// after a redraw, 1 again opened), and is told once as an expression naming what is not known. The
+// same for X = x^2 + 1: names are read without case.
 TEST_F(NoteDependents, AComputedNoteNamingItselfGetsNoValueLiveOrOpened) {
-    DocumentIO::ResetUndo();
-    Compute("x", "x^2 + 1");
-    NoteValues::UpdateAll();
-    NoteValues::UpdateAll();
-    const auto live = Doc().gNotes.Item(1);
-    EXPECT_FLOAT_EQ(live->Value, 0);
-    EXPECT_EQ(live->Caption, "x = undefined");
-    Reopen();
-    NoteValues::UpdateAll();
-    EXPECT_FLOAT_EQ(Doc().gNotes.Item(1)->Value, 0);
-    EXPECT_EQ(Doc().gNotes.Item(1)->Caption, "x = undefined");
+    for (const char* name : {"x", "X"}) {
+        SCOPED_TRACE(name);
+        Doc().Reset();
+        ui_.messages.clear();
+        DocumentIO::ResetUndo();
+        Compute(name, "x^2 + 1");
+        NoteValues::UpdateAll();
+        NoteValues::UpdateAll();
+        const std::string undefined = std::string(name) + " = undefined";
+        const auto live = Doc().gNotes.Item(1);
+        EXPECT_FALSE(live->HasValue()) << live->Value;
+        EXPECT_EQ(live->Caption, undefined);
+        ASSERT_EQ(ui_.messages.size(), 1u);
+        EXPECT_EQ(ui_.messages[0].prompt.rfind(std::string(name) + ": The expression is invalid: character 1", 0), 0u)
+            << ui_.messages[0].prompt;
+        Reopen();
+        NoteValues::UpdateAll();
+        EXPECT_FALSE(Doc().gNotes.Item(1)->HasValue());
+        EXPECT_EQ(Doc().gNotes.Item(1)->Caption, undefined);
+    }
 }
 
 // A(-6, -4), B(-2, -4), the segment AB measured as VAR01 (4), a segment CD, and what names VAR01.
