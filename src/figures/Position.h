@@ -41,8 +41,11 @@ public:
     bool HiddenByHand = false;
     // Not written: where a point lying on a function curve stood when the document last left step 0
     // (animation/CurvePointStarts). Back at step 0 it starts from there: placed on the moved curve and
-    // back, it would land a rounding or more away from where the text holds it.
+    // back, it would land a rounding or more away from where the text holds it. An edit made off step 0
+    // moves it: RunLeft is where the run's last step left the point, and a point found elsewhere at a
+    // push was placed by the edit, which makes that place its start.
     std::optional<std::array<float, 3>> RunStart;
+    std::optional<std::array<float, 3>> RunLeft;
     bool Selected = false;
     std::string PLabel;
     float Para1 = 0, Para2 = 0, Para3 = 0;
