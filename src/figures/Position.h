@@ -34,7 +34,7 @@ public:
     bool Hide = false;
     // Not written: an intersection point's solution stood when the point was last placed. A drag or a
     // tick shows a hidden point again only when its solution returns, not one hidden by hand while its
-    // solution stood. A snapshot's reading places nothing and leaves it false.
+    // solution stood. Every reading places it.
     bool SolutionStood = false;
     // Not written: an intersection point hidden while its solution stood, or kept hidden since; a drag
     // or a tick whose solution returns leaves it hidden.
