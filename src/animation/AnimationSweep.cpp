@@ -3,6 +3,7 @@
 
 #include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
+#include "animation/CurvePointStarts.h"
 #include "animation/LocusStart.h"
 #include "animation/StepZeroWriting.h"
 #include "document/DerivationOrder.h"
@@ -25,6 +26,17 @@ void AnimationSweep::AfterSteps() {
     LocusStart::FromStepZero(0, true);
     Resample();
     Doc().gFunCurves.analysed.unchecked = true;
+}
+
+void AnimationSweep::AfterTickOrSeek() {
+    const bool atStepZero = CurvePointStarts::DocumentAtStepZero();
+    if (atStepZero) CurvePointStarts::Arrive();
+    AfterSteps();
+    // The step's own recording took slot 0 before the points on curves were put back and placed.
+    if (atStepZero)
+        LocusStart::FromStepZero();
+    else
+        CurvePointStarts::Left();
 }
 
 void AnimationSweep::Resample() {
@@ -51,6 +63,7 @@ void AnimationSweep::Resample() {
 
 void AnimationSweep::CollectAsRead() {
     const CPlayers& players = Doc().gPlayers;
+    CurvePointStarts::TakeEdits();
     if (players.count() == 0) return;
     const auto each = [&](auto&& visit) {
         for (const auto& player : players)

@@ -13,6 +13,10 @@ public:
     // After a player's steps: slot 0 of the loci that trace, then every curve and graph sampled again
     // (parameters may have moved) with everything built on them.
     static void AfterSteps();
+    // The end of a tick or a seek: AfterSteps, and where the run leaves the points on curves. Reaching
+    // step 0 the points on curves stand where the run left step 0 (or an edit since put them), and the
+    // loci start where a reading of the text starts them.
+    static void AfterTickOrSeek();
     // Every note, curve and graph computed and sampled again, with the derived surfaces and lines
     // and everything built on them: what a parameter's value reaches. Slot 0 of the loci is left.
     static void Resample();
@@ -22,6 +26,6 @@ public:
     // where it stands, a colouring at step 0 colouring again what was coloured by hand; then every
     // animation but a point on a path again from the objects it names now, each point at its place in
     // the text (its step-0 place). So a delete, a new lying point or a moved point leaves them as the
-    // text reads back.
+    // text reads back. A point on a curve an edit moved off step 0 starts from where it stands.
     static void CollectAsRead();
 };

@@ -59,7 +59,9 @@ std::optional<std::optional<Position>> PlaceOn(const CAnimation& a, int16_t step
     if (Tagged(path, "C2")) {
         const auto curve = DocumentQueries::ElementWithID(doc.gFunCurves, path);
         if (!curve) return std::nullopt;
-        if (!(start <= step && step <= end)) return std::optional<Position>();
+        // Step 0 is the step the text stands at: the point stays where it was placed, as on a line or a
+        // circle, and the run takes the curve's first sample only at a later first step.
+        if (step <= 0 || !(start <= step && step <= end)) return std::optional<Position>();
         std::vector<std::array<float, 3>> samples;
         curve->GetPathAniPoints(start, end, samples);
         return PathSteps::OnCurve(samples, start, end, step);

@@ -122,8 +122,7 @@ void CPlayer::Step1() {
         default:
             break;
     }
-    if (CurvePointStarts::DocumentAtStepZero()) CurvePointStarts::Arrive();
-    AnimationSweep::AfterSteps();
+    AnimationSweep::AfterTickOrSeek();
 }
 
 void CPlayer::Tick() {

@@ -6,11 +6,31 @@
 #include "document/DocumentContainer.h"
 #include "figures/PointKind.h"
 
+#include <array>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
 namespace {
 
-bool OnCurve(const Position& p) {
-    return p.ptype == PointKind::OnObject && p.ParentNum >= 1 && p.Parent(1).starts_with("C2");
-}
+// The points lying on function curves that no animation drives along a path: a driven point stands at
+// step 0 where its animation starts it (CAnimation::Start), which its own edits move.
+class CurvePoints {
+public:
+    CurvePoints() {
+        for (const auto& player : Doc().gPlayers)
+            for (int32_t i = 1; i <= player->AniNum; ++i)
+                if (const auto a = player->anis(i); a && a->Kind() == AnimationKind::PointOnPath) driven_.insert(a->Para1);
+    }
+
+    bool Contains(const Position& p) const {
+        return p.ptype == PointKind::OnObject && p.ParentNum >= 1 && p.Parent(1).starts_with("C2") &&
+               !driven_.contains(p.ID);
+    }
+
+private:
+    std::unordered_set<std::string> driven_;
+};
 
 }  // namespace
 
@@ -23,14 +43,38 @@ bool DocumentAtStepZero() {
 }
 
 void Keep() {
+    const CurvePoints onCurves;
     for (const auto& p : Doc().gPoints)
-        if (OnCurve(*p)) p->RunStart = {p->x, p->y, p->z};
+        if (onCurves.Contains(*p)) p->RunStart = p->RunLeft = std::array<float, 3>{p->x, p->y, p->z};
+}
+
+void Left() {
+    for (const auto& p : Doc().gPoints)
+        if (p->RunStart) p->RunLeft = std::array<float, 3>{p->x, p->y, p->z};
+}
+
+void TakeEdits() {
+    // Asked once, and only for a point with no start: most pushes stand at step 0 with none.
+    std::optional<bool> offStepZero;
+    const CurvePoints onCurves;
+    for (const auto& p : Doc().gPoints) {
+        if (!onCurves.Contains(*p)) continue;
+        const std::array<float, 3> place{p->x, p->y, p->z};
+        if (p->RunStart) {
+            if (p->RunLeft == place) continue;
+        } else {
+            if (!offStepZero) offStepZero = !DocumentAtStepZero();
+            if (!*offStepZero) continue;
+        }
+        p->RunStart = p->RunLeft = place;
+    }
 }
 
 bool PutBack() {
     bool moved = false;
+    const CurvePoints onCurves;
     for (const auto& p : Doc().gPoints) {
-        if (!p->RunStart || !OnCurve(*p)) continue;
+        if (!p->RunStart || !onCurves.Contains(*p)) continue;
         const auto& [x, y, z] = *p->RunStart;
         if (p->x == x && p->y == y && p->z == z) continue;
         p->SetCoordinates(x, y, z);
@@ -41,7 +85,10 @@ bool PutBack() {
 
 void Arrive() {
     PutBack();
-    for (const auto& p : Doc().gPoints) p->RunStart.reset();
+    for (const auto& p : Doc().gPoints) {
+        p->RunStart.reset();
+        p->RunLeft.reset();
+    }
 }
 
 }  // namespace CurvePointStarts

@@ -1,5 +1,6 @@
 // Where the points lying on function curves stood when a run left step 0, and putting them back
-// there when the document stands at step 0 again.
+// there when the document stands at step 0 again. An edit made off step 0 moves that place. A point an
+// animation drives along a path is left to that animation, which starts it at step 0.
 #pragma once
 
 namespace CurvePointStarts {
@@ -9,6 +10,15 @@ bool DocumentAtStepZero();
 
 // Each point lying on a function curve keeps its place as its start.
 void Keep();
+
+// A tick or a seek left the document off step 0: each point lying on a function curve keeps where the
+// step left it, so that a place found elsewhere later was given by an edit.
+void Left();
+
+// Every edit made off step 0 reaches the document's text through here (the push, a dialog's
+// comparison): each point lying on a function curve found elsewhere than the run left it, or made
+// since, starts from where it stands. Nothing at step 0 with no start kept.
+void TakeEdits();
 
 // Each point lying on a function curve that kept a start stands there again; whether one moved.
 // Whoever calls it then places the curves and what is built on them, which leaves a point standing

@@ -69,9 +69,8 @@ void Seek(CPlayer& player, int32_t step) {
     // mid-run does not keep its move there.
     if (back && target == 0) ApplyAll(player, 0, -1);
     if (back) ApplyStepOnly(player);
-    if (CurvePointStarts::DocumentAtStepZero()) CurvePointStarts::Arrive();
     // As after a tick: curves, graphs and what is built on the moved points follow.
-    AnimationSweep::AfterSteps();
+    AnimationSweep::AfterTickOrSeek();
 }
 
 }  // namespace PlayerSeek

@@ -259,10 +259,10 @@ std::vector<const void*> Added(const Counts& before) {
 
 // What no record holds is derived from what it is built on, parents first, once every record is
 // read: curves and graphs see the values of notes and players, swept surfaces the sectors and ribbons
-// that may follow them, intersecting lines every surface they cross. A file has everything built on
-// others placed again, so that it opens as the program would have written it (and as undo and redo
-// then give it back); a snapshot keeps the places written, so a text reads back to itself; a merge
-// places what it added as a file of it opens (added), so the merged document saved opens as it stood.
+// that may follow them, intersecting lines every surface they cross. A file and an undo step have
+// everything built on others placed again, so that they open as the program would have written them,
+// the one as the other; a merge places what it added as a file of it opens (added), so the merged
+// document saved opens as it stood.
 // A cycle in the records is broken at the objects whose IDs this returns; a reading that tells it
 // (cut) also drops one of its references there and derives the document again without it, so that
 // what is written afterwards holds no cycle and opens where it stands.
@@ -308,10 +308,12 @@ std::optional<std::string> ReadReplacing(std::string_view text, Source source, s
         doc.gIDNum = maxSerial;
         ReadPasses(records, context, source);
         if (source == Source::File) renamings = VariableNames::RenameTaken({});
-        cycles = DeriveRead(source == Source::File, account != nullptr);
-        // The players collected their points as the records were read; a file then placed the points
-        // again (a point on a circle from its angle), so they collect them where they now stand.
-        if (source == Source::File) AnimationSweep::CollectAsRead();
+        // An undo step is the text a file would hold, and reads as a file opens: everything built on
+        // others placed again from what the text holds.
+        cycles = DeriveRead(true, account != nullptr);
+        // The players collected their points as the records were read; the reading then placed the
+        // points again (a point on a circle from its angle), so they collect them where they now stand.
+        AnimationSweep::CollectAsRead();
         LocusStart::FromStepZero();
         if (unselected) DrawnSelection::LeaveUnselected(*unselected);
         SelectRead(Counts{});

@@ -34,15 +34,18 @@ public:
     bool Hide = false;
     // Not written: an intersection point's solution stood when the point was last placed. A drag or a
     // tick shows a hidden point again only when its solution returns, not one hidden by hand while its
-    // solution stood. A snapshot's reading places nothing and leaves it false.
+    // solution stood. Every reading places it.
     bool SolutionStood = false;
     // Not written: an intersection point hidden while its solution stood, or kept hidden since; a drag
     // or a tick whose solution returns leaves it hidden.
     bool HiddenByHand = false;
     // Not written: where a point lying on a function curve stood when the document last left step 0
     // (animation/CurvePointStarts). Back at step 0 it starts from there: placed on the moved curve and
-    // back, it would land a rounding or more away from where the text holds it.
+    // back, it would land a rounding or more away from where the text holds it. An edit made off step 0
+    // moves it: RunLeft is where the run's last step left the point, and a point found elsewhere at a
+    // push was placed by the edit, which makes that place its start.
     std::optional<std::array<float, 3>> RunStart;
+    std::optional<std::array<float, 3>> RunLeft;
     // Not written: a point lying on an object that a step of a path other than that object carried
     // off it (animation/CAnimationPath). Neither its own placing nor its host's moves it from where
     // the steps put it, what is built on it following, until its path's step 0 or a move onto its

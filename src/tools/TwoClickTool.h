@@ -5,6 +5,7 @@
 #pragma once
 
 #include "animation/AnimationSweep.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "tools/CCommand.h"
@@ -127,9 +128,13 @@ void TwoClickTool<Figure, Collection>::FirstPress(const Position& posP, const Po
     progress_.movingPt = std::move(moving);
     progress_.startPoint = startPoint;
     progress_.start = std::move(start);
-    // A point made on a figure an animation moves (a circle's lying point) is collected as the push
+    // A point made on a host stands where the order places it, as a reading of the text places it,
+    // and one made on a figure an animation moves (a circle's lying point) is collected as the push
     // collects it, so that the text written between the presses reads back as it stands.
-    if (progress_.start->MakesPoint()) AnimationSweep::CollectAsRead();
+    if (progress_.start->MakesPoint()) {
+        DerivationOrder::OfDocument().RederiveIDs({startPoint->ID}, false);
+        AnimationSweep::CollectAsRead();
+    }
 }
 
 template <class Figure, class Collection>

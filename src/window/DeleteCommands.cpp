@@ -1,6 +1,8 @@
 // Deleting the selection with what is built on it, and emptying the document.
 #include "window/DeleteCommands.h"
 
+#include "animation/AnimationSweep.h"
+#include "animation/CPlayer.h"
 #include "animation/KeptValues.h"
 #include "document/DependencyReferences.h"
 #include "document/DerivationOrder.h"
@@ -202,10 +204,26 @@ std::vector<std::string> TrimmedFigures(const IDSet& removed) {
     return ids;
 }
 
+// Whether the deletion takes a parameter: one of the selected animations, or of a selected player.
+// What reads it by name (notes, curves, graphs and what is built on them) is computed again after.
+bool TakesAParameter() {
+    const DocumentContainer& doc = Doc();
+    const auto parameter = [](const std::shared_ptr<CAnimation>& a) {
+        return a && a->Kind() == AnimationKind::Parameter;
+    };
+    for (const auto& player : doc.gPlayers) {
+        const bool selected = doc.gSelPlayers.Contains(player->ID);
+        for (int32_t i = 1; i <= player->AniNum; ++i)
+            if (const auto a = player->anis(i); parameter(a) && (selected || a->Selected)) return true;
+    }
+    return false;
+}
+
 // Everything the removal and the push after it may change in place, each as it stands now: the
 // surviving points whose link records it trims (nothing built on them moves for that), and what the
-// order builds on what goes or on a figure it trims.
-void KeepWhatChanges(const IDSet& gone, const IDSet& removed, KeptValues& values) {
+// order builds on what goes or on a figure it trims; everything when a parameter goes.
+void KeepWhatChanges(const IDSet& gone, const IDSet& removed, bool parameterGone, KeptValues& values) {
+    if (parameterGone) values.KeepDocument();
     for (const auto& p : Doc().gPoints)
         if (!removed.contains(p->ID) && LinksRemoved(*p, removed)) values.Keep(OrderedKind::Point, p.get());
     std::vector<std::string> seeds(gone.begin(), gone.end());
@@ -215,8 +233,9 @@ void KeepWhatChanges(const IDSet& gone, const IDSet& removed, KeptValues& values
     values.KeepAnimations();
 }
 
-// Removes the gathered objects and the selection, trims what stays and records the step.
-void RemoveAndRecord(const Gathering& gathering) {
+// Removes the gathered objects and the selection, trims what stays, computes again what read a
+// parameter that went, as whoever changes a parameter outside a tick does, and records the step.
+void RemoveAndRecord(const Gathering& gathering, bool parameterGone) {
     DocumentContainer& doc = Doc();
     for (const std::string& id : gathering.Points()) RemoveFromBoth(doc.gSelPoints, doc.gPoints, id);
     for (const std::string& id : gathering.Figures()) RemoveFigure(id);
@@ -231,6 +250,7 @@ void RemoveAndRecord(const Gathering& gathering) {
     DropRemovedLyingPoints(doc.gRegions, removed);
     DropRemovedLyingPoints(doc.gFunCurves, removed);
     DocumentQueries::RemoveSelected();
+    if (parameterGone) AnimationSweep::AfterSteps();
     DocumentIO::RecordStep();
 }
 
@@ -258,11 +278,12 @@ void Delete() {
     // runs out before the step is recorded.
     IDSet gone = gathering.Removed();
     for (std::string& id : DocumentQueries::GetSelIDs()) gone.insert(std::move(id));
+    const bool parameterGone = TakesAParameter();
     KeptValues values;
-    KeepWhatChanges(gone, gathering.Removed(), values);
+    KeepWhatChanges(gone, gathering.Removed(), parameterGone, values);
     KeptDocument kept(KeptDocument::Objects::Copied);
     try {
-        RemoveAndRecord(gathering);
+        RemoveAndRecord(gathering, parameterGone);
     } catch (...) {
         values.PutBack();
         kept.Restore();

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -383,7 +384,8 @@ TEST_F(PathAndColourSteps, APointOnAPathMovedAtStepZeroStaysWhereItWasMoved) {
     ExpectAt(*PointWithID("PT0004"), -2, 0, 0, 1e-3f);
 }
 
-// A window of 300 steps along y = x² over 0..3: no table caps the steps.
+// A window of 300 steps along y = x² over 0..3: no table caps the steps. Step 0 is where the text
+// stands: the point stays where it was placed there, as on a line or a circle.
 TEST_F(PathAndColourSteps, APointAlongACurveTakesOneSamplePerStepHoweverLongTheWindow) {
     const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x^2", "0", "3", 50));
     const auto p = AddPoint("PT0002", 5, 5, 1);
@@ -392,7 +394,10 @@ TEST_F(PathAndColourSteps, APointAlongACurveTakesOneSamplePerStepHoweverLongTheW
     const struct {
         int16_t step;
         float x;
-    } rows[] = {{0, 0}, {1, 0.01f}, {150, 1.5f}, {299, 2.99f}, {300, 3}};
+    } rows[] = {{1, 0.01f}, {150, 1.5f}, {299, 2.99f}, {300, 3}};
+    player->Step1();
+    const std::array<float, 3> atStepZero{p->x, p->y, p->z}, placed{5, 5, 1};
+    EXPECT_EQ(atStepZero, placed) << "step 0";
     for (const auto& row : rows) {
         SCOPED_TRACE(row.step);
         player->Step = row.step - 1;

@@ -7,6 +7,7 @@
 // stand, a space curve's record, and a graph's steps written otherwise.
 #pragma once
 
+#include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
@@ -215,6 +216,9 @@ inline void BuildSample(float z = 0) {
     locus->ACID = "AC0099";
     locus->DrawMode = 1;
     locus->Created = true;
+    // Everything built on others stands where the order places it, as in any document the program
+    // writes: a reading (a file's or an undo step's) places it so.
+    DerivationOrder::OfDocument().RederiveAll(false);
 }
 
 // Whatever a text left in the document is itself a complete document: writing what was read and

@@ -4,7 +4,9 @@
 // undo, redo, save and reopen;
 // whatever window opens is answered by a ModalAnswerer; the view is switched between 2D and 3D,
 // perspective and orthographic. The walk starts from a document with an animation of every kind and
-// merges it into every document an action leaves empty. After every action the window stands, the
+// points lying on function curves (one driven along its curve, one on a curve the parameter moves),
+// and merges it into every document an action leaves empty. Points on curves and driven points are
+// dragged while a player stands off step 0, alone or with everything selected. After every action the window stands, the
 // document passes ReadBackCheck with its players sought to step 0 (there it writes the text it wrote
 // before, which reads back as undo and as a file to the same text, the file opened shows every value
 // the live document shows, and played one step saves it again; the players then go back to their
@@ -28,6 +30,7 @@
 #include "document/DocumentOpener.h"
 #include "document/SelectionCounts.h"
 #include "figures/PointKind.h"
+#include "graphs/CurveTestSupport.h"
 #include "scene/SceneView.h"
 #include "tools/CanvasTools.h"
 #include "ui/DialogAnswers.h"
@@ -37,6 +40,7 @@
 #include "ui/Scenario.h"
 #include "ui/UrlCatcher.h"
 #include "ui/WindowControls.h"
+#include "window/DynamicPointDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -119,9 +123,10 @@ private:
         if (roll < 51) return Mouse(QTest::MouseDClick, Qt::LeftButton, "double click");
         if (roll < 55) return Mouse(QTest::MouseClick, Qt::RightButton, "right click");
         if (roll < 63) return Drag();
-        if (roll < 67) return DragFreePoint();
-        if (roll < 69) return Mouse(QTest::MouseMove, Qt::NoButton, "move");
-        if (roll < 71) return PlayerControl();
+        if (roll < 65) return DragFreePoint();
+        if (roll < 69) return MoveOffStepZero();
+        if (roll < 70) return Mouse(QTest::MouseMove, Qt::NoButton, "move");
+        if (roll < 72) return PlayerControl();
         if (roll < 79) return Trigger("mnuFUndo");
         if (roll < 83) return Trigger("mnuFRedo");
         if (roll < 95) return WorkWindow();
@@ -254,20 +259,73 @@ private:
         if (shown.empty()) return Mouse(QTest::MouseMove, Qt::NoButton, "move");
         const CPlayer& player = *shown[size_t(Below(int(shown.size())))];
         const std::string what = Trigger("mnuSelect") + ", player " + player.ID;
-        const double bar = player.PosY + 1.5;
         if (Below(2) == 0) {
+            const double bar = player.PosY + 1.5;
             const QPoint button = Overlay(player.PosX + 1, bar);
             Send(QTest::MouseClick, Qt::LeftButton, button);
             return what + " button";
         }
-        const int steps = std::max<int>(player.Steps, 1), step = Below(steps + 1);
+        return what + Knob(player, Below(std::max<int>(player.Steps, 1) + 1));
+    }
+
+    // The player's knob dragged towards the step.
+    std::string Knob(const CPlayer& player, int step) {
+        const double bar = player.PosY + 1.5;
+        const int steps = std::max<int>(player.Steps, 1);
         const QPoint from = Overlay(player.PosX + PlayerWidget::KnobX(player), bar);
         const QPoint to = Overlay(player.PosX + 2.3 + 12.0 * step / steps, bar);
+        DragOnCanvas(from, to);
+        return " knob towards step " + std::to_string(step);
+    }
+
+    void DragOnCanvas(QPoint from, QPoint to) {
         Send(QTest::MousePress, Qt::LeftButton, from);
         constexpr int kSteps = 4;
         for (int i = 1; i <= kSteps; ++i) Send(QTest::MouseMove, Qt::NoButton, from + (to - from) * i / kSteps);
         Send(QTest::MouseRelease, Qt::LeftButton, to);
-        return what + " knob towards step " + std::to_string(step);
+    }
+
+    // Whether the point lies on a function curve or is driven along a path by an animation.
+    static bool OnCurveOrDynamic(const Position& p) {
+        if (p.ptype == PointKind::OnObject && p.ParentNum >= 1 && p.Parent(1).starts_with("C2")) return true;
+        for (const auto& player : Doc().gPlayers)
+            for (int32_t i = 1; i <= player->AniNum; ++i)
+                if (const auto a = player->anis(i); a && a->Kind() == AnimationKind::PointOnPath && a->Para1 == p.ID)
+                    return true;
+        return false;
+    }
+
+    // With a player off step 0 (its knob dragged there first when every shown player stands at step 0),
+    // the selection tool drags a shown point lying on a function curve or driven along a path, alone or
+    // with everything selected: the check after it seeks the players back to step 0, where the document
+    // must stand as its text, written then, reads.
+    std::string MoveOffStepZero() {
+        std::string what = Trigger("mnuSelect");
+        std::vector<std::shared_ptr<CPlayer>> shown;
+        bool off = false;
+        for (const auto& player : Doc().gPlayers) {
+            if (player->Hide) continue;
+            shown.push_back(player);
+            off = off || player->Step != 0;
+        }
+        if (!off && !shown.empty()) {
+            const CPlayer& player = *shown[size_t(Below(int(shown.size())))];
+            what += ", player " + player.ID + Knob(player, 1 + Below(std::max<int>(player.Steps, 1)));
+        }
+        std::vector<std::shared_ptr<Position>> movable;
+        for (const auto& p : Doc().gPoints)
+            if (!p->Hide && OnCurveOrDynamic(*p)) movable.push_back(p);
+        if (movable.empty()) return what + ", " + Drag();
+        const std::shared_ptr<Position> point = movable[size_t(Below(int(movable.size())))];
+        const std::optional<QPointF> drawn = Drawn(*point);
+        const QPoint from = drawn && HasPixel(*drawn) ? drawn->toPoint() : QPoint(-1, -1);
+        if (!window_.Canvas()->rect().contains(from)) return what + ", " + Drag();
+        if (Below(3) == 0) what += ", " + Trigger("mnuEditSelAll");
+        QPoint to = from + QPoint(Below(81) - 40, Below(81) - 40);
+        if (!window_.Canvas()->rect().contains(to)) to = Anywhere();
+        DragOnCanvas(from, to);
+        return what + ", drag " + point->ID + " " + std::to_string(from.x()) + "," + std::to_string(from.y()) + " to " +
+               std::to_string(to.x()) + "," + std::to_string(to.y());
     }
 
     void Send(QTest::MouseAction action, Qt::MouseButton button, QPoint onCanvas) {
@@ -342,14 +400,41 @@ protected:
     }
 };
 
+// A point lying on the curve at (x, y), as a click on the curve makes one.
+std::shared_ptr<Position> AddOnCurve(const CFunCurve& curve, float x, float y) {
+    DocumentContainer& doc = Doc();
+    const std::string id = doc.TakeNextID("PT");
+    const auto point = doc.gPoints.Add(id, x, y, 0, PointKind::OnObject, "", "", 0, id);
+    point->AddParent(curve.ID);
+    doc.gFunCurves.Item(curve.ID)->StruP.push_back(point);
+    return point;
+}
+
+// Function curves with points lying on them: y = sin(x), along which the player drives one of its
+// points, and y = t·x/2 on the player's parameter t, which moves the curve under its point.
+void AddCurvePoints() {
+    const auto sine = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "-6", "6", 60));
+    const auto slope = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "t*x/2", "-4", "4", 16));
+    AddOnCurve(*sine, 1, std::sin(1.0f));
+    const auto driven = AddOnCurve(*sine, -2, std::sin(-2.0f));
+    AddOnCurve(*slope, 2, 0);
+    DynamicPointDialog path;
+    path.Form_Load();
+    path.player = Doc().gPlayers.Item(1)->ID;
+    path.dynamicPoint = driven->ID;
+    path.path = sine->ID;
+    EXPECT_TRUE(path.Ok());
+}
+
 void RunWalk() {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::string start = folder.filePath("start.qzl").toStdString();
     const std::string checked = folder.filePath("checked.qzl").toStdString();
     Steps::AnimatedDocument();
+    AddCurvePoints();
     ASSERT_EQ(Doc().gPlayers.count(), 1);
-    ASSERT_EQ(Doc().gPlayers.Item(1)->AniNum, 6) << "an animation of every kind";
+    ASSERT_EQ(Doc().gPlayers.Item(1)->AniNum, 7) << "an animation of every kind, and a point driven along a curve";
     std::string reason;
     ASSERT_TRUE(DocumentFileFormat::WriteFile(start, DocumentIO::GetUndoVar(), reason)) << reason;
     Doc().Reset();

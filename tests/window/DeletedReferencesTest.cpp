@@ -5,6 +5,7 @@
 #include "commands/CommandTestSupport.h"
 
 #include "animation/CPlayer.h"
+#include "animation/PlayerTestSupport.h"
 #include "annotations/MeasurementCommands.h"
 #include "annotations/NoteValues.h"
 #include "annotations/NoteKind.h"
@@ -21,6 +22,7 @@
 #include "document/DocumentWriter.h"
 #include "document/FieldCursor.h"
 #include "figures/PointKind.h"
+#include "graphs/CurveTestSupport.h"
 #include "scene/SceneArrays.h"
 #include "tools/CCreateCircle.h"
 #include "tools/CCreateLine.h"
@@ -42,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
@@ -352,6 +355,31 @@ TEST_F(DeletedReferences, AFunctionCurveTakesItsLyingPointsAndDropsThoseDeleted)
     EXPECT_EQ(Doc().gFunCurves.count(), 0);
     EXPECT_FALSE(Doc().gPoints.Contains(p));
     EXPECT_FALSE(Doc().gPoints.Contains(q));
+}
+
+// y = t·x/2 on the player's parameter t, from 1 to 2, and P on it at (2, 1), recorded. Deleting the
+// player takes t: the curve, which reads it by name, and P on it stand as the text written then opens.
+TEST_F(DeletedReferences, ACurveOnADeletedParameterStandsAsItsTextOpens) {
+    const auto player = PlayerTest::AddPlayer("AC0001", RunMode::Normal, 4);
+    PlayerTest::AddParameter(*player, "AN0002", "t", 1, 2);
+    Doc().gIDNum = 2;
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "t*x/2", "-4", "4", 16));
+    const auto p = Doc().gPoints.Add("PT0004", 2, 1, 0, PointKind::OnObject, "", "", 0, "PT0004");
+    p->AddParent(curve->ID);
+    curve->StruP.push_back(p);
+    Doc().gIDNum = 4;
+    DocumentIO::PushUndo();
+    ASSERT_EQ((std::array<float, 3>{p->x, p->y, p->z}), (std::array<float, 3>{2, 1, 0}));
+
+    SelectID("AC0001");
+    EditCommands::Delete();
+    ASSERT_EQ(Doc().gPlayers.count(), 0);
+    const std::array<float, 3> live{p->x, p->y, p->z};
+    ASSERT_TRUE(DocumentIO::SaveFile(path_));
+    Doc().Reset();
+    ASSERT_EQ(DocumentIO::OpenFile(path_), DocumentIO::OpenResult::Opened);
+    const auto read = Doc().gPoints.Item("PT0004");
+    EXPECT_EQ((std::array<float, 3>{read->x, read->y, read->z}), live);
 }
 
 }  // namespace

@@ -1,0 +1,247 @@
+// Edits made while a player stands off step 0: a point lying on a function curve placed by a drag, a
+// drag of the whole selection or a translation stands where it was placed once the player
+// is sought back to step 0, live and in the file written; a dynamic point along a curve dragged at
+// step 0 is back there after a run; a locus of a point on a curve that a run moves starts where its
+// reading starts it.
+#include "animation/PlayerSeek.h"
+#include "animation/PlayerTestSupport.h"
+#include "annotations/NoteKind.h"
+#include "commands/CommandTestSupport.h"
+#include "commands/PointConstructions.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentFileFormat.h"
+#include "document/DocumentLookup.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentWriter.h"
+#include "document/SelectAll.h"
+#include "graphs/CurveTestSupport.h"
+#include "tools/SelectTestSupport.h"
+#include "transform/TranslateDialog.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace CommandTest;
+using namespace SelectTest;
+
+std::array<float, 3> PlaceOf(const Position& p) { return {p.x, p.y, p.z}; }
+
+class EditsOffStepZero : public ConstructionTest {
+public:
+
+    // A point lying on the curve at (x, y).
+    static std::shared_ptr<Position> OnCurve(const CFunCurve& curve, float x, float y) {
+        DocumentContainer& doc = Doc();
+        const std::string id = doc.TakeNextID("PT");
+        const auto point = doc.gPoints.Add(id, x, y, 0, PointKind::OnObject, "", "", 0, id);
+        point->AddParent(curve.ID);
+        Doc().gFunCurves.Item(curve.ID)->StruP.push_back(point);
+        return point;
+    }
+
+    // Pressed where the point stands, dragged to (x, y) and released, as the canvas pushes it; with
+    // the whole selection when selectAll.
+    void DragTo(const Position& p, float x, float y, bool selectAll = false) {
+        DocumentQueries::SelectAllOfType(selectAll ? DocumentQueries::kSelectEverything : DocumentQueries::kSelectNothing);
+        Press(p.x, p.y);
+        MoveTo((p.x + x) / 2, (p.y + y) / 2);
+        MoveTo(x, y);
+        Release();
+        DocumentIO::PushUndo();
+        DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
+    }
+
+    // The document's text saved and opened as a file in place of the live document.
+    void Reopen() {
+        const std::string file = folder_.filePath("edited.qzl").toStdString();
+        std::string reason;
+        ASSERT_TRUE(DocumentFileFormat::WriteFile(file, DocumentIO::GetUndoVar(), reason)) << reason;
+        Doc().Reset();
+        ASSERT_EQ(DocumentIO::OpenFile(file), DocumentIO::OpenResult::Opened);
+    }
+
+    // The point's place in the document's text opened as a file; the live document is lost.
+    std::array<float, 3> InTheFile(const std::string& id) {
+        Reopen();
+        const auto p = DocumentQueries::ElementWithID(Doc().gPoints, id);
+        return p ? PlaceOf(*p) : std::array<float, 3>{NAN, NAN, NAN};
+    }
+
+protected:
+    void SetUp() override { Doc().Reset(); }
+    void TearDown() override { Doc().Reset(); }
+
+    QTemporaryDir folder_;
+};
+
+void ExpectPlace(const std::array<float, 3>& got, const std::array<float, 3>& expected, const char* what) {
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(got[i], expected[i], 1e-4f) << what << ", coordinate " << i;
+}
+
+// P lies on y = x/2 at (1, 0.5); the player translates F, which P does not depend on. One tick in, P
+// is placed at (2, 1) by each kind of edit: the run's way back to step 0 keeps it there, and so does
+// every text written.
+TEST_F(EditsOffStepZero, APointOnACurvePlacedMidRunStandsThereAtStepZero) {
+    struct Edit {
+        const char* name;
+        std::function<void(EditsOffStepZero&, Position&)> run;
+    };
+    const Edit edits[] = {
+        {"dragged", [](EditsOffStepZero& t, Position& p) { t.DragTo(p, 2, 1); }},
+        {"dragged with the whole selection", [](EditsOffStepZero& t, Position& p) { t.DragTo(p, 2, 1, true); }},
+        {"translated by the command",
+         [](EditsOffStepZero&, Position& p) {
+             TranslateDialog dialog;
+             dialog.objects = {p.ID};
+             dialog.transformItself = true;
+             dialog.generateNew = false;
+             dialog.firstValue = "1";
+             dialog.secondValue = "0.5";
+             dialog.dz = "0";
+             ASSERT_TRUE(dialog.Ok());
+         }},
+    };
+    for (const Edit& edit : edits) {
+        for (const bool sought : {false, true}) {
+            SCOPED_TRACE(std::string(edit.name) + (sought ? ", sought to step 0" : ", written mid-run"));
+            Doc().Reset();
+            const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2", "-4", "4", 16));
+            const auto p = OnCurve(*curve, 1, 0.5f);
+            const auto f = AddPoint(Doc().TakeNextID("PT"), 3, 3);
+            const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::Normal, 4);
+            PlayerTest::AddTranslation(*player, Doc().TakeNextID("AN"), {f->ID}, 4, 0);
+            DocumentIO::ResetUndo();
+
+            player->Step1();
+            edit.run(*this, *p);
+            ExpectPlace(PlaceOf(*p), {2, 1, 0}, "placed");
+            if (sought) {
+                PlayerSeek::Seek(*player, 0);
+                ExpectPlace(PlaceOf(*p), {2, 1, 0}, "live at step 0");
+            }
+            const std::string id = p->ID;
+            ExpectPlace(InTheFile(id), {2, 1, 0}, "read");
+        }
+    }
+}
+
+// The same on y = k·x/2, k from 1 to 2 over the run: P placed one step in stands at step 0 where
+// writing puts it, live and read alike.
+TEST_F(EditsOffStepZero, APointPlacedOnACurveARunMovesStandsAtStepZeroWhereItsTextPutsIt) {
+    const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::Normal, 4);
+    PlayerTest::AddParameter(*player, Doc().TakeNextID("AN"), "k", 1, 2);
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "k*x/2", "-4", "4", 16));
+    const auto p = OnCurve(*curve, 1, 0.5f);
+    DocumentIO::ResetUndo();
+
+    player->Step1();
+    DragTo(*p, 2, 1.5f);
+    const std::string written = DocumentIO::GetUndoVar();
+    PlayerSeek::Seek(*player, 0);
+    EXPECT_EQ(DocumentIO::GetUndoVar(), written);
+    const std::array<float, 3> live = PlaceOf(*p);
+    EXPECT_NEAR(live[1], live[0] / 2, 1e-4f) << "on the step-0 curve";
+    EXPECT_GT(live[0], 1.5f) << "near where it was placed";
+    const std::string id = p->ID;
+    EXPECT_EQ(InTheFile(id), live);
+}
+
+// A dynamic point along y = sin(x) over -6..6 that lies on the curve, dragged at step 0 to x = -1.1:
+// played 9 steps and sought back to step 0 it stands there again, live and read, as on a circle.
+TEST_F(EditsOffStepZero, ADynamicPointAlongACurveDraggedAtStepZeroIsThereAfterARun) {
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "-6", "6", 60));
+    const auto p = OnCurve(*curve, 0, 0);
+    const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::Normal, 10);
+    auto path = std::make_shared<CAnimation>();
+    path->ID = Doc().TakeNextID("AN");
+    path->ACID = player->ID;
+    path->AniType = static_cast<int32_t>(AnimationKind::PointOnPath);
+    path->TimeTo = 1;
+    path->Para1 = p->ID;
+    path->Para2 = {curve->ID};
+    path->Steps = player->Steps;
+    player->AppendAnimation(path);
+    path->Init();
+    DocumentIO::ResetUndo();
+
+    DragTo(*p, -1.1f, std::sin(-1.1f));
+    const std::array<float, 3> placed = PlaceOf(*p);
+    ASSERT_NEAR(placed[0], -1.1f, 0.05f);
+    for (int tick = 0; tick < 9; ++tick) player->Step1();
+    ASSERT_GT(p->x, 0) << "the run carried it along";
+    PlayerSeek::Seek(*player, 0);
+
+    ExpectPlace(PlaceOf(*p), placed, "live at step 0");
+    const std::string id = p->ID;
+    ExpectPlace(InTheFile(id), placed, "read");
+}
+
+// Q lies on y = n·x/10, where n is twice |AB| through a computed note, and a player moves B: the
+// curve moves under Q at every step. After ticks and a seek back to step 0, the locus of Q starts where
+// Q stands and where a reading of the text starts it.
+TEST_F(EditsOffStepZero, ALocusOfAPointOnACurveARunMovesStartsWhereItsReadingStartsIt) {
+    DocumentContainer& doc = Doc();
+    const auto a = AddPoint(doc.TakeNextID("PT"), 0, 0);
+    const auto b = AddPoint(doc.TakeNextID("PT"), 3, 0);
+    const std::string distance = doc.TakeNextID("NT"), twice = doc.TakeNextID("NT");
+    doc.gNotes.Add(distance, 5, 90, 2, "VAR01", kDistanceNote, a->ID, b->ID, "", distance);
+    doc.gNotes.Add(twice, 5, 85, 2, "VAR02", kComputedNote, "VAR01*2", "", "", twice);
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "VAR02*x/10", "-4", "4", 16));
+    const auto q = OnCurve(*curve, 1, 0.6f);
+    const auto player = PlayerTest::AddPlayer(doc.TakeNextID("AC"), RunMode::NormalRepeat, 4);
+    PlayerTest::AddTranslation(*player, doc.TakeNextID("AN"), {b->ID}, 1.3f, 0.7f);
+    const std::string locusID = doc.TakeNextID("LO");
+    doc.gLoci.Add(locusID, 0, 0, {}, q->ID, "", 0, 0, "", locusID)->ACID = player->ID;
+    DocumentIO::PushUndo();
+
+    for (int tick = 0; tick < 3; ++tick) player->Step1();
+    PlayerSeek::Seek(*player, 0);
+    const auto locus = doc.gLoci.Item(locusID);
+    ASSERT_TRUE(locus->Held(0));
+    const std::array<float, 3> live = PlaceOf(locus->Slot(0));
+    ExpectPlace(live, PlaceOf(*q), "the locus starts at Q");
+    Reopen();
+    const auto read = DocumentQueries::ElementWithID(Doc().gLoci, locusID);
+    ASSERT_TRUE(read && read->Held(0));
+    EXPECT_EQ(PlaceOf(read->Slot(0)), live);
+}
+
+// W and A are free and Z is their middle. An undo step holding Z elsewhere than its parents put it,
+// as a step written off step 0 held it (the parents at their step-0 places, Z at its live one), reads
+// as the file of that text opens: Z placed again from what the text holds, by undo and redo alike.
+TEST_F(EditsOffStepZero, AnUndoStepReadsAsItsFileOpens) {
+    AddPoint("PT0001", -3, -3);
+    AddPoint("PT0002", 4, 1);
+    SelectPoints({"PT0001", "PT0002"});
+    PointConstructions::MiddlePoint();
+    const auto middle = Doc().gPoints.Item(Doc().gPoints.count());
+    const std::string id = middle->ID;
+    SelectNothing();
+    ExpectPlace(PlaceOf(*middle), {0.5f, -1, 0}, "made");
+    const std::string placed = middle->Save();
+    middle->SetCoordinates(0.5f, 0.5f, 0);
+    const std::string shifted = middle->Save();
+    middle->SetCoordinates(0.5f, -1, 0);
+    std::string text = DocumentIO::GetUndoVar();
+    const size_t at = text.find(placed);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, placed.size(), shifted);
+
+    ASSERT_TRUE(DocumentIO::OpenUnRe(text));
+    ExpectPlace(PlaceOf(*DocumentQueries::ElementWithID(Doc().gPoints, id)), {0.5f, -1, 0}, "read as undo");
+    std::string reason;
+    const std::string file = folder_.filePath("step.qzl").toStdString();
+    ASSERT_TRUE(DocumentFileFormat::WriteFile(file, text, reason)) << reason;
+    Doc().Reset();
+    ASSERT_EQ(DocumentIO::OpenFile(file), DocumentIO::OpenResult::Opened);
+    ExpectPlace(PlaceOf(*DocumentQueries::ElementWithID(Doc().gPoints, id)), {0.5f, -1, 0}, "opened");
+}
+
+}  // namespace
