@@ -1,6 +1,7 @@
 // The user interface of core code, answered with Qt message boxes, file dialogs and canvas updates.
 #pragma once
 
+#include "app/BusyCursor.h"
 #include "common/UserInterface.h"
 
 #include <QDialog>
@@ -8,7 +9,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 class FrameGenerator;
 class QWidget;
@@ -29,12 +32,19 @@ public:
     bool ShowDialog(const std::string& name, bool modal) override;
     bool ChooseColor(int32_t& colour) override;
     bool OpenAddress(const std::string& address) override;
+    // A wait cursor for each work begun and not ended; the user is asked under the arrow. A redraw
+    // asked for meanwhile is shown, once the outermost work ends, by the paint handler, under the
+    // wait cursor still.
+    void BeginBusy() override;
+    void EndBusy() override;
     // A player was clicked on the canvas: the open animation dialog of the kind gAniType names
     // takes it as the player that receives its animation.
     void PlayerPicked(const std::string& id);
 
     void SetParent(QWidget* parent) { parent_ = parent; }
     void SetRedrawHandler(std::function<void()> handler) { redraw_ = std::move(handler); }
+    // Paints the window now, then the scene the last redraw asked for (the end of a busy work).
+    void SetPaintHandler(std::function<void()> handler) { paint_ = std::move(handler); }
     // The main window enables its Undo and Redo actions here.
     void SetUndoRedoHandler(std::function<void(bool, bool)> handler) { undoRedo_ = std::move(handler); }
     // The frame timer the video export form runs.
@@ -48,6 +58,9 @@ private:
     QWidget* parent_;
     std::map<std::string, QPointer<QDialog>> modeless_;
     std::function<void()> redraw_;
+    std::function<void()> paint_;
+    std::vector<std::unique_ptr<BusyCursor>> busy_;
+    bool paintPending_ = false;
     std::function<void(bool, bool)> undoRedo_;
     FrameGenerator* frames_ = nullptr;
 };

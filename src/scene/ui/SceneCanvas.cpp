@@ -9,6 +9,7 @@
 #include <QSurfaceFormat>
 
 #include <exception>
+#include <utility>
 
 SceneCanvas::SceneCanvas(QWidget* parent) : QOpenGLWidget(parent) {
     QSurfaceFormat format;
@@ -64,6 +65,14 @@ void SceneCanvas::Redraw() {
     }
     stale_ = true;
     update();
+}
+
+void SceneCanvas::PaintNow() {
+    if (!isVisible()) return;
+    const bool stale = std::exchange(stale_, false);
+    window()->repaint();
+    stale_ = stale_ || stale;
+    repaint();
 }
 
 void SceneCanvas::mousePressEvent(QMouseEvent* event) { previous_ = event->position().toPoint(); }
