@@ -67,11 +67,13 @@ void SceneCanvas::Redraw() {
     update();
 }
 
-void SceneCanvas::PaintNow() {
+void SceneCanvas::PaintNow(bool windowClosed) {
     if (!isVisible()) return;
-    const bool stale = std::exchange(stale_, false);
-    window()->repaint();
-    stale_ = stale_ || stale;
+    if (windowClosed) {
+        const bool stale = std::exchange(stale_, false);
+        window()->repaint();
+        stale_ = stale_ || stale;
+    }
     repaint();
 }
 

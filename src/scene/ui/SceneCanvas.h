@@ -24,10 +24,11 @@ public:
     // stays on screen.
     void Redraw();
 
-    // Paints at once, without waiting for events: first the whole window with the scene shown last
-    // (so the place of a window that closed is painted over), then the canvas, compiling the scene
-    // a Redraw asked for. For the end of a long command, whose compilation may take long too.
-    void PaintNow();
+    // Paints at once, without waiting for events, the canvas, compiling the scene a Redraw asked
+    // for; after a window closed, the whole window first with the scene shown last, so that the
+    // closed window's place is painted over. For the end of a long command, whose compilation may
+    // take long too.
+    void PaintNow(bool windowClosed);
 
     // What a move with the left button held does to the view.
     void SetViewDrag(ViewDrag drag) { drag_ = drag; }
