@@ -141,7 +141,7 @@ MainWindow::MainWindow(QWidget* parent)
         canvas_->Redraw();
         SyncState();
     });
-    ui_.SetPaintHandler([this](bool windowClosed) { canvas_->PaintNow(windowClosed); });
+    ui_.SetPaintHandler([this](bool windowClosed) { canvas_->CompileNow(windowClosed); });
     ui_.SetUndoRedoHandler([this](bool, bool) { SyncState(); });
     ui_.SetFrameGenerator(&frames_);
     Doc().SetUi(&ui_);

@@ -44,8 +44,8 @@ public:
 
     void SetParent(QWidget* parent) { parent_ = parent; }
     void SetRedrawHandler(std::function<void()> handler) { redraw_ = std::move(handler); }
-    // Paints the scene the last redraw asked for now, the window first when a window closed (the
-    // end of a busy work).
+    // Compiles the scene the last redraw asked for now, painting the window first when a window
+    // closed (the end of a busy work).
     void SetPaintHandler(std::function<void(bool windowClosed)> handler) { paint_ = std::move(handler); }
     // The main window enables its Undo and Redo actions here.
     void SetUndoRedoHandler(std::function<void(bool, bool)> handler) { undoRedo_ = std::move(handler); }
