@@ -39,11 +39,12 @@ void CText::Draw() {
     }
     drawnWidth_ = extent.width;
     drawnHeight_ = extent.height;
+    drawnBelow_ = extent.below;
     if (Selected) OverlayBox::DrawFrame(PosX, PosY, Box());
 }
 
 OverlayBox::Size CText::Box() const {
-    return {std::max(OverlayBox::kWidth, drawnWidth_), std::max(OverlayBox::kHeight, drawnHeight_)};
+    return {std::max(OverlayBox::kWidth, drawnWidth_), std::max(OverlayBox::kHeight, drawnHeight_), drawnBelow_};
 }
 
 bool CText::Pick(float x, float y) const { return OverlayBox::Contains(PosX, PosY, x, y, Box()); }

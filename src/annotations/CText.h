@@ -17,7 +17,7 @@ public:
     bool Selected = false;
     int32_t TType = 0;  // the text tool makes kind 1; the kind has no further effect
     int32_t ForeColor = 0;
-    std::string Content;
+    std::string Content;  // its lines are drawn one below the other
     float PosX = 0;  // left end of the base line, percent of the canvas width from the left
     float PosY = 0;  // base line, percent of the canvas height from the bottom
     float PosZ = 0;  // carried in the record only
@@ -29,7 +29,8 @@ public:
     // its hit box.
     void Draw();
     // The hit box from (PosX, PosY): 15 by 3 percent, widened and heightened to what the last
-    // drawing's glyphs covered, so a click anywhere on the shown text hits it.
+    // drawing's glyphs covered, and reaching down to the base line of its last line, so a click
+    // anywhere on the shown text hits it.
     OverlayBox::Size Box() const;
     // Whether the point x percent from the left and y percent from the top lies strictly inside the
     // hit box; hidden texts are hit too.
@@ -40,4 +41,5 @@ public:
 private:
     float drawnWidth_ = 0;   // percent of the canvas the last drawing's glyphs covered
     float drawnHeight_ = 0;
+    float drawnBelow_ = 0;   // from the first base line down to the last
 };

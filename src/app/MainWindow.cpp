@@ -2,9 +2,11 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutDialog.h"
+#include "app/BusyCursor.h"
 #include "app/CanvasPrinter.h"
 #include "app/MainCanvas.h"
 #include "app/ToolbarIcons.h"
+#include "common/BusyScope.h"
 #include "animation/CPlayer.h"
 #include "animation/PlayerWidget.h"
 #include "commands/ConstructionDialogs.h"
@@ -139,6 +141,7 @@ MainWindow::MainWindow(QWidget* parent)
         canvas_->Redraw();
         SyncState();
     });
+    ui_.SetPaintHandler([this](bool windowClosed) { canvas_->CompileNow(windowClosed); });
     ui_.SetUndoRedoHandler([this](bool, bool) { SyncState(); });
     ui_.SetFrameGenerator(&frames_);
     Doc().SetUi(&ui_);
@@ -505,12 +508,14 @@ void MainWindow::BindHelpCommands() {
         dispatcher_.Bind(page[0], [address] { QDesktopServices::openUrl(QUrl(address)); });
     }
     dispatcher_.Bind("mnuHelpAbout", [this] {
+        const BusyCursor::Lifted reading;
         AboutDialog about(QString::fromUtf8(NELVORA_HOME_URL), this);
         about.exec();
     });
 }
 
 void MainWindow::DoCommand(const std::string& name) {
+    const BusyScope busy;
     try {
         dispatcher_.DoCommand(name);
     } catch (const std::bad_alloc&) {
@@ -523,6 +528,7 @@ void MainWindow::DoCommand(const std::string& name) {
 }
 
 void MainWindow::Run(std::string_view item) {
+    const BusyScope busy;
     try {
         dispatcher_.Run(item);
     } catch (const std::bad_alloc&) {
@@ -535,11 +541,8 @@ void MainWindow::Run(std::string_view item) {
 }
 
 // Whatever a command changed in the document or the view is shown at once, not at the next event
-// that happens to redraw.
-void MainWindow::Finished() {
-    canvas_->Redraw();
-    SyncState();
-}
+// that happens to redraw: painted as the command's busy scope ends.
+void MainWindow::Finished() { ui_.RequestRedraw(); }
 
 void MainWindow::Undo(bool redo) {
     if (redo ? DocumentIO::Redo() : DocumentIO::Undo()) tools_.Reset();

@@ -36,9 +36,10 @@ public:
     // (empty for none), programPath the running program (for the file association; empty: none).
     void Start(const std::string& argument, const std::string& programPath);
 
-    // Runs a named command as a command button does.
+    // Runs a named command as a command button does. A command runs as busy work (BusyScope): the
+    // wait cursor shows until the window is painted with what it did.
     void DoCommand(const std::string& name);
-    // Runs the click handler of a menu item; no exception leaves it.
+    // Runs the click handler of a menu item, as DoCommand does; no exception leaves it.
     void Run(std::string_view item);
 
     // Prints the canvas on this printer; false when it failed.

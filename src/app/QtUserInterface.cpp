@@ -50,6 +50,7 @@
 #include "window/ui/RotationSurfaceForm.h"
 #include "window/ui/StyleForm.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -57,7 +58,10 @@
 #include <QString>
 #include <QUrl>
 
+#include <algorithm>
+#include <exception>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -164,6 +168,7 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent, FrameGenerat
 }  // namespace
 
 UserInterface::Answer QtUserInterface::MsgBox(const std::string& prompt, int style, const std::string& title) {
+    const BusyCursor::Lifted asking = Asking();
     QMessageBox box(iconOf(style), QString::fromStdString(title), QString::fromStdString(prompt),
                     buttonsOf(style), parent_);
     switch (box.exec()) {
@@ -176,21 +181,58 @@ UserInterface::Answer QtUserInterface::MsgBox(const std::string& prompt, int sty
 
 void QtUserInterface::RequestRedraw() {
     if (redraw_) redraw_();
+    if (!busy_.empty()) paintPending_ = true;
+}
+
+void QtUserInterface::BeginBusy() {
+    if (busy_.empty()) {
+        asked_ = false;
+        shownAtStart_.clear();
+        const QWidget* main = parent_ ? parent_->window() : nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != main && window->isVisible()) shownAtStart_.emplace_back(window);
+    }
+    busy_.push_back(std::make_unique<BusyCursor>());
+}
+
+void QtUserInterface::EndBusy() {
+    if (busy_.empty()) return;
+    if (busy_.size() == 1 && std::exchange(paintPending_, false) && paint_) {
+        try {
+            paint_(WindowClosed());
+        } catch (const std::exception&) {
+            // The canvas draws again at its next paint.
+        }
+    }
+    busy_.pop_back();
+}
+
+BusyCursor::Lifted QtUserInterface::Asking() {
+    if (!busy_.empty()) asked_ = true;
+    return {};
+}
+
+bool QtUserInterface::WindowClosed() const {
+    return asked_ || std::any_of(shownAtStart_.begin(), shownAtStart_.end(),
+                                 [](const QPointer<QWidget>& window) { return !window || !window->isVisible(); });
 }
 
 std::string QtUserInterface::GetOpenFileName(const std::string& title, const std::string& filter,
                                              const std::string& folder) {
+    const BusyCursor::Lifted asking = Asking();
     return ByteNamedFile::FromQt(QFileDialog::getOpenFileName(parent_, QString::fromStdString(title),
                                                                 ByteNamedFile::ToQt(folder), qtFilter(filter)));
 }
 
 std::string QtUserInterface::GetSaveFileName(const std::string& title, const std::string& filter,
                                              const std::string& folder) {
+    const BusyCursor::Lifted asking = Asking();
     return ByteNamedFile::FromQt(QFileDialog::getSaveFileName(parent_, QString::fromStdString(title),
                                                                 ByteNamedFile::ToQt(folder), qtFilter(filter)));
 }
 
 UserInterface::OpenAnswer QtUserInterface::GetOpenFile(const OpenRequest& request) {
+    const BusyCursor::Lifted asking = Asking();
     OpenFileForm form(parent_, request);
     return form.Ask();
 }
@@ -200,6 +242,7 @@ void QtUserInterface::EnableUndoRedo(bool canUndo, bool canRedo) {
 }
 
 bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
+    const BusyCursor::Lifted asking = Asking();
     // The Text dialog is the text tool's form, here on the text the edit protocol names.
     if (name == "TextDialog") {
         if (!modal) return false;
@@ -260,6 +303,7 @@ void QtUserInterface::PlayerPicked(const std::string& id) {
 }
 
 bool QtUserInterface::ChooseColor(int32_t& colour) {
+    const BusyCursor::Lifted asking = Asking();
     const auto bits = static_cast<uint32_t>(colour);
     const QColor start(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
     const QColor chosen = QColorDialog::getColor(start, parent_);

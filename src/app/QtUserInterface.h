@@ -1,6 +1,7 @@
 // The user interface of core code, answered with Qt message boxes, file dialogs and canvas updates.
 #pragma once
 
+#include "app/BusyCursor.h"
 #include "common/UserInterface.h"
 
 #include <QDialog>
@@ -8,7 +9,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 class FrameGenerator;
 class QWidget;
@@ -29,12 +32,21 @@ public:
     bool ShowDialog(const std::string& name, bool modal) override;
     bool ChooseColor(int32_t& colour) override;
     bool OpenAddress(const std::string& address) override;
+    // A wait cursor for each work begun and not ended; the user is asked under the arrow. A redraw
+    // asked for meanwhile is shown, once the outermost work ends, by the paint handler, under the
+    // wait cursor still; it is told whether a window closed meanwhile (one the user was asked in, or
+    // one shown when the work began, such as the dialog whose OK ran it).
+    void BeginBusy() override;
+    void EndBusy() override;
     // A player was clicked on the canvas: the open animation dialog of the kind gAniType names
     // takes it as the player that receives its animation.
     void PlayerPicked(const std::string& id);
 
     void SetParent(QWidget* parent) { parent_ = parent; }
     void SetRedrawHandler(std::function<void()> handler) { redraw_ = std::move(handler); }
+    // Compiles the scene the last redraw asked for now, painting the window first when a window
+    // closed (the end of a busy work).
+    void SetPaintHandler(std::function<void(bool windowClosed)> handler) { paint_ = std::move(handler); }
     // The main window enables its Undo and Redo actions here.
     void SetUndoRedoHandler(std::function<void(bool, bool)> handler) { undoRedo_ = std::move(handler); }
     // The frame timer the video export form runs.
@@ -44,10 +56,19 @@ public:
 
 private:
     bool ShowModeless(const std::string& name);
+    // The arrow while the user is asked; notes that a window the user answers shows during the work.
+    BusyCursor::Lifted Asking();
+    // Whether a window closed during the outermost work.
+    bool WindowClosed() const;
 
     QWidget* parent_;
     std::map<std::string, QPointer<QDialog>> modeless_;
     std::function<void()> redraw_;
+    std::function<void(bool)> paint_;
+    std::vector<std::unique_ptr<BusyCursor>> busy_;
+    std::vector<QPointer<QWidget>> shownAtStart_;  // the other windows shown when the work began
+    bool asked_ = false;
+    bool paintPending_ = false;
     std::function<void(bool, bool)> undoRedo_;
     FrameGenerator* frames_ = nullptr;
 };

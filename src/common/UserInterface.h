@@ -81,6 +81,12 @@ public:
     // cancelled it.
     virtual bool ChooseColor(int32_t& /*colour*/) { return false; }
 
+    // Work the user waits for begins and ends (through BusyScope; pairs nest). Meanwhile the
+    // program shows it is busy, except while it asks the user, and a redraw asked for is shown
+    // once the outermost work ends, after the windows it closed are gone from the screen.
+    virtual void BeginBusy() {}
+    virtual void EndBusy() {}
+
     // Hands an address (a web or mail address, a file) to the desktop to open with its default
     // program. Core code decides first whether it may be opened (ButtonTargets). False when nothing
     // took it (no program for it, no web browser).

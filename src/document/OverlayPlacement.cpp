@@ -45,7 +45,7 @@ bool Taken(float x, float y, const Extent& extent) {
         if (on(n->PosX, n->PosY, note)) return true;
     for (const auto& text : d.gTexts) {
         const OverlayBox::Size box = text->Box();
-        if (on(text->PosX, text->PosY, {box.width, 0, box.height})) return true;
+        if (on(text->PosX, text->PosY, {box.width, box.below, box.height})) return true;
     }
     for (const auto& button : d.gButtons)
         if (on(button->PosX, button->PosY, ButtonExtent(button->Width()))) return true;

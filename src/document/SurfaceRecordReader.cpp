@@ -1,10 +1,11 @@
-// Reading an "SF" or "C3" record into a 3D function graph. A tangent or normal position is a number
-// as written, or a quoted text; the graph is sampled once the whole text is read.
+// Reading an "SF" or "C3" record into a 3D function graph. A tangent or normal position is a bare
+// number or a quoted text; the graph is sampled once the whole text is read.
 #include "document/RecordReaders.h"
 
 #include "common/StepBounds.h"
 #include "document/DocumentContainer.h"
 #include "expr/DecimalText.h"
+#include "graphs/CSurface.h"
 #include "graphs/GraphRecordHead.h"
 #include "graphs/SurfaceCodes.h"
 
@@ -14,11 +15,12 @@ namespace RecordReaders {
 
 namespace {
 
-// A position: a quoted text as it was, a number as the shortest plain text of its Single, which the
-// expression language reads (it has no exponent form).
+// A position: a bare number as the shortest plain text of its Single, which the expression language
+// reads (it has no exponent form); a quoted text as the graph holds it (a plain number quoted by
+// earlier writers reads as the bare one).
 std::string PositionText(FieldCursor& fields) {
     const std::string_view field = fields.At(fields.Index());
-    if (!field.empty() && field.front() == '@') return fields.Text();
+    if (!field.empty() && field.front() == '@') return CSurface::StoredPosition(fields.Text());
     return DecimalText::Shortest(FieldCursor::ToSingle(fields.Field()));
 }
 

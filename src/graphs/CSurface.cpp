@@ -2,7 +2,6 @@
 #include "graphs/CSurface.h"
 
 #include "common/NumberText.h"
-#include "document/FieldCursor.h"
 #include "expr/DecimalText.h"
 #include "figures/CRegion.h"
 #include "figures/RecordFields.h"
@@ -10,6 +9,7 @@
 #include "graphs/SurfaceMesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 CSurface::CSurface() = default;
 CSurface::~CSurface() = default;
@@ -60,19 +60,26 @@ CSurface CSurface::StoredCopy() const {
 
 namespace {
 
-// A position as the record holds it: a number bare when reading gives its text back, any other
-// text quoted, so that reading keeps 0.50 or 1e5 as typed.
+// An optional "-", digits and at most one ".", whose value is a finite Single.
+bool IsPlainNumber(const std::string& text) {
+    double value = 0;
+    return DecimalText::ReadSigned(text, value) && std::isfinite(static_cast<float>(value));
+}
+
+// A position as the record holds it: a plain number bare, as the graph holds it; any other text
+// quoted.
 std::string PositionField(const std::string& text) {
-    float value = 0;
-    try {
-        value = FieldCursor::ToSingle(text);
-    } catch (...) {
-        return RecordFields::Wrapped(text);
-    }
-    return DecimalText::Shortest(value) == text ? text : RecordFields::Wrapped(text);
+    return IsPlainNumber(text) ? CSurface::StoredPosition(text) : RecordFields::Wrapped(text);
 }
 
 }  // namespace
+
+std::string CSurface::StoredPosition(const std::string& text) {
+    if (!IsPlainNumber(text)) return text;
+    double value = 0;
+    DecimalText::ReadSigned(text, value);
+    return DecimalText::Shortest(static_cast<float>(value));
+}
 
 std::string CSurface::Save() const {
     using RecordFields::Flag;

@@ -40,7 +40,8 @@ public:
     int32_t DrawMode = 0;     // SurfaceCodes::Look
     bool ShowTangent = false, ShowNormal = false;
     int32_t TangentNum = 0, NormalNum = 0;
-    // Positions 1 to TangentNum and 1 to NormalNum, expression texts; the lists grow.
+    // Positions 1 to TangentNum and 1 to NormalNum, expression texts; the lists grow. A plain
+    // number is held as StoredPosition gives it.
     IndexedList<std::string> TangentX, TangentY, NormalX, NormalY;
     bool ShowContour = false, ShowVector = false, ShowColormap = false;
     int32_t ContourLevel = 0;
@@ -74,6 +75,11 @@ public:
         int32_t contourLevel = 0;
     };
     static CSurface Init(const Definition& d);
+
+    // A tangent or normal position as the graph holds it: a plain decimal number (an optional "-",
+    // digits, at most one ".") as the shortest text of its Single, which the record writes bare
+    // ("0.50" is 0.5); any other text as it is.
+    static std::string StoredPosition(const std::string& text);
 
     // A copy with every saved field and none of the samples, the clip box or the colour stops: what a
     // collection stores.

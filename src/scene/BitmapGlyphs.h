@@ -15,11 +15,12 @@ public:
 
     const QFont& Font() const { return font_; }
 
-    // How far the glyphs of the text move the raster position, and the font's height above and
-    // depth below the base line, in pixels.
+    // How far the glyphs of the text move the raster position, the font's height above and depth
+    // below the base line, and the distance from one base line to the next, in pixels.
     int Advance(const QString& text) const;
     int Ascent() const { return metrics_.ascent(); }
     int Descent() const { return metrics_.descent(); }
+    int LineSpacing() const { return metrics_.lineSpacing(); }
 
 private:
     QFont font_;

@@ -5,6 +5,7 @@
 #include "document/DocumentContainer.h"
 #include "scene/ColorHelpers.h"
 #include "scene/GLFonts.h"
+#include "scene/TextLines.h"
 
 #include <GL/gl.h>
 
@@ -53,6 +54,19 @@ void CallGlyphs(std::string_view text, char32_t listed, const Glyphs& glyphs) {
     flush();
 }
 
+// Moves the raster position down by whole lines: a blank one-pixel bitmap moved by, since Mesa
+// records no empty bitmap in a list.
+void LowerRaster(size_t lines, int lineSpacing) {
+    static const GLubyte kBlank[4] = {0, 0, 0, 0};
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glBitmap(1, 1, 0, 0, 0, -float(lines) * float(lineSpacing), kBlank);
+    glPopClientAttrib();
+}
+
 void DrawAtRaster(float x, float y, float z, std::string_view text) {
     glRasterPos3f(x, y, z);
     if (text.empty()) return;
@@ -61,8 +75,26 @@ void DrawAtRaster(float x, float y, float z, std::string_view text) {
     if (!glyphs) return;
     glPushAttrib(GL_LIST_BIT);
     glListBase(GLuint(fonts->gFontBase2D()));
-    CallGlyphs(text, kBitmapCodes, *glyphs);
+    TextLines::ForEach(text, [&](size_t index, std::string_view line) {
+        if (index > 0) {
+            glRasterPos3f(x, y, z);
+            LowerRaster(index, glyphs->LineSpacing());
+        }
+        CallGlyphs(line, kBitmapCodes, *glyphs);
+    });
     glPopAttrib();
+}
+
+// The longest line's advance and the number of lines, by the glyphs' own advance.
+template <typename Glyphs>
+std::pair<double, size_t> LinesExtent(const Glyphs& glyphs, std::string_view text) {
+    double widest = 0;
+    size_t lines = 0;
+    TextLines::ForEach(text, [&](size_t, std::string_view line) {
+        ++lines;
+        widest = std::max(widest, double(glyphs.Advance(QString::fromUtf8(QByteArrayView(line.data(), qsizetype(line.size()))))));
+    });
+    return {widest, lines};
 }
 
 QFont BitmapFont() {
@@ -140,7 +172,12 @@ void Draw3DText(int32_t listBase, std::string_view text, float x, float y, float
     glTranslatef(x, y, z);
     glScalef(size, 1.8f * size, size);
     if (colour) Colours::SetGLColor(*colour);
-    if (glyphs) CallGlyphs(text, kOutlineCodes, *glyphs);
+    if (glyphs) TextLines::ForEach(text, [&](size_t index, std::string_view line) {
+        glPushMatrix();  // each glyph moves the origin on by its advance
+        glTranslated(0, -double(index) * glyphs->LineSpacing(), 0);
+        CallGlyphs(line, kOutlineCodes, *glyphs);
+        glPopMatrix();
+    });
     glPopMatrix();
     glPopAttrib();
 }
@@ -164,16 +201,18 @@ OverlayExtent BitmapTextExtent(std::string_view text) {
     const double deviceWidth = canvas.logicalWidth * canvas.devicePixelRatio;
     const double deviceHeight = canvas.logicalHeight * canvas.devicePixelRatio;
     if (!glyphs || !(deviceWidth > 0) || !(deviceHeight > 0)) return {};
-    const QString characters = QString::fromUtf8(QByteArrayView(text.data(), qsizetype(text.size())));
-    return {float(glyphs->Advance(characters) / deviceWidth * 100), float(glyphs->Ascent() / deviceHeight * 100)};
+    const auto [width, lines] = LinesExtent(*glyphs, text);
+    return {float(width / deviceWidth * 100), float(glyphs->Ascent() / deviceHeight * 100),
+            float(double(lines - 1) * glyphs->LineSpacing() / deviceHeight * 100)};
 }
 
 OverlayExtent OutlineTextExtent(int32_t listBase, std::string_view text, float size) {
     const GLFonts* fonts = GLFonts::Find();
     const OutlineGlyphs* glyphs = fonts ? fonts->OutlineFont(listBase) : nullptr;
     if (!glyphs) return {};
-    const QString characters = QString::fromUtf8(QByteArrayView(text.data(), qsizetype(text.size())));
-    return {float(glyphs->Advance(characters) * size), float(glyphs->Ascent() * 1.8 * size)};
+    const auto [width, lines] = LinesExtent(*glyphs, text);
+    return {float(width * size), float(glyphs->Ascent() * 1.8 * size),
+            float(double(lines - 1) * glyphs->LineSpacing() * 1.8 * size)};
 }
 
 }  // namespace GlText

@@ -1,6 +1,8 @@
 // Text on the canvas: bitmap text at a raster position for labels, extruded outline text as geometry.
 // Text is UTF-8. Characters that have a font list are drawn through it; the others are drawn
 // directly from the font, so any character the font can show appears and none reaches a foreign list.
+// A line break ("\r\n", "\r" or "\n") starts the next line at the start of the first, one line
+// spacing of the font lower.
 #pragma once
 
 #include <QString>
@@ -33,11 +35,13 @@ void DrawGLText(float x, float y, float z, std::string_view text, int32_t colour
 // The same in black.
 void DrawGLTextBlack(float x, float y, float z, std::string_view text);
 
-// What a text covers in the 0..100 overlay of the canvas in Doc().canvas: its advance and its
-// height above the base line, in percent of the canvas. Zero without fonts in the current context.
+// What a text covers in the 0..100 overlay of the canvas in Doc().canvas: its longest line's
+// advance, its height above the first base line and how far its last base line lies below the
+// first, in percent of the canvas. Zero without fonts in the current context.
 struct OverlayExtent {
     float width = 0;
     float height = 0;
+    float below = 0;
 };
 // Drawn by DrawGLText: the bitmap glyphs keep their size in device pixels.
 OverlayExtent BitmapTextExtent(std::string_view text);

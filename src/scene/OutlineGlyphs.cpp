@@ -86,6 +86,8 @@ double OutlineGlyphs::Advance(const QString& text) const {
 
 double OutlineGlyphs::Ascent() const { return QFontMetricsF(font_).ascent() / font_.pixelSize(); }
 
+double OutlineGlyphs::LineSpacing() const { return QFontMetricsF(font_).lineSpacing() / font_.pixelSize(); }
+
 bool OutlineGlyphs::Emit(char32_t code) const {
     if (IsControlCharacter(code)) return true;
     const QString text = QString::fromUcs4(&code, 1);

@@ -16,10 +16,11 @@ public:
 
     const QFont& Font() const { return font_; }
 
-    // How far the glyphs of the text move the origin, and the font's height above the base line,
-    // in ems.
+    // How far the glyphs of the text move the origin, the font's height above the base line and the
+    // distance from one base line to the next, in ems.
     double Advance(const QString& text) const;
     double Ascent() const;
+    double LineSpacing() const;
 
 private:
     QFont font_;

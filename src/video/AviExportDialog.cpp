@@ -2,6 +2,7 @@
 #include "video/AviExportDialog.h"
 
 #include "common/AppTitle.h"
+#include "common/BusyScope.h"
 #include "common/ShownNumber.h"
 #include "common/UserInterface.h"
 #include "document/DocumentContainer.h"
@@ -110,6 +111,7 @@ bool AviExportDialog::WriteVideo(const std::string& fileName, const ChooseCompre
         return false;
     }
     lastOptions_ = options;
+    const BusyScope busy;
     AviWriter writer;
     if (!writer.Open(fileName, first.Width(), first.Height(), RateOf(Speed), options)) return false;
     BitmapFile frame;

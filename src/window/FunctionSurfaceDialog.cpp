@@ -416,13 +416,13 @@ bool FunctionSurfaceDialog::Build(CSurface& g) {
     g.ContourLevel = showContour ? 10 : 0;
     if (showTangent) {
         g.ShowTangent = true, g.TangentNum = 1;
-        g.TangentX.Set(1, tangentX.empty() ? "0" : TrimmedText::Blanks(tangentX));
-        g.TangentY.Set(1, tangentY.empty() ? "1" : TrimmedText::Blanks(tangentY));
+        g.TangentX.Set(1, tangentX.empty() ? "0" : CSurface::StoredPosition(TrimmedText::Blanks(tangentX)));
+        g.TangentY.Set(1, tangentY.empty() ? "1" : CSurface::StoredPosition(TrimmedText::Blanks(tangentY)));
     }
     if (showNormal) {
         g.ShowNormal = true, g.NormalNum = 1;
-        g.NormalX.Set(1, normalX.empty() ? "0" : TrimmedText::Blanks(normalX));
-        g.NormalY.Set(1, normalY.empty() ? "1" : TrimmedText::Blanks(normalY));
+        g.NormalX.Set(1, normalX.empty() ? "0" : CSurface::StoredPosition(TrimmedText::Blanks(normalX)));
+        g.NormalY.Set(1, normalY.empty() ? "1" : CSurface::StoredPosition(TrimmedText::Blanks(normalY)));
     }
     g.DrawMode = OwnLook;
     return true;

@@ -1,12 +1,15 @@
 // The canvas text: its record as written, its hit box, and the canvas showing it from pixels
-// (bitmap and outline text where the overlay puts it, the frame of a selected text, hidden texts).
+// (bitmap and outline text where the overlay puts it, a text of two lines, the frame of a selected
+// text, hidden texts).
 #include "scene/SceneFixture.h"
 
 #include "annotations/CText.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace SceneTest {
 namespace {
@@ -109,6 +112,35 @@ TEST_F(TextOnCanvas, ADrawnTextIsHitAndFramedWhereItsGlyphsShow) {
         for (int x = int((bitmapEnd + 0.3f) / 100 * kWidth); x < int((bitmapEnd + 2.5f) / 100 * kWidth); ++x)
             frame += Difference(Pixel(x, y), kRed) < 60 ? 1 : 0;
     EXPECT_GT(frame, 0);
+}
+
+// A text of two lines shows its second line below the first, starting where the first starts, not
+// glued to its end; it is hit and framed down to the second line. Bitmap and outline text.
+TEST_F(TextOnCanvas, ATextOfTwoLinesShowsTheSecondBelowTheFirst) {
+    const struct {
+        int32_t size;
+        float x;
+    } kinds[] = {{1, 10}, {3, 55}};
+    std::vector<CText*> texts;
+    for (const auto& kind : kinds) {
+        texts.push_back(&Add(kind.x, 60, "WWWW\r\nWW", kind.size, 0xFF0000));  // blue
+        texts.back()->Selected = true;
+    }
+    Frame();
+    for (size_t k = 0; k < std::size(kinds); ++k) {
+        const float x = kinds[k].x;
+        SCOPED_TRACE(kinds[k].size);
+        EXPECT_GT(InkIn(x - 1, 60, x + 40, 75, kBlue), 10) << "the first line above its base line";
+        // The second line: below the first base line, beginning at the text's start.
+        EXPECT_GT(InkIn(x - 1, 40, x + 2, 59.5f, kBlue), 0) << "the second line where the first starts";
+        EXPECT_GT(InkIn(x - 1, 40, x + 40, 59.5f, kBlue), 10);
+        const OverlayBox::Size box = texts[k]->Box();
+        ASSERT_GT(box.below, 2);
+        const float lastBase = 60 - box.below;
+        EXPECT_TRUE(texts[k]->Pick(x + 1, 100 - (lastBase + 1))) << "on the second line";
+        EXPECT_FALSE(texts[k]->Pick(x + 1, 100 - (lastBase - 1))) << "below its base line";
+        EXPECT_GT(InkIn(x + 3, lastBase - 0.5f, x + 12, lastBase + 0.5f, kRed), 0) << "the frame's bottom edge";
+    }
 }
 
 TEST_F(TextOnCanvas, ASelectedTextIsFramedByItsBoxEvenWithoutGlyphs) {

@@ -1,5 +1,5 @@
-// The "SF"/"C3" record: written and read back field for field, positions quoted where they are no
-// number, the collection's copy keeping every saved field, and records that are bad.
+// The "SF"/"C3" record: written and read back field for field, positions bare where they are plain
+// numbers and quoted otherwise, the collection's copy keeping every saved field, and records that are bad.
 #include "document/DocumentContainer.h"
 #include "document/DocumentOpener.h"
 #include "document/DocumentWriter.h"
@@ -57,33 +57,56 @@ TEST_F(SurfaceRecordTest, ReadBackKeepsEveryField) {
     EXPECT_TRUE(read->Hide);
     EXPECT_EQ(read->LineColor, 65280);
     EXPECT_EQ(read->LineWidth, 4);
-    EXPECT_EQ(read->NormalX.Item(1), "0.50");  // a number reading would shorten is quoted
-    EXPECT_EQ(read->NormalY.Item(1), "k");     // any other text quoted and read back
+    EXPECT_EQ(read->NormalX.Item(1), "0.5");  // a plain number as its Single
+    EXPECT_EQ(read->NormalY.Item(1), "k");    // any other text quoted and read back
     EXPECT_EQ(read->Samples().curve.size(), 13u) << "sampled once the text is read";
 }
 
-// A position reads back as it was typed, and the text it reads as is written again unchanged.
-TEST_F(SurfaceRecordTest, PositionsReadBackAsTyped) {
-    const char* typed[] = {"100000", "0.50", "1e5", "1e+05", "-0", "0.0000001", "2.5", "-1", "k", "pi/0", "1,5", "1e50"};
-    CSurface s = Sample();
-    s.ShowTangent = true;
-    s.TangentNum = 0;
-    for (const char* text : typed) {
-        s.TangentX.Set(++s.TangentNum, text);
-        s.TangentY.Set(s.TangentNum, "0");
+// A position is written bare when it is a plain number, as the graph holds it (the shortest text
+// of its Single), and quoted otherwise; it reads back to that text, which writes the same record.
+TEST_F(SurfaceRecordTest, PositionsAreWrittenBareWhenPlainNumbers) {
+    const std::string huge = "1" + std::string(50, '0');
+    const struct {
+        std::string typed, field, read;
+    } cases[] = {
+        {"0.50", "0.5", "0.5"},
+        {"100000", "100000", "100000"},
+        {"-0", "0", "0"},
+        {".5", "0.5", "0.5"},
+        {"-2.50", "-2.5", "-2.5"},
+        {"0.0000001", "0.0000001", "0.0000001"},
+        {"1e5", "@1e5@", "1e5"},      // the expression language has no exponent form
+        {"1,5", "@1,5@", "1,5"},      // an expression reads 1 there, a record 1.5
+        {"+3", "@+3@", "+3"},
+        {"k", "@k@", "k"},
+        {"pi/0", "@pi/0@", "pi/0"},
+        {huge, "@" + huge + "@", huge},  // no finite Single
+        {"", "@@", ""},
+    };
+    for (const auto& c : cases) {
+        Doc().Reset();
+        CSurface s = CSurface::Init({"SF0001", "n", 2, 3, "x", "y", "x*y", 4, 3, "-1", "1", "-1", "1"});
+        s.ShowTangent = true;
+        s.TangentNum = 1;
+        s.TangentX.Set(1, c.typed);
+        s.TangentY.Set(1, "0");
+        const std::string record = s.Save();
+        EXPECT_TRUE(record.ends_with(" 1 1 " + c.field + " 0 0 0 0 0;;")) << c.typed << ": " << record;
+        Doc().gSurfaces.Add(s, s.ID);
+        ASSERT_TRUE(DocumentIO::OpenUnRe(DocumentIO::GetUndoVar())) << c.typed;
+        const auto read = Doc().gSurfaces.Item(1);
+        EXPECT_EQ(read->TangentX.Item(1), c.read) << c.typed;
+        EXPECT_EQ(read->Save(), record) << c.typed;
     }
-    Doc().gSurfaces.Add(s, s.ID);
-    const std::string written = DocumentIO::GetUndoVar();
-    ASSERT_TRUE(DocumentIO::OpenUnRe(written));
-    const auto read = Doc().gSurfaces.Item(1);
-    for (int32_t i = 1; i <= s.TangentNum; ++i) EXPECT_EQ(read->TangentX.Item(i), s.TangentX.Item(i));
-    EXPECT_EQ(DocumentIO::GetUndoVar(), written);
 }
 
-// A bare number field is kept as the shortest plain text of its Single, which an expression reads.
-TEST_F(SurfaceRecordTest, ABareNumberReadsAsItsShortestPlainText) {
+// A bare number field is kept as the shortest plain text of its Single, which an expression reads;
+// a quoted plain number, as the build before wrote one reading would shorten, reads the same.
+TEST_F(SurfaceRecordTest, APositionFieldReadsAsTheGraphHoldsIt) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0.50", "0.5"}, {"1e+05", "100000"}, {"100000", "100000"}, {"1E-7", "0.0000001"}, {"+3", "3"}, {"-0", "0"},
+        {"0.50", "0.5"},     {"1e+05", "100000"}, {"100000", "100000"}, {"1E-7", "0.0000001"},
+        {"+3", "3"},         {"-0", "0"},         {"1,5", "1.5"},       {"@0.50@", "0.5"},
+        {"@-0@", "0"},       {"@1e5@", "1e5"},    {"@1,5@", "1,5"},     {"@k@", "k"},
     };
     for (const auto& [field, text] : cases) {
         Doc().Reset();

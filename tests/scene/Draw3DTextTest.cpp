@@ -73,6 +73,24 @@ TEST_F(OutlineTextTest, EachCharacterMovesTheNextOnByItsAdvance) {
     EXPECT_NEAR(mixed.maxX - one.maxX, size * (advance + omega), 0.01f);
 }
 
+// A line break starts the next line where the first started, lower by the font's line spacing
+// scaled as the glyphs are (1.8 x size): the geometry of each line drawn alone at its place.
+TEST_F(OutlineTextTest, ALineBreakStartsTheNextLineOneLineSpacingLower) {
+    const float size = 10;
+    const float spacing = float(fonts_->OutlineFont(fonts_->gFontBase3D())->LineSpacing() * 1.8 * size);
+    ASSERT_GT(spacing, 1.8f * size);
+    const Extent first = Draw("HH", 10, 60, size);
+    const Extent second = Draw("H", 10, 60 - spacing, size);
+    for (const char* text : {"HH\r\nH", "HH\nH", "HH\rH"}) {
+        const Extent both = Draw(text, 10, 60, size);
+        EXPECT_EQ(both.vertices, first.vertices + second.vertices) << text;
+        EXPECT_NEAR(both.minX, std::min(first.minX, second.minX), 1e-3) << text;
+        EXPECT_NEAR(both.maxX, first.maxX, 1e-3) << text;
+        EXPECT_NEAR(both.maxY, first.maxY, 1e-3) << text;
+        EXPECT_NEAR(both.minY, second.minY, 1e-3) << text;
+    }
+}
+
 TEST_F(OutlineTextTest, FillsGlyphsWithTheirHolesOpenInTheGivenColour) {
     const QRectF box = OutlineBox("O");
     const float size = 80;

@@ -199,6 +199,27 @@ void TextTool(ScenarioWindow& user) {
     }
 }
 
+// A text of two lines typed into the Text dialog shows its second line under the first, from where
+// the first starts, and keeps the line break.
+void TextOfTwoLines(ScenarioWindow& user) {
+    user.NewDocument();
+    user.Menu({"Draw", "Text"});
+    user.AnswerDialog("Text", [](QDialog& form) {
+        QTest::keyClicks(form.focusWidget(), "First line");
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(form.focusWidget(), "Second");
+        FormInput::Click(form, "ok");
+    });
+    const QPoint at(150, 150);
+    user.Click(at);
+    ASSERT_EQ(Doc().gTexts.count(), 1);
+    const std::string content = Doc().gTexts.Item(1)->Content;
+    EXPECT_NE(content.find('\n'), std::string::npos) << content;
+    const CanvasFrame frame = user.Frame();
+    EXPECT_GT(frame.InkIn(QRect(at.x(), at.y() - 14, 60, 13)), 10) << "the first line above the click";
+    EXPECT_GT(frame.InkIn(QRect(at.x(), at.y() + 2, 30, 14)), 10) << "the second line under it, from its start";
+}
+
 // A band from empty canvas selects the segment inside it with its ends, and not the other.
 void BoxSelection(ScenarioWindow& user) {
     user.NewDocument();
@@ -353,6 +374,7 @@ std::vector<Scenario> CanvasScenarios() {
          LineTools},
         {"CircleTool", {"mnuDrawCircle", "barFun25DCart", "barCircle1"}, CircleTool},
         {"TextTool", {"mnuDrawText", "barGeomHyper"}, TextTool},
+        {"TextOfTwoLines", {"mnuDrawText"}, TextOfTwoLines},
         {"BoxSelection", {}, BoxSelection},
         {"RubberBandWhileDragging", {}, RubberBand},
         {"DoubleClickOpensTheProperties", {}, DoubleClicks, ShapesDocument},

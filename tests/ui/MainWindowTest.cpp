@@ -1,9 +1,11 @@
 // The real main window on the display: start-up, menus, toolbars and hints, canvas events, the
 // edit commands through the clipboard, undo and redo, scene modes, printing and a screenshot, the
-// tutorial's texts, the text tool, the rubber band and the file dialogs' folder.
+// tutorial's texts, the text tool, the rubber band, the file dialogs' folder, and the wait cursor of
+// commands and dialogs with the paint that follows them.
 #include "annotations/OverlayBox.h"
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
+#include "common/ui/FormParts.h"
 #include "document/DocumentContainer.h"
 #include "document/ToolMode.h"
 #include "scene/SceneView.h"
@@ -19,11 +21,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -36,7 +41,9 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <map>
 #include <optional>
 
@@ -717,4 +724,111 @@ TEST(MainWindowStart, AfterARefusedFileTheWindowIsAsAfterAStartWithoutOne) {
     EXPECT_EQ(after.checked, plain.checked);
     EXPECT_TRUE(plain.view[0]) << "the tutorial shows the axes";
     EXPECT_TRUE(after.canvas == plain.canvas) << "the canvas differs";
+}
+
+namespace {
+
+// The cursor every window of the program shows: the override cursor's, else the arrow.
+Qt::CursorShape ShownCursor() {
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor ? cursor->shape() : Qt::ArrowCursor;
+}
+
+// Whether a dialog of the program is on the screen.
+bool ADialogShows() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog*>(widget) && widget->isVisible()) return true;
+    return false;
+}
+
+// Clicks OK of a message box and notes the cursor it was shown under.
+DialogAnswers::Answer NoteCursorAndClickOk(std::vector<Qt::CursorShape>& seen) {
+    return [&seen](QWidget& widget) {
+        seen.push_back(ShownCursor());
+        auto* box = qobject_cast<QMessageBox*>(&widget);
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    };
+}
+
+}  // namespace
+
+// A command runs under the wait cursor, a message it shows is read under the arrow, and the cursor
+// is back once the command ends, also when it fails (the failure told under the arrow).
+TEST_F(MainWindowTest, ACommandRunsUnderTheWaitCursorAndAsksUnderTheArrow) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failing" : "succeeding");
+        std::vector<Qt::CursorShape> seen;
+        DialogAnswers answers;
+        answers.Next("the command's message", NoteCursorAndClickOk(seen));
+        if (fails) answers.Next("the failure", NoteCursorAndClickOk(seen));
+        window.Dispatcher().Bind("testLongCommand", [&seen, fails] {
+            seen.push_back(ShownCursor());
+            Ui().MsgBox("Asked", UserInterface::OkOnly, "Test");
+            seen.push_back(ShownCursor());
+            if (fails) throw std::runtime_error("failed");
+        });
+        window.Run("testLongCommand");
+        answers.ExpectAllUsed();
+        std::vector<Qt::CursorShape> expected = {Qt::WaitCursor, Qt::ArrowCursor, Qt::WaitCursor};
+        if (fails) expected.push_back(Qt::ArrowCursor);
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// A dialog's OK runs under the wait cursor, which leaves with the dialog, and also when OK is
+// refused or fails (the error told under the arrow), the dialog then staying open.
+TEST_F(MainWindowTest, ADialogsOkRunsUnderTheWaitCursor) {
+    enum class Outcome { Accepted, Refused, Fails };
+    for (const Outcome outcome : {Outcome::Accepted, Outcome::Refused, Outcome::Fails}) {
+        SCOPED_TRACE(int(outcome));
+        std::vector<Qt::CursorShape> seen;
+        DialogAnswers answers;
+        if (outcome == Outcome::Fails) answers.Next("the error", NoteCursorAndClickOk(seen));
+        QDialog dialog(&window);
+        dialog.setLayout(FormParts::OkCancel(&dialog, [&seen, outcome] {
+            seen.push_back(ShownCursor());
+            if (outcome == Outcome::Fails) throw std::runtime_error("failed");
+            return outcome == Outcome::Accepted;
+        }));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.findChild<QAbstractButton*>("ok")->click();
+        answers.ExpectAllUsed();
+        std::vector<Qt::CursorShape> expected = {Qt::WaitCursor};
+        if (outcome == Outcome::Fails) expected.push_back(Qt::ArrowCursor);
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(dialog.isVisible(), outcome != Outcome::Accepted);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// Draw > Surface: once OK closed the dialog, the window is painted without it and the new surface
+// drawn before the command ends, under the wait cursor, not at some later event.
+TEST_F(MainWindowTest, AfterADialogsOkTheWindowIsPaintedWithoutItBeforeTheCommandEnds) {
+    struct Paint {
+        bool dialogShows;
+        Qt::CursorShape cursor;
+        long surfaces;
+    };
+    std::vector<Paint> paints;
+    QCoreApplication::processEvents();
+    const long before = Doc().gSurfaces.count();
+    DialogAnswers answers;
+    answers.Next("the surface dialog", [](QWidget& form) {
+        form.findChild<QLineEdit*>("firstExpression")->setText("x*y/4");
+        form.findChild<QAbstractButton*>("ok")->click();
+    });
+    const QMetaObject::Connection painted = QObject::connect(window.Canvas(), &QOpenGLWidget::frameSwapped, [&paints] {
+        paints.push_back({ADialogShows(), ShownCursor(), Doc().gSurfaces.count()});
+    });
+    Trigger("mnuDraw2Sur");
+    QObject::disconnect(painted);
+    answers.ExpectAllUsed();
+    ASSERT_EQ(Doc().gSurfaces.count(), before + 1);
+    EXPECT_TRUE(std::any_of(paints.begin(), paints.end(), [before](const Paint& p) {
+        return !p.dialogShows && p.cursor == Qt::WaitCursor && p.surfaces == before + 1;
+    })) << paints.size() << " paints while the command ran";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -80,6 +80,10 @@ void MakeSurface(ScenarioWindow& user) {
         EXPECT_TRUE(form.isVisible()) << "refused: the dialog stays open";
         EXPECT_EQ(FormTest::TextOf(form, "minV"), "1.0") << "the cleaned text is shown";
         FormInput::Type(form, "stepsU", "6");
+        // On a tab not shown: a tangent plane at a position typed with a trailing zero.
+        FormTest::Find<QCheckBox>(form, "showTangent").setChecked(true);
+        FormTest::Find<QLineEdit>(form, "tangentX").setText("2.50");
+        FormTest::Find<QLineEdit>(form, "tangentY").setText("pi/4");
         FormInput::Click(form, "ok");
     });
     user.AnswerMessage("Steps z must be larger than 1.", QMessageBox::Ok);
@@ -91,6 +95,9 @@ void MakeSurface(ScenarioWindow& user) {
     EXPECT_EQ(graph->NameS, "square");
     EXPECT_EQ(graph->StepU, 6);
     EXPECT_EQ(graph->MinV, "1.0");
+    // A plain number is held and written as the number it is, bare; a name quoted.
+    EXPECT_EQ(graph->TangentX.Item(1), "2.5");
+    EXPECT_NE(graph->Save().find(" 1 1 2.5 @pi/4@ "), std::string::npos) << graph->Save();
     EXPECT_TRUE(user.Frame().Ink(user.At(2.5, 2)));
 
     // Cancel changes nothing; the toolbar button opens the same dialog.

@@ -341,6 +341,15 @@ const BuildCase kBuilds[] = {
      },
      "SF0001 @Untitled@ 2 2 3 5 255 16711680 0 0 4 3 3 1 @Earth@ @x@ @y@ @x*y@ 2 30 @-3@ @3@ @-3@ @3@ -3 3 20 0 1 0 0 "
      "@@ 1 1 1 10 1 1 1 2 1 1 0 0 0 0;;"},
+    // A plain number is held as a reading gives it back: 0.50 as 0.5.
+    {"tangent and normal positions typed with trailing zeros and as expressions",
+     [](FunctionSurfaceDialog& d) {
+         d.firstExpression = "x*y";
+         d.showTangent = true, d.tangentX = "0.50", d.tangentY = "-1.0";
+         d.showNormal = true, d.normalX = "pi/4", d.normalY = " 002 ";
+     },
+     "SF0001 @Untitled@ 2 2 3 5 255 16711680 0 0 4 3 3 1 @Rainbow@ @x@ @y@ @x*y@ 30 30 @-3@ @3@ @-3@ @3@ -3 3 20 0 1 0 "
+     "0 @@ 0 0 0 0 1 1 0.5 -1 1 1 @pi/4@ 2 0 0;;"},
 };
 
 TEST_F(FunctionSurfaceDialogTest, OkMapsTheControlsToTheGraphARecordWouldGive) {

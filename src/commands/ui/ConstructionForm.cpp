@@ -55,9 +55,7 @@ QHBoxLayout* ConstructionForm::OkCancel(const char* okName, const char* cancelNa
     okButton->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(cancelName);
-    connect(okButton, &QPushButton::clicked, this, [this, ok = std::move(ok)] {
-        if (Guarded(ok)) accept();
-    });
+    connect(okButton, &QPushButton::clicked, this, [this, ok = std::move(ok)] { FormParts::Accept(this, ok); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* row = new QHBoxLayout;
     row->addStretch();

@@ -2,6 +2,7 @@
 #include "common/ui/FormParts.h"
 
 #include "common/AppTitle.h"
+#include "common/BusyScope.h"
 #include "common/UserInterface.h"
 
 #include <QCheckBox>
@@ -126,13 +127,16 @@ bool Guarded(const std::function<bool()>& work) {
     }
 }
 
+void Accept(QDialog* dialog, const std::function<bool()>& ok) {
+    const BusyScope busy;
+    if (Guarded(ok)) dialog->accept();
+}
+
 QHBoxLayout* OkCancel(QDialog* dialog, std::function<bool()> ok) {
     auto* okButton = Button(dialog, "ok", "OK");
     okButton->setDefault(true);
     auto* cancel = Button(dialog, "cancel", "Cancel");
-    QObject::connect(okButton, &QPushButton::clicked, dialog, [dialog, ok = std::move(ok)] {
-        if (Guarded(ok)) dialog->accept();
-    });
+    QObject::connect(okButton, &QPushButton::clicked, dialog, [dialog, ok = std::move(ok)] { Accept(dialog, ok); });
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     auto* row = new QHBoxLayout;
     row->addStretch();

@@ -44,9 +44,13 @@ QComboBox* List(QWidget* parent, const char* name, const std::vector<std::string
 QComboBox* EditableList(QWidget* parent, const char* name, const std::vector<std::string>& entries,
                         const std::string& text);
 
-// "OK" (object name "ok") runs ok and closes the dialog when it returns true; an error it raises is
-// shown and the dialog stays open. "Cancel" ("cancel") rejects it.
+// "OK" (object name "ok") runs Accept. "Cancel" ("cancel") rejects the dialog.
 QHBoxLayout* OkCancel(QDialog* dialog, std::function<bool()> ok);
+
+// What OK does: runs ok and closes the dialog when it returns true; an error it raises is shown and
+// the dialog stays open. Both as busy work (BusyScope), so the closed dialog is painted over before
+// the window shows what OK made.
+void Accept(QDialog* dialog, const std::function<bool()>& ok);
 
 // Runs a button's work; an error it raises is shown and the form stays as it is.
 bool Guarded(const std::function<bool()>& work);

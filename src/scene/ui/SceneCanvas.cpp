@@ -42,14 +42,7 @@ void SceneCanvas::resizeGL(int width, int height) {
 
 void SceneCanvas::paintGL() {
     PaintMessages messages;
-    if (stale_) {
-        stale_ = false;
-        try {
-            drawFailure_.Run([this] { display_.DrawPrepared(); });
-        } catch (const std::exception&) {
-            // The last good scene stays; the next redraw tries again.
-        }
-    }
+    if (stale_) Compile();
     try {
         display_.Display();
     } catch (const std::exception&) {
@@ -64,6 +57,30 @@ void SceneCanvas::Redraw() {
     }
     stale_ = true;
     update();
+}
+
+void SceneCanvas::Compile() {
+    stale_ = false;
+    try {
+        drawFailure_.Run([this] { display_.DrawPrepared(); });
+    } catch (const std::exception&) {
+        // The last good scene stays; the next redraw tries again.
+    }
+}
+
+void SceneCanvas::CompileNow(bool windowClosed) {
+    if (!isVisible() || !isValid() || !stale_) return;
+    if (windowClosed) {
+        stale_ = false;
+        window()->repaint();
+        stale_ = true;
+    }
+    PaintMessages messages;
+    makeCurrent();
+    Compile();
+    doneCurrent();
+    messages.ShowAfterPaint(this);
+    update();  // the window's paint may have taken the one scheduled
 }
 
 void SceneCanvas::mousePressEvent(QMouseEvent* event) { previous_ = event->position().toPoint(); }

@@ -24,6 +24,12 @@ public:
     // stays on screen.
     void Redraw();
 
+    // Compiles the scene a Redraw asked for at once, without waiting for events (the paint it
+    // scheduled shows it); after a window closed, paints the whole window first with the scene shown
+    // last, so that the closed window's place is painted over. For the end of a long command, whose
+    // compilation may take long too.
+    void CompileNow(bool windowClosed);
+
     // What a move with the left button held does to the view.
     void SetViewDrag(ViewDrag drag) { drag_ = drag; }
     ViewDrag CurrentViewDrag() const { return drag_; }
@@ -40,6 +46,8 @@ protected:
 
 private:
     void ApplyViewDrag(QPoint position);
+    // The scene compiled in the current context from what the last Redraw prepared.
+    void Compile();
 
     SceneDisplay display_;
     DrawFailureNotice drawFailure_;  // a scene that runs out of memory is told once
