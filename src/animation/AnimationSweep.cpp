@@ -83,6 +83,9 @@ void AnimationSweep::CollectAsRead() {
     StepZeroWriting atStepZero;
     each([](CAnimation& a) {
         if (a.Kind() != AnimationKind::PointOnPath) a.Init();
+        // Step 0 put a driven point elsewhere than its start (an edit off step 0 moved its host): it
+        // starts from there, as a reading of the text starts it.
+        else if (a.PathOrColourOffStepZero()) a.InitPath();
     });
     atStepZero.Restore();
 }

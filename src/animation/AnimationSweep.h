@@ -26,6 +26,7 @@ public:
     // where it stands, a colouring at step 0 colouring again what was coloured by hand; then every
     // animation but a point on a path again from the objects it names now, each point at its place in
     // the text (its step-0 place). So a delete, a new lying point or a moved point leaves them as the
-    // text reads back. A point on a curve an edit moved off step 0 starts from where it stands.
+    // text reads back. A point on a curve an edit moved off step 0 starts from where it stands; a point
+    // driven along a path that step 0 puts elsewhere than its start (its host changed) starts there.
     static void CollectAsRead();
 };
