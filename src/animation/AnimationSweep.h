@@ -20,7 +20,8 @@ public:
     // Every note, curve and graph computed and sampled again, with the derived surfaces and lines
     // and everything built on them: what a parameter's value reaches. Slot 0 of the loci is left.
     static void Resample();
-    // Every animation collects its points as a reading of the document's text would: first each
+    // A point a path step left off its host that no animation off step 0 drives any more goes back
+    // onto its host first. Every animation collects its points as a reading of the document's text would: first each
     // translation, rotation and scaling standing at step 0 where its points stand (a point moved while
     // its player stood at step 0 starts the run from there), a point on a path moved by hand at step 0
     // where it stands, a colouring at step 0 colouring again what was coloured by hand; then every
