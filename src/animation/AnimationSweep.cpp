@@ -5,6 +5,7 @@
 #include "animation/CAnimation.h"
 #include "animation/CurvePointStarts.h"
 #include "animation/LocusStart.h"
+#include "animation/PointOnHost.h"
 #include "animation/StepZeroWriting.h"
 #include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
@@ -61,8 +62,34 @@ void AnimationSweep::Resample() {
     DerivationOrder::OfDocument().Rederive(sampled, true);
 }
 
+namespace {
+
+// A point a path step left off its host that no animation standing off step 0 drives any more (its
+// animation or player went, or drives another point) goes back onto its host, the host recording it,
+// as a reading of the text places it; what is built on it follows.
+void ReturnStrandedPoints() {
+    DocumentContainer& doc = Doc();
+    std::vector<std::string> moved;
+    for (const auto& p : doc.gPoints) {
+        if (!p->LeftHost) continue;
+        bool driven = false;
+        for (const auto& player : doc.gPlayers)
+            for (int32_t i = 1; i <= player->AniNum && !driven; ++i)
+                if (const auto a = player->anis(i))
+                    driven = a->Kind() == AnimationKind::PointOnPath && a->Para1 == p->ID && a->Step != 0;
+        if (driven) continue;
+        if (!PointOnHost::Move(*p)) p->LeftHost = false;
+        doc.changed.Mark(p);
+        moved.push_back(p->ID);
+    }
+    if (!moved.empty()) DerivationOrder::OfDocument().RederiveIDs(moved, true);
+}
+
+}  // namespace
+
 void AnimationSweep::CollectAsRead() {
     const CPlayers& players = Doc().gPlayers;
+    ReturnStrandedPoints();
     CurvePointStarts::TakeEdits();
     if (players.count() == 0) return;
     const auto each = [&](auto&& visit) {
@@ -83,6 +110,9 @@ void AnimationSweep::CollectAsRead() {
     StepZeroWriting atStepZero;
     each([](CAnimation& a) {
         if (a.Kind() != AnimationKind::PointOnPath) a.Init();
+        // Step 0 put a driven point elsewhere than its start (an edit off step 0 moved its host): it
+        // starts from there, as a reading of the text starts it.
+        else if (a.PathOrColourOffStepZero()) a.InitPath();
     });
     atStepZero.Restore();
 }

@@ -20,12 +20,14 @@ public:
     // Every note, curve and graph computed and sampled again, with the derived surfaces and lines
     // and everything built on them: what a parameter's value reaches. Slot 0 of the loci is left.
     static void Resample();
-    // Every animation collects its points as a reading of the document's text would: first each
+    // A point a path step left off its host that no animation off step 0 drives any more goes back
+    // onto its host first. Every animation collects its points as a reading of the document's text would: first each
     // translation, rotation and scaling standing at step 0 where its points stand (a point moved while
     // its player stood at step 0 starts the run from there), a point on a path moved by hand at step 0
     // where it stands, a colouring at step 0 colouring again what was coloured by hand; then every
     // animation but a point on a path again from the objects it names now, each point at its place in
     // the text (its step-0 place). So a delete, a new lying point or a moved point leaves them as the
-    // text reads back. A point on a curve an edit moved off step 0 starts from where it stands.
+    // text reads back. A point on a curve an edit moved off step 0 starts from where it stands; a point
+    // driven along a path that step 0 puts elsewhere than its start (its host changed) starts there.
     static void CollectAsRead();
 };

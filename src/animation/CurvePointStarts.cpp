@@ -4,12 +4,14 @@
 #include "animation/CPlayer.h"
 #include "animation/StepZeroWriting.h"
 #include "document/DocumentContainer.h"
+#include "document/DocumentLookup.h"
 #include "figures/PointKind.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -20,17 +22,32 @@ public:
     CurvePoints() {
         for (const auto& player : Doc().gPlayers)
             for (int32_t i = 1; i <= player->AniNum; ++i)
-                if (const auto a = player->anis(i); a && a->Kind() == AnimationKind::PointOnPath) driven_.insert(a->Para1);
+                if (const auto a = player->anis(i); a && a->Kind() == AnimationKind::PointOnPath) {
+                    driven_.insert(a->Para1);
+                    if (a->Step <= 0 && a->Start.ID == a->Para1) startsAtStepZero_.push_back(a.get());
+                }
     }
 
-    bool Contains(const Position& p) const {
-        return p.ptype == PointKind::OnObject && p.ParentNum >= 1 && p.Parent(1).starts_with("C2") &&
-               !driven_.contains(p.ID);
+    static bool OnCurve(const Position& p) {
+        return p.ptype == PointKind::OnObject && p.ParentNum >= 1 && p.Parent(1).starts_with("C2");
     }
+
+    bool Contains(const Position& p) const { return OnCurve(p) && !driven_.contains(p.ID); }
+
+    // The animations driving a point along a path that stand at step 0, where they start it.
+    const std::vector<const CAnimation*>& StartingAtStepZero() const { return startsAtStepZero_; }
 
 private:
     std::unordered_set<std::string> driven_;
+    std::vector<const CAnimation*> startsAtStepZero_;
 };
+
+// Puts the point at the place; whether it moved.
+bool PutAt(Position& p, float x, float y, float z) {
+    if (p.x == x && p.y == y && p.z == z) return false;
+    p.SetCoordinates(x, y, z);
+    return true;
+}
 
 }  // namespace
 
@@ -76,9 +93,13 @@ bool PutBack() {
     for (const auto& p : Doc().gPoints) {
         if (!p->RunStart || !onCurves.Contains(*p)) continue;
         const auto& [x, y, z] = *p->RunStart;
-        if (p->x == x && p->y == y && p->z == z) continue;
-        p->SetCoordinates(x, y, z);
-        moved = true;
+        moved = PutAt(*p, x, y, z) || moved;
+    }
+    // A driven point lying on a curve stands at its animation's start: the animation's step 0 put it
+    // there, but placed on the curve as the run left it, from which the curve of step 0 takes it elsewhere.
+    for (const CAnimation* a : onCurves.StartingAtStepZero()) {
+        const auto p = DocumentQueries::ElementWithID(Doc().gPoints, a->Para1);
+        if (p && CurvePoints::OnCurve(*p)) moved = PutAt(*p, a->Start.InitX, a->Start.InitY, a->Start.InitZ) || moved;
     }
     return moved;
 }

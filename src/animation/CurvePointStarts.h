@@ -20,7 +20,8 @@ void Left();
 // since, starts from where it stands. Nothing at step 0 with no start kept.
 void TakeEdits();
 
-// Each point lying on a function curve that kept a start stands there again; whether one moved.
+// Each point lying on a function curve that kept a start stands there again, and one driven along a
+// path stands at its animation's start at step 0; whether one moved.
 // Whoever calls it then places the curves and what is built on them, which leaves a point standing
 // on its curve where it is.
 bool PutBack();

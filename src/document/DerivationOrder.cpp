@@ -602,7 +602,12 @@ void DerivationOrder::RederiveUnwritten() {
 
 void DerivationOrder::ResampleUnwritten() {
     MakeCurrent();
-    PlaceUnwritten();
+    // What is built on them follows, as a reading places it: a point lying on a curve the new
+    // intervals cut short goes to the curve's end.
+    std::vector<int32_t> seeds;
+    for (const int32_t i : order_)
+        if (UnwrittenShape(nodes_[static_cast<size_t>(i)].kind)) seeds.push_back(i);
+    RederiveFrom(seeds, false);
 }
 
 void DerivationOrder::PlaceUnwritten() {

@@ -130,7 +130,8 @@ public:
     // as written, so that a text reads back to itself.
     void RederiveUnwritten();
     // The same outside a reading, after a change of what sampling depends on beyond the document (the
-    // view intervals): the objects added since the last push stay for it to place.
+    // view intervals), with everything built on them, as a reading places it: the objects added since
+    // the last push stay for it to place.
     void ResampleUnwritten();
     // The push's re-derivation: the objects marked in changed, those added since the last one and
     // those built on one removed since; of a curve or graph marked or added, only what is built on

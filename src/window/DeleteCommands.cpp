@@ -219,11 +219,19 @@ bool TakesAParameter() {
     return false;
 }
 
+// Whether a path step left a point off its host: the push puts it back there when its animation goes.
+bool APointOffItsHost() {
+    for (const auto& p : Doc().gPoints)
+        if (p->LeftHost) return true;
+    return false;
+}
+
 // Everything the removal and the push after it may change in place, each as it stands now: the
 // surviving points whose link records it trims (nothing built on them moves for that), and what the
-// order builds on what goes or on a figure it trims; everything when a parameter goes.
+// order builds on what goes or on a figure it trims; everything when a parameter goes or a point
+// stands off its host.
 void KeepWhatChanges(const IDSet& gone, const IDSet& removed, bool parameterGone, KeptValues& values) {
-    if (parameterGone) values.KeepDocument();
+    if (parameterGone || APointOffItsHost()) values.KeepDocument();
     for (const auto& p : Doc().gPoints)
         if (!removed.contains(p->ID) && LinksRemoved(*p, removed)) values.Keep(OrderedKind::Point, p.get());
     std::vector<std::string> seeds(gone.begin(), gone.end());

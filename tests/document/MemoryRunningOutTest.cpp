@@ -403,7 +403,7 @@ TEST_F(MemoryRunningOut, EveryOperationOnADocumentWithAPlayerEndsWholeOrChangesN
 }
 
 // The kinds of animation a player runs, one document each.
-enum class Animated { Translation, Rotation, Scaling, Colouring, PointOnPath, Parameter, Locus, Surfaces };
+enum class Animated { Translation, Rotation, Scaling, Colouring, PointOnPath, PointOffItsHost, Parameter, Locus, Surfaces };
 
 // A segment AB with a point lying on it, a circle about C through B with a point D on it, and a
 // player of four steps running one animation of the kind on them; the locus traces the lying point
@@ -449,6 +449,11 @@ std::shared_ptr<CPlayer> BuildAnimated(Animated kind) {
         case Animated::PointOnPath:
             a->AniType = static_cast<int32_t>(AnimationKind::PointOnPath);
             a->Para1 = "PT0007";
+            a->Para2 = {"CR0006"};
+            break;
+        case Animated::PointOffItsHost:
+            a->AniType = static_cast<int32_t>(AnimationKind::PointOnPath);
+            a->Para1 = "PT0004";
             a->Para2 = {"CR0006"};
             break;
         case Animated::Parameter:
@@ -678,7 +683,8 @@ std::string CollectedButGone() {
 
 // Delete of a point with what is built on it (segment AB with the point on it, a polygon, a note
 // measuring the lying point, a sector, a ribbon and a sphere on it) from a document with no player,
-// a stopped one, one mid-run, or a running one selected with the point: with each of its allocations
+// a stopped one, one mid-run, or a running one selected with the point, and Delete of a player whose
+// step carried a point off its host (which goes back onto it): with each of its allocations
 // refused in turn, and every one from it on, it removes all with exactly one step to undo, the
 // animations collecting nothing it removed and a removed player stopped, or leaves the document as
 // it was: its text, its undo steps, its modified mark, and what stands beyond the text (places,
@@ -701,6 +707,8 @@ TEST_F(MemoryRunningOut, DeleteRemovesAllWithItsStepOrNothing) {
         {"the point a player drives round the circle, run one step", Animated::PointOnPath, true, 1, false, "PT0007"},
         {"the circle's centre under a point driven round it", Animated::PointOnPath, true, 1, false, "PT0005"},
         {"a running player selected with the point", Animated::Translation, true, 1, true, "PT0001"},
+        {"the player carrying the point on the segment round the circle, run one step", Animated::PointOffItsHost,
+         true, 1, false, "AC0008"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -713,10 +721,12 @@ TEST_F(MemoryRunningOut, DeleteRemovesAllWithItsStepOrNothing) {
             if (!c.player) Doc().gPlayers.Remove(player->ID);
             DocumentIO::PushUndo();  // what is built on them derived, as after any change
             for (int step = 0; step < c.steps; ++step) player->Step1();
-            const auto p = Doc().gPoints.Item(c.deleted);
-            Doc().gSelPoints.Add(p->ID, p->x, p->y, p->z, p->ptype, "", "", 0, p->ID);
-            if (c.running) {
-                player->Start();
+            if (Doc().gPoints.Contains(c.deleted)) {
+                const auto p = Doc().gPoints.Item(c.deleted);
+                Doc().gSelPoints.Add(p->ID, p->x, p->y, p->z, p->ptype, "", "", 0, p->ID);
+            }
+            if (c.running || c.deleted == player->ID) {
+                if (c.running) player->Start();
                 Doc().gSelPlayers.Add(player->ID, player->Status, player->PosX, player->PosY, player->AniRunMode, 0, {},
                                       player->ID);
             }
@@ -728,7 +738,7 @@ TEST_F(MemoryRunningOut, DeleteRemovesAllWithItsStepOrNothing) {
                 return;
             }
             EXPECT_EQ(now.undo, before.undo + 1);
-            EXPECT_FALSE(Doc().gPoints.Contains(c.deleted));
+            EXPECT_FALSE(Doc().gPoints.Contains(c.deleted) || Doc().gPlayers.Contains(c.deleted));
             EXPECT_EQ(CollectedButGone(), "");
             if (!Doc().gPlayers.Contains(player->ID)) EXPECT_FALSE(player->Running());
         };

@@ -1,6 +1,11 @@
 // The View Setting, Light Properties and axis dialogs' logic: opening with the current values, the
-// checks of OK before anything is written, and Cancel writing nothing.
+// checks of OK before anything is written, Cancel writing nothing, and what new intervals resample.
 #include "document/DocumentContainer.h"
+#include "document/DocumentHistory.h"
+#include "document/DocumentOpener.h"
+#include "document/DocumentWriter.h"
+#include "figures/PointKind.h"
+#include "graphs/CurveTestSupport.h"
 #include "graphs/CSurface.h"
 #include "scene/Axis2DDialog.h"
 #include "scene/Axis3DDialog.h"
@@ -11,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -142,6 +148,28 @@ TEST_F(ViewDialogsTest, ViewSettingResamplesTheGraphsWithinTheNewIntervals) {
         }
         EXPECT_GT(marked, 0u);
     }
+}
+
+// P lies on y = x/2 over -4..4 at (3, 1.5); a max x of 2.4 cuts the curve short there: P goes to its
+// end, where the document's text read back places it.
+TEST_F(ViewDialogsTest, ViewSettingPlacesWhatLiesOnTheCurvesItCutsShort) {
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2", "-4", "4", 16));
+    const auto p = Doc().gPoints.Add("PT0002", 3, 1.5f, 0, PointKind::OnObject, "", "", 0, "PT0002");
+    p->AddParent(curve->ID);
+    curve->StruP.push_back(p);
+    Doc().gIDNum = 2;
+    DocumentIO::PushUndo();
+    ViewSettingDialog dialog;
+    dialog.Form_Load();
+    dialog.Bounds[1] = "2.4";
+    ASSERT_TRUE(dialog.Ok());
+
+    const std::array<float, 3> live{p->x, p->y, p->z};
+    EXPECT_NEAR(live[0], 2.4f, 1e-4f);
+    EXPECT_NEAR(live[1], 1.2f, 1e-4f);
+    ASSERT_TRUE(DocumentIO::OpenUnRe(DocumentIO::GetUndoVar()));
+    const auto read = Doc().gPoints.Item("PT0002");
+    EXPECT_EQ((std::array<float, 3>{read->x, read->y, read->z}), live);
 }
 
 TEST_F(ViewDialogsTest, LightShowsAndAppliesEveryField) {

@@ -382,4 +382,49 @@ TEST_F(DeletedReferences, ACurveOnADeletedParameterStandsAsItsTextOpens) {
     EXPECT_EQ((std::array<float, 3>{read->x, read->y, read->z}), live);
 }
 
+// P lies on y = x/2 and a player drives it along y = x/2 + 2, two steps in: it stands off its host.
+// Deleting the player, or the animation alone, puts P back onto its host, where the text written then
+// opens it.
+TEST_F(DeletedReferences, APointAnAnimationCarriedOffItsHostIsOnItOnceTheAnimationGoes) {
+    for (const bool wholePlayer : {true, false}) {
+        SCOPED_TRACE(wholePlayer ? "the player deleted" : "the animation deleted");
+        Doc().Reset();
+        const auto host = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2", "-4", "4", 16));
+        const auto path = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2+2", "-4", "4", 16));
+        const std::string id = Doc().TakeNextID("PT");
+        const auto p = Doc().gPoints.Add(id, 1, 0.5f, 0, PointKind::OnObject, "", "", 0, id);
+        p->AddParent(host->ID);
+        host->StruP.push_back(p);
+        const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::Normal, 4);
+        auto a = std::make_shared<CAnimation>();
+        a->ID = Doc().TakeNextID("AN");
+        a->ACID = player->ID;
+        a->AniType = static_cast<int32_t>(AnimationKind::PointOnPath);
+        a->TimeTo = 1;
+        a->Para1 = id;
+        a->Para2 = {path->ID};
+        a->Steps = player->Steps;
+        player->AppendAnimation(a);
+        a->Init();
+        DocumentIO::PushUndo();
+        player->Step1();
+        player->Step1();
+        ASSERT_TRUE(p->LeftHost);
+
+        if (wholePlayer)
+            SelectID(player->ID);
+        else
+            a->Selected = true;
+        EditCommands::Delete();
+        EXPECT_FALSE(p->LeftHost);
+        EXPECT_NEAR(p->y, p->x / 2, 1e-4f) << "on its host";
+        const std::array<float, 3> live{p->x, p->y, p->z};
+        ASSERT_TRUE(DocumentIO::SaveFile(path_));
+        Doc().Reset();
+        ASSERT_EQ(DocumentIO::OpenFile(path_), DocumentIO::OpenResult::Opened);
+        const auto read = Doc().gPoints.Item(id);
+        EXPECT_EQ((std::array<float, 3>{read->x, read->y, read->z}), live);
+    }
+}
+
 }  // namespace

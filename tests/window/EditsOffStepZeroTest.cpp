@@ -1,7 +1,8 @@
 // Edits made while a player stands off step 0: a point lying on a function curve placed by a drag, a
 // drag of the whole selection or a translation stands where it was placed once the player
 // is sought back to step 0, live and in the file written; a dynamic point along a curve dragged at
-// step 0 is back there after a run; a locus of a point on a curve that a run moves starts where its
+// step 0 is back there after a run, and one whose curve a dialog changes mid-run starts on the new
+// curve; a locus of a point on a curve that a run moves starts where its
 // reading starts it.
 #include "animation/PlayerSeek.h"
 #include "animation/PlayerTestSupport.h"
@@ -17,6 +18,7 @@
 #include "graphs/CurveTestSupport.h"
 #include "tools/SelectTestSupport.h"
 #include "transform/TranslateDialog.h"
+#include "window/FunctionCurveDialog.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -153,22 +155,28 @@ TEST_F(EditsOffStepZero, APointPlacedOnACurveARunMovesStandsAtStepZeroWhereItsTe
     EXPECT_EQ(InTheFile(id), live);
 }
 
+// A player of ten steps driving p along the curve.
+std::shared_ptr<CAnimation> DriveAlong(const CFunCurve& curve, const Position& p, CPlayer& player) {
+    auto path = std::make_shared<CAnimation>();
+    path->ID = Doc().TakeNextID("AN");
+    path->ACID = player.ID;
+    path->AniType = static_cast<int32_t>(AnimationKind::PointOnPath);
+    path->TimeTo = 1;
+    path->Para1 = p.ID;
+    path->Para2 = {curve.ID};
+    path->Steps = player.Steps;
+    player.AppendAnimation(path);
+    path->Init();
+    return path;
+}
+
 // A dynamic point along y = sin(x) over -6..6 that lies on the curve, dragged at step 0 to x = -1.1:
 // played 9 steps and sought back to step 0 it stands there again, live and read, as on a circle.
 TEST_F(EditsOffStepZero, ADynamicPointAlongACurveDraggedAtStepZeroIsThereAfterARun) {
     const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "-6", "6", 60));
     const auto p = OnCurve(*curve, 0, 0);
     const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::Normal, 10);
-    auto path = std::make_shared<CAnimation>();
-    path->ID = Doc().TakeNextID("AN");
-    path->ACID = player->ID;
-    path->AniType = static_cast<int32_t>(AnimationKind::PointOnPath);
-    path->TimeTo = 1;
-    path->Para1 = p->ID;
-    path->Para2 = {curve->ID};
-    path->Steps = player->Steps;
-    player->AppendAnimation(path);
-    path->Init();
+    DriveAlong(*curve, *p, *player);
     DocumentIO::ResetUndo();
 
     DragTo(*p, -1.1f, std::sin(-1.1f));
@@ -181,6 +189,33 @@ TEST_F(EditsOffStepZero, ADynamicPointAlongACurveDraggedAtStepZeroIsThereAfterAR
     ExpectPlace(PlaceOf(*p), placed, "live at step 0");
     const std::string id = p->ID;
     ExpectPlace(InTheFile(id), placed, "read");
+}
+
+// A dynamic point along y = sin(x) that lies on it, three steps into the run when the curve's dialog
+// makes it y = sin(x)/2 + 1: sought back to step 0 it stands at its animation's start, on the new
+// curve, and the file written then reads it there.
+TEST_F(EditsOffStepZero, ADynamicPointAlongACurveItsDialogChangesOffStepZeroStartsOnTheNewCurve) {
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "-6", "6", 60));
+    const auto p = OnCurve(*curve, -2, std::sin(-2.0f));
+    const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::Normal, 10);
+    const auto path = DriveAlong(*curve, *p, *player);
+    DocumentIO::ResetUndo();
+
+    for (int tick = 0; tick < 3; ++tick) player->Step1();
+    Doc().gEditMode = 1;
+    Doc().gEditID = curve->ID;
+    FunctionCurveDialog dialog;
+    dialog.Form_Load();
+    dialog.expression = "sin(x)/2+1";
+    ASSERT_TRUE(dialog.Ok());
+    PlayerSeek::Seek(*player, 0);
+
+    const std::array<float, 3> live = PlaceOf(*p);
+    EXPECT_NEAR(live[1], std::sin(live[0]) / 2 + 1, 0.01f) << "on the new curve";
+    EXPECT_NEAR(live[0], -2, 0.25f) << "near where it started, its foot on the new curve";
+    ExpectPlace({path->Start.InitX, path->Start.InitY, path->Start.InitZ}, live, "its start");
+    const std::string id = p->ID;
+    ExpectPlace(InTheFile(id), live, "read");
 }
 
 // Q lies on y = n·x/10, where n is twice |AB| through a computed note, and a player moves B: the
