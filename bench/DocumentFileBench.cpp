@@ -1,10 +1,14 @@
 // Opening, saving and undo pushes of documents of labelled points and segments between them (half
-// points, half segments, each segment linked to its two points). Aims: open and save together of
-// 20,000 objects under 100 ms; an undo push after a drag step under 2 ms at 20,000 objects and under
-// 10 ms at 100,000. Each figure carries the machine's load average in its label. Run a Release build.
+// points, half segments, each segment linked to its two points), and pushes in such a document with a
+// player and points lying on a function curve. Aims: open and save together of 20,000 objects under
+// 100 ms; an undo push after a drag step under 2 ms at 20,000 objects and under 10 ms at 100,000; a
+// push with nothing changed costing what the players collect, not what the document holds. Each
+// figure carries the machine's load average in its label. Run a Release build.
 #include "DependantsDocument.h"
 #include "DragCursor.h"
 #include "MachineLoad.h"
+#include "animation/CPlayer.h"
+#include "document/DerivationOrder.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
@@ -12,6 +16,7 @@
 #include "document/DocumentWriter.h"
 #include "figures/DrawMode.h"
 #include "figures/PointKind.h"
+#include "graphs/CFunCurve.h"
 #include "scene/SceneView.h"
 #include "tools/CSelect.h"
 
@@ -31,6 +36,7 @@
 namespace {
 
 constexpr int kDocumentObjects = 20'000;
+constexpr int kCurvePoints = 100;
 
 // objects / 2 labelled points and as many segments joining each point to the next, in a ring.
 void BuildRingDocument(int objects) {
@@ -53,6 +59,34 @@ void BuildRingDocument(int objects) {
         DependantsDocument::LinkToLine(*doc.gPoints.Item(from), id, 1);
         DependantsDocument::LinkToLine(*doc.gPoints.Item(to), id, 2);
     }
+    DocumentIO::ResetUndo();
+}
+
+// The ring document with the curve y = sin(x) over [-6, 6], kCurvePoints points lying on it, and a
+// stopped player of 40 steps translating the ring's first point, as opening it leaves it.
+void BuildRingWithPlayer(int objects) {
+    BuildRingDocument(objects);
+    DocumentContainer& doc = Doc();
+    auto curve = CFunCurve::Init(0, "Untitled", 0, static_cast<int32_t>(CurveCoords::Cartesian), "x", "sin(x)", "",
+                                 200, 1, "-6", "6", -6, 6, 0xFF0000, 2);
+    curve->FunForm = static_cast<int32_t>(CurveForm::Explicit);
+    curve->LineStyle = 1;
+    curve->DrawMode = 1;
+    curve->Show2DCurve = true;
+    curve->ID = doc.TakeNextID("C2");
+    const auto added = doc.gFunCurves.Add(*curve, curve->ID);
+    added->GetPoints();
+    for (int i = 0; i < kCurvePoints; ++i) {
+        const float x = -5 + 10 * float(i) / float(kCurvePoints);
+        const std::string id = doc.TakeNextID("PT");
+        auto point = doc.gPoints.Add(id, x, std::sin(x), 0, PointKind::OnObject, "", "", 0, id);
+        point->AddParent(added->ID);
+        point->SetDrawMode(DrawMode::Own);
+        added->StruP.push_back(point);
+    }
+    DependantsDocument::AddTranslationPlayer(DocumentContainer::FormatID("PT", 1), PlayerStatus::Stopped,
+                                             static_cast<int32_t>(RunMode::Normal));
+    DerivationOrder::OfDocument().RederiveAll(false);
     DocumentIO::ResetUndo();
 }
 
@@ -105,6 +139,15 @@ void BM_OpenAndSave(benchmark::State& state) {
 void BM_UndoPush(benchmark::State& state) {
     BuildRingDocument(int(state.range(0)));
     DocumentIO::PushUndo();  // the first push records every object built
+    for (auto _ : state) DocumentIO::PushUndo();
+    state.SetLabel(MachineLoad());
+}
+
+// A push with nothing changed since the last one, in the ring document with a player at step 0 and
+// points lying on a curve: the player's animation collects its points again.
+void BM_UndoPushWithPlayer(benchmark::State& state) {
+    BuildRingWithPlayer(int(state.range(0)));
+    DocumentIO::PushUndo();
     for (auto _ : state) DocumentIO::PushUndo();
     state.SetLabel(MachineLoad());
 }
@@ -176,6 +219,7 @@ BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoPush)->Arg(kDocumentObjects)->Unit(benchmark::kMillisecond)->Iterations(5000);
+BENCHMARK(BM_UndoPushWithPlayer)->Arg(kDocumentObjects)->Unit(benchmark::kMillisecond)->Iterations(2000);
 BENCHMARK(BM_UndoPushAfterDrag)->Arg(kDocumentObjects)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()
     ->Iterations(100);
 BENCHMARK(BM_UndoPushAfterUndo)->Arg(kDocumentObjects)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);

@@ -70,7 +70,7 @@ namespace {
 void ReturnStrandedPoints() {
     DocumentContainer& doc = Doc();
     std::vector<std::string> moved;
-    for (const auto& p : doc.gPoints) {
+    for (const auto& p : doc.runMarked.Points()) {
         if (!p->LeftHost) continue;
         bool driven = false;
         for (const auto& player : doc.gPlayers)
@@ -89,6 +89,8 @@ void ReturnStrandedPoints() {
 
 void AnimationSweep::CollectAsRead() {
     const CPlayers& players = Doc().gPlayers;
+    // Without a player only a point a run marked has anything to take.
+    if (players.count() == 0 && Doc().runMarked.None()) return;
     ReturnStrandedPoints();
     CurvePointStarts::TakeEdits();
     if (players.count() == 0) return;

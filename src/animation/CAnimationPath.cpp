@@ -97,7 +97,10 @@ bool MovePathPoint(const CAnimation& a, bool& onRun) {
         // would take it back otherwise); one lying on another object leaves it for the path's place.
         if (point->ptype == PointKind::OnObject) {
             if (point->Parent(1) == PathOf(a)) PointOnHost::Move(*point);
-            else point->LeftHost = true;
+            else if (!point->LeftHost) {
+                point->LeftHost = true;
+                doc.runMarked.Add(point->ID);
+            }
         }
     }
     // A point on an object stays where the path put it.

@@ -8,6 +8,7 @@
 #include "figures/PointKind.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -49,6 +50,34 @@ bool PutAt(Position& p, float x, float y, float z) {
     return true;
 }
 
+// Whether the document stands at step 0, when TakeEdits asks.
+enum class Standing { AtStepZero, OffStepZero, Unasked };
+
+// Asking whether the document stands off step 0 reads every point the animations collected, a look-up
+// each; a pass over the document's points costs about this many points a look-up.
+constexpr size_t kPointsPerLookup = 32;
+
+// Answered at once where that costs less than a pass over the points; else left to the pass, which asks
+// only when it meets a point with no start.
+Standing StandingForEdits() {
+    const DocumentContainer& doc = Doc();
+    if (doc.gPlayers.count() == 0) return Standing::AtStepZero;
+    size_t lookups = 0;
+    for (const auto& player : doc.gPlayers) {
+        if (player->Step != 0) return Standing::OffStepZero;
+        for (int32_t i = 1; i <= player->AniNum; ++i)
+            if (const auto a = player->anis(i)) lookups += 1 + a->Points.size();
+    }
+    if (lookups * kPointsPerLookup > size_t(doc.gPoints.count())) return Standing::Unasked;
+    return StepZeroWriting::Needed() ? Standing::OffStepZero : Standing::AtStepZero;
+}
+
+// The point starts from where it stands.
+void StartHere(Position& p) {
+    p.RunStart = p.RunLeft = std::array<float, 3>{p.x, p.y, p.z};
+    Doc().runMarked.Add(p.ID);
+}
+
 }  // namespace
 
 namespace CurvePointStarts {
@@ -62,7 +91,7 @@ bool DocumentAtStepZero() {
 void Keep() {
     const CurvePoints onCurves;
     for (const auto& p : Doc().gPoints)
-        if (onCurves.Contains(*p)) p->RunStart = p->RunLeft = std::array<float, 3>{p->x, p->y, p->z};
+        if (onCurves.Contains(*p)) StartHere(*p);
 }
 
 void Left() {
@@ -71,19 +100,29 @@ void Left() {
 }
 
 void TakeEdits() {
-    // Asked once, and only for a point with no start: most pushes stand at step 0 with none.
-    std::optional<bool> offStepZero;
+    DocumentContainer& doc = Doc();
     const CurvePoints onCurves;
-    for (const auto& p : Doc().gPoints) {
+    const Standing standing = StandingForEdits();
+    // At step 0 a point with no start keeps none: only those with a start, which the document lists,
+    // are looked at, so that such a push costs what the runs marked.
+    if (standing == Standing::AtStepZero) {
+        for (const auto& p : doc.runMarked.Points())
+            if (p->RunStart && onCurves.Contains(*p) && p->RunLeft != std::array<float, 3>{p->x, p->y, p->z})
+                StartHere(*p);
+        return;
+    }
+    std::optional<bool> offStepZero;
+    if (standing == Standing::OffStepZero) offStepZero = true;
+    for (const auto& p : doc.gPoints) {
         if (!onCurves.Contains(*p)) continue;
-        const std::array<float, 3> place{p->x, p->y, p->z};
         if (p->RunStart) {
-            if (p->RunLeft == place) continue;
+            if (p->RunLeft == std::array<float, 3>{p->x, p->y, p->z}) continue;
         } else {
-            if (!offStepZero) offStepZero = !DocumentAtStepZero();
+            // Every player stands at step 0 here.
+            if (!offStepZero) offStepZero = StepZeroWriting::Needed();
             if (!*offStepZero) continue;
         }
-        p->RunStart = p->RunLeft = place;
+        StartHere(*p);
     }
 }
 

@@ -156,6 +156,9 @@ void KeptValues::KeepLocusStarts() {
 }
 
 void KeptValues::PutBack() noexcept {
+    // A point put back with a mark a run left may have dropped out of the document's list since.
+    for (const Kept<Position>& kept : std::get<std::vector<Kept<Position>>>(values_))
+        if (RunMarkedPoints::Marked(kept.value)) Doc().runMarked.Lost();
     std::apply([](auto&... kept) { (PutEachBack(kept), ...); }, values_);
     // The lists only ever had entries set within their length, so setting them again grows nothing.
     for (KeptPlayer& kept : players_) {

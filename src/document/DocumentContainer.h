@@ -16,6 +16,7 @@
 #include "document/CanvasState.h"
 #include "document/ChangedObjects.h"
 #include "document/DocumentFiles.h"
+#include "document/RunMarkedPoints.h"
 #include "document/SnapshotWriter.h"
 #include "document/ToolMode.h"
 #include "document/UndoStacks.h"
@@ -145,6 +146,9 @@ public:
     // marks the object here (adding or removing objects needs no mark); the next undo snapshot writes
     // again only the records of marked, added and moved objects.
     ChangedObjects changed;
+    // The points a run left marks on (Position::LeftHost, RunStart): whoever gives a document point
+    // one lists it here, so that the push visits them alone.
+    RunMarkedPoints runMarked;
     SnapshotWriter snapshotWriter;
     DocumentFiles files;
 

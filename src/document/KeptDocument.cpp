@@ -85,6 +85,7 @@ void KeptDocument::Restore() {
     doc.view = view_;
     *doc.sceneView = std::move(sceneView_);
     doc.changed = std::move(changed_);
+    doc.runMarked.Lost();  // the kept points' marks were listed apart from the document's
     DerivationOrder::OfDocument().MarkStale();
     settled_ = true;
 }

@@ -43,7 +43,8 @@ public:
     // (animation/CurvePointStarts). Back at step 0 it starts from there: placed on the moved curve and
     // back, it would land a rounding or more away from where the text holds it. An edit made off step 0
     // moves it: RunLeft is where the run's last step left the point, and a point found elsewhere at a
-    // push was placed by the edit, which makes that place its start.
+    // push was placed by the edit, which makes that place its start. Whoever gives a document point a
+    // start, or LeftHost below, lists it in Doc().runMarked (document/RunMarkedPoints).
     std::optional<std::array<float, 3>> RunStart;
     std::optional<std::array<float, 3>> RunLeft;
     // Not written: a point lying on an object that a step of a path other than that object carried

@@ -688,7 +688,8 @@ std::string CollectedButGone() {
 // refused in turn, and every one from it on, it removes all with exactly one step to undo, the
 // animations collecting nothing it removed and a removed player stopped, or leaves the document as
 // it was: its text, its undo steps, its modified mark, and what stands beyond the text (places,
-// values, steps, collected points, a player running).
+// values, steps, collected points, a player running), the point off its host going back onto it at a
+// Delete then.
 TEST_F(MemoryRunningOut, DeleteRemovesAllWithItsStepOrNothing) {
     const WithApplication application;
     const struct {
@@ -735,6 +736,11 @@ TEST_F(MemoryRunningOut, DeleteRemovesAllWithItsStepOrNothing) {
         const auto check = [&](const HistoryState& before, const HistoryState& now) {
             if (now.text == before.text) {
                 EXPECT_EQ(LiveState(), live) << "as before in its text only";
+                // The point put back off its host still goes back onto it when the player goes.
+                if (c.kind == Animated::PointOffItsHost) {
+                    EditCommands::Delete();
+                    EXPECT_FALSE(Doc().gPoints.Item("PT0004")->LeftHost) << "deleted again";
+                }
                 return;
             }
             EXPECT_EQ(now.undo, before.undo + 1);
