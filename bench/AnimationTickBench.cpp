@@ -8,7 +8,6 @@
 #include "DependantsDocument.h"
 #include "animation/CPlayer.h"
 #include "document/DocumentContainer.h"
-#include "graphs/CFunCurve.h"
 #include "graphs/CSurface.h"
 #include "scene/SceneDisplay.h"
 
@@ -26,14 +25,7 @@ namespace {
 std::shared_ptr<CPlayer> MakePlayerDocument(int dependants) {
     DocumentContainer& d = Doc();
     const std::string a = DependantsDocument::Make(dependants);
-    auto curve = CFunCurve::Init(0, "Untitled", 0, static_cast<int32_t>(CurveCoords::Cartesian), "x", "sin(x)", "",
-                                 200, 1, "-6", "6", -6, 6, 0xFF0000, 2);
-    curve->FunForm = static_cast<int32_t>(CurveForm::Explicit);
-    curve->LineStyle = 1;
-    curve->DrawMode = 1;
-    curve->Show2DCurve = true;
-    curve->ID = d.TakeNextID("C2");
-    d.gFunCurves.Add(*curve, curve->ID)->GetPoints();
+    DependantsDocument::AddSineCurve();
     const std::string sf = d.TakeNextID("SF");
     CSurface s = CSurface::Init({sf, "", 2, 3, "x", "y", "sin(x)*cos(y)", 30, 30, "-3", "3", "-3", "3", 5, 0xFF0000,
                                  0x00FF00, 1, 3, 3});

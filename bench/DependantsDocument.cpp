@@ -4,6 +4,7 @@
 #include "animation/CAnimation.h"
 #include "animation/CPlayer.h"
 #include "document/DocumentContainer.h"
+#include "graphs/CFunCurve.h"
 #include "figures/DrawMode.h"
 #include "figures/LineShape.h"
 #include "figures/PointKind.h"
@@ -18,6 +19,20 @@ void DependantsDocument::LinkToLine(Position& point, const std::string& lineID, 
     link->GEType = 2;
     link->Pos = pos;
     point.AddLinkObj(link);
+}
+
+std::shared_ptr<CFunCurve> DependantsDocument::AddSineCurve() {
+    DocumentContainer& d = Doc();
+    auto curve = CFunCurve::Init(0, "Untitled", 0, static_cast<int32_t>(CurveCoords::Cartesian), "x", "sin(x)", "",
+                                 200, 1, "-6", "6", -6, 6, 0xFF0000, 2);
+    curve->FunForm = static_cast<int32_t>(CurveForm::Explicit);
+    curve->LineStyle = 1;
+    curve->DrawMode = 1;
+    curve->Show2DCurve = true;
+    curve->ID = d.TakeNextID("C2");
+    auto added = d.gFunCurves.Add(*curve, curve->ID);
+    added->GetPoints();
+    return added;
 }
 
 std::shared_ptr<CPlayer> DependantsDocument::AddTranslationPlayer(const std::string& movedID, int32_t status,

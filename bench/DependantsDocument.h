@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class CFunCurve;
 class CPlayer;
 class Position;
 
@@ -18,6 +19,9 @@ std::string Make(int dependants);
 
 // Records on the point that the line lineID is built on it, as its end pos (1 or 2).
 void LinkToLine(Position& point, const std::string& lineID, int16_t pos);
+
+// Adds the sampled curve y = sin(x) over [-6, 6]; returns it as the document holds it.
+std::shared_ptr<CFunCurve> AddSineCurve();
 
 // Adds a player of 40 steps, with the status and run mode given, whose one animation translates the
 // object movedID by (3, 2); returns the player.

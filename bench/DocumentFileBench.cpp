@@ -67,15 +67,7 @@ void BuildRingDocument(int objects) {
 void BuildRingWithPlayer(int objects) {
     BuildRingDocument(objects);
     DocumentContainer& doc = Doc();
-    auto curve = CFunCurve::Init(0, "Untitled", 0, static_cast<int32_t>(CurveCoords::Cartesian), "x", "sin(x)", "",
-                                 200, 1, "-6", "6", -6, 6, 0xFF0000, 2);
-    curve->FunForm = static_cast<int32_t>(CurveForm::Explicit);
-    curve->LineStyle = 1;
-    curve->DrawMode = 1;
-    curve->Show2DCurve = true;
-    curve->ID = doc.TakeNextID("C2");
-    const auto added = doc.gFunCurves.Add(*curve, curve->ID);
-    added->GetPoints();
+    const auto added = DependantsDocument::AddSineCurve();
     for (int i = 0; i < kCurvePoints; ++i) {
         const float x = -5 + 10 * float(i) / float(kCurvePoints);
         const std::string id = doc.TakeNextID("PT");
