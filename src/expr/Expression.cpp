@@ -222,6 +222,13 @@ Expression::Expression() {
     for (std::shared_ptr<PostfixProgram>& program : programs_) program = std::make_shared<PostfixProgram>();
 }
 
+PreparedExpression Expression::Prepare(const std::string& sExpression, const VariableTable& vars,
+                                       const PostfixProgram::Floors& floors) {
+    auto program = std::make_shared<PostfixProgram>(true, floors);
+    program->Compile(sExpression, vars.names);
+    return PreparedExpression(std::move(program));
+}
+
 const std::shared_ptr<PostfixProgram>& Expression::FindOrCompile(const std::string& text, const VariableTable& vars) {
     for (std::size_t i = 0; i < programs_.size(); ++i) {
         if (programs_[i]->Matches(text, vars.names)) return programs_[last_ = i];

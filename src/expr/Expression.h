@@ -38,6 +38,10 @@ public:
         return PreparedExpression(FindOrCompile(sExpression, vars));
     }
 
+    // The same under other floors than the drawing's (PostfixProgram::Floors): a compiled form of its own.
+    PreparedExpression Prepare(const std::string& sExpression, const VariableTable& vars,
+                               const PostfixProgram::Floors& floors);
+
     // Message of the last syntax error found.
     std::string ErrText;
 

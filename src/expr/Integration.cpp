@@ -81,15 +81,25 @@ void CutAtAll(Ranges& ranges, const Range& range, const std::vector<LocatedPoint
     }
 }
 
+// The stretches beside the points located in the range where the arithmetic rounds the values to 0.
+void MarkBeside(Integrand& f, const Range& range, const std::vector<LocatedPoint>& points) {
+    for (const LocatedPoint& point : points) {
+        MarkRoundedZeros(f, point.at, 1, double(range.to) - point.at);
+        MarkRoundedZeros(f, point.at, -1, point.at - double(range.from));
+    }
+}
+
 // The integral from lower to upper (lower < upper), cut at the integrable points where the
 // integrand has no value and at the jumps the survey locates.
 float Forward(Integrand& f, float lower, float upper) {
     Ranges ranges;
     ranges.open.push_back({lower, upper, false, {}});
+    MarkRoundedZeros(f, lower, 1, double(upper) - lower);
+    MarkRoundedZeros(f, upper, -1, double(upper) - lower);
     double scale = 0;
     int made = 1;
     while (!ranges.open.empty()) {
-        const Range range = ranges.open.back();
+        Range range = std::move(ranges.open.back());
         ranges.open.pop_back();
         Outcome outcome;
         if (!range.surveyed) {
@@ -97,6 +107,7 @@ float Forward(Integrand& f, float lower, float upper) {
             if (survey.judged) {
                 outcome = *survey.judged;
             } else if (!survey.points.empty()) {
+                MarkBeside(f, range, survey.points);
                 scale = std::max(scale, survey.magnitude);
                 made += static_cast<int>(survey.points.size());
                 if (made > kMaxRanges) return kUndefined;
@@ -120,6 +131,8 @@ float Forward(Integrand& f, float lower, float upper) {
         const auto cut = static_cast<float>(outcome.number);
         const bool inside = range.from < cut && cut < range.to;
         if (!inside || ++made > kMaxRanges) return kUndefined;
+        MarkBeside(f, range, {{cut, outcome.atPoint}});
+        range.made = std::move(outcome.made);
         CutAtAll(ranges, range, {{cut, outcome.atPoint}});
     }
     if (!(std::fabs(ranges.total) <= FLT_MAX)) return kUndefined;

@@ -33,8 +33,7 @@ constexpr int kMaxPieces = 1000;
 // - Every part of a number rests on samples: a part next to a singular point that no sample reaches
 //   comes from a fit of the samples nearest to it, counted only as far as the fit tells what the rule
 //   measured beyond it, and of a shape that the same fit over an independent set of scales confirms
-//   wherever one does (so too a stretch beside it where the evaluator refuses samples, counted as
-//   far as the other scales confirm the fit); beside a point between floats that a range was cut at, from the integrals of
+//   wherever one does; beside a point between floats that a range was cut at, from the integrals of
 //   the shells beyond it (at the same distances on both sides of the cut and measured on every float,
 //   where the piece holds them) where the outer shells tell the same part; so too at a bound whose
 //   nearest floats the integrand's own arithmetic rounds and no sample places the point beyond, from

@@ -14,6 +14,7 @@
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Integration::detail {
@@ -52,18 +53,37 @@ std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& ran
     return std::nullopt;
 }
 
-// The first pieces of a range, meeting at its joints, or the abscissa of a sample that failed.
+// The first pieces of a range, meeting at its joints, or the abscissa of a sample that failed. Of the
+// first pieces made on the range it was cut from, those between its outer joints are taken as they are
+// where neither they nor their neighbours are suspect (the features the rule had not reached yet).
 std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, float& failedAt) {
-    std::vector<double> ends = {range.from};
-    ends.insert(ends.end(), range.joints.begin(), range.joints.end());
-    ends.push_back(range.to);
+    const std::vector<Piece>& all = range.made;
+    const auto smooth = [&](size_t k) { return k >= all.size() || !Suspect(all[k]); };  // none beyond either end
+    std::vector<Piece> made;
+    for (size_t k = 0; k < all.size() && !range.joints.empty(); ++k)
+        if (all[k].from >= range.joints.front() && all[k].to <= range.joints.back() && smooth(k - 1) && smooth(k) && smooth(k + 1))
+            made.push_back(all[k]);
+    std::vector<double> ends = {range.from, range.to};
+    size_t m = 0;
+    for (const float joint : range.joints) {
+        for (; m < made.size() && made[m].to <= joint; ++m) ends.insert(ends.end(), {made[m].from, made[m].to});
+        if (m == made.size() || joint <= made[m].from) ends.push_back(joint);
+    }
+    for (; m < made.size(); ++m) ends.insert(ends.end(), {made[m].from, made[m].to});
+    std::sort(ends.begin(), ends.end());
+    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
     std::vector<Piece> first;
-    for (const Estimate& estimate : KronrodRow(f, ends, range)) {
-        if (!estimate.piece) {
-            failedAt = estimate.failedAt;
-            return std::nullopt;
+    m = 0;
+    for (size_t k = 0, j = 0; k + 1 < ends.size(); k = j) {
+        while (j + 1 < ends.size() && (m == made.size() || made[m].from != ends[j])) ++j;
+        for (const Estimate& estimate : j > k ? KronrodRow(f, std::span(ends).subspan(k, j - k + 1), range) : std::vector<Estimate>{}) {
+            if (!estimate.piece) {
+                failedAt = estimate.failedAt;
+                return std::nullopt;
+            }
+            first.push_back(*estimate.piece);
         }
-        first.push_back(*estimate.piece);
+        if (j + 1 < ends.size()) first.push_back(made[m++]), ++j;
     }
     return first;
 }
@@ -129,10 +149,18 @@ float Peak(Integrand& f, const Piece& p, const Range& range, bool& inside) {
 // or has a logarithm's or a power's singularity at an end of the piece.
 constexpr double kEstimateShortfall = 4;
 
+// A checked every-float estimate counts what the cubic misses by its leading term and the next
+// difference: beside a pole a few dozen floats away that stays a few times above what it is off by,
+// and it is taken within this many times the accuracy.
+constexpr double kCheckedEveryFloat = 2;
+
 // A piece that cannot be halved keeps its estimate when its error stays below this share of the
 // magnitude and the point it sits at is integrable; else the integral has no value. No number comes
 // out with a larger error, whatever the samples' rounding.
 constexpr double kUnrefinedAccuracy = 1e-3;
+
+// Runs of kEveryFloatMost floats a piece kept at its floor is measured on, at most.
+constexpr double kEveryFloatRuns = 32;
 
 // A piece that cannot be halved with an error below this share of the magnitude is kept as it is.
 constexpr double kNegligible = kAccuracy / kMaxPieces;
@@ -140,6 +168,9 @@ constexpr double kNegligible = kAccuracy / kMaxPieces;
 // The share of the error allowed beyond the accuracy that a piece kept at its floor may spend: one
 // in kFloorShares.
 constexpr double kFloorShares = 16;
+
+// A range holding fewer floats than this cannot show how |f| grows towards its bounds.
+constexpr size_t kFewestJudged = 16;
 
 // Whether x lies within the rounding of an end of the range: a point there is the end's.
 bool AtAnEnd(double x, const Range& range) {
@@ -165,6 +196,41 @@ std::optional<double> UnseenEnd(Integrand& f, const Piece& piece, const Range& r
     return std::nullopt;
 }
 
+// What the end shells do with a suspect piece at a bound: nothing yet, settle it, or show another
+// point beside the bound's that the range must be cut at first.
+enum class ByItsEnd { No, Settled, Cut, Undefined };
+
+// Another point beside a bound's, at x: where it has no value, the stretch there judged; else
+// where |f| grows towards it the range is cut there. Settled where it is no point.
+ByItsEnd JudgeBeside(Integrand& f, float x, const Range& range, double& cut) {
+    if (!Defined(f, x)) {
+        switch (JudgeStretch(f, x, range, cut)) {
+        case Judgement::Cut: return ByItsEnd::Cut;
+        case Judgement::Undefined: return ByItsEnd::Undefined;
+        case Judgement::KeepPiece: return ByItsEnd::Settled;
+        }
+    }
+    switch (AtASingle(f, x, range)) {
+    case Verdict::Singular: cut = x; return ByItsEnd::Cut;
+    case Verdict::Divergent: return ByItsEnd::Undefined;
+    default: return ByItsEnd::Settled;
+    }
+}
+
+// Differences of the nearest floats that grow by less than this towards a bound (a power of 0.2)
+// show a point weak enough that nodes sharing floats beside it miss little more than the float they
+// do not reach.
+constexpr double kWeakPointRatio = 1.15;
+
+// Whether the rule's estimate of a piece at a bound whose nearest floats show a weak point holds to the
+// accuracy: its error and the float beside the bound that its nodes do not reach, at |f| there.
+bool WeakPointSeen(Integrand& f, double side, const Range& range, double error, double bound) {
+    const float end = side > 0 ? range.from : range.to;
+    const std::optional<float> beside = Sample(f, NextFloat(end, side > 0 ? range.to : range.from));
+    return beside && error + Ulp(end) * std::fabs(*beside) <= kAccuracy * bound &&
+           !PointWithinFloats(f, side, range, 1, kWeakPointRatio);
+}
+
 Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, bool everyFloat,
                         double& cut) {
     const Piece piece = pieces[k];
@@ -176,9 +242,11 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
             EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range, smallerPart, &notes);
         // Nearest floats rounded by the integrand's own arithmetic place no point (a pole a few dozen
         // floats beyond the bound shows as one there), nor do they where the floats twice as far show
-        // none: without a fit the rule's estimate stands there where its error allows.
+        // none, nor about a weak point: without a fit the rule's estimate stands there where its
+        // error allows.
         const bool ruleStands = error <= kUnrefinedAccuracy * bound &&
-                                (FloatsRounded(f, *side, range) || !PointWithinFloats(f, *side, range, 2));
+                                (FloatsRounded(f, *side, range) || !PointWithinFloats(f, *side, range, 2) ||
+                                 WeakPointSeen(f, *side, range, error, bound));
         if (fit && fit->error <= kUnrefinedAccuracy * bound) {
             pieces.SettleByFit(k, fit->value, fit->error, notes.beyond);
             return Unhalved::Settled;
@@ -187,15 +255,45 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         pieces.Settle(k, value, error);
         return Unhalved::Settled;
     }
-    // Between the bounds a piece whose nodes share floats is measured again on every float in it,
-    // which it takes where that refines the rule's estimate without contradicting it.
-    if (everyFloat && TooNarrow(piece) && piece.from > range.from && piece.to < range.to)
-        if (const std::optional<Piece> dense = EveryFloat(f, piece.from, piece.to, range))
-            if (dense->error < error && std::fabs(dense->value - value) <= kEstimateShortfall * error + dense->error)
-                value = dense->value, error = dense->error;
+    // The piece measured again on every float in it (in runs, at most as many as given). Its estimate is
+    // taken where it refines the rule's without contradicting it (beyond the rule's floor, which its
+    // nodes' rounding may move it by); checked (nodes sharing floats at a bound, before |f| there is
+    // judged), only within kCheckedEveryFloat times the accuracy, else the error is at least their
+    // difference. Unchecked and less sure than the rule's, where both agree within their errors: the
+    // value lies where they overlap.
+    const auto measureEveryFloat = [&](double runs, bool checked) {
+        const std::optional<Piece> dense = EveryFloatInRuns(f, piece.from, piece.to, range, runs);
+        if (!dense) return;
+        const double apart = std::fabs(dense->value - value);
+        if (dense->error < error && (!checked || dense->error <= kCheckedEveryFloat * kAccuracy * bound) &&
+            apart <= kEstimateShortfall * std::max(error, piece.floor) + dense->error) {
+            value = dense->value, error = dense->error;
+        } else if (checked) {
+            error = std::max(error, apart);
+        } else if (apart <= error + dense->error) {
+            const double low = std::max(value - error, dense->value - dense->error);
+            const double high = std::min(value + error, dense->value + dense->error);
+            value = (low + high) / 2, error = (high - low) / 2;
+        }
+    };
+    // Where its nodes share floats: between the bounds where a fit at a bound asks for it, and at a
+    // bound. And a piece kept at a floor that could spoil the whole, where the nearest floats show a
+    // smooth curve at the bound it touches: its nodes' rounding, a good share of their distance to a pole
+    // a few dozen floats beyond a bound, moves the value by more than the rule's estimate sees, and the
+    // floats measure it.
+    const auto smoothAtItsBounds = [&] {
+        return !(piece.from == range.from && PointWithinFloats(f, 1, range, 1, kSmoothFloatsRatio)) &&
+               !(piece.to == range.to && PointWithinFloats(f, -1, range, 1, kSmoothFloatsRatio));
+    };
+    const bool between = piece.from > range.from && piece.to < range.to;
+    if (TooNarrow(piece) && (between ? everyFloat : !NodesApart(piece, range)))
+        measureEveryFloat(1, !between);
+    else if (error < piece.floor && piece.floor > kAccuracy * bound && smoothAtItsBounds())
+        measureEveryFloat(kEveryFloatRuns, false);
     if (error > kNegligible * bound && Suspect(piece)) {
         const double at = Singularity(piece, range), width = piece.to - piece.from;
         const bool atBound = at == range.from || at == range.to;
+        bool drifting = false;
         // At a bound the growth is measured from as close as single precision allows: a pole just
         // outside shows there as the smooth part it is.
         // A piece kept at its floor whose error alone, as far as the rule falls short beside a singular
@@ -205,6 +303,11 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
                             (error <= piece.floor && kEstimateShortfall * error > kAccuracy * bound);
         const Verdict verdict = judged ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
         if (verdict == Verdict::Divergent && atBound) return Unhalved::Undefined;
+        // Too few floats inside the bound to tell how |f| grows there: the samples cannot place what
+        // lies between the bound and the nearest of them.
+        if (verdict == Verdict::Undecided && atBound && TooNarrow(piece) &&
+            FloatsBetween(range.from, range.to, kFewestJudged) < kFewestJudged)
+            return Unhalved::Undefined;
         // A point inside where |f| grows: the rule's estimate misses what lies nearer to it than its
         // nodes. The range is cut there, and each side ends at it.
         if (!atBound && (verdict == Verdict::Singular || verdict == Verdict::Divergent)) {
@@ -220,17 +323,24 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         }
         if (atBound && verdict == Verdict::Singular) {
             const double side = at == range.from ? 1 : -1;
-            const std::optional<Piece> fit = EndShells(f, side, width, at, range);
+            // Another point among the floats beside the bound: the range is cut there first, or has no
+            // value where its growth cannot be told apart from the bound's.
+            if (const std::optional<float> beside = PointBesideBound(f, side, range)) {
+                const ByItsEnd judged = JudgeBeside(f, *beside, range, cut);
+                if (judged == ByItsEnd::Cut) return Unhalved::Cut;
+                if (judged == ByItsEnd::Undefined) return Unhalved::Undefined;
+            }
+            EndNotes notes;
+            const std::optional<Piece> fit = EndShells(f, side, width, at, range, false, &notes);
             // The fit refines the rule's estimate but never contradicts it beyond the errors of both
             // (the rule's as far as it may fall short beside a singular end), unless the nearest floats
-            // show a point at the bound. Not beyond the rounding floor: a pole a few dozen floats beyond
-            // the bound is smooth on the piece, where the rule's estimate holds far within its floor and
-            // a fit about the bound does not.
+            // show a point at the bound.
             const bool taken = fit && (std::fabs(fit->value - value) <= kEstimateShortfall * error + fit->error ||
                                        PointWithinFloats(f, side, range));
-            if (taken && fit->error < error) value = fit->value, error = fit->error;
+            if (taken && fit->error < error) value = fit->value, error = fit->error, drifting = notes.drifting;
         }
-        if (TooNarrow(piece) && error > piece.floor && error > kUnrefinedAccuracy * bound) {
+        // A drifting fit's error is no rounding: the piece is held to the accuracy.
+        if (TooNarrow(piece) && error > piece.floor && error > (drifting ? kAccuracy : kUnrefinedAccuracy) * bound) {
             if (atBound) return Unhalved::Undefined;
             // An integrable point inside: the range is cut at it, and each side ends there.
             bool inside = false;
@@ -276,27 +386,6 @@ struct EndState {
 // error (README, Limits: the integral lies mostly nearer to the point than single precision
 // reaches): nothing beside them is measured finer than its rounding floor to give such a range a value.
 constexpr double kEveryFloatOrder = 0.945;
-
-// What the end shells do with a suspect piece at a bound: nothing yet, settle it, or show another
-// point beside the bound's that the range must be cut at first.
-enum class ByItsEnd { No, Settled, Cut, Undefined };
-
-// Another point beside a bound's, at x: where it has no value, the stretch there judged; else
-// where |f| grows towards it the range is cut there. Settled where it is no point.
-ByItsEnd JudgeBeside(Integrand& f, float x, const Range& range, double& cut) {
-    if (!Defined(f, x)) {
-        switch (JudgeStretch(f, x, range, cut)) {
-        case Judgement::Cut: return ByItsEnd::Cut;
-        case Judgement::Undefined: return ByItsEnd::Undefined;
-        case Judgement::KeepPiece: return ByItsEnd::Settled;
-        }
-    }
-    switch (AtASingle(f, x, range)) {
-    case Verdict::Singular: cut = x; return ByItsEnd::Cut;
-    case Verdict::Divergent: return ByItsEnd::Undefined;
-    default: return ByItsEnd::Settled;
-    }
-}
 
 // A suspect piece at a bound where |f| grows (the verdict on each bound, once judged) is
 // settled by its end shells (or, where the nearest floats are rounded, the fit of 1/f beside a pole
@@ -358,9 +447,73 @@ ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     return ByItsEnd::Settled;
 }
 
+// What a power about a point puts within the distance w beyond the value f(w) times w, where
+// difference = f(w) - f(2w) and ratio = difference / (f(2w) - f(4w)) give its order q: for
+// A d^-q + B it is w difference q / ((1 - q)(1 - 2^-q)), for A log d + B it is -A w. Nothing for an
+// order without an integral or differences that do not tell one.
+std::optional<double> NearerThanSample(double w, double difference, double ratio) {
+    if (difference == 0) return 0.0;
+    const double q = std::log2(ratio);
+    if (!(ratio > 0) || !(q < kDivergentOrder)) return std::nullopt;
+    const double factor = std::fabs(q) < 1e-9 ? 1 / std::log(2.0) : q / -std::expm1(-q * std::log(2.0));
+    return w * difference * factor / (1 - q);
+}
+
+// A range of fewer than kBesideFloats floats, one of its bounds a located point on a float where the
+// sample fails: the rule's nodes share floats beside the point, or see nothing of it. Where the floats
+// up to the other bound change as those at the same distances on the point's other side, |f| grows
+// alike on both sides: the part is the other bound's sample times the width w and what the power the
+// differences at w, 2w, 4w and 8w on the other side show puts nearer, its error what the next
+// differences' power moves that by.
+std::optional<Piece> SliverBesidePoint(Integrand& f, const Range& range) {
+    if (FloatsBetween(range.from, range.to, kBesideFloats) >= kBesideFloats) return std::nullopt;
+    const size_t end = range.pointAt[0] && !range.pointBetween[0] && !Defined(f, range.from) ? 0 : 1;
+    const float point = end == 0 ? range.from : range.to, other = end == 0 ? range.to : range.from;
+    if (!range.pointAt[end] || range.pointBetween[end] || Defined(f, point)) return std::nullopt;
+    const double w = std::fabs(double(other) - point), away = end == 0 ? -1 : 1;
+    const auto rounding = [](double a, double b) { return 8 * (Ulp(static_cast<float>(a)) + Ulp(static_cast<float>(b))); };
+    // The sample at the distance d on the point's other side, where that lies on a float.
+    const auto beyond = [&](double d) {
+        const double at = point + away * d;
+        return static_cast<float>(at) == at ? Sample(f, static_cast<float>(at)) : std::nullopt;
+    };
+    // The samples at the floats up to the other bound and at the same distances on the other side:
+    // where one float is all the range holds, the two values agree; else their changes from float to
+    // float, as far as they drift apart (a smooth part beside the point may add to one side what it
+    // takes from the other), which counts against the part.
+    std::optional<float> own, image;
+    double drift = 0;
+    for (float x = point; x != other;) {
+        x = NextFloat(x, other);
+        const std::optional<float> nextOwn = Sample(f, x), nextImage = beyond(std::fabs(double(x) - point));
+        if (!nextOwn || !nextImage) return std::nullopt;
+        if (own) drift += std::fabs((*nextOwn - *own) - (*nextImage - *image));
+        else if (x == other && std::fabs(*nextOwn - *nextImage) > rounding(*nextOwn, *nextImage)) return std::nullopt;
+        own = nextOwn, image = nextImage;
+    }
+    std::array<double, 4> v{};  // the samples at w, 2w, 4w and 8w on the point's other side
+    for (size_t k = 0; k < v.size(); ++k) {
+        const std::optional<float> value = beyond(w * double(1 << k));
+        if (!value) return std::nullopt;
+        v[k] = *value;
+    }
+    const auto difference = [&](size_t k) { return std::fabs(v[k] - v[k + 1]) <= rounding(v[k], v[k + 1]) ? 0 : v[k] - v[k + 1]; };
+    const std::optional<double> nearer = NearerThanSample(w, difference(0), difference(0) / difference(1));
+    const std::optional<double> next = NearerThanSample(w, difference(0), difference(1) / difference(2));
+    if (!nearer || !next) return std::nullopt;
+    return Piece{range.from, range.to, w * *own + *nearer, std::fabs(*next - *nearer) + w * (drift + rounding(*own, *own))};
+}
+
 }  // namespace
 
 Outcome Adaptive(Integrand& f, const Range& range, double scale) {
+    // A range beside a point too narrow for the rule to judge has the sliver's part or none; a wider
+    // one is left to the rule where that part is not within the accuracy.
+    if (const std::optional<Piece> sliver = SliverBesidePoint(f, range)) {
+        if (sliver->error <= kAccuracy * std::max(std::fabs(sliver->value), scale))
+            return {Outcome::Kind::Value, sliver->value, std::fabs(sliver->value)};
+        if (FloatsBetween(range.from, range.to, kFewestJudged) < kFewestJudged) return Undefined();
+    }
     float firstFailure = 0;
     const std::optional<std::vector<Piece>> first = FirstPieces(f, range, firstFailure);
     if (!first) {
@@ -404,7 +557,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
             double cut = 0;
             const ByItsEnd byItsEnd = SettledByItsEnd(f, pieces, *next, range, bound(), ends, cut);
             // A cut where the integrand has a value: the point lies between floats beside it.
-            if (byItsEnd == ByItsEnd::Cut) return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut)};
+            if (byItsEnd == ByItsEnd::Cut) return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut), *first};
             if (byItsEnd == ByItsEnd::Undefined) return Undefined();
             if (byItsEnd == ByItsEnd::Settled) continue;
         }
@@ -427,7 +580,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
                 switch (SettleUnhalved(f, pieces, *next, range, bound(), everyFloat, cut)) {
                 case Unhalved::Settled: break;
                 // A cut where the integrand has a value: the point lies between floats beside it.
-                case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut)};
+                case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut), *first};
                 case Unhalved::Undefined: return Undefined();
                 }
                 if (Suspect(worst)) budget += kFeatureBudget;
@@ -443,18 +596,15 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         }
         double cut = 0;
         switch (JudgeStretch(f, *failedAt, range, cut)) {
-        case Judgement::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude()};
+        case Judgement::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), false, *first};
         case Judgement::KeepPiece: {
             const bool atFrom = worst.from == range.from, atTo = worst.to == range.to;
             std::optional<Piece> shells;
             // The side of the bound the stretch reaches (either, for a piece that spans the range).
             const double side = atFrom && (!atTo || cut <= (worst.from + worst.to) / 2) ? 1 : -1;
-            EndNotes notes;
-            if (atFrom || atTo) shells = EndShells(f, side, worst.to - worst.from, cut, range, false, &notes);
-            // The shells refine the rule's estimate of the piece but never contradict it beyond both errors,
-            // unless the stretch is the refused one beside a point at the bound, which the rule's nodes miss,
-            // and the other scales confirm the fit there.
-            const bool agree = shells && (notes.confirmed || std::fabs(shells->value - worst.value) <= std::max(worst.error, worst.floor) + shells->error);
+            if (atFrom || atTo) shells = EndShells(f, side, worst.to - worst.from, cut, range);
+            // The shells refine the rule's estimate of the piece but never contradict it beyond both errors.
+            const bool agree = shells && std::fabs(shells->value - worst.value) <= std::max(worst.error, worst.floor) + shells->error;
             const Piece kept = agree ? *shells : worst;
             if (kept.error > kUnrefinedAccuracy * bound()) return Undefined();
             pieces.Settle(*next, kept.value, kept.error);

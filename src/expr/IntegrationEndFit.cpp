@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -152,9 +154,12 @@ std::optional<EndFit> Remembered(Integrand& f, std::unordered_map<FitSearch, Fit
 
 // a + c d^-q through the values at the distances near + fitAt, near + 2 fitAt and near + 4 fitAt:
 // q from the ratio of their differences, which grows with q. A constant where the differences turn
-// or vanish; nothing where q reaches `highest` (no integral from the point when near is 0).
+// or vanish; nothing where q reaches `highest` (no integral from the point when near is 0). An
+// order within `logarithm` of 0 is a logarithm's, however near 0 it lies: through the nearer two
+// samples, or where the window is wider than kLogarithmOrder (samples the integrand's arithmetic
+// rounds), the line in log d through all three, which averages their rounding.
 std::optional<EndFit> PowerFitThrough(const std::array<double, 3>& d, const std::array<double, 3>& v, double near,
-                                      double highest) {
+                                      double highest, double logarithm) {
     const double first = v[0] - v[1], second = v[1] - v[2];
     EndFit fit{v[0]};
     if (first == 0 || second == 0 || (first > 0) != (second > 0)) return fit;
@@ -167,15 +172,16 @@ std::optional<EndFit> PowerFitThrough(const std::array<double, 3>& d, const std:
     const double atLow = misses(low), atHigh = misses(high);
     if (atLow >= 0) return fit;
     if (atHigh <= 0) return std::nullopt;
-    // An order within kLogarithmOrder of 0 is a logarithm's, however near 0 it lies.
-    const double belowLog = misses(-kLogarithmOrder), aboveLog = misses(kLogarithmOrder);
+    const double belowLog = misses(-logarithm), aboveLog = misses(logarithm);
     if (belowLog < 0 && aboveLog >= 0) {
-        fit.c = first / nearer;
-        fit.a = v[0] - fit.c * std::log(d[0]);
+        const bool line = logarithm > kLogarithmOrder;
+        fit.c = line ? (v[0] - v[2]) / std::log(d[0] / d[2]) : first / nearer;
+        fit.a = line ? (v[0] + v[1] + v[2] - fit.c * (std::log(d[0]) + std::log(d[1]) + std::log(d[2]))) / 3
+                     : v[0] - fit.c * std::log(d[0]);
         return fit;
     }
-    fit.q = belowLog >= 0 ? SignChange(low, -kLogarithmOrder, atLow, belowLog, 0, kRootSteps, misses)
-                          : SignChange(kLogarithmOrder, high, aboveLog, atHigh, 0, kRootSteps, misses);
+    fit.q = belowLog >= 0 ? SignChange(low, -logarithm, atLow, belowLog, 0, kRootSteps, misses)
+                          : SignChange(logarithm, high, aboveLog, atHigh, 0, kRootSteps, misses);
     const double nearest = std::pow(d[0], -fit.q);
     fit.c = first / (nearest - std::pow(d[1], -fit.q));
     fit.a = v[0] - fit.c * nearest;
@@ -184,10 +190,10 @@ std::optional<EndFit> PowerFitThrough(const std::array<double, 3>& d, const std:
 
 // The power fit from the samples beside p, remembered.
 std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near, double fitAt, const Range& range,
-                               double highest = kDivergentOrder) {
+                               double highest = kDivergentOrder, double logarithm = kLogarithmOrder) {
     const std::array<double, 3> at = {near + fitAt, near + 2 * fitAt, near + 4 * fitAt};
-    return Remembered(f, f.powerFits, {p, side, near, fitAt, highest}, at, range, Shape::Power,
-                      [&](const auto& d, const auto& v) { return PowerFitThrough(d, v, near, highest); });
+    return Remembered(f, f.powerFits, {p, side, near, fitAt, highest, logarithm}, at, range, Shape::Power,
+                      [&](const auto& d, const auto& v) { return PowerFitThrough(d, v, near, highest, logarithm); });
 }
 
 // Samples in a log-power fit, the ratio of their distances (they span its fourth power), and the
@@ -399,6 +405,8 @@ struct CheckedFit {
     double part = 0, error = HUGE_VAL, spread = HUGE_VAL;
     std::optional<EndFit> power;  // the power fit, whichever is taken
     double missed = HUGE_VAL;     // the least it misses of a shell, with the rule's error there
+    bool drifting = false;        // its error counts a drift of its order towards the point
+    bool unconfirmable = false;   // the other scales were asked and fit no such shape
 
     bool Confirmed() const { return spread <= kConfirmedSpread * std::fabs(part); }
     // Whether the same shape fitted over the other set of scales at all.
@@ -417,11 +425,15 @@ struct CheckedFit {
         return fit.shape == Shape::Power && other.fit.shape == Shape::LogPower && Contradicts(other) &&
                spread <= kSteadierShare * other.spread;
     }
+    // Whether the fit's order lies within kLocatedOrder of a logarithm's.
+    bool Weak() const { return std::fabs(fit.q) <= kLocatedOrder; }
     // The larger of what the fit misses of the shells and how far the other scales move its part.
     double Doubt() const { return std::max(error, spread); }
-    // Whether this fit is taken before the other: a confirmed one before one that is not; of two
+    // Whether this fit is taken before the other: where refits cannot tell (refitsTell) and both
+    // orders lie within kLocatedOrder of a logarithm's, the power fit (the log-power fit's extra
+    // constants fit the rounded samples' noise); a confirmed one before one that is not; of two
     // confirmed ones that contradict each other, the power fit where it is clearly steadier; among
-    // unconfirmed ones, where a failed refit tells against a shape (refitsTell), the one with the
+    // unconfirmed ones both refitted, or where a failed refit tells against a shape, the one with the
     // clearly smaller doubt where the shells also tell the two apart (a log-power fit mimics two
     // close points' product on the shells and misses what lies nearer), then one the other scales
     // refit before one they find no such shape for; else the one that tells the shells better.
@@ -431,9 +443,11 @@ struct CheckedFit {
     // four constants fit the rounded samples' noise) and misses what lies nearer.
     template <typename RefitsTell>
     bool Before(const CheckedFit& other, const RefitsTell& refitsTell, bool oneShell) const {
+        if (Weak() && other.Weak() && !refitsTell()) return fit.shape == Shape::Power;
         if (Confirmed() != other.Confirmed()) return Confirmed();
         if (Steadier(other) || other.Steadier(*this)) return Steadier(other);
-        if (!Confirmed() && Apart(error, other.error) && Apart(Doubt(), other.Doubt()) && refitsTell())
+        const bool bothRefitted = Refitted() && other.Refitted();
+        if (!Confirmed() && Apart(error, other.error) && Apart(Doubt(), other.Doubt()) && (bothRefitted || refitsTell()))
             return Doubt() < other.Doubt();
         if (Refitted() != other.Refitted()) {
             const CheckedFit& refit = Refitted() ? *this : other;
@@ -482,37 +496,100 @@ constexpr double kScaleStep = 4;
 constexpr double kSlopeSpan = 128;
 constexpr double kSlopeSpread = 1e-3;
 
+// A drift of the order over one step of scales towards the point that keeps at least this share of
+// the step before, and grows no larger, keeps on: a logarithm's factor's, log(d) seen from within a
+// thousandth of its scale (its share is (x - ln 4) / (x + ln 4) at x = -log d). A smooth factor's
+// shrinks by kScaleStep, another point's nearly as much, and a point a fraction of a float off the
+// bound's grows. Orders nearer than kLeastDrift are one power's, apart by their samples' rounding.
+constexpr double kKeptDrift = 0.7;
+constexpr double kLeastDrift = 1e-5;
+
+// The error of the part [near, near + width] of a power fit for a drift of its order that keeps on
+// towards the point, from the same power fitted kScaleStep times farther and nearer: what the nearer
+// one moves the part by, times the steps of scales the part spans (its integral gathers from
+// 1/(1 - q) e-folds inside its far end on average); 0 where the order does not keep drifting so.
+double DriftError(const EndFit& fit, const std::optional<EndFit>& outer, const std::optional<EndFit>& inner,
+                  double near, double width) {
+    if (!outer || !inner) return 0;
+    const double kept = (inner->q - fit.q) / (fit.q - outer->q);
+    if (!(std::fabs(fit.q - outer->q) > kLeastDrift && kept > kKeptDrift && kept <= 1)) return 0;
+    const double steps = std::max(1.0, 1 / ((1 - fit.q) * std::log(kScaleStep)));
+    return std::fabs(inner->Integral(near, near + width) - fit.Integral(near, near + width)) * steps;
+}
+
 // The highest order a power fitted over the other set of scales may have: a power at the edge of the
 // integrable orders (x^-0.95) may pass it there.
 constexpr double kOtherScalesOrder = 1 - 1e-6;
 
 // Floats inside a bound whose samples show whether the integrand's own arithmetic rounds what it
-// grows on coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9, four of x).
-constexpr int kRoundedFloats = 12;
+// grows on coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9, four of x); and as many as
+// show it where it steps off once in a few dozen floats (30x beside x = 14, an ulp of 420 for 0.94 of
+// one), as a fit a little farther out still feels.
+constexpr size_t kRoundedFloats = 12, kSparselyRoundedFloats = 32;
 
-using RoundedFloats = std::array<double, kRoundedFloats>;
+template <size_t N = kRoundedFloats>
+using RoundedFloats = std::array<double, N>;
 
-// The samples at the kRoundedFloats floats nearest inside the bound on the side given; nothing where
-// one has no value or the range holds too few floats.
-std::optional<RoundedFloats> NearestFloatValues(Integrand& f, double side, const Range& range) {
-    if (!FloatsInside(f, side, range, kRoundedFloats)) return std::nullopt;
+// The samples at the N floats nearest inside the bound on the side given; nothing where one has no
+// value or the range holds too few floats.
+template <size_t N = kRoundedFloats>
+std::optional<RoundedFloats<N>> NearestFloatValues(Integrand& f, double side, const Range& range) {
+    if (!FloatsInside(f, side, range, N)) return std::nullopt;
     if (SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
-    RoundedFloats v{};
+    RoundedFloats<N> v{};
     std::copy(f.batchValues.begin(), f.batchValues.end(), v.begin());
     return v;
 }
 
 // Whether samples at consecutive floats bend both ways beyond their rounding: a power about a point
-// at or beyond the bound, alone or beside another point, bends one way.
-bool BendsBothWays(const RoundedFloats& v) {
+// at or beyond the bound, alone or beside another point, bends one way. So too beyond `coarse`.
+template <size_t N>
+bool BendsBothWays(const RoundedFloats<N>& v, double coarse = 0) {
     bool up = false, down = false;
     for (size_t k = 0; k + 2 < v.size(); ++k) {
         const double bend = v[k] - 2 * v[k + 1] + v[k + 2];
-        const double rounding = 4 * (Ulp(static_cast<float>(v[k])) + Ulp(static_cast<float>(v[k + 1])) + Ulp(static_cast<float>(v[k + 2])));
+        const double rounding = coarse + 4 * (Ulp(static_cast<float>(v[k])) + Ulp(static_cast<float>(v[k + 1])) + Ulp(static_cast<float>(v[k + 2])));
         up = up || bend > rounding;
         down = down || bend < -rounding;
     }
     return up && down;
+}
+
+// Whether the samples at the N floats nearest inside the bound on the side given bend both ways.
+template <size_t N>
+bool RoundedOver(Integrand& f, double side, const Range& range) {
+    const std::optional<RoundedFloats<N>> v = NearestFloatValues<N>(f, side, range);
+    return v && BendsBothWays(*v);
+}
+
+// Whether kRoundedFloats samples from the distance d from p outwards, 1/1024 of d apart (a whole
+// number of floats), bend both ways beyond 2^-16 of |f| there: the integrand's own arithmetic rounds
+// them far coarser than single precision does (a power of x among the subnormals beside 0).
+bool RoundedAt(Integrand& f, double p, double side, double d, const Range& range) {
+    const auto from = static_cast<float>(p + side * d);
+    const auto stride = static_cast<uint32_t>(std::min(d / 1024 / Ulp(from), 1e6));
+    const uint32_t bits = std::bit_cast<uint32_t>(from), step = (side > 0) == (from > 0) ? stride : -stride;
+    f.batchAt.clear();
+    for (uint32_t k = 0; k < kRoundedFloats; ++k) f.batchAt.push_back(std::bit_cast<float>(bits + k * step));
+    if (stride == 0 || !(f.batchAt.back() > range.from && f.batchAt.back() < range.to) || !SampleBatchDefined(f)) return false;
+    RoundedFloats<> v{};
+    std::copy_n(f.batchValues.begin(), kRoundedFloats, v.begin());
+    const double largest = std::max(std::fabs(v.front()), std::fabs(v.back()));
+    return BendsBothWays(v, std::ldexp(largest, -16));
+}
+
+// Whether a stretch without a value wider than the bound's rounding surrounds the bound on the side
+// given, centred at it (the doubling distances that first have a value on each side agree to one):
+// the arithmetic fails about a point at the bound, and rounds the values beside it coarsely.
+bool FailsAroundBound(Integrand& f, double side, const Range& range) {
+    const float bound = side > 0 ? range.from : range.to;
+    const auto steps = [&](double direction) {
+        int k = 0;
+        for (double d = Rounding(bound); d < double(range.to) - range.from && !Defined(f, bound + direction * d); d *= 2) ++k;
+        return k;
+    };
+    const int inside = steps(side);
+    return inside > 0 && std::abs(steps(-side) - inside) <= 1;
 }
 
 // Whether a refit over other scales that finds no shape tells against the shape at the bound on the
@@ -520,7 +597,7 @@ bool BendsBothWays(const RoundedFloats& v) {
 // or one of them has no value (the point lies among them); there a refit nearer to the point fails
 // whatever the shape.
 bool RefitsTell(Integrand& f, double side, const Range& range) {
-    const std::optional<RoundedFloats> v = NearestFloatValues(f, side, range);
+    const std::optional<RoundedFloats<>> v = NearestFloatValues(f, side, range);
     return v && !BendsBothWays(*v);
 }
 
@@ -533,15 +610,18 @@ bool RefitsTell(Integrand& f, double side, const Range& range) {
 // the power fits miss what it puts nearer.
 // fromRangeEnd: a fit whose shares all span beyond the range starts as far out as the range lets it
 // (kRangeShare), no nearer than nearestFromEnd units of the last place (a range between a point and a
-// bound a few dozen floats away; see EndShells for where). confirm: the power fit is fitted over the
-// other scales too, even where no log-power fit competes with it.
+// bound a few dozen floats away; see EndShells for where).
 std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double near, double width, const Shells& shell,
                                      const Range& range, bool fromRangeEnd, double nearestFromEnd = kNearestFitUlps,
-                                     bool confirm = false) {
-    // The samples nearest to the point that have values (a logarithm's window may hold none).
-    const double nearest = kNearestFitUlps * Ulp(static_cast<float>(p));
+                                     double cleanFrom = 0) {
+    // The samples nearest to the point that have values and are not rounded coarsely (cleanFrom).
+    const double nearest = std::max(kNearestFitUlps * Ulp(static_cast<float>(p)), cleanFrom);
+    // Beside a point among floats the integrand's own arithmetic rounds (the nearest
+    // kSparselyRoundedFloats show it), an order within kLocatedOrder of 0 is a logarithm's: the
+    // rounding tilts the order the nearest samples show.
+    const double logarithm = near == 0 && RoundedOver<kSparselyRoundedFloats>(f, side, range) ? kLocatedOrder : kLogarithmOrder;
     const auto powerFrom = [&](double at, bool other) {
-        return PowerFit(f, p, side, near, at, range, other ? kOtherScalesOrder : kDivergentOrder);
+        return PowerFit(f, p, side, near, at, range, other ? kOtherScalesOrder : kDivergentOrder, logarithm);
     };
     const auto logPowerFrom = [&](double at, bool) { return LogPowerFit(f, p, side, at, range); };
     // A shape fitted (fitFrom(at, over the other scales)) from each share in turn until one fits, and
@@ -568,7 +648,9 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
             const bool inward = nearer < at && Defined(f, p + side * (near + nearer));
             other = fitFrom(inward ? nearer : at * kScaleStep, true);
         }
-        return Check(fit, other, near, width, shell);
+        CheckedFit result = Check(fit, other, near, width, shell);
+        result.unconfirmable = confirm && !other;
+        return result;
     };
     const auto [power, powerAt] = firstFit(powerFrom);
     if (!power) return std::nullopt;
@@ -580,7 +662,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
         return beyond;
     }
     const auto [logPower, logPowerAt] = firstFit(logPowerFrom);
-    CheckedFit best = checked(powerFrom, *power, powerAt, confirm || logPower.has_value());
+    CheckedFit best = checked(powerFrom, *power, powerAt, logPower.has_value() || cleanFrom > 0);
     if (logPower) {
         const CheckedFit other = checked(logPowerFrom, *logPower, logPowerAt, true);
         std::optional<bool> refitsTell;  // asked once at most
@@ -623,6 +705,15 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
             if (shaped.Confirmed() && (shaped.error < best.error || (best.Refitted() && !best.Confirmed()))) best = shaped;
         }
     }
+    // A power whose order keeps drifting towards the point (a logarithm's factor bends it by nearly
+    // as much at each scale, where a smooth factor's bend fades) leaves the part that uncertain. Not
+    // beside another located point, whose factor bends the order over the scales between them.
+    const double nearer = std::max(powerAt / kScaleStep, nearest);
+    if (best.fit.shape == Shape::Power && !OtherPointAt(range, side) && nearer < powerAt &&
+        Defined(f, p + side * (near + nearer))) {
+        const double drift = DriftError(*power, powerFrom(powerAt * kScaleStep, true), powerFrom(nearer, true), near, width);
+        if (drift > 0) best.error = std::max(best.error, drift), best.drifting = true;
+    }
     best.power = power;
     return best;
 }
@@ -642,11 +733,6 @@ std::optional<Piece> Shell(Integrand& f, double p, double side, double from, dou
 // the point from them.
 constexpr std::array<int, 3> kNearestFloats = {1, 2, 4};
 constexpr int kPointSteps = 60;
-
-// Differences of the nearest floats' samples that shrink by less than this towards the bound (a
-// smooth curve's halve; a singular point's at the bound do not shrink) show the point within a few
-// floats.
-constexpr double kWithinFloatsRatio = 0.75;
 
 // A point placed within this share of an ulp of a float is that float.
 constexpr double kSnapUlps = 0.3;
@@ -833,18 +919,8 @@ std::optional<Piece> EveryFloatShell(Integrand& f, double p, double side, double
     const double a = std::min(p + side * from, p + side * to), b = std::max(p + side * from, p + side * to);
     const DenseSearch key{range.from, range.to, a, b};
     if (const auto known = f.everyFloatShells.find(key); known != f.everyFloatShells.end()) return known->second;
-    const double ulp = std::max(Ulp(static_cast<float>(a)), Ulp(static_cast<float>(b)));
-    const double runs = std::ceil((b - a) / (ulp * (kEveryFloatMost - 2)));
-    Piece shell{a, b};
-    for (double k = 0; k < runs; ++k) {
-        const std::optional<Piece> run = EveryFloat(f, a + (b - a) * k / runs, a + (b - a) * (k + 1) / runs, range);
-        if (!run) return std::nullopt;
-        shell.value += run->value;
-        shell.error += run->error;
-        shell.magnitude += run->magnitude;
-        shell.floor += run->floor;
-    }
-    f.everyFloatShells.emplace(key, shell);
+    const std::optional<Piece> shell = EveryFloatInRuns(f, a, b, range, HUGE_VAL);
+    if (shell) f.everyFloatShells.emplace(key, *shell);
     return shell;
 }
 
@@ -933,13 +1009,18 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         if (const std::optional<Piece> common = ByCommonShells(f, side, width, range, notes)) return common;
     Piece sum;
     Shells innermost, fitted;
+    // The shells stop where the integrand's arithmetic rounds the samples beside a stretch that fails
+    // about the bound; the fit starts beyond them.
+    const bool failsAround = near == 0 && FailsAroundBound(f, side, range);
+    bool rounded = false, failed = false;  // failed: a sample of the next shell has no value
     double outer = width;
     float atOuter = NAN;  // the integrand at the next shell's outer end, the last one's inner end
     for (;;) {
         const Piece shell{std::min(p + side * outer / 2, p + side * outer), std::max(p + side * outer / 2, p + side * outer)};
         if (TooNarrow(shell) || near + outer / 2 < kNearestFitUlps * Ulp(static_cast<float>(point))) break;
+        if ((rounded = failsAround && RoundedAt(f, p, side, outer / 2, range))) break;
         const std::optional<Piece> measured = Shell(f, p, side, outer / 2, outer, range, atOuter);
-        if (!measured) break;
+        if ((failed = !measured)) break;
         atOuter = side > 0 ? measured->atFrom : measured->atTo;
         sum.value += measured->value;
         sum.error += measured->error;
@@ -993,13 +1074,15 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         }
     }
     const double nearestFromEnd = everyFloat ? kNearestCheckedFitUlps : kNearestFitUlps;
-    // Where the evaluator refuses the samples nearer to the point than the fit's (a divisor below
-    // 1e-6, a logarithm's argument up to 1e-5), no shell checks what the fit puts there: the part
-    // is known only as far as the same shape over other scales confirms it.
-    const bool refused = near == 0 && !Defined(f, Abscissa(p + side * outer / 4, range)) && Refused(f.failure);
-    std::optional<CheckedFit> fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd, nearestFromEnd, refused);
+    std::optional<CheckedFit> fit =
+        FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd, nearestFromEnd, rounded ? outer : 0);
     if (!fit) return std::nullopt;
-    if (refused && fit->Refitted()) fit->error = fit->Doubt();
+    // No shell checks what the fit puts nearer than the rounded samples: it counts as far as the same
+    // shape over other scales confirms it.
+    if (rounded && fit->Refitted()) fit->error = fit->Doubt();
+    // Nor does any where a stretch no sample reaches lies nearer: a fit the other scales find no such
+    // shape for (from samples the arithmetic rounds beside the stretch) may put anything there.
+    if (near == 0 && failed && fit->unconfirmable) fit->error = std::max(fit->error, std::fabs(fit->part));
     // A shell that shares floats or holds every float tells a weak point's part, not a strong one's;
     // rounded abscissas tell it only to about the accuracy aimed at: their error counts
     // kSharedFloatsError times.
@@ -1010,12 +1093,12 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     }
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
-    if (notes) *notes = {fit->power ? fit->power->q : 0, false, false, refused && fit->Refitted()};
+    if (notes) *notes = {fit->power ? fit->power->q : 0, false, false, fit->drifting};
     if (located) {
         // A point the nearest floats cannot place (a few floats inside, floats rounded by the
         // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the
         // fit puts within the farthest of them is left open.
-        // A bound the range was cut at is the point's own place: a stretch the evaluator refuses
+        // A bound the range was cut at is the point's own place: a stretch the arithmetic refuses
         // beside it is that point's, not another a float inside.
         const bool cut = side > 0 ? range.pointAt[0] : range.pointAt[1];
         const std::optional<int> inside = cut ? std::nullopt : FailsWithinFloats(f, side, range);
@@ -1074,19 +1157,16 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
 
 bool PointBeside(const Range& range, double side) { return OtherPointAt(range, side).has_value(); }
 
-bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale) {
+bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale, double ratio) {
     std::array<double, 3> d{}, v{};
     if (!NearestFloats(f, side, range, d, v, scale)) return scale > 1;
     const double nearer = v[0] - v[1], farther = v[1] - v[2];
     // Beyond the values' rounding: a smooth curve's differences a few units of their last place
     // apart turn either way.
     const double rounding = 4 * (Ulp(static_cast<float>(v[0])) + Ulp(static_cast<float>(v[1])));
-    return std::fabs(nearer) > kWithinFloatsRatio * std::fabs(farther) + rounding;
+    return std::fabs(nearer) > ratio * std::fabs(farther) + rounding;
 }
 
-bool FloatsRounded(Integrand& f, double side, const Range& range) {
-    const std::optional<RoundedFloats> v = NearestFloatValues(f, side, range);
-    return v && BendsBothWays(*v);
-}
+bool FloatsRounded(Integrand& f, double side, const Range& range) { return RoundedOver<kRoundedFloats>(f, side, range); }
 
 }  // namespace Integration::detail

@@ -36,8 +36,8 @@ struct EndNotes {
     bool lastShells = false;  // the part nearest to the point came from the shells' integrals, and the
                               // piece's halves are too narrow for those shells
     bool beyond = false;      // the fit's point lies beyond the bound (its part is finite)
-    bool confirmed = false;   // the part lies where the evaluator refuses samples, and the same shape
-                              // over other scales confirms the fit (its error counts their spread)
+    bool drifting = false;    // the fit's order keeps drifting towards the point: its error is no
+                              // rounding, and counts against the accuracy
 };
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
                                bool smallerPart = false, EndNotes* notes = nullptr);
@@ -52,7 +52,13 @@ bool PointBeside(const Range& range, double side);
 // given (times scale) change as next to a singular point within a few floats of it (their
 // differences shrink by less than a smooth curve's halving): nodes sharing floats there cannot see it.
 // Beyond the nearest floats (scale above 1) a sample without a value there shows a point too.
-bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale = 1);
+// ratio: how much the nearer difference must exceed the farther to show the point (2^q for a power
+// d^-q); by default they shrink by less than a smooth curve's halve (a singular point's at the bound
+// do not shrink; kSmoothFloatsRatio: a point that leaves the curve smooth a few dozen floats from it
+// shows none).
+constexpr double kWithinFloatsRatio = 0.75, kSmoothFloatsRatio = 0.65;
+bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale = 1,
+                       double ratio = kWithinFloatsRatio);
 
 // Whether the samples at the floats nearest inside the bound on the side given bend both ways beyond
 // the values' rounding, as no power about a point at or beyond the bound (alone or beside another

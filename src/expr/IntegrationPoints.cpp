@@ -65,7 +65,7 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
 }
 
 // Bisection steps that locate the edge of a stretch without a value: far below single precision.
-constexpr int kEdgeSteps = 40;
+constexpr int kEdgeSteps = 128;
 
 // The last point where holds(x) is true between one where it is and one where it is not, by
 // bisection down to neighbouring singles.
@@ -87,16 +87,6 @@ double Edge(Integrand& f, double undefinedAt, double definedAt) {
     return Bisect(undefinedAt, definedAt, [&](double x) { return !Defined(f, x); });
 }
 
-// Whether the sample at x fails outside the evaluator's windows, recorded with the other failures.
-bool FailsOutside(Integrand& f, double x) {
-    const double low = f.outsideLow, high = f.outsideHigh;
-    f.ClearOutside();
-    Defined(f, x);
-    const bool outside = f.OutsideTheWindows();
-    f.outsideLow = std::min(low, f.outsideLow), f.outsideHigh = std::max(high, f.outsideHigh);
-    return outside;
-}
-
 // How far the stretch without a value around x reaches towards the bound `end` (stepping by
 // doubling distances): the edge, or nothing when it reaches the bound, after a sample close to it.
 std::optional<double> StretchEdge(Integrand& f, double x, double end) {
@@ -104,24 +94,14 @@ std::optional<double> StretchEdge(Integrand& f, double x, double end) {
     for (double step = kEndWindow / 16;; step *= 2) {
         const double probe = x + direction * step;
         if ((end - probe) * direction <= 0) {
+            // The float next to the bound has a value: the stretch ends short of it.
+            const float nearest = NextFloat(static_cast<float>(end), static_cast<float>(x));
+            if (double(nearest) != x && Defined(f, nearest)) return Edge(f, x, nearest);
             Defined(f, end + (x - end) / 1024);
             return std::nullopt;
         }
         if (Defined(f, probe)) return Edge(f, x, probe);
     }
-}
-
-// How far beyond a bound the stretch without a value reaching it is followed.
-constexpr double kFarthestEdge = 1;
-
-// The far edge of the stretch without a value that reaches the bound end, beyond it in the
-// direction given (stepping by doubling distances up to kFarthestEdge), or nothing.
-std::optional<double> FarEdge(Integrand& f, double end, double direction) {
-    for (double step = kEndWindow / 16; step <= kFarthestEdge; step *= 2) {
-        const double probe = end + direction * step;
-        if (Defined(f, probe)) return Edge(f, end, probe);
-    }
-    return std::nullopt;
 }
 
 // The growth at a single measured from this many units of its last place: close enough that an
@@ -140,13 +120,13 @@ constexpr double kRefusedStep = 16;
 // The largest growth order of |f| towards p over the sides that lie inside the range, measured from
 // inner outwards; nothing where no side tells.
 std::optional<double> LargestOrder(Integrand& f, double p, double inner, const Range& range, size_t fewest = 2) {
-    std::optional<double> largest;
+    std::optional<double> largest, towardsPoint;
     for (const double side : {-1.0, 1.0}) {
         const double reach = side < 0 ? p - range.from : range.to - p;
         // A side too short for two differences from inner is measured from nearer, down to a few ulps.
         double from = std::max(std::min(inner, reach / 8), kClosestUlps * Ulp(static_cast<float>(p)));
         std::optional<double> order = GrowthOrder(f, p, side, from, reach, range, fewest);
-        // A stretch from p on where the evaluator refuses a divisor or a logarithm (its nearest sample
+        // A stretch from p on where the arithmetic refuses a divisor or a logarithm (its nearest sample
         // refused, and the float next to p) is one no sample reaches: the growth is measured from beyond it.
         const auto refusedBeside = [&] {
             return Refused(f.failure) && std::fabs(double(*f.failedAt) - p) < 1.5 * from &&
@@ -157,10 +137,17 @@ std::optional<double> LargestOrder(Integrand& f, double p, double inner, const R
             order = GrowthOrder(f, p, side, from, reach, range, fewest);
         }
         if (!order) continue;
+        // Towards a located point at the range's end the differences grow with that point's growth as
+        // well: that side tells only where the other does not, or shows p growing faster than a logarithm.
+        if (range.pointAt[side < 0 ? 0 : 1]) {
+            towardsPoint = *order;
+            continue;
+        }
         largest = std::max(largest.value_or(-HUGE_VAL), *order);
         if (*largest >= kDivergentOrder) break;
     }
-    return largest;
+    if (largest && towardsPoint && *largest > 0) largest = std::max(*largest, *towardsPoint);
+    return largest ? largest : towardsPoint;
 }
 
 // The verdict on p from the growth measured from inner outwards.
@@ -236,7 +223,8 @@ std::optional<float> PointBesideBound(Integrand& f, double side, const Range& ra
     const size_t failed = SampleBatch(f, true);
     BesideFound found;
     if (failed < f.batchAt.size()) found.failed = f.batchAt[failed];
-    if (failed >= kBoundFloats) found.point = failed < f.batchAt.size() ? f.batchAt[failed] : LargestBeside(f);
+    // A failure beyond the nearest float is a point of its own, however near.
+    if (failed > 0) found.point = found.failed ? found.failed : LargestBeside(f);
     f.besideSearches.emplace(search, found);
     return found.point;
 }
@@ -246,8 +234,8 @@ constexpr int kStretchSamples = 64;
 
 namespace {
 
-// Whether a stretch of the width given about p where samples overflow is the evaluator's threshold
-// beside a point, as a divisor near 0 is: no wider than its windows, with |f| growing towards p (the
+// Whether a stretch of the width given about p where samples overflow is a refusal beside a point,
+// as a divisor rounded to 0 is: no wider than kEndWindow, with |f| growing towards p (the
 // square of a growing power under a root). Elsewhere it hides what lies in it: a step where an
 // exponential overflows.
 bool OverflowWindow(Integrand& f, double p, double width, const Range& range) {
@@ -275,47 +263,16 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
         const double low = f.outsideLow, high = f.outsideHigh;
         const bool rounding = std::fabs(low - end) < Rounding(end) && std::fabs(high - end) < Rounding(end);
         if (f.OutsideTheWindows() && !rounding) return Judgement::Undefined;
-        // Where the stretch ends beyond the bound with the evaluator's thresholds alone failing in it,
-        // the point it surrounds is outside: a pole just outside the range has an integral.
         cut = end;
-        const std::optional<double> far = FarEdge(f, end, end == range.from ? -1 : 1);
-        if (far && !f.OutsideTheWindows()) {
-            const double point = (edge + *far) / 2;
-            const bool outside = end == range.from ? point < end - Rounding(end) : point > end + Rounding(end);
-            if (outside) {
-                cut = point;
-                return Judgement::KeepPiece;
-            }
-        }
-        // A stretch that goes on beyond the bound in the evaluator's windows (at the first probe of
-        // its far edge, or in a logarithm's just beyond the bound's rounding), with no value anywhere
-        // beyond, has its point beyond the bound at a place nothing tells (a logarithm's zero below a
-        // bound inside its window, also nearer to the bound than the probe): the bound is not it.
-        if (!far) {
-            const double beyond = end == range.from ? -1 : 1;
-            f.ClearOutside();
-            if (!Defined(f, end + beyond * kEndWindow / 16) && !f.OutsideTheWindows()) return Judgement::Undefined;
-            if (!Defined(f, end + beyond * 2 * Rounding(end)) && f.failure == PostfixProgram::Outcome::LogWindow)
-                return Judgement::Undefined;
-        }
         const bool integrable = AtAPoint(f, end, 2 * std::fabs(edge - end), range) != Verdict::Divergent;
         return integrable ? Judgement::KeepPiece : Judgement::Undefined;
     }
-    // Across the stretch at half the rounding: a part outside the evaluator's windows (a logarithm of
-    // a negative argument beside its window) wider than the rounding leaves no value.
+    // Across the stretch at half the rounding: where a sample fails other than by a refusal (a
+    // logarithm of a negative argument), a stretch wider than the rounding, with a float beyond each
+    // end, leaves no value.
     const double spacing = std::max(Rounding(x) / 2, (*toTo - *toFrom) / kStretchSamples);
     for (double y = *toFrom + spacing; y < *toTo; y += spacing) Defined(f, y);
-    if (f.OutsideTheWindows()) {
-        // The part's ends to the single, from its outermost failures towards the values beside the
-        // stretch: the samples may fall just inside a part a float or two wider than the rounding.
-        const auto fails = [&](double y) { return FailsOutside(f, y); };
-        const double below = NextFloat(static_cast<float>(*toFrom), -HUGE_VALF);
-        const double above = NextFloat(static_cast<float>(*toTo), HUGE_VALF);
-        const double low = Bisect(f.outsideLow, std::max(below, f.outsideLow - spacing), fails);
-        const double high = Bisect(f.outsideHigh, std::min(above, f.outsideHigh + spacing), fails);
-        // Between the values beside it, a float beyond each end.
-        if (high - low + 2 * Ulp(x) > Rounding(x)) return Judgement::Undefined;
-    }
+    if (f.OutsideTheWindows() && *toTo - *toFrom + 2 * Ulp(x) > Rounding(x)) return Judgement::Undefined;
     cut = (*toFrom + *toTo) / 2;
     if (f.overflowed && !OverflowWindow(f, cut, *toTo - *toFrom, range)) return Judgement::Undefined;
     if (SliverTooLarge(f, cut, *toTo - *toFrom, range)) return Judgement::Undefined;

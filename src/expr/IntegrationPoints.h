@@ -1,5 +1,5 @@
 // The judgement of a located point: how |f| grows towards it, and what a stretch without a value
-// around a failed sample is (an integrable point to cut at, a pole just outside a bound, or none).
+// around a failed sample is (an integrable point to cut at, one at a bound, or none).
 #pragma once
 
 #include "expr/IntegrationSamples.h"
@@ -8,8 +8,8 @@
 
 namespace Integration::detail {
 
-// The widest stretch without a value around a point where the evaluator's own thresholds fail: log
-// fails for arguments up to 1e-5, a divisor below 1e-6. Stretches are searched from it.
+// The widest stretch without a value that the arithmetic's refusals (a square rounded to 0 under a
+// divisor or a logarithm, an overflow) leave around a point; stretches are searched from it.
 constexpr double kEndWindow = 1.05e-5;
 
 // The growth of |f| towards a point: differences f(p + d) - f(p + 2d) over up to kOrderScales
@@ -36,20 +36,20 @@ Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range);
 // moves beside the point).
 Verdict AtASingle(Integrand& f, float p, const Range& range);
 
-// The float among the kBesideFloats nearest inside the bound on the side given where a sample fails,
-// or where |f| is largest beyond the values' rounding when that is not the nearest float: another
-// point a few hundred floats or fewer from the bound's, which a fit about the bound would take for
-// part of its own. Nothing where there is none.
+// The float among the kBesideFloats nearest inside the bound on the side given where a sample fails
+// beyond the nearest float, or where |f| is largest beyond the values' rounding when that is not the
+// nearest float: another point a few hundred floats or fewer from the bound's, which a fit about the
+// bound would take for part of its own. Nothing where there is none.
 constexpr int kBesideFloats = 256;
 
 std::optional<float> PointBesideBound(Integrand& f, double side, const Range& range);
 
-// Judges the stretch without a value around the sample x. Where only the evaluator's thresholds
+// Judges the stretch without a value around the sample x. Where only refusals (Refused)
 // failed in it (or a single point, rounding aside) and the point it surrounds is integrable: inside
 // the range the range is cut at its middle (cut) unless it lies within the rounding of a bound with
 // a part between them that no sample tells, at a bound the piece that holds it is integrated
-// up to the bound about that point (cut: the bound, or a pole just outside). Any other stretch leaves
-// the integral without a value.
+// up to the bound about that point (cut: the bound). Any other stretch leaves the integral without a
+// value.
 enum class Judgement { Undefined, KeepPiece, Cut };
 
 Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut);

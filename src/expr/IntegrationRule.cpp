@@ -74,6 +74,10 @@ double CubicIntegral(const std::array<double, 4>& v, double a, double b) {
     return primitive(b) - primitive(a);
 }
 
+// What the cubic through the samples at t = 0, 1, 2, 3 misses of the integral from 0 to t, per unit
+// of their fourth difference: the integral of t (t - 1) (t - 2) (t - 3) / 24.
+double CubicMiss(double t) { return t * t * (t * (t * (t / 5 - 1.5) + 11.0 / 3) - 3) / 24; }
+
 // The rule's nodes and what is computed at each, lane by lane: the nodes from left to right and a
 // sixteenth lane (the middle again, of weight 0) that pads the loops to whole vectors.
 constexpr size_t kNodes = 15, kLanes = 16;
@@ -354,7 +358,7 @@ std::optional<Piece> EveryFloat(Integrand& f, double from, double to, const Rang
         f.batchAt.push_back(x);
     }
     const size_t n = f.batchAt.size();
-    if (n < 4) return std::nullopt;
+    if (n < 5) return std::nullopt;
     const double h = double(f.batchAt[1]) - f.batchAt[0];
     for (size_t k = 1; k < n; ++k)
         if (double(f.batchAt[k]) - f.batchAt[k - 1] != h) return std::nullopt;
@@ -369,12 +373,18 @@ std::optional<Piece> EveryFloat(Integrand& f, double from, double to, const Rang
     const auto cell = [&](size_t base, double a, double b) {
         const std::array<double, 4> at = {f.batchValues[base], f.batchValues[base + 1], f.batchValues[base + 2],
                                           f.batchValues[base + 3]};
-        const double third = std::fabs(at[3] - 3 * at[2] + 3 * at[1] - at[0]);
+        // The fourth difference over the five samples about the cell, which the cubic misses by its
+        // kernel there, and the fifth over six: what that leading term leaves, and the samples' rounding.
+        const float* v = f.batchValues.data() + std::min(base, n - 5);
+        const double fourth = std::fabs(v[4] - 4.0 * v[3] + 6.0 * v[2] - 4.0 * v[1] + v[0]);
+        const float* u = f.batchValues.data() + std::min(base, n - 6);
+        const double fifth = n > 5 ? std::fabs(u[5] - 5.0 * u[4] + 10.0 * u[3] - 10.0 * u[2] + 5.0 * u[1] - u[0]) : fourth;
         const double largest = std::max({std::fabs(at[0]), std::fabs(at[1]), std::fabs(at[2]), std::fabs(at[3])});
         const double width = (b - a) * h;
         piece.value += h * CubicIntegral(at, a, b);
         piece.magnitude += width * (std::fabs(at[1]) + std::fabs(at[2])) / 2;
-        piece.error += width * (third + kFloorFactor * FLT_EPSILON * largest);
+        piece.error += h * std::fabs(CubicMiss(b) - CubicMiss(a)) * fourth +
+                       width * (fifth / 2 + kFloorFactor * FLT_EPSILON * largest);
     };
     for (size_t k = 0; k + 1 < n; ++k) {
         const size_t base = std::min(k > 0 ? k - 1 : 0, n - 4);
@@ -384,6 +394,23 @@ std::optional<Piece> EveryFloat(Integrand& f, double from, double to, const Rang
     cell(n - 4, 3, 3 + (to - f.batchAt[n - 1]) / h);
     piece.floor = piece.error;
     return piece;
+}
+
+std::optional<Piece> EveryFloatInRuns(Integrand& f, double from, double to, const Range& range, double most) {
+    const double ulp = std::max(Ulp(static_cast<float>(from)), Ulp(static_cast<float>(to)));
+    const double runs = std::ceil((to - from) / (ulp * (kEveryFloatMost - 2)));
+    if (runs > most) return std::nullopt;
+    Piece whole{from, to};
+    for (double k = 0; k < runs; ++k) {
+        const std::optional<Piece> run =
+            EveryFloat(f, from + (to - from) * k / runs, from + (to - from) * (k + 1) / runs, range);
+        if (!run) return std::nullopt;
+        whole.value += run->value;
+        whole.error += run->error;
+        whole.magnitude += run->magnitude;
+        whole.floor += run->floor;
+    }
+    return whole;
 }
 
 bool TooNarrow(const Piece& p) {

@@ -49,13 +49,18 @@ bool TooNarrow(const Piece& p);
 // Floats a piece may hold for the rule on every float, at most.
 constexpr int kEveryFloatMost = 128;
 
-// The estimate on [from, to] from the samples at every float in it (at least four, at most
+// The estimate on [from, to] from the samples at every float in it (at least five, at most
 // kEveryFloatMost, evenly spaced): each cell between neighbouring floats integrated by the cubic
 // through the four nearest samples, the cells beyond the outermost floats by that cubic carried on.
-// The error counts each cell's third difference over its width (a jump between two floats, or a
-// point whose |f| grows faster than a cubic follows), and the values' rounding. For a piece too
+// The error counts the fourth difference of the five samples about each cell over its width (what
+// the cubic misses: a jump between two floats, or a point whose |f| grows faster than a cubic
+// follows), and the values' rounding. For a piece too
 // narrow for the rule's nodes to fall on distinct floats; nothing where a sample fails or the floats
 // are not evenly spaced.
 std::optional<Piece> EveryFloat(Integrand& f, double from, double to, const Range& range);
+
+// The same in runs of at most kEveryFloatMost floats, no more than most of them; nothing where a
+// run cannot be measured so.
+std::optional<Piece> EveryFloatInRuns(Integrand& f, double from, double to, const Range& range, double most);
 
 }  // namespace Integration::detail

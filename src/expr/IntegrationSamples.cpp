@@ -1,5 +1,5 @@
-// Sampling the integrand for the integration: the table of its names, failures inside and outside
-// the evaluator's own windows, and the rounding of single abscissas.
+// Sampling the integrand for the integration: the table of its names, refusals and other failures,
+// and the rounding of single abscissas.
 #include "expr/IntegrationSamples.h"
 
 #include "expr/Expression.h"
@@ -14,14 +14,6 @@
 namespace Integration::detail {
 
 namespace {
-
-// Failures of the evaluator's own thresholds near a point where the integrand has a value or a pole:
-// a logarithm of a positive argument up to 1e-5, a divisor too near zero, a step beyond the single
-// range (the square of a power that grows, under a root).
-bool InAWindow(PostfixProgram::Outcome outcome) {
-    using Outcome = PostfixProgram::Outcome;
-    return outcome == Outcome::LogWindow || outcome == Outcome::DivisionByZero || outcome == Outcome::Overflow;
-}
 
 // The running variable of the kind first (X for 1, A for 2), then the document's variables, then the
 // other names of U, V, X, Y, A, R at 0: only the running variable hides a document variable.
@@ -48,19 +40,25 @@ void Prepare(Integrand& f, const std::string& expression, int32_t kind, const Va
     Expression evaluator;
     std::string postfix;
     f.converted = evaluator.InfixToPostfix(expression, f.vars, postfix) == 0;
-    if (f.converted) f.prepared = evaluator.Prepare(postfix, f.vars);
+    if (f.converted) f.prepared = evaluator.Prepare(postfix, f.vars, PostfixProgram::kArithmeticFloors);
+}
+
+// Whether x lies in a stretch of rounded zeros.
+bool InRoundedZeros(const Integrand& f, double x) {
+    return std::any_of(f.roundedZeros.begin(), f.roundedZeros.end(), [x](const auto& w) { return w[0] <= x && x <= w[1]; });
 }
 
 std::optional<float> Sample(Integrand& f, float x) {
     if (f.slot < 0) return 0.0f;
     f.vars.values[static_cast<size_t>(f.slot)] = x;
     float result = 0;
-    const PostfixProgram::Outcome outcome = f.prepared.Run(f.vars.values, false, result);
+    const PostfixProgram::Outcome outcome =
+        InRoundedZeros(f, x) ? PostfixProgram::Outcome::DivisionByZero : f.prepared.Run(f.vars.values, false, result);
     if (outcome != PostfixProgram::Outcome::Value || result == kUndefined || !std::isfinite(result)) {
         f.failedAt = x;
         f.failure = outcome;
         if (outcome == PostfixProgram::Outcome::Overflow) f.overflowed = true;
-        if (!InAWindow(outcome)) {
+        if (!Refused(outcome)) {
             f.outsideLow = std::min(f.outsideLow, double(x));
             f.outsideHigh = std::max(f.outsideHigh, double(x));
         }
@@ -78,7 +76,11 @@ bool SampleBatchDefined(Integrand& f) {
     }
     const PreparedExpression::Column column{static_cast<size_t>(f.slot), f.batchAt.data()};
     // Nearly every batch has a value everywhere: the run tells, or else one vectorized pass.
-    if (f.prepared.EvaluateBatch(f.vars.values, {&column, 1}, false, f.batchValues)) return true;
+    bool defined = f.prepared.EvaluateBatch(f.vars.values, {&column, 1}, false, f.batchValues);
+    // Rounded zeros have no value.
+    for (size_t k = 0; k < count && !f.roundedZeros.empty(); ++k)
+        if (InRoundedZeros(f, f.batchAt[k])) f.batchValues[k] = kUndefined, defined = false;
+    if (defined) return true;
     const float* values = f.batchValues.data();
     uint32_t unusable = 0;
 #pragma omp simd reduction(| : unusable)
@@ -101,12 +103,93 @@ size_t SampleBatch(Integrand& f, bool stopAtFailure) {
     return first;
 }
 
+namespace {
+
+// The rounded zeros reach this many times the distance of the first float with a value: beyond,
+// the values are rounded to a few parts in a thousand at most.
+constexpr double kRoundedZerosReach = 16;
+
+// The first value is within these multiples of the power the samples beyond give there.
+constexpr double kFirstLow = 1.75, kFirstHigh = 2.25;
+
+// The exponents of the power over successive doublings agree within this.
+constexpr double kPowerSpread = 0.02;
+
+// The power is measured from this many times the first value's distance, over three doublings.
+constexpr int kPowerFrom = 16;
+
+// Halvings of the distance in search of a zero, and bisections to the first value, at most.
+constexpr int kZeroSearch = 64;
+constexpr int kBisections = 200;
+
+// Halvings of the distance nearer than the zero found that must be zeros too (or have no value).
+constexpr int kZerosChecked = 8;
+
+// The distances from p (on the side given) of the last zero and of the first value beyond it, where
+// the samples are 0 from the nearest (or have no value) up to that value.
+std::optional<std::array<double, 2>> FirstValue(Integrand& f, float p, double side, double reach) {
+    const auto at = [&](double d) { return Sample(f, static_cast<float>(p + side * d)); };
+    double rise = reach / 64, zero = 0;
+    if (const std::optional<float> far = at(rise); !far || *far == 0) return std::nullopt;
+    for (int k = 0; k < kZeroSearch && zero == 0; ++k) {
+        const std::optional<float> v = at(rise / 2);
+        if (!v) return std::nullopt;
+        (*v == 0 ? zero : rise) = rise / 2;
+    }
+    if (zero == 0) return std::nullopt;
+    // Geometric while far apart: the floats are finer nearer to 0.
+    for (int k = 0; k < kBisections; ++k) {
+        const double middle = rise > 4 * zero ? std::sqrt(zero * rise) : (zero + rise) / 2;
+        const float x = static_cast<float>(p + side * middle);
+        if (x == static_cast<float>(p + side * zero) || x == static_cast<float>(p + side * rise)) break;
+        const std::optional<float> v = Sample(f, x);
+        if (!v) return std::nullopt;
+        (*v == 0 ? zero : rise) = std::fabs(double(x) - p);
+    }
+    for (int k = 1; k <= kZerosChecked; ++k)
+        if (const std::optional<float> v = at(zero / (1 << k)); v && *v != 0) return std::nullopt;
+    return std::array<double, 2>{zero, rise};
+}
+
+// Whether |f| from kPowerFrom times the distance rise on grows towards p as one power over three
+// doublings, with the value at rise about twice that power.
+bool RisesAsARoundedPower(Integrand& f, float p, double side, double rise, double reach) {
+    const auto at = [&](double d) { return Sample(f, static_cast<float>(p + side * d)); };
+    std::array<double, 4> v{};
+    if (rise * double(kPowerFrom << v.size()) > reach) return false;
+    const std::optional<float> first = at(rise);
+    if (!first || *first == 0) return false;
+    for (size_t k = 0; k < v.size(); ++k) {
+        const std::optional<float> s = at(rise * double(kPowerFrom << k));
+        if (!s || *s == 0 || (*s > 0) != (*first > 0)) return false;
+        v[k] = std::fabs(*s);
+    }
+    const double q1 = std::log2(v[0] / v[1]), q2 = std::log2(v[1] / v[2]), q3 = std::log2(v[2] / v[3]);
+    if (std::fabs(q1 - q2) > kPowerSpread || std::fabs(q2 - q3) > kPowerSpread || q3 < -kPowerSpread / 2) return false;
+    const double ratio = std::fabs(*first) / (v[3] * std::pow(double(kPowerFrom << 3), (q2 + q3) / 2));
+    return kFirstLow <= ratio && ratio <= kFirstHigh;
+}
+
+}  // namespace
+
+void MarkRoundedZeros(Integrand& f, float p, double side, double reach) {
+    // The point is where the arithmetic fails beside it (0/0 as both vanish there).
+    if (Sample(f, NextFloat(p, static_cast<float>(p + side * reach)))) return;
+    const std::optional<std::array<double, 2>> first = FirstValue(f, p, side, reach);
+    if (!first || !RisesAsARoundedPower(f, p, side, (*first)[1], reach)) return;
+    const double a = p, b = p + side * kRoundedZerosReach * (*first)[1];
+    f.roundedZeros.push_back({std::min(a, b), std::max(a, b)});
+}
+
 bool Defined(Integrand& f, double x) { return Sample(f, static_cast<float>(x)).has_value(); }
 
 double Rounding(double x) { return kRoundingUlps * Ulp(static_cast<float>(x)); }
 
 Range Stretch(const Range& range, float from, float to, bool surveyed) {
     Range stretch{from, to, surveyed, {}};
+    stretch.spacing = range.spacing;
+    for (const Piece& p : range.made)
+        if (p.from >= from && p.to <= to) stretch.made.push_back(p);
     if (from == range.from) {
         stretch.pointAt[0] = range.pointAt[0], stretch.pointBeyond[0] = range.pointBeyond[0];
         stretch.pointBetween[0] = range.pointBetween[0];

@@ -60,16 +60,16 @@ struct SlopeSearch {
 
 // A power or log-power fit's samples (PowerFit, LogPowerFit in IntegrationEndFit.cpp), placed by the
 // point, the side and the distances (near, the power fit's, and fitAt), with the highest order the
-// power fit seeks.
+// power fit seeks and the orders about 0 it takes for a logarithm's.
 struct FitSearch {
-    double point = 0, side = 0, near = 0, fitAt = 0, highest = 0;
+    double point = 0, side = 0, near = 0, fitAt = 0, highest = 0, logarithm = 0;
     bool operator==(const FitSearch&) const = default;
 };
 
 struct FitSearchHash {
     size_t operator()(const FitSearch& s) const {
         size_t h = NumberHash(s.point);
-        for (const double x : {s.side, s.near, s.fitAt, s.highest}) h = HashMix(h, NumberHash(x));
+        for (const double x : {s.side, s.near, s.fitAt, s.highest, s.logarithm}) h = HashMix(h, NumberHash(x));
         return h;
     }
 };
@@ -112,8 +112,8 @@ struct Piece {
 
 // An integrand ready for sampling: its prepared form, the table entry of its running variable, the
 // last abscissa where it had no value and why, and the lowest and highest abscissa where a sample failed
-// outside the evaluator's own windows (a logarithm of 0 or less, a negative root) since that was
-// last cleared.
+// other than a refusal (a logarithm of a negative argument, a negative root) since that was last
+// cleared.
 struct Integrand {
     VariableTable vars;
     PreparedExpression prepared;
@@ -123,7 +123,7 @@ struct Integrand {
     PostfixProgram::Outcome failure = PostfixProgram::Outcome::Value;  // why failedAt failed
     double outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL;
     // Whether a sample failed beyond the single range since a stretch was last judged: such a stretch
-    // is a window only as narrow as the evaluator's own (kEndWindow).
+    // is a point's refusal only as narrow as kEndWindow.
     bool overflowed = false;
     // Abscissas and values of the last batch of samples, kept for the next.
     BatchFloats batchAt, batchValues;
@@ -141,6 +141,9 @@ struct Integrand {
     // The power and log-power fits made so far from samples with values: an end fitted again as its
     // range is cut fits the same samples.
     std::unordered_map<FitSearch, FitFound, FitSearchHash> powerFits, logPowerFits;
+    // Stretches beside a point where the integrand's own arithmetic rounds the values to 0
+    // (MarkRoundedZeros): sampled there, it has no value.
+    std::vector<std::array<double, 2>> roundedZeros;
 
     bool OutsideTheWindows() const { return outsideLow <= outsideHigh; }
     void ClearOutside() { outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL; }
@@ -167,13 +170,21 @@ bool SampleBatchDefined(Integrand& f);
 // fewer samples than this are taken one by one.
 constexpr size_t kFewestBatched = 4;
 
-// Whether the evaluator refused the sample at one of its thresholds beside a point where the
-// integrand grows: a divisor below 1e-6, a logarithm of a positive argument up to 1e-5, a step beyond
-// the single range.
+// Whether the arithmetic refused the sample as it does beside a point where the integrand grows: a
+// division by 0, a logarithm of 0 (an argument rounded to 0 beside its zero), a step beyond the
+// single range.
 inline bool Refused(PostfixProgram::Outcome outcome) {
     using Outcome = PostfixProgram::Outcome;
     return outcome == Outcome::DivisionByZero || outcome == Outcome::LogWindow || outcome == Outcome::Overflow;
 }
+
+// Where the integrand has no value at the float beside p on the side given (+1: above it) and the
+// samples beyond, up to reach from p, are exactly 0 out to a float from which |f| rises as a power
+// of the distance growing towards p, the first value about twice that power (a difference rounded
+// to nearest from half its last place; a function that is 0 there rises from 0 or steps to the
+// power itself): the stretch out to kRoundedZerosReach times that float's distance is marked as
+// one without a value, so that its part comes from the fit of the samples beyond it.
+void MarkRoundedZeros(Integrand& f, float p, double side, double reach);
 
 // Whether the integrand has a value at the single nearest x.
 bool Defined(Integrand& f, double x);
@@ -195,6 +206,8 @@ double Rounding(double x);
 // A bound where a range was cut at the largest |f| beside a singular point between floats
 // (pointBetween) has the point within a float or so of it, on either side: the range beside it takes
 // the point at the same bound.
+// spacing: of the grid the survey of the range (or of the range it was cut from) ended at, 0 where none
+// did; made: the first pieces the rule made on the range it was cut from, in order, that lie in it.
 struct Range {
     float from = 0, to = 0;
     bool surveyed = false;
@@ -202,10 +215,12 @@ struct Range {
     std::array<bool, 2> pointAt = {false, false};
     std::array<double, 2> pointBeyond = {HUGE_VAL, HUGE_VAL};
     std::array<bool, 2> pointBetween = {false, false};
+    double spacing = 0;
+    std::vector<Piece> made = {};
 };
 
 // The range with new ends, surveyed as given and without joints, keeping what is known at each end
-// it keeps.
+// it keeps, the spacing, and the pieces made that lie in it.
 Range Stretch(const Range& range, float from, float to, bool surveyed);
 
 // The float next to x towards y, as std::nextafter gives it (inline: scans step float by float).
@@ -267,6 +282,7 @@ struct Outcome {
     double number = 0;     // the value, or the cut
     double magnitude = 0;  // the integral of the magnitude as far as it was estimated
     bool atPoint = false;  // a cut at the largest |f| beside a singular point between floats
+    std::vector<Piece> made = {};  // before a cut, the range's first pieces
 };
 
 inline Outcome Undefined() { return {Outcome::Kind::Undefined, 0, 0}; }

@@ -354,9 +354,11 @@ std::vector<LocatedPoint> LocatePeaks(Integrand& f, const Range& range, const Gr
     const auto size = [&](size_t k) { return std::fabs(values[k]); };
     for (size_t k = 2; k + 2 < values.size(); ++k) {
         if (!(size(k) > size(k - 1) && size(k) >= size(k + 1))) continue;
-        // |f| steepens towards a singular point on a side at least; towards a smooth crest it flattens.
-        const bool steepens = size(k) - size(k - 1) > size(k - 1) - size(k - 2) ||
-                              size(k) - size(k + 1) > size(k + 1) - size(k + 2);
+        // |f| steepens towards a singular point on a side at least, beyond the values' rounding;
+        // towards a smooth crest it flattens.
+        const double rounding = 8 * Ulp(static_cast<float>(size(k)));
+        const bool steepens = size(k) - size(k - 1) > size(k - 1) - size(k - 2) + rounding ||
+                              size(k) - size(k + 1) > size(k + 1) - size(k + 2) + rounding;
         if (!steepens) continue;
         const std::optional<float> peak = FollowPeak(f, at(k - 1), at(k + 1), range);
         if (!peak || *peak - double(range.from) <= 2 * Rounding(range.from) ||
@@ -439,12 +441,14 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
             }
         }
     }
+    const double finest = std::min(double(kFinestGrid), width / (kFinestCellUlps * Ulp(std::max(std::fabs(range.from), std::fabs(range.to)))));
+    // A range cut from a surveyed one starts from a grid as fine as that survey's last.
     int cells = kGridSamples;
+    if (range.spacing > 0) cells = static_cast<int>(std::clamp(width / range.spacing, double(kGridSamples), std::max(finest, double(kGridSamples))));
     GridValues values;
     GridMarks marks;
     double scale = Grid(f, range, cells, values);
     size_t turnCount = MarkTurns(values, scale, marks);
-    const double finest = std::min(double(kFinestGrid), width / (kFinestCellUlps * Ulp(std::max(std::fabs(range.from), std::fabs(range.to)))));
     while (2 * cells <= finest &&
            (static_cast<int>(turnCount) * kCellsPerTurn > cells || Unresolved(f, range, values, scale))) {
         const bool aliased = double(turnCount) > kAliasedTurns * cells && 4 * cells <= finest;
@@ -502,7 +506,7 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
         }
         if (jump) cuts.push_back(*jump);
     }
-    if (cuts.empty() && (range.pointAt[0] || range.pointAt[1])) {
+    if (cuts.empty()) {
         survey.points = LocatePeaks(f, range, values, at);
         survey.magnitude = magnitude;
         if (!survey.points.empty()) return survey;
@@ -517,6 +521,7 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
     size_t turn = 0;
     for (const float to : cuts) {
         Range stretch = Stretch(range, from, to, true);
+        stretch.spacing = spacing;
         for (; turn < turns.size(); ++turn) {
             const float joint = at(turns[turn]);
             if (!(joint < to)) break;

@@ -32,15 +32,24 @@ inline bool Finite(float x) { return std::fabs(x) <= FLT_MAX; }
 // The angle of a trigonometric function: degrees become radians (rounded to single) in degree mode.
 inline double Angle(float x, bool degree) { return degree ? ToSingle(x * kDegree) : x; }
 
-// A divisor "/" refuses: beyond the range, or too near zero.
-inline bool BadDivisor(float b) { return !Finite(b) || std::fabs(static_cast<double>(b)) < 1e-6; }
+using Floors = PostfixProgram::Floors;
+
+// A divisor "/" refuses with the drawing's floors: beyond the range, or too near zero. The batch run
+// tests these; a lane it refuses is run again alone, under the program's own floors.
+inline bool BadDivisor(float b) {
+    return !Finite(b) || std::fabs(static_cast<double>(b)) < PostfixProgram::kDrawingFloors.divisor;
+}
+
+// Whether a divisor, a logarithm's argument or a reciprocal's denominator lies below its floor: under
+// a floor of 0, only 0 does.
+inline bool Below(double magnitude, double floor) { return magnitude < floor || magnitude == 0; }
 
 // "/" on single-precision operands. Unchecked, only the divisor is tested: an infinite or NaN
 // dividend or quotient stays so until it is next taken.
 template <bool kChecked>
-inline Step Divide(float a, float b) {
+inline Step Divide(float a, float b, const Floors& floors) {
     if ((kChecked && !Finite(a)) || !Finite(b)) return {0, Outcome::Overflow};
-    if (std::fabs(static_cast<double>(b)) < 1e-6) return {0, Outcome::DivisionByZero};
+    if (Below(std::fabs(static_cast<double>(b)), floors.divisor)) return {0, Outcome::DivisionByZero};
     const float quotient = a / b;
     return {quotient, !kChecked || Finite(quotient) ? Outcome::Value : Outcome::Overflow};
 }
@@ -72,11 +81,15 @@ inline Step SmallPower(int exponent, float a) {
 // LOG, SIN and COS take the library's double rounded to single: one at a time the library is faster
 // than the batch run's kernels (SingleMath), whose floats are the same.
 //
-// LOG: the natural logarithm of an argument above 1e-5; at or below it a failure, within the
-// evaluator's window for a positive argument, outside the domain for 0 or less.
-inline Step Logarithm(float a) {
+// LOG: the natural logarithm of an argument above the floor (1e-5 for drawing); at or below it a
+// failure: in the evaluator's window for a positive argument, and for 0 under a floor of 0 (an
+// argument the arithmetic may have rounded to 0 beside its zero); outside the domain otherwise.
+inline Step Logarithm(float a, const Floors& floors) {
     if (!Finite(a)) return {0, Outcome::Overflow};
-    if (a <= 1e-5) return {0, a > 0 ? Outcome::LogWindow : Outcome::LogDomain};
+    if (a <= floors.logarithm || a <= 0) {
+        const bool window = a > 0 || (a == 0 && floors.logarithm == 0);
+        return {0, window ? Outcome::LogWindow : Outcome::LogDomain};
+    }
     return {static_cast<float>(std::log(static_cast<double>(a))), Outcome::Value};
 }
 

@@ -318,11 +318,11 @@ Stepped:
     DoMulV: if (!arith(top * vars[in->index])) return Outcome::Overflow; goto Next;
     DoDiv: {
         const float b = top;
-        step = Divide<kChecked>(pop(), b);
+        step = Divide<kChecked>(pop(), b, floors_);
         goto Stepped;
     }
-    DoDivC: step = Divide<kChecked>(top, in->value); goto Stepped;
-    DoDivV: step = Divide<kChecked>(top, vars[in->index]); goto Stepped;
+    DoDivC: step = Divide<kChecked>(top, in->value, floors_); goto Stepped;
+    DoDivV: step = Divide<kChecked>(top, vars[in->index], floors_); goto Stepped;
     DoPow: {
         const float b = top;
         step = Power(pop(), b);
@@ -352,7 +352,7 @@ Stepped:
     DoAtan: step = ArcTangent(top, degree); goto Stepped;
     DoAbs: step = Absolute(top); goto Stepped;
     DoSqr: step = SquareRoot(top); goto Stepped;
-    DoLog: step = Logarithm(top); goto Stepped;
+    DoLog: step = Logarithm(top, floors_); goto Stepped;
     DoExp: step = Exponential<kChecked>(top); goto Stepped;
     DoSinh: step = HyperbolicSine<kChecked>(top); goto Stepped;
     DoCosh: step = HyperbolicCosine<kChecked>(top); goto Stepped;
@@ -361,7 +361,7 @@ Stepped:
     DoAsin: DoAcos: DoAsec: DoAcsec: DoActan:
     DoCtanh: DoSech: DoCsech: DoAsinh:
     DoAcosh: DoAtanh: DoAsech: DoAcsech: DoActanh:
-        step = Function(in->op, top, degree);
+        step = Function(in->op, top, degree, floors_);
         goto Stepped;
     // The fast run leaves raising errors to the checked one, which may fail earlier.
     DoUnderflow:
@@ -407,16 +407,16 @@ template PostfixProgram::Outcome PostfixProgram::Execute<true>(const float* vars
 
 namespace {
 
-// ln of an argument that must stay above 1e-5; below it the failure is silent.
-Outcome SilentLog(double argument, double scale, double& r) {
-    if (argument <= 1e-5) return Outcome::Silent;
+// ln of an argument that must stay above the floor; at or below it the failure is silent.
+Outcome SilentLog(double argument, double floor, double scale, double& r) {
+    if (argument <= floor || argument <= 0) return Outcome::Silent;
     r = std::log(argument) * scale;
     return Outcome::Value;
 }
 
 }  // namespace
 
-PostfixProgram::Step PostfixProgram::Function(Op op, float argument, bool degree) {
+PostfixProgram::Step PostfixProgram::Function(Op op, float argument, bool degree, const Floors& floors) {
     if (!Finite(argument)) return {0, Outcome::Overflow};
     const double x = argument;
     double r = 0;
@@ -429,7 +429,7 @@ PostfixProgram::Step PostfixProgram::Function(Op op, float argument, bool degree
     case Op::Ctan: {
         const double angle = Angle(argument, degree);
         const double d = op == Op::Sec ? std::cos(angle) : (op == Op::Csec ? std::sin(angle) : std::tan(angle));
-        if (std::fabs(d) < 1e-7) return {0, Outcome::DivisionByZero};
+        if (Below(std::fabs(d), floors.reciprocal)) return {0, Outcome::DivisionByZero};
         r = 1 / d;
         break;
     }
@@ -459,20 +459,20 @@ PostfixProgram::Step PostfixProgram::Function(Op op, float argument, bool degree
     case Op::Sech: r = 1 / std::cosh(x); break;
     case Op::Ctanh:
     case Op::Csech:
-        if (std::fabs(2 * std::sinh(x)) < 1e-7) return {0, Outcome::Silent};
+        if (Below(std::fabs(2 * std::sinh(x)), floors.reciprocal)) return {0, Outcome::Silent};
         r = op == Op::Ctanh ? 1 / std::tanh(x) : 1 / std::sinh(x);
         break;
     case Op::Asinh: r = std::asinh(x); break;  // the logarithm formula cancels for large negative x
     case Op::Acosh:
-        outcome = x * x - 1 < 0 ? Outcome::Silent : SilentLog(x + std::sqrt(x * x - 1), 1, r);
+        outcome = x * x - 1 < 0 ? Outcome::Silent : SilentLog(x + std::sqrt(x * x - 1), floors.inverseLogarithm, 1, r);
         break;
-    case Op::Atanh: outcome = x == 1 ? Outcome::Silent : SilentLog((x + 1) / (1 - x), 0.5, r); break;
-    case Op::Actanh: outcome = x == 1 ? Outcome::Silent : SilentLog((x + 1) / (x - 1), 0.5, r); break;
+    case Op::Atanh: outcome = x == 1 ? Outcome::Silent : SilentLog((x + 1) / (1 - x), floors.inverseLogarithm, 0.5, r); break;
+    case Op::Actanh: outcome = x == 1 ? Outcome::Silent : SilentLog((x + 1) / (x - 1), floors.inverseLogarithm, 0.5, r); break;
     case Op::Asech:
-        outcome = (x == 0 || 1 - x * x < 0) ? Outcome::Silent : SilentLog((std::sqrt(1 - x * x) + 1) / x, 1, r);
+        outcome = (x == 0 || 1 - x * x < 0) ? Outcome::Silent : SilentLog((std::sqrt(1 - x * x) + 1) / x, floors.inverseLogarithm, 1, r);
         break;
     case Op::Acsech:
-        outcome = x == 0 ? Outcome::Silent : SilentLog((Sgn(x) * std::sqrt(x * x + 1) + 1) / x, 1, r);
+        outcome = x == 0 ? Outcome::Silent : SilentLog((Sgn(x) * std::sqrt(x * x + 1) + 1) / x, floors.inverseLogarithm, 1, r);
         break;
     default: break;
     }

@@ -21,7 +21,7 @@ public:
         DivisionByZero,  // a divisor or a reciprocal's denominator too near zero, or 0 to a negative power
         NegativeBase,    // a negative base with a fractional exponent
         LogDomain,  // a logarithm of 0 or less
-        LogWindow,  // a logarithm of a positive argument up to 1e-5, where the evaluator stops
+        LogWindow,  // a logarithm at its floor: above 0 up to 1e-5 for drawing, 0 under a floor of 0
         SqrDomain,
         Illegal,   // an argument outside the domain of an inverse function
         Overflow,  // a value beyond the single-precision range
@@ -36,12 +36,25 @@ public:
 
     static constexpr int kFunctionCount = 30;
 
+    // The smallest magnitudes the evaluator takes: a divisor, a logarithm's argument (above it), the
+    // denominator of SEC, CSEC, CTAN, CTANH and CSECH and the argument of the logarithms of the inverse
+    // hyperbolic functions. Drawing and every analysis keep thresholds of their own; the integral's
+    // samples take the arithmetic's alone, where only 0 fails.
+    struct Floors {
+        double divisor, logarithm, reciprocal, inverseLogarithm;
+    };
+    static constexpr Floors kDrawingFloors{1e-6, 1e-5, 1e-7, 1e-5};
+    static constexpr Floors kArithmeticFloors{0, 0, 0, 0};
+
     // What a failed evaluation gives with messages off.
     static constexpr float kUndefinedMarker = 0.12345f;
 
     // Without optimize, every token becomes one instruction and every run is checked: the plain form
     // that the optimized one must agree with.
-    explicit PostfixProgram(bool optimize = true) : optimize_(optimize) {}
+    explicit PostfixProgram(bool optimize = true, const Floors& floors = kDrawingFloors)
+        : optimize_(optimize), floors_(floors) {}
+
+    const Floors& floors() const { return floors_; }
 
     // Index 0..29 of an upper-case function name, or -1.
     static int FunctionIndex(std::string_view upperName);
@@ -146,9 +159,10 @@ private:
     static bool IsSinglePush(Op op);
     // One of the functions whose rules only this holds; SIN, COS, TAN, ATAN, ABS, SQR, LOG, EXP, SINH,
     // COSH and TANH are not among them (their rules are in PostfixArithmetic, which both runs call).
-    static Step Function(Op op, float x, bool degree);
+    static Step Function(Op op, float x, bool degree, const Floors& floors);
 
     bool optimize_;
+    Floors floors_;
     std::string text_;
     std::vector<std::string> names_;  // the entries the variable resolution depends on
     bool dependsOnAllNames_ = true;   // an unresolved token depends on every entry, present or added

@@ -295,7 +295,9 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
             Lanes1(top, w, [](float a) { return Absolute(a).value; });
             break;
         case Op::Sqr: Steps(top, failed, n, [](std::size_t, float a) { return SquareRoot(a); }); break;
-        case Op::Log: KernelSteps(top, failed, n, SingleMath::LogKernel, Logarithm); break;
+        case Op::Log:
+            KernelSteps(top, failed, n, SingleMath::LogKernel, [](float a) { return Logarithm(a, kDrawingFloors); });
+            break;
         case Op::Exp: Steps(top, failed, n, [](std::size_t, float a) { return Exponential<false>(a); }); break;
         case Op::Sinh: HyperbolicLanes<SingleMath::Hyperbolic::Sine>(top, failed, n, HyperbolicSine<false>); break;
         case Op::Cosh: HyperbolicLanes<SingleMath::Hyperbolic::Cosine>(top, failed, n, HyperbolicCosine<false>); break;
@@ -311,7 +313,7 @@ float PostfixProgram::RunPoint(const std::vector<float>& values, const Column* c
             return top;
         default: {
             const Op op = in->op;
-            Steps(top, failed, n, [op, degree](std::size_t, float a) { return Function(op, a, degree); });
+            Steps(top, failed, n, [op, degree](std::size_t, float a) { return Function(op, a, degree, kDrawingFloors); });
             break;
         }
         }

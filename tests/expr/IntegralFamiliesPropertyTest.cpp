@@ -141,7 +141,7 @@ TEST(IntegralFamiliesPropertyTest, IntegrableSingularPoints) {
         return FamilyCase{"(x-" + SingleText(c) + ")^" + SingleText(e), c, to, exact, exact,
                           std::pow(64 * SingleUlp(c), e + 1.0) / (e + 1.0) * 0.05};
     });
-    // log|x - c| inside the range: the evaluator fails within 1e-5 of c.
+    // log|x - c| inside the range.
     RunFamily("log|x-c| inside", 303, 12, [](FamilyGenerator& g, int n) {
         const float c = n % 3 == 0 ? 0.0f : g.Single(-3, 3);
         const auto from = static_cast<float>(c - g.Uniform(0.01, 3)), to = static_cast<float>(c + g.Uniform(0.01, 3));
@@ -201,12 +201,11 @@ TEST(IntegralFamiliesPropertyTest, PolesInsideAtAndOutsideABound) {
             magnitude = 2 * (v - u) + 1.5 * std::fabs(1 / (v * v) - 1 / (u * u));
             break;
         }
-        // The gap itself is known to the rounding of the bound. The evaluator refuses |x - c|^n below
-        // 1e-6: a bound within that stretch leaves the integral to be extrapolated across it.
+        // The gap itself is known to the rounding of the bound. A pole a few dozen floats or fewer
+        // beyond the bound may read "undefined" (README, Limits).
         const double nearest = std::min(std::fabs(u), std::fabs(v));
         const double rounding = magnitude * (n % 3 + 1) * SingleUlp(c) / nearest;
-        const bool refused = std::pow(nearest, n % 3 + 1) < 1e-6;
-        return FamilyCase{text, from, to, exact, magnitude, rounding, refused};
+        return FamilyCase{text, from, to, exact, magnitude, rounding, nearest < 40 * SingleUlp(c)};
     });
 }
 
@@ -315,7 +314,7 @@ TEST(IntegralFamiliesPropertyTest, LengthsOfSuchCurves) {
         return FamilyCase{FamilyLength(curve), from, to, exact, exact, rounding};
     });
     // y = s x + the sum of k |x - c| with 6 to 12 corners spread over the range, as the lengths that
-    // read undefined: the derivative has no value within 1e-6 of each corner, and beside a corner the
+    // read undefined: the derivative has no value at each corner, and beside a corner the
     // sum's rounding moves the value by a few units of its last place.
     RunFamily("lengths of 6-12 corners", 706, 60, [](FamilyGenerator& g, int n) {
         const auto from = static_cast<float>(g.Uniform(-5, -3)), to = static_cast<float>(g.Uniform(3, 5));

@@ -201,7 +201,7 @@ inline std::string FamilyLength(const std::string& f) { return "sqr((" + polish_
 
 // The length of y = s x + the sum of k sqr((x - c)^2) from `from` to `to` with the number of corners
 // given, each anywhere in the range with |k| log-uniform from lowestK to 3, s from -1 to 1: straight
-// between corners, and the derivative has no value within 1e-6 of each.
+// between corners, and the derivative has no value at each.
 inline FamilyCase CornersLengthCase(FamilyGenerator& g, float from, float to, int count, double lowestK) {
     const float s = g.Single(-1, 1);
     std::vector<std::pair<float, float>> corners;  // (c, k)

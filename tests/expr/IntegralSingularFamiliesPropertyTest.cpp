@@ -38,8 +38,7 @@ bool TooLittleRoom(float c, double below, double above) {
 float FarPoint(FamilyGenerator& g) { return static_cast<float>(SignedScale(g, 1, 1000)); }
 
 // What no sample reaches beside a singular point at c is known to a twentieth: the integral of |f|
-// over the wider of the evaluator's window and 64 units of the last place of c, given its primitive
-// from the point.
+// over the wider of a window and 64 units of the last place of c, given its primitive from the point.
 double Unreached(double c, double window, const std::function<double(double)>& magnitudeFromPoint) {
     return 0.05 * std::fabs(magnitudeFromPoint(std::max(window, 64 * SingleUlp(c))));
 }
@@ -99,8 +98,7 @@ TEST(IntegralFamiliesPropertyTest, SingularPointsAwayFromZero) {
         return FamilyCase{"abs(x-" + SingleText(c) + ")^" + SingleText(e), from, to, exact, exact, 2 * Unreached(c, 0, part),
                           MostlyBeyondReach(c, e, exact, 2) || TooLittleRoom(c, c - double(from), double(to) - c)};
     });
-    // log|x - c| about c inside the range, or log(x - c) and log(c - x) from the bound c: the
-    // evaluator fails within 1e-5 of c.
+    // log|x - c| about c inside the range, or log(x - c) and log(c - x) from the bound c.
     RunFamily("log|x-c| inside and at a bound, |c| 1-1000", 803, 32, [](FamilyGenerator& g, int n) {
         const float c = FarPoint(g);
         const int kind = n % 4;  // 0, 1 inside; 2 from c; 3 up to c
@@ -111,7 +109,7 @@ TEST(IntegralFamiliesPropertyTest, SingularPointsAwayFromZero) {
         const double u = double(from) - c, v = double(to) - c;
         const std::string text = kind < 2 ? "log(abs(x-" + SingleText(c) + "))" : "log" + Distance(c, kind == 2);
         const double exact = kind == 3 ? primitive(-u) : primitive(v) - primitive(u);
-        const double rounding = 2e-5 + 2 * Unreached(c, 1e-5, magnitude);
+        const double rounding = 2e-5 + 2 * Unreached(c, 0, magnitude);
         return FamilyCase{text, from, to, exact, magnitude(v) + magnitude(-u), rounding};
     });
     // log|sin(w x)| over up to 60 of its singular points, far from 0.
@@ -141,7 +139,7 @@ TEST(IntegralFamiliesPropertyTest, SingularPointsAwayFromZero) {
 
 TEST(IntegralFamiliesPropertyTest, LogarithmTimesPowerAtABound) {
     // log(d)/sqr(d) with d the distance from a bound, at 0 and away from it: neither a power nor a
-    // logarithm alone fits it, and the evaluator fails for d up to 1e-5.
+    // logarithm alone fits it.
     RunFamily("log(d)/sqr(d) at a bound", 811, 32, [](FamilyGenerator& g, int n) {
         const int kind = n % 4;  // x^(-0.5)*log(x) and log(x)/sqr(x) from 0; log(x-c)/sqr(x-c) from c; up to c
         const float c = kind < 2 ? 0.0f : FarPoint(g);
@@ -157,14 +155,14 @@ TEST(IntegralFamiliesPropertyTest, LogarithmTimesPowerAtABound) {
         default: text = "log" + Distance(c, kind == 2) + "/sqr" + Distance(c, kind == 2); break;
         }
         return FamilyCase{text, kind == 3 ? other : c, kind == 3 ? c : other, primitive(d), magnitude(d),
-                          Unreached(c, 1e-5, magnitude), TooLittleRoom(c, 0, d)};
+                          Unreached(c, 0, magnitude), TooLittleRoom(c, 0, d)};
     });
 }
 
 TEST(IntegralFamiliesPropertyTest, PolesBesideAndOnABound) {
     // 1/(x - c)^n and 1/(c - x)^n, n from 1 to 4, with c 1e-5 to 1e-3 outside a bound (16 units of
-    // c's last place at least): the integral exists. Within the stretch where the evaluator refuses
-    // divisors below 1e-6, README's Limits allow "undefined" for n of 2 or more.
+    // c's last place at least): the integral exists. A few dozen floats or fewer beyond the bound,
+    // README's Limits allow "undefined" for n of 2 or more.
     RunFamily("poles of order 1-4 1e-5..1e-3 outside a bound", 821, 64, [](FamilyGenerator& g, int n) {
         const auto c = static_cast<float>(SignedScale(g, 0.3, 30));
         const int order = 1 + n % 4;
@@ -180,7 +178,7 @@ TEST(IntegralFamiliesPropertyTest, PolesBesideAndOnABound) {
         const double nearest = std::min(std::fabs(u), std::fabs(v));
         const double rounding = std::fabs(exact) * order * SingleUlp(c) / nearest;
         return FamilyCase{"1/" + Distance(c, plus) + power, from, to, exact, std::fabs(exact), rounding,
-                          std::pow(nearest, order) < 1e-6};
+                          order > 1 && nearest < 40 * SingleUlp(c)};
     });
     // The same poles exactly on a bound, beside a constant or not, at either bound: no integral,
     // whatever c's magnitude.
@@ -279,7 +277,7 @@ TEST(IntegralFamiliesPropertyTest, LengthsWithCornersAndVerticalTangents) {
 // bound or inside); staircases and kinks over hundreds of units whose pieces end at their samples'
 // rounding, which the floor must allow; poles on the upper bound, where the stretch without a value
 // is centred on the bound and not outside it; a pole on a bound beside a constant, and powers close
-// to -1 and poles whose divisor the evaluator refuses next to a bound, whose end pieces err by more
+// to -1 and poles a few dozen floats beyond a bound, whose end pieces err by more
 // than 1e-3 of the magnitude and less than 1e-2 (these may read "undefined", never a wrong number).
 TEST(IntegralFamiliesPropertyTest, CasesAtTheRulesThresholds) {
     // (x - c)^e from c to b, and 1/(x - c)^n from a to b beside c, README's Limits allowing "undefined".
@@ -314,6 +312,10 @@ TEST(IntegralFamiliesPropertyTest, CasesAtTheRulesThresholds) {
         power(324.336945f, -0.982695699f, 324.34494f),
         pole(-4.7594943f, 2, -4.75947189f, -3.9432447f),
         pole(-1.55732274f, 3, -1.55729485f, -1.00449502f),
+        // The pole a few hundred floats beyond either bound: the rule's nodes, rounded to floats, miss it.
+        pole(-2.909f, 3, -2.90890002f, -2.01390004f),
+        pole(-2.909f, 3, -3.80410004f, -2.90910006f),
+        pole(3.107f, 2, 3.10710001f, 8.3071003f),
     };
     FamilyTally tally;
     for (const FamilyCase& c : cases) CheckFamilyCase(c, tally);

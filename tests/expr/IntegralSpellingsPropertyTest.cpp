@@ -1,9 +1,10 @@
 // Generated integrals written in equivalent ways, from fixed seeds: a power at a bound or inside as
-// x^(-q), 1/x^q and k/x^q, a smooth factor over abs(x-c)^q beside abs(x-c)^(-q) times it, a
-// logarithm times a power both ways, and sqr(sqr(x)) beside x^0.25. Every spelling must give the
-// same verdict and, with a value, a number within 1e-3 of the integral of |f| (the promise of a
-// number), with both orders of the bounds. The evaluator refuses a divisor below 1e-6 and a
-// logarithm up to 1e-5, so the spellings differ in where samples have values beside the point.
+// x^(-q), 1/x^q, (1/x)^q and k/x^q, at points users type and at arbitrary ones, a reciprocal under a
+// root, logarithms of powers and reciprocals, a logarithm times a power both ways, and sqr(sqr(x))
+// beside x^0.25, each times a smooth factor. Every spelling must give the same verdict and, with a
+// value, a number within 1e-3 of the integral of |f| (the promise of a number), with both orders of
+// the bounds. The integral samples the arithmetic as it is: a divisor that is not 0 divides, a
+// logarithm of a positive argument is taken, so every spelling has values as near the point.
 #include "IntegralFamilySupport.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,9 +75,116 @@ Factor SmoothFactor(FamilyGenerator& g, int n) {
     }
 }
 
+// The integral over [0, reach] of log(d) g(d) (of |log(d)| g(d) for the magnitude), in s with
+// d = reach s^6, where it is smooth.
+double LogTimes(double reach, const std::function<double(double)>& g, bool magnitude) {
+    return GaussLegendre([&](double s) {
+        const double s5 = std::pow(s, 5), log = std::log(reach) + 6 * std::log(s);
+        return 6 * reach * s5 * (magnitude ? std::fabs(log) : log) * g(reach * s5 * s);
+    }, 0, 1, 400);
+}
+
+// A point as users type it (a whole number, a half or a quarter, where a sample can fall on the point)
+// every other case, else an arbitrary one.
+float TypedOrArbitrary(FamilyGenerator& g, int n, double lowest, double highest) {
+    if (n % 2 == 1) return g.Single(lowest, highest);
+    return static_cast<float>(std::round(g.Uniform(lowest, highest) * 4) / 4);
+}
+
+// The reach of a range from its point: a round one every other pair of cases, else an arbitrary one.
+float Reach(FamilyGenerator& g, int n) {
+    return n % 4 < 2 ? static_cast<float>(std::round(g.Uniform(1, 8)) / 4) : static_cast<float>(g.Scale(0.05, 2));
+}
+
+// The texts with the factor appended where it is not 1.
+std::vector<std::string> Times(std::vector<std::string> texts, const Factor& f) {
+    if (f.text != "1")
+        for (std::string& text : texts) text = "(" + text + ")*" + f.text;
+    return texts;
+}
+
+// The integral over [from, to] of h(|x-c|) g(x) and of its magnitude, from c outwards by each side's
+// reach (the side integral's last argument: the magnitude's).
+using SideIntegral = std::function<double(double reach, const std::function<double(double)>& g, bool magnitude)>;
+std::pair<double, double> AboutThePoint(double c, double from, double to, const Factor& f, const SideIntegral& side) {
+    double exact = 0, magnitude = 0;
+    for (const double sign : {-1.0, 1.0}) {
+        const double reach = sign > 0 ? to - c : c - from;
+        if (reach <= 0) continue;
+        exact += side(reach, [&](double d) { return f.value(c + sign * d); }, false);
+        magnitude += side(reach, [&](double d) { return std::fabs(f.value(c + sign * d)); }, true);
+    }
+    return {exact, magnitude};
+}
+
+TEST(IntegralSpellingsPropertyTest, PowersInADivisorAtTypedAndArbitraryPoints) {
+    // |x-c|^-q about c inside, or (x-c)^-q from c: as a power, a divisor and a reciprocal's power.
+    RunSpellings("f/|x-c|^q", 876, 64, [](FamilyGenerator& g, int n) {
+        const float c = TypedOrArbitrary(g, n, -3, 3);
+        const float q = n % 2 == 0 ? static_cast<float>(std::round(g.Uniform(0.3, 0.9) * 20) / 20) : g.Single(0.3, 0.9);
+        const bool atBound = n % 8 >= 4;
+        const auto from = atBound ? c : static_cast<float>(c - Reach(g, n)), to = static_cast<float>(c + Reach(g, n));
+        const Factor f = SmoothFactor(g, n / 2);
+        const auto [exact, magnitude] = AboutThePoint(c, from, to, f, [q](double reach, const auto& h, bool) {
+            return PowerTimes(q, reach, h);
+        });
+        const std::string d = atBound ? "(x-" + SingleText(c) + ")" : "abs(x-" + SingleText(c) + ")";
+        const std::string r = atBound ? "(1/(x-" + SingleText(c) + "))" : "abs(1/(x-" + SingleText(c) + "))";
+        std::vector<std::string> texts{d + "^(-" + SingleText(q) + ")", "1/" + d + "^" + SingleText(q),
+                                       "(1/" + d + ")^" + SingleText(q), r + "^" + SingleText(q)};
+        if (q == 0.5f) texts.insert(texts.end(), {"1/sqr(" + d + ")", "sqr(1/" + d + ")"});
+        return Spellings{Times(texts, f), from, to, exact, magnitude};
+    });
+}
+
+TEST(IntegralSpellingsPropertyTest, LogarithmsOfPowersAndReciprocals) {
+    // log|x-c| about c inside, or log(x-c) from c: of the distance, its square, its cube and its reciprocal.
+    RunSpellings("f log|x-c|", 877, 64, [](FamilyGenerator& g, int n) {
+        const float c = TypedOrArbitrary(g, n, -3, 3);
+        const bool atBound = n % 8 >= 4;
+        const auto from = atBound ? c : static_cast<float>(c - Reach(g, n)), to = static_cast<float>(c + Reach(g, n));
+        const Factor f = SmoothFactor(g, n / 2);
+        const auto [exact, magnitude] = AboutThePoint(c, from, to, f, [](double reach, const auto& h, bool magnitude) {
+            return LogTimes(reach, h, magnitude);
+        });
+        const std::string d = atBound ? "(x-" + SingleText(c) + ")" : "abs(x-" + SingleText(c) + ")";
+        const std::string texts[] = {"log(" + d + ")", "log((x-" + SingleText(c) + ")^2)/2", "-log(1/" + d + ")",
+                                     "log(" + d + "^3)/3", "0.5*log(" + d + "*" + d + ")"};
+        return Spellings{Times({std::begin(texts), std::end(texts)}, f), from, to, exact, magnitude};
+    });
+}
+
+TEST(IntegralSpellingsPropertyTest, SpellingsOfOneFunctionGiveItsIntegral) {
+    // Round data as users type it, each the same function as another spelling that had its value.
+    struct Row {
+        const char* text;
+        float from, to;
+        double exact;
+    };
+    const Row rows[] = {
+        {"1/abs(x-1)^0.85", 0, 2, 2 / 0.15},
+        {"1/abs(x-0.5)^0.8", 0, 1, 2 * std::pow(0.5, 0.2) / 0.2},
+        {"1/(x-1.5)^0.9", 1.5f, 2.5f, 10},
+        {"sqr(1/x)", 0, 4, 4},
+        {"(1/x)^0.5", 0, 1, 2},
+        {"log(x^2)", -1, 1, -4},
+        {"log(1/x)", 0, 1, 1},
+        {"x*log(x^2)", 0, 1, -0.5},
+    };
+    for (const Row& row : rows) {
+        const float value = Integration::Integrate(row.from, row.to, row.text, 1, {});
+        EXPECT_NEAR(value, row.exact, 1e-5 * std::fabs(row.exact)) << row.text;
+    }
+    // cos(x)/abs(x-1)^0.85 from 0.5 to 1.5 has the value its other spelling gives.
+    const float typed = Integration::Integrate(0.5f, 1.5f, "cos(x)/abs(x-1)^0.85", 1, {});
+    const float other = Integration::Integrate(0.5f, 1.5f, "abs(x-1)^(-0.85)*cos(x)", 1, {});
+    EXPECT_NEAR(typed, 6.43662306, 1e-5 * 6.43662306);
+    EXPECT_NEAR(typed, other, 1e-5 * 6.43662306);
+}
+
 TEST(IntegralSpellingsPropertyTest, PowersAtABoundAndInside) {
-    // x^(-q) beside 1/x^q, and k*x^(-q) beside k/x^q, from 0 or up to it, q up to 0.94: the divisor's
-    // refused stretch beside 0 holds up to a few per cent of the integral.
+    // x^(-q) beside 1/x^q, and k*x^(-q) beside k/x^q, from 0 or up to it, q up to 0.94: the part
+    // nearer to 0 than the floats reach holds up to a few per cent of the integral.
     RunSpellings("x^-q at 0", 871, 48, [](FamilyGenerator& g, int n) {
         const float q = g.Single(0.5, 0.94), b = g.Single(0.05, 3), k = g.Single(0.2, 5);
         const std::string power = SingleText(q);
@@ -106,7 +215,7 @@ TEST(IntegralSpellingsPropertyTest, PowersAtABoundAndInside) {
 
 TEST(IntegralSpellingsPropertyTest, LogarithmsTimesPowers) {
     // x^(-q)*log(x) beside log(x)/x^q from 0 to b <= 1, times an exponential or not, q up to 0.85
-    // (README, Limits: stronger ones read "undefined"): the logarithm is refused within 1e-5 of 0.
+    // (README, Limits: stronger ones may read "undefined").
     RunSpellings("x^-q log x at 0", 873, 40, [](FamilyGenerator& g, int n) {
         const float q = g.Single(0.2, 0.85), b = g.Single(0.05, 1), w = g.Single(0.5, 2);
         const bool times = n % 2 == 1;

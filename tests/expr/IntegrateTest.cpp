@@ -312,12 +312,11 @@ TEST(IntegrateTest, ExamplesOfTheAnalyses) {
     });
 }
 
-// Powers and logarithms written so that the evaluator refuses a stretch beside their point (a divisor
-// below 1e-6, a logarithm up to 1e-5, a square beyond the single range): the fit confirmed over the
-// scales outside it supplies it. A power of 0.9 holds 3% of its integral within 3e-8 of 0 there; the
-// length of x^0.1 holds 0.01 within 1e-20 of 0, where the slope's square overflows. Where the fit's shape does not hold
-// (a squared logarithm), or the growth beyond the stretch is as fast as 1/x, no number (README,
-// Limits) rather than a wrong one.
+// Powers and logarithms whose arithmetic leaves no value right beside their point (a square rounded
+// to 0 under a divisor or a logarithm, a square beyond the single range): the fit of the samples
+// beyond supplies it. A power of 0.9 holds 3% of its integral within 3e-8 of 0; the length of x^0.1
+// holds 0.01 within 1e-20 of 0, where the slope's square overflows. A logarithm times a power as
+// strong as -0.9, squared or not, has its integral; growth as fast as 1/x has none.
 TEST(IntegrateTest, AStretchRefusedBesideAPointIsTheFitsPart) {
     const double undefined = Integration::kUndefined;
     ExpectAnalyses({
@@ -333,14 +332,37 @@ TEST(IntegrateTest, AStretchRefusedBesideAPointIsTheFitsPart) {
         {"x^0.1", true, 0, 2, 2.7570657, 2.8e-5},
         {"x^(-0.8)*log(x)", false, 0, 1, -25, 2.5e-2},
         {"log(x)/x^0.85", false, 0, 1, -1 / (0.15 * 0.15), 4.4e-2},
-        {"x^(-0.9)*log(x)", false, 0, 1, undefined, 0},
-        // Beyond the refused stretch beside 0 the growth is measured; not across a logarithm's
-        // stretch 1.2e-5 inside a bound, which does not reach the bound.
+        {"x^(-0.9)*log(x)", false, 0, 1, -100, 1e-3},
+        {"log(x^2)/x^0.85", false, 0, 1, -2 / 0.0225, 1e-3},
+        {"1/x^2", false, 0, 1, undefined, 0},
+        {"log(x^2)/x", false, 0, 1, undefined, 0},
         {"(x^2)^(-1/3)", false, -1, 1, 6, 1e-4},
         {"log(abs(x-1.8981))", false, -8.1019001f, 1.89811194f, 13.0257041, 1e-4},
-        {"x^(-0.6)*log(x)^2", false, 0, 1, undefined, 0},
-        {"x^(-0.7)*log(x)^2", false, 0, 1, undefined, 0},
+        {"x^(-0.6)*log(x)^2", false, 0, 1, 31.25, 3e-4},
+        {"x^(-0.7)*log(x)^2", false, 0, 1, 2 / 0.027, 7e-4},
     });
+}
+
+// Beside a point where the integrand's own arithmetic rounds the values to exactly 0 (1 - cos(x) is 0
+// for |x| below 2.44e-4) the part comes from the fit of the samples beyond, not from the zeros; a
+// function that is 0 beside its point keeps that 0, and zeros beside a bound that is not the point
+// give no fitted part.
+TEST(IntegrateTest, ZerosTheArithmeticRoundsBesideAPointAreTheFitsPart) {
+    struct Row {
+        const char* curve;
+        float lower, upper;
+        Expect expect;
+        double expected, tolerance;
+    };
+    for (const Row& row : std::initializer_list<Row>{
+             {"(1-cos(x))/x^2", -1, 1, Expect::Value, 0.972770752470645, 1e-5},
+             {"(1-cos(x))/x^2.5", 0, 0.5f, Expect::Value, 0.704174100541614, 1e-4},
+             {"(1-cos(x))/x^2.5", 0, 5, Expect::Value, 1.6268360456389, 1e-4},
+             {"(exp(x)-1)/x^1.5", 0, 1, Expect::Value, 2.41404332671064, 2.4e-5},
+             {"int(x)/x^1.5", 0, 100, Expect::Value, 17.1792076495683, 1.7e-4},
+             {"(1-cos(x))/x^2.5", 0.0001f, 1, Expect::ValueOrUndefined, 0.973638, 1e-3},
+         })
+        ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, row.tolerance);
 }
 
 // Corners (c, k) of y = s x + the sum of k |x - c|, written as k sqr((x - c)^2).
@@ -490,6 +512,13 @@ TEST(IntegrateTest, SingularPointsTheEndFitsMustGetRight) {
         // floats inside the bound (a number only if right; measured finer, they read 34.40174 and 6.32866).
         {"abs(x-159.66)^(-0.95)", false, 159.6f, 159.7f, 34.4021300920324, 3e-4, Expect::ValueOrUndefined},
         {"abs(x-(-2.2865))^(-0.5)", false, -12.2865f, -2.2864975929260254f, 6.32764348211427, 6e-5, Expect::ValueOrUndefined},
+        // A logarithm's factor bends a power's order at every scale, down to where the samples end:
+        // the fit of the part nearer than them counts that drift, held to the accuracy (they read
+        // 2003.04, 2002.57 and -123.494); a logarithm alone is the log-power fit's exact shape.
+        {"x^(-0.9)*log(x)^2", false, 0, 1, 1999.99857, 2e-2, Expect::ValueOrUndefined},
+        {"x^(-0.9)*log(x)^2", false, 0, 0.3f, 1999.46691, 2e-2, Expect::ValueOrUndefined},
+        {"x^(-0.91)*log(x)", false, 0, 1, -123.456862, 1.2e-3, Expect::ValueOrUndefined},
+        {"x^(-0.93)*log(x)", false, 0, 1, -204.081674, 2e-3, Expect::Value},
         {"1000+(x-3)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
         {"100000+(4-x)^(-1.1)", false, 3, 4, 0, 0, Expect::Undefined},
         {"100000+abs(x-3)^(-1.05)", false, 3, 5, 0, 0, Expect::Undefined},
@@ -616,7 +645,10 @@ TEST(IntegrateTest, APowerTimesASmoothFactorToTheAccuracy) {
 // beside the one located first, which the fit about that one took for its own (3.74562), reads
 // undefined or right. Between two points 84 floats apart the product fit is taken over a fit the
 // other scales refit and do not confirm, though that one tells the few shells better (taken,
-// 6.898338).
+// 6.898338). The logarithm of such a product, its points a few dozen floats apart: the differences
+// towards the other point grow with that point too, which made each divergent; and between the two,
+// no fit tells the part nearer than the rule's nodes, which a logarithm leaves as small as the float
+// beside the point (the last four rows read undefined).
 TEST(IntegrateTest, TwoClosePoints) {
     struct Row {
         const char* curve;
@@ -631,6 +663,10 @@ TEST(IntegrateTest, TwoClosePoints) {
         {"abs(x-(-0.53))^(-0.3)+abs(x-(-0.52999))^(-0.7)", -1, 0, 7.17107996024502, 7.2e-5},
         {"abs(x-3.66)^(-0.3)*abs(x-3.66001)^(-0.2)", 2, 4, 3.7408650905197, 3.7e-5, Expect::ValueOrUndefined},
         {"abs(x-1.03)^(-0.5)*abs(x-1.03001)^(-0.3)", 1, 2, 6.92859690761559, 6.9e-5, Expect::ValueOrUndefined},
+        {"log(abs((x-2.373)*(x-2.37301)))", 1, 4, -3.5456799186715, 4.5e-5},
+        {"log(abs((x-1.07)*(x-1.07001)))", 1, 3, -1.83430235857586, 3.2e-5},
+        {"log(abs((x-(-3.757))*(x-(-3.7569))))", -5, -2, -3.47874260325899, 4.5e-5},
+        {"log(abs((x-1.7)*(x-1.70001)))", 1, 2, -3.22172013959041, 3.2e-5},
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, row.tolerance);
@@ -677,6 +713,19 @@ TEST(IntegrateTest, ZerosOfASineBetweenFloats) {
         ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::Value, row.expected, row.share * row.expected);
 }
 
+// A piece kept at its floor at the smooth bound of a range with a point at its other bound (the rows
+// of the shared corpus, true values from an independent oracle): measured on every float, as it is
+// where neither bound shows a point (the point's bound vetoing it, the rows read -1.282056 and
+// -0.9566025). Right to 1e-5 of the integral of |f|, both orders of the bounds.
+TEST(IntegrateTest, APieceAtItsFloorAtASmoothBoundIsMeasuredOnEveryFloat) {
+    ExpectRightBothWays({
+        {"log(x-(-74.43))/sqr(x-(-74.43))", -74.43000030517578f, -74.42082214355469f, -1.28201830343447,
+         1.28201830343447},
+        {"log(x-(-9.672))/sqr(x-(-9.672))", -9.67199993133545f, -9.667940139770508f, -0.956591475889185,
+         0.956591475889185},
+    });
+}
+
 // A piece kept at its floor beside a point inside the range, its error below the accuracy of the whole
 // but not once the rule's shortfall beside a singular point is counted: judged, and cut at the point
 // (the rows of the shared corpus, true values from an independent oracle, with the integral of |f|).
@@ -706,7 +755,9 @@ TEST(IntegrateTest, APieceAtItsFloorIsJudgedAsFarAsTheRuleFallsShort) {
 // where that rounding showed a point only at the nearest floats), or took the rule's estimate from
 // samples that rounding moves by up to 1% (1.20623 for 1.20618; at the upper bound -2.84115 for
 // -2.84092), and must not take a fit of 1/f the rounding leaves uncertain beyond the accuracy (x^2
-// near 20.241 rounds in a pattern that repeats every four floats); a pole within half an ulp of a
+// near 20.241 rounds in a pattern that repeats every four floats), nor keep the rule's estimate of the
+// piece at the bound where an every-float estimate a little less sure agrees with it (1.168034 for
+// 1.168048, -1.919656 for -1.919643); a pole within half an ulp of a
 // bound (no integral) had a number where that rounding placed it a few floats beyond; a smooth curve
 // far from 0 read undefined where its values' rounding looked like a point; the part beside a point
 // a few floats inside a bound was missed (8.46 for 9.97); tan's pole a fraction of an ulp short of
@@ -742,6 +793,8 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
         {"1/(x^2-17.249)", false, 4.153201580047607f, 6.6579999923706055f, 1.46520814644285, 1.5e-4, Expect::Value},
         {"1/(x^2-6.1765)", false, -1.159999966621399f, 2.485246419906616f, -2.84092058237764, 2.8e-5, Expect::Value},
         {"1/(x^2-20.241)", false, 4.499009609222412f, 6.1539998054504395f, 1.31889236051455, 1.3e-5, Expect::Value},
+        {"1/(x^2-16.347)", false, 4.043242454528809f, 5.544000148773193f, 1.16804755370147, 1.1e-5, Expect::Value},
+        {"1/(x^2-15.768)", false, -2.700000047683716f, 3.970884084701538f, -1.9196434113563, 1.9e-5, Expect::Value},
         {"1/(x^2-1.0568)", false, -0.6909999847412109f, 1.0279977321624756f, -6.74009002189597, 6.7e-4, Expect::Value},
         {"1/(x^2-18.417)", false, 4.291503429412842f, 6.099999904632568f, 0, 0, Expect::Undefined},
         {"1/(x^2-8.6663)", false, 2.4070000648498535f, 2.9438579082489014f, 0, 0, Expect::Undefined},
@@ -820,15 +873,92 @@ TEST(IntegrateTest, AStrongPointAFewFloatsInsideABound) {
         ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::ValueOrUndefined, row.expected, 1e-3 * row.expected);
 }
 
+// A point on the float next to a bound, where the sample fails: the one float beyond it holds the
+// bound's sample and what the growth the floats on the other side show puts nearer (the sample
+// times the width alone misses a logarithm's part by the width: -0.5362199). Right to 1e-5 of the
+// integral of |f| (values from an independent oracle), both orders of the bounds.
+TEST(IntegrateTest, TheFloatBetweenAPointAndABound) {
+    const IntegralCase rows[] = {
+        {"log(abs(x-42.22))", 1, 42.01100158691406f, 42.22000503540039f, -0.536223830709042, 5.4e-6},
+        {"log(abs(x-42.22))", 1, 42.21999740600586f, 42.42900085449219f, -0.536223830709042, 5.4e-6},
+        {"abs(x-(-16.5015))^(-0.5)", 1, -16.501501083374023f, -6.501500129699707f, 6.32731715462246, 6.3e-5},
+        {"1/sqr(abs(x-8.22))", 1, 8.219999313354492f, 9.220000267028809f, 2.001953125, 2e-5},
+    };
+    for (const IntegralCase& row : rows)
+        ExpectBothWays(row.integrand, false, row.lower, row.upper, Expect::Value, row.expected, row.tolerance);
+}
+
+// Ranges of a few dozen floats or fewer beside a singular point (true values from an independent
+// oracle): a logarithm at a bound with two or three floats inside it, or one float beside a point a
+// range was cut at, where no sample tells what lies between them (the rows read -5.582268e-06,
+// -1.066876e-05 and -0.3304524); one fifty floats inside a bound, which the piece at the bound hid
+// (-0.3320169); poles a few floats beyond a bound, where the rule's nodes share floats and the rule's
+// estimate (2.598890) or a fit about the bound (283.9410) stated too small an error; a pole forty floats
+// beyond a bound, where the every-float estimate counted its cubic's miss as the whole fourth difference
+// and the rule's estimate stood (3.317162e14), and four hundred floats beyond, where the rule's estimate
+// at its floor, off by less than the floor, was taken for a contradiction (3.319689e11). A number only where it is right to 1e-5 of the integral of
+// |f|, both orders of the bounds.
+TEST(IntegrateTest, RangesOfAFewFloatsBesideAPoint) {
+    const RightRow rows[] = {
+        {"log(x-(-1.14))", -1.1399999856948853f, -1.1399996280670166f, -5.66617472083949e-06, 5.66617472083949e-06},
+        {"log(x-3.1592)", 3.1591999530792236f, 3.159200668334961f, -1.08365719439869e-05, 1.08365719439869e-05},
+        {"log(abs(x-(-99.1928)))", -99.19281768798828f, -99.0927963256836f, -0.330457047152178, 0.330457047152178},
+        {"log(abs(x-(-40.464)))", -40.56399917602539f, -40.463809967041016f, -0.332079303500849, 0.332079303500849},
+        {"1/(x-485.990021)", 485.99026489257812f, 485.99331665039062f, 2.60268968544438, 2.60268968544438},
+        {"1/(x-(-3.716))^4", -3.7159900665283203f, -1.3059899806976318f, 331978981278291.56, 331978981278291.56},
+        {"1/(x-(-2.818))^4", -2.8178999423980713f, -0.6079000234603882f, 331978981278.261, 331978981278.261},
+        {"1/(x-697.583313)^2", 697.58514404296875f, 697.58709716796875f, 281.875268817204, 281.875268817204},
+    };
+    for (const RightRow& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::ValueOrUndefined, row.expected,
+                       1e-5 * row.magnitude);
+}
+
+// A point a few floats to a few dozen inside a bound, where the sample fails and the floats beside it
+// have values (true values from the closed form): the range is cut there, and the sliver between the
+// bound and the point is the part the floats beyond the point tell, not a part left out (the rows
+// read 1.702631, 2.001196 (was 2.000751), 1.666893 (1.666816), 0.6334321 (0.6326815),
+// 0.02653177 (0.02650223), 0.2952581 (0.2952334), -1.000226 (-1.000238) and 0.01136743 before).
+// Right to 1e-5 of the integral of |f| where a number, both orders of the bounds.
+TEST(IntegrateTest, APointAFewFloatsInsideABoundIsCutAt) {
+    const RightRow rows[] = {
+        {"abs(x-0.81)^(-0.7)", 0.8099994f, 0.91f, 1.71585787888379, 1.71585787888379},
+        {"abs(x-1.63532865)^(-0.5)", 1.63532829f, 2.63532877f, 2.00119615912275, 2.00119615912275},
+        {"abs(x-1.63532865)^(-0.400000006)", 1.63532829f, 2.63532877f, 1.66689269794605, 1.66689269794605},
+        {"abs(x-0.133206904)^(-0.5)", 0.133206666f, 0.233206898f, 0.633432075685032, 0.633432075685032},
+        {"abs(x-(-0.119999997))^(-0.400000006)", -0.120000117f, -0.118999995f, 0.0265317716613521, 0.0265317716613521},
+        {"log(abs(x-(-79.7200012)))", -82.7200012f, -79.7199478f, 0.29525807615262, 2.29641565585604},
+        {"log(abs(x-42.4353905))", 41.4353905f, 42.4354095f, -1.0002263490932, 1.0002263490932},
+        {"abs(x-0.660000026)^(-0.300000012)", 0.659999788f, 0.661000013f, 0.0113804850768789, 0.0113804850768789},
+    };
+    for (const RightRow& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::ValueOrUndefined, row.expected,
+                       1e-5 * row.magnitude);
+    // Sixty-four and twenty floats inside: the floats beyond the point tell the sliver (the rows read
+    // 2.986941, 4.193990 and 1.731140 before).
+    ExpectRightBothWays({
+        {"abs(x-0.124763466)^(-0.800000012)", 0.12476299f, 0.134763464f, 2.26258311208879, 2.26258311208879},
+        {"abs(x-0.491405517)^(-0.800000012)", 0.491404921f, 0.591405511f, 3.43925018171064, 3.43925018171064},
+        {"abs(x-0.140000001)^(-0.699999988)", 0.139999703f, 0.239999995f, 1.70736519925695, 1.70736519925695},
+    });
+}
+
 // Zeros of a sine whose argument the integrand's arithmetic rounds (the corpus's rows, true values
 // from an independent oracle): refits nearer to a zero fail whatever the shape, and a log-power fit
 // that stays bounded at the zero tells the shells better than the logarithm the power fit finds but
-// misses what lies nearer (taken, the rows read -0.8336711 and -1.1401823). Within 1e-5 of the
-// integral of |f|, both orders of the bounds.
+// misses what lies nearer (taken, the rows read -0.8336711 and -1.1401823). Over several zeros,
+// the power fit whose order the rounding tilts a little off 0 is a logarithm's, and goes before a
+// log-power fit of an order as weak (taken, the next rows read -1.2292939, -1.5243357 and
+// -1.6694661), also where the argument steps off its line only once in a few dozen floats (the
+// last row read -1.4044561). Within 1e-5 of the integral of |f|, both orders of the bounds.
 TEST(IntegrateTest, ZerosOfARoundedSineTakeTheFitThatGrows) {
     const IntegralCase rows[] = {
         {"log(abs(sin(3*x)))", 1, -13.5f, -12.27f, -0.833709473063506, 8.3e-6},
         {"log(abs(sin(10*x)))", 1, -15.98f, -14.19f, -1.14022745672874, 1.1e-5},
+        {"log(abs(sin(10*x)))", 1, -7.47f, -5.65f, -1.22931607411823, 1.2e-5},
+        {"log(abs(sin(10*x)))", 1, -13.7f, -11.5f, -1.5243612800113, 1.5e-5},
+        {"log(abs(sin(30*x)))", 1, -5.29f, -2.88f, -1.66948334474681, 1.6e-5},
+        {"log(abs(sin(30*x)))", 1, -15.91f, -13.84f, -1.40447336361086, 1.4e-5},
     };
     for (const IntegralCase& row : rows)
         ExpectBothWays(row.integrand, false, row.lower, row.upper, Expect::Value, row.expected, row.tolerance);
@@ -861,7 +991,8 @@ TEST(IntegrateTest, StretchesWithoutAValueAtTheUpperBoundAndAFewRoundingsWide) {
 // survey's ladder and no node reaches: at a bound (nine floats, the first value one float beyond the
 // rounding; a straight line beside it, also in a range too narrow for the survey; a square root's
 // and a logarithm's edge; far from 0) and inside (a logarithm of a negative argument amid its
-// window, square roots of one, a float or two wider than the rounding). None has a value; a stretch
+// window, square roots of one, a float or two wider than the rounding, or as wide with a float beyond
+// each end). None has a value; a stretch
 // of eight floats at a bound is the bound's rounding. Both orders of the bounds.
 TEST(IntegrateTest, StretchesWithoutAValueJustWiderThanTheRounding) {
     const double undefined = Integration::kUndefined;
@@ -878,6 +1009,9 @@ TEST(IntegrateTest, StretchesWithoutAValueJustWiderThanTheRounding) {
         {"sqr(abs(x-0.445)-0.00000013)", false, -4.885f, 18.145f, undefined, 0},
         {"1/sqr(abs(x-(-1.679))-0.00000055)", false, -160.679f, -1.173f, undefined, 0},
         {"sqr(abs(x-1.212)-0.00000054)^2", false, -97.288f, 1.497f, undefined, 0},
+        // Failing floats as wide as the rounding with a float beyond each end (read 105732.977 and 2.422266).
+        {"sqr(abs(x-1.78)-0.00000038)", false, 1.562f, 2931.78f, undefined, 0},
+        {"1/sqr(abs(x-(-1.934))-0.00000041)", false, -2.384f, -1.643f, undefined, 0},
         {"sqr(x-0.53838)", false, 0.53837955f, 0.59948f, 2.0 / 3 * std::pow(0.59948 - 0.538380027, 1.5), 1e-7},
     });
 }
@@ -959,26 +1093,31 @@ void ExpectWithinFromSamples(std::initializer_list<CountedRow> rows) {
     }
 }
 
-// Beside a located point, the survey's grid shows the zeros of sin between floats as peaks of |f|:
-// each followed down to its float and judged singular, the range is cut at all of them at once
-// instead of one per pass of the rule, each pass over all the zeros left (rows of the shared corpus,
-// true values from an independent oracle, with the integral of |f|; a logarithm's zeros within a
-// thousandth of it, README, Limits). Cut one per pass, they took 1.1M, 127,000 and 122,000 samples.
+// The survey's grid shows the zeros of sin between floats as peaks of |f|: each followed down to its
+// float and judged singular, the range is cut at all of them at once instead of one per pass of the
+// rule, each pass over all the zeros left (rows of the shared corpus, true values from an independent
+// oracle, with the integral of |f|; a logarithm's zeros within a thousandth of it, README, Limits).
+// Cut one per pass, they took 1.1M, 127,000 and 122,000 samples; the last row, whose bounds are no
+// located point, ran out of pieces without a cut.
 TEST(IntegrateTest, ManySingularPointsAreCutAtOnce) {
     ExpectWithinFromSamples({
         {"log(abs(sin(100*x)))", 0.5f, 10, -6.59301530496382, 6.59301530496382, 1e-3, 700000},
         {"1/sqr(abs(sin(3*x)))", -5.62f, 6, 19.3386504561488, 19.3386504561488, 1e-5, 80000},
         {"1/sqr(abs(sin(3*x)))", -2.27f, 8.87f, 18.8093453031117, 18.8093453031117, 1e-5, 80000},
+        {"log(abs(sin(100*x)))", -7.24f, 51.07f, -40.4160604683889, 40.4160604683889, 1e-3, 2200000},
     });
 }
 
 // Beside a located point, the grid's peaks of an oscillation are crests, not points: the survey gives
 // up following them once a few are no point (true values from an independent oracle, with the
-// integral of |f|). Followed on, they took 440,000 and 249,000 samples.
+// integral of |f|). Followed on, they took 440,000 and 249,000 samples. A point the rule reaches
+// after its first pieces cuts the range: each side keeps the smooth first pieces made on it and starts
+// its grid as fine as the whole range's ended (made anew, the last two rows took 212,000 and 152,000).
 TEST(IntegrateTest, CrestsOfAnOscillationBesideAPointAreNotFollowed) {
     ExpectWithinFromSamples({
         {"log(abs(sin(10*x)))*sin(400*x)", 0, 5, -0.0120961228493569, 2.14918234321284, 1e-5, 260000},
         {"log(abs(x-2.2))*sin(500*x)", 0, 10, -0.00174987091570314, 7.48405408712581, 1e-5, 130000},
+        {"log(abs(x-5.1))*sin(300*x)", 0, 10, 0.0110644997793799, 6.42561911823939, 1e-5, 120000},
     });
 }
 
@@ -995,6 +1134,30 @@ TEST(IntegrateTest, APowerBelowOneHalfAtABoundAtZero) {
         {"tanh(x)^0.3", 0, 1, 0.743289004854725, 0.743289004854725},
         {"abs(sin(5*x))^0.4", 0, 1, 0.808942594227957, 0.808942594227957},
     });
+}
+
+// A point at a bound at 0 where a power of x underflows: no value within 1e-23 (x^2) or 1e-15 (x^3)
+// of it, and the values beside that computed from subnormals with few bits. Fitted there, the end's
+// part read undefined for the powers and 2e-3 off for the logarithms; a fit from beyond what the
+// arithmetic rounds tells it (true values from an independent oracle, the integral of |f| beside).
+// Where x^0.9 fails below 0 as well, a log-power fit of those rounded samples read 3% off.
+TEST(IntegrateTest, APowerOfXUnderflowingAtABoundAtZero) {
+    ExpectRightBothWays({
+        {"(x^2)^(-0.45)", 0, 4, 11.4869811909265, 11.4869811909265},
+        {"sqr(x^2)^(-0.9)", 0, 4, 11.4869811909265, 11.4869811909265},
+    });
+    const struct {
+        const char* curve;
+        float lower, upper;
+        double expected, magnitude;
+    } rows[] = {
+        {"log(abs(x)^3)/3*(x^2)^(-0.4)", -2, 0, -24.7363767262270, 25.2636292342380},
+        {"1.5*log(abs(x^3))/3*exp(0.5*x)/(x^2)^0.4", -3, 3, -71.4996054512342, 78.6562602764802},
+        {"log(x^2)/2/x^0.9/3", 0, 3, -33.1168011205457, 33.5498337569884},
+        {"log(x^2)/2*cos(5*x)/x^0.9", 0, 1.5, -98.1897130845142, 99.0056951748472},
+    };
+    for (const auto& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, Expect::ValueOrUndefined, row.expected, 1e-3 * row.magnitude);
 }
 
 // More jumps than a range may be cut into: the steps of a staircase, and the rounding of the argument

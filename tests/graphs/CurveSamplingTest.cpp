@@ -1,5 +1,6 @@
 // Sampling the four forms with the document's variables, the derived rows, the box, the sample
-// services and the hit tests; degenerate definitions give no NaN and no message box; a point placed
+// services and the hit tests; degenerate definitions give no NaN and no message box; drawn samples keep
+// the evaluator's thresholds, which the integral's samples do not; a point placed
 // on a curve stays where it was placed when placed again.
 #include "CurveTestSupport.h"
 
@@ -7,6 +8,7 @@
 #include "figures/CLine.h"
 #include "figures/PointKind.h"
 #include "graphs/CurveFoot.h"
+#include "expr/Integration.h"
 #include "graphs/CurveSampler.h"
 #include "scene/VertexPieces.h"
 #include "support/RecordingUserInterface.h"
@@ -128,6 +130,33 @@ TEST_F(CurveSampling, DegenerateDefinitionsGiveNoNaNAndNoMessage) {
     auto reciprocal = CurveTest::Make(CurveForm::Explicit, "x", "1/x", "-1", "1", 2);
     reciprocal->GetPoints();
     EXPECT_EQ(reciprocal->Samples().curve[1].y, kMarker);
+}
+
+TEST_F(CurveSampling, DrawnSamplesKeepTheEvaluatorsThresholdsThatTheIntegralDoesNot) {
+    // A divisor below 1e-6 and a logarithm of 1e-5 or less have no drawn value; the integral samples
+    // the same points with the arithmetic's values.
+    struct Case {
+        const char *y, *min, *max;
+        int32_t steps, hole;       // the sample the threshold refuses; the next one has a value
+        double (*integrand)(double);  // the integral's value there
+    };
+    const Case cases[] = {
+        {"0.000001/x", "0", "0.0000016", 2, 1, [](double x) { return double(1e-6f) / x; }},
+        {"0.000001/x^2", "0", "0.0028", 4, 1, [](double x) { return double(1e-6f) / (x * x); }},
+        {"log(x)", "0", "0.00008", 8, 1, [](double x) { return std::log(x); }},
+        {"log(x^2)", "0", "0.008", 4, 1, [](double x) { return std::log(x * x); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        auto curve = CurveTest::Make(CurveForm::Explicit, "x", c.y, c.min, c.max, c.steps);
+        ASSERT_TRUE(curve->GetPoints());
+        const CurveSample hole = curve->Samples().curve.at(size_t(c.hole));
+        EXPECT_EQ(hole.y, kMarker);
+        EXPECT_NE(curve->Samples().curve.at(size_t(c.hole + 1)).y, kMarker);
+        const double exact = c.integrand(hole.x);
+        EXPECT_NEAR(Integration::FunValue(c.y, hole.x, 1, {}), exact, 1e-6 * std::fabs(exact));
+    }
+    EXPECT_TRUE(ui_.messages.empty());
 }
 
 TEST_F(CurveSampling, MirroredExpressionReplacesTheVariableStandingAlone) {
