@@ -32,21 +32,26 @@ double Singularity(const Piece& p, const Range& range) {
     return (p.from + p.to) / 2;
 }
 
+// Into f.batchAt, the floats at samples - 1 even steps across (from, to), each above the one before
+// (the first above last) and below to and the range's end: every float where there are fewer.
+void SpreadFloats(Integrand& f, double from, double to, int samples, float last, const Range& range) {
+    const double step = (to - from) / samples;
+    f.batchAt.clear();
+    for (int k = 1; k < samples; ++k) {
+        float x = Abscissa(from + k * step, range);
+        if (x <= last) x = NextFloat(last, range.to);
+        if (x >= to || x >= range.to) break;
+        f.batchAt.push_back(x);
+        last = x;
+    }
+}
+
 // A sample across the piece without a value: every float in it, or evenly spaced where there are
 // more than kDenseSamples.
 std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& range) {
     const DenseSearch search{range.from, range.to, p.from, p.to};
     if (f.denseSearches.contains(search)) return std::nullopt;
-    const double step = (p.to - p.from) / kDenseSamples;
-    auto last = static_cast<float>(p.from);
-    f.batchAt.clear();
-    for (int k = 1; k < kDenseSamples; ++k) {
-        float x = Abscissa(p.from + k * step, range);
-        if (x <= last) x = NextFloat(last, range.to);
-        if (x >= p.to || x >= range.to) break;
-        f.batchAt.push_back(x);
-        last = x;
-    }
+    SpreadFloats(f, p.from, p.to, kDenseSamples, static_cast<float>(p.from), range);
     const size_t failed = SampleBatch(f, true);
     if (failed < f.batchAt.size()) return f.batchAt[failed];
     f.denseSearches.insert(search);
@@ -97,21 +102,13 @@ struct Scan {
 };
 
 Scan ScanPeak(Integrand& f, double from, double to, int samples, const Range& range) {
-    const double step = (to - from) / samples;
     Scan scan{Abscissa((from + to) / 2, range)};
     // The floats above from: the one from rounds up to lies inside too.
     auto last = static_cast<float>(from);
     if (double(last) > from) last = NextFloat(last, -HUGE_VALF);
     double largest = -1;
     int at = 0, count = 0;
-    f.batchAt.clear();
-    for (int k = 1; k < samples; ++k) {
-        float x = Abscissa(from + k * step, range);
-        if (x <= last) x = NextFloat(last, range.to);
-        if (x >= to || x >= range.to) break;
-        f.batchAt.push_back(x);
-        last = x;
-    }
+    SpreadFloats(f, from, to, samples, last, range);
     const size_t failed = SampleBatch(f, true);
     // The point itself, where the evaluator fails.
     if (failed < f.batchAt.size()) return {f.batchAt[failed], true, true};
@@ -161,6 +158,9 @@ constexpr double kUnrefinedAccuracy = 1e-3;
 
 // Runs of kEveryFloatMost floats a piece kept at its floor is measured on, at most.
 constexpr double kEveryFloatRuns = 32;
+// And a piece without a feature whose error alone exceeds the accuracy of the whole (beside a pole a
+// few thousand floats beyond a bound): kept as the rule measured it, the whole would not be right.
+constexpr double kSpoilingEveryFloatRuns = 128;
 
 // A piece that cannot be halved with an error below this share of the magnitude is kept as it is.
 constexpr double kNegligible = kAccuracy / kMaxPieces;
@@ -289,18 +289,19 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
     if (TooNarrow(piece) && (between ? everyFloat : !NodesApart(piece, range)))
         measureEveryFloat(1, !between);
     else if (error < piece.floor && piece.floor > kAccuracy * bound && smoothAtItsBounds())
-        measureEveryFloat(kEveryFloatRuns, false);
+        measureEveryFloat(!Suspect(piece) && error > kAccuracy * bound ? kSpoilingEveryFloatRuns : kEveryFloatRuns,
+                          false);
     if (error > kNegligible * bound && Suspect(piece)) {
         const double at = Singularity(piece, range), width = piece.to - piece.from;
         const bool atBound = at == range.from || at == range.to;
         bool drifting = false;
         // At a bound the growth is measured from as close as single precision allows: a pole just
         // outside shows there as the smooth part it is.
-        // A piece kept at its floor whose error alone, as far as the rule falls short beside a singular
+        // A piece kept at its floor whose floor alone, as far as the rule falls short beside a singular
         // point, exceeds the accuracy of the whole is judged too: a point between two floats beside it
         // (a zero of sin(3x)) steepens the slopes its floor comes from.
         const bool judged = atBound || TooNarrow(piece) ||
-                            (error <= piece.floor && kEstimateShortfall * error > kAccuracy * bound);
+                            (error <= piece.floor && kEstimateShortfall * piece.floor > kAccuracy * bound);
         const Verdict verdict = judged ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
         if (verdict == Verdict::Divergent && atBound) return Unhalved::Undefined;
         // Too few floats inside the bound to tell how |f| grows there: the samples cannot place what
@@ -564,8 +565,11 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         std::optional<float> failedAt;
         // A piece at its floor is kept unless its error alone spends a good share of what the whole
         // may err: kept, the integral would have no value; halved, a floor from a steep slope at one
-        // of its ends shrinks.
-        const bool atFloor = worst.error <= worst.floor && pieces.Count() > 1 &&
+        // of its ends shrinks. Not a first piece at a located point that looks smooth: no halving
+        // checked its estimate, whose error terms may cancel about a second point near the first.
+        const bool unchecked = pieces.First(*next) && !Suspect(worst) &&
+                               ((worst.from == range.from && range.pointAt[0]) || (worst.to == range.to && range.pointAt[1]));
+        const bool atFloor = worst.error <= worst.floor && pieces.Count() > 1 && !unchecked &&
                              worst.error <= kUnrefinedAccuracy * bound() / kFloorShares;
         if (TooNarrow(worst) || atFloor) {
             // A suspect piece is scanned for a stretch without a value, except a first piece between

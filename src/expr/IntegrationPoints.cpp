@@ -88,7 +88,7 @@ double Edge(Integrand& f, double undefinedAt, double definedAt) {
 }
 
 // How far the stretch without a value around x reaches towards the bound `end` (stepping by
-// doubling distances): the edge, or nothing when it reaches the bound, after a sample close to it.
+// doubling distances): the edge, or nothing when it reaches the bound.
 std::optional<double> StretchEdge(Integrand& f, double x, double end) {
     const double direction = end > x ? 1 : -1;
     for (double step = kEndWindow / 16;; step *= 2) {
@@ -97,7 +97,6 @@ std::optional<double> StretchEdge(Integrand& f, double x, double end) {
             // The float next to the bound has a value: the stretch ends short of it.
             const float nearest = NextFloat(static_cast<float>(end), static_cast<float>(x));
             if (double(nearest) != x && Defined(f, nearest)) return Edge(f, x, nearest);
-            Defined(f, end + (x - end) / 1024);
             return std::nullopt;
         }
         if (Defined(f, probe)) return Edge(f, x, probe);
@@ -246,7 +245,7 @@ bool OverflowWindow(Integrand& f, double p, double width, const Range& range) {
 
 Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     // The probes around x tell; x itself may be the very zero of a logarithm's argument.
-    f.ClearOutside();
+    f.ClearUnrefused();
     f.overflowed = f.failedAt == x && f.failure == PostfixProgram::Outcome::Overflow;
     const std::optional<double> toFrom = StretchEdge(f, x, range.from);
     const std::optional<double> toTo = StretchEdge(f, x, range.to);
@@ -260,9 +259,9 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
         for (double share = 0.5; std::fabs(edge - end) * share > Rounding(end); share /= 2) Defined(f, end + share * (edge - end));
         // And at the rounding itself: the halving shares may all fall beyond a short stretch.
         if (std::fabs(edge - end) >= Rounding(end)) Defined(f, end + (edge > end ? 1 : -1) * Rounding(end));
-        const double low = f.outsideLow, high = f.outsideHigh;
+        const double low = f.unrefusedLow, high = f.unrefusedHigh;
         const bool rounding = std::fabs(low - end) < Rounding(end) && std::fabs(high - end) < Rounding(end);
-        if (f.OutsideTheWindows() && !rounding) return Judgement::Undefined;
+        if (f.FailedUnrefused() && !rounding) return Judgement::Undefined;
         cut = end;
         const bool integrable = AtAPoint(f, end, 2 * std::fabs(edge - end), range) != Verdict::Divergent;
         return integrable ? Judgement::KeepPiece : Judgement::Undefined;
@@ -272,7 +271,7 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     // end, leaves no value.
     const double spacing = std::max(Rounding(x) / 2, (*toTo - *toFrom) / kStretchSamples);
     for (double y = *toFrom + spacing; y < *toTo; y += spacing) Defined(f, y);
-    if (f.OutsideTheWindows() && *toTo - *toFrom + 2 * Ulp(x) > Rounding(x)) return Judgement::Undefined;
+    if (f.FailedUnrefused() && *toTo - *toFrom + 2 * Ulp(x) > Rounding(x)) return Judgement::Undefined;
     cut = (*toFrom + *toTo) / 2;
     if (f.overflowed && !OverflowWindow(f, cut, *toTo - *toFrom, range)) return Judgement::Undefined;
     if (SliverTooLarge(f, cut, *toTo - *toFrom, range)) return Judgement::Undefined;

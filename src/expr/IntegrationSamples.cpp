@@ -59,8 +59,8 @@ std::optional<float> Sample(Integrand& f, float x) {
         f.failure = outcome;
         if (outcome == PostfixProgram::Outcome::Overflow) f.overflowed = true;
         if (!Refused(outcome)) {
-            f.outsideLow = std::min(f.outsideLow, double(x));
-            f.outsideHigh = std::max(f.outsideHigh, double(x));
+            f.unrefusedLow = std::min(f.unrefusedLow, double(x));
+            f.unrefusedHigh = std::max(f.unrefusedHigh, double(x));
         }
         return std::nullopt;
     }
@@ -190,13 +190,11 @@ Range Stretch(const Range& range, float from, float to, bool surveyed) {
     stretch.spacing = range.spacing;
     for (const Piece& p : range.made)
         if (p.from >= from && p.to <= to) stretch.made.push_back(p);
-    if (from == range.from) {
-        stretch.pointAt[0] = range.pointAt[0], stretch.pointBeyond[0] = range.pointBeyond[0];
-        stretch.pointBetween[0] = range.pointBetween[0];
-    }
-    if (to == range.to) {
-        stretch.pointAt[1] = range.pointAt[1], stretch.pointBeyond[1] = range.pointBeyond[1];
-        stretch.pointBetween[1] = range.pointBetween[1];
+    // A bound it keeps keeps what is known of the point there.
+    for (const size_t end : {0, 1}) {
+        if (end == 0 ? from != range.from : to != range.to) continue;
+        stretch.pointAt[end] = range.pointAt[end], stretch.pointBeyond[end] = range.pointBeyond[end];
+        stretch.pointBetween[end] = range.pointBetween[end];
     }
     return stretch;
 }

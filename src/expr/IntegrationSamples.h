@@ -121,7 +121,7 @@ struct Integrand {
     bool converted = false;
     std::optional<float> failedAt;
     PostfixProgram::Outcome failure = PostfixProgram::Outcome::Value;  // why failedAt failed
-    double outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL;
+    double unrefusedLow = HUGE_VAL, unrefusedHigh = -HUGE_VAL;
     // Whether a sample failed beyond the single range since a stretch was last judged: such a stretch
     // is a point's refusal only as narrow as kEndWindow.
     bool overflowed = false;
@@ -145,8 +145,9 @@ struct Integrand {
     // (MarkRoundedZeros): sampled there, it has no value.
     std::vector<std::array<double, 2>> roundedZeros;
 
-    bool OutsideTheWindows() const { return outsideLow <= outsideHigh; }
-    void ClearOutside() { outsideLow = HUGE_VAL, outsideHigh = -HUGE_VAL; }
+    // Whether a sample failed other than by a refusal since the last ClearUnrefused.
+    bool FailedUnrefused() const { return unrefusedLow <= unrefusedHigh; }
+    void ClearUnrefused() { unrefusedLow = HUGE_VAL, unrefusedHigh = -HUGE_VAL; }
 };
 
 // Converts and prepares the expression with the running variable of the kind first in its table.

@@ -648,7 +648,9 @@ TEST(IntegrateTest, APowerTimesASmoothFactorToTheAccuracy) {
 // 6.898338). The logarithm of such a product, its points a few dozen floats apart: the differences
 // towards the other point grow with that point too, which made each divergent; and between the two,
 // no fit tells the part nearer than the rule's nodes, which a logarithm leaves as small as the float
-// beside the point (the last four rows read undefined).
+// beside the point (the four rows before the last read undefined). The first piece at the point
+// located of two 1e-4 apart, kept at its floor unhalved: its error terms cancelled about the other
+// (the last row read -2.70562).
 TEST(IntegrateTest, TwoClosePoints) {
     struct Row {
         const char* curve;
@@ -667,6 +669,7 @@ TEST(IntegrateTest, TwoClosePoints) {
         {"log(abs((x-1.07)*(x-1.07001)))", 1, 3, -1.83430235857586, 3.2e-5},
         {"log(abs((x-(-3.757))*(x-(-3.7569))))", -5, -2, -3.47874260325899, 4.5e-5},
         {"log(abs((x-1.7)*(x-1.70001)))", 1, 2, -3.22172013959041, 3.2e-5},
+        {"log(abs((x-3.113)*(x-3.1131)))", 3, 4, -2.70568984208656, 2.7e-5},
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, row.tolerance);
@@ -716,9 +719,15 @@ TEST(IntegrateTest, ZerosOfASineBetweenFloats) {
 // A piece kept at its floor at the smooth bound of a range with a point at its other bound (the rows
 // of the shared corpus, true values from an independent oracle): measured on every float, as it is
 // where neither bound shows a point (the point's bound vetoing it, the rows read -1.282056 and
-// -0.9566025). Right to 1e-5 of the integral of |f|, both orders of the bounds.
+// -0.9566025). And one at the bound beside a pole a few thousand floats beyond it, whose error alone
+// exceeds the accuracy of the whole: on more floats than one kept at its floor otherwise (kept as the
+// rule measured it, the poles' rows read 333410560, 50043864 and 333163552). Right to 1e-5 of the
+// integral of |f|, both orders of the bounds.
 TEST(IntegrateTest, APieceAtItsFloorAtASmoothBoundIsMeasuredOnEveryFloat) {
     ExpectRightBothWays({
+        {"1/(x-(-2.994))^4", -2.993000030517578f, 0.2370000034570694f, 333405823.07925, 333405823.07925},
+        {"1/(x-0.961)^3", 0.9610999822616577f, 4.351099967956543f, 50043038.432906, 50043038.432906},
+        {"1/(x-2.445)^4", 2.446000099182129f, 3.875999927520752f, 333167448.945022, 333167448.945022},
         {"log(x-(-74.43))/sqr(x-(-74.43))", -74.43000030517578f, -74.42082214355469f, -1.28201830343447,
          1.28201830343447},
         {"log(x-(-9.672))/sqr(x-(-9.672))", -9.67199993133545f, -9.667940139770508f, -0.956591475889185,
@@ -730,16 +739,21 @@ TEST(IntegrateTest, APieceAtItsFloorAtASmoothBoundIsMeasuredOnEveryFloat) {
 // but not once the rule's shortfall beside a singular point is counted: judged, and cut at the point
 // (the rows of the shared corpus, true values from an independent oracle, with the integral of |f|).
 // Kept as the rule measured them, the rows read 38.33935, 10.48836, -0.1488981, 1.169320, 2.400692
-// and 74.86835.
+// and 74.86835. The shortfall counts on the floor, not only on the error below it: judged by the
+// error, the logarithms beside 0.833 and -3.799 read -0.1853634 and -0.6578758, and three zeros of a
+// sine whose pieces were each within the accuracy read -1.986605.
 TEST(IntegrateTest, APieceAtItsFloorIsJudgedAsFarAsTheRuleFallsShort) {
     ExpectRightBothWays({
         {"log(abs(x-556.6))", 536.8f, 557.401f, 38.3377229266645, 42.295208913657},
+        {"log(abs(x-0.833))", 0.8293600082397461f, 0.8707000017166138f, -0.185365566457914, 0.185365566457914},
+        {"log(abs(x-(-3.799)))", -3.866708993911743f, -3.662733316421509f, -0.657883350389048, 0.657883350389048},
         {"abs(sin(x-2.6))^(-0.3)", 1, 9, 10.4886180588866, 10.4886180588866},
         {"abs(x-1.1621)^(-0.35)*cos(10*x)", -1.8379f, 1.1622f, -0.148757428218268, 1.91295537497291},
         {"abs(x-1.965)^(-0.3)*exp(-x^2/4)", 1, 4, 1.16934765066449, 1.16934765066449},
         {"abs(x-(-2.08))^(-0.2)*abs(x-(-2.07))^(-0.3)", -3, -2, 2.40077070460052, 2.40077070460052},
         {"2.6*abs(x-(-2.99))^(-0.53)+7.7*abs(x-(-2.51))^(-0.85)+1.9*abs(x-(-1.66))^(-0.53)", -2.51f, 0.28f,
          74.8754807913048, 74.8754807913048},
+        {"log(abs(sin(3*x)))", -10.67f, -8.27f, -1.98664767943801, 1.98664767943801},
     });
 }
 

@@ -77,8 +77,8 @@ void ExpectSame(const Estimate& row, const Estimate& alone) {
 void ExpectSameRecords(const Integrand& row, const Integrand& alone) {
     EXPECT_EQ(row.failedAt, alone.failedAt);
     EXPECT_EQ(row.failure, alone.failure);
-    EXPECT_EQ(row.outsideLow, alone.outsideLow);
-    EXPECT_EQ(row.outsideHigh, alone.outsideHigh);
+    EXPECT_EQ(row.unrefusedLow, alone.unrefusedLow);
+    EXPECT_EQ(row.unrefusedHigh, alone.unrefusedHigh);
 }
 
 Integrand Prepared(const std::string& expression) {

@@ -100,7 +100,7 @@ TEST(IntegrationSamplesTest, ABatchWithAFailureLeavesNoTrace) {
         f.batchAt.assign(row.at.begin(), row.at.end());
         EXPECT_EQ(SampleBatchDefined(f), !row.failing);
         EXPECT_FALSE(f.failedAt);
-        EXPECT_FALSE(f.OutsideTheWindows());
+        EXPECT_FALSE(f.FailedUnrefused());
         if (!row.failing) {
             for (size_t k = 0; k < row.at.size(); ++k) EXPECT_EQ(FloatBits(f.batchValues[k]), FloatBits(Sample(f, row.at[k]).value()));
             continue;
