@@ -190,7 +190,7 @@ std::optional<EndFit> PowerFitThrough(const std::array<double, 3>& d, const std:
 
 // The power fit from the samples beside p, remembered.
 std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near, double fitAt, const Range& range,
-                               double highest = kDivergentOrder, double logarithm = kLogarithmOrder) {
+                               double highest, double logarithm) {
     const std::array<double, 3> at = {near + fitAt, near + 2 * fitAt, near + 4 * fitAt};
     return Remembered(f, f.powerFits, {p, side, near, fitAt, highest, logarithm}, at, range, Shape::Power,
                       [&](const auto& d, const auto& v) { return PowerFitThrough(d, v, near, highest, logarithm); });
@@ -277,9 +277,7 @@ constexpr double kLeastSlopeSpan = 2;
 std::optional<EndFit> SlopeFit(Integrand& f, double p, double side, double nearest, double farthest, const Range& range,
                                double order) {
     if (!(farthest >= kLeastSlopeSpan * nearest && nearest > 0)) return std::nullopt;
-    if (p + side * nearest <= range.from || p + side * nearest >= range.to || p + side * farthest <= range.from ||
-        p + side * farthest >= range.to)
-        return std::nullopt;
+    if (!WithinRange(p, side, std::array<double, 2>{nearest, farthest}, range)) return std::nullopt;
     const auto same = [&](const SlopeSearch& s) {
         return s.point == p && s.side == side && s.nearest == nearest && s.farthest == farthest && s.order == order;
     };
@@ -303,9 +301,8 @@ std::optional<EndFit> SlopeFit(Integrand& f, double p, double side, double neare
         f.slopeSearches.push_back({p, side, nearest, farthest, order, fitted});
     }
     if (!fitted) return std::nullopt;
-    EndFit fit{fitted->a, fitted->b, fitted->c, fitted->q, Shape::PowerSlope};
-    fit.e = fitted->e;
-    return fit;
+    return EndFit{.a = fitted->a, .b = fitted->b, .c = fitted->c, .q = fitted->q, .shape = Shape::PowerSlope,
+                  .e = fitted->e};
 }
 
 // Where another located point lies beside the bound on the side given, near enough to shape the fit
@@ -382,6 +379,11 @@ double BeyondShare(double q, double near, double width, double from) {
 constexpr size_t kCheckedShells = 3;
 using Shells = std::vector<Piece>;
 
+void AddTo(Piece& sum, double value, double error) {
+    sum.value += value;
+    sum.error += error;
+}
+
 // A fit's part is confirmed where the same shape fitted over an independent set of scales puts it
 // within this share of it: the shape holds towards the point, and does not merely tell the shells
 // (a log-power fit mimics a power times a smooth factor there, and misses what lies nearer).
@@ -413,49 +415,10 @@ struct CheckedFit {
     bool Refitted() const { return std::isfinite(spread); }
     // Whether the fit grows towards its point as a logarithm does or, where faster counts, faster.
     bool Grows(bool faster) const { return fit.c != 0 && (fit.q == 0 || (faster && fit.q > 0)); }
-    // Whether both fits are confirmed and their parts lie further apart than both spreads: one of
-    // them does not hold towards the point.
-    bool Contradicts(const CheckedFit& other) const {
-        return Confirmed() && other.Confirmed() && std::fabs(part - other.part) > spread + other.spread;
-    }
-    // Whether this is the power fit of two that contradict each other, clearly steadier over the
-    // other scales: the log-power fit, with a parameter more, tells the shells better whatever the
-    // shape (it mimics a power times a smooth factor there), so the shells cannot decide.
-    bool Steadier(const CheckedFit& other) const {
-        return fit.shape == Shape::Power && other.fit.shape == Shape::LogPower && Contradicts(other) &&
-               spread <= kSteadierShare * other.spread;
-    }
     // Whether the fit's order lies within kLocatedOrder of a logarithm's.
     bool Weak() const { return std::fabs(fit.q) <= kLocatedOrder; }
     // The larger of what the fit misses of the shells and how far the other scales move its part.
     double Doubt() const { return std::max(error, spread); }
-    // Whether this fit is taken before the other: where refits cannot tell (refitsTell) and both
-    // orders lie within kLocatedOrder of a logarithm's, the power fit (the log-power fit's extra
-    // constants fit the rounded samples' noise); a confirmed one before one that is not; of two
-    // confirmed ones that contradict each other, the power fit where it is clearly steadier; among
-    // unconfirmed ones both refitted, or where a failed refit tells against a shape, the one with the
-    // clearly smaller doubt where the shells also tell the two apart (a log-power fit mimics two
-    // close points' product on the shells and misses what lies nearer), then one the other scales
-    // refit before one they find no such shape for; else the one that tells the shells better.
-    // Where a failed refit tells nothing, the one refit still goes first where it grows as a
-    // logarithm (or at all, checked against a single shell) and the other stays bounded at the
-    // point: a log-power fit whose power vanishes there mimics a logarithm over the shells (its
-    // four constants fit the rounded samples' noise) and misses what lies nearer.
-    template <typename RefitsTell>
-    bool Before(const CheckedFit& other, const RefitsTell& refitsTell, bool oneShell) const {
-        if (Weak() && other.Weak() && !refitsTell()) return fit.shape == Shape::Power;
-        if (Confirmed() != other.Confirmed()) return Confirmed();
-        if (Steadier(other) || other.Steadier(*this)) return Steadier(other);
-        const bool bothRefitted = Refitted() && other.Refitted();
-        if (!Confirmed() && Apart(error, other.error) && Apart(Doubt(), other.Doubt()) && (bothRefitted || refitsTell()))
-            return Doubt() < other.Doubt();
-        if (Refitted() != other.Refitted()) {
-            const CheckedFit& refit = Refitted() ? *this : other;
-            const CheckedFit& unrefit = Refitted() ? other : *this;
-            if (refitsTell() || (refit.Grows(oneShell) && !unrefit.Grows(true))) return Refitted();
-        }
-        return error < other.error;
-    }
 };
 
 CheckedFit Check(const EndFit& fit, const std::optional<EndFit>& other, double near, double width, const Shells& shells) {
@@ -527,16 +490,13 @@ constexpr double kOtherScalesOrder = 1 - 1e-6;
 // one), as a fit a little farther out still feels.
 constexpr size_t kRoundedFloats = 12, kSparselyRoundedFloats = 32;
 
-template <size_t N = kRoundedFloats>
-using RoundedFloats = std::array<double, N>;
-
 // The samples at the N floats nearest inside the bound on the side given; nothing where one has no
 // value or the range holds too few floats.
 template <size_t N = kRoundedFloats>
-std::optional<RoundedFloats<N>> NearestFloatValues(Integrand& f, double side, const Range& range) {
+std::optional<std::array<double, N>> NearestFloatValues(Integrand& f, double side, const Range& range) {
     if (!FloatsInside(f, side, range, N)) return std::nullopt;
     if (SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
-    RoundedFloats<N> v{};
+    std::array<double, N> v{};
     std::copy(f.batchValues.begin(), f.batchValues.end(), v.begin());
     return v;
 }
@@ -544,7 +504,7 @@ std::optional<RoundedFloats<N>> NearestFloatValues(Integrand& f, double side, co
 // Whether samples at consecutive floats bend both ways beyond their rounding: a power about a point
 // at or beyond the bound, alone or beside another point, bends one way. So too beyond `coarse`.
 template <size_t N>
-bool BendsBothWays(const RoundedFloats<N>& v, double coarse = 0) {
+bool BendsBothWays(const std::array<double, N>& v, double coarse = 0) {
     bool up = false, down = false;
     for (size_t k = 0; k + 2 < v.size(); ++k) {
         const double bend = v[k] - 2 * v[k + 1] + v[k + 2];
@@ -558,7 +518,7 @@ bool BendsBothWays(const RoundedFloats<N>& v, double coarse = 0) {
 // Whether the samples at the N floats nearest inside the bound on the side given bend both ways.
 template <size_t N>
 bool RoundedOver(Integrand& f, double side, const Range& range) {
-    const std::optional<RoundedFloats<N>> v = NearestFloatValues<N>(f, side, range);
+    const std::optional<std::array<double, N>> v = NearestFloatValues<N>(f, side, range);
     return v && BendsBothWays(*v);
 }
 
@@ -572,7 +532,7 @@ bool RoundedAt(Integrand& f, double p, double side, double d, const Range& range
     f.batchAt.clear();
     for (uint32_t k = 0; k < kRoundedFloats; ++k) f.batchAt.push_back(std::bit_cast<float>(bits + k * step));
     if (stride == 0 || !(f.batchAt.back() > range.from && f.batchAt.back() < range.to) || !SampleBatchDefined(f)) return false;
-    RoundedFloats<> v{};
+    std::array<double, kRoundedFloats> v{};
     std::copy_n(f.batchValues.begin(), kRoundedFloats, v.begin());
     const double largest = std::max(std::fabs(v.front()), std::fabs(v.back()));
     return BendsBothWays(v, std::ldexp(largest, -16));
@@ -597,11 +557,46 @@ bool FailsAroundBound(Integrand& f, double side, const Range& range) {
 // or one of them has no value (the point lies among them); there a refit nearer to the point fails
 // whatever the shape.
 bool RefitsTell(Integrand& f, double side, const Range& range) {
-    const std::optional<RoundedFloats<>> v = NearestFloatValues(f, side, range);
+    const std::optional<std::array<double, kRoundedFloats>> v = NearestFloatValues(f, side, range);
     return v && !BendsBothWays(*v);
 }
 
-// The part [near, near + width] from p by the fit taken first (CheckedFit::Before): the power fit,
+// Whether the log-power fit is taken before the power fit about the bound on the side given; else
+// the one that tells the shells better. oneShell: both were checked against a single shell.
+bool LogPowerFirst(const CheckedFit& logPower, const CheckedFit& power, Integrand& f, double side, const Range& range,
+                   bool oneShell) {
+    std::optional<bool> told;  // RefitsTell, asked once at most
+    const auto refitsTell = [&] {
+        if (!told) told = RefitsTell(f, side, range);
+        return *told;
+    };
+    // Both near a logarithm's order where refits cannot tell: the log-power fit's extra constants fit
+    // the rounded samples' noise.
+    if (logPower.Weak() && power.Weak() && !refitsTell()) return false;
+    if (logPower.Confirmed() != power.Confirmed()) return logPower.Confirmed();
+    // Both confirmed, their parts further apart than both spreads: the log-power fit, with a parameter
+    // more, tells the shells better whatever the shape, so the power fit where it is clearly steadier.
+    const bool contradict = power.Confirmed() && std::fabs(power.part - logPower.part) > power.spread + logPower.spread;
+    if (contradict && power.spread <= kSteadierShare * logPower.spread) return false;
+    // Unconfirmed, both refitted or a failed refit telling against a shape: the clearly smaller doubt
+    // where the shells also tell the two apart (a log-power fit mimics two close points' product on
+    // the shells and misses what lies nearer).
+    const bool bothRefitted = logPower.Refitted() && power.Refitted();
+    if (!logPower.Confirmed() && Apart(logPower.error, power.error) && Apart(logPower.Doubt(), power.Doubt()) &&
+        (bothRefitted || refitsTell()))
+        return logPower.Doubt() < power.Doubt();
+    // The one refit first where a failed refit tells against the other's shape, or where it grows as a
+    // logarithm (or at all, against a single shell) and the other stays bounded: a log-power fit whose
+    // power vanishes mimics a logarithm over the shells and misses what lies nearer.
+    if (logPower.Refitted() != power.Refitted()) {
+        const CheckedFit& refit = logPower.Refitted() ? logPower : power;
+        const CheckedFit& unrefit = logPower.Refitted() ? power : logPower;
+        if (refitsTell() || (refit.Grows(oneShell) && !unrefit.Grows(true))) return logPower.Refitted();
+    }
+    return logPower.error < power.error;
+}
+
+// The part [near, near + width] from p by the fit taken first (LogPowerFirst): the power fit,
 // or from the point itself the log-power fit. Each shape is fitted from the first share of the
 // width where its samples have values; where both fit, each again over the other set of scales.
 // Where another located point lies beside the point (a pair, OtherPointAt), the product of both
@@ -665,12 +660,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
     CheckedFit best = checked(powerFrom, *power, powerAt, logPower.has_value() || cleanFrom > 0);
     if (logPower) {
         const CheckedFit other = checked(logPowerFrom, *logPower, logPowerAt, true);
-        std::optional<bool> refitsTell;  // asked once at most
-        const auto tells = [&] {
-            if (!refitsTell) refitsTell = RefitsTell(f, side, range);
-            return *refitsTell;
-        };
-        if (other.Before(best, tells, shell.size() == 1)) best = other;
+        if (LogPowerFirst(other, best, f, side, range, shell.size() == 1)) best = other;
     }
     // A power times a smooth factor has a slope at the point that the power fit takes for part of its
     // constant and its exponent, a little off: the slope fit instead, where its part differs from the
@@ -972,8 +962,7 @@ std::optional<Piece> ByCommonShells(Integrand& f, double side, double width, con
     for (size_t k = 0; k < kFittedShells; ++k) {
         const double from = std::ldexp(w, static_cast<int>(k));
         if (const std::optional<Piece> dense = EveryFloatShell(f, p, side, from, 2 * from, range)) shells[k].value = dense->value;
-        sum.value += shells[k].value;
-        sum.error += shells[k].error;
+        AddTo(sum, shells[k].value, shells[k].error);
     }
     const ShellsTold told = TellByShells(shells, w);
     if (!(told.spread < HUGE_VAL)) return std::nullopt;
@@ -984,12 +973,10 @@ std::optional<Piece> ByCommonShells(Integrand& f, double side, double width, con
         const std::optional<Piece> shell = Shell(f, p, side, inner, outer, range, atOuter);
         if (!shell) return std::nullopt;
         atOuter = side > 0 ? shell->atFrom : shell->atTo;
-        sum.value += shell->value;
-        sum.error += shell->error;
+        AddTo(sum, shell->value, shell->error);
         outer = inner;
     }
-    sum.value += told.part;
-    sum.error += told.spread;
+    AddTo(sum, told.part, told.spread);
     if (notes) notes->lastShells = width / 2 < common;
     return sum;
 }
@@ -1008,28 +995,25 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     if (cutAtPoint && near == 0)
         if (const std::optional<Piece> common = ByCommonShells(f, side, width, range, notes)) return common;
     Piece sum;
-    Shells innermost, fitted;
+    Shells fitted;
     // The shells stop where the integrand's arithmetic rounds the samples beside a stretch that fails
     // about the bound; the fit starts beyond them.
     const bool failsAround = near == 0 && FailsAroundBound(f, side, range);
     bool rounded = false, failed = false;  // failed: a sample of the next shell has no value
     double outer = width;
     float atOuter = NAN;  // the integrand at the next shell's outer end, the last one's inner end
-    for (;;) {
+    for (;; outer /= 2) {
         const Piece shell{std::min(p + side * outer / 2, p + side * outer), std::max(p + side * outer / 2, p + side * outer)};
         if (TooNarrow(shell) || near + outer / 2 < kNearestFitUlps * Ulp(static_cast<float>(point))) break;
         if ((rounded = failsAround && RoundedAt(f, p, side, outer / 2, range))) break;
         const std::optional<Piece> measured = Shell(f, p, side, outer / 2, outer, range, atOuter);
         if ((failed = !measured)) break;
         atOuter = side > 0 ? measured->atFrom : measured->atTo;
-        sum.value += measured->value;
-        sum.error += measured->error;
-        innermost.insert(innermost.begin(), *measured);
-        if (innermost.size() > kCheckedShells) innermost.pop_back();
+        AddTo(sum, measured->value, measured->error);
         fitted.insert(fitted.begin(), *measured);
         if (fitted.size() > kFittedShells) fitted.pop_back();
-        outer /= 2;
     }
+    Shells innermost(fitted.begin(), fitted.begin() + std::min(fitted.size(), kCheckedShells));
     // A piece too narrow for a shell of its own is checked against the shell beyond it.
     if (innermost.empty() && 2 * outer <= double(range.to) - range.from)
         if (const std::optional<Piece> beyond = Shell(f, p, side, outer, 2 * outer, range)) innermost.push_back(*beyond);
@@ -1041,8 +1025,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     const double a = std::min(p + side * outer / 2, p + side * outer), b = std::max(p + side * outer / 2, p + side * outer);
     const auto takeOuterHalf = [&](const std::optional<Piece>& half, bool& how) {
         if (!half) return;
-        sum.value += half->value;
-        sum.error += half->error;
+        AddTo(sum, half->value, half->error);
         innermost.push_back(*half);
         outer /= 2;
         how = true;
@@ -1064,8 +1047,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         const bool atBound = inner && FitShells(fitted.data() + 1, 2 * outer) && ShellsPointAtBound(f, side, range, *inner);
         if (cutAtPoint || atBound) {
             if (const ShellsTold told = TellByShells(fitted, outer); told.spread < HUGE_VAL) {
-                sum.value += told.part;
-                sum.error += told.spread;
+                AddTo(sum, told.part, told.spread);
                 // The fourth shell of a half of the piece too narrow: its halves hold fewer shells than these.
                 const double pieceFrom = side > 0 ? p : p - width;
                 if (notes && cutAtPoint) notes->lastShells = TooNarrow(Piece{pieceFrom, pieceFrom + width / 32});
@@ -1139,8 +1121,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             }
         }
     }
-    sum.value += fit->part;
-    sum.error += fit->error;
+    AddTo(sum, fit->part, fit->error);
     if (notes) notes->beyond = near > 0;
     if (near > 0 && !located) {
         // The point outside is known to its last place: the fit about it moved by that much towards
