@@ -1,9 +1,6 @@
-// The shells of an end piece halving towards its singular point, the fits a + c d^-q, a + c log d,
-// a + d^-q (b + c log d), a + d^-q (c + b d + e d^2) and, beside another located point,
-// c d^-q (w +- d)^-r of the samples nearer than the innermost shell, each checked against what the
-// rule measured on that shell and against the same fit over other scales, or the part the shells' own
-// integrals tell (beside a point between floats, shells measured on every float), and the singular
-// point a bound stands at.
+// The part of an end piece nearer to its singular point: shells halving towards the point, fits of
+// the samples nearer than the innermost shell (Shape) checked against the shells and over other
+// scales, or the part the shells' own integrals tell; and where the point a bound stands at lies.
 #include "expr/IntegrationEndFit.h"
 
 #include "expr/IntegrationPoints.h"
@@ -101,8 +98,7 @@ constexpr double kLocatedOrder = 0.2;
 template <size_t N>
 bool SamplesAt(Integrand& f, double p, double side, const std::array<double, N>& at, const Range& range,
                std::array<double, N>& d, std::array<double, N>& v) {
-    // The samples inside the range in one batch (enough of them); where one has no value, one by one
-    // as far as it.
+    // One batch where every sample has a value, else one by one as far as the first without.
     f.batchAt.clear();
     for (size_t k = 0; k < N; ++k) {
         const double x = p + side * at[k];
@@ -123,8 +119,7 @@ bool SamplesAt(Integrand& f, double p, double side, const std::array<double, N>&
     return true;
 }
 
-// Whether the samples at the distances given from p on the side given lie inside the range, as
-// SamplesAt tells them.
+// Whether the distances given from p on the side given lie inside the range, as SamplesAt asks.
 template <size_t N>
 bool WithinRange(double p, double side, const std::array<double, N>& at, const Range& range) {
     for (size_t k = 0; k < N; ++k) {
@@ -152,12 +147,10 @@ std::optional<EndFit> Remembered(Integrand& f, std::unordered_map<FitSearch, Fit
     return made;
 }
 
-// a + c d^-q through the values at the distances near + fitAt, near + 2 fitAt and near + 4 fitAt:
-// q from the ratio of their differences, which grows with q. A constant where the differences turn
-// or vanish; nothing where q reaches `highest` (no integral from the point when near is 0). An
-// order within `logarithm` of 0 is a logarithm's, however near 0 it lies: through the nearer two
-// samples, or where the window is wider than kLogarithmOrder (samples the integrand's arithmetic
-// rounds), the line in log d through all three, which averages their rounding.
+// a + c d^-q through the values at the distances near + fitAt, 2 fitAt and 4 fitAt: q from the ratio
+// of their differences. A constant where they turn or vanish; nothing where q reaches `highest` from
+// the point itself (near 0). An order within `logarithm` of 0 is a logarithm's: through the nearer two
+// samples, or for a window wider than kLogarithmOrder (rounded samples) the line in log d through all.
 std::optional<EndFit> PowerFitThrough(const std::array<double, 3>& d, const std::array<double, 3>& v, double near,
                                       double highest, double logarithm) {
     const double first = v[0] - v[1], second = v[1] - v[2];
@@ -267,11 +260,9 @@ std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fi
                       [](const auto& d, const auto& v) { return LogPowerFitThrough(d, v); });
 }
 
-// The slope fit through the samples at distances from nearest to farthest from p on the side given,
-// spaced evenly in their logarithms (the floats among them once each), its exponent sought about
-// order: over many samples and a wide span of scales the slope's term grows apart from the constant,
-// and the samples' rounding averages out. Nothing where a sample fails or leaves the range, the span
-// is narrower than kLeastSlopeSpan, or the fit finds no exponent.
+// The slope fit through samples from nearest to farthest from p, evenly spaced in log d (each float
+// once), its exponent sought about order: over a wide span of scales the slope's term grows apart
+// from the constant, and the samples' rounding averages out.
 constexpr double kLeastSlopeSpan = 2;
 
 std::optional<EndFit> SlopeFit(Integrand& f, double p, double side, double nearest, double farthest, const Range& range,
@@ -366,11 +357,9 @@ std::optional<EndFit> ProductFit(Integrand& f, double p, double side, double fit
 // the point holds that many shells' worth of a power's integral.
 double NearerShare(const EndFit& fit) { return fit.q <= 0 ? 1 : 1 / (std::pow(2.0, 1 - fit.q) - 1); }
 
-// The same for a fit of order q about a point beyond the bound, whose part [near, near + width] is
-// finite whatever the order: as many times what it misses on the shell [near + from, near + 2 from]
-// as a power one order higher holds over the part against the shell. What such a fit misses grows
-// that much faster towards the point: a place a little off moves c d^-q by about q c d^-(q+1) times
-// that.
+// The same about a point beyond the bound (a finite part [near, near + width]): what a power one order
+// higher holds over the part against the shell [near + from, near + 2 from], as what such a fit misses
+// grows that much faster (a place a little off moves c d^-q by about q c d^-(q+1) times that).
 double BeyondShare(double q, double near, double width, double from) {
     return PowerIntegral(q + 1, near, near + width) / PowerIntegral(q + 1, near + from, near + 2 * from);
 }
@@ -552,10 +541,9 @@ bool FailsAroundBound(Integrand& f, double side, const Range& range) {
     return inside > 0 && std::abs(steps(-side) - inside) <= 1;
 }
 
-// Whether a refit over other scales that finds no shape tells against the shape at the bound on the
-// side given: not where the nearest floats inside it show the integrand's own rounding (FloatsRounded)
-// or one of them has no value (the point lies among them); there a refit nearer to the point fails
-// whatever the shape.
+// Whether a refit that finds no shape tells against the shape at the bound on the side given: not
+// where the nearest floats show the integrand's own rounding or one has no value (the point lies
+// among them), where a refit nearer to the point fails whatever the shape.
 bool RefitsTell(Integrand& f, double side, const Range& range) {
     const std::optional<std::array<double, kRoundedFloats>> v = NearestFloatValues(f, side, range);
     return v && !BendsBothWays(*v);
@@ -596,16 +584,13 @@ bool LogPowerFirst(const CheckedFit& logPower, const CheckedFit& power, Integran
     return logPower.error < power.error;
 }
 
-// The part [near, near + width] from p by the fit taken first (LogPowerFirst): the power fit,
-// or from the point itself the log-power fit. Each shape is fitted from the first share of the
-// width where its samples have values; where both fit, each again over the other set of scales.
-// Where another located point lies beside the point (a pair, OtherPointAt), the product of both
-// points' powers instead where the other scales confirm it and it tells the shells better, or the fit
-// taken was refitted and not confirmed: the other point's factor changes over the fit's scales, and
-// the power fits miss what it puts nearer.
+// The part [near, near + width] from p by the fit taken first: the power fit, or from the point itself
+// the log-power fit (LogPowerFirst), each fitted from the first share of the width where its samples
+// have values. Beside another located point (OtherPointAt), the product of both points' powers where
+// the other scales confirm it and it tells the shells better or the fit taken is unconfirmed: the other
+// point's factor changes over the fit's scales, and the power fits miss what it puts nearer.
 // fromRangeEnd: a fit whose shares all span beyond the range starts as far out as the range lets it
-// (kRangeShare), no nearer than nearestFromEnd units of the last place (a range between a point and a
-// bound a few dozen floats away; see EndShells for where).
+// (kRangeShare), no nearer than nearestFromEnd units of the last place.
 std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double near, double width, const Shells& shell,
                                      const Range& range, bool fromRangeEnd, double nearestFromEnd = kNearestFitUlps,
                                      double cleanFrom = 0) {
@@ -619,8 +604,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
         return PowerFit(f, p, side, near, at, range, other ? kOtherScalesOrder : kDivergentOrder, logarithm);
     };
     const auto logPowerFrom = [&](double at, bool) { return LogPowerFit(f, p, side, at, range); };
-    // A shape fitted (fitFrom(at, over the other scales)) from each share in turn until one fits, and
-    // where it starts.
+    // A shape fitted (fitFrom(at, over the other scales)) from each share until one fits, and where.
     const double reach = (side > 0 ? double(range.to) - p : p - double(range.from)) - near;
     const auto firstFit = [&](const auto& fitFrom) -> std::pair<std::optional<EndFit>, double> {
         bool within = false;  // whether the samples of a share tried lie within the range
@@ -663,10 +647,8 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
         if (LogPowerFirst(other, best, f, side, range, shell.size() == 1)) best = other;
     }
     // A power times a smooth factor has a slope at the point that the power fit takes for part of its
-    // constant and its exponent, a little off: the slope fit instead, where its part differs from the
-    // fit taken beyond its own doubt and the other scales confirm it within kSlopeSpread (or within
-    // kConfirmedSpread where it is four times steadier than a fit taken that was refitted), unless
-    // the fit taken is four times steadier and tells the shells nearly as well (a plain power's).
+    // constant and exponent: the slope fit instead where its part differs beyond its doubt and the other
+    // scales confirm it, unless the fit taken is clearly steadier and tells the shells nearly as well.
     if (power->q > kLocatedOrder) {
         const double farthest = std::min(kRangeShare * reach, kSlopeSpan * powerAt);
         const double from = std::max(nearest, farthest / kSlopeSpan);
@@ -761,22 +743,19 @@ std::optional<int> FailsWithinFloats(Integrand& f, double side, const Range& ran
         if (x == inward) return std::nullopt;
         if (Defined(f, x)) continue;
         if (k > 0) return k + 1;
-        // The nearest float fails: it is the point where the integrand divides by zero or raises it
-        // to a negative power there alone (a logarithm's window, an overflow fail beside a point at
-        // the bound).
+        // The nearest float alone fails: the point, where the integrand divides by zero there (a
+        // logarithm's window or an overflow fails beside a point at the bound as well).
         if (f.failure != PostfixProgram::Outcome::DivisionByZero) return std::nullopt;
         x = NextFloat(x, inward);
-        if (x != inward && Defined(f, x)) return 1;
-        return std::nullopt;
+        return x != inward && Defined(f, x) ? std::optional<int>(1) : std::nullopt;
     }
     return std::nullopt;
 }
 
 // How far beyond the bound on the side given its singular point lies, from the samples at the three
-// nearest floats inside (NearestFloats at the scale given) less the fit's constant, whose magnitudes
-// grow towards the point as a power does: 0 at the bound itself or where they do not grow so;
-// nothing where they put the point inside, between the bound and its nearest float. Without snap,
-// the distance as the samples put it, however near, and not taken to the float it lies close to.
+// nearest floats (NearestFloats) less the fit's constant, growing towards it as a power: 0 at the
+// bound or where they do not grow so; nothing where they put it between the bound and its nearest
+// float. snap: a place close to a float is taken at that float.
 std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range, int scale = 1,
                              bool snap = true) {
     const float bound = side > 0 ? range.from : range.to;
@@ -805,15 +784,13 @@ std::optional<double> Beyond(Integrand& f, double side, double constant, const R
     return std::fabs(double(single) - place) <= kSnapUlps * Ulp(single) ? std::fabs(double(single) - bound) : sigma;
 }
 
-// A point placed beyond a bound is placed again with the constant of the fit about it (the constant
-// of the fit about the bound moves a pole's place by a few hundredths of an ulp): where the nearest
-// floats and those twice as far then agree this many times more closely than the place lies to the
-// nearest float, the integrand's arithmetic is exact there and the point lies between two floats
-// (tan beside its pole), not at a float's constant.
+// A point placed again with the constant of the fit about it lies between two floats (tan beside its
+// pole), not at a float's constant, where the nearest floats and those twice as far agree this many
+// times more closely than the place lies to the nearest float: the arithmetic is exact there.
 constexpr double kSharpAgreement = 6;
 
-// The distance of the point beyond the bound on the side given, placed again from the constant of the
-// fit about it, where that places it sharply between two floats; nothing where it does not.
+// The distance of the point beyond the bound on the side given, placed from the constant of the fit
+// about it, where that places it sharply between two floats.
 std::optional<double> PlacedBetweenFloats(Integrand& f, double side, double constant, const Range& range) {
     const std::optional<double> nearest = Beyond(f, side, constant, range, 1, false);
     const std::optional<double> farther = Beyond(f, side, constant, range, 2, false);
@@ -829,10 +806,8 @@ std::optional<double> PlacedBetweenFloats(Integrand& f, double side, double cons
 // How many times a point between floats is placed from the constant of a fit about it, at most.
 constexpr int kBetweenPlacings = 4;
 
-// The distance of the point beyond the bound on the side given, placed again from the constant of the
-// fit about it, where the nearest floats and those twice as far both place it at one float (the
-// constant of the fit about the bound can move a float's pole a third of an ulp off); nothing where
-// they do not agree.
+// The same where the nearest floats and those twice as far both place it at one float (the constant
+// of the fit about the bound can move a float's pole a third of an ulp off).
 std::optional<double> PlacedAtFloat(Integrand& f, double side, double constant, const Range& range) {
     const std::optional<double> nearest = Beyond(f, side, constant, range);
     const std::optional<double> farther = Beyond(f, side, constant, range, 2);
@@ -854,9 +829,8 @@ struct ShellsFit {
 };
 
 // The fit of three shells [w, 2w], [2w, 4w], [4w, 8w] (innermost first) by their integrals, for an
-// order between kLocatedOrder and kDivergentOrder; nothing for any other. The shells' integrals
-// average what rounds their samples (an argument that the integrand's own arithmetic rounds coarser
-// than x moves beside the point), which the samples nearest to the point do not.
+// order between kLocatedOrder and kDivergentOrder: the integrals average what rounds the samples
+// beside the point (the integrand's own arithmetic), which the nearest samples do not.
 std::optional<ShellsFit> FitShells(const Piece* shells, double w) {
     const double first = shells[1].value - 2 * shells[0].value, second = shells[2].value - 2 * shells[1].value;
     const double ratio = second / first;  // 2^(1 - q)
@@ -869,9 +843,8 @@ std::optional<ShellsFit> FitShells(const Piece* shells, double w) {
 constexpr int kLineFloats = 32;
 
 // Where the line through |f - a|^(-1/q) at the kLineFloats nearest floats inside the bound on the
-// side given meets 0, in units of the bound's last place beyond it (negative: inside): the samples of
-// a + c d^-q so taken grow as the distance d from the point, and the line averages what rounds them
-// one by one. Nothing where a sample fails or the range holds too few floats.
+// side given meets 0, in units of the bound's last place beyond it (negative: inside): so taken,
+// a + c d^-q grows as d, and the line averages what rounds the samples one by one.
 std::optional<double> LinePlace(Integrand& f, double side, const Range& range, double a, double q) {
     const float bound = side > 0 ? range.from : range.to;
     if (!FloatsInside(f, side, range, kLineFloats)) return std::nullopt;
@@ -1017,10 +990,9 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // A piece too narrow for a shell of its own is checked against the shell beyond it.
     if (innermost.empty() && 2 * outer <= double(range.to) - range.from)
         if (const std::optional<Piece> beyond = Shell(f, p, side, outer, 2 * outer, range)) innermost.push_back(*beyond);
-    // A range too narrow for either: its outer half measured on every float in it where the range's
-    // other end shows no point of its own (between two points a few dozen floats apart a fit of one
-    // misses the other), else by the rule with nodes sharing floats (their values moved along the
-    // slope), where the curve is smooth enough for that.
+    // A range too narrow for either: its outer half measured on every float where the other end shows
+    // no point (between two points a few dozen floats apart a fit of one misses the other), else by
+    // the rule with nodes sharing floats.
     bool sharedFloats = false, everyFloat = false;
     const double a = std::min(p + side * outer / 2, p + side * outer), b = std::max(p + side * outer / 2, p + side * outer);
     const auto takeOuterHalf = [&](const std::optional<Piece>& half, bool& how) {
@@ -1037,22 +1009,17 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // is the smaller part of the integral: the halves the rule made beside the point share floats,
     // good to their rounding floor only (a few parts in 1e5 of their own), which the whole absorbs.
     const bool fromRangeEnd = smallerPart || width >= double(range.to) - range.from;
-    // At a bound the range was cut at beside a point, where the common shells (ByCommonShells) tell no
-    // part, the one the piece's own innermost shells tell. So too where the shells' point lies at the
-    // bound beside floats the integrand rounds: the outer three shells' integrals tell the part
-    // (farther from what rounds the samples beside the point), where the inner three tell it within
-    // kShellsSpread.
+    // At a bound cut beside a point where the common shells tell no part, or where the shells' point
+    // lies at the bound beside floats the integrand rounds: the part the piece's own shells tell.
     if (near == 0 && fitted.size() == kFittedShells) {
         const std::optional<ShellsFit> inner = cutAtPoint ? std::nullopt : FitShells(fitted.data(), outer);
         const bool atBound = inner && FitShells(fitted.data() + 1, 2 * outer) && ShellsPointAtBound(f, side, range, *inner);
-        if (cutAtPoint || atBound) {
-            if (const ShellsTold told = TellByShells(fitted, outer); told.spread < HUGE_VAL) {
-                AddTo(sum, told.part, told.spread);
-                // The fourth shell of a half of the piece too narrow: its halves hold fewer shells than these.
-                const double pieceFrom = side > 0 ? p : p - width;
-                if (notes && cutAtPoint) notes->lastShells = TooNarrow(Piece{pieceFrom, pieceFrom + width / 32});
-                return sum;
-            }
+        if (const ShellsTold told = TellByShells(fitted, outer); (cutAtPoint || atBound) && told.spread < HUGE_VAL) {
+            AddTo(sum, told.part, told.spread);
+            // The fourth shell of a half of the piece too narrow: its halves hold fewer shells than these.
+            const double pieceFrom = side > 0 ? p : p - width;
+            if (notes && cutAtPoint) notes->lastShells = TooNarrow(Piece{pieceFrom, pieceFrom + width / 32});
+            return sum;
         }
     }
     const double nearestFromEnd = everyFloat ? kNearestCheckedFitUlps : kNearestFitUlps;
@@ -1066,8 +1033,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // shape for (from samples the arithmetic rounds beside the stretch) may put anything there.
     if (near == 0 && failed && fit->unconfirmable) fit->error = std::max(fit->error, std::fabs(fit->part));
     // A shell that shares floats or holds every float tells a weak point's part, not a strong one's;
-    // rounded abscissas tell it only to about the accuracy aimed at: their error counts
-    // kSharedFloatsError times.
+    // rounded abscissas tell it only to about the accuracy aimed at.
     if ((sharedFloats || everyFloat) && !(fit->power && fit->power->q <= kLocatedOrder)) return std::nullopt;
     if (sharedFloats) {
         sum.error *= kSharedFloatsError;

@@ -13,22 +13,13 @@ namespace Integration::detail {
 constexpr double kNearestFitUlps = 8;
 
 // The integral over the end piece of the width given at the bound on the side given (+1 the lower
-// bound), about the singular point there (the bound itself, or a point outside it: a pole the
-// stretch without a value reaching the bound surrounds, or a strong power's point the three nearest
-// floats place within the bound's rounding beyond it, where the integral stops): shells
-// halving towards the bound integrated by the rule as long as their nodes fall on distinct floats,
-// and a fit of the samples about the point for the part nearer than the innermost shell. The fit
-// counts only as far as it tells what the rule measured on the innermost shell (a shell beyond the
-// piece where the piece holds none; in a range too narrow for that, for a point no stronger than a
-// logarithm, the piece's outer half measured on every float where the range's other end shows no
-// point, else with nodes sharing floats, its error counted a hundredfold): the
-// error is their difference, scaled to the part it supplies. Nothing where no fit tells that shell
-// within the aimed accuracy or the rule cannot measure it. At a bound the range was cut at beside a
-// point between floats, the part nearer than the shells is the one their integrals tell over two
-// sets of scales: shells at the same distances on both sides of the cut, measured on every float,
-// where the piece holds them, else the piece's own; at one whose nearest floats the integrand's own
-// arithmetic rounds (FloatsRounded) while no sample places the point beyond it, the part the outer
-// three of the four innermost shells' integrals tell, where the inner three tell the same.
+// bound), about the singular point there (the bound itself, or a point just outside it, where the
+// integral stops): shells halving towards the bound integrated by the rule while their nodes fall on
+// distinct floats, and for the part nearer than the innermost shell a fit of the samples about the
+// point, or the part the shells' own integrals tell where the samples beside the point are rounded
+// or it lies between floats. The fit counts only as far as it tells what the rule measured on the
+// innermost shell: the error is their difference, scaled to the part it supplies. Nothing where no
+// fit tells that shell within the aimed accuracy or the rule cannot measure it.
 // smallerPart: the range holds less than the integral measured beyond it (its pieces' rounding
 // counts against that whole). notes, where given: what the fit found.
 struct EndNotes {
@@ -49,13 +40,11 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
 bool PointBeside(const Range& range, double side);
 
 // Whether the samples at the floats 1, 2 and 4 units of the last place inside the bound on the side
-// given (times scale) change as next to a singular point within a few floats of it (their
-// differences shrink by less than a smooth curve's halving): nodes sharing floats there cannot see it.
-// Beyond the nearest floats (scale above 1) a sample without a value there shows a point too.
-// ratio: how much the nearer difference must exceed the farther to show the point (2^q for a power
-// d^-q); by default they shrink by less than a smooth curve's halve (a singular point's at the bound
-// do not shrink; kSmoothFloatsRatio: a point that leaves the curve smooth a few dozen floats from it
-// shows none).
+// given (times scale) change as next to a singular point within a few floats of it: nodes sharing
+// floats there cannot see it. Beyond the nearest floats (scale above 1) a sample without a value
+// shows a point too. ratio: how much the nearer difference must exceed the farther (2^q for a power
+// d^-q); by default less shrinking than a smooth curve's halving (kSmoothFloatsRatio: a point that
+// leaves the curve smooth a few dozen floats from it shows none).
 constexpr double kWithinFloatsRatio = 0.75, kSmoothFloatsRatio = 0.65;
 bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale = 1,
                        double ratio = kWithinFloatsRatio);

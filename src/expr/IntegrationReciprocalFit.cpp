@@ -42,10 +42,7 @@ std::optional<Piece> ReciprocalFit::Part(Integrand& f, double side, double width
     const std::optional<double> all = Integral(all_, 0, width), nearer = Integral(nearer_, 0, width);
     const std::optional<double> outer = Integral(all_, width / 2, width);
     if (!all || !nearer || !outer) return std::nullopt;
-    Piece part;
-    part.value = *all;
-    part.error = std::fabs(*nearer - *all);
-    part.magnitude = std::fabs(*all);
+    const Piece part{.value = *all, .error = std::fabs(*nearer - *all), .magnitude = std::fabs(*all)};
     const double bound = side > 0 ? range.from : range.to;
     const double a = bound + side * width / 2, b = bound + side * width;
     const Estimate rule = Kronrod(f, std::min(a, b), std::max(a, b), range);
@@ -55,12 +52,10 @@ std::optional<Piece> ReciprocalFit::Part(Integrand& f, double side, double width
 }
 
 std::optional<ReciprocalFit::Quadratic> ReciprocalFit::LeastSquares(const Sums& sums) {
-    const std::array<double, 5>& powers = sums.powers;
-    const std::array<double, 3>& moments = sums.moments;
     std::array<std::array<double, 4>, 3> m{};
     for (size_t i = 0; i < 3; ++i) {
-        for (size_t j = 0; j < 3; ++j) m[i][j] = powers[i + j];
-        m[i][3] = moments[i];
+        for (size_t j = 0; j < 3; ++j) m[i][j] = sums.powers[i + j];
+        m[i][3] = sums.moments[i];
     }
     const std::optional<std::array<double, 3>> solved = SolveNormalEquations<3>(m);
     if (!solved) return std::nullopt;

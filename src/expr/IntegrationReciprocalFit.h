@@ -1,5 +1,4 @@
-// The fit of 1/f by least squares over many floats beside a simple pole just beyond a bound, where
-// the integrand's own arithmetic rounds the samples there coarser than x moves.
+// The fit of 1/f by least squares over many floats beside a simple pole just beyond a bound.
 #pragma once
 
 #include "expr/IntegrationSamples.h"
@@ -13,14 +12,13 @@ namespace Integration::detail {
 constexpr int kReciprocalFloats = 4096;
 
 // 1/f beside a simple pole just beyond a bound, where the integrand's own arithmetic rounds the
-// samples there coarser than x moves (FloatsRounded): smooth through the pole, fitted by least
-// squares as a quadratic in the distance over the kReciprocalFloats floats nearest inside the bound
-// (their rounding averages out), and the same over the nearer half of them.
+// samples coarser than x moves (FloatsRounded): smooth through the pole, fitted as a quadratic in the
+// distance over the kReciprocalFloats floats nearest inside the bound (their rounding averages out),
+// and again over the nearer half of them.
 class ReciprocalFit {
 public:
-    // Nothing where a sample fails, has the value 0, or the range holds too few floats, or where the fit
-    // over the nearer half puts no pole within half the span beyond the bound (Part would refuse every
-    // piece it covers).
+    // Nothing where a sample fails or is 0, the range holds too few floats, or the fit over the nearer
+    // half puts no pole within half the span beyond the bound (Part would refuse every piece it covers).
     static std::optional<ReciprocalFit> Of(Integrand& f, double side, const Range& range);
 
     // Whether a piece of the width given at the bound lies within the nearer half of the floats fitted.
@@ -28,9 +26,8 @@ public:
 
     // The integral over the piece of the width given at the bound on the side given (a width it
     // covers), in closed form, its error how far the fit over the nearer half moves it; nothing where
-    // either fit puts no zero of 1/f beyond the bound within width of it or another zero between it
-    // and the floats fitted, or where the fit does not tell the rule's estimate of the piece's outer
-    // half within the errors of both.
+    // either fit has no such pole (Integral) or the fit does not tell the rule's estimate of the
+    // piece's outer half within the errors of both.
     std::optional<Piece> Part(Integrand& f, double side, double width, const Range& range) const;
 
 private:
