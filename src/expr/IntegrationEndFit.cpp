@@ -46,8 +46,7 @@ enum class Shape { Power, LogPower, Product, PowerSlope };
 struct EndFit {
     double a = 0, b = 0, c = 0, q = 0;
     Shape shape = Shape::Power;
-    double r = 0, w = 0, sigma = 0;
-    double e = 0;
+    double r = 0, w = 0, sigma = 0, e = 0;
 
     // The integral over the distances [near, far].
     double Integral(double near, double far) const {
@@ -66,7 +65,6 @@ private:
         if (shape == Shape::PowerSlope)
             return a * d + std::pow(d, 1 - q) * (c / (1 - q) + b * d / (2 - q) + e * d * d / (3 - q));
         if (q == 0) return a * d + c * d * (std::log(d) - 1);
-        if (q == 1) return a * d + c * std::log(d);
         return a * d + c * std::pow(d, 1 - q) / (1 - q);
     }
     // In s = d^(1 - q), where the other point's factor is all that is left and is smooth.
@@ -302,9 +300,8 @@ struct OtherPoint {
     double w = 0, sigma = 0;
 };
 
-// Another located point is taken beside an end where the other points beyond the pair lie this many
-// times farther away (the range's other end twice as far, for a point beyond the bound), and it lies
-// within this many units of the last place of the end.
+// Another located point is taken beside an end where other points lie this many times farther away
+// (the range's other end twice as far, for a point beyond the bound), within kNearPointUlps of it.
 constexpr double kPairRatio = 8;
 constexpr double kBeyondRatio = 2;
 constexpr double kNearPointUlps = 65536;
@@ -328,8 +325,7 @@ std::optional<OtherPoint> OtherPointAt(const Range& range, double side) {
 constexpr double kPairOrder = 0.1;
 
 // c d^-q (w + sigma d)^-r through the values at fitAt, 2 fitAt and 4 fitAt: linear in the logarithms
-// of the values. Nothing where the values change sign or vanish, q is not a growth below `highest`
-// or either exponent is not a pair's (kPairOrder, integrable).
+// of the values. Nothing where q reaches `highest` or either exponent is not a pair's.
 std::optional<EndFit> ProductFit(Integrand& f, double p, double side, double fitAt, const Range& range,
                                  const OtherPoint& other, double highest) {
     std::array<double, 3> d{}, v{};
@@ -374,23 +370,19 @@ void AddTo(Piece& sum, double value, double error) {
 }
 
 // A fit's part is confirmed where the same shape fitted over an independent set of scales puts it
-// within this share of it: the shape holds towards the point, and does not merely tell the shells
-// (a log-power fit mimics a power times a smooth factor there, and misses what lies nearer).
+// within this share of it: the shape holds towards the point, and does not merely tell the shells.
 constexpr double kConfirmedSpread = 0.003;
 
 // Two fits' errors or doubts this many times apart tell the fits apart; nearer ones do not.
 constexpr double kApart = 1.25;
 bool Apart(double a, double b) { return std::max(a, b) > kApart * std::min(a, b); }
 
-// Of two confirmed fits that contradict each other, a power fit whose part moves over the other
-// scales at most this share of what the log-power fit's does holds towards the point more steadily.
+// A fit whose part moves over the other scales at most this share of another's is clearly steadier.
 constexpr double kSteadierShare = 0.25;
 
-// The fit about the point p checked against the rule's measure of the innermost shells (distances
-// [near + width, near + 2 width] and on outwards), and the part [near, near + width] it supplies with
-// the best of those checks as its error: what the fit misses of a shell, scaled to the part (a
-// larger multiple of a shell farther out), and what the rule may miss there. spread: how far the
-// same shape fitted over the other set of scales puts the part.
+// The part [near, near + width] a fit supplies, its error the best check against the rule's innermost
+// shells (outwards from [near + width, near + 2 width]): what it misses of a shell scaled to the part,
+// and what the rule may miss there. spread: how far the same shape over the other scales puts it.
 struct CheckedFit {
     EndFit fit;
     double part = 0, error = HUGE_VAL, spread = HUGE_VAL;
@@ -425,13 +417,11 @@ CheckedFit Check(const EndFit& fit, const std::optional<EndFit>& other, double n
     return checked;
 }
 
-// Where a fit's samples start, in shares of the width of the part it supplies: as near to the point
-// as samples have values.
+// Where a fit's samples start, in shares of the width of the part it supplies, the first with values.
 constexpr std::array<double, 3> kFitShares = {0.25, 1, 2};
 
-// A fit no share places within the range starts at this share of a quarter of the distance from the
-// point to the range's far end: its samples span as much of the range as lies beyond the rounding of
-// that end.
+// A fit no share places within the range starts at this share of a quarter of the distance to the
+// range's far end: its samples span the range short of that end's rounding.
 constexpr double kRangeShare = 0.9;
 
 // Where its shell was measured on every float, such a fit may start this near to the point (a float
@@ -442,9 +432,8 @@ constexpr double kNearestCheckedFitUlps = 2;
 // many times farther where the samples have no values nearer.
 constexpr double kScaleStep = 4;
 
-// A slope fit's samples span this ratio of distances from where the power fit starts (as far as the
-// range lets them), and its part is taken where the other set of scales confirms it within this
-// share of it.
+// A slope fit's samples span this ratio of distances from where the power fit starts, and the other
+// scales confirm its part within this share of it.
 constexpr double kSlopeSpan = 128;
 constexpr double kSlopeSpread = 1e-3;
 
@@ -456,10 +445,9 @@ constexpr double kSlopeSpread = 1e-3;
 constexpr double kKeptDrift = 0.7;
 constexpr double kLeastDrift = 1e-5;
 
-// The error of the part [near, near + width] of a power fit for a drift of its order that keeps on
-// towards the point, from the same power fitted kScaleStep times farther and nearer: what the nearer
-// one moves the part by, times the steps of scales the part spans (its integral gathers from
-// 1/(1 - q) e-folds inside its far end on average); 0 where the order does not keep drifting so.
+// The error of a power fit's part for a drift of its order that keeps on towards the point (the
+// same power fitted kScaleStep times farther and nearer): what the nearer one moves the part by,
+// times the steps of scales the part spans (its integral gathers from 1/(1 - q) e-folds inside it).
 double DriftError(const EndFit& fit, const std::optional<EndFit>& outer, const std::optional<EndFit>& inner,
                   double near, double width) {
     if (!outer || !inner) return 0;
@@ -479,8 +467,7 @@ constexpr double kOtherScalesOrder = 1 - 1e-6;
 // one), as a fit a little farther out still feels.
 constexpr size_t kRoundedFloats = 12, kSparselyRoundedFloats = 32;
 
-// The samples at the N floats nearest inside the bound on the side given; nothing where one has no
-// value or the range holds too few floats.
+// The samples at the N floats nearest inside the bound on the side given, where all have values.
 template <size_t N = kRoundedFloats>
 std::optional<std::array<double, N>> NearestFloatValues(Integrand& f, double side, const Range& range) {
     if (!FloatsInside(f, side, range, N)) return std::nullopt;
@@ -527,9 +514,9 @@ bool RoundedAt(Integrand& f, double p, double side, double d, const Range& range
     return BendsBothWays(v, std::ldexp(largest, -16));
 }
 
-// Whether a stretch without a value wider than the bound's rounding surrounds the bound on the side
-// given, centred at it (the doubling distances that first have a value on each side agree to one):
-// the arithmetic fails about a point at the bound, and rounds the values beside it coarsely.
+// Whether a stretch without a value wider than the bound's rounding is centred at the bound (the
+// doubling distances that first have a value on each side agree to one): the arithmetic fails about
+// a point at the bound, and rounds the values beside it coarsely.
 bool FailsAroundBound(Integrand& f, double side, const Range& range) {
     const float bound = side > 0 ? range.from : range.to;
     const auto steps = [&](double direction) {
@@ -860,12 +847,10 @@ std::optional<double> LinePlace(Integrand& f, double side, const Range& range, d
     return (sg - slope * sd) / n / slope;
 }
 
-// Whether the point a fit of the shells' integrals grows towards lies at the bound on the side given
-// while the nearest floats are rounded by the integrand's own arithmetic (FloatsRounded), where a fit
-// of those samples misses its part: neither the three nearest floats (Beyond, with the fit's
-// constant) nor the line through more of them place it beyond the bound. Either may put it inside,
-// where no point lies with those samples having values: the rounding moved it (beside x = 7, 49 - x^2
-// rounds short of the line through the other floats every few floats).
+// Whether the point a fit of the shells' integrals grows towards lies at the bound while the nearest
+// floats are rounded by the integrand's own arithmetic (a fit of them misses its part): neither the
+// three nearest floats nor the line through more place it beyond the bound. Either may put it inside,
+// where the rounding moved it (beside x = 7, 49 - x^2 rounds short of the line every few floats).
 bool ShellsPointAtBound(Integrand& f, double side, const Range& range, const ShellsFit& fit) {
     if (!FloatsRounded(f, side, range)) return false;
     const std::optional<double> nearest = Beyond(f, side, fit.a, range);
@@ -875,9 +860,7 @@ bool ShellsPointAtBound(Integrand& f, double side, const Range& range, const She
 }
 
 // The shell of distances [from, to] from the bound p on the side given measured on every float, in
-// runs of at most kEveryFloatMost floats: what rounds the samples beside a point (the integrand's
-// own arithmetic, coarser than x moves) cancels there, and not over the rule's few nodes. Nothing
-// where a run cannot be measured so.
+// runs: what the integrand's own arithmetic rounds beside a point cancels there, not over a few nodes.
 std::optional<Piece> EveryFloatShell(Integrand& f, double p, double side, double from, double to, const Range& range) {
     const double a = std::min(p + side * from, p + side * to), b = std::max(p + side * from, p + side * to);
     const DenseSearch key{range.from, range.to, a, b};
@@ -887,9 +870,9 @@ std::optional<Piece> EveryFloatShell(Integrand& f, double p, double side, double
     return shell;
 }
 
-// The part nearer than the shells [w, 2w], [2w, 4w], ... from a bound that the outer three's integrals
-// tell (farther from what rounds the samples beside the point), and how far the one the inner three
-// tell lies from it; no part (spread HUGE_VAL) where that is beyond kShellsSpread.
+// The part nearer than the shells [w, 2w], [2w, 4w], ... that the outer three's integrals tell (farther
+// from the rounded samples beside the point), and how far the inner three's lies from it (HUGE_VAL
+// beyond kShellsSpread).
 struct ShellsTold {
     double part = 0, spread = HUGE_VAL;
 };
@@ -913,9 +896,8 @@ double CommonShellsStart(float bound) {
 }
 
 // The end piece of the width given at a bound the range was cut at beside a point between floats:
-// the common shells (CommonShellsStart) measured on every float (by the rule where they cannot be),
-// the part nearer than them that they tell, and shells halving from the piece's far end down to them.
-// Nothing where the piece is too narrow for them or they tell no part.
+// the common shells measured on every float where they can be, the part nearer that they tell, and
+// shells halving from the piece's far end down to them.
 std::optional<Piece> ByCommonShells(Integrand& f, double side, double width, const Range& range, EndNotes* notes) {
     const float bound = side > 0 ? range.from : range.to;
     const double p = bound, w = CommonShellsStart(bound);
