@@ -536,8 +536,8 @@ bool RefitsTell(Integrand& f, double side, const Range& range) {
     return v && !BendsBothWays(*v);
 }
 
-// Whether the log-power fit is taken before the power fit about the bound on the side given; else
-// the one that tells the shells better. oneShell: both were checked against a single shell.
+// Whether the log-power fit is taken before the power fit about the bound on the side given.
+// oneShell: both were checked against a single shell.
 bool LogPowerFirst(const CheckedFit& logPower, const CheckedFit& power, Integrand& f, double side, const Range& range,
                    bool oneShell) {
     std::optional<bool> told;  // RefitsTell, asked once at most
@@ -545,24 +545,21 @@ bool LogPowerFirst(const CheckedFit& logPower, const CheckedFit& power, Integran
         if (!told) told = RefitsTell(f, side, range);
         return *told;
     };
-    // Both near a logarithm's order where refits cannot tell: the log-power fit's extra constants fit
-    // the rounded samples' noise.
+    // Both near a logarithm's order where refits cannot tell: the log-power fit fits the noise.
     if (logPower.Weak() && power.Weak() && !refitsTell()) return false;
     if (logPower.Confirmed() != power.Confirmed()) return logPower.Confirmed();
     // Both confirmed, their parts further apart than both spreads: the log-power fit, with a parameter
     // more, tells the shells better whatever the shape, so the power fit where it is clearly steadier.
     const bool contradict = power.Confirmed() && std::fabs(power.part - logPower.part) > power.spread + logPower.spread;
     if (contradict && power.spread <= kSteadierShare * logPower.spread) return false;
-    // Unconfirmed, both refitted or a failed refit telling against a shape: the clearly smaller doubt
-    // where the shells also tell the two apart (a log-power fit mimics two close points' product on
-    // the shells and misses what lies nearer).
+    // Unconfirmed: the clearly smaller doubt where the shells also tell them apart (a log-power fit
+    // mimics two close points' product on the shells, and misses what lies nearer).
     const bool bothRefitted = logPower.Refitted() && power.Refitted();
     if (!logPower.Confirmed() && Apart(logPower.error, power.error) && Apart(logPower.Doubt(), power.Doubt()) &&
         (bothRefitted || refitsTell()))
         return logPower.Doubt() < power.Doubt();
-    // The one refit first where a failed refit tells against the other's shape, or where it grows as a
-    // logarithm (or at all, against a single shell) and the other stays bounded: a log-power fit whose
-    // power vanishes mimics a logarithm over the shells and misses what lies nearer.
+    // The one refit where a failed refit tells, or where it grows (as a logarithm, beyond a single
+    // shell) and the other stays bounded: a log-power fit whose power vanishes mimics a logarithm.
     if (logPower.Refitted() != power.Refitted()) {
         const CheckedFit& refit = logPower.Refitted() ? logPower : power;
         const CheckedFit& unrefit = logPower.Refitted() ? power : logPower;
@@ -572,20 +569,16 @@ bool LogPowerFirst(const CheckedFit& logPower, const CheckedFit& power, Integran
 }
 
 // The part [near, near + width] from p by the fit taken first: the power fit, or from the point itself
-// the log-power fit (LogPowerFirst), each fitted from the first share of the width where its samples
-// have values. Beside another located point (OtherPointAt), the product of both points' powers where
-// the other scales confirm it and it tells the shells better or the fit taken is unconfirmed: the other
-// point's factor changes over the fit's scales, and the power fits miss what it puts nearer.
-// fromRangeEnd: a fit whose shares all span beyond the range starts as far out as the range lets it
-// (kRangeShare), no nearer than nearestFromEnd units of the last place.
+// the log-power, slope or (beside another located point) product fit, each from the first share of
+// the width where its samples have values. fromRangeEnd: a fit whose shares all span beyond the range
+// starts as far out as it lets (kRangeShare), no nearer than nearestFromEnd units of the last place.
 std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double near, double width, const Shells& shell,
                                      const Range& range, bool fromRangeEnd, double nearestFromEnd = kNearestFitUlps,
                                      double cleanFrom = 0) {
     // The samples nearest to the point that have values and are not rounded coarsely (cleanFrom).
     const double nearest = std::max(kNearestFitUlps * Ulp(static_cast<float>(p)), cleanFrom);
-    // Beside a point among floats the integrand's own arithmetic rounds (the nearest
-    // kSparselyRoundedFloats show it), an order within kLocatedOrder of 0 is a logarithm's: the
-    // rounding tilts the order the nearest samples show.
+    // Beside floats the integrand's own arithmetic rounds, an order within kLocatedOrder of 0 is a
+    // logarithm's: the rounding tilts the order the nearest samples show.
     const double logarithm = near == 0 && RoundedOver<kSparselyRoundedFloats>(f, side, range) ? kLocatedOrder : kLogarithmOrder;
     const auto powerFrom = [&](double at, bool other) {
         return PowerFit(f, p, side, near, at, range, other ? kOtherScalesOrder : kDivergentOrder, logarithm);
@@ -654,6 +647,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
             }
         }
     }
+    // The other point's factor changes over the fit's scales, and the power fits miss what it puts nearer.
     if (const std::optional<OtherPoint> beside = OtherPointAt(range, side)) {
         const auto productFrom = [&](double at, bool other) {
             return ProductFit(f, p, side, at, range, *beside, other ? kOtherScalesOrder : kDivergentOrder);
@@ -688,16 +682,15 @@ std::optional<Piece> Shell(Integrand& f, double p, double side, double from, dou
     return estimate.piece;
 }
 
-// Samples at 1, 2 and 4 units of the last place inside a bound, and the bisection steps that place
-// the point from them.
+// Samples at 1, 2 and 4 ulps inside a bound place the point, in this many bisection steps.
 constexpr std::array<int, 3> kNearestFloats = {1, 2, 4};
 constexpr int kPointSteps = 60;
 
 // A point placed within this share of an ulp of a float is that float.
 constexpr double kSnapUlps = 0.3;
 
-// The samples at the floats 1, 2 and 4 units of the last place inside the bound on the side given
-// (times scale), and their distances from it; false where one fails or the range holds too few floats.
+// The samples at the kNearestFloats (times scale) inside the bound on the side given, and their
+// distances from it; false where one fails or the range holds too few floats.
 bool NearestFloats(Integrand& f, double side, const Range& range, std::array<double, 3>& d, std::array<double, 3>& v,
                    int scale = 1) {
     const float bound = side > 0 ? range.from : range.to;
@@ -718,10 +711,9 @@ bool NearestFloats(Integrand& f, double side, const Range& range, std::array<dou
 // Floats inside a bound searched for a failing sample: the bound's rounding.
 constexpr int kInsideFloats = 8;
 
-// How many floats inside the bound on the side given a sample fails, within kInsideFloats, the
-// nearest having a value, or the nearest alone dividing by zero: the point lies inside the range,
-// that far from the bound (a wider stretch without a value that reaches the bound is its
-// rounding); nothing where none does.
+// How many floats inside the bound a sample fails within kInsideFloats, the nearest having a value
+// or alone dividing by zero: the point lies that far inside (a wider stretch without a value that
+// reaches the bound is its rounding).
 std::optional<int> FailsWithinFloats(Integrand& f, double side, const Range& range) {
     const float inward = side > 0 ? range.to : range.from;
     float x = side > 0 ? range.from : range.to;
@@ -951,8 +943,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         if (const std::optional<Piece> common = ByCommonShells(f, side, width, range, notes)) return common;
     Piece sum;
     Shells fitted;
-    // The shells stop where the integrand's arithmetic rounds the samples beside a stretch that fails
-    // about the bound; the fit starts beyond them.
+    // The shells stop where the arithmetic rounds the samples beside a stretch failing about the bound.
     const bool failsAround = near == 0 && FailsAroundBound(f, side, range);
     bool rounded = false, failed = false;  // failed: a sample of the next shell has no value
     double outer = width;

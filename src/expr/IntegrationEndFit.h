@@ -24,19 +24,16 @@ constexpr double kNearestFitUlps = 8;
 // counts against that whole). notes, where given: what the fit found.
 struct EndNotes {
     double order = 0;         // the order of the power fit about the point (0 without one)
-    bool lastShells = false;  // the part nearest to the point came from the shells' integrals, and the
-                              // piece's halves are too narrow for those shells
+    bool lastShells = false;  // the part nearest came from shells too wide for the piece's halves
     bool beyond = false;      // the fit's point lies beyond the bound (its part is finite)
-    bool drifting = false;    // the fit's order keeps drifting towards the point: its error is no
-                              // rounding, and counts against the accuracy
+    bool drifting = false;    // the fit's order drifts towards the point: its error is no rounding
 };
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
                                bool smallerPart = false, EndNotes* notes = nullptr);
 
 // Whether the fit about the located point at the end on the side given (+1 the lower bound) takes
 // the factor of another located point beside it into account: one just beyond the bound, or the
-// range's other end, nearer to it than to anything else located (the two points of a pair) and
-// within reach of the fit's samples.
+// range's other end, forming a pair within reach of the fit's samples.
 bool PointBeside(const Range& range, double side);
 
 // Whether the samples at the floats 1, 2 and 4 units of the last place inside the bound on the side
@@ -50,9 +47,8 @@ bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale 
                        double ratio = kWithinFloatsRatio);
 
 // Whether the samples at the floats nearest inside the bound on the side given bend both ways beyond
-// the values' rounding, as no power about a point at or beyond the bound (alone or beside another
-// point) does: the integrand's own arithmetic rounds what it grows on coarser than x moves (9 - x^2
-// near x = 3 steps by an ulp of 9, four of x), and the nearest floats place no point.
+// the values' rounding, as no power about a point does: the integrand's own arithmetic rounds them
+// coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9), and they place no point.
 bool FloatsRounded(Integrand& f, double side, const Range& range);
 
 }  // namespace Integration::detail

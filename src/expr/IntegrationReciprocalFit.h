@@ -11,10 +11,9 @@ namespace Integration::detail {
 // Floats nearest inside a bound whose samples the reciprocal fit takes.
 constexpr int kReciprocalFloats = 4096;
 
-// 1/f beside a simple pole just beyond a bound, where the integrand's own arithmetic rounds the
-// samples coarser than x moves (FloatsRounded): smooth through the pole, fitted as a quadratic in the
-// distance over the kReciprocalFloats floats nearest inside the bound (their rounding averages out),
-// and again over the nearer half of them.
+// 1/f where the integrand's own arithmetic rounds the samples coarser than x moves (FloatsRounded):
+// smooth through the pole, fitted as a quadratic in the distance over the kReciprocalFloats floats
+// nearest inside the bound (their rounding averages out), and again over the nearer half of them.
 class ReciprocalFit {
 public:
     // Nothing where a sample fails or is 0, the range holds too few floats, or the fit over the nearer
