@@ -38,25 +38,20 @@ struct Solution {
 // The normal equations of the columns 1, t^-q, t^(1-q), t^(2-q) solved, and what is left summed anew
 // (the equations' rounding then counts only to second order).
 Solution Solve(const Scaled& s, double q) {
-    // Sums of the squared weight times t^m (index m), times t^-q t^m (m + 5), times t^-2q t^m (m + 10).
-    std::array<double, 15> sums{};
-    std::array<double, kColumns> rhs{};
+    // The weighted sums of the columns' products, the power's column t^-q times t^m.
+    std::array<std::array<double, kColumns + 1>, kColumns> a{};
     std::array<double, kSlopeSamples> power{};
     for (size_t k = 0; k < s.n; ++k) {
         const double e = std::exp(-q * s.logT[k]), e2 = e * e;
         power[k] = e;
-        for (size_t m = 0; m < 5; ++m) sums[m] += s.weightT[m][k];
-        for (size_t m = 0; m < 3; ++m) sums[m + 5] += e * s.weightT[m][k];
-        for (size_t m = 0; m < 5; ++m) sums[m + 10] += e2 * s.weightT[m][k];
-        rhs[0] += s.valueT[0][k];
-        for (size_t m = 0; m < 3; ++m) rhs[m + 1] += e * s.valueT[m][k];
+        a[0][0] += s.weightT[0][k];
+        for (size_t j = 1; j < kColumns; ++j) a[0][j] += e * s.weightT[j - 1][k];
+        for (size_t i = 1; i < kColumns; ++i)
+            for (size_t j = 1; j < kColumns; ++j) a[i][j] += e2 * s.weightT[i + j - 2][k];
+        a[0][kColumns] += s.valueT[0][k];
+        for (size_t i = 1; i < kColumns; ++i) a[i][kColumns] += e * s.valueT[i - 1][k];
     }
-    std::array<std::array<double, kColumns + 1>, kColumns> a{};
-    a[0][0] = sums[0];
-    for (size_t j = 1; j < kColumns; ++j) a[0][j] = a[j][0] = sums[j - 1 + 5];
-    for (size_t i = 1; i < kColumns; ++i)
-        for (size_t j = 1; j < kColumns; ++j) a[i][j] = sums[i + j - 2 + 10];
-    for (size_t i = 0; i < kColumns; ++i) a[i][kColumns] = rhs[i];
+    for (size_t j = 1; j < kColumns; ++j) a[j][0] = a[0][j];
     const std::optional<std::array<double, kColumns>> solved = SolveNormalEquations<kColumns>(a);
     if (!solved) return {};
     Solution solution;
