@@ -37,9 +37,8 @@ double PowerIntegral(double q, double near, double far) {
 }
 
 // The shapes of a fit: a + c d^-q (a + c log d for q = 0), a + d^-q (b + c log d), the product
-// c d^-q (w + sigma d)^-r with another located point at the distance w beyond the bound (sigma +1)
-// or at the range's other end (sigma -1), and a + d^-q (c + b d + e d^2), a power times a factor
-// with a slope and a curvature at the point.
+// c d^-q (w + sigma d)^-r with another located point (OtherPoint), and a + d^-q (c + b d + e d^2), a
+// power times a factor with a slope and a curvature at the point.
 enum class Shape { Power, LogPower, Product, PowerSlope };
 
 // A fit of the values as a function of the distance d from the point.
@@ -82,8 +81,7 @@ private:
 // Exponents nearer to 0 than this make the power fit a logarithm's.
 constexpr double kLogarithmOrder = 0.02;
 
-// The searches for an exponent stop after this many evaluations (they end within a few units of its
-// last place long before).
+// The searches for an exponent stop after this many evaluations (they converge long before).
 constexpr int kRootSteps = 60;
 
 // Fits of an order above this at a bound have their point located from the nearest floats: a point
@@ -187,8 +185,7 @@ std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near,
                       [&](const auto& d, const auto& v) { return PowerFitThrough(d, v, near, highest, logarithm); });
 }
 
-// Samples in a log-power fit, the ratio of their distances (they span its fourth power), and the
-// steps of its scan for the exponent.
+// Samples in a log-power fit, the ratio of their distances, and the steps of its scan for the exponent.
 constexpr size_t kLogPowerSamples = 5;
 constexpr double kLogPowerRatio = 1.4142135623730951;
 constexpr int kExponentSteps = 64;
@@ -294,8 +291,8 @@ std::optional<EndFit> SlopeFit(Integrand& f, double p, double side, double neare
                   .e = fitted->e};
 }
 
-// Where another located point lies beside the bound on the side given, near enough to shape the fit
-// about it: at the distance w, beyond the bound (sigma +1) or at the range's other end (sigma -1).
+// Another located point near enough to shape the fit about the bound: at the distance w, beyond the
+// bound (sigma +1) or at the range's other end (sigma -1).
 struct OtherPoint {
     double w = 0, sigma = 0;
 };
@@ -320,8 +317,7 @@ std::optional<OtherPoint> OtherPointAt(const Range& range, double side) {
     return beside;
 }
 
-// The least growth each point of a pair shows in a product fit: a point that grows less is no power
-// of the product (a sum of two powers fits it with one exponent near 0).
+// The least growth each point of a pair shows in a product fit (a sum of two powers fits one near 0).
 constexpr double kPairOrder = 0.1;
 
 // c d^-q (w + sigma d)^-r through the values at fitAt, 2 fitAt and 4 fitAt: linear in the logarithms
@@ -349,8 +345,7 @@ std::optional<EndFit> ProductFit(Integrand& f, double p, double side, double fit
     return fit;
 }
 
-// How many times what a fit misses on the shell [o, 2o] it may miss on [0, o]: the part nearer to
-// the point holds that many shells' worth of a power's integral.
+// How many times what a fit misses on the shell [o, 2o] it may miss on [0, o], as a power holds there.
 double NearerShare(const EndFit& fit) { return fit.q <= 0 ? 1 : 1 / (std::pow(2.0, 1 - fit.q) - 1); }
 
 // The same about a point beyond the bound (a finite part [near, near + width]): what a power one order
@@ -396,7 +391,6 @@ struct CheckedFit {
     bool Refitted() const { return std::isfinite(spread); }
     // Whether the fit grows towards its point as a logarithm does or, where faster counts, faster.
     bool Grows(bool faster) const { return fit.c != 0 && (fit.q == 0 || (faster && fit.q > 0)); }
-    // Whether the fit's order lies within kLocatedOrder of a logarithm's.
     bool Weak() const { return std::fabs(fit.q) <= kLocatedOrder; }
     // The larger of what the fit misses of the shells and how far the other scales move its part.
     double Doubt() const { return std::max(error, spread); }
@@ -424,12 +418,11 @@ constexpr std::array<double, 3> kFitShares = {0.25, 1, 2};
 // range's far end: its samples span the range short of that end's rounding.
 constexpr double kRangeShare = 0.9;
 
-// Where its shell was measured on every float, such a fit may start this near to the point (a float
-// bound): its samples lie at exact distances from it, and the shell tells whether they keep its shape.
+// Where its shell was measured on every float, such a fit may start this near to a float bound: its
+// samples lie at exact distances, and the shell tells whether they keep the shape.
 constexpr double kNearestCheckedFitUlps = 2;
 
-// The other set of scales a fit is confirmed over lies this many times nearer to the point, or as
-// many times farther where the samples have no values nearer.
+// The other scales a fit is confirmed over lie this many times nearer to the point (or farther).
 constexpr double kScaleStep = 4;
 
 // A slope fit's samples span this ratio of distances from where the power fit starts, and the other
@@ -457,14 +450,13 @@ double DriftError(const EndFit& fit, const std::optional<EndFit>& outer, const s
     return std::fabs(inner->Integral(near, near + width) - fit.Integral(near, near + width)) * steps;
 }
 
-// The highest order a power fitted over the other set of scales may have: a power at the edge of the
+// The highest order a power fitted over the other scales may have: one at the edge of the
 // integrable orders (x^-0.95) may pass it there.
 constexpr double kOtherScalesOrder = 1 - 1e-6;
 
-// Floats inside a bound whose samples show whether the integrand's own arithmetic rounds what it
-// grows on coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9, four of x); and as many as
-// show it where it steps off once in a few dozen floats (30x beside x = 14, an ulp of 420 for 0.94 of
-// one), as a fit a little farther out still feels.
+// Floats inside a bound whose samples show whether the integrand's own arithmetic rounds them coarser
+// than x moves (9 - x^2 near x = 3); and as many as show it where it steps off once in a few dozen
+// floats (30x beside x = 14), as a fit a little farther out still feels.
 constexpr size_t kRoundedFloats = 12, kSparselyRoundedFloats = 32;
 
 // The samples at the N floats nearest inside the bound on the side given, where all have values.
@@ -658,9 +650,8 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
             if (shaped.Confirmed() && (shaped.error < best.error || (best.Refitted() && !best.Confirmed()))) best = shaped;
         }
     }
-    // A power whose order keeps drifting towards the point (a logarithm's factor bends it by nearly
-    // as much at each scale, where a smooth factor's bend fades) leaves the part that uncertain. Not
-    // beside another located point, whose factor bends the order over the scales between them.
+    // An order that keeps drifting towards the point (a logarithm's factor, where a smooth one's bend
+    // fades) leaves the part that uncertain; not beside another located point, which bends it too.
     const double nearer = std::max(powerAt / kScaleStep, nearest);
     if (best.fit.shape == Shape::Power && !OtherPointAt(range, side) && nearer < powerAt &&
         Defined(f, p + side * (near + nearer))) {
@@ -801,8 +792,7 @@ constexpr size_t kFittedShells = 4;
 // How far the parts the inner and the outer three shells tell may lie apart, in shares of the part.
 constexpr double kShellsSpread = 0.01;
 
-// A fit a + c d^-q of shells' integrals: its constant, its order and the part nearer to the point
-// than the innermost shell it tells.
+// A fit a + c d^-q of shells' integrals, and the part nearer than the innermost shell it tells.
 struct ShellsFit {
     double a = 0, q = 0, part = 0;
 };
@@ -1016,11 +1006,9 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
     if (notes) *notes = {fit->power ? fit->power->q : 0, false, false, fit->drifting};
     if (located) {
-        // A point the nearest floats cannot place (a few floats inside, floats rounded by the
-        // integrand's own arithmetic, a zero between two floats) is taken at the bound, and what the
-        // fit puts within the farthest of them is left open.
-        // A bound the range was cut at is the point's own place: a stretch the arithmetic refuses
-        // beside it is that point's, not another a float inside.
+        // A point the nearest floats cannot place (a few floats inside, rounded floats, a zero between
+        // two floats) is taken at the bound, what the fit puts within them left open. A bound the range
+        // was cut at is the point's own place: a stretch refused beside it is that point's.
         const bool cut = side > 0 ? range.pointAt[0] : range.pointAt[1];
         const std::optional<int> inside = cut ? std::nullopt : FailsWithinFloats(f, side, range);
         std::optional<double> beyond = inside ? std::nullopt : Beyond(f, side, fit->power->a, range);

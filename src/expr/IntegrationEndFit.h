@@ -13,13 +13,11 @@ namespace Integration::detail {
 constexpr double kNearestFitUlps = 8;
 
 // The integral over the end piece of the width given at the bound on the side given (+1 the lower
-// bound), about the singular point there (the bound itself, or a point just outside it, where the
-// integral stops): shells halving towards the bound integrated by the rule while their nodes fall on
-// distinct floats, and for the part nearer than the innermost shell a fit of the samples about the
-// point, or the part the shells' own integrals tell where the samples beside the point are rounded
-// or it lies between floats. The fit counts only as far as it tells what the rule measured on the
-// innermost shell: the error is their difference, scaled to the part it supplies. Nothing where no
-// fit tells that shell within the aimed accuracy or the rule cannot measure it.
+// bound), about the singular point there (the bound, or a point just beyond it): shells halving
+// towards the bound integrated by the rule while their nodes fall on distinct floats, and for the
+// part nearer than the innermost shell a fit of the samples (or the part the shells' integrals tell),
+// its error how far it misses what the rule measured on the innermost shell, scaled to the part.
+// Nothing where no fit tells that shell within the aimed accuracy or the rule cannot measure it.
 // smallerPart: the range holds less than the integral measured beyond it (its pieces' rounding
 // counts against that whole). notes, where given: what the fit found.
 struct EndNotes {

@@ -19,8 +19,8 @@ constexpr size_t kColumns = 4;
 constexpr double kOrderTolerance = 1e-9;
 constexpr int kOrderSteps = 64;
 
-// The samples in units of the farthest distance: log t, and for m = 0..4 the squared weight
-// (t^order) times t^m, and it times the value for m = 0..2; the weighted sum of squares of the values.
+// The samples in units of the farthest distance: t, log t, the weight t^order, the value, and the
+// squared weight times t^m for m = 0..4 and times the value t^m for m = 0..2.
 struct Scaled {
     size_t n = 0;
     std::array<double, kSlopeSamples> t{}, logT{}, weight{}, v{};
