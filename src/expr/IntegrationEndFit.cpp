@@ -308,12 +308,10 @@ std::optional<OtherPoint> OtherPointAt(const Range& range, double side) {
     if (!range.pointAt[end]) return std::nullopt;
     const float bound = side > 0 ? range.from : range.to;
     const double width = double(range.to) - range.from, beyond = range.pointBeyond[end];
-    std::optional<OtherPoint> beside;
-    if (range.pointAt[other] && kPairRatio * width <= std::min(beyond, range.pointBeyond[other]))
-        beside = OtherPoint{width, -1};
-    else if (kBeyondRatio * beyond <= width)
-        beside = OtherPoint{beyond, 1};
-    if (!beside || beside->w > kNearPointUlps * Ulp(bound)) return std::nullopt;
+    const bool pair = range.pointAt[other] && kPairRatio * width <= std::min(beyond, range.pointBeyond[other]);
+    if (!pair && !(kBeyondRatio * beyond <= width)) return std::nullopt;
+    const OtherPoint beside = pair ? OtherPoint{width, -1} : OtherPoint{beyond, 1};
+    if (beside.w > kNearPointUlps * Ulp(bound)) return std::nullopt;
     return beside;
 }
 
@@ -326,8 +324,7 @@ std::optional<EndFit> ProductFit(Integrand& f, double p, double side, double fit
                                  const OtherPoint& other, double highest) {
     std::array<double, 3> d{}, v{};
     const std::array<double, 3> at = {fitAt, 2 * fitAt, 4 * fitAt};
-    if (!SamplesAt(f, p, side, at, range, d, v)) return std::nullopt;
-    if (!(v[0] * v[1] > 0 && v[1] * v[2] > 0)) return std::nullopt;
+    if (!SamplesAt(f, p, side, at, range, d, v) || !(v[0] * v[1] > 0 && v[1] * v[2] > 0)) return std::nullopt;
     std::array<double, 3> logV{}, logD{}, logW{};
     for (size_t k = 0; k < 3; ++k) {
         const double beside = other.w + other.sigma * d[k];
@@ -462,8 +459,7 @@ constexpr size_t kRoundedFloats = 12, kSparselyRoundedFloats = 32;
 // The samples at the N floats nearest inside the bound on the side given, where all have values.
 template <size_t N = kRoundedFloats>
 std::optional<std::array<double, N>> NearestFloatValues(Integrand& f, double side, const Range& range) {
-    if (!FloatsInside(f, side, range, N)) return std::nullopt;
-    if (SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
+    if (!FloatsInside(f, side, range, N) || SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
     std::array<double, N> v{};
     std::copy(f.batchValues.begin(), f.batchValues.end(), v.begin());
     return v;
@@ -546,9 +542,8 @@ bool LogPowerFirst(const CheckedFit& logPower, const CheckedFit& power, Integran
     if (contradict && power.spread <= kSteadierShare * logPower.spread) return false;
     // Unconfirmed: the clearly smaller doubt where the shells also tell them apart (a log-power fit
     // mimics two close points' product on the shells, and misses what lies nearer).
-    const bool bothRefitted = logPower.Refitted() && power.Refitted();
     if (!logPower.Confirmed() && Apart(logPower.error, power.error) && Apart(logPower.Doubt(), power.Doubt()) &&
-        (bothRefitted || refitsTell()))
+        ((logPower.Refitted() && power.Refitted()) || refitsTell()))
         return logPower.Doubt() < power.Doubt();
     // The one refit where a failed refit tells, or where it grows (as a logarithm, beyond a single
     // shell) and the other stays bounded: a log-power fit whose power vanishes mimics a logarithm.
@@ -765,12 +760,9 @@ std::optional<double> PlacedBetweenFloats(Integrand& f, double side, double cons
     const std::optional<double> nearest = Beyond(f, side, constant, range, 1, false);
     const std::optional<double> farther = Beyond(f, side, constant, range, 2, false);
     if (!nearest || !farther || !(*nearest > 0)) return std::nullopt;
-    const double bound = side > 0 ? range.from : range.to;
-    const double place = bound - side * *nearest;
-    const auto single = static_cast<float>(place);
-    const double offFloat = std::fabs(double(single) - place);
-    if (!(kSharpAgreement * std::fabs(*nearest - *farther) < offFloat)) return std::nullopt;
-    return *nearest;
+    const double place = (side > 0 ? range.from : range.to) - side * *nearest;
+    const double offFloat = std::fabs(double(static_cast<float>(place)) - place);
+    return kSharpAgreement * std::fabs(*nearest - *farther) < offFloat ? nearest : std::nullopt;
 }
 
 // How many times a point between floats is placed from the constant of a fit about it, at most.
@@ -816,8 +808,7 @@ constexpr int kLineFloats = 32;
 // a + c d^-q grows as d, and the line averages what rounds the samples one by one.
 std::optional<double> LinePlace(Integrand& f, double side, const Range& range, double a, double q) {
     const float bound = side > 0 ? range.from : range.to;
-    if (!FloatsInside(f, side, range, kLineFloats)) return std::nullopt;
-    if (SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
+    if (!FloatsInside(f, side, range, kLineFloats) || SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
     double sd = 0, sg = 0, sdd = 0, sdg = 0;
     for (size_t k = 0; k < f.batchAt.size(); ++k) {
         const double d = std::fabs(double(f.batchAt[k]) - bound) / Ulp(bound);
