@@ -52,12 +52,7 @@ std::optional<Piece> ReciprocalFit::Part(Integrand& f, double side, double width
 }
 
 std::optional<ReciprocalFit::Quadratic> ReciprocalFit::LeastSquares(const Sums& sums) {
-    std::array<std::array<double, 4>, 3> m{};
-    for (size_t i = 0; i < 3; ++i) {
-        for (size_t j = 0; j < 3; ++j) m[i][j] = sums.powers[i + j];
-        m[i][3] = sums.moments[i];
-    }
-    const std::optional<std::array<double, 3>> solved = SolveNormalEquations<3>(m);
+    const std::optional<std::array<double, 3>> solved = SolveNormalEquations<3>(sums.rows);
     if (!solved) return std::nullopt;
     const std::array<double, 3>& c = *solved;
     if (!std::isfinite(c[0]) || !std::isfinite(c[1]) || !std::isfinite(c[2])) return std::nullopt;

@@ -34,17 +34,14 @@ private:
     struct Quadratic {
         double c0 = 0, c1 = 0, c2 = 0;
     };
-    // The sums of the normal equations over the samples (t, g) added: of t^(i+j) and of g t^i.
+    // The normal equations over the samples (t, g) added: rows of the sums of t^(i+j) and of g t^i.
     struct Sums {
-        std::array<double, 5> powers{};
-        std::array<double, 3> moments{};
+        std::array<std::array<double, 4>, 3> rows{};
         void Add(double t, double g) {
-            double power = 1;
-#pragma GCC unroll 5
-            for (size_t i = 0; i < powers.size(); ++i) {
-                if (i < moments.size()) moments[i] += g * power;
-                powers[i] += power;
-                power *= t;
+            const std::array<double, 5> power = {1, t, t * t, t * t * t, t * t * t * t};
+            for (size_t i = 0; i < rows.size(); ++i) {
+                for (size_t j = 0; j < 3; ++j) rows[i][j] += power[i + j];
+                rows[i][3] += g * power[i];
             }
         }
     };
