@@ -427,11 +427,10 @@ constexpr double kScaleStep = 4;
 constexpr double kSlopeSpan = 128;
 constexpr double kSlopeSpread = 1e-3;
 
-// A drift of the order over one step of scales towards the point that keeps at least this share of
-// the step before, and grows no larger, keeps on: a logarithm's factor's, log(d) seen from within a
-// thousandth of its scale (its share is (x - ln 4) / (x + ln 4) at x = -log d). A smooth factor's
-// shrinks by kScaleStep, another point's nearly as much, and a point a fraction of a float off the
-// bound's grows. Orders nearer than kLeastDrift are one power's, apart by their samples' rounding.
+// A drift of the order over a step of scales towards the point that keeps at least this share of the
+// step before, and grows no larger, keeps on: a logarithm's factor's (share (x - ln 4) / (x + ln 4) at
+// x = -log d). A smooth factor's shrinks by kScaleStep, another point's nearly as much, and a point a
+// fraction of a float off the bound's grows. Orders nearer than kLeastDrift differ by rounding.
 constexpr double kKeptDrift = 0.7;
 constexpr double kLeastDrift = 1e-5;
 
@@ -486,9 +485,8 @@ bool RoundedOver(Integrand& f, double side, const Range& range) {
     return v && BendsBothWays(*v);
 }
 
-// Whether kRoundedFloats samples from the distance d from p outwards, 1/1024 of d apart (a whole
-// number of floats), bend both ways beyond 2^-16 of |f| there: the integrand's own arithmetic rounds
-// them far coarser than single precision does (a power of x among the subnormals beside 0).
+// Whether kRoundedFloats samples from the distance d from p outwards, 1/1024 of d apart, bend both ways
+// beyond 2^-16 of |f|: the arithmetic rounds them far coarser (a power of x among subnormals beside 0).
 bool RoundedAt(Integrand& f, double p, double side, double d, const Range& range) {
     const auto from = static_cast<float>(p + side * d);
     const auto stride = static_cast<uint32_t>(std::min(d / 1024 / Ulp(from), 1e6));
@@ -679,8 +677,7 @@ constexpr double kSnapUlps = 0.3;
 // distances from it; false where one fails or the range holds too few floats.
 bool NearestFloats(Integrand& f, double side, const Range& range, std::array<double, 3>& d, std::array<double, 3>& v,
                    int scale = 1) {
-    const float bound = side > 0 ? range.from : range.to;
-    const float inward = side > 0 ? range.to : range.from;
+    const float bound = side > 0 ? range.from : range.to, inward = side > 0 ? range.to : range.from;
     float x = bound;
     for (int k = 1, taken = 0; taken < 3; ++k) {
         x = NextFloat(x, inward);
@@ -717,10 +714,9 @@ std::optional<int> FailsWithinFloats(Integrand& f, double side, const Range& ran
     return std::nullopt;
 }
 
-// How far beyond the bound on the side given its singular point lies, from the samples at the three
-// nearest floats (NearestFloats) less the fit's constant, growing towards it as a power: 0 at the
-// bound or where they do not grow so; nothing where they put it between the bound and its nearest
-// float. snap: a place close to a float is taken at that float.
+// How far beyond the bound its singular point lies, from the three NearestFloats' samples less the
+// fit's constant, growing as a power towards it: 0 at the bound or where they do not grow so; nothing
+// where they put it inside the nearest float. snap: a place close to a float is taken at that float.
 std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range, int scale = 1,
                              bool snap = true) {
     const float bound = side > 0 ? range.from : range.to;
@@ -858,10 +854,9 @@ ShellsTold TellByShells(const Shells& shells, double w) {
     return spread <= kShellsSpread * std::fabs(inner->part) ? ShellsTold{wider->part - shells[0].value, spread} : ShellsTold{};
 }
 
-// Where the shells that tell the part nearer to a bound cut beside a point between floats start, the
-// same on both sides of the cut: the least power of two times the bound's ulp whose shells are not too
-// narrow on either side. Each side's fit takes the point at the bound, a fraction of a float from
-// where it lies; told at the same distances, what the two sides' parts miss by that cancels.
+// Where the shells telling the part nearer to a bound cut beside a point between floats start, the same
+// on both sides: the least power of two times its ulp not too narrow on either. Each side takes the
+// point at the bound, a fraction of a float off; told at the same distances, what they miss cancels.
 double CommonShellsStart(float bound) {
     double w = Ulp(bound);
     while (TooNarrow(Piece{bound - 2 * w, bound - w}) || TooNarrow(Piece{bound + w, bound + 2 * w})) w *= 2;
@@ -959,9 +954,8 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     if (innermost.empty() && near == 0 && !PointWithinFloats(f, -side, range)) takeOuterHalf(EveryFloat(f, a, b, range), everyFloat);
     if (innermost.empty() && near == 0) takeOuterHalf(Kronrod(f, a, b, range).piece, sharedFloats);
     if (innermost.empty()) return std::nullopt;
-    // A fit may start from the range's far end where the piece is the whole range, or where the range
-    // is the smaller part of the integral: the halves the rule made beside the point share floats,
-    // good to their rounding floor only (a few parts in 1e5 of their own), which the whole absorbs.
+    // A fit may start from the range's far end where the piece is the whole range, or the range the
+    // smaller part of the integral, which absorbs the rounding floor of the rule's halves by the point.
     const bool fromRangeEnd = smallerPart || width >= double(range.to) - range.from;
     // At a bound cut beside a point where the common shells tell no part, or where the shells' point
     // lies at the bound beside floats the integrand rounds: the part the piece's own shells tell.
@@ -1003,16 +997,14 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         const bool cut = side > 0 ? range.pointAt[0] : range.pointAt[1];
         const std::optional<int> inside = cut ? std::nullopt : FailsWithinFloats(f, side, range);
         std::optional<double> beyond = inside ? std::nullopt : Beyond(f, side, fit->power->a, range);
-        // A point beyond the bound is placed only where the floats twice as far place it within an
-        // ulp of that: the nearest floats alone, rounded by the integrand's arithmetic (x^2 beside a
-        // pole of 1/(x^2-c) within half an ulp of the bound), put it a few floats off.
+        // Placed beyond only where the floats twice as far agree within an ulp: the nearest alone, rounded
+        // by the arithmetic (x^2 beside a pole of 1/(x^2-c) by the bound), put it a few floats off.
         if (beyond && *beyond > 0) {
             const std::optional<double> farther = Beyond(f, side, fit->power->a, range, 2);
             if (!farther || std::fabs(*farther - *beyond) > Ulp(static_cast<float>(p))) beyond = std::nullopt;
         }
-        // Where the rule keeps its last piece at a bound the range was cut at beside a point between
-        // floats (the caller asks whether the point was placed), the range beside it takes the point
-        // at the same bound: what one side leaves out, the other holds, and neither leaves it open.
+        // At a bound cut beside a point between floats whose last piece is kept (notes asked), the range
+        // beside it takes the point at the same bound: what one side leaves out, the other holds.
         if (!beyond && !inside && cutAtPoint && notes) beyond = 0.0;
         if (!beyond) {
             const double open = std::max(inside.value_or(0), kNearestFloats.back()) * Ulp(static_cast<float>(p));
@@ -1022,9 +1014,8 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
             if (!fit) return std::nullopt;
             if (std::optional<double> between = PlacedBetweenFloats(f, side, fit->fit.a, range)) {
-                // Placed again with the constant of each fit about it until the place holds: a fit
-                // about a place a thousandth of its distance off has a constant off by ten or so (tan
-                // beside its pole), which moves the place by about as much again.
+                // Placed again with each fit's constant until the place holds: a place a thousandth
+                // off puts the constant off by ten or so (tan by its pole), moving the place as much.
                 for (int placings = 0; between && *between != near && placings < kBetweenPlacings; ++placings) {
                     near = *between, point = p - side * near;
                     fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
@@ -1042,9 +1033,8 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     AddTo(sum, fit->part, fit->error);
     if (notes) notes->beyond = near > 0;
     if (near > 0 && !located) {
-        // The point outside is known to its last place: the fit about it moved by that much towards
-        // the bound differs by what its place leaves open (all of it for a pole of order 2 or more
-        // whose divisor is refused up to the bound).
+        // The point outside is known to its last place: the fit about it moved that much towards the
+        // bound differs by what its place leaves open (all of it for a pole refused up to the bound).
         const double moved = point + side * Ulp(static_cast<float>(point)), nearer = std::fabs(p - moved);
         if (!((p - moved) * side > 0)) return std::nullopt;
         const std::optional<CheckedFit> shifted = FittedPart(f, moved, side, nearer, outer, innermost, range, fromRangeEnd);

@@ -1,6 +1,5 @@
 // The least-squares fit a + d^-q (c + b d + e d^2) of samples beside a singular point: a power times
-// a smooth factor, whose slope and curvature a power fit a + c d^-q takes for part of its constant
-// and its exponent.
+// a smooth factor, whose slope a power fit a + c d^-q takes for part of its constant and exponent.
 #pragma once
 
 #include <cstddef>
