@@ -514,9 +514,8 @@ bool FailsAroundBound(Integrand& f, double side, const Range& range) {
     return inside > 0 && std::abs(steps(-side) - inside) <= 1;
 }
 
-// Whether a refit that finds no shape tells against the shape at the bound on the side given: not
-// where the nearest floats show the integrand's own rounding or one has no value (the point lies
-// among them), where a refit nearer to the point fails whatever the shape.
+// Whether a refit that finds no shape tells against the shape at the bound: not where the nearest
+// floats are rounded or one has no value, where a refit nearer to the point fails whatever the shape.
 bool RefitsTell(Integrand& f, double side, const Range& range) {
     const std::optional<std::array<double, kRoundedFloats>> v = NearestFloatValues(f, side, range);
     return v && !BendsBothWays(*v);
@@ -745,9 +744,8 @@ std::optional<double> Beyond(Integrand& f, double side, double constant, const R
     return std::fabs(double(single) - place) <= kSnapUlps * Ulp(single) ? std::fabs(double(single) - bound) : sigma;
 }
 
-// A point placed again with the constant of the fit about it lies between two floats (tan beside its
-// pole), not at a float's constant, where the nearest floats and those twice as far agree this many
-// times more closely than the place lies to the nearest float: the arithmetic is exact there.
+// A point placed with the constant of the fit about it lies between two floats (tan by its pole) where
+// the nearest floats and those twice as far agree this many times closer than it lies to a float.
 constexpr double kSharpAgreement = 6;
 
 // The distance of the point beyond the bound on the side given, placed from the constant of the fit
@@ -816,10 +814,9 @@ std::optional<double> LinePlace(Integrand& f, double side, const Range& range, d
     return (sg - slope * sd) / n / slope;
 }
 
-// Whether the point a fit of the shells' integrals grows towards lies at the bound while the nearest
-// floats are rounded by the integrand's own arithmetic (a fit of them misses its part): neither the
-// three nearest floats nor the line through more place it beyond the bound. Either may put it inside,
-// where the rounding moved it (beside x = 7, 49 - x^2 rounds short of the line every few floats).
+// Whether the point of a fit of the shells' integrals lies at the bound while the nearest floats are
+// rounded (a fit of them misses its part): neither they nor the line through more place it beyond.
+// Either may put it inside, moved by the rounding (beside x = 7, 49 - x^2 rounds short of the line).
 bool ShellsPointAtBound(Integrand& f, double side, const Range& range, const ShellsFit& fit) {
     if (!FloatsRounded(f, side, range)) return false;
     const std::optional<double> nearest = Beyond(f, side, fit.a, range);
@@ -839,9 +836,8 @@ std::optional<Piece> EveryFloatShell(Integrand& f, double p, double side, double
     return shell;
 }
 
-// The part nearer than the shells [w, 2w], [2w, 4w], ... that the outer three's integrals tell (farther
-// from the rounded samples beside the point), and how far the inner three's lies from it (HUGE_VAL
-// beyond kShellsSpread).
+// The part nearer than the shells [w, 2w], [2w, 4w], ... the outer three tell (farther from the rounded
+// samples by the point), and how far the inner three's lies from it (HUGE_VAL beyond kShellsSpread).
 struct ShellsTold {
     double part = 0, spread = HUGE_VAL;
 };
@@ -863,9 +859,8 @@ double CommonShellsStart(float bound) {
     return w;
 }
 
-// The end piece of the width given at a bound the range was cut at beside a point between floats:
-// the common shells measured on every float where they can be, the part nearer that they tell, and
-// shells halving from the piece's far end down to them.
+// The end piece at a bound cut beside a point between floats: the common shells measured on every
+// float where they can be, the part nearer that they tell, and shells halving down to them.
 std::optional<Piece> ByCommonShells(Integrand& f, double side, double width, const Range& range, EndNotes* notes) {
     const float bound = side > 0 ? range.from : range.to;
     const double p = bound, w = CommonShellsStart(bound);

@@ -34,12 +34,11 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
 // range's other end, forming a pair within reach of the fit's samples.
 bool PointBeside(const Range& range, double side);
 
-// Whether the samples at the floats 1, 2 and 4 units of the last place inside the bound on the side
-// given (times scale) change as next to a singular point within a few floats of it: nodes sharing
-// floats there cannot see it. Beyond the nearest floats (scale above 1) a sample without a value
-// shows a point too. ratio: how much the nearer difference must exceed the farther (2^q for a power
-// d^-q); by default less shrinking than a smooth curve's halving (kSmoothFloatsRatio: a point that
-// leaves the curve smooth a few dozen floats from it shows none).
+// Whether the samples at the floats 1, 2 and 4 ulps inside the bound on the side given (times scale)
+// change as next to a singular point within a few floats: nodes sharing floats cannot see it. Beyond
+// the nearest floats (scale above 1) a sample without a value shows one too. ratio: how much the
+// nearer difference must exceed the farther (2^q for d^-q); by default less shrinking than a smooth
+// curve's halving (kSmoothFloatsRatio: a point leaving the curve smooth a few dozen floats off shows none).
 constexpr double kWithinFloatsRatio = 0.75, kSmoothFloatsRatio = 0.65;
 bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale = 1,
                        double ratio = kWithinFloatsRatio);

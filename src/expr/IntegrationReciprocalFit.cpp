@@ -43,8 +43,7 @@ std::optional<Piece> ReciprocalFit::Part(Integrand& f, double side, double width
     const std::optional<double> outer = Integral(all_, width / 2, width);
     if (!all || !nearer || !outer) return std::nullopt;
     const Piece part{.value = *all, .error = std::fabs(*nearer - *all), .magnitude = std::fabs(*all)};
-    const double bound = side > 0 ? range.from : range.to;
-    const double a = bound + side * width / 2, b = bound + side * width;
+    const double bound = side > 0 ? range.from : range.to, a = bound + side * width / 2, b = bound + side * width;
     const Estimate rule = Kronrod(f, std::min(a, b), std::max(a, b), range);
     if (!rule.piece || !rule.distinct) return std::nullopt;
     if (!(std::fabs(*outer - rule.piece->value) <= std::max(rule.piece->error, rule.piece->floor) + part.error)) return std::nullopt;

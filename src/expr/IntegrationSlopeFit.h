@@ -18,10 +18,9 @@ struct SlopeFitted {
     double a = 0, c = 0, b = 0, e = 0, q = 0;
 };
 
-// The fit through the values v at the increasing distances d (at least six, at most kSlopeSamples),
-// each weighted by the power's size there (d^-order): for each q the coefficients solve a linear
-// least-squares problem, and q leaves least of the values (within kSlopeOrderReach of order, below
-// highest). Nothing where the least lies at an edge of that search or the problem has no solution.
+// The fit through the values v at the increasing distances d (six to kSlopeSamples), each weighted by
+// d^-order: for each q a linear least-squares problem, and q leaves least (within kSlopeOrderReach of
+// order, below highest). Nothing where the least lies at an edge of that search or has no solution.
 std::optional<SlopeFitted> FitPowerSlope(std::span<const double> d, std::span<const double> v, double order, double highest);
 
 }  // namespace Integration::detail
