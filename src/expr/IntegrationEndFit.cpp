@@ -89,7 +89,7 @@ constexpr int kRootSteps = 60;
 // it a power's slope term grows apart from the constant, so that a slope fit can tell them apart.
 constexpr double kLocatedOrder = 0.2;
 
-// The samples at the distances given from p on the side given, inside the range; nothing where one
+// The samples at the distances given from p on the side given, inside the range; false where one
 // fails, leaves the range or the distances do not grow.
 template <size_t N>
 bool SamplesAt(Integrand& f, double p, double side, const std::array<double, N>& at, const Range& range,
@@ -771,8 +771,7 @@ std::optional<double> PlacedAtFloat(Integrand& f, double side, double constant, 
     return nearest;
 }
 
-// Shells of an end piece whose integrals fit the part nearer to its point: three tell the fit, a
-// fourth farther out the same fit over other scales.
+// Shells whose integrals fit the part nearer to the point: three, and a fourth for the other scales.
 constexpr size_t kFittedShells = 4;
 
 // How far the parts the inner and the outer three shells tell may lie apart, in shares of the part.
