@@ -54,15 +54,13 @@ Solution Solve(const Scaled& s, double q) {
     for (size_t j = 1; j < kColumns; ++j) a[j][0] = a[0][j];
     const std::optional<std::array<double, kColumns>> solved = SolveNormalEquations<kColumns>(a);
     if (!solved) return {};
-    Solution solution;
-    const auto& x = solution.coefficients = *solved;
+    const std::array<double, kColumns>& x = *solved;
     double left = 0;
     for (size_t k = 0; k < s.n; ++k) {
         const double missed = s.weight[k] * (s.v[k] - x[0] - power[k] * (x[1] + s.t[k] * (x[2] + s.t[k] * x[3])));
         left += missed * missed;
     }
-    solution.left = left;
-    return solution;
+    return Solution{x, left};
 }
 
 // Where f is least in [low, high], searched from start inside it (Brent's search without derivatives).
