@@ -46,8 +46,7 @@ void SpreadFloats(Integrand& f, double from, double to, int samples, float last,
     }
 }
 
-// A sample across the piece without a value: every float in it, or evenly spaced where there are
-// more than kDenseSamples.
+// A sample across the piece without a value (kDenseSamples of them, or every float where fewer).
 std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& range) {
     const DenseSearch search{range.from, range.to, p.from, p.to};
     if (f.denseSearches.contains(search)) return std::nullopt;
@@ -69,12 +68,13 @@ std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, 
         if (all[k].from >= range.joints.front() && all[k].to <= range.joints.back() && smooth(k - 1) && smooth(k) && smooth(k + 1))
             made.push_back(all[k]);
     std::vector<double> ends = {range.from, range.to};
+    for (const Piece& piece : made) ends.insert(ends.end(), {piece.from, piece.to});
+    // The joints, but those inside a piece taken.
     size_t m = 0;
     for (const float joint : range.joints) {
-        for (; m < made.size() && made[m].to <= joint; ++m) ends.insert(ends.end(), {made[m].from, made[m].to});
+        while (m < made.size() && made[m].to <= joint) ++m;
         if (m == made.size() || joint <= made[m].from) ends.push_back(joint);
     }
-    for (; m < made.size(); ++m) ends.insert(ends.end(), {made[m].from, made[m].to});
     std::sort(ends.begin(), ends.end());
     ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
     std::vector<Piece> first;
@@ -102,22 +102,18 @@ struct Scan {
 };
 
 Scan ScanPeak(Integrand& f, double from, double to, int samples, const Range& range) {
-    Scan scan{Abscissa((from + to) / 2, range)};
     // The floats above from: the one from rounds up to lies inside too.
     auto last = static_cast<float>(from);
     if (double(last) > from) last = NextFloat(last, -HUGE_VALF);
-    double largest = -1;
-    int at = 0, count = 0;
     SpreadFloats(f, from, to, samples, last, range);
     const size_t failed = SampleBatch(f, true);
     // The point itself, where the evaluator fails.
     if (failed < f.batchAt.size()) return {f.batchAt[failed], true, true};
-    for (const float value : f.batchValues) {
-        if (std::fabs(value) > largest) largest = std::fabs(value), scan.at = f.batchAt[size_t(count)], at = count;
-        ++count;
-    }
-    scan.inside = at > 0 && at + 1 < count;
-    return scan;
+    if (f.batchAt.empty()) return {Abscissa((from + to) / 2, range)};
+    const auto smaller = [](float a, float b) { return std::fabs(a) < std::fabs(b); };
+    const auto values = f.batchValues.begin();
+    const auto at = size_t(std::max_element(values, values + f.batchAt.size(), smaller) - values);
+    return {f.batchAt[at], false, at > 0 && at + 1 < f.batchAt.size()};
 }
 
 // Samples of each closer look at a peak.
@@ -177,13 +173,9 @@ bool AtAnEnd(double x, const Range& range) {
     return x - range.from <= Rounding(range.from) || range.to - x <= Rounding(range.to);
 }
 
-// A piece that is not halved further: single precision cannot, or its error is down to what its
-// samples' rounding allows. Where its error is not negligible, the point it holds (the bound it
-// touches, or the middle of one single precision cannot halve) must be integrable, and a piece single
-// precision cannot halve must be within kUnrefinedAccuracy unless its error is its samples' rounding;
-// where it is not, inside the range, the range is cut where |f| is largest in it. At a
-// bound the piece takes the fit that integrates up to the bound where that fit's error is the smaller.
-enum class Unhalved { Settled, Undefined, Cut };
+// What settling a piece comes to: nothing yet (it is halved), settled, or another point that the range
+// must be cut at first (cut), or no value.
+enum class Settling { No, Settled, Cut, Undefined };
 
 // The side (+1 the lower bound) of a bound the piece touches with nodes sharing floats where the
 // nearest floats show a singular point: the rule cannot see what lies between them and the point.
@@ -196,24 +188,23 @@ std::optional<double> UnseenEnd(Integrand& f, const Piece& piece, const Range& r
     return std::nullopt;
 }
 
-// What the end shells do with a suspect piece at a bound: nothing yet, settle it, or show another
-// point beside the bound's that the range must be cut at first.
-enum class ByItsEnd { No, Settled, Cut, Undefined };
-
-// Another point beside a bound's, at x: where it has no value, the stretch there judged; else
-// where |f| grows towards it the range is cut there. Settled where it is no point.
-ByItsEnd JudgeBeside(Integrand& f, float x, const Range& range, double& cut) {
-    if (!Defined(f, x)) {
-        switch (JudgeStretch(f, x, range, cut)) {
-        case Judgement::Cut: return ByItsEnd::Cut;
-        case Judgement::Undefined: return ByItsEnd::Undefined;
-        case Judgement::KeepPiece: return ByItsEnd::Settled;
+// Another point among the floats beside the bound on the side given (PointBesideBound): where it has
+// no value, the stretch there judged; else where |f| grows towards it the range is cut there. Settled
+// where there is none.
+Settling JudgeBeside(Integrand& f, double side, const Range& range, double& cut) {
+    const std::optional<float> x = PointBesideBound(f, side, range);
+    if (!x) return Settling::Settled;
+    if (!Defined(f, *x)) {
+        switch (JudgeStretch(f, *x, range, cut)) {
+        case Judgement::Cut: return Settling::Cut;
+        case Judgement::Undefined: return Settling::Undefined;
+        case Judgement::KeepPiece: return Settling::Settled;
         }
     }
-    switch (AtASingle(f, x, range)) {
-    case Verdict::Singular: cut = x; return ByItsEnd::Cut;
-    case Verdict::Divergent: return ByItsEnd::Undefined;
-    default: return ByItsEnd::Settled;
+    switch (AtASingle(f, *x, range)) {
+    case Verdict::Singular: cut = *x; return Settling::Cut;
+    case Verdict::Divergent: return Settling::Undefined;
+    default: return Settling::Settled;
     }
 }
 
@@ -231,30 +222,44 @@ bool WeakPointSeen(Integrand& f, double side, const Range& range, double error, 
            !PointWithinFloats(f, side, range, 1, kWeakPointRatio);
 }
 
-Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, bool everyFloat,
+// A piece at the bound on the side given that its nodes cannot see up to (UnseenEnd) takes the fit up
+// to the bound within kUnrefinedAccuracy. Without one the rule's estimate stands where its error allows
+// and the nearest floats place no point: where the integrand's own arithmetic rounds them (a pole a
+// few dozen floats beyond the bound shows as one there), where the floats twice as far show none, or
+// about a weak point.
+Settling SettleUnseen(Integrand& f, Pieces& pieces, size_t k, double side, const Range& range, double bound) {
+    const Piece piece = pieces[k];
+    EndNotes notes;
+    const bool smallerPart = bound > pieces.Magnitude();
+    const std::optional<Piece> fit =
+        EndShells(f, side, piece.to - piece.from, side > 0 ? range.from : range.to, range, smallerPart, &notes);
+    if (fit && fit->error <= kUnrefinedAccuracy * bound) {
+        pieces.SettleByFit(k, fit->value, fit->error, notes.beyond);
+        return Settling::Settled;
+    }
+    const bool ruleStands = piece.error <= kUnrefinedAccuracy * bound &&
+                            (FloatsRounded(f, side, range) || !PointWithinFloats(f, side, range, 2) ||
+                             WeakPointSeen(f, side, range, piece.error, bound));
+    if (!ruleStands) return Settling::Undefined;
+    pieces.Settle(k, piece.value, piece.error);
+    return Settling::Settled;
+}
+
+// Whether |f| grows towards a point as the verdict tells.
+bool Grows(Verdict verdict) { return verdict == Verdict::Singular || verdict == Verdict::Divergent; }
+
+// A piece that is not halved further: single precision cannot, or its error is down to what its
+// samples' rounding allows. Where its error is not negligible, the point it holds (the bound it
+// touches, or the middle of one single precision cannot halve) must be integrable, and a piece single
+// precision cannot halve must be within kUnrefinedAccuracy unless its error is its samples' rounding;
+// where it is not, inside the range, the range is cut where |f| is largest in it. At a
+// bound the piece takes the fit that integrates up to the bound where that fit's error is the smaller.
+Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, bool everyFloat,
                         double& cut) {
     const Piece piece = pieces[k];
+    if (const std::optional<double> side = UnseenEnd(f, piece, range))
+        return SettleUnseen(f, pieces, k, *side, range, bound);
     double value = piece.value, error = piece.error;
-    if (const std::optional<double> side = UnseenEnd(f, piece, range)) {
-        EndNotes notes;
-        const bool smallerPart = bound > pieces.Magnitude();
-        const std::optional<Piece> fit =
-            EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range, smallerPart, &notes);
-        // Nearest floats rounded by the integrand's own arithmetic place no point (a pole a few dozen
-        // floats beyond the bound shows as one there), nor do they where the floats twice as far show
-        // none, nor about a weak point: without a fit the rule's estimate stands there where its
-        // error allows.
-        const bool ruleStands = error <= kUnrefinedAccuracy * bound &&
-                                (FloatsRounded(f, *side, range) || !PointWithinFloats(f, *side, range, 2) ||
-                                 WeakPointSeen(f, *side, range, error, bound));
-        if (fit && fit->error <= kUnrefinedAccuracy * bound) {
-            pieces.SettleByFit(k, fit->value, fit->error, notes.beyond);
-            return Unhalved::Settled;
-        }
-        if (!ruleStands) return Unhalved::Undefined;
-        pieces.Settle(k, value, error);
-        return Unhalved::Settled;
-    }
     // The piece measured again on every float in it (in runs, at most as many as given). Its estimate is
     // taken where it refines the rule's without contradicting it (beyond the rule's floor, which its
     // nodes' rounding may move it by); checked (nodes sharing floats at a bound, before |f| there is
@@ -303,34 +308,29 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         const bool judged = atBound || TooNarrow(piece) ||
                             (error <= piece.floor && kEstimateShortfall * piece.floor > kAccuracy * bound);
         const Verdict verdict = judged ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
-        if (verdict == Verdict::Divergent && atBound) return Unhalved::Undefined;
+        if (verdict == Verdict::Divergent && atBound) return Settling::Undefined;
         // Too few floats inside the bound to tell how |f| grows there: the samples cannot place what
         // lies between the bound and the nearest of them.
         if (verdict == Verdict::Undecided && atBound && TooNarrow(piece) &&
             FloatsBetween(range.from, range.to, kFewestJudged) < kFewestJudged)
-            return Unhalved::Undefined;
+            return Settling::Undefined;
         // A point inside where |f| grows: the rule's estimate misses what lies nearer to it than its
         // nodes. The range is cut there, and each side ends at it.
-        if (!atBound && (verdict == Verdict::Singular || verdict == Verdict::Divergent)) {
+        if (!atBound && Grows(verdict)) {
             bool inside = false;
             const float peak = Peak(f, piece, range, inside);
             // Judged again from the peak, as close as single precision allows: an oscillation's
             // crest grows at no scale.
-            const auto grows = [](Verdict v) { return v == Verdict::Singular || v == Verdict::Divergent; };
-            if (inside && !AtAnEnd(peak, range) && grows(AtASingle(f, peak, range))) {
+            if (inside && !AtAnEnd(peak, range) && Grows(AtASingle(f, peak, range))) {
                 cut = peak;
-                return Unhalved::Cut;
+                return Settling::Cut;
             }
         }
         if (atBound && verdict == Verdict::Singular) {
             const double side = at == range.from ? 1 : -1;
             // Another point among the floats beside the bound: the range is cut there first, or has no
             // value where its growth cannot be told apart from the bound's.
-            if (const std::optional<float> beside = PointBesideBound(f, side, range)) {
-                const ByItsEnd judged = JudgeBeside(f, *beside, range, cut);
-                if (judged == ByItsEnd::Cut) return Unhalved::Cut;
-                if (judged == ByItsEnd::Undefined) return Unhalved::Undefined;
-            }
+            if (const Settling judged = JudgeBeside(f, side, range, cut); judged != Settling::Settled) return judged;
             EndNotes notes;
             const std::optional<Piece> fit = EndShells(f, side, width, at, range, false, &notes);
             // The fit refines the rule's estimate but never contradicts it beyond the errors of both
@@ -342,15 +342,15 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         }
         // A drifting fit's error is no rounding: the piece is held to the accuracy.
         if (TooNarrow(piece) && error > piece.floor && error > (drifting ? kAccuracy : kUnrefinedAccuracy) * bound) {
-            if (atBound) return Unhalved::Undefined;
+            if (atBound) return Settling::Undefined;
             // An integrable point inside: the range is cut at it, and each side ends there.
             bool inside = false;
             cut = Peak(f, piece, range, inside);
-            return Unhalved::Cut;
+            return Settling::Cut;
         }
     }
     pieces.Settle(k, value, error);
-    return Unhalved::Settled;
+    return Settling::Settled;
 }
 
 // The error the pieces are refined to.
@@ -395,23 +395,22 @@ constexpr double kEveryFloatOrder = 0.945;
 // what single precision allows. Not where another point lies among the floats beside the bound
 // (PointBesideBound): the fit would take it for part of the bound's; the range is cut there (cut),
 // or has no value where the point's growth cannot be told apart from the bound's.
-ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound,
+Settling SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound,
                          std::array<EndState, 2>& ends, double& cut) {
     const Piece& piece = pieces[k];
     const bool atFrom = piece.from == range.from;
-    if (!Suspect(piece) || (!atFrom && piece.to != range.to)) return ByItsEnd::No;
+    if (pieces.Count() == 1 || !Suspect(piece) || (!atFrom && piece.to != range.to)) return Settling::No;
     EndState& end = ends[atFrom ? 0 : 1];
     if (!end.verdict) end.verdict = AtAPoint(f, atFrom ? range.from : range.to, 0, range);
     const double width = piece.to - piece.from;
-    if (*end.verdict != Verdict::Singular || width > end.nextTry) return ByItsEnd::No;
+    if (*end.verdict != Verdict::Singular || width > end.nextTry) return Settling::No;
     const double side = atFrom ? 1 : -1;
     EndNotes notes;
     std::optional<Piece> fit = EndShells(f, side, width, atFrom ? range.from : range.to, range, false, &notes);
     // At a bound the range was cut at beside a point between floats, a piece whose halves are too
     // narrow for the shells whose integrals tell the part nearer to the point is the last whose shells
     // tell it: that part is taken within a floor's share of the error allowed beyond the accuracy.
-    const bool lastShells = notes.lastShells;
-    const double allowed = lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
+    const double allowed = notes.lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
     const auto vouches = [&](const std::optional<Piece>& part) {
         return part && part->error <= allowed && part->error < piece.error;
     };
@@ -420,32 +419,27 @@ ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     // the samples' rounding, which no narrower piece lowers: it is tried once, on the widest piece
     // it covers. Not at a located point: the point lies at the bound, and no pole beyond it.
     bool reciprocal = false;
-    if (!vouches(fit) && !lastShells && !end.reciprocalTried) {
+    if (!vouches(fit) && !notes.lastShells && !end.reciprocalTried) {
         if (!end.reciprocal && !range.pointAt[atFrom ? 0 : 1] && FloatsRounded(f, side, range))
             end.reciprocal = ReciprocalFit::Of(f, side, range);
         if (!end.reciprocal || end.reciprocal->Covers(width)) {
             end.reciprocalTried = true;
             const std::optional<Piece> part = end.reciprocal ? end.reciprocal->Part(f, side, width, range) : std::nullopt;
-            if (vouches(part)) {
-                fit = part;
-                reciprocal = true;
-            }
+            reciprocal = vouches(part);
+            if (reciprocal) fit = part;
         }
     }
     if (!vouches(fit)) {
         end.nextTry = width / 2;
-        return ByItsEnd::No;
+        return Settling::No;
     }
-    if (const std::optional<float> beside = PointBesideBound(f, atFrom ? 1 : -1, range)) {
-        const ByItsEnd judged = JudgeBeside(f, *beside, range, cut);
-        if (judged != ByItsEnd::Settled) return judged;
-    }
+    if (const Settling judged = JudgeBeside(f, side, range, cut); judged != Settling::Settled) return judged;
     // The fit of 1/f tells its error by one comparison of two fits of the same rounded samples, which
     // may fall short of what the rounding moves its part by as much again: the piece beside it keeps
     // the error it inherited, so that the rest is measured to the rule's own accuracy.
     pieces.SettleByFit(k, fit->value, fit->error, notes.beyond && !reciprocal);
     end.everyFloat = notes.order < kEveryFloatOrder && PointWithinFloats(f, side, range);
-    return ByItsEnd::Settled;
+    return Settling::Settled;
 }
 
 // What a power about a point puts within the distance w beyond the value f(w) times w, where
@@ -505,6 +499,27 @@ std::optional<Piece> SliverBesidePoint(Integrand& f, const Range& range) {
     return Piece{range.from, range.to, w * *own + *nearer, std::fabs(*next - *nearer) + w * (drift + rounding(*own, *own))};
 }
 
+// The end shells of a piece at a bound towards cut, where a stretch without a value reaches the bound
+// (either bound, for a piece that spans the range); nothing for a piece between the bounds.
+std::optional<Piece> ShellsTowards(Integrand& f, const Piece& piece, double cut, const Range& range) {
+    const bool atFrom = piece.from == range.from, atTo = piece.to == range.to;
+    if (!atFrom && !atTo) return std::nullopt;
+    const double side = atFrom && (!atTo || cut <= (piece.from + piece.to) / 2) ? 1 : -1;
+    return EndShells(f, side, piece.to - piece.from, cut, range);
+}
+
+// A piece at its floor is kept unless its error alone spends a good share of what the whole may err:
+// kept, the integral would have no value; halved, a floor from a steep slope at one of its ends
+// shrinks. Not a first piece at a located point that looks smooth: no halving checked its estimate,
+// whose error terms may cancel about a second point near the first.
+bool KeptAtFloor(const Pieces& pieces, size_t k, const Range& range, double bound) {
+    const Piece& piece = pieces[k];
+    const bool unchecked = pieces.First(k) && !Suspect(piece) && ((piece.from == range.from && range.pointAt[0]) ||
+                                                                  (piece.to == range.to && range.pointAt[1]));
+    return piece.error <= piece.floor && pieces.Count() > 1 && !unchecked &&
+           piece.error <= kUnrefinedAccuracy * bound / kFloorShares;
+}
+
 }  // namespace
 
 Outcome Adaptive(Integrand& f, const Range& range, double scale) {
@@ -525,10 +540,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         // A first piece too short for the stretch without a value at its end: the range from one piece.
         if (!range.joints.empty()) return Adaptive(f, Stretch(range, range.from, range.to, true), scale);
         if (judgement == Judgement::KeepPiece) {
-            // The whole range is the end piece: shells towards the bound, within the error allowed
-            // beyond the accuracy.
-            const double side = cut <= (double(range.from) + range.to) / 2 ? 1 : -1;
-            const std::optional<Piece> shells = EndShells(f, side, double(range.to) - range.from, cut, range);
+            // The whole range is the end piece, within the error allowed beyond the accuracy.
+            const std::optional<Piece> shells = ShellsTowards(f, {range.from, range.to}, cut, range);
             if (shells && shells->error <= kUnrefinedAccuracy * std::max(std::fabs(shells->value), scale))
                 return {Outcome::Kind::Value, shells->value, std::fabs(shells->value)};
         }
@@ -554,43 +567,20 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         }
         if (!next) break;
         const Piece worst = pieces[*next];
-        if (pieces.Count() > 1) {
-            double cut = 0;
-            const ByItsEnd byItsEnd = SettledByItsEnd(f, pieces, *next, range, bound(), ends, cut);
-            // A cut where the integrand has a value: the point lies between floats beside it.
-            if (byItsEnd == ByItsEnd::Cut) return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut), *first};
-            if (byItsEnd == ByItsEnd::Undefined) return Undefined();
-            if (byItsEnd == ByItsEnd::Settled) continue;
-        }
+        double cut = 0;
+        Settling settling = SettledByItsEnd(f, pieces, *next, range, bound(), ends, cut);
         std::optional<float> failedAt;
-        // A piece at its floor is kept unless its error alone spends a good share of what the whole
-        // may err: kept, the integral would have no value; halved, a floor from a steep slope at one
-        // of its ends shrinks. Not a first piece at a located point that looks smooth: no halving
-        // checked its estimate, whose error terms may cancel about a second point near the first.
-        const bool unchecked = pieces.First(*next) && !Suspect(worst) &&
-                               ((worst.from == range.from && range.pointAt[0]) || (worst.to == range.to && range.pointAt[1]));
-        const bool atFloor = worst.error <= worst.floor && pieces.Count() > 1 && !unchecked &&
-                             worst.error <= kUnrefinedAccuracy * bound() / kFloorShares;
-        if (TooNarrow(worst) || atFloor) {
+        if (settling == Settling::No && (TooNarrow(worst) || KeptAtFloor(pieces, *next, range, bound()))) {
             // A suspect piece is scanned for a stretch without a value, except a first piece between
             // the bounds kept at its floor: no halving homed in on it, and its error is its samples'
             // rounding (a crest where the integrand's own arithmetic rounds values near 0).
             const bool scanned =
                 TooNarrow(worst) || !pieces.First(*next) || worst.from == range.from || worst.to == range.to;
             if (Suspect(worst) && scanned) failedAt = DenseFailure(f, worst, range);
-            if (!failedAt) {
-                double cut = 0;
-                const bool everyFloat = ends[0].everyFloat || ends[1].everyFloat;
-                switch (SettleUnhalved(f, pieces, *next, range, bound(), everyFloat, cut)) {
-                case Unhalved::Settled: break;
-                // A cut where the integrand has a value: the point lies between floats beside it.
-                case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut), *first};
-                case Unhalved::Undefined: return Undefined();
-                }
-                if (Suspect(worst)) budget += kFeatureBudget;
-                continue;
-            }
-        } else {
+            const bool everyFloat = ends[0].everyFloat || ends[1].everyFloat;
+            if (!failedAt) settling = SettleUnhalved(f, pieces, *next, range, bound(), everyFloat, cut);
+            if (settling == Settling::Settled && Suspect(worst)) budget += kFeatureBudget;
+        } else if (settling == Settling::No) {
             const auto [left, right] = KronrodHalves(f, worst, range);
             if (left.piece && right.piece) {
                 pieces.Split(*next, *left.piece, *right.piece);
@@ -598,15 +588,14 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
             }
             failedAt = left.piece ? right.failedAt : left.failedAt;
         }
-        double cut = 0;
+        // A cut where the integrand has a value: the point lies between floats beside it.
+        if (settling == Settling::Cut) return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut), *first};
+        if (settling == Settling::Undefined) return Undefined();
+        if (settling == Settling::Settled) continue;
         switch (JudgeStretch(f, *failedAt, range, cut)) {
         case Judgement::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), false, *first};
         case Judgement::KeepPiece: {
-            const bool atFrom = worst.from == range.from, atTo = worst.to == range.to;
-            std::optional<Piece> shells;
-            // The side of the bound the stretch reaches (either, for a piece that spans the range).
-            const double side = atFrom && (!atTo || cut <= (worst.from + worst.to) / 2) ? 1 : -1;
-            if (atFrom || atTo) shells = EndShells(f, side, worst.to - worst.from, cut, range);
+            const std::optional<Piece> shells = ShellsTowards(f, worst, cut, range);
             // The shells refine the rule's estimate of the piece but never contradict it beyond both errors.
             const bool agree = shells && std::fabs(shells->value - worst.value) <= std::max(worst.error, worst.floor) + shells->error;
             const Piece kept = agree ? *shells : worst;
@@ -619,8 +608,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         }
     }
     const double error = pieces.Error();
-    if (!(error <= kAccuracy * bound()) ||
-        !(error + pieces.SettledError() <= kUnrefinedAccuracy * bound()))
+    if (!(error <= kAccuracy * bound()) || !(error + pieces.SettledError() <= kUnrefinedAccuracy * bound()))
         return Undefined();
     return {Outcome::Kind::Value, pieces.Value(), pieces.Magnitude()};
 }
