@@ -39,29 +39,12 @@ constexpr std::array<double, 3> kCarry = {Carry(kKronrodNodes[0], kKronrodNodes[
                                           Carry(kKronrodNodes[2], kKronrodNodes[0], kKronrodNodes[1])};
 
 // What the rule cannot see between an end of the piece and its outermost node (a jump there): the
-// value at the end against the parabola through the three outermost nodes on its side, over the gap.
-// Nothing where the end has no value (NAN).
-double GapError(const double* outer, double gap, float atEnd) {
+// value at the end against the parabola through the three outermost nodes on its side (outermost
+// first), over the gap. Nothing where the end has no value (NAN).
+double GapError(double outer, double second, double third, double gap, float atEnd) {
     if (std::isnan(atEnd)) return 0;
-    const double expected = kCarry[0] * outer[0] + kCarry[1] * outer[1] + kCarry[2] * outer[2];
-    return std::fabs(atEnd - expected) * gap;
+    return std::fabs(atEnd - (kCarry[0] * outer + kCarry[1] * second + kCarry[2] * third)) * gap;
 }
-
-// The 15 nodes of a piece from left to right: the node's place on [-1, 1] and the weights' rows.
-struct Node {
-    double t;
-    size_t row;
-};
-constexpr std::array<Node, 15> NodesInOrder() {
-    std::array<Node, 15> nodes{};
-    for (size_t k = 0; k < 7; ++k) {
-        nodes[k] = {-kKronrodNodes[k], k};
-        nodes[14 - k] = {kKronrodNodes[k], k};
-    }
-    nodes[7] = {0.0, 7};
-    return nodes;
-}
-constexpr std::array<Node, 15> kNodesInOrder = NodesInOrder();
 
 // The integral over t in [a, b] of the cubic through the values at t = 0, 1, 2 and 3 (Newton's form
 // from the first value and its forward differences).
@@ -91,15 +74,16 @@ struct NodeLanes {
     std::array<double, kLanes> floor, kronrod, magnitude, kronrodMoment, gauss, gaussMoment;
 };
 
-// The tables by lane: the node's place on [-1, 1], the weights, and the weights times the place. The
-// Gauss rule's nodes are the odd ones; its weights are 0 on the others.
+// The tables by lane, the nodes from left to right: the node's place on [-1, 1], the weights, and the
+// weights times the place. The Gauss rule's nodes are the odd ones; its weights are 0 on the others.
 struct LaneTables {
     std::array<double, kLanes> place{}, kronrod{}, kronrodMoment{}, gauss{}, gaussMoment{};
 };
 constexpr LaneTables MakeLaneTables() {
     LaneTables w;
     for (size_t i = 0; i < kNodes; ++i) {
-        const auto [t, row] = kNodesInOrder[i];
+        const size_t row = std::min(i, kNodes - 1 - i);
+        const double t = i < kNodes / 2 ? -kKronrodNodes[row] : kKronrodNodes[row];
         w.place[i] = t;
         w.kronrod[i] = kKronrodWeights[row];
         w.kronrodMoment[i] = kKronrodWeights[row] * t;
@@ -180,39 +164,33 @@ struct QueuedPiece {
     size_t first;
 };
 
-// The ends' values known, and the others queued in the batch after the nodes.
-PieceEnds QueueEnds(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo) {
-    PieceEnds ends{{from, to}, {atFrom, atTo}};
+// The piece's nodes appended to f.batchAt, then its ends without a value yet (atFrom, atTo: NAN).
+void Queue(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo, QueuedPiece& q) {
+    q.from = from, q.to = to;
+    q.distinct = PlaceNodes((from + to) / 2, (to - from) / 2, range, q.lanes);
+    q.first = f.batchAt.size();
+    f.batchAt.insert(f.batchAt.end(), q.lanes.abscissas.begin(), q.lanes.abscissas.begin() + kNodes);
+    q.ends = {{from, to}, {atFrom, atTo}};
+    PieceEnds& ends = q.ends;
     for (size_t j = 0; j < ends.at.size(); ++j) {
         const bool bound = ends.at[j] == range.from || ends.at[j] == range.to;
         if (bound) ends.values[j] = NAN;
         ends.queued[j] = !bound && std::isnan(ends.values[j]);
         if (ends.queued[j]) f.batchAt.push_back(static_cast<float>(ends.at[j]));
     }
-    return ends;
-}
-
-// The piece's nodes and the ends without a value yet appended to f.batchAt.
-void Queue(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo, QueuedPiece& q) {
-    q.from = from, q.to = to;
-    q.distinct = PlaceNodes((from + to) / 2, (to - from) / 2, range, q.lanes);
-    q.first = f.batchAt.size();
-    f.batchAt.insert(f.batchAt.end(), q.lanes.abscissas.begin(), q.lanes.abscissas.begin() + kNodes);
-    q.ends = QueueEnds(f, from, to, range, atFrom, atTo);
 }
 
 // The queued ends' values from the batch whose first failure is failed (the batch stops there): an
 // end after it is sampled alone. An end without a value is no failure of the piece: failedAt stays.
 void TakeEnds(Integrand& f, size_t failed, const std::optional<float>& failedAt, QueuedPiece& q) {
-    f.failedAt = failedAt;
     PieceEnds& ends = q.ends;
     for (size_t j = 0, k = q.first + kNodes; j < ends.at.size(); ++j) {
         if (!ends.queued[j]) continue;
         if (k < failed) ends.values[j] = f.batchValues[k];
         else if (k > failed) ends.values[j] = Sample(f, static_cast<float>(ends.at[j])).value_or(NAN);
-        f.failedAt = failedAt;
         ++k;
     }
+    f.failedAt = failedAt;
 }
 
 // The estimate on a queued piece from its samples in the batch, every node with a value.
@@ -246,13 +224,11 @@ Estimate Rule(Integrand& f, QueuedPiece& q) {
     piece.value *= half;
     piece.magnitude *= half;
     piece.floor *= kFloorFactor * half;
-    // The three outermost nodes' values on each side, outermost first.
-    const std::array<double, kLanes>& values = lanes.values;
-    const std::array<double, 3> low = {values[0], values[1], values[2]}, high = {values[14], values[13], values[12]};
+    const std::array<double, kLanes>& v = lanes.values;
     const double gap = half * (1 - kKronrodNodes[0]);
     piece.atFrom = q.ends.values[0], piece.atTo = q.ends.values[1];
     piece.error = std::fabs(piece.value - gauss * half) + std::fabs(kronrodMoment - gaussMoment) * half +
-                  GapError(low.data(), gap, piece.atFrom) + GapError(high.data(), gap, piece.atTo);
+                  GapError(v[0], v[1], v[2], gap, piece.atFrom) + GapError(v[14], v[13], v[12], gap, piece.atTo);
     // Nodes on a single float tell nothing of the piece beyond that float's value.
     if (lanes.abscissas[0] == lanes.abscissas[kNodes - 1]) piece.error = std::max(piece.error, piece.magnitude);
     return {piece, 0, q.distinct};
@@ -339,8 +315,8 @@ bool NodesApart(const Piece& p, const Range& range) {
     if (gap <= kOutermostUlps * Ulp(static_cast<float>(p.from)) || gap <= kOutermostUlps * Ulp(static_cast<float>(p.to)))
         return false;
     float last = -HUGE_VALF;
-    for (const Node& node : kNodesInOrder) {
-        const float x = Abscissa(centre + node.t * half, range);
+    for (size_t i = 0; i < kNodes; ++i) {
+        const float x = Abscissa(centre + kLane.place[i] * half, range);
         if (x == last) return false;
         last = x;
     }
