@@ -24,8 +24,7 @@ namespace {
 // Samples across a suspect piece that cannot be halved: every float in it, or evenly spaced.
 constexpr int kDenseSamples = 256;
 
-// Where a piece that cannot be halved holds what keeps its error large: at the bound it touches, or
-// within it.
+// Where a piece that cannot be halved holds what keeps its error large: the bound it touches, or its middle.
 double Singularity(const Piece& p, const Range& range) {
     if (p.from == range.from) return p.from;
     if (p.to == range.to) return p.to;
@@ -93,9 +92,8 @@ std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, 
     return first;
 }
 
-// The largest |f| of samples spread over [from, to] (every float where there are fewer than
-// samples): where it lies, whether a sample failed there, and whether it is neither the first
-// sample nor the last.
+// Where |f| is largest among samples spread over [from, to], or where one failed; inside: neither the
+// first sample nor the last.
 struct Scan {
     float at = 0;
     bool failed = false, inside = false;
@@ -121,13 +119,13 @@ constexpr int kZoomSamples = 16;
 
 // The single near the piece where |f| is largest, or where it has no value: kDenseSamples over the
 // piece and as much again on either side (the point may lie just beyond its end), then closer
-// looks about the largest down to every float. inside: whether it lies within the first samples,
-// not at their first or last (where |f| may grow on beyond them).
-float Peak(Integrand& f, const Piece& p, const Range& range, bool& inside) {
+// looks about the largest down to every float. inside: as the first look tells (at its first or last
+// sample, |f| may grow on beyond them).
+Scan Peak(Integrand& f, const Piece& p, const Range& range) {
     const double from = std::max(double(range.from), 2 * p.from - p.to), to = std::min(double(range.to), 2 * p.to - p.from);
     double step = (to - from) / kDenseSamples;
     Scan scan = ScanPeak(f, from, to, kDenseSamples, range);
-    inside = scan.inside;
+    const bool inside = scan.inside;
     while (inside && !scan.failed && step > Ulp(scan.at)) {
         const double low = std::max(double(range.from), scan.at - step), high = std::min(double(range.to), scan.at + step);
         step = (high - low) / kZoomSamples;
@@ -135,34 +133,31 @@ float Peak(Integrand& f, const Piece& p, const Range& range, bool& inside) {
         if (!closer.inside && !closer.failed) break;
         scan = closer;
     }
-    return scan.at;
+    scan.inside = inside;
+    return scan;
 }
 
 // How far the rule's error estimate may fall short of the error where the integrand turns sharply
 // or has a logarithm's or a power's singularity at an end of the piece.
 constexpr double kEstimateShortfall = 4;
 
-// A checked every-float estimate counts what the cubic misses by its leading term and the next
-// difference: beside a pole a few dozen floats away that stays a few times above what it is off by,
-// and it is taken within this many times the accuracy.
+// A checked every-float estimate (its error a few times what it is off by beside a pole a few dozen
+// floats away) is taken within this many times the accuracy.
 constexpr double kCheckedEveryFloat = 2;
 
-// A piece that cannot be halved keeps its estimate when its error stays below this share of the
-// magnitude and the point it sits at is integrable; else the integral has no value. No number comes
-// out with a larger error, whatever the samples' rounding.
+// The largest error, as a share of the magnitude, of any number that comes out, whatever the samples'
+// rounding: a piece that cannot be halved keeps its estimate only within it.
 constexpr double kUnrefinedAccuracy = 1e-3;
 
-// Runs of kEveryFloatMost floats a piece kept at its floor is measured on, at most.
+// Runs of kEveryFloatMost floats a piece kept at its floor is measured on, at most; more for one
+// without a feature whose error alone spoils the whole (beside a pole a few thousand floats beyond a bound).
 constexpr double kEveryFloatRuns = 32;
-// And a piece without a feature whose error alone exceeds the accuracy of the whole (beside a pole a
-// few thousand floats beyond a bound): kept as the rule measured it, the whole would not be right.
 constexpr double kSpoilingEveryFloatRuns = 128;
 
 // A piece that cannot be halved with an error below this share of the magnitude is kept as it is.
 constexpr double kNegligible = kAccuracy / kMaxPieces;
 
-// The share of the error allowed beyond the accuracy that a piece kept at its floor may spend: one
-// in kFloorShares.
+// A piece kept at its floor may spend one in kFloorShares of the error allowed beyond the accuracy.
 constexpr double kFloorShares = 16;
 
 // A range holding fewer floats than this cannot show how |f| grows towards its bounds.
@@ -188,9 +183,8 @@ std::optional<double> UnseenEnd(Integrand& f, const Piece& piece, const Range& r
     return std::nullopt;
 }
 
-// Another point among the floats beside the bound on the side given (PointBesideBound): where it has
-// no value, the stretch there judged; else where |f| grows towards it the range is cut there. Settled
-// where there is none.
+// Another point among the floats beside the bound on the side given (PointBesideBound): its stretch
+// without a value judged, or the range cut where |f| grows towards it. Settled where there is none.
 Settling JudgeBeside(Integrand& f, double side, const Range& range, double& cut) {
     const std::optional<float> x = PointBesideBound(f, side, range);
     if (!x) return Settling::Settled;
@@ -208,9 +202,8 @@ Settling JudgeBeside(Integrand& f, double side, const Range& range, double& cut)
     }
 }
 
-// Differences of the nearest floats that grow by less than this towards a bound (a power of 0.2)
-// show a point weak enough that nodes sharing floats beside it miss little more than the float they
-// do not reach.
+// Nearest floats' differences growing by less than this towards a bound (a power of 0.2) show a point
+// so weak that nodes sharing floats beside it miss little more than the float they do not reach.
 constexpr double kWeakPointRatio = 1.15;
 
 // Whether the rule's estimate of a piece at a bound whose nearest floats show a weak point holds to the
@@ -222,11 +215,10 @@ bool WeakPointSeen(Integrand& f, double side, const Range& range, double error, 
            !PointWithinFloats(f, side, range, 1, kWeakPointRatio);
 }
 
-// A piece at the bound on the side given that its nodes cannot see up to (UnseenEnd) takes the fit up
-// to the bound within kUnrefinedAccuracy. Without one the rule's estimate stands where its error allows
-// and the nearest floats place no point: where the integrand's own arithmetic rounds them (a pole a
-// few dozen floats beyond the bound shows as one there), where the floats twice as far show none, or
-// about a weak point.
+// A piece at a bound its nodes cannot see up to (UnseenEnd) takes the fit up to the bound within
+// kUnrefinedAccuracy; else the rule's estimate, where its error allows and the nearest floats place no
+// point: rounded by the integrand's own arithmetic (a pole a few dozen floats beyond the bound shows as
+// one there), showing none twice as far, or a weak point.
 Settling SettleUnseen(Integrand& f, Pieces& pieces, size_t k, double side, const Range& range, double bound) {
     const Piece piece = pieces[k];
     EndNotes notes;
@@ -248,24 +240,22 @@ Settling SettleUnseen(Integrand& f, Pieces& pieces, size_t k, double side, const
 // Whether |f| grows towards a point as the verdict tells.
 bool Grows(Verdict verdict) { return verdict == Verdict::Singular || verdict == Verdict::Divergent; }
 
-// A piece that is not halved further: single precision cannot, or its error is down to what its
-// samples' rounding allows. Where its error is not negligible, the point it holds (the bound it
-// touches, or the middle of one single precision cannot halve) must be integrable, and a piece single
+// A piece that is not halved further: single precision cannot, or its error is its samples' rounding.
+// Where its error is not negligible, the point it holds (Singularity) must be integrable, and one single
 // precision cannot halve must be within kUnrefinedAccuracy unless its error is its samples' rounding;
-// where it is not, inside the range, the range is cut where |f| is largest in it. At a
-// bound the piece takes the fit that integrates up to the bound where that fit's error is the smaller.
+// inside the range, the range is cut where |f| is largest in it instead. At a bound the piece takes the
+// fit up to the bound where that fit's error is the smaller.
 Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, bool everyFloat,
                         double& cut) {
     const Piece piece = pieces[k];
     if (const std::optional<double> side = UnseenEnd(f, piece, range))
         return SettleUnseen(f, pieces, k, *side, range, bound);
     double value = piece.value, error = piece.error;
-    // The piece measured again on every float in it (in runs, at most as many as given). Its estimate is
-    // taken where it refines the rule's without contradicting it (beyond the rule's floor, which its
-    // nodes' rounding may move it by); checked (nodes sharing floats at a bound, before |f| there is
-    // judged), only within kCheckedEveryFloat times the accuracy, else the error is at least their
-    // difference. Unchecked and less sure than the rule's, where both agree within their errors: the
-    // value lies where they overlap.
+    // The piece measured again on every float in it (in runs, at most as many as given), taken where it
+    // refines the rule's estimate without contradicting it beyond the rule's floor (its nodes' rounding);
+    // checked (nodes sharing floats at a bound, before |f| there is judged), only within kCheckedEveryFloat
+    // times the accuracy, else the error is at least their difference. Unchecked and less sure than the
+    // rule's, where both agree within their errors: the value lies where they overlap.
     const auto measureEveryFloat = [&](double runs, bool checked) {
         const std::optional<Piece> dense = EveryFloatInRuns(f, piece.from, piece.to, range, runs);
         if (!dense) return;
@@ -281,19 +271,16 @@ Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
             value = (low + high) / 2, error = (high - low) / 2;
         }
     };
-    // Where its nodes share floats: between the bounds where a fit at a bound asks for it, and at a
-    // bound. And a piece kept at a floor that could spoil the whole, where the nearest floats show a
-    // smooth curve at the bound it touches: its nodes' rounding, a good share of their distance to a pole
-    // a few dozen floats beyond a bound, moves the value by more than the rule's estimate sees, and the
-    // floats measure it.
-    const auto smoothAtItsBounds = [&] {
-        return !(piece.from == range.from && PointWithinFloats(f, 1, range, 1, kSmoothFloatsRatio)) &&
-               !(piece.to == range.to && PointWithinFloats(f, -1, range, 1, kSmoothFloatsRatio));
-    };
+    // Measured so where its nodes share floats: between the bounds where a fit at a bound asks for it,
+    // and at a bound. And a piece kept at a floor that could spoil the whole, where the nearest floats
+    // show a smooth curve at its bounds: its nodes' rounding, a good share of their distance to a pole a
+    // few dozen floats beyond a bound, moves the value by more than the rule's estimate sees.
     const bool between = piece.from > range.from && piece.to < range.to;
     if (TooNarrow(piece) && (between ? everyFloat : !NodesApart(piece, range)))
         measureEveryFloat(1, !between);
-    else if (error < piece.floor && piece.floor > kAccuracy * bound && smoothAtItsBounds())
+    else if (error < piece.floor && piece.floor > kAccuracy * bound &&
+             !(piece.from == range.from && PointWithinFloats(f, 1, range, 1, kSmoothFloatsRatio)) &&
+             !(piece.to == range.to && PointWithinFloats(f, -1, range, 1, kSmoothFloatsRatio)))
         measureEveryFloat(!Suspect(piece) && error > kAccuracy * bound ? kSpoilingEveryFloatRuns : kEveryFloatRuns,
                           false);
     if (error > kNegligible * bound && Suspect(piece)) {
@@ -301,10 +288,9 @@ Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         const bool atBound = at == range.from || at == range.to;
         bool drifting = false;
         // At a bound the growth is measured from as close as single precision allows: a pole just
-        // outside shows there as the smooth part it is.
-        // A piece kept at its floor whose floor alone, as far as the rule falls short beside a singular
-        // point, exceeds the accuracy of the whole is judged too: a point between two floats beside it
-        // (a zero of sin(3x)) steepens the slopes its floor comes from.
+        // outside shows there as the smooth part it is. Judged too, a piece at its floor whose floor,
+        // as far as the rule falls short beside a singular point, exceeds the accuracy of the whole: a
+        // point between two floats beside it (a zero of sin(3x)) steepens the slopes it comes from.
         const bool judged = atBound || TooNarrow(piece) ||
                             (error <= piece.floor && kEstimateShortfall * piece.floor > kAccuracy * bound);
         const Verdict verdict = judged ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
@@ -317,25 +303,22 @@ Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         // A point inside where |f| grows: the rule's estimate misses what lies nearer to it than its
         // nodes. The range is cut there, and each side ends at it.
         if (!atBound && Grows(verdict)) {
-            bool inside = false;
-            const float peak = Peak(f, piece, range, inside);
+            const Scan peak = Peak(f, piece, range);
             // Judged again from the peak, as close as single precision allows: an oscillation's
             // crest grows at no scale.
-            if (inside && !AtAnEnd(peak, range) && Grows(AtASingle(f, peak, range))) {
-                cut = peak;
+            if (peak.inside && !AtAnEnd(peak.at, range) && Grows(AtASingle(f, peak.at, range))) {
+                cut = peak.at;
                 return Settling::Cut;
             }
         }
         if (atBound && verdict == Verdict::Singular) {
             const double side = at == range.from ? 1 : -1;
-            // Another point among the floats beside the bound: the range is cut there first, or has no
-            // value where its growth cannot be told apart from the bound's.
+            // Another point beside the bound first: the fit would take it for part of the bound's.
             if (const Settling judged = JudgeBeside(f, side, range, cut); judged != Settling::Settled) return judged;
             EndNotes notes;
             const std::optional<Piece> fit = EndShells(f, side, width, at, range, false, &notes);
-            // The fit refines the rule's estimate but never contradicts it beyond the errors of both
-            // (the rule's as far as it may fall short beside a singular end), unless the nearest floats
-            // show a point at the bound.
+            // The fit refines the rule's estimate but never contradicts it beyond both errors (the rule's as
+            // far as it may fall short beside a singular end), unless the nearest floats show a point there.
             const bool taken = fit && (std::fabs(fit->value - value) <= kEstimateShortfall * error + fit->error ||
                                        PointWithinFloats(f, side, range));
             if (taken && fit->error < error) value = fit->value, error = fit->error, drifting = notes.drifting;
@@ -344,8 +327,7 @@ Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         if (TooNarrow(piece) && error > piece.floor && error > (drifting ? kAccuracy : kUnrefinedAccuracy) * bound) {
             if (atBound) return Settling::Undefined;
             // An integrable point inside: the range is cut at it, and each side ends there.
-            bool inside = false;
-            cut = Peak(f, piece, range, inside);
+            cut = Peak(f, piece, range).at;
             return Settling::Cut;
         }
     }
@@ -362,23 +344,21 @@ constexpr int kHomingSplits = 600;
 // Pieces a range may add to its budget for each feature it settles (a jump, a kink, an edge).
 constexpr int kFeatureBudget = 64;
 
-// Pieces a range's budget holds beyond kMaxPieces and its first pieces, for each first piece (each
-// may end at a jump or a kink the grid saw as a turn), up to kMostJointBudget in all: features the
-// grid could not locate are homed in on within it, such as the hundreds of cusps of a root of |sin|
-// over a few hundred periods, each halved a dozen times.
+// Pieces a range's budget holds beyond kMaxPieces and its first pieces, for each first piece (each may
+// end at a jump or a kink the grid saw as a turn), up to kMostJointBudget: within it the features the
+// grid could not locate are homed in on (the hundreds of cusps of a root of |sin|, each halved a dozen times).
 constexpr int kJointBudget = 32;
 constexpr int kMostJointBudget = 4 * kMaxPieces;
 
 // What one bound of a range tells the end fit: the verdict on the growth of |f| towards it, once
-// judged, and the width a piece there must come down to before the fit is tried again; and whether
-// a fit settled the piece there about a point the nearest floats place at the bound, of an order
-// below kEveryFloatOrder: its neighbours that cannot be halved are then measured on every float.
+// judged; the width a piece there must come down to before the fit is tried again; whether a fit
+// settled the piece there about a point the nearest floats place at the bound, of an order below
+// kEveryFloatOrder (its neighbours that cannot be halved are then measured on every float); the fit
+// of 1/f beside a pole beyond the bound where the nearest floats are rounded, and whether it was tried.
 struct EndState {
     std::optional<Verdict> verdict;
     double nextTry = HUGE_VAL;
     bool everyFloat = false;
-    // The fit of 1/f beside a pole beyond the bound where the nearest floats are rounded, and whether
-    // it was tried.
     bool reciprocalTried = false;
     std::optional<ReciprocalFit> reciprocal;
 };
@@ -388,13 +368,11 @@ struct EndState {
 // reaches): nothing beside them is measured finer than its rounding floor to give such a range a value.
 constexpr double kEveryFloatOrder = 0.945;
 
-// A suspect piece at a bound where |f| grows (the verdict on each bound, once judged) is
-// settled by its end shells (or, where the nearest floats are rounded, the fit of 1/f beside a pole
-// beyond the bound) as soon as their fit vouches for it to the accuracy: refined on towards
-// the point, the rule's misjudgement of the growth and its samples' rounding would add up beyond
-// what single precision allows. Not where another point lies among the floats beside the bound
-// (PointBesideBound): the fit would take it for part of the bound's; the range is cut there (cut),
-// or has no value where the point's growth cannot be told apart from the bound's.
+// A suspect piece at a bound where |f| grows is settled by its end shells (or, where the nearest floats
+// are rounded, the fit of 1/f beside a pole beyond the bound) as soon as their fit vouches for it to the
+// accuracy: refined on towards the point, the rule's misjudgement of the growth and its samples'
+// rounding would add up beyond what single precision allows. Another point beside the bound is judged
+// first (JudgeBeside): the fit would take it for part of the bound's.
 Settling SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound,
                          std::array<EndState, 2>& ends, double& cut) {
     const Piece& piece = pieces[k];
@@ -407,9 +385,8 @@ Settling SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     const double side = atFrom ? 1 : -1;
     EndNotes notes;
     std::optional<Piece> fit = EndShells(f, side, width, atFrom ? range.from : range.to, range, false, &notes);
-    // At a bound the range was cut at beside a point between floats, a piece whose halves are too
-    // narrow for the shells whose integrals tell the part nearer to the point is the last whose shells
-    // tell it: that part is taken within a floor's share of the error allowed beyond the accuracy.
+    // The last piece whose shells tell the part nearest a point between floats that the range was cut
+    // beside (its halves too narrow for them) takes it within a floor's share of the error allowed.
     const double allowed = notes.lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
     const auto vouches = [&](const std::optional<Piece>& part) {
         return part && part->error <= allowed && part->error < piece.error;
@@ -472,10 +449,9 @@ std::optional<Piece> SliverBesidePoint(Integrand& f, const Range& range) {
         const double at = point + away * d;
         return static_cast<float>(at) == at ? Sample(f, static_cast<float>(at)) : std::nullopt;
     };
-    // The samples at the floats up to the other bound and at the same distances on the other side:
-    // where one float is all the range holds, the two values agree; else their changes from float to
-    // float, as far as they drift apart (a smooth part beside the point may add to one side what it
-    // takes from the other), which counts against the part.
+    // The samples at the floats up to the other bound and at the same distances on the other side agree
+    // where the range holds one float; else their changes from float to float drift apart (a smooth part
+    // beside the point may add to one side what it takes from the other) by what counts against the part.
     std::optional<float> own, image;
     double drift = 0;
     for (float x = point; x != other;) {
