@@ -146,48 +146,39 @@ constexpr LaneTables kLane = MakeLaneTables();
     }
 }
 
-// The integrand at the ends of a piece, for the gaps: none at a bound of the range, which is never
-// sampled; where not known already, sampled after the nodes in their batch.
-struct PieceEnds {
-    std::array<double, 2> at;
-    std::array<float, 2> values;  // NAN where there is none
-    std::array<bool, 2> queued{};
-};
-
-// A piece whose samples are queued in f.batchAt: its nodes, its ends, and the index of its first node
-// in the batch (the queued ends follow the nodes).
+// A piece whose samples are queued in f.batchAt: its nodes, the index of the first in the batch, and
+// the integrand at its ends for the gaps (NAN where there is none): none at a bound of the range, which
+// is never sampled; where not known already, queued after the nodes.
 struct QueuedPiece {
-    double from, to;
+    std::array<double, 2> ends;
     NodeLanes lanes;
-    PieceEnds ends;
     bool distinct;
     size_t first;
+    std::array<float, 2> atEnds;
+    std::array<bool, 2> queued;
 };
 
-// The piece's nodes appended to f.batchAt, then its ends without a value yet (atFrom, atTo: NAN).
 void Queue(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo, QueuedPiece& q) {
-    q.from = from, q.to = to;
+    q.ends = {from, to};
     q.distinct = PlaceNodes((from + to) / 2, (to - from) / 2, range, q.lanes);
     q.first = f.batchAt.size();
     f.batchAt.insert(f.batchAt.end(), q.lanes.abscissas.begin(), q.lanes.abscissas.begin() + kNodes);
-    q.ends = {{from, to}, {atFrom, atTo}};
-    PieceEnds& ends = q.ends;
-    for (size_t j = 0; j < ends.at.size(); ++j) {
-        const bool bound = ends.at[j] == range.from || ends.at[j] == range.to;
-        if (bound) ends.values[j] = NAN;
-        ends.queued[j] = !bound && std::isnan(ends.values[j]);
-        if (ends.queued[j]) f.batchAt.push_back(static_cast<float>(ends.at[j]));
+    q.atEnds = {atFrom, atTo};
+    for (size_t j = 0; j < q.ends.size(); ++j) {
+        const bool bound = q.ends[j] == range.from || q.ends[j] == range.to;
+        if (bound) q.atEnds[j] = NAN;
+        q.queued[j] = !bound && std::isnan(q.atEnds[j]);
+        if (q.queued[j]) f.batchAt.push_back(static_cast<float>(q.ends[j]));
     }
 }
 
 // The queued ends' values from the batch whose first failure is failed (the batch stops there): an
 // end after it is sampled alone. An end without a value is no failure of the piece: failedAt stays.
 void TakeEnds(Integrand& f, size_t failed, const std::optional<float>& failedAt, QueuedPiece& q) {
-    PieceEnds& ends = q.ends;
-    for (size_t j = 0, k = q.first + kNodes; j < ends.at.size(); ++j) {
-        if (!ends.queued[j]) continue;
-        if (k < failed) ends.values[j] = f.batchValues[k];
-        else if (k > failed) ends.values[j] = Sample(f, static_cast<float>(ends.at[j])).value_or(NAN);
+    for (size_t j = 0, k = q.first + kNodes; j < q.ends.size(); ++j) {
+        if (!q.queued[j]) continue;
+        if (k < failed) q.atEnds[j] = f.batchValues[k];
+        else if (k > failed) q.atEnds[j] = Sample(f, static_cast<float>(q.ends[j])).value_or(NAN);
         ++k;
     }
     f.failedAt = failedAt;
@@ -195,10 +186,11 @@ void TakeEnds(Integrand& f, size_t failed, const std::optional<float>& failedAt,
 
 // The estimate on a queued piece from its samples in the batch, every node with a value.
 Estimate Rule(Integrand& f, QueuedPiece& q) {
-    const double centre = (q.from + q.to) / 2, half = (q.to - q.from) / 2;
+    const auto [from, to] = q.ends;
+    const double centre = (from + to) / 2, half = (to - from) / 2;
     NodeLanes& lanes = q.lanes;
     const float* sampled = f.batchValues.data() + q.first;
-    Piece piece{q.from, q.to};
+    Piece piece{from, to};
     if (lanes.abscissas[7] == static_cast<float>(centre)) piece.atMiddle = sampled[7];
     // Each value moved from the single abscissa it was sampled at to the node, along the slope
     // between its neighbours: the abscissa's rounding (an ulp of 8 times 300 for sin(300x)) is
@@ -226,7 +218,7 @@ Estimate Rule(Integrand& f, QueuedPiece& q) {
     piece.floor *= kFloorFactor * half;
     const std::array<double, kLanes>& v = lanes.values;
     const double gap = half * (1 - kKronrodNodes[0]);
-    piece.atFrom = q.ends.values[0], piece.atTo = q.ends.values[1];
+    piece.atFrom = q.atEnds[0], piece.atTo = q.atEnds[1];
     piece.error = std::fabs(piece.value - gauss * half) + std::fabs(kronrodMoment - gaussMoment) * half +
                   GapError(v[0], v[1], v[2], gap, piece.atFrom) + GapError(v[14], v[13], v[12], gap, piece.atTo);
     // Nodes on a single float tell nothing of the piece beyond that float's value.
@@ -247,8 +239,8 @@ size_t SampleRow(Integrand& f, const double* ends, const float* known, const Ran
     // A joint the piece before it queues is known to the next one: a stand-in keeps it from the batch
     // twice, replaced by the value once taken.
     for (size_t k = 0; k < row.size(); ++k) {
-        const PieceEnds* before = k > 0 ? &row[k - 1].ends : nullptr;
-        const float atFrom = !before ? known[0] : (before->queued[1] ? 0.0f : before->values[1]);
+        const QueuedPiece* before = k > 0 ? &row[k - 1] : nullptr;
+        const float atFrom = !before ? known[0] : (before->queued[1] ? 0.0f : before->atEnds[1]);
         Queue(f, ends[k], ends[k + 1], range, atFrom, known[k + 1], row[k]);
     }
     // A sample without a value: the pieces one after the other, so that the failures are remembered
@@ -263,7 +255,7 @@ size_t SampleRow(Integrand& f, const double* ends, const float* known, const Ran
     }
     const size_t count = f.batchAt.size();
     for (size_t k = 0; k < row.size(); ++k) {
-        if (k > 0) row[k].ends.values[0] = row[k - 1].ends.values[1];
+        if (k > 0) row[k].atEnds[0] = row[k - 1].atEnds[1];
         TakeEnds(f, count, f.failedAt, row[k]);
         estimates[k] = Rule(f, row[k]);
     }
