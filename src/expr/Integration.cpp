@@ -44,15 +44,11 @@ struct Ranges {
             if (ends(r)) r.pointBeyond[end] = std::min(r.pointBeyond[end], distance);
         for (size_t k = 0; k < valued.size(); ++k) {
             if (!ends(valued[k].range) || !(distance < valued[k].range.pointBeyond[end])) continue;
-            Range again = valued[k].range;
-            again.pointBeyond[end] = distance;
-            if (!PointBeside(again, -side)) {
-                valued[k].range = std::move(again);
-                return;
-            }
+            valued[k].range.pointBeyond[end] = distance;
+            if (!PointBeside(valued[k].range, -side)) return;
             total -= valued[k].value;
+            open.push_back(std::move(valued[k].range));
             valued.erase(valued.begin() + static_cast<std::ptrdiff_t>(k));
-            open.push_back(std::move(again));
             return;
         }
     }

@@ -41,25 +41,9 @@ public:
     // Whether the piece is one of the first pieces, not a half of one.
     bool First(size_t k) const { return k < firstCount_; }
 
-    // The leaf with the largest error, taken out of the heap.
-    std::optional<size_t> TakeWorst() {
-        while (!byError_.empty()) {
-            std::pop_heap(byError_.begin(), byError_.end(), LargerError{&all_});
-            const size_t k = byError_.back();
-            byError_.pop_back();
-            if (all_[k].leaf) return k;
-        }
-        return std::nullopt;
-    }
-    // A suspect leaf.
-    std::optional<size_t> TakeSuspect() {
-        while (!suspect_.empty()) {
-            const size_t k = suspect_.back();
-            suspect_.pop_back();
-            if (all_[k].leaf) return k;
-        }
-        return std::nullopt;
-    }
+    // The leaf with the largest error, taken out of the heap; a suspect leaf.
+    std::optional<size_t> TakeWorst() { return TakeLeaf(byError_, true); }
+    std::optional<size_t> TakeSuspect() { return TakeLeaf(suspect_, false); }
     // A piece's halves in place of the piece. Each half's error is its own estimate or half the
     // difference between the piece's estimate and theirs, whichever is larger: the rule's estimate
     // alone misjudges a sharp turn, and estimates that cancel about an odd pole.
@@ -117,6 +101,17 @@ public:
     }
 
 private:
+    // The next leaf of the list (the top of the heap by error where it is one), taken out of it with the
+    // pieces met before it that are no longer leaves.
+    std::optional<size_t> TakeLeaf(std::vector<size_t>& list, bool heap) {
+        while (!list.empty()) {
+            if (heap) std::pop_heap(list.begin(), list.end(), LargerError{&all_});
+            const size_t k = list.back();
+            list.pop_back();
+            if (all_[k].leaf) return k;
+        }
+        return std::nullopt;
+    }
     // A new leaf, in the heap by error and among the suspects where it is one.
     void Push(const Piece& leaf) {
         all_.push_back(leaf);

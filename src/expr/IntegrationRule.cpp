@@ -68,9 +68,8 @@ struct NodeLanes {
     std::array<double, kLanes> nodes;
     std::array<float, kLanes + 1> abscissas;  // and NAN after the lanes
     std::array<double, kLanes> values;  // moved to the nodes
-    // The terms of the sums: the weighted shares of the floor, the Kronrod weights times the values
-    // and their magnitudes, the Gauss weights times the values, and the same times the nodes' places
-    // for the first moments.
+    // The terms of the sums: the weighted shares of the floor, the Kronrod weights times the values and
+    // their magnitudes, the Gauss weights times the values, and both times the places (first moments).
     std::array<double, kLanes> floor, kronrod, magnitude, kronrodMoment, gauss, gaussMoment;
 };
 
@@ -172,8 +171,8 @@ void Queue(Integrand& f, double from, double to, const Range& range, float atFro
     }
 }
 
-// The queued ends' values from the batch whose first failure is failed (the batch stops there): an
-// end after it is sampled alone. An end without a value is no failure of the piece: failedAt stays.
+// The queued ends' values from the batch whose first failure is failed (an end after it is sampled
+// alone). An end without a value is no failure of the piece: failedAt stays.
 void TakeEnds(Integrand& f, size_t failed, const std::optional<float>& failedAt, QueuedPiece& q) {
     for (size_t j = 0, k = q.first + kNodes; j < q.ends.size(); ++j) {
         if (!q.queued[j]) continue;
@@ -229,10 +228,8 @@ Estimate Rule(Integrand& f, QueuedPiece& q) {
 // Pieces whose samples share a batch, at most: their nodes and ends fill the batch run's block.
 constexpr size_t kRowPieces = 15;
 
-// The estimates on the row's pieces, Kronrod's one after another from the left (up to the first that
-// fails, whose estimate is the last: their count), their samples taken in one batch. ends: the
-// pieces' ends in order; known: the integrand there where known already (NAN elsewhere), a joint's
-// value passed on from the piece before it.
+// The estimates on the row's pieces as KronrodRow gives them, their samples taken in one batch; their
+// count. ends: the pieces' ends in order; known: the integrand there where known already (NAN elsewhere).
 size_t SampleRow(Integrand& f, const double* ends, const float* known, const Range& range, std::span<QueuedPiece> row,
                  Estimate* estimates) {
     f.batchAt.clear();
