@@ -98,24 +98,21 @@ float Forward(Integrand& f, float lower, float upper) {
         Range range = std::move(ranges.open.back());
         ranges.open.pop_back();
         Outcome outcome;
-        if (!range.surveyed) {
-            Survey survey = SurveyRange(f, range, kMaxRanges - made + 1);
-            if (survey.judged) {
-                outcome = *survey.judged;
-            } else if (!survey.points.empty()) {
-                MarkBeside(f, range, survey.points);
-                scale = std::max(scale, survey.magnitude);
-                made += static_cast<int>(survey.points.size());
-                if (made > kMaxRanges) return kUndefined;
-                CutAtAll(ranges, range, survey.points);
-                continue;
-            } else {
-                made += static_cast<int>(survey.stretches.size()) - 1;
-                ranges.open.insert(ranges.open.end(), survey.stretches.begin(), survey.stretches.end());
-                continue;
-            }
-        } else {
+        if (range.surveyed) {
             outcome = Adaptive(f, range, scale);
+        } else if (Survey survey = SurveyRange(f, range, kMaxRanges - made + 1); survey.judged) {
+            outcome = *survey.judged;
+        } else if (!survey.points.empty()) {
+            MarkBeside(f, range, survey.points);
+            scale = std::max(scale, survey.magnitude);
+            made += static_cast<int>(survey.points.size());
+            if (made > kMaxRanges) return kUndefined;
+            CutAtAll(ranges, range, survey.points);
+            continue;
+        } else {
+            made += static_cast<int>(survey.stretches.size()) - 1;
+            ranges.open.insert(ranges.open.end(), survey.stretches.begin(), survey.stretches.end());
+            continue;
         }
         scale = std::max(scale, outcome.magnitude);
         if (outcome.kind == Outcome::Kind::Undefined) return kUndefined;

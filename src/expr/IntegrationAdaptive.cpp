@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -31,8 +30,8 @@ double Singularity(const Piece& p, const Range& range) {
     return (p.from + p.to) / 2;
 }
 
-// Into f.batchAt, the floats at samples - 1 even steps across (from, to), each above the one before
-// (the first above last) and below to and the range's end: every float where there are fewer.
+// Into f.batchAt, the floats at samples - 1 even steps across (from, to), each above the one before (the
+// first above last) and below to and the range's end: every float where fewer.
 void SpreadFloats(Integrand& f, double from, double to, int samples, float last, const Range& range) {
     const double step = (to - from) / samples;
     f.batchAt.clear();
@@ -56,9 +55,9 @@ std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& ran
     return std::nullopt;
 }
 
-// The first pieces of a range, meeting at its joints, or the abscissa of a sample that failed. Of the
-// first pieces made on the range it was cut from, those between its outer joints are taken as they are
-// where neither they nor their neighbours are suspect (the features the rule had not reached yet).
+// The first pieces of a range, meeting at its joints, or the abscissa of a sample that failed. Those
+// made on the range it was cut from between its outer joints are kept where neither they nor their
+// neighbours are suspect (the features the rule had not reached yet).
 std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, float& failedAt) {
     const std::vector<Piece>& all = range.made;
     const auto smooth = [&](size_t k) { return k >= all.size() || !Suspect(all[k]); };  // none beyond either end
@@ -117,10 +116,9 @@ Scan ScanPeak(Integrand& f, double from, double to, int samples, const Range& ra
 // Samples of each closer look at a peak.
 constexpr int kZoomSamples = 16;
 
-// The single near the piece where |f| is largest, or where it has no value: kDenseSamples over the
-// piece and as much again on either side (the point may lie just beyond its end), then closer
-// looks about the largest down to every float. inside: as the first look tells (at its first or last
-// sample, |f| may grow on beyond them).
+// The single near the piece where |f| is largest, or where it has no value: kDenseSamples over the piece
+// and as much again on either side (the point may lie just beyond it), then closer looks down to every
+// float. inside: as the first look tells (at its first or last sample |f| may grow on beyond them).
 Scan Peak(Integrand& f, const Piece& p, const Range& range) {
     const double from = std::max(double(range.from), 2 * p.from - p.to), to = std::min(double(range.to), 2 * p.to - p.from);
     double step = (to - from) / kDenseSamples;
@@ -137,8 +135,8 @@ Scan Peak(Integrand& f, const Piece& p, const Range& range) {
     return scan;
 }
 
-// How far the rule's error estimate may fall short of the error where the integrand turns sharply
-// or has a logarithm's or a power's singularity at an end of the piece.
+// How far the rule's error estimate may fall short where the integrand turns sharply or has a
+// logarithm's or a power's singularity at an end of the piece.
 constexpr double kEstimateShortfall = 4;
 
 // A checked every-float estimate (its error a few times what it is off by beside a pole a few dozen
@@ -183,8 +181,9 @@ std::optional<double> UnseenEnd(Integrand& f, const Piece& piece, const Range& r
     return std::nullopt;
 }
 
-// Another point among the floats beside the bound on the side given (PointBesideBound): its stretch
-// without a value judged, or the range cut where |f| grows towards it. Settled where there is none.
+// Another point among the floats beside the bound on the side given (PointBesideBound), which a fit at
+// the bound would take for part of its own: its stretch without a value judged, or the range cut where
+// |f| grows towards it. Settled where there is none.
 Settling JudgeBeside(Integrand& f, double side, const Range& range, double& cut) {
     const std::optional<float> x = PointBesideBound(f, side, range);
     if (!x) return Settling::Settled;
@@ -242,9 +241,8 @@ bool Grows(Verdict verdict) { return verdict == Verdict::Singular || verdict == 
 
 // A piece that is not halved further: single precision cannot, or its error is its samples' rounding.
 // Where its error is not negligible, the point it holds (Singularity) must be integrable, and one single
-// precision cannot halve must be within kUnrefinedAccuracy unless its error is its samples' rounding;
-// inside the range, the range is cut where |f| is largest in it instead. At a bound the piece takes the
-// fit up to the bound where that fit's error is the smaller.
+// precision cannot halve within kUnrefinedAccuracy unless its error is that rounding (inside the range,
+// the range is cut where |f| is largest instead). At a bound it takes the fit up to it where that errs less.
 Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, bool everyFloat,
                         double& cut) {
     const Piece piece = pieces[k];
@@ -304,8 +302,7 @@ Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         // nodes. The range is cut there, and each side ends at it.
         if (!atBound && Grows(verdict)) {
             const Scan peak = Peak(f, piece, range);
-            // Judged again from the peak, as close as single precision allows: an oscillation's
-            // crest grows at no scale.
+            // Judged again from the peak, as near as single precision allows: an oscillation's crest grows at no scale.
             if (peak.inside && !AtAnEnd(peak.at, range) && Grows(AtASingle(f, peak.at, range))) {
                 cut = peak.at;
                 return Settling::Cut;
@@ -313,7 +310,6 @@ Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         }
         if (atBound && verdict == Verdict::Singular) {
             const double side = at == range.from ? 1 : -1;
-            // Another point beside the bound first: the fit would take it for part of the bound's.
             if (const Settling judged = JudgeBeside(f, side, range, cut); judged != Settling::Settled) return judged;
             EndNotes notes;
             const std::optional<Piece> fit = EndShells(f, side, width, at, range, false, &notes);
@@ -350,11 +346,10 @@ constexpr int kFeatureBudget = 64;
 constexpr int kJointBudget = 32;
 constexpr int kMostJointBudget = 4 * kMaxPieces;
 
-// What one bound of a range tells the end fit: the verdict on the growth of |f| towards it, once
-// judged; the width a piece there must come down to before the fit is tried again; whether a fit
-// settled the piece there about a point the nearest floats place at the bound, of an order below
-// kEveryFloatOrder (its neighbours that cannot be halved are then measured on every float); the fit
-// of 1/f beside a pole beyond the bound where the nearest floats are rounded, and whether it was tried.
+// What one bound of a range tells the end fit: the verdict on |f| towards it, once judged; the width a
+// piece there must come down to before the fit is tried again; whether a fit of an order below
+// kEveryFloatOrder settled the piece there about a point at the bound (its unhalvable neighbours are
+// then measured on every float); the fit of 1/f beside a pole beyond it, and whether it was tried.
 struct EndState {
     std::optional<Verdict> verdict;
     double nextTry = HUGE_VAL;
@@ -368,11 +363,10 @@ struct EndState {
 // reaches): nothing beside them is measured finer than its rounding floor to give such a range a value.
 constexpr double kEveryFloatOrder = 0.945;
 
-// A suspect piece at a bound where |f| grows is settled by its end shells (or, where the nearest floats
-// are rounded, the fit of 1/f beside a pole beyond the bound) as soon as their fit vouches for it to the
-// accuracy: refined on towards the point, the rule's misjudgement of the growth and its samples'
-// rounding would add up beyond what single precision allows. Another point beside the bound is judged
-// first (JudgeBeside): the fit would take it for part of the bound's.
+// A suspect piece at a bound where |f| grows is settled as soon as its end shells (or, at rounded nearest
+// floats, the fit of 1/f beside a pole beyond the bound) vouch for it to the accuracy: refined on towards
+// the point, the rule's misjudgement of the growth and its samples' rounding would add up beyond what
+// single precision allows. Another point beside the bound is judged first (JudgeBeside).
 Settling SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound,
                          std::array<EndState, 2>& ends, double& cut) {
     const Piece& piece = pieces[k];
@@ -431,12 +425,11 @@ std::optional<double> NearerThanSample(double w, double difference, double ratio
     return w * difference * factor / (1 - q);
 }
 
-// A range of fewer than kBesideFloats floats, one of its bounds a located point on a float where the
-// sample fails: the rule's nodes share floats beside the point, or see nothing of it. Where the floats
-// up to the other bound change as those at the same distances on the point's other side, |f| grows
-// alike on both sides: the part is the other bound's sample times the width w and what the power the
-// differences at w, 2w, 4w and 8w on the other side show puts nearer, its error what the next
-// differences' power moves that by.
+// A range of fewer than kBesideFloats floats, one bound a located point on a float where the sample
+// fails: the rule's nodes share floats beside the point, or see nothing of it. Where the floats up to the
+// other bound change as those at the same distances on the point's other side, |f| grows alike on both
+// sides: the part is the other bound's sample times the width w and what the power the differences at w,
+// 2w, 4w and 8w beyond show puts nearer; its error, what the next differences' power moves that by.
 std::optional<Piece> SliverBesidePoint(Integrand& f, const Range& range) {
     if (FloatsBetween(range.from, range.to, kBesideFloats) >= kBesideFloats) return std::nullopt;
     const size_t end = range.pointAt[0] && !range.pointBetween[0] && !Defined(f, range.from) ? 0 : 1;
