@@ -1,6 +1,5 @@
-// Integration of an expression text, converted and prepared once and evaluated per sample: the
-// range is surveyed and cut into stretches, each stretch integrated adaptively, and the sum checked
-// against the single range.
+// Integration of an expression text, prepared once and evaluated per sample: the range is surveyed and
+// cut into stretches, each integrated adaptively, and the sum checked against the single range.
 #include "expr/Integration.h"
 
 #include "expr/IntegrationAdaptive.h"
@@ -27,8 +26,7 @@ struct Valued {
     double value = 0;
 };
 
-// The ranges of one integral: those still to be integrated, and those that gave a value with the sum
-// of their values.
+// The ranges of one integral: those still to be integrated, and those that gave a value, with their sum.
 struct Ranges {
     std::vector<Range> open;
     std::vector<Valued> valued;

@@ -1,5 +1,4 @@
-// The pieces of one range as the adaptive rule refines them: a heap by error, the suspect leaves,
-// and the sums over leaves and settled pieces.
+// The pieces of one range as the adaptive rule refines them.
 #pragma once
 
 #include "expr/IntegrationSamples.h"
@@ -11,9 +10,8 @@
 
 namespace Integration::detail {
 
-// A piece whose error is above this share of its own magnitude once the integral meets its accuracy
-// holds what is not smooth (a jump, a kink, an edge of the domain): it is halved on towards it, so
-// that a stretch without a value there comes to light.
+// A piece whose error exceeds this share of its magnitude once the integral meets its accuracy holds
+// what is not smooth (a jump, a kink, a domain's edge): halved on, a stretch without a value comes to light.
 constexpr double kSuspect = 1e-4;
 
 inline bool Suspect(const Piece& p) { return p.error > kSuspect * p.magnitude; }
@@ -68,10 +66,9 @@ public:
         settledError_ += error;
         settledValue_ += value;
     }
-    // A piece at a bound kept with the value and error of the fit that integrates up to the bound.
-    // Where the fit's point lies beyond the bound (beyond), the difference its parent's estimate
-    // made with the halves came from the pole the rule misjudged there, which the fit replaced: its
-    // sibling, a leaf still, keeps its own estimate's error without its share of that difference.
+    // A piece at a bound kept with the value and error of the fit up to the bound. Where the fit's point
+    // lies beyond the bound (beyond), its sibling, a leaf still, drops its share of the difference its
+    // parent's estimate made with the halves: that came from the pole the rule misjudged, now fitted.
     void SettleByFit(size_t k, double value, double error, bool beyond) {
         Settle(k, value, error);
         if (!beyond) return;

@@ -38,9 +38,8 @@ constexpr std::array<double, 3> kCarry = {Carry(kKronrodNodes[0], kKronrodNodes[
                                           Carry(kKronrodNodes[1], kKronrodNodes[0], kKronrodNodes[2]),
                                           Carry(kKronrodNodes[2], kKronrodNodes[0], kKronrodNodes[1])};
 
-// What the rule cannot see between an end of the piece and its outermost node (a jump there): the
-// value at the end against the parabola through the three outermost nodes on its side (outermost
-// first), over the gap. Nothing where the end has no value (NAN).
+// What the rule cannot see between an end and its outermost node (a jump there): the value at the end
+// against the parabola through the three outermost nodes (outermost first), over the gap; 0 without one.
 double GapError(double outer, double second, double third, double gap, float atEnd) {
     if (std::isnan(atEnd)) return 0;
     return std::fabs(atEnd - (kCarry[0] * outer + kCarry[1] * second + kCarry[2] * third)) * gap;
@@ -240,8 +239,7 @@ size_t SampleRow(Integrand& f, const double* ends, const float* known, const Ran
         const float atFrom = !before ? known[0] : (before->queued[1] ? 0.0f : before->atEnds[1]);
         Queue(f, ends[k], ends[k + 1], range, atFrom, known[k + 1], row[k]);
     }
-    // A sample without a value: the pieces one after the other, so that the failures are remembered
-    // as each piece alone leaves them.
+    // A sample without a value: the pieces one after the other, each leaving the failures it alone would.
     if (!SampleBatchDefined(f)) {
         for (size_t k = 0; k < row.size(); ++k) {
             const float atFrom = k == 0 ? known[0] : estimates[k - 1].piece->atTo;
@@ -273,8 +271,7 @@ Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float
 }
 
 Halves KronrodHalves(Integrand& f, const Piece& whole, const Range& range) {
-    const double middle = (whole.from + whole.to) / 2;
-    const std::array<double, 3> ends = {whole.from, middle, whole.to};
+    const std::array<double, 3> ends = {whole.from, (whole.from + whole.to) / 2, whole.to};
     const std::array<float, 3> known = {whole.atFrom, whole.atMiddle, whole.atTo};
     std::array<QueuedPiece, 2> row;
     Halves halves;
