@@ -120,8 +120,7 @@ float Forward(Integrand& f, float lower, float upper) {
             continue;
         }
         const auto cut = static_cast<float>(outcome.number);
-        const bool inside = range.from < cut && cut < range.to;
-        if (!inside || ++made > kMaxRanges) return kUndefined;
+        if (!(range.from < cut && cut < range.to) || ++made > kMaxRanges) return kUndefined;
         MarkBeside(f, range, {{cut, outcome.atPoint}});
         range.made = std::move(outcome.made);
         CutAtAll(ranges, range, {{cut, outcome.atPoint}});

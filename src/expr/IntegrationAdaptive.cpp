@@ -188,11 +188,9 @@ Settling JudgeBeside(Integrand& f, double side, const Range& range, double& cut)
     const std::optional<float> x = PointBesideBound(f, side, range);
     if (!x) return Settling::Settled;
     if (!Defined(f, *x)) {
-        switch (JudgeStretch(f, *x, range, cut)) {
-        case Judgement::Cut: return Settling::Cut;
-        case Judgement::Undefined: return Settling::Undefined;
-        case Judgement::KeepPiece: return Settling::Settled;
-        }
+        const Judgement judged = JudgeStretch(f, *x, range, cut);
+        if (judged == Judgement::Undefined) return Settling::Undefined;
+        return judged == Judgement::Cut ? Settling::Cut : Settling::Settled;
     }
     switch (AtASingle(f, *x, range)) {
     case Verdict::Singular: cut = *x; return Settling::Cut;
