@@ -166,8 +166,7 @@ bool AtAnEnd(double x, const Range& range) {
     return x - range.from <= Rounding(range.from) || range.to - x <= Rounding(range.to);
 }
 
-// What settling a piece comes to: nothing yet (it is halved), settled, or another point that the range
-// must be cut at first (cut), or no value.
+// What settling a piece comes to: not yet (it is halved), settled, a cut first (at cut), or no value.
 enum class Settling { No, Settled, Cut, Undefined };
 
 // The side (+1 the lower bound) of a bound the piece touches with nodes sharing floats where the
@@ -181,9 +180,8 @@ std::optional<double> UnseenEnd(Integrand& f, const Piece& piece, const Range& r
     return std::nullopt;
 }
 
-// Another point among the floats beside the bound on the side given (PointBesideBound), which a fit at
-// the bound would take for part of its own: its stretch without a value judged, or the range cut where
-// |f| grows towards it. Settled where there is none.
+// Another point beside the bound on the side given (PointBesideBound), which a fit at the bound would
+// take for its own: its stretch without a value judged, or a cut where |f| grows towards it; or none.
 Settling JudgeBeside(Integrand& f, double side, const Range& range, double& cut) {
     const std::optional<float> x = PointBesideBound(f, side, range);
     if (!x) return Settling::Settled;
@@ -234,7 +232,6 @@ Settling SettleUnseen(Integrand& f, Pieces& pieces, size_t k, double side, const
     return Settling::Settled;
 }
 
-// Whether |f| grows towards a point as the verdict tells.
 bool Grows(Verdict verdict) { return verdict == Verdict::Singular || verdict == Verdict::Divergent; }
 
 // A piece that is not halved further: single precision cannot, or its error is its samples' rounding.
@@ -247,11 +244,10 @@ Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
     if (const std::optional<double> side = UnseenEnd(f, piece, range))
         return SettleUnseen(f, pieces, k, *side, range, bound);
     double value = piece.value, error = piece.error;
-    // The piece measured again on every float in it (in runs, at most as many as given), taken where it
-    // refines the rule's estimate without contradicting it beyond the rule's floor (its nodes' rounding);
-    // checked (nodes sharing floats at a bound, before |f| there is judged), only within kCheckedEveryFloat
-    // times the accuracy, else the error is at least their difference. Unchecked and less sure than the
-    // rule's, where both agree within their errors: the value lies where they overlap.
+    // The piece measured on every float (in runs): taken where it refines the rule's estimate without
+    // contradicting it beyond the rule's floor (its nodes' rounding); checked (nodes sharing floats at a
+    // bound, before |f| there is judged) only within kCheckedEveryFloat times the accuracy, else the error
+    // is at least their difference; unchecked, less sure and agreeing within both errors: their overlap.
     const auto measureEveryFloat = [&](double runs, bool checked) {
         const std::optional<Piece> dense = EveryFloatInRuns(f, piece.from, piece.to, range, runs);
         if (!dense) return;

@@ -1,5 +1,4 @@
-// The 15-point Gauss-Kronrod rule on one piece, its error against the 7-point Gauss rule and what the
-// samples' rounding leaves.
+// The 15-point Gauss-Kronrod rule on one piece, its error against the 7-point Gauss rule, its rounding floor.
 #include "expr/IntegrationRule.h"
 
 #include <algorithm>
@@ -45,8 +44,7 @@ double GapError(double outer, double second, double third, double gap, float atE
     return std::fabs(atEnd - (kCarry[0] * outer + kCarry[1] * second + kCarry[2] * third)) * gap;
 }
 
-// The integral over t in [a, b] of the cubic through the values at t = 0, 1, 2 and 3 (Newton's form
-// from the first value and its forward differences).
+// The integral over t in [a, b] of the cubic through the values at t = 0, 1, 2, 3 (Newton's forward form).
 double CubicIntegral(const std::array<double, 4>& v, double a, double b) {
     const double d1 = v[1] - v[0], d2 = v[2] - 2 * v[1] + v[0], d3 = v[3] - 3 * v[2] + 3 * v[1] - v[0];
     const auto primitive = [&](double t) {

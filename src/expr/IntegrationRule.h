@@ -53,8 +53,7 @@ constexpr int kEveryFloatMost = 128;
 // floats are not evenly spaced.
 std::optional<Piece> EveryFloat(Integrand& f, double from, double to, const Range& range);
 
-// The same in runs of at most kEveryFloatMost floats, no more than most of them; nothing where a
-// run cannot be measured so.
+// The same in runs of at most kEveryFloatMost floats, at most most runs; nothing where one cannot be.
 std::optional<Piece> EveryFloatInRuns(Integrand& f, double from, double to, const Range& range, double most);
 
 }  // namespace Integration::detail
