@@ -37,9 +37,8 @@ constexpr int kMaxPieces = 1000;
 //   part; so too, by the rule's own integrals of the shells, at a bound whose nearest floats the
 //   integrand's own arithmetic rounds and no sample places the point beyond.
 // - kUndefined where no integral exists: a bound that is no finite single, a stretch without a value
-//   wider than the rounding of its ends, |f| growing towards a point as fast as 1/d or faster (on a
-//   bound too), a sum beyond the single range; and where the samples cannot tell the integral within
-//   the error (README, Limits).
+//   wider than the rounding of its ends, |f| growing towards a point as fast as 1/d or faster (on a bound
+//   too), a sum beyond the single range; and where the samples cannot tell it within the error (README, Limits).
 // - Exchanged bounds give exactly the negated value, from the same samples.
 // - The bounds are never sampled; beyond a bound only following a stretch without a value that reaches it.
 // The stages: IntegrationSurvey (the first look and its cuts), IntegrationAdaptive (the rule on

@@ -135,8 +135,7 @@ Scan Peak(Integrand& f, const Piece& p, const Range& range) {
     return scan;
 }
 
-// How far the rule's error estimate may fall short where the integrand turns sharply or has a
-// logarithm's or a power's singularity at an end of the piece.
+// How far the rule's error estimate may fall short where the integrand turns sharply or is singular at an end.
 constexpr double kEstimateShortfall = 4;
 
 // A checked every-float estimate (its error a few times what it is off by beside a pole a few dozen
@@ -210,10 +209,9 @@ bool WeakPointSeen(Integrand& f, double side, const Range& range, double error, 
            !PointWithinFloats(f, side, range, 1, kWeakPointRatio);
 }
 
-// A piece at a bound its nodes cannot see up to (UnseenEnd) takes the fit up to the bound within
-// kUnrefinedAccuracy; else the rule's estimate, where its error allows and the nearest floats place no
-// point: rounded by the integrand's own arithmetic (a pole a few dozen floats beyond the bound shows as
-// one there), showing none twice as far, or a weak point.
+// A piece at a bound its nodes cannot see up to (UnseenEnd) takes the fit up to it within kUnrefinedAccuracy;
+// else the rule's estimate, where its error allows and the nearest floats place no point: rounded by the
+// integrand's own arithmetic (a pole a few dozen floats beyond shows as one), none twice as far, or weak.
 Settling SettleUnseen(Integrand& f, Pieces& pieces, size_t k, double side, const Range& range, double bound) {
     const Piece piece = pieces[k];
     EndNotes notes;

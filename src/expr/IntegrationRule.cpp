@@ -233,8 +233,7 @@ size_t SampleRow(Integrand& f, const double* ends, const float* known, const Ran
     // A joint the piece before it queues is known to the next one: a stand-in keeps it from the batch
     // twice, replaced by the value once taken.
     for (size_t k = 0; k < row.size(); ++k) {
-        const QueuedPiece* before = k > 0 ? &row[k - 1] : nullptr;
-        const float atFrom = !before ? known[0] : (before->queued[1] ? 0.0f : before->atEnds[1]);
+        const float atFrom = k == 0 ? known[0] : (row[k - 1].queued[1] ? 0.0f : row[k - 1].atEnds[1]);
         Queue(f, ends[k], ends[k + 1], range, atFrom, known[k + 1], row[k]);
     }
     // A sample without a value: the pieces one after the other, each leaving the failures it alone would.
