@@ -83,8 +83,7 @@ void MarkBeside(Integrand& f, const Range& range, const std::vector<LocatedPoint
     }
 }
 
-// The integral from lower to upper (lower < upper), cut at the integrable points where the
-// integrand has no value and at the jumps the survey locates.
+// The integral from lower to upper (lower < upper), cut at integrable points without a value and at jumps.
 float Forward(Integrand& f, float lower, float upper) {
     Ranges ranges;
     ranges.open.push_back({lower, upper, false, {}});

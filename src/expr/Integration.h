@@ -1,5 +1,4 @@
-// Numerical integration of expression texts (adaptive Gauss-Kronrod rule on the stretches a first
-// look separates) and the value of an integrand at one abscissa.
+// Numerical integration of expression texts, and the value of an integrand at one abscissa.
 #pragma once
 
 #include "expr/PostfixProgram.h"

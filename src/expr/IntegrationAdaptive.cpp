@@ -1,5 +1,4 @@
-// Adaptive Gauss-Kronrod integration of one stretch down to its samples' rounding, the settling of
-// pieces single precision cannot halve, and the budgets of pieces.
+// Adaptive Gauss-Kronrod integration of one stretch, and the settling of pieces it cannot halve.
 #include "expr/IntegrationAdaptive.h"
 
 #include "expr/IntegrationEndFit.h"
@@ -91,8 +90,7 @@ std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, 
     return first;
 }
 
-// Where |f| is largest among samples spread over [from, to], or where one failed; inside: neither the
-// first sample nor the last.
+// Where |f| is largest among samples over [from, to], or where one failed; inside: not the first or last.
 struct Scan {
     float at = 0;
     bool failed = false, inside = false;
@@ -285,13 +283,11 @@ Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
                             (error <= piece.floor && kEstimateShortfall * piece.floor > kAccuracy * bound);
         const Verdict verdict = judged ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
         if (verdict == Verdict::Divergent && atBound) return Settling::Undefined;
-        // Too few floats inside the bound to tell how |f| grows there: the samples cannot place what
-        // lies between the bound and the nearest of them.
+        // Too few floats inside the bound to tell how |f| grows there, nor what lies before the nearest.
         if (verdict == Verdict::Undecided && atBound && TooNarrow(piece) &&
             FloatsBetween(range.from, range.to, kFewestJudged) < kFewestJudged)
             return Settling::Undefined;
-        // A point inside where |f| grows: the rule's estimate misses what lies nearer to it than its
-        // nodes. The range is cut there, and each side ends at it.
+        // A point inside where |f| grows: the rule misses what lies nearer to it than its nodes; cut there.
         if (!atBound && Grows(verdict)) {
             const Scan peak = Peak(f, piece, range);
             // Judged again from the peak, as near as single precision allows: an oscillation's crest grows at no scale.
@@ -460,8 +456,7 @@ std::optional<Piece> SliverBesidePoint(Integrand& f, const Range& range) {
     return Piece{range.from, range.to, w * *own + *nearer, std::fabs(*next - *nearer) + w * (drift + rounding(*own, *own))};
 }
 
-// The end shells of a piece at a bound towards cut, where a stretch without a value reaches the bound
-// (either bound, for a piece that spans the range); nothing for a piece between the bounds.
+// The end shells of a piece at a bound reached by a stretch without a value, towards cut; none between.
 std::optional<Piece> ShellsTowards(Integrand& f, const Piece& piece, double cut, const Range& range) {
     const bool atFrom = piece.from == range.from, atTo = piece.to == range.to;
     if (!atFrom && !atTo) return std::nullopt;

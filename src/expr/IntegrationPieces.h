@@ -16,8 +16,7 @@ constexpr double kSuspect = 1e-4;
 
 inline bool Suspect(const Piece& p) { return p.error > kSuspect * p.magnitude; }
 
-// The pieces of one range: every piece made, a heap of leaves by error, the leaves that looked
-// suspect, and the sums over the leaves and the settled pieces.
+// The pieces of one range: all made, a heap of leaves by error, the suspect leaves, and the sums.
 class Pieces {
 public:
     explicit Pieces(const std::vector<Piece>& first)
@@ -98,8 +97,7 @@ public:
     }
 
 private:
-    // The next leaf of the list (the top of the heap by error where it is one), taken out of it with the
-    // pieces met before it that are no longer leaves.
+    // The next leaf of the list (the top of the heap by error, where it is one), dropping those no more leaves.
     std::optional<size_t> TakeLeaf(std::vector<size_t>& list, bool heap) {
         while (!list.empty()) {
             if (heap) std::pop_heap(list.begin(), list.end(), LargerError{&all_});

@@ -13,8 +13,7 @@ namespace Integration::detail {
 
 namespace {
 
-// How many times the samples' own rounding a piece's error estimate may be (the rule's weights
-// spread one sample's error) before the piece is refined further.
+// The floor: this many times the samples' rounding (spread by the rule's weights); an error within is kept.
 constexpr double kFloorFactor = 4;
 
 // Abscissas of the 15-point Kronrod rule on [-1, 1] from the outside in (the odd ones are the 7-point
@@ -30,8 +29,7 @@ constexpr std::array<double, 8> kKronrodWeights = {
 constexpr std::array<double, 4> kGaussWeights = {0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
                                                  0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
 
-// The weights that carry the values at the three outermost nodes on one side to the end of the piece
-// (Lagrange's polynomial through them, at 1).
+// The weights carrying the three outermost nodes' values on one side to the piece's end (Lagrange's, at 1).
 constexpr double Carry(double t, double u, double v) { return (1 - u) * (1 - v) / ((t - u) * (t - v)); }
 constexpr std::array<double, 3> kCarry = {Carry(kKronrodNodes[0], kKronrodNodes[1], kKronrodNodes[2]),
                                           Carry(kKronrodNodes[1], kKronrodNodes[0], kKronrodNodes[2]),
@@ -112,8 +110,7 @@ constexpr LaneTables kLane = MakeLaneTables();
     return !repeated;
 }
 
-// Each node's value moved from its abscissa along the slope between its neighbours' samples (the
-// outermost nodes are their own outer neighbours), and the terms of the sums.
+// Each node's value moved from its abscissa along the slope between its neighbours, and the sums' terms.
 [[gnu::target_clones("avx2", "default")]] void MoveToNodes(const float* sampled, NodeLanes& lanes) {
     // Lane i + 1 of these is node i; the padding lane's neighbours are the last node's.
     std::array<double, kLanes + 2> at, value;
@@ -230,8 +227,7 @@ constexpr size_t kRowPieces = 15;
 size_t SampleRow(Integrand& f, const double* ends, const float* known, const Range& range, std::span<QueuedPiece> row,
                  Estimate* estimates) {
     f.batchAt.clear();
-    // A joint the piece before it queues is known to the next one: a stand-in keeps it from the batch
-    // twice, replaced by the value once taken.
+    // A joint queued by the piece before is known to the next: a stand-in keeps it from the batch twice.
     for (size_t k = 0; k < row.size(); ++k) {
         const float atFrom = k == 0 ? known[0] : (row[k - 1].queued[1] ? 0.0f : row[k - 1].atEnds[1]);
         Queue(f, ends[k], ends[k + 1], range, atFrom, known[k + 1], row[k]);
