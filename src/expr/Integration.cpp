@@ -52,9 +52,8 @@ struct Ranges {
     }
 };
 
-// The range cut at located points: each side knows the points at its ends (and whether each lies
-// between floats beside the cut) and the points beyond them, and the ranges beyond the range's
-// located ends learn of the nearest.
+// The range cut at located points: each side knows the points at its ends (and whether each lies between
+// floats) and those beyond them, and the ranges beyond the range's located ends learn of the nearest.
 void CutAtAll(Ranges& ranges, const Range& range, const std::vector<LocatedPoint>& points) {
     const size_t n = points.size();
     if (range.pointAt[0]) ranges.TellBeyond(range.from, 1, double(points.front().at) - range.from);
@@ -158,8 +157,7 @@ float Integrate(float sngLower, float sngUpper, const std::string& sExpression, 
 float FunValue(const std::string& sExpression, float sngX, int32_t intKind, const VariableTable& documentVariables) {
     Integrand f;
     Prepare(f, sExpression, intKind, documentVariables);
-    if (!f.converted) return kUndefined;
-    return Sample(f, sngX).value_or(kUndefined);
+    return f.converted ? Sample(f, sngX).value_or(kUndefined) : kUndefined;
 }
 
 }  // namespace Integration

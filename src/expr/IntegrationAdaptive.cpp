@@ -367,8 +367,7 @@ Settling SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     const double side = atFrom ? 1 : -1;
     EndNotes notes;
     std::optional<Piece> fit = EndShells(f, side, width, atFrom ? range.from : range.to, range, false, &notes);
-    // The last piece whose shells tell the part nearest a point between floats that the range was cut
-    // beside (its halves too narrow for them) takes it within a floor's share of the error allowed.
+    // The last piece whose shells tell the part beside a point between floats takes it within a floor's share.
     const double allowed = notes.lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
     const auto vouches = [&](const std::optional<Piece>& part) {
         return part && part->error <= allowed && part->error < piece.error;
@@ -479,8 +478,7 @@ bool KeptAtFloor(const Pieces& pieces, size_t k, const Range& range, double boun
 }  // namespace
 
 Outcome Adaptive(Integrand& f, const Range& range, double scale) {
-    // A range beside a point too narrow for the rule to judge has the sliver's part or none; a wider
-    // one is left to the rule where that part is not within the accuracy.
+    // A range beside a point has the sliver's part within the accuracy; else none, where too narrow to judge.
     if (const std::optional<Piece> sliver = SliverBesidePoint(f, range)) {
         if (sliver->error <= kAccuracy * std::max(std::fabs(sliver->value), scale))
             return {Outcome::Kind::Value, sliver->value, std::fabs(sliver->value)};
