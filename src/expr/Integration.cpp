@@ -127,11 +127,10 @@ float Forward(Integrand& f, float lower, float upper) {
     return static_cast<float>(ranges.total);
 }
 
-// The integral from lower to upper: exchanged bounds give the integral the other way, negated.
+// The integral from lower to upper (lower != upper): exchanged bounds give the integral the other way, negated.
 float Integral(Integrand& f, float lower, float upper) {
-    if (lower < upper) return Forward(f, lower, upper);
-    const float forward = Forward(f, upper, lower);
-    return forward == kUndefined ? kUndefined : -forward;
+    const float forward = Forward(f, std::min(lower, upper), std::max(lower, upper));
+    return lower < upper || forward == kUndefined ? forward : -forward;
 }
 
 }  // namespace

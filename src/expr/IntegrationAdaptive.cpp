@@ -198,8 +198,7 @@ Settling JudgeBeside(Integrand& f, double side, const Range& range, double& cut)
 // so weak that nodes sharing floats beside it miss little more than the float they do not reach.
 constexpr double kWeakPointRatio = 1.15;
 
-// Whether the rule's estimate of a piece at a bound whose nearest floats show a weak point holds to the
-// accuracy: its error and the float beside the bound that its nodes do not reach, at |f| there.
+// Whether the rule's estimate at a bound showing a weak point holds to the accuracy, with the float it misses.
 bool WeakPointSeen(Integrand& f, double side, const Range& range, double error, double bound) {
     const float end = side > 0 ? range.from : range.to;
     const std::optional<float> beside = Sample(f, NextFloat(end, side > 0 ? range.to : range.from));
@@ -208,8 +207,8 @@ bool WeakPointSeen(Integrand& f, double side, const Range& range, double error, 
 }
 
 // A piece at a bound its nodes cannot see up to (UnseenEnd) takes the fit up to it within kUnrefinedAccuracy;
-// else the rule's estimate, where its error allows and the nearest floats place no point: rounded by the
-// integrand's own arithmetic (a pole a few dozen floats beyond shows as one), none twice as far, or weak.
+// else the rule's estimate where its error allows and the nearest floats place no point: where the integrand's
+// own arithmetic rounds them (a pole a few dozen floats beyond shows as one), show none twice as far, or a weak one.
 Settling SettleUnseen(Integrand& f, Pieces& pieces, size_t k, double side, const Range& range, double bound) {
     const Piece piece = pieces[k];
     EndNotes notes;
@@ -455,7 +454,7 @@ std::optional<Piece> SliverBesidePoint(Integrand& f, const Range& range) {
     return Piece{range.from, range.to, w * *own + *nearer, std::fabs(*next - *nearer) + w * (drift + rounding(*own, *own))};
 }
 
-// The end shells of a piece at a bound reached by a stretch without a value, towards cut; none between.
+// The end shells of a piece at a bound, towards cut where a stretch without a value reaches it; none between.
 std::optional<Piece> ShellsTowards(Integrand& f, const Piece& piece, double cut, const Range& range) {
     const bool atFrom = piece.from == range.from, atTo = piece.to == range.to;
     if (!atFrom && !atTo) return std::nullopt;

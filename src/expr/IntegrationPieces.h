@@ -97,7 +97,7 @@ public:
     }
 
 private:
-    // The next leaf of the list (the top of the heap by error, where it is one), dropping those no more leaves.
+    // The next leaf of the list (the top of the heap by error, where it is one), dropping the pieces no longer leaves.
     std::optional<size_t> TakeLeaf(std::vector<size_t>& list, bool heap) {
         while (!list.empty()) {
             if (heap) std::pop_heap(list.begin(), list.end(), LargerError{&all_});

@@ -13,7 +13,8 @@ namespace Integration::detail {
 
 namespace {
 
-// The floor: this many times the samples' rounding (spread by the rule's weights); an error within is kept.
+// How many times the samples' own rounding a piece's error estimate may be (the rule's weights spread one
+// sample's error) before the piece is refined further.
 constexpr double kFloorFactor = 4;
 
 // Abscissas of the 15-point Kronrod rule on [-1, 1] from the outside in (the odd ones are the 7-point

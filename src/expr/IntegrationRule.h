@@ -23,8 +23,7 @@ struct Estimate {
 // atFrom, atTo: the integrand's values at the ends where they are known already (NAN where not).
 Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float atFrom = NAN, float atTo = NAN);
 
-// The estimates on the halves of a piece, as KronrodRow gives them with the piece's values at its ends
-// and middle (the right one empty where the left has no value).
+// The estimates on the halves of a piece, as KronrodRow gives them (the right empty where the left fails).
 using Halves = std::array<Estimate, 2>;
 Halves KronrodHalves(Integrand& f, const Piece& whole, const Range& range);
 
