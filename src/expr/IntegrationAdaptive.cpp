@@ -198,7 +198,8 @@ Settling JudgeBeside(Integrand& f, double side, const Range& range, double& cut)
 // so weak that nodes sharing floats beside it miss little more than the float they do not reach.
 constexpr double kWeakPointRatio = 1.15;
 
-// Whether the rule's estimate at a bound showing a weak point holds to the accuracy, with the float it misses.
+// Whether the rule's estimate at a bound showing a weak point holds to the accuracy, with |f| over the float
+// beside the bound that its nodes do not reach.
 bool WeakPointSeen(Integrand& f, double side, const Range& range, double error, double bound) {
     const float end = side > 0 ? range.from : range.to;
     const std::optional<float> beside = Sample(f, NextFloat(end, side > 0 ? range.to : range.from));
@@ -231,8 +232,8 @@ bool Grows(Verdict verdict) { return verdict == Verdict::Singular || verdict == 
 
 // A piece that is not halved further: single precision cannot, or its error is its samples' rounding.
 // Where its error is not negligible, the point it holds (Singularity) must be integrable, and one single
-// precision cannot halve within kUnrefinedAccuracy unless its error is that rounding (inside the range,
-// the range is cut where |f| is largest instead). At a bound it takes the fit up to it where that errs less.
+// precision cannot halve must be within kUnrefinedAccuracy unless its error is that rounding (inside the
+// range, the range is cut where |f| is largest instead). At a bound it takes the fit up to it if that errs less.
 Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, bool everyFloat,
                         double& cut) {
     const Piece piece = pieces[k];

@@ -32,9 +32,8 @@ Halves KronrodHalves(Integrand& f, const Piece& whole, const Range& range);
 // taken a few pieces to a batch, and again piece by piece where one has no value.
 std::vector<Estimate> KronrodRow(Integrand& f, std::span<const double> ends, const Range& range);
 
-// Whether the rule's nodes on the piece fall on distinct floats, the outermost ones more than
-// kOutermostUlps units of the last place inside its ends (nearer, rounding moves them by a good
-// share of their distance to an end, where a singular point may lie).
+// Whether the rule's nodes on the piece fall on distinct floats, the outermost over kOutermostUlps ulps inside
+// its ends (nearer, rounding moves them by a good share of their distance to an end, where a singular point may lie).
 constexpr double kOutermostUlps = 2;
 bool NodesApart(const Piece& p, const Range& range);
 
