@@ -152,6 +152,7 @@ struct QueuedPiece {
     std::array<bool, 2> queued;
 };
 
+// The piece's nodes queued in f.batchAt, then its ends without a value yet (atFrom, atTo: NAN where unknown).
 void Queue(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo, QueuedPiece& q) {
     q.ends = {from, to};
     q.distinct = PlaceNodes((from + to) / 2, (to - from) / 2, range, q.lanes);
