@@ -90,7 +90,7 @@ std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, 
     return first;
 }
 
-// Where |f| is largest among samples over [from, to], or where one failed; inside: not the first or last.
+// Where |f| is largest among samples over [from, to], or the point where one failed; inside: not first or last.
 struct Scan {
     float at = 0;
     bool failed = false, inside = false;
@@ -102,7 +102,6 @@ Scan ScanPeak(Integrand& f, double from, double to, int samples, const Range& ra
     if (double(last) > from) last = NextFloat(last, -HUGE_VALF);
     SpreadFloats(f, from, to, samples, last, range);
     const size_t failed = SampleBatch(f, true);
-    // The point itself, where the evaluator fails.
     if (failed < f.batchAt.size()) return {f.batchAt[failed], true, true};
     if (f.batchAt.empty()) return {Abscissa((from + to) / 2, range)};
     const auto smaller = [](float a, float b) { return std::fabs(a) < std::fabs(b); };
