@@ -40,8 +40,7 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
     const auto value = [&](size_t k) { return batched ? std::optional<float>(f.batchValues[k]) : Sample(f, f.batchAt[k]); };
     for (size_t k = 0; k < f.batchAt.size(); k += 2) {
         const std::optional<float> near = value(k);
-        if (!near) return HUGE_VAL;
-        const std::optional<float> far = value(k + 1);
+        const std::optional<float> far = near ? value(k + 1) : std::nullopt;
         if (!far) return HUGE_VAL;
         // A difference within the values' rounding is none.
         const double difference = std::fabs(double(*near) - *far);
@@ -67,24 +66,17 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
 // Bisection steps that locate the edge of a stretch without a value: far below single precision.
 constexpr int kEdgeSteps = 128;
 
-// The last point where holds(x) is true between one where it is and one where it is not, by
-// bisection down to neighbouring singles.
-template <class Holds>
-double Bisect(double holdsAt, double failsAt, const Holds& holds) {
-    for (int k = 0; k < kEdgeSteps; ++k) {
-        const double middle = (holdsAt + failsAt) / 2;
-        if (static_cast<float>(middle) == static_cast<float>(holdsAt) ||
-            static_cast<float>(middle) == static_cast<float>(failsAt))
-            break;
-        (holds(middle) ? holdsAt : failsAt) = middle;
-    }
-    return holdsAt;
-}
-
-// The edge between a point without a value and one with a value, by bisection: the last point
-// without one seen.
+// The edge between a point without a value and one with a value, by bisection down to neighbouring
+// singles: the last point without one seen.
 double Edge(Integrand& f, double undefinedAt, double definedAt) {
-    return Bisect(undefinedAt, definedAt, [&](double x) { return !Defined(f, x); });
+    for (int k = 0; k < kEdgeSteps; ++k) {
+        const double middle = (undefinedAt + definedAt) / 2;
+        if (static_cast<float>(middle) == static_cast<float>(undefinedAt) ||
+            static_cast<float>(middle) == static_cast<float>(definedAt))
+            break;
+        (Defined(f, middle) ? definedAt : undefinedAt) = middle;
+    }
+    return undefinedAt;
 }
 
 // How far the stretch without a value around x reaches towards the bound `end` (stepping by
@@ -177,24 +169,9 @@ bool SliverTooLarge(Integrand& f, double p, double inner, const Range& range) {
     return std::pow(w / far, 1 - std::max(*order, 0.0)) > kSliverShare;
 }
 
-}  // namespace
-
-Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
-    return Growth(f, p, PointInner(p, inner), range);
-}
-
-Verdict AtASingle(Integrand& f, float p, const Range& range) {
-    const double closest = kClosestUlps * Ulp(p);
-    const Verdict verdict = Growth(f, p, closest, range);
-    if (verdict != Verdict::Undecided) return verdict;
-    return Growth(f, p, kRoundedArgumentReach * closest, range, kOrderScales + 1);
-}
-
 // The floats nearest to a bound whose failures or largest |f| are the bound's own point: its rounding
 // (Rounding), an overflow beside it.
 constexpr size_t kBoundFloats = 8;
-
-namespace {
 
 // The point beside the bound that the values of the batch show (all of them values): where |f| is
 // largest beyond the values' rounding, unless that is among the bound's own floats.
@@ -207,7 +184,29 @@ std::optional<float> LargestBeside(const Integrand& f) {
     return f.batchAt[largest];
 }
 
+// Samples across a stretch without a value inside a range, at most.
+constexpr int kStretchSamples = 64;
+
+// Whether a stretch of the width given about p where samples overflow is a refusal beside a point,
+// as a divisor rounded to 0 is: no wider than kEndWindow, with |f| growing towards p (the
+// square of a growing power under a root). Elsewhere it hides what lies in it: a step where an
+// exponential overflows.
+bool OverflowWindow(Integrand& f, double p, double width, const Range& range) {
+    return width <= kEndWindow && AtAPoint(f, p, 2 * width, range) == Verdict::Singular;
+}
+
 }  // namespace
+
+Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
+    return Growth(f, p, PointInner(p, inner), range);
+}
+
+Verdict AtASingle(Integrand& f, float p, const Range& range) {
+    const double closest = kClosestUlps * Ulp(p);
+    const Verdict verdict = Growth(f, p, closest, range);
+    if (verdict != Verdict::Undecided) return verdict;
+    return Growth(f, p, kRoundedArgumentReach * closest, range, kOrderScales + 1);
+}
 
 std::optional<float> PointBesideBound(Integrand& f, double side, const Range& range) {
     const float inward = side > 0 ? range.to : range.from;
@@ -227,21 +226,6 @@ std::optional<float> PointBesideBound(Integrand& f, double side, const Range& ra
     f.besideSearches.emplace(search, found);
     return found.point;
 }
-
-// Samples across a stretch without a value inside a range, at most.
-constexpr int kStretchSamples = 64;
-
-namespace {
-
-// Whether a stretch of the width given about p where samples overflow is a refusal beside a point,
-// as a divisor rounded to 0 is: no wider than kEndWindow, with |f| growing towards p (the
-// square of a growing power under a root). Elsewhere it hides what lies in it: a step where an
-// exponential overflows.
-bool OverflowWindow(Integrand& f, double p, double width, const Range& range) {
-    return width <= kEndWindow && AtAPoint(f, p, 2 * width, range) == Verdict::Singular;
-}
-
-}  // namespace
 
 Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     // The probes around x tell; x itself may be the very zero of a logarithm's argument.

@@ -32,6 +32,11 @@ VariableTable IntegrandTable(int32_t kind, const VariableTable& documentVariable
 // Failures within this many units of the last place of a bound are its rounding.
 constexpr double kRoundingUlps = 8;
 
+// Whether x lies in a stretch of rounded zeros.
+bool InRoundedZeros(const Integrand& f, double x) {
+    return std::any_of(f.roundedZeros.begin(), f.roundedZeros.end(), [x](const auto& w) { return w[0] <= x && x <= w[1]; });
+}
+
 }  // namespace
 
 void Prepare(Integrand& f, const std::string& expression, int32_t kind, const VariableTable& documentVariables) {
@@ -41,11 +46,6 @@ void Prepare(Integrand& f, const std::string& expression, int32_t kind, const Va
     std::string postfix;
     f.converted = evaluator.InfixToPostfix(expression, f.vars, postfix) == 0;
     if (f.converted) f.prepared = evaluator.Prepare(postfix, f.vars, PostfixProgram::kArithmeticFloors);
-}
-
-// Whether x lies in a stretch of rounded zeros.
-bool InRoundedZeros(const Integrand& f, double x) {
-    return std::any_of(f.roundedZeros.begin(), f.roundedZeros.end(), [x](const auto& w) { return w[0] <= x && x <= w[1]; });
 }
 
 std::optional<float> Sample(Integrand& f, float x) {

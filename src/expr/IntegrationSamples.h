@@ -88,9 +88,8 @@ struct DenseSearch {
 struct DenseSearchHash {
     size_t operator()(const DenseSearch& s) const {
         size_t h = NumberHash(s.from);
-        h = HashMix(h, NumberHash(s.to));
-        h = HashMix(h, NumberHash(s.pieceFrom));
-        return HashMix(h, NumberHash(s.pieceTo));
+        for (const double x : {double(s.to), s.pieceFrom, s.pieceTo}) h = HashMix(h, NumberHash(x));
+        return h;
     }
 };
 

@@ -20,6 +20,9 @@ namespace {
 using GridValues = std::vector<double, UninitializedAllocator<double>>;
 using GridMarks = std::vector<float, UninitializedAllocator<float>>;
 
+// The samples of a ladder towards a bound: abscissa and value.
+using Rungs = std::vector<std::pair<float, double>>;
+
 // Samples evenly spread over a range before it is integrated at first, and the first rung of the
 // ladder of samples approaching each bound (quartering the distance down to rounding). The grid is
 // doubled, up to kFinestGrid, while more than one cell in kCellsPerTurn turns (its difference from
@@ -69,11 +72,10 @@ constexpr double kJumpContrast = 4;
     values.resize(static_cast<size_t>(cells));
     const float* sampled = f.batchValues.data();
     double* out = values.data();
-#pragma omp simd
-    for (int k = 0; k < cells; ++k) out[k] = sampled[k];
     float largest = 0;
 #pragma omp simd reduction(max : largest)
     for (int k = 0; k < cells; ++k) {
+        out[k] = sampled[k];
         const float magnitude = std::fabs(sampled[k]);
         largest = std::max(largest, magnitude <= FLT_MAX ? magnitude : 0.0f);
     }
@@ -265,7 +267,7 @@ std::vector<size_t> JumpCells(const GridValues& values, GridMarks& marks) {
 // rungs kJumpContrast times those beside it, located by bisection (a step within a cell of the
 // bound, which the grid does not see), unless the jump times its cell is negligible. A failed sample
 // is reported.
-void LadderJumps(Integrand& f, const Range& range, const std::vector<std::pair<float, double>>& rungs, double negligible,
+void LadderJumps(Integrand& f, const Range& range, const Rungs& rungs, double negligible,
                  std::vector<float>& cuts, std::optional<float>& failed) {
     const auto change = [&](size_t k) { return k + 1 < rungs.size() ? std::fabs(rungs[k + 1].second - rungs[k].second) : 0.0; };
     for (size_t k = 0; k + 1 < rungs.size(); ++k) {
@@ -280,26 +282,42 @@ void LadderJumps(Integrand& f, const Range& range, const std::vector<std::pair<f
     }
 }
 
-// The rungs of the ladders towards range.from ([0]) and range.to ([1]): from half the spacing,
-// a quarter nearer each, while farther than closest, with a last sample at the closest distance
-// itself. Sampled in one batch; false where one has no value, with nothing remembered and the rungs
-// left empty.
+// The ladder towards the bound on the side given (+1: range.from), appended to at: from half the
+// spacing, a quarter nearer each, while farther than closest, with a last sample at the closest
+// distance itself (a stretch without a value that reaches the bound and ends short of the last rung is
+// wider than the bound's rounding all the same, and no node of the rule falls that near).
+void LadderAbscissas(const Range& range, double side, double spacing, double closest, BatchFloats& at) {
+    const double bound = side > 0 ? range.from : range.to;
+    for (double d = spacing / 2; d > closest; d /= 4) at.push_back(Abscissa(bound + side * d, range));
+    at.push_back(Abscissa(bound + side * closest, range));
+}
+
+// The rungs of the ladders towards range.from ([0]) and range.to ([1]), their last samples aside,
+// sampled in one batch; false where one has no value, with nothing remembered and the rungs left empty.
 bool LaddersDefined(Integrand& f, const Range& range, double spacing, const std::array<double, 2>& closest,
-                    std::array<std::vector<std::pair<float, double>>, 2>& ladders) {
+                    std::array<Rungs, 2>& ladders) {
     f.batchAt.clear();
-    std::array<size_t, 2> rungs{};
-    for (size_t i = 0; i < 2; ++i) {
-        const double side = i == 0 ? 1 : -1, bound = i == 0 ? range.from : range.to;
-        for (double d = spacing / 2; d > closest[i]; d /= 4) f.batchAt.push_back(Abscissa(bound + side * d, range));
-        rungs[i] = f.batchAt.size() - (i == 0 ? 0 : rungs[0] + 1);
-        f.batchAt.push_back(Abscissa(bound + side * closest[i], range));
-    }
+    LadderAbscissas(range, 1, spacing, closest[0], f.batchAt);
+    const size_t split = f.batchAt.size();
+    LadderAbscissas(range, -1, spacing, closest[1], f.batchAt);
     if (!SampleBatchDefined(f)) return false;
-    size_t k = 0;
-    for (size_t i = 0; i < 2; ++i, ++k) {
-        for (size_t r = 0; r < rungs[i]; ++r, ++k) ladders[i].emplace_back(f.batchAt[k], f.batchValues[k]);
-    }
+    for (size_t k = 0; k + 1 < f.batchAt.size(); ++k)
+        if (k + 1 != split) ladders[k < split ? 0 : 1].emplace_back(f.batchAt[k], f.batchValues[k]);
     return true;
+}
+
+// The ladder towards the bound on the side given sampled in turn, its rungs into rungs, up to the
+// first sample without a value: that sample, or nothing.
+std::optional<float> LadderInTurn(Integrand& f, const Range& range, double side, double spacing, double closest,
+                                  Rungs& rungs) {
+    BatchFloats at;
+    LadderAbscissas(range, side, spacing, closest, at);
+    for (size_t k = 0; k < at.size(); ++k) {
+        const std::optional<float> value = Sample(f, at[k]);
+        if (!value) return at[k];
+        if (k + 1 < at.size()) rungs.emplace_back(at[k], *value);
+    }
+    return std::nullopt;
 }
 
 // A jump whose size times the width of its cell is below this share of the grid's estimate of the
@@ -374,27 +392,18 @@ std::vector<LocatedPoint> LocatePeaks(Integrand& f, const Range& range, const Gr
 
 }  // namespace
 
-// Samples before the range is integrated, where the nodes may never fall: a ladder approaching each
-// bound down to its rounding (a short stretch without a value there) and an even grid over the
-// range (a stretch inside it that the integrand's values beside it do not betray), refined while its
-// differences turn at more than one cell in kCellsPerTurn (by four where they turn at nearly every
-// cell: the grid between would be refined too). A sample without a value is judged as
-// where a node failed. The cells whose change stands out from both neighbours' hold a jump or a
-// pole: located, the range is cut there unless they are more than it may be cut at. The first pieces
-// of each stretch meet at the grid's turns:
-// a peak one sample sees is at the end of a piece, where the rule compares the value with its nodes.
 Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
     Survey survey;
     const double width = double(range.to) - range.from;
     const double ulp = Ulp(std::max(std::fabs(range.from), std::fabs(range.to)));
-    const auto judge = [&](double x) -> std::optional<Outcome> {
+    // Judges the stretch without a value about x: whether that decides the range (an end piece kept is
+    // judged when its halves fail).
+    const auto judged = [&](float x) {
         double cut = 0;
-        switch (JudgeStretch(f, static_cast<float>(x), range, cut)) {
-        case Judgement::Cut: return Outcome{Outcome::Kind::CutAt, cut, 0};
-        case Judgement::KeepPiece: return std::nullopt;  // the end piece is judged when its halves fail
-        case Judgement::Undefined: return Undefined();
-        }
-        return Undefined();
+        const Judgement judgement = JudgeStretch(f, x, range, cut);
+        if (judgement == Judgement::Cut) survey.judged = Outcome{Outcome::Kind::CutAt, cut, 0};
+        if (judgement == Judgement::Undefined) survey.judged = Undefined();
+        return survey.judged.has_value();
     };
     const double firstSpacing = width / kGridSamples;
     // How near to the bound on the side given the samples come.
@@ -406,42 +415,22 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
         for (const double side : {1.0, -1.0}) {
             const double closest = closestTo(side);
             const float last = Abscissa((side > 0 ? range.from : range.to) + side * closest, range);
-            if (2 * closest >= width || Defined(f, last)) continue;
-            survey.judged = judge(last);
-            if (survey.judged) return survey;
+            if (2 * closest < width && !Defined(f, last) && judged(last)) return survey;
         }
         survey.stretches.push_back(Stretch(range, range.from, range.to, true));
         return survey;
     }
-    std::array<std::vector<std::pair<float, double>>, 2> ladders;
+    std::array<Rungs, 2> ladders;
     // Where a sample of the ladders has no value, they are sampled again in turn: the failure judged is
     // the first each side meets.
     if (!LaddersDefined(f, range, firstSpacing, {closestTo(1), closestTo(-1)}, ladders)) {
         for (const double side : {1.0, -1.0}) {
-            const double bound = side > 0 ? range.from : range.to;
-            const double closest = closestTo(side);
-            std::vector<std::pair<float, double>>& rungs = ladders[side > 0 ? 0 : 1];
-            std::optional<float> failed;
-            for (double d = firstSpacing / 2; d > closest && !failed; d /= 4) {
-                const float x = Abscissa(bound + side * d, range);
-                const std::optional<float> value = Sample(f, x);
-                if (value) rungs.emplace_back(x, *value);
-                else failed = x;
-            }
-            // A last sample at the closest distance itself: a stretch without a value that reaches the
-            // bound and ends short of the last rung is wider than the bound's rounding all the same, and
-            // no node of the rule falls that near.
-            if (!failed) {
-                const float last = Abscissa(bound + side * closest, range);
-                if (!Defined(f, last)) failed = last;
-            }
-            if (failed) {
-                survey.judged = judge(*failed);
-                if (survey.judged) return survey;
-            }
+            const std::optional<float> failed =
+                LadderInTurn(f, range, side, firstSpacing, closestTo(side), ladders[side > 0 ? 0 : 1]);
+            if (failed && judged(*failed)) return survey;
         }
     }
-    const double finest = std::min(double(kFinestGrid), width / (kFinestCellUlps * Ulp(std::max(std::fabs(range.from), std::fabs(range.to)))));
+    const double finest = std::min(double(kFinestGrid), width / (kFinestCellUlps * ulp));
     // A range cut from a surveyed one starts from a grid as fine as that survey's last.
     int cells = kGridSamples;
     if (range.spacing > 0) cells = static_cast<int>(std::clamp(width / range.spacing, double(kGridSamples), std::max(finest, double(kGridSamples))));
@@ -469,22 +458,15 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
     const auto at = [&](size_t k) { return Abscissa(range.from + (double(k) + 0.5) * spacing, range); };
     double magnitude = 0;
     for (size_t k = 0; k < values.size(); ++k) {
-        if (std::isfinite(values[k])) {
-            magnitude += std::fabs(values[k]) * spacing;
-            continue;
-        }
-        survey.judged = judge(at(k));
-        if (survey.judged) return survey;
+        if (std::isfinite(values[k])) magnitude += std::fabs(values[k]) * spacing;
+        else if (judged(at(k))) return survey;
     }
     const double negligible = kNegligibleJump * magnitude;
     std::vector<float> cuts;
-    for (const auto& rungs : ladders) {
+    for (const Rungs& rungs : ladders) {
         std::optional<float> failed;
         LadderJumps(f, range, rungs, negligible, cuts, failed);
-        if (failed) {
-            survey.judged = judge(*failed);
-            if (survey.judged) return survey;
-        }
+        if (failed && judged(*failed)) return survey;
     }
     for (const size_t k : JumpCells(values, marks)) {
         const double change = std::fabs(values[k + 1] - values[k]);
@@ -500,10 +482,7 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
         if (jumpSize * spacing <= negligible) continue;
         std::optional<float> failed;
         const std::optional<float> jump = LocateJump(f, at(k), at(k + 1), values[k], values[k + 1], slope, jumpSize, range, failed);
-        if (failed) {
-            survey.judged = judge(*failed);
-            if (survey.judged) return survey;
-        }
+        if (failed && judged(*failed)) return survey;
         if (jump) cuts.push_back(*jump);
     }
     if (cuts.empty()) {
