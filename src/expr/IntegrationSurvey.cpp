@@ -197,15 +197,12 @@ std::optional<float> LocateJump(Integrand& f, float a, float b, double va, doubl
             failed = m;
             return std::nullopt;
         }
-        if (std::fabs(level(m, *vm) - level(a, va)) >= std::fabs(level(b, vb) - level(m, *vm))) {
-            b = m, vb = *vm;
-        } else {
-            a = m, va = *vm;
-        }
+        const bool lower = std::fabs(level(m, *vm) - level(a, va)) >= std::fabs(level(b, vb) - level(m, *vm));
+        (lower ? b : a) = m;
+        (lower ? vb : va) = *vm;
     }
-    if (!(std::fabs(level(b, vb) - level(a, va)) >= 0.5 * jump)) return std::nullopt;
-    if (!StandsOut(f, a, b, va, vb, range)) return std::nullopt;
-    return b;
+    if (std::fabs(level(b, vb) - level(a, va)) >= 0.5 * jump && StandsOut(f, a, b, va, vb, range)) return b;
+    return std::nullopt;
 }
 
 // The jump a cell of the grid holds beyond the trend of its neighbours, and that trend (the mean of
@@ -223,17 +220,15 @@ std::optional<std::pair<double, double>> SlopedJump(const GridValues& values, si
     return std::pair{jump, trend};
 }
 
-// Marks (1, else 0) the cells of the grid that may hold a jump, from the third to the fourth last,
-// and counts them: those SlopedJump or the plain test in SurveyRange may find one in, and those beside
-// a sample without a value. Vectorized: both tests read the five differences about the cell.
-[[gnu::target_clones("avx2", "default")]] size_t MarkJumpCells(const GridValues& values,
-                                                               GridMarks& marks) {
+// Marks (1, else 0) the cells of the grid that may hold a jump, from the third to the fourth last:
+// those SlopedJump or the plain test in SurveyRange may find one in, and those beside a sample without
+// a value. Vectorized: both tests read the five differences about the cell.
+[[gnu::target_clones("avx2", "default")]] void MarkJumpCells(const GridValues& values, GridMarks& marks) {
     const size_t n = values.size();
     marks.resize(n - 1);
     const double* v = values.data();
     float* jumping = marks.data();
-    float count = 0;
-#pragma omp simd reduction(+ : count)
+#pragma omp simd
     for (size_t k = 2; k < n - 3; ++k) {
         const double dm2 = v[k - 1] - v[k - 2], dm1 = v[k] - v[k - 1], d0 = v[k + 1] - v[k];
         const double d1 = v[k + 2] - v[k + 1], d2 = v[k + 3] - v[k + 2];
@@ -244,23 +239,7 @@ std::optional<std::pair<double, double>> SlopedJump(const GridValues& values, si
         const bool sloped = (jump > kJumpContrast * bends) & (jump > rounding);
         const bool finite = std::fabs(dm2) + std::fabs(dm1) + std::fabs(d0) + std::fabs(d1) + std::fabs(d2) <= DBL_MAX;
         jumping[k] = (plain | sloped | !finite) ? 1.0f : 0.0f;
-        count += jumping[k];
     }
-    return static_cast<size_t>(count);
-}
-
-// The cells of the grid, in order, that may hold a jump: the marked ones, and the two at each end,
-// where the tests read fewer neighbours and are made alone.
-std::vector<size_t> JumpCells(const GridValues& values, GridMarks& marks) {
-    const size_t n = values.size();
-    std::vector<size_t> cells = {0, 1};
-    if (MarkJumpCells(values, marks) > 0) {
-        for (size_t k = 2; k < n - 3; ++k) {
-            if (marks[k] != 0) cells.push_back(k);
-        }
-    }
-    cells.insert(cells.end(), {n - 3, n - 2});
-    return cells;
 }
 
 // The jumps between the rungs of a ladder towards a bound (farthest first): a change between two
@@ -435,25 +414,16 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
     int cells = kGridSamples;
     if (range.spacing > 0) cells = static_cast<int>(std::clamp(width / range.spacing, double(kGridSamples), std::max(finest, double(kGridSamples))));
     GridValues values;
-    GridMarks marks;
+    GridMarks turns, jumps;
     double scale = Grid(f, range, cells, values);
-    size_t turnCount = MarkTurns(values, scale, marks);
+    size_t turnCount = MarkTurns(values, scale, turns);
     while (2 * cells <= finest &&
            (static_cast<int>(turnCount) * kCellsPerTurn > cells || Unresolved(f, range, values, scale))) {
         const bool aliased = double(turnCount) > kAliasedTurns * cells && 4 * cells <= finest;
         cells *= aliased ? 4 : 2;
         scale = Grid(f, range, cells, values);
-        turnCount = MarkTurns(values, scale, marks);
+        turnCount = MarkTurns(values, scale, turns);
     }
-    // The marked samples, in order, gathered without a branch: each sample is written at the next free
-    // place, which moves on past a marked one.
-    std::vector<size_t> turns(turnCount + 1);
-    size_t gathered = 0;
-    for (size_t k = 0; k < values.size(); ++k) {
-        turns[gathered] = k;
-        gathered += marks[k] != 0;
-    }
-    turns.pop_back();
     const double spacing = width / cells;
     const auto at = [&](size_t k) { return Abscissa(range.from + (double(k) + 0.5) * spacing, range); };
     double magnitude = 0;
@@ -468,7 +438,10 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
         LadderJumps(f, range, rungs, negligible, cuts, failed);
         if (failed && judged(*failed)) return survey;
     }
-    for (const size_t k : JumpCells(values, marks)) {
+    MarkJumpCells(values, jumps);
+    for (size_t k = 0; k + 1 < values.size(); ++k) {
+        // The two cells at each end, where the tests read fewer neighbours, are tested alone.
+        if (k >= 2 && k + 3 < values.size() && jumps[k] == 0) continue;
         const double change = std::fabs(values[k + 1] - values[k]);
         const double before = k > 0 ? std::fabs(values[k] - values[k - 1]) : 0;
         const double after = k + 2 < values.size() ? std::fabs(values[k + 2] - values[k + 1]) : 0;
@@ -502,7 +475,8 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
         Range stretch = Stretch(range, from, to, true);
         stretch.spacing = spacing;
         for (; turn < turns.size(); ++turn) {
-            const float joint = at(turns[turn]);
+            if (turns[turn] == 0) continue;
+            const float joint = at(turn);
             if (!(joint < to)) break;
             const float last = stretch.joints.empty() ? from : stretch.joints.back();
             if (joint - double(last) > spacing / 2 && double(to) - joint > spacing / 2) stretch.joints.push_back(joint);
