@@ -205,24 +205,27 @@ std::optional<float> LocateJump(Integrand& f, float a, float b, double va, doubl
     return std::nullopt;
 }
 
-// The jump a cell of the grid holds beyond the trend of its neighbours, and that trend (the mean of
-// the neighbours' differences), where the jump is kJumpContrast times the bends of the cells beyond
-// them: a small step on a steep curve. Nothing where the neighbours are too few or the jump is within
-// rounding.
-std::optional<std::pair<double, double>> SlopedJump(const GridValues& values, size_t k) {
-    if (k < 2 || k + 3 >= values.size()) return std::nullopt;
+// The jump cell k of the grid holds beyond the values' rounding, and the trend it stands on (a change
+// per cell): a plain jump, kJumpContrast times the neighbours' changes, on none; else a jump beyond the
+// trend of its neighbours (the mean of their differences) kJumpContrast times the bends of the cells
+// beyond them: a small step on a steep curve. Nothing where neither stands out.
+std::optional<std::pair<double, double>> CellJump(const GridValues& values, size_t k) {
     const auto d = [&](size_t j) { return values[j + 1] - values[j]; };
+    const double change = std::fabs(d(k)), before = k > 0 ? std::fabs(d(k - 1)) : 0;
+    const double after = k + 2 < values.size() ? std::fabs(d(k + 1)) : 0;
+    const double rounding = 4 * Ulp(static_cast<float>(std::max(std::fabs(values[k]), std::fabs(values[k + 1]))));
+    if (change > kJumpContrast * std::max(before, after) && change > rounding) return std::pair{change, 0.0};
+    if (k < 2 || k + 3 >= values.size()) return std::nullopt;
     const double trend = (d(k - 1) + d(k + 1)) / 2, jump = std::fabs(d(k) - trend);
     const double bends = std::max({std::fabs(d(k - 1) - d(k - 2)), std::fabs(d(k + 2) - d(k + 1)),
                                    std::fabs(d(k + 1) - d(k - 1)) / 2});
-    const double rounding = 4 * Ulp(static_cast<float>(std::max(std::fabs(values[k]), std::fabs(values[k + 1]))));
     if (!(jump > kJumpContrast * bends) || jump <= rounding) return std::nullopt;
     return std::pair{jump, trend};
 }
 
 // Marks (1, else 0) the cells of the grid that may hold a jump, from the third to the fourth last:
-// those SlopedJump or the plain test in SurveyRange may find one in, and those beside a sample without
-// a value. Vectorized: both tests read the five differences about the cell.
+// those CellJump may find one in, and those beside a sample without a value. Vectorized: both its
+// tests read the five differences about the cell.
 [[gnu::target_clones("avx2", "default")]] void MarkJumpCells(const GridValues& values, GridMarks& marks) {
     const size_t n = values.size();
     marks.resize(n - 1);
@@ -442,19 +445,11 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
     for (size_t k = 0; k + 1 < values.size(); ++k) {
         // The two cells at each end, where the tests read fewer neighbours, are tested alone.
         if (k >= 2 && k + 3 < values.size() && jumps[k] == 0) continue;
-        const double change = std::fabs(values[k + 1] - values[k]);
-        const double before = k > 0 ? std::fabs(values[k] - values[k - 1]) : 0;
-        const double after = k + 2 < values.size() ? std::fabs(values[k + 2] - values[k + 1]) : 0;
-        double jumpSize = change, slope = 0;
-        if (!(change > kJumpContrast * std::max(before, after)) ||
-            change <= 4 * Ulp(static_cast<float>(std::max(std::fabs(values[k]), std::fabs(values[k + 1]))))) {
-            const std::optional<std::pair<double, double>> sloped = SlopedJump(values, k);
-            if (!sloped) continue;
-            jumpSize = sloped->first, slope = sloped->second / spacing;
-        }
-        if (jumpSize * spacing <= negligible) continue;
+        const std::optional<std::pair<double, double>> cell = CellJump(values, k);
+        if (!cell || cell->first * spacing <= negligible) continue;
         std::optional<float> failed;
-        const std::optional<float> jump = LocateJump(f, at(k), at(k + 1), values[k], values[k + 1], slope, jumpSize, range, failed);
+        const std::optional<float> jump =
+            LocateJump(f, at(k), at(k + 1), values[k], values[k + 1], cell->second / spacing, cell->first, range, failed);
         if (failed && judged(*failed)) return survey;
         if (jump) cuts.push_back(*jump);
     }
