@@ -19,13 +19,11 @@ constexpr double kOrderSpread = 0.5;
 // differences f(p + d) - f(p + 2d) grow as d^-q while d halves, from d = inner (beyond rounding and
 // the stretch without a value at p) as long as 4d stays within reach (short of the range's end and
 // of the next feature). Differences see past any constant or smooth part beside the point: 1/x
-// beside 3e6 has the order 1. Nothing when fewer than two differences fit, the orders disagree, or a
-// difference vanishes beside one that does not (a staircase of the rounded argument: a vertical
-// tangent's slope);
-// +infinity when a sample fails; -infinity when the differences vanish (a step). fewest: the
-// differences that must fit (two at least).
+// beside 3e6 has the order 1. Nothing when fewer than fewest differences fit (two at least), the orders
+// disagree, or a difference vanishes beside one that does not (a staircase of the rounded argument: a
+// vertical tangent's slope); +infinity when a sample fails; -infinity when the differences vanish (a step).
 std::optional<double> GrowthOrder(Integrand& f, double p, double side, double inner, double reach, const Range& range,
-                                  size_t fewest = 2) {
+                                  size_t fewest) {
     std::array<double, kOrderScales + 1> differences{};
     size_t count = 0;
     // The pairs near and far at each scale, sampled in one batch (two pairs or more); where one has no
@@ -46,7 +44,7 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
         const double difference = std::fabs(double(*near) - *far);
         differences[count++] = difference > 8 * (Ulp(*near) + Ulp(*far)) ? difference : 0;
     }
-    if (count < std::max<size_t>(fewest, 2)) return std::nullopt;
+    if (count < fewest) return std::nullopt;
     double sum = 0, lowest = HUGE_VAL, highest = -HUGE_VAL;
     int orders = 0;
     for (size_t k = 0; k + 1 < count; ++k) {

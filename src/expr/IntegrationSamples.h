@@ -109,10 +109,9 @@ struct Piece {
     bool leaf = true;
 };
 
-// An integrand ready for sampling: its prepared form, the table entry of its running variable, the
-// last abscissa where it had no value and why, and the lowest and highest abscissa where a sample failed
-// other than a refusal (a logarithm of a negative argument, a negative root) since that was last
-// cleared.
+// An integrand ready for sampling: its prepared form, the table entry of its running variable, the last
+// abscissa where it had no value and why, and the lowest and highest abscissa where a sample failed other
+// than a refusal (a logarithm of a negative argument, a negative root) since that was last cleared.
 struct Integrand {
     VariableTable vars;
     PreparedExpression prepared;

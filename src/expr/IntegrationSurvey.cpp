@@ -23,13 +23,10 @@ using GridMarks = std::vector<float, UninitializedAllocator<float>>;
 // The samples of a ladder towards a bound: abscissa and value.
 using Rungs = std::vector<std::pair<float, double>>;
 
-// Samples evenly spread over a range before it is integrated at first, and the first rung of the
-// ladder of samples approaching each bound (quartering the distance down to rounding). The grid is
-// doubled, up to kFinestGrid, while more than one cell in kCellsPerTurn turns (its difference from
-// the next cell's changes by more than half of the larger), or while it misses what lies between
-// its samples: kMidpointMisses of kMidpointChecks samples inside a cell (at offsets spread between
-// kFirstOffset and kFirstOffset + kOffsetSpread of the spacing) off the cubic through the four samples
-// about it by more than kMidpointMiss of their third difference (oscillations and steps it aliases).
+// The grid's first cells (the ladders' first rungs lie half their spacing from the bounds). It is
+// doubled, up to kFinestGrid, while more than one cell in kCellsPerTurn turns (MarkTurns), or while it
+// misses what lies between its samples (Unresolved: kMidpointMisses of kMidpointChecks samples at
+// offsets from kFirstOffset, spread over kOffsetSpread of a cell, off by kMidpointMiss).
 constexpr int kGridSamples = 64;
 constexpr int kFinestGrid = 16384;
 // Cells are kept this many units of the last place of x wide at least: finer, the rounding of the
