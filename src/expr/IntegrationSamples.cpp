@@ -29,9 +29,6 @@ VariableTable IntegrandTable(int32_t kind, const VariableTable& documentVariable
     return table;
 }
 
-// Failures within this many units of the last place of a bound are its rounding.
-constexpr double kRoundingUlps = 8;
-
 // Whether x lies in a stretch of rounded zeros.
 bool InRoundedZeros(const Integrand& f, double x) {
     return std::any_of(f.roundedZeros.begin(), f.roundedZeros.end(), [x](const auto& w) { return w[0] <= x && x <= w[1]; });
@@ -180,10 +177,6 @@ void MarkRoundedZeros(Integrand& f, float p, double side, double reach) {
     const double a = p, b = p + side * kRoundedZerosReach * (*first)[1];
     f.roundedZeros.push_back({std::min(a, b), std::max(a, b)});
 }
-
-bool Defined(Integrand& f, double x) { return Sample(f, static_cast<float>(x)).has_value(); }
-
-double Rounding(double x) { return kRoundingUlps * Ulp(static_cast<float>(x)); }
 
 Range Stretch(const Range& range, float from, float to, bool surveyed) {
     Range stretch{from, to, surveyed, {}};
