@@ -179,26 +179,23 @@ bool StandsOut(Integrand& f, float a, float b, double va, double vb, const Range
 }
 
 // The jump in [a, b] (single abscissas, values va and vb) by bisection towards the larger change of
-// f less the given slope: the upper of two neighbouring singles across which that still changes by
-// half of jump and stands out from the singles beside them, or nothing for a steep but smooth stretch
-// or a peak's flank. A failed sample is reported.
+// f less the given slope, into cuts: the upper of two neighbouring singles across which that still
+// changes by half of jump and stands out from the singles beside them, and none for a steep but smooth
+// stretch or a peak's flank. The sample that failed, if one did.
 std::optional<float> LocateJump(Integrand& f, float a, float b, double va, double vb, double slope, double jump,
-                                const Range& range, std::optional<float>& failed) {
+                                const Range& range, std::vector<float>& cuts) {
     const float start = a;
     const auto level = [&](float x, double v) { return v - slope * (double(x) - start); };
     for (;;) {
         const auto m = static_cast<float>((double(a) + b) / 2);
         if (m <= a || m >= b) break;
         const std::optional<float> vm = Sample(f, m);
-        if (!vm) {
-            failed = m;
-            return std::nullopt;
-        }
+        if (!vm) return m;
         const bool lower = std::fabs(level(m, *vm) - level(a, va)) >= std::fabs(level(b, vb) - level(m, *vm));
         (lower ? b : a) = m;
         (lower ? vb : va) = *vm;
     }
-    if (std::fabs(level(b, vb) - level(a, va)) >= 0.5 * jump && StandsOut(f, a, b, va, vb, range)) return b;
+    if (std::fabs(level(b, vb) - level(a, va)) >= 0.5 * jump && StandsOut(f, a, b, va, vb, range)) cuts.push_back(b);
     return std::nullopt;
 }
 
@@ -244,10 +241,10 @@ std::optional<std::pair<double, double>> CellJump(const GridValues& values, size
 
 // The jumps between the rungs of a ladder towards a bound (farthest first): a change between two
 // rungs kJumpContrast times those beside it, located by bisection (a step within a cell of the
-// bound, which the grid does not see), unless the jump times its cell is negligible. A failed sample
-// is reported.
-void LadderJumps(Integrand& f, const Range& range, const Rungs& rungs, double negligible,
-                 std::vector<float>& cuts, std::optional<float>& failed) {
+// bound, which the grid does not see), unless the jump times its cell is negligible. The sample that
+// failed, if one did.
+std::optional<float> LadderJumps(Integrand& f, const Range& range, const Rungs& rungs, double negligible,
+                                 std::vector<float>& cuts) {
     const auto change = [&](size_t k) { return k + 1 < rungs.size() ? std::fabs(rungs[k + 1].second - rungs[k].second) : 0.0; };
     for (size_t k = 0; k + 1 < rungs.size(); ++k) {
         const double jump = change(k), beside = std::max(k > 0 ? change(k - 1) : 0.0, change(k + 1));
@@ -255,10 +252,11 @@ void LadderJumps(Integrand& f, const Range& range, const Rungs& rungs, double ne
         const double cell = std::fabs(double(rungs[k + 1].first) - rungs[k].first);
         if (!(jump > kJumpContrast * beside) || jump <= rounding || jump * cell <= negligible) continue;
         const auto [low, high] = std::minmax(rungs[k], rungs[k + 1]);
-        const std::optional<float> at = LocateJump(f, low.first, high.first, low.second, high.second, 0, jump, range, failed);
-        if (failed) return;
-        if (at) cuts.push_back(*at);
+        const std::optional<float> failed =
+            LocateJump(f, low.first, high.first, low.second, high.second, 0, jump, range, cuts);
+        if (failed) return failed;
     }
+    return std::nullopt;
 }
 
 // The ladder towards the bound on the side given (+1: range.from), appended to at: from half the
@@ -434,8 +432,7 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
     const double negligible = kNegligibleJump * magnitude;
     std::vector<float> cuts;
     for (const Rungs& rungs : ladders) {
-        std::optional<float> failed;
-        LadderJumps(f, range, rungs, negligible, cuts, failed);
+        const std::optional<float> failed = LadderJumps(f, range, rungs, negligible, cuts);
         if (failed && judged(*failed)) return survey;
     }
     MarkJumpCells(values, jumps);
@@ -444,11 +441,9 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
         if (k >= 2 && k + 3 < values.size() && jumps[k] == 0) continue;
         const std::optional<std::pair<double, double>> cell = CellJump(values, k);
         if (!cell || cell->first * spacing <= negligible) continue;
-        std::optional<float> failed;
-        const std::optional<float> jump =
-            LocateJump(f, at(k), at(k + 1), values[k], values[k + 1], cell->second / spacing, cell->first, range, failed);
+        const std::optional<float> failed =
+            LocateJump(f, at(k), at(k + 1), values[k], values[k + 1], cell->second / spacing, cell->first, range, cuts);
         if (failed && judged(*failed)) return survey;
-        if (jump) cuts.push_back(*jump);
     }
     if (cuts.empty()) {
         survey.points = LocatePeaks(f, range, values, at);
