@@ -259,41 +259,20 @@ std::optional<float> LadderJumps(Integrand& f, const Range& range, const Rungs& 
     return std::nullopt;
 }
 
-// The ladder towards the bound on the side given (+1: range.from), appended to at: from half the
-// spacing, a quarter nearer each, while farther than closest, with a last sample at the closest
-// distance itself (a stretch without a value that reaches the bound and ends short of the last rung is
-// wider than the bound's rounding all the same, and no node of the rule falls that near).
-void LadderAbscissas(const Range& range, double side, double spacing, double closest, BatchFloats& at) {
+// The ladder towards the bound on the side given (+1: range.from): from half the spacing, a quarter
+// nearer each, while farther than closest, with a last sample at the closest distance itself (a stretch
+// without a value that reaches the bound and ends short of the last rung is wider than the bound's
+// rounding all the same, and no node of the rule falls that near). Sampled in one batch, its rungs (the
+// last sample aside) into rungs up to the first sample without a value: that sample, or nothing.
+std::optional<float> Ladder(Integrand& f, const Range& range, double side, double spacing, double closest,
+                            Rungs& rungs) {
     const double bound = side > 0 ? range.from : range.to;
-    for (double d = spacing / 2; d > closest; d /= 4) at.push_back(Abscissa(bound + side * d, range));
-    at.push_back(Abscissa(bound + side * closest, range));
-}
-
-// The rungs of the ladders towards range.from ([0]) and range.to ([1]), their last samples aside,
-// sampled in one batch; false where one has no value, with nothing remembered and the rungs left empty.
-bool LaddersDefined(Integrand& f, const Range& range, double spacing, const std::array<double, 2>& closest,
-                    std::array<Rungs, 2>& ladders) {
     f.batchAt.clear();
-    LadderAbscissas(range, 1, spacing, closest[0], f.batchAt);
-    const size_t split = f.batchAt.size();
-    LadderAbscissas(range, -1, spacing, closest[1], f.batchAt);
-    if (!SampleBatchDefined(f)) return false;
-    for (size_t k = 0; k + 1 < f.batchAt.size(); ++k)
-        if (k + 1 != split) ladders[k < split ? 0 : 1].emplace_back(f.batchAt[k], f.batchValues[k]);
-    return true;
-}
-
-// The ladder towards the bound on the side given sampled in turn, its rungs into rungs, up to the
-// first sample without a value: that sample, or nothing.
-std::optional<float> LadderInTurn(Integrand& f, const Range& range, double side, double spacing, double closest,
-                                  Rungs& rungs) {
-    BatchFloats at;
-    LadderAbscissas(range, side, spacing, closest, at);
-    for (size_t k = 0; k < at.size(); ++k) {
-        const std::optional<float> value = Sample(f, at[k]);
-        if (!value) return at[k];
-        if (k + 1 < at.size()) rungs.emplace_back(at[k], *value);
-    }
+    for (double d = spacing / 2; d > closest; d /= 4) f.batchAt.push_back(Abscissa(bound + side * d, range));
+    f.batchAt.push_back(Abscissa(bound + side * closest, range));
+    const size_t failed = SampleBatch(f, true);
+    for (size_t k = 0; k < failed && k + 1 < f.batchAt.size(); ++k) rungs.emplace_back(f.batchAt[k], f.batchValues[k]);
+    if (failed < f.batchAt.size()) return f.batchAt[failed];
     return std::nullopt;
 }
 
@@ -398,14 +377,10 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
         return survey;
     }
     std::array<Rungs, 2> ladders;
-    // Where a sample of the ladders has no value, they are sampled again in turn: the failure judged is
-    // the first each side meets.
-    if (!LaddersDefined(f, range, firstSpacing, {closestTo(1), closestTo(-1)}, ladders)) {
-        for (const double side : {1.0, -1.0}) {
-            const std::optional<float> failed =
-                LadderInTurn(f, range, side, firstSpacing, closestTo(side), ladders[side > 0 ? 0 : 1]);
-            if (failed && judged(*failed)) return survey;
-        }
+    for (const double side : {1.0, -1.0}) {
+        const std::optional<float> failed =
+            Ladder(f, range, side, firstSpacing, closestTo(side), ladders[side > 0 ? 0 : 1]);
+        if (failed && judged(*failed)) return survey;
     }
     const double finest = std::min(double(kFinestGrid), width / (kFinestCellUlps * ulp));
     // A range cut from a surveyed one starts from a grid as fine as that survey's last.
