@@ -128,12 +128,9 @@ std::optional<double> LargestOrder(Integrand& f, double p, double inner, const R
         if (!order) continue;
         // Towards a located point at the range's end the differences grow with that point's growth as
         // well: that side tells only where the other does not, or shows p growing faster than a logarithm.
-        if (range.pointAt[side < 0 ? 0 : 1]) {
-            towardsPoint = *order;
-            continue;
-        }
-        largest = std::max(largest.value_or(-HUGE_VAL), *order);
-        if (*largest >= kDivergentOrder) break;
+        if (range.pointAt[side < 0 ? 0 : 1]) towardsPoint = *order;
+        else largest = std::max(largest.value_or(-HUGE_VAL), *order);
+        if (largest && *largest >= kDivergentOrder) break;
     }
     if (largest && towardsPoint && *largest > 0) largest = std::max(*largest, *towardsPoint);
     return largest ? largest : towardsPoint;

@@ -336,9 +336,8 @@ std::vector<LocatedPoint> LocatePeaks(Integrand& f, const Range& range, const Gr
         if (!steepens) continue;
         const std::optional<float> peak = FollowPeak(f, at(k - 1), at(k + 1), range);
         if (!peak || *peak - double(range.from) <= 2 * Rounding(range.from) ||
-            double(range.to) - *peak <= 2 * Rounding(range.to))
+            double(range.to) - *peak <= 2 * Rounding(range.to) || (!points.empty() && !(*peak > points.back().at)))
             continue;
-        if (!points.empty() && !(*peak > points.back().at)) continue;
         if (AtASingle(f, *peak, range) == Verdict::Singular) points.push_back({*peak, Defined(f, *peak)});
         else if (++misses > kMostMisses + kMissesPerPoint * points.size()) return {};
     }
