@@ -23,9 +23,8 @@ VariableTable IntegrandTable(int32_t kind, const VariableTable& documentVariable
     table.Add(running, 0);
     const size_t count = std::min(documentVariables.names.size(), documentVariables.values.size());
     for (size_t k = 0; k < count; ++k) table.Add(documentVariables.names[k], documentVariables.values[k]);
-    for (const char* name : {"U", "V", "X", "Y", "A", "R"}) {
+    for (const char* name : {"U", "V", "X", "Y", "A", "R"})
         if (std::string_view(name) != running) table.Add(name, 0);
-    }
     return table;
 }
 

@@ -189,15 +189,14 @@ inline double Ulp(float x) {
 // bound are the bound's rounding).
 inline double Rounding(double x) { return 8 * Ulp(static_cast<float>(x)); }
 
-// A range integrated on its own, from < to: surveyed already when it was cut from a surveyed range at
-// a jump, with the abscissas inside it where its first pieces meet. Of each end ([0] from, [1] to):
-// whether the range was cut there at a located point, and how far beyond it the nearest other located
-// point lies (HUGE_VAL where none is known).
-// A bound where a range was cut at the largest |f| beside a singular point between floats
-// (pointBetween) has the point within a float or so of it, on either side: the range beside it takes
-// the point at the same bound.
-// spacing: of the grid the survey of the range (or of the range it was cut from) ended at, 0 where none
-// did; made: the first pieces the rule made on the range it was cut from, in order, that lie in it.
+// A range integrated on its own, from < to: surveyed already when it was cut from a surveyed range at a
+// jump, with the abscissas inside it where its first pieces meet. Of each end ([0] from, [1] to): whether
+// the range was cut there at a located point, and how far beyond it the nearest other located point lies
+// (HUGE_VAL where none is known). A bound where a range was cut at the largest |f| beside a singular
+// point between floats (pointBetween) has the point within a float or so of it, on either side: the
+// range beside it takes the point at the same bound. spacing: of the grid the survey of the range (or of
+// the range it was cut from) ended at, 0 where none did; made: the first pieces the rule made on the
+// range it was cut from, in order, that lie in it.
 struct Range {
     float from = 0, to = 0;
     bool surveyed = false;

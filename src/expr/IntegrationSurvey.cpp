@@ -125,8 +125,7 @@ double Fraction(double x) { return x - std::floor(x); }
 bool Unresolved(Integrand& f, const Range& range, const GridValues& values, double scale) {
     const size_t cells = values.size();
     const double spacing = (double(range.to) - range.from) / double(cells);
-    // The checked cells and their offsets, sampled in one batch; where a sample has no value, one by
-    // one in turn, so that the failures remembered are those of the checks made.
+    // The checked cells and their offsets, sampled in one batch.
     std::array<std::pair<size_t, double>, kMidpointChecks> checks;
     size_t count = 0;
     f.batchAt.clear();
@@ -141,22 +140,22 @@ bool Unresolved(Integrand& f, const Range& range, const GridValues& values, doub
         checks[count++] = {k, t};
         f.batchAt.push_back(Abscissa(range.from + (double(k) + 0.5 + t) * spacing, range));
     }
-    const bool batched = SampleBatchDefined(f);
+    SampleBatch(f, false);
     int missed = 0;
     for (size_t c = 0; c < count; ++c) {
         const auto [k, t] = checks[c];
         const double v0 = values[k - 1], v1 = values[k], v2 = values[k + 1], v3 = values[k + 2];
         const double d0 = std::fabs(v1 - v0), d1 = std::fabs(v2 - v1), d2 = std::fabs(v3 - v2);
-        const std::optional<float> middle = batched ? std::optional<float>(f.batchValues[c]) : Sample(f, f.batchAt[c]);
-        if (!middle) continue;
+        const float middle = f.batchValues[c];
+        if (std::isnan(middle)) continue;
         // The cubic through the four samples, t of the way from v1 to v2.
         const double cubic = -t * (t - 1) * (t - 2) / 6 * v0 + (t + 1) * (t - 1) * (t - 2) / 2 * v1 -
                              (t + 1) * t * (t - 2) / 2 * v2 + (t + 1) * t * (t - 1) / 6 * v3;
-        const double miss = std::fabs(*middle - cubic);
+        const double miss = std::fabs(middle - cubic);
         const double third = std::fabs(v3 - 3 * v2 + 3 * v1 - v0);
         // What rounding alone puts between the samples and the cubic: the values' last places, and the
         // abscissas' along the slope (far from 0 a cell is a few hundred ulps of x wide).
-        const double rounding = ValueRounding(*middle, scale) + 4 * Ulp(Abscissa(range.from + (double(k) + 0.5) * spacing, range)) *
+        const double rounding = ValueRounding(middle, scale) + 4 * Ulp(Abscissa(range.from + (double(k) + 0.5) * spacing, range)) *
                                                                      std::max({d0, d1, d2}) / spacing;
         if (miss > kMidpointMiss * third && miss > rounding && ++missed >= kMidpointMisses)
             return true;
