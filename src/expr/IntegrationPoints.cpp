@@ -48,10 +48,8 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
     double sum = 0, lowest = HUGE_VAL, highest = -HUGE_VAL;
     int orders = 0;
     for (size_t k = 0; k + 1 < count; ++k) {
-        if (differences[k] == 0 || differences[k + 1] == 0) {
-            if (differences[k] != differences[k + 1]) return std::nullopt;
-            continue;
-        }
+        if ((differences[k] == 0) != (differences[k + 1] == 0)) return std::nullopt;
+        if (differences[k] == 0) continue;
         const double local = std::log2(differences[k] / differences[k + 1]);
         sum += local, lowest = std::min(lowest, local), highest = std::max(highest, local);
         ++orders;

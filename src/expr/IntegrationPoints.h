@@ -32,8 +32,7 @@ Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range);
 
 // The same at the single p from a few units of its last place: whether a point located there (the
 // largest |f| of a stretch) is singular; where that look tells nothing, from farther out with every
-// scale fitting on a side (the integrand's own arithmetic may round its argument coarser than x
-// moves beside the point).
+// scale fitting on a side (the integrand's arithmetic may round its argument coarser than x moves).
 Verdict AtASingle(Integrand& f, float p, const Range& range);
 
 // The float among the kBesideFloats nearest inside the bound on the side given where a sample fails
