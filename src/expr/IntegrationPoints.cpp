@@ -230,18 +230,17 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     if (!toFrom || !toTo) {
         const double end = toFrom ? range.to : range.from;
         const double edge = toFrom ? *toFrom : *toTo;
-        if (f.overflowed && !OverflowWindow(f, end, std::fabs(edge - end), range)) return Judgement::Undefined;
+        const double width = std::fabs(edge - end), rounding = Rounding(end);
+        if (f.overflowed && !OverflowWindow(f, end, width, range)) return Judgement::Undefined;
         // Between the bound and the edge: failures there as far as the bound's rounding or beyond are a
         // stretch (the first value lies beyond the rounding).
-        for (double share = 0.5; std::fabs(edge - end) * share > Rounding(end); share /= 2) Defined(f, end + share * (edge - end));
+        for (double share = 0.5; width * share > rounding; share /= 2) Defined(f, end + share * (edge - end));
         // And at the rounding itself: the halving shares may all fall beyond a short stretch.
-        if (std::fabs(edge - end) >= Rounding(end)) Defined(f, end + (edge > end ? 1 : -1) * Rounding(end));
-        const double low = f.unrefusedLow, high = f.unrefusedHigh;
-        const bool rounding = std::fabs(low - end) < Rounding(end) && std::fabs(high - end) < Rounding(end);
-        if (f.FailedUnrefused() && !rounding) return Judgement::Undefined;
+        if (width >= rounding) Defined(f, end + (edge > end ? 1 : -1) * rounding);
+        const bool atBound = std::fabs(f.unrefusedLow - end) < rounding && std::fabs(f.unrefusedHigh - end) < rounding;
+        if (f.FailedUnrefused() && !atBound) return Judgement::Undefined;
         cut = end;
-        const bool integrable = AtAPoint(f, end, 2 * std::fabs(edge - end), range) != Verdict::Divergent;
-        return integrable ? Judgement::KeepPiece : Judgement::Undefined;
+        return AtAPoint(f, end, 2 * width, range) != Verdict::Divergent ? Judgement::KeepPiece : Judgement::Undefined;
     }
     // Across the stretch at half the rounding: where a sample fails other than by a refusal (a
     // logarithm of a negative argument), a stretch wider than the rounding, with a float beyond each
