@@ -202,8 +202,7 @@ Verdict AtASingle(Integrand& f, float p, const Range& range) {
 }
 
 std::optional<float> PointBesideBound(Integrand& f, double side, const Range& range) {
-    const float inward = side > 0 ? range.to : range.from;
-    const float bound = side > 0 ? range.from : range.to;
+    const float bound = side > 0 ? range.from : range.to, inward = side > 0 ? range.to : range.from;
     const BesideSearch search{bound, side > 0, FloatsBetween(bound, inward, size_t(kBesideFloats))};
     // The same floats searched before: what they showed then, without their samples but the failed one.
     if (const auto seen = f.besideSearches.find(search); seen != f.besideSearches.end()) {

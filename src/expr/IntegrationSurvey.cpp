@@ -271,8 +271,7 @@ std::optional<float> Ladder(Integrand& f, const Range& range, double side, doubl
     f.batchAt.push_back(Abscissa(bound + side * closest, range));
     const size_t failed = SampleBatch(f, true);
     for (size_t k = 0; k < failed && k + 1 < f.batchAt.size(); ++k) rungs.emplace_back(f.batchAt[k], f.batchValues[k]);
-    if (failed < f.batchAt.size()) return f.batchAt[failed];
-    return std::nullopt;
+    return failed < f.batchAt.size() ? std::optional<float>(f.batchAt[failed]) : std::nullopt;
 }
 
 // A jump whose size times the width of its cell is below this share of the grid's estimate of the
