@@ -49,8 +49,7 @@ struct BesideSearch {
 // What a search beside a bound found, and the float whose sample failed there first (sampled again
 // alone when the search is repeated, so that it leaves what a failed sample leaves).
 struct BesideFound {
-    std::optional<float> point;
-    std::optional<float> failed;
+    std::optional<float> point, failed;
 };
 
 // A slope fit made (SlopeFit in IntegrationEndFit.cpp): the samples' span of distances from the
