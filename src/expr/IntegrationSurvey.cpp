@@ -155,8 +155,8 @@ bool Unresolved(Integrand& f, const Range& range, const GridValues& values, doub
         const double third = std::fabs(v3 - 3 * v2 + 3 * v1 - v0);
         // What rounding alone puts between the samples and the cubic: the values' last places, and the
         // abscissas' along the slope (far from 0 a cell is a few hundred ulps of x wide).
-        const double rounding = ValueRounding(middle, scale) + 4 * Ulp(Abscissa(range.from + (double(k) + 0.5) * spacing, range)) *
-                                                                     std::max({d0, d1, d2}) / spacing;
+        const float center = Abscissa(range.from + (double(k) + 0.5) * spacing, range);
+        const double rounding = ValueRounding(middle, scale) + 4 * Ulp(center) * std::max({d0, d1, d2}) / spacing;
         if (miss > kMidpointMiss * third && miss > rounding && ++missed >= kMidpointMisses)
             return true;
     }
