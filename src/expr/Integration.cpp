@@ -1,6 +1,5 @@
-// Integration of an expression text, converted and prepared once and evaluated per sample: the
-// range is surveyed and cut into stretches, each stretch integrated adaptively, and the sum checked
-// against the single range.
+// Integration of an expression text, prepared once and evaluated per sample: the range is surveyed and
+// cut into stretches, each integrated adaptively, and the sum checked against the single range.
 #include "expr/Integration.h"
 
 #include "expr/IntegrationAdaptive.h"
@@ -27,8 +26,7 @@ struct Valued {
     double value = 0;
 };
 
-// The ranges of one integral: those still to be integrated, and those that gave a value with the sum
-// of their values.
+// The ranges of one integral: those still to be integrated, and those that gave a value, with their sum.
 struct Ranges {
     std::vector<Range> open;
     std::vector<Valued> valued;
@@ -44,23 +42,18 @@ struct Ranges {
             if (ends(r)) r.pointBeyond[end] = std::min(r.pointBeyond[end], distance);
         for (size_t k = 0; k < valued.size(); ++k) {
             if (!ends(valued[k].range) || !(distance < valued[k].range.pointBeyond[end])) continue;
-            Range again = valued[k].range;
-            again.pointBeyond[end] = distance;
-            if (!PointBeside(again, -side)) {
-                valued[k].range = std::move(again);
-                return;
-            }
+            valued[k].range.pointBeyond[end] = distance;
+            if (!PointBeside(valued[k].range, -side)) return;
             total -= valued[k].value;
+            open.push_back(std::move(valued[k].range));
             valued.erase(valued.begin() + static_cast<std::ptrdiff_t>(k));
-            open.push_back(std::move(again));
             return;
         }
     }
 };
 
-// The range cut at located points: each side knows the points at its ends (and whether each lies
-// between floats beside the cut) and the points beyond them, and the ranges beyond the range's
-// located ends learn of the nearest.
+// The range cut at located points: each side knows the points at its ends (and whether each lies between
+// floats) and those beyond them, and the ranges beyond the range's located ends learn of the nearest.
 void CutAtAll(Ranges& ranges, const Range& range, const std::vector<LocatedPoint>& points) {
     const size_t n = points.size();
     if (range.pointAt[0]) ranges.TellBeyond(range.from, 1, double(points.front().at) - range.from);
@@ -89,8 +82,7 @@ void MarkBeside(Integrand& f, const Range& range, const std::vector<LocatedPoint
     }
 }
 
-// The integral from lower to upper (lower < upper), cut at the integrable points where the
-// integrand has no value and at the jumps the survey locates.
+// The integral from lower to upper (lower < upper), cut at integrable points without a value and at jumps.
 float Forward(Integrand& f, float lower, float upper) {
     Ranges ranges;
     ranges.open.push_back({lower, upper, false, {}});
@@ -102,24 +94,21 @@ float Forward(Integrand& f, float lower, float upper) {
         Range range = std::move(ranges.open.back());
         ranges.open.pop_back();
         Outcome outcome;
-        if (!range.surveyed) {
-            Survey survey = SurveyRange(f, range, kMaxRanges - made + 1);
-            if (survey.judged) {
-                outcome = *survey.judged;
-            } else if (!survey.points.empty()) {
-                MarkBeside(f, range, survey.points);
-                scale = std::max(scale, survey.magnitude);
-                made += static_cast<int>(survey.points.size());
-                if (made > kMaxRanges) return kUndefined;
-                CutAtAll(ranges, range, survey.points);
-                continue;
-            } else {
-                made += static_cast<int>(survey.stretches.size()) - 1;
-                ranges.open.insert(ranges.open.end(), survey.stretches.begin(), survey.stretches.end());
-                continue;
-            }
-        } else {
+        if (range.surveyed) {
             outcome = Adaptive(f, range, scale);
+        } else if (Survey survey = SurveyRange(f, range, kMaxRanges - made + 1); survey.judged) {
+            outcome = *survey.judged;
+        } else if (!survey.points.empty()) {
+            MarkBeside(f, range, survey.points);
+            scale = std::max(scale, survey.magnitude);
+            made += static_cast<int>(survey.points.size());
+            if (made > kMaxRanges) return kUndefined;
+            CutAtAll(ranges, range, survey.points);
+            continue;
+        } else {
+            made += static_cast<int>(survey.stretches.size()) - 1;
+            ranges.open.insert(ranges.open.end(), survey.stretches.begin(), survey.stretches.end());
+            continue;
         }
         scale = std::max(scale, outcome.magnitude);
         if (outcome.kind == Outcome::Kind::Undefined) return kUndefined;
@@ -129,8 +118,7 @@ float Forward(Integrand& f, float lower, float upper) {
             continue;
         }
         const auto cut = static_cast<float>(outcome.number);
-        const bool inside = range.from < cut && cut < range.to;
-        if (!inside || ++made > kMaxRanges) return kUndefined;
+        if (!(range.from < cut && cut < range.to) || ++made > kMaxRanges) return kUndefined;
         MarkBeside(f, range, {{cut, outcome.atPoint}});
         range.made = std::move(outcome.made);
         CutAtAll(ranges, range, {{cut, outcome.atPoint}});
@@ -139,11 +127,10 @@ float Forward(Integrand& f, float lower, float upper) {
     return static_cast<float>(ranges.total);
 }
 
-// The integral from lower to upper: exchanged bounds give the integral the other way, negated.
+// The integral from lower to upper (lower != upper): exchanged bounds give the integral the other way, negated.
 float Integral(Integrand& f, float lower, float upper) {
-    if (lower < upper) return Forward(f, lower, upper);
-    const float forward = Forward(f, upper, lower);
-    return forward == kUndefined ? kUndefined : -forward;
+    const float forward = Forward(f, std::min(lower, upper), std::max(lower, upper));
+    return lower < upper || forward == kUndefined ? forward : -forward;
 }
 
 }  // namespace
@@ -169,8 +156,7 @@ float Integrate(float sngLower, float sngUpper, const std::string& sExpression, 
 float FunValue(const std::string& sExpression, float sngX, int32_t intKind, const VariableTable& documentVariables) {
     Integrand f;
     Prepare(f, sExpression, intKind, documentVariables);
-    if (!f.converted) return kUndefined;
-    return Sample(f, sngX).value_or(kUndefined);
+    return f.converted ? Sample(f, sngX).value_or(kUndefined) : kUndefined;
 }
 
 }  // namespace Integration

@@ -1,5 +1,4 @@
-// Numerical integration of expression texts (adaptive Gauss-Kronrod rule on the stretches a first
-// look separates) and the value of an integrand at one abscissa.
+// Numerical integration of expression texts, and the value of an integrand at one abscissa.
 #pragma once
 
 #include "expr/PostfixProgram.h"
@@ -20,31 +19,27 @@ constexpr double kAccuracy = 1e-5;
 // pieces and what its features add; the integral has no value when that does not bring it within.
 constexpr int kMaxPieces = 1000;
 
-// Integral of the expression from sngLower to sngUpper. Kind 1 integrates over the variable X
-// (Cartesian), kind 2 over A (polar); any other kind gives 0. The running variable comes before the
-// document's variables, which come before the other names of U, V, X, Y, A and R (all 0): a document
-// parameter named a, r, u, v or y keeps its value inside the integral. The caller passes the
-// document's variables (DocumentQueries::GetVariables). The text is converted once; a syntax error
-// is shown once and gives kUndefined. Failing samples show nothing while the integral is sought; an
-// integral left without a value by one shows that sample's message once (with messages on).
+// Integral of the expression from sngLower to sngUpper over X (kind 1, Cartesian) or A (kind 2, polar);
+// any other kind gives 0. The running variable comes before the document's variables (the caller passes
+// DocumentQueries::GetVariables), which come before the other names of U, V, X, Y, A and R (all 0): a
+// document parameter named a, r, u, v or y keeps its value inside the integral. The text is converted
+// once; a syntax error is shown once and gives kUndefined. Failing samples show nothing while the
+// integral is sought; one that leaves it without a value shows its message once (with messages on).
 // What a result promises:
 // - A number is within 1e-3 of the integral of |f| of the integral the single-precision samples
 //   define, and within kAccuracy of it wherever their rounding allows.
-// - Every part of a number rests on samples: a part next to a singular point that no sample reaches
-//   comes from a fit of the samples nearest to it, counted only as far as the fit tells what the rule
-//   measured beyond it, and of a shape that the same fit over an independent set of scales confirms
-//   wherever one does; beside a point between floats that a range was cut at, from the integrals of
-//   the shells beyond it (at the same distances on both sides of the cut and measured on every float,
-//   where the piece holds them) where the outer shells tell the same part; so too at a bound whose
-//   nearest floats the integrand's own arithmetic rounds and no sample places the point beyond, from
-//   the rule's own integrals of the shells.
+// - Every part of a number rests on samples: next to a singular point that no sample reaches, a fit of
+//   the nearest samples, counted only as far as it tells what the rule measured beyond it, of a shape
+//   the same fit over an independent set of scales confirms wherever one does; beside a point between
+//   floats that a range was cut at, the integrals of the shells beyond it (at the same distances on both
+//   sides of the cut, on every float where the piece holds them) where the outer shells tell the same
+//   part; so too, by the rule's own integrals of the shells, at a bound whose nearest floats the
+//   integrand's own arithmetic rounds and no sample places the point beyond.
 // - kUndefined where no integral exists: a bound that is no finite single, a stretch without a value
-//   wider than the rounding of its ends, |f| growing towards a point as fast as 1/d or faster (on a
-//   bound too), a sum beyond the single range; and where the samples cannot tell the integral within
-//   the error (README, Limits).
+//   wider than the rounding of its ends, |f| growing towards a point as fast as 1/d or faster (on a bound
+//   too), a sum beyond the single range; and where the samples cannot tell it within the error (README, Limits).
 // - Exchanged bounds give exactly the negated value, from the same samples.
-// - The bounds are never sampled; beyond a bound only while following a stretch without a value
-//   that reaches it.
+// - The bounds are never sampled; beyond a bound only following a stretch without a value that reaches it.
 // The stages: IntegrationSurvey (the first look and its cuts), IntegrationAdaptive (the rule on
 // each stretch), IntegrationPoints (the judgement of located points), IntegrationEndFit (the parts
 // next to singular ends), IntegrationReciprocalFit (1/f beside a pole just beyond a bound).

@@ -1,5 +1,4 @@
-// Adaptive Gauss-Kronrod integration of one stretch down to its samples' rounding, the settling of
-// pieces single precision cannot halve, and the budgets of pieces.
+// Adaptive Gauss-Kronrod integration of one stretch, and the settling of pieces it cannot halve.
 #include "expr/IntegrationAdaptive.h"
 
 #include "expr/IntegrationEndFit.h"
@@ -11,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -24,16 +22,15 @@ namespace {
 // Samples across a suspect piece that cannot be halved: every float in it, or evenly spaced.
 constexpr int kDenseSamples = 256;
 
-// Where a piece that cannot be halved holds what keeps its error large: at the bound it touches, or
-// within it.
+// Where a piece that cannot be halved holds what keeps its error large: the bound it touches, or its middle.
 double Singularity(const Piece& p, const Range& range) {
     if (p.from == range.from) return p.from;
     if (p.to == range.to) return p.to;
     return (p.from + p.to) / 2;
 }
 
-// Into f.batchAt, the floats at samples - 1 even steps across (from, to), each above the one before
-// (the first above last) and below to and the range's end: every float where there are fewer.
+// Into f.batchAt, the floats at samples - 1 even steps across (from, to), each above the one before (the
+// first above last) and below to and the range's end: every float where fewer.
 void SpreadFloats(Integrand& f, double from, double to, int samples, float last, const Range& range) {
     const double step = (to - from) / samples;
     f.batchAt.clear();
@@ -46,8 +43,7 @@ void SpreadFloats(Integrand& f, double from, double to, int samples, float last,
     }
 }
 
-// A sample across the piece without a value: every float in it, or evenly spaced where there are
-// more than kDenseSamples.
+// A sample across the piece without a value (kDenseSamples of them, or every float where fewer).
 std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& range) {
     const DenseSearch search{range.from, range.to, p.from, p.to};
     if (f.denseSearches.contains(search)) return std::nullopt;
@@ -58,9 +54,9 @@ std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& ran
     return std::nullopt;
 }
 
-// The first pieces of a range, meeting at its joints, or the abscissa of a sample that failed. Of the
-// first pieces made on the range it was cut from, those between its outer joints are taken as they are
-// where neither they nor their neighbours are suspect (the features the rule had not reached yet).
+// The first pieces of a range, meeting at its joints, or the abscissa of a sample that failed. Those
+// made on the range it was cut from between its outer joints are kept where neither they nor their
+// neighbours are suspect (the features the rule had not reached yet).
 std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, float& failedAt) {
     const std::vector<Piece>& all = range.made;
     const auto smooth = [&](size_t k) { return k >= all.size() || !Suspect(all[k]); };  // none beyond either end
@@ -69,12 +65,13 @@ std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, 
         if (all[k].from >= range.joints.front() && all[k].to <= range.joints.back() && smooth(k - 1) && smooth(k) && smooth(k + 1))
             made.push_back(all[k]);
     std::vector<double> ends = {range.from, range.to};
+    for (const Piece& piece : made) ends.insert(ends.end(), {piece.from, piece.to});
+    // The joints, but those inside a piece taken.
     size_t m = 0;
     for (const float joint : range.joints) {
-        for (; m < made.size() && made[m].to <= joint; ++m) ends.insert(ends.end(), {made[m].from, made[m].to});
+        while (m < made.size() && made[m].to <= joint) ++m;
         if (m == made.size() || joint <= made[m].from) ends.push_back(joint);
     }
-    for (; m < made.size(); ++m) ends.insert(ends.end(), {made[m].from, made[m].to});
     std::sort(ends.begin(), ends.end());
     ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
     std::vector<Piece> first;
@@ -93,45 +90,37 @@ std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, 
     return first;
 }
 
-// The largest |f| of samples spread over [from, to] (every float where there are fewer than
-// samples): where it lies, whether a sample failed there, and whether it is neither the first
-// sample nor the last.
+// Where |f| is largest among samples over [from, to], or the point where one failed; inside: not first or last.
 struct Scan {
     float at = 0;
     bool failed = false, inside = false;
 };
 
 Scan ScanPeak(Integrand& f, double from, double to, int samples, const Range& range) {
-    Scan scan{Abscissa((from + to) / 2, range)};
     // The floats above from: the one from rounds up to lies inside too.
     auto last = static_cast<float>(from);
     if (double(last) > from) last = NextFloat(last, -HUGE_VALF);
-    double largest = -1;
-    int at = 0, count = 0;
     SpreadFloats(f, from, to, samples, last, range);
     const size_t failed = SampleBatch(f, true);
-    // The point itself, where the evaluator fails.
     if (failed < f.batchAt.size()) return {f.batchAt[failed], true, true};
-    for (const float value : f.batchValues) {
-        if (std::fabs(value) > largest) largest = std::fabs(value), scan.at = f.batchAt[size_t(count)], at = count;
-        ++count;
-    }
-    scan.inside = at > 0 && at + 1 < count;
-    return scan;
+    if (f.batchAt.empty()) return {Abscissa((from + to) / 2, range)};
+    const auto smaller = [](float a, float b) { return std::fabs(a) < std::fabs(b); };
+    const auto values = f.batchValues.begin();
+    const auto at = size_t(std::max_element(values, values + f.batchAt.size(), smaller) - values);
+    return {f.batchAt[at], false, at > 0 && at + 1 < f.batchAt.size()};
 }
 
 // Samples of each closer look at a peak.
 constexpr int kZoomSamples = 16;
 
-// The single near the piece where |f| is largest, or where it has no value: kDenseSamples over the
-// piece and as much again on either side (the point may lie just beyond its end), then closer
-// looks about the largest down to every float. inside: whether it lies within the first samples,
-// not at their first or last (where |f| may grow on beyond them).
-float Peak(Integrand& f, const Piece& p, const Range& range, bool& inside) {
+// The single near the piece where |f| is largest, or where it has no value: kDenseSamples over the piece
+// and as much again on either side (the point may lie just beyond it), then closer looks down to every
+// float. inside: as the first look tells (at its first or last sample |f| may grow on beyond them).
+Scan Peak(Integrand& f, const Piece& p, const Range& range) {
     const double from = std::max(double(range.from), 2 * p.from - p.to), to = std::min(double(range.to), 2 * p.to - p.from);
     double step = (to - from) / kDenseSamples;
     Scan scan = ScanPeak(f, from, to, kDenseSamples, range);
-    inside = scan.inside;
+    const bool inside = scan.inside;
     while (inside && !scan.failed && step > Ulp(scan.at)) {
         const double low = std::max(double(range.from), scan.at - step), high = std::min(double(range.to), scan.at + step);
         step = (high - low) / kZoomSamples;
@@ -139,34 +128,30 @@ float Peak(Integrand& f, const Piece& p, const Range& range, bool& inside) {
         if (!closer.inside && !closer.failed) break;
         scan = closer;
     }
-    return scan.at;
+    scan.inside = inside;
+    return scan;
 }
 
-// How far the rule's error estimate may fall short of the error where the integrand turns sharply
-// or has a logarithm's or a power's singularity at an end of the piece.
+// How far the rule's error estimate may fall short where the integrand turns sharply or is singular at an end.
 constexpr double kEstimateShortfall = 4;
 
-// A checked every-float estimate counts what the cubic misses by its leading term and the next
-// difference: beside a pole a few dozen floats away that stays a few times above what it is off by,
-// and it is taken within this many times the accuracy.
+// A checked every-float estimate (its error a few times what it is off by beside a pole a few dozen
+// floats away) is taken within this many times the accuracy.
 constexpr double kCheckedEveryFloat = 2;
 
-// A piece that cannot be halved keeps its estimate when its error stays below this share of the
-// magnitude and the point it sits at is integrable; else the integral has no value. No number comes
-// out with a larger error, whatever the samples' rounding.
+// The largest error, as a share of the magnitude, of any number that comes out, whatever the samples'
+// rounding: a piece that cannot be halved keeps its estimate only within it.
 constexpr double kUnrefinedAccuracy = 1e-3;
 
-// Runs of kEveryFloatMost floats a piece kept at its floor is measured on, at most.
+// Runs of kEveryFloatMost floats a piece kept at its floor is measured on, at most; more for one
+// without a feature whose error alone spoils the whole (beside a pole a few thousand floats beyond a bound).
 constexpr double kEveryFloatRuns = 32;
-// And a piece without a feature whose error alone exceeds the accuracy of the whole (beside a pole a
-// few thousand floats beyond a bound): kept as the rule measured it, the whole would not be right.
 constexpr double kSpoilingEveryFloatRuns = 128;
 
 // A piece that cannot be halved with an error below this share of the magnitude is kept as it is.
 constexpr double kNegligible = kAccuracy / kMaxPieces;
 
-// The share of the error allowed beyond the accuracy that a piece kept at its floor may spend: one
-// in kFloorShares.
+// A piece kept at its floor may spend one in kFloorShares of the error allowed beyond the accuracy.
 constexpr double kFloorShares = 16;
 
 // A range holding fewer floats than this cannot show how |f| grows towards its bounds.
@@ -177,13 +162,8 @@ bool AtAnEnd(double x, const Range& range) {
     return x - range.from <= Rounding(range.from) || range.to - x <= Rounding(range.to);
 }
 
-// A piece that is not halved further: single precision cannot, or its error is down to what its
-// samples' rounding allows. Where its error is not negligible, the point it holds (the bound it
-// touches, or the middle of one single precision cannot halve) must be integrable, and a piece single
-// precision cannot halve must be within kUnrefinedAccuracy unless its error is its samples' rounding;
-// where it is not, inside the range, the range is cut where |f| is largest in it. At a
-// bound the piece takes the fit that integrates up to the bound where that fit's error is the smaller.
-enum class Unhalved { Settled, Undefined, Cut };
+// What settling a piece comes to: not yet (it is halved), settled, a cut first (at cut), or no value.
+enum class Settling { No, Settled, Cut, Undefined };
 
 // The side (+1 the lower bound) of a bound the piece touches with nodes sharing floats where the
 // nearest floats show a singular point: the rule cannot see what lies between them and the point.
@@ -196,34 +176,29 @@ std::optional<double> UnseenEnd(Integrand& f, const Piece& piece, const Range& r
     return std::nullopt;
 }
 
-// What the end shells do with a suspect piece at a bound: nothing yet, settle it, or show another
-// point beside the bound's that the range must be cut at first.
-enum class ByItsEnd { No, Settled, Cut, Undefined };
-
-// Another point beside a bound's, at x: where it has no value, the stretch there judged; else
-// where |f| grows towards it the range is cut there. Settled where it is no point.
-ByItsEnd JudgeBeside(Integrand& f, float x, const Range& range, double& cut) {
-    if (!Defined(f, x)) {
-        switch (JudgeStretch(f, x, range, cut)) {
-        case Judgement::Cut: return ByItsEnd::Cut;
-        case Judgement::Undefined: return ByItsEnd::Undefined;
-        case Judgement::KeepPiece: return ByItsEnd::Settled;
-        }
+// Another point beside the bound on the side given (PointBesideBound), which a fit at the bound would
+// take for its own: its stretch without a value judged, or a cut where |f| grows towards it; or none.
+Settling JudgeBeside(Integrand& f, double side, const Range& range, double& cut) {
+    const std::optional<float> x = PointBesideBound(f, side, range);
+    if (!x) return Settling::Settled;
+    if (!Defined(f, *x)) {
+        const Judgement judged = JudgeStretch(f, *x, range, cut);
+        if (judged == Judgement::Undefined) return Settling::Undefined;
+        return judged == Judgement::Cut ? Settling::Cut : Settling::Settled;
     }
-    switch (AtASingle(f, x, range)) {
-    case Verdict::Singular: cut = x; return ByItsEnd::Cut;
-    case Verdict::Divergent: return ByItsEnd::Undefined;
-    default: return ByItsEnd::Settled;
+    switch (AtASingle(f, *x, range)) {
+    case Verdict::Singular: cut = *x; return Settling::Cut;
+    case Verdict::Divergent: return Settling::Undefined;
+    default: return Settling::Settled;
     }
 }
 
-// Differences of the nearest floats that grow by less than this towards a bound (a power of 0.2)
-// show a point weak enough that nodes sharing floats beside it miss little more than the float they
-// do not reach.
+// Nearest floats' differences growing by less than this towards a bound (a power of 0.2) show a point
+// so weak that nodes sharing floats beside it miss little more than the float they do not reach.
 constexpr double kWeakPointRatio = 1.15;
 
-// Whether the rule's estimate of a piece at a bound whose nearest floats show a weak point holds to the
-// accuracy: its error and the float beside the bound that its nodes do not reach, at |f| there.
+// Whether the rule's estimate at a bound showing a weak point holds to the accuracy, with |f| over the float
+// beside the bound that its nodes do not reach.
 bool WeakPointSeen(Integrand& f, double side, const Range& range, double error, double bound) {
     const float end = side > 0 ? range.from : range.to;
     const std::optional<float> beside = Sample(f, NextFloat(end, side > 0 ? range.to : range.from));
@@ -231,36 +206,43 @@ bool WeakPointSeen(Integrand& f, double side, const Range& range, double error, 
            !PointWithinFloats(f, side, range, 1, kWeakPointRatio);
 }
 
-Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, bool everyFloat,
+// A piece at a bound its nodes cannot see up to (UnseenEnd) takes the fit up to it within kUnrefinedAccuracy;
+// else the rule's estimate where its error allows and the nearest floats place no point: where the integrand's
+// own arithmetic rounds them (a pole a few dozen floats beyond shows as one), show none twice as far, or a weak one.
+Settling SettleUnseen(Integrand& f, Pieces& pieces, size_t k, double side, const Range& range, double bound) {
+    const Piece piece = pieces[k];
+    EndNotes notes;
+    const bool smallerPart = bound > pieces.Magnitude();
+    const std::optional<Piece> fit =
+        EndShells(f, side, piece.to - piece.from, side > 0 ? range.from : range.to, range, smallerPart, &notes);
+    if (fit && fit->error <= kUnrefinedAccuracy * bound) {
+        pieces.SettleByFit(k, fit->value, fit->error, notes.beyond);
+        return Settling::Settled;
+    }
+    const bool ruleStands = piece.error <= kUnrefinedAccuracy * bound &&
+                            (FloatsRounded(f, side, range) || !PointWithinFloats(f, side, range, 2) ||
+                             WeakPointSeen(f, side, range, piece.error, bound));
+    if (!ruleStands) return Settling::Undefined;
+    pieces.Settle(k, piece.value, piece.error);
+    return Settling::Settled;
+}
+
+bool Grows(Verdict verdict) { return verdict == Verdict::Singular || verdict == Verdict::Divergent; }
+
+// A piece that is not halved further: single precision cannot, or its error is its samples' rounding.
+// Where its error is not negligible, the point it holds (Singularity) must be integrable, and one single
+// precision cannot halve must be within kUnrefinedAccuracy unless its error is that rounding (inside the
+// range, the range is cut where |f| is largest instead). At a bound it takes the fit up to it if that errs less.
+Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, bool everyFloat,
                         double& cut) {
     const Piece piece = pieces[k];
+    if (const std::optional<double> side = UnseenEnd(f, piece, range))
+        return SettleUnseen(f, pieces, k, *side, range, bound);
     double value = piece.value, error = piece.error;
-    if (const std::optional<double> side = UnseenEnd(f, piece, range)) {
-        EndNotes notes;
-        const bool smallerPart = bound > pieces.Magnitude();
-        const std::optional<Piece> fit =
-            EndShells(f, *side, piece.to - piece.from, *side > 0 ? range.from : range.to, range, smallerPart, &notes);
-        // Nearest floats rounded by the integrand's own arithmetic place no point (a pole a few dozen
-        // floats beyond the bound shows as one there), nor do they where the floats twice as far show
-        // none, nor about a weak point: without a fit the rule's estimate stands there where its
-        // error allows.
-        const bool ruleStands = error <= kUnrefinedAccuracy * bound &&
-                                (FloatsRounded(f, *side, range) || !PointWithinFloats(f, *side, range, 2) ||
-                                 WeakPointSeen(f, *side, range, error, bound));
-        if (fit && fit->error <= kUnrefinedAccuracy * bound) {
-            pieces.SettleByFit(k, fit->value, fit->error, notes.beyond);
-            return Unhalved::Settled;
-        }
-        if (!ruleStands) return Unhalved::Undefined;
-        pieces.Settle(k, value, error);
-        return Unhalved::Settled;
-    }
-    // The piece measured again on every float in it (in runs, at most as many as given). Its estimate is
-    // taken where it refines the rule's without contradicting it (beyond the rule's floor, which its
-    // nodes' rounding may move it by); checked (nodes sharing floats at a bound, before |f| there is
-    // judged), only within kCheckedEveryFloat times the accuracy, else the error is at least their
-    // difference. Unchecked and less sure than the rule's, where both agree within their errors: the
-    // value lies where they overlap.
+    // The piece measured on every float (in runs): taken where it refines the rule's estimate without
+    // contradicting it beyond the rule's floor (its nodes' rounding); checked (nodes sharing floats at a
+    // bound, before |f| there is judged) only within kCheckedEveryFloat times the accuracy, else the error
+    // is at least their difference; unchecked, less sure and agreeing within both errors: their overlap.
     const auto measureEveryFloat = [&](double runs, bool checked) {
         const std::optional<Piece> dense = EveryFloatInRuns(f, piece.from, piece.to, range, runs);
         if (!dense) return;
@@ -276,19 +258,16 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
             value = (low + high) / 2, error = (high - low) / 2;
         }
     };
-    // Where its nodes share floats: between the bounds where a fit at a bound asks for it, and at a
-    // bound. And a piece kept at a floor that could spoil the whole, where the nearest floats show a
-    // smooth curve at the bound it touches: its nodes' rounding, a good share of their distance to a pole
-    // a few dozen floats beyond a bound, moves the value by more than the rule's estimate sees, and the
-    // floats measure it.
-    const auto smoothAtItsBounds = [&] {
-        return !(piece.from == range.from && PointWithinFloats(f, 1, range, 1, kSmoothFloatsRatio)) &&
-               !(piece.to == range.to && PointWithinFloats(f, -1, range, 1, kSmoothFloatsRatio));
-    };
+    // Measured so where its nodes share floats: between the bounds where a fit at a bound asks for it,
+    // and at a bound. And a piece kept at a floor that could spoil the whole, where the nearest floats
+    // show a smooth curve at its bounds: its nodes' rounding, a good share of their distance to a pole a
+    // few dozen floats beyond a bound, moves the value by more than the rule's estimate sees.
     const bool between = piece.from > range.from && piece.to < range.to;
     if (TooNarrow(piece) && (between ? everyFloat : !NodesApart(piece, range)))
         measureEveryFloat(1, !between);
-    else if (error < piece.floor && piece.floor > kAccuracy * bound && smoothAtItsBounds())
+    else if (error < piece.floor && piece.floor > kAccuracy * bound &&
+             !(piece.from == range.from && PointWithinFloats(f, 1, range, 1, kSmoothFloatsRatio)) &&
+             !(piece.to == range.to && PointWithinFloats(f, -1, range, 1, kSmoothFloatsRatio)))
         measureEveryFloat(!Suspect(piece) && error > kAccuracy * bound ? kSpoilingEveryFloatRuns : kEveryFloatRuns,
                           false);
     if (error > kNegligible * bound && Suspect(piece)) {
@@ -296,61 +275,47 @@ Unhalved SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         const bool atBound = at == range.from || at == range.to;
         bool drifting = false;
         // At a bound the growth is measured from as close as single precision allows: a pole just
-        // outside shows there as the smooth part it is.
-        // A piece kept at its floor whose floor alone, as far as the rule falls short beside a singular
-        // point, exceeds the accuracy of the whole is judged too: a point between two floats beside it
-        // (a zero of sin(3x)) steepens the slopes its floor comes from.
+        // outside shows there as the smooth part it is. Judged too, a piece at its floor whose floor,
+        // as far as the rule falls short beside a singular point, exceeds the accuracy of the whole: a
+        // point between two floats beside it (a zero of sin(3x)) steepens the slopes it comes from.
         const bool judged = atBound || TooNarrow(piece) ||
                             (error <= piece.floor && kEstimateShortfall * piece.floor > kAccuracy * bound);
         const Verdict verdict = judged ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
-        if (verdict == Verdict::Divergent && atBound) return Unhalved::Undefined;
-        // Too few floats inside the bound to tell how |f| grows there: the samples cannot place what
-        // lies between the bound and the nearest of them.
+        if (verdict == Verdict::Divergent && atBound) return Settling::Undefined;
+        // Too few floats inside the bound to tell how |f| grows there, nor what lies before the nearest.
         if (verdict == Verdict::Undecided && atBound && TooNarrow(piece) &&
             FloatsBetween(range.from, range.to, kFewestJudged) < kFewestJudged)
-            return Unhalved::Undefined;
-        // A point inside where |f| grows: the rule's estimate misses what lies nearer to it than its
-        // nodes. The range is cut there, and each side ends at it.
-        if (!atBound && (verdict == Verdict::Singular || verdict == Verdict::Divergent)) {
-            bool inside = false;
-            const float peak = Peak(f, piece, range, inside);
-            // Judged again from the peak, as close as single precision allows: an oscillation's
-            // crest grows at no scale.
-            const auto grows = [](Verdict v) { return v == Verdict::Singular || v == Verdict::Divergent; };
-            if (inside && !AtAnEnd(peak, range) && grows(AtASingle(f, peak, range))) {
-                cut = peak;
-                return Unhalved::Cut;
+            return Settling::Undefined;
+        // A point inside where |f| grows: the rule misses what lies nearer to it than its nodes; cut there.
+        if (!atBound && Grows(verdict)) {
+            const Scan peak = Peak(f, piece, range);
+            // Judged again from the peak, as near as single precision allows: an oscillation's crest grows at no scale.
+            if (peak.inside && !AtAnEnd(peak.at, range) && Grows(AtASingle(f, peak.at, range))) {
+                cut = peak.at;
+                return Settling::Cut;
             }
         }
         if (atBound && verdict == Verdict::Singular) {
             const double side = at == range.from ? 1 : -1;
-            // Another point among the floats beside the bound: the range is cut there first, or has no
-            // value where its growth cannot be told apart from the bound's.
-            if (const std::optional<float> beside = PointBesideBound(f, side, range)) {
-                const ByItsEnd judged = JudgeBeside(f, *beside, range, cut);
-                if (judged == ByItsEnd::Cut) return Unhalved::Cut;
-                if (judged == ByItsEnd::Undefined) return Unhalved::Undefined;
-            }
+            if (const Settling judged = JudgeBeside(f, side, range, cut); judged != Settling::Settled) return judged;
             EndNotes notes;
             const std::optional<Piece> fit = EndShells(f, side, width, at, range, false, &notes);
-            // The fit refines the rule's estimate but never contradicts it beyond the errors of both
-            // (the rule's as far as it may fall short beside a singular end), unless the nearest floats
-            // show a point at the bound.
+            // The fit refines the rule's estimate but never contradicts it beyond both errors (the rule's as
+            // far as it may fall short beside a singular end), unless the nearest floats show a point there.
             const bool taken = fit && (std::fabs(fit->value - value) <= kEstimateShortfall * error + fit->error ||
                                        PointWithinFloats(f, side, range));
             if (taken && fit->error < error) value = fit->value, error = fit->error, drifting = notes.drifting;
         }
         // A drifting fit's error is no rounding: the piece is held to the accuracy.
         if (TooNarrow(piece) && error > piece.floor && error > (drifting ? kAccuracy : kUnrefinedAccuracy) * bound) {
-            if (atBound) return Unhalved::Undefined;
+            if (atBound) return Settling::Undefined;
             // An integrable point inside: the range is cut at it, and each side ends there.
-            bool inside = false;
-            cut = Peak(f, piece, range, inside);
-            return Unhalved::Cut;
+            cut = Peak(f, piece, range).at;
+            return Settling::Cut;
         }
     }
     pieces.Settle(k, value, error);
-    return Unhalved::Settled;
+    return Settling::Settled;
 }
 
 // The error the pieces are refined to.
@@ -362,23 +327,20 @@ constexpr int kHomingSplits = 600;
 // Pieces a range may add to its budget for each feature it settles (a jump, a kink, an edge).
 constexpr int kFeatureBudget = 64;
 
-// Pieces a range's budget holds beyond kMaxPieces and its first pieces, for each first piece (each
-// may end at a jump or a kink the grid saw as a turn), up to kMostJointBudget in all: features the
-// grid could not locate are homed in on within it, such as the hundreds of cusps of a root of |sin|
-// over a few hundred periods, each halved a dozen times.
+// Pieces a range's budget holds beyond kMaxPieces and its first pieces, for each first piece (each may
+// end at a jump or a kink the grid saw as a turn), up to kMostJointBudget: within it the features the
+// grid could not locate are homed in on (the hundreds of cusps of a root of |sin|, each halved a dozen times).
 constexpr int kJointBudget = 32;
 constexpr int kMostJointBudget = 4 * kMaxPieces;
 
-// What one bound of a range tells the end fit: the verdict on the growth of |f| towards it, once
-// judged, and the width a piece there must come down to before the fit is tried again; and whether
-// a fit settled the piece there about a point the nearest floats place at the bound, of an order
-// below kEveryFloatOrder: its neighbours that cannot be halved are then measured on every float.
+// What one bound of a range tells the end fit: the verdict on |f| towards it, once judged; the width a
+// piece there must come down to before the fit is tried again; whether a fit of an order below
+// kEveryFloatOrder settled the piece there about a point at the bound (its unhalvable neighbours are
+// then measured on every float); the fit of 1/f beside a pole beyond it, and whether it was tried.
 struct EndState {
     std::optional<Verdict> verdict;
     double nextTry = HUGE_VAL;
     bool everyFloat = false;
-    // The fit of 1/f beside a pole beyond the bound where the nearest floats are rounded, and whether
-    // it was tried.
     bool reciprocalTried = false;
     std::optional<ReciprocalFit> reciprocal;
 };
@@ -388,30 +350,24 @@ struct EndState {
 // reaches): nothing beside them is measured finer than its rounding floor to give such a range a value.
 constexpr double kEveryFloatOrder = 0.945;
 
-// A suspect piece at a bound where |f| grows (the verdict on each bound, once judged) is
-// settled by its end shells (or, where the nearest floats are rounded, the fit of 1/f beside a pole
-// beyond the bound) as soon as their fit vouches for it to the accuracy: refined on towards
-// the point, the rule's misjudgement of the growth and its samples' rounding would add up beyond
-// what single precision allows. Not where another point lies among the floats beside the bound
-// (PointBesideBound): the fit would take it for part of the bound's; the range is cut there (cut),
-// or has no value where the point's growth cannot be told apart from the bound's.
-ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound,
+// A suspect piece at a bound where |f| grows is settled as soon as its end shells (or, at rounded nearest
+// floats, the fit of 1/f beside a pole beyond the bound) vouch for it to the accuracy: refined on towards
+// the point, the rule's misjudgement of the growth and its samples' rounding would add up beyond what
+// single precision allows. Another point beside the bound is judged first (JudgeBeside).
+Settling SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound,
                          std::array<EndState, 2>& ends, double& cut) {
     const Piece& piece = pieces[k];
     const bool atFrom = piece.from == range.from;
-    if (!Suspect(piece) || (!atFrom && piece.to != range.to)) return ByItsEnd::No;
+    if (pieces.Count() == 1 || !Suspect(piece) || (!atFrom && piece.to != range.to)) return Settling::No;
     EndState& end = ends[atFrom ? 0 : 1];
     if (!end.verdict) end.verdict = AtAPoint(f, atFrom ? range.from : range.to, 0, range);
     const double width = piece.to - piece.from;
-    if (*end.verdict != Verdict::Singular || width > end.nextTry) return ByItsEnd::No;
+    if (*end.verdict != Verdict::Singular || width > end.nextTry) return Settling::No;
     const double side = atFrom ? 1 : -1;
     EndNotes notes;
     std::optional<Piece> fit = EndShells(f, side, width, atFrom ? range.from : range.to, range, false, &notes);
-    // At a bound the range was cut at beside a point between floats, a piece whose halves are too
-    // narrow for the shells whose integrals tell the part nearer to the point is the last whose shells
-    // tell it: that part is taken within a floor's share of the error allowed beyond the accuracy.
-    const bool lastShells = notes.lastShells;
-    const double allowed = lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
+    // The last piece whose shells tell the part beside a point between floats takes it within a floor's share.
+    const double allowed = notes.lastShells ? kUnrefinedAccuracy * bound / kFloorShares : kAccuracy * bound;
     const auto vouches = [&](const std::optional<Piece>& part) {
         return part && part->error <= allowed && part->error < piece.error;
     };
@@ -420,32 +376,27 @@ ByItsEnd SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     // the samples' rounding, which no narrower piece lowers: it is tried once, on the widest piece
     // it covers. Not at a located point: the point lies at the bound, and no pole beyond it.
     bool reciprocal = false;
-    if (!vouches(fit) && !lastShells && !end.reciprocalTried) {
+    if (!vouches(fit) && !notes.lastShells && !end.reciprocalTried) {
         if (!end.reciprocal && !range.pointAt[atFrom ? 0 : 1] && FloatsRounded(f, side, range))
             end.reciprocal = ReciprocalFit::Of(f, side, range);
         if (!end.reciprocal || end.reciprocal->Covers(width)) {
             end.reciprocalTried = true;
             const std::optional<Piece> part = end.reciprocal ? end.reciprocal->Part(f, side, width, range) : std::nullopt;
-            if (vouches(part)) {
-                fit = part;
-                reciprocal = true;
-            }
+            reciprocal = vouches(part);
+            if (reciprocal) fit = part;
         }
     }
     if (!vouches(fit)) {
         end.nextTry = width / 2;
-        return ByItsEnd::No;
+        return Settling::No;
     }
-    if (const std::optional<float> beside = PointBesideBound(f, atFrom ? 1 : -1, range)) {
-        const ByItsEnd judged = JudgeBeside(f, *beside, range, cut);
-        if (judged != ByItsEnd::Settled) return judged;
-    }
+    if (const Settling judged = JudgeBeside(f, side, range, cut); judged != Settling::Settled) return judged;
     // The fit of 1/f tells its error by one comparison of two fits of the same rounded samples, which
     // may fall short of what the rounding moves its part by as much again: the piece beside it keeps
     // the error it inherited, so that the rest is measured to the rule's own accuracy.
     pieces.SettleByFit(k, fit->value, fit->error, notes.beyond && !reciprocal);
     end.everyFloat = notes.order < kEveryFloatOrder && PointWithinFloats(f, side, range);
-    return ByItsEnd::Settled;
+    return Settling::Settled;
 }
 
 // What a power about a point puts within the distance w beyond the value f(w) times w, where
@@ -460,12 +411,11 @@ std::optional<double> NearerThanSample(double w, double difference, double ratio
     return w * difference * factor / (1 - q);
 }
 
-// A range of fewer than kBesideFloats floats, one of its bounds a located point on a float where the
-// sample fails: the rule's nodes share floats beside the point, or see nothing of it. Where the floats
-// up to the other bound change as those at the same distances on the point's other side, |f| grows
-// alike on both sides: the part is the other bound's sample times the width w and what the power the
-// differences at w, 2w, 4w and 8w on the other side show puts nearer, its error what the next
-// differences' power moves that by.
+// A range of fewer than kBesideFloats floats, one bound a located point on a float where the sample
+// fails: the rule's nodes share floats beside the point, or see nothing of it. Where the floats up to the
+// other bound change as those at the same distances on the point's other side, |f| grows alike on both
+// sides: the part is the other bound's sample times the width w and what the power the differences at w,
+// 2w, 4w and 8w beyond show puts nearer; its error, what the next differences' power moves that by.
 std::optional<Piece> SliverBesidePoint(Integrand& f, const Range& range) {
     if (FloatsBetween(range.from, range.to, kBesideFloats) >= kBesideFloats) return std::nullopt;
     const size_t end = range.pointAt[0] && !range.pointBetween[0] && !Defined(f, range.from) ? 0 : 1;
@@ -478,10 +428,9 @@ std::optional<Piece> SliverBesidePoint(Integrand& f, const Range& range) {
         const double at = point + away * d;
         return static_cast<float>(at) == at ? Sample(f, static_cast<float>(at)) : std::nullopt;
     };
-    // The samples at the floats up to the other bound and at the same distances on the other side:
-    // where one float is all the range holds, the two values agree; else their changes from float to
-    // float, as far as they drift apart (a smooth part beside the point may add to one side what it
-    // takes from the other), which counts against the part.
+    // The samples at the floats up to the other bound and at the same distances on the other side agree
+    // where the range holds one float; else their changes from float to float drift apart (a smooth part
+    // beside the point may add to one side what it takes from the other) by what counts against the part.
     std::optional<float> own, image;
     double drift = 0;
     for (float x = point; x != other;) {
@@ -505,11 +454,30 @@ std::optional<Piece> SliverBesidePoint(Integrand& f, const Range& range) {
     return Piece{range.from, range.to, w * *own + *nearer, std::fabs(*next - *nearer) + w * (drift + rounding(*own, *own))};
 }
 
+// The end shells of a piece at a bound, towards cut where a stretch without a value reaches it; none between.
+std::optional<Piece> ShellsTowards(Integrand& f, const Piece& piece, double cut, const Range& range) {
+    const bool atFrom = piece.from == range.from, atTo = piece.to == range.to;
+    if (!atFrom && !atTo) return std::nullopt;
+    const double side = atFrom && (!atTo || cut <= (piece.from + piece.to) / 2) ? 1 : -1;
+    return EndShells(f, side, piece.to - piece.from, cut, range);
+}
+
+// A piece at its floor is kept unless its error alone spends a good share of what the whole may err:
+// kept, the integral would have no value; halved, a floor from a steep slope at one of its ends
+// shrinks. Not a first piece at a located point that looks smooth: no halving checked its estimate,
+// whose error terms may cancel about a second point near the first.
+bool KeptAtFloor(const Pieces& pieces, size_t k, const Range& range, double bound) {
+    const Piece& piece = pieces[k];
+    const bool unchecked = pieces.First(k) && !Suspect(piece) && ((piece.from == range.from && range.pointAt[0]) ||
+                                                                  (piece.to == range.to && range.pointAt[1]));
+    return piece.error <= piece.floor && pieces.Count() > 1 && !unchecked &&
+           piece.error <= kUnrefinedAccuracy * bound / kFloorShares;
+}
+
 }  // namespace
 
 Outcome Adaptive(Integrand& f, const Range& range, double scale) {
-    // A range beside a point too narrow for the rule to judge has the sliver's part or none; a wider
-    // one is left to the rule where that part is not within the accuracy.
+    // A range beside a point has the sliver's part within the accuracy; else none, where too narrow to judge.
     if (const std::optional<Piece> sliver = SliverBesidePoint(f, range)) {
         if (sliver->error <= kAccuracy * std::max(std::fabs(sliver->value), scale))
             return {Outcome::Kind::Value, sliver->value, std::fabs(sliver->value)};
@@ -525,10 +493,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         // A first piece too short for the stretch without a value at its end: the range from one piece.
         if (!range.joints.empty()) return Adaptive(f, Stretch(range, range.from, range.to, true), scale);
         if (judgement == Judgement::KeepPiece) {
-            // The whole range is the end piece: shells towards the bound, within the error allowed
-            // beyond the accuracy.
-            const double side = cut <= (double(range.from) + range.to) / 2 ? 1 : -1;
-            const std::optional<Piece> shells = EndShells(f, side, double(range.to) - range.from, cut, range);
+            // The whole range is the end piece, within the error allowed beyond the accuracy.
+            const std::optional<Piece> shells = ShellsTowards(f, {range.from, range.to}, cut, range);
             if (shells && shells->error <= kUnrefinedAccuracy * std::max(std::fabs(shells->value), scale))
                 return {Outcome::Kind::Value, shells->value, std::fabs(shells->value)};
         }
@@ -554,43 +520,20 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         }
         if (!next) break;
         const Piece worst = pieces[*next];
-        if (pieces.Count() > 1) {
-            double cut = 0;
-            const ByItsEnd byItsEnd = SettledByItsEnd(f, pieces, *next, range, bound(), ends, cut);
-            // A cut where the integrand has a value: the point lies between floats beside it.
-            if (byItsEnd == ByItsEnd::Cut) return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut), *first};
-            if (byItsEnd == ByItsEnd::Undefined) return Undefined();
-            if (byItsEnd == ByItsEnd::Settled) continue;
-        }
+        double cut = 0;
+        Settling settling = SettledByItsEnd(f, pieces, *next, range, bound(), ends, cut);
         std::optional<float> failedAt;
-        // A piece at its floor is kept unless its error alone spends a good share of what the whole
-        // may err: kept, the integral would have no value; halved, a floor from a steep slope at one
-        // of its ends shrinks. Not a first piece at a located point that looks smooth: no halving
-        // checked its estimate, whose error terms may cancel about a second point near the first.
-        const bool unchecked = pieces.First(*next) && !Suspect(worst) &&
-                               ((worst.from == range.from && range.pointAt[0]) || (worst.to == range.to && range.pointAt[1]));
-        const bool atFloor = worst.error <= worst.floor && pieces.Count() > 1 && !unchecked &&
-                             worst.error <= kUnrefinedAccuracy * bound() / kFloorShares;
-        if (TooNarrow(worst) || atFloor) {
+        if (settling == Settling::No && (TooNarrow(worst) || KeptAtFloor(pieces, *next, range, bound()))) {
             // A suspect piece is scanned for a stretch without a value, except a first piece between
             // the bounds kept at its floor: no halving homed in on it, and its error is its samples'
             // rounding (a crest where the integrand's own arithmetic rounds values near 0).
             const bool scanned =
                 TooNarrow(worst) || !pieces.First(*next) || worst.from == range.from || worst.to == range.to;
             if (Suspect(worst) && scanned) failedAt = DenseFailure(f, worst, range);
-            if (!failedAt) {
-                double cut = 0;
-                const bool everyFloat = ends[0].everyFloat || ends[1].everyFloat;
-                switch (SettleUnhalved(f, pieces, *next, range, bound(), everyFloat, cut)) {
-                case Unhalved::Settled: break;
-                // A cut where the integrand has a value: the point lies between floats beside it.
-                case Unhalved::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut), *first};
-                case Unhalved::Undefined: return Undefined();
-                }
-                if (Suspect(worst)) budget += kFeatureBudget;
-                continue;
-            }
-        } else {
+            const bool everyFloat = ends[0].everyFloat || ends[1].everyFloat;
+            if (!failedAt) settling = SettleUnhalved(f, pieces, *next, range, bound(), everyFloat, cut);
+            if (settling == Settling::Settled && Suspect(worst)) budget += kFeatureBudget;
+        } else if (settling == Settling::No) {
             const auto [left, right] = KronrodHalves(f, worst, range);
             if (left.piece && right.piece) {
                 pieces.Split(*next, *left.piece, *right.piece);
@@ -598,15 +541,14 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
             }
             failedAt = left.piece ? right.failedAt : left.failedAt;
         }
-        double cut = 0;
+        // A cut where the integrand has a value: the point lies between floats beside it.
+        if (settling == Settling::Cut) return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), Defined(f, cut), *first};
+        if (settling == Settling::Undefined) return Undefined();
+        if (settling == Settling::Settled) continue;
         switch (JudgeStretch(f, *failedAt, range, cut)) {
         case Judgement::Cut: return {Outcome::Kind::CutAt, cut, pieces.Magnitude(), false, *first};
         case Judgement::KeepPiece: {
-            const bool atFrom = worst.from == range.from, atTo = worst.to == range.to;
-            std::optional<Piece> shells;
-            // The side of the bound the stretch reaches (either, for a piece that spans the range).
-            const double side = atFrom && (!atTo || cut <= (worst.from + worst.to) / 2) ? 1 : -1;
-            if (atFrom || atTo) shells = EndShells(f, side, worst.to - worst.from, cut, range);
+            const std::optional<Piece> shells = ShellsTowards(f, worst, cut, range);
             // The shells refine the rule's estimate of the piece but never contradict it beyond both errors.
             const bool agree = shells && std::fabs(shells->value - worst.value) <= std::max(worst.error, worst.floor) + shells->error;
             const Piece kept = agree ? *shells : worst;
@@ -619,8 +561,7 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         }
     }
     const double error = pieces.Error();
-    if (!(error <= kAccuracy * bound()) ||
-        !(error + pieces.SettledError() <= kUnrefinedAccuracy * bound()))
+    if (!(error <= kAccuracy * bound()) || !(error + pieces.SettledError() <= kUnrefinedAccuracy * bound()))
         return Undefined();
     return {Outcome::Kind::Value, pieces.Value(), pieces.Magnitude()};
 }

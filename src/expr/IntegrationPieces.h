@@ -1,5 +1,4 @@
-// The pieces of one range as the adaptive rule refines them: a heap by error, the suspect leaves,
-// and the sums over leaves and settled pieces.
+// The pieces of one range as the adaptive rule refines them.
 #pragma once
 
 #include "expr/IntegrationSamples.h"
@@ -11,15 +10,13 @@
 
 namespace Integration::detail {
 
-// A piece whose error is above this share of its own magnitude once the integral meets its accuracy
-// holds what is not smooth (a jump, a kink, an edge of the domain): it is halved on towards it, so
-// that a stretch without a value there comes to light.
+// A piece whose error exceeds this share of its magnitude once the integral meets its accuracy holds
+// what is not smooth (a jump, a kink, a domain's edge): halved on, a stretch without a value comes to light.
 constexpr double kSuspect = 1e-4;
 
 inline bool Suspect(const Piece& p) { return p.error > kSuspect * p.magnitude; }
 
-// The pieces of one range: every piece made, a heap of leaves by error, the leaves that looked
-// suspect, and the sums over the leaves and the settled pieces.
+// The pieces of one range: all made, a heap of leaves by error, the suspect leaves, and the sums.
 class Pieces {
 public:
     explicit Pieces(const std::vector<Piece>& first)
@@ -41,25 +38,9 @@ public:
     // Whether the piece is one of the first pieces, not a half of one.
     bool First(size_t k) const { return k < firstCount_; }
 
-    // The leaf with the largest error, taken out of the heap.
-    std::optional<size_t> TakeWorst() {
-        while (!byError_.empty()) {
-            std::pop_heap(byError_.begin(), byError_.end(), LargerError{&all_});
-            const size_t k = byError_.back();
-            byError_.pop_back();
-            if (all_[k].leaf) return k;
-        }
-        return std::nullopt;
-    }
-    // A suspect leaf.
-    std::optional<size_t> TakeSuspect() {
-        while (!suspect_.empty()) {
-            const size_t k = suspect_.back();
-            suspect_.pop_back();
-            if (all_[k].leaf) return k;
-        }
-        return std::nullopt;
-    }
+    // The leaf with the largest error, taken out of the heap; a suspect leaf.
+    std::optional<size_t> TakeWorst() { return TakeLeaf(byError_, true); }
+    std::optional<size_t> TakeSuspect() { return TakeLeaf(suspect_, false); }
     // A piece's halves in place of the piece. Each half's error is its own estimate or half the
     // difference between the piece's estimate and theirs, whichever is larger: the rule's estimate
     // alone misjudges a sharp turn, and estimates that cancel about an odd pole.
@@ -84,10 +65,9 @@ public:
         settledError_ += error;
         settledValue_ += value;
     }
-    // A piece at a bound kept with the value and error of the fit that integrates up to the bound.
-    // Where the fit's point lies beyond the bound (beyond), the difference its parent's estimate
-    // made with the halves came from the pole the rule misjudged there, which the fit replaced: its
-    // sibling, a leaf still, keeps its own estimate's error without its share of that difference.
+    // A piece at a bound kept with the value and error of the fit up to the bound. Where the fit's point
+    // lies beyond the bound (beyond), its sibling, a leaf still, drops its share of the difference its
+    // parent's estimate made with the halves: that came from the pole the rule misjudged, now fitted.
     void SettleByFit(size_t k, double value, double error, bool beyond) {
         Settle(k, value, error);
         if (!beyond) return;
@@ -117,6 +97,16 @@ public:
     }
 
 private:
+    // The next leaf of the list (the top of the heap by error, where it is one), dropping the pieces no longer leaves.
+    std::optional<size_t> TakeLeaf(std::vector<size_t>& list, bool heap) {
+        while (!list.empty()) {
+            if (heap) std::pop_heap(list.begin(), list.end(), LargerError{&all_});
+            const size_t k = list.back();
+            list.pop_back();
+            if (all_[k].leaf) return k;
+        }
+        return std::nullopt;
+    }
     // A new leaf, in the heap by error and among the suspects where it is one.
     void Push(const Piece& leaf) {
         all_.push_back(leaf);

@@ -19,13 +19,11 @@ constexpr double kOrderSpread = 0.5;
 // differences f(p + d) - f(p + 2d) grow as d^-q while d halves, from d = inner (beyond rounding and
 // the stretch without a value at p) as long as 4d stays within reach (short of the range's end and
 // of the next feature). Differences see past any constant or smooth part beside the point: 1/x
-// beside 3e6 has the order 1. Nothing when fewer than two differences fit, the orders disagree, or a
-// difference vanishes beside one that does not (a staircase of the rounded argument: a vertical
-// tangent's slope);
-// +infinity when a sample fails; -infinity when the differences vanish (a step). fewest: the
-// differences that must fit (two at least).
+// beside 3e6 has the order 1. Nothing when fewer than fewest differences fit (two at least), the orders
+// disagree, or a difference vanishes beside one that does not (a staircase of the rounded argument: a
+// vertical tangent's slope); +infinity when a sample fails; -infinity when the differences vanish (a step).
 std::optional<double> GrowthOrder(Integrand& f, double p, double side, double inner, double reach, const Range& range,
-                                  size_t fewest = 2) {
+                                  size_t fewest) {
     std::array<double, kOrderScales + 1> differences{};
     size_t count = 0;
     // The pairs near and far at each scale, sampled in one batch (two pairs or more); where one has no
@@ -40,21 +38,18 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
     const auto value = [&](size_t k) { return batched ? std::optional<float>(f.batchValues[k]) : Sample(f, f.batchAt[k]); };
     for (size_t k = 0; k < f.batchAt.size(); k += 2) {
         const std::optional<float> near = value(k);
-        if (!near) return HUGE_VAL;
-        const std::optional<float> far = value(k + 1);
+        const std::optional<float> far = near ? value(k + 1) : std::nullopt;
         if (!far) return HUGE_VAL;
         // A difference within the values' rounding is none.
         const double difference = std::fabs(double(*near) - *far);
         differences[count++] = difference > 8 * (Ulp(*near) + Ulp(*far)) ? difference : 0;
     }
-    if (count < std::max<size_t>(fewest, 2)) return std::nullopt;
+    if (count < fewest) return std::nullopt;
     double sum = 0, lowest = HUGE_VAL, highest = -HUGE_VAL;
     int orders = 0;
     for (size_t k = 0; k + 1 < count; ++k) {
-        if (differences[k] == 0 || differences[k + 1] == 0) {
-            if (differences[k] != differences[k + 1]) return std::nullopt;
-            continue;
-        }
+        if ((differences[k] == 0) != (differences[k + 1] == 0)) return std::nullopt;
+        if (differences[k] == 0) continue;
         const double local = std::log2(differences[k] / differences[k + 1]);
         sum += local, lowest = std::min(lowest, local), highest = std::max(highest, local);
         ++orders;
@@ -67,24 +62,17 @@ std::optional<double> GrowthOrder(Integrand& f, double p, double side, double in
 // Bisection steps that locate the edge of a stretch without a value: far below single precision.
 constexpr int kEdgeSteps = 128;
 
-// The last point where holds(x) is true between one where it is and one where it is not, by
-// bisection down to neighbouring singles.
-template <class Holds>
-double Bisect(double holdsAt, double failsAt, const Holds& holds) {
-    for (int k = 0; k < kEdgeSteps; ++k) {
-        const double middle = (holdsAt + failsAt) / 2;
-        if (static_cast<float>(middle) == static_cast<float>(holdsAt) ||
-            static_cast<float>(middle) == static_cast<float>(failsAt))
-            break;
-        (holds(middle) ? holdsAt : failsAt) = middle;
-    }
-    return holdsAt;
-}
-
-// The edge between a point without a value and one with a value, by bisection: the last point
-// without one seen.
+// The edge between a point without a value and one with a value, by bisection down to neighbouring
+// singles: the last point without one seen.
 double Edge(Integrand& f, double undefinedAt, double definedAt) {
-    return Bisect(undefinedAt, definedAt, [&](double x) { return !Defined(f, x); });
+    for (int k = 0; k < kEdgeSteps; ++k) {
+        const double middle = (undefinedAt + definedAt) / 2;
+        if (static_cast<float>(middle) == static_cast<float>(undefinedAt) ||
+            static_cast<float>(middle) == static_cast<float>(definedAt))
+            break;
+        (Defined(f, middle) ? definedAt : undefinedAt) = middle;
+    }
+    return undefinedAt;
 }
 
 // How far the stretch without a value around x reaches towards the bound `end` (stepping by
@@ -138,12 +126,9 @@ std::optional<double> LargestOrder(Integrand& f, double p, double inner, const R
         if (!order) continue;
         // Towards a located point at the range's end the differences grow with that point's growth as
         // well: that side tells only where the other does not, or shows p growing faster than a logarithm.
-        if (range.pointAt[side < 0 ? 0 : 1]) {
-            towardsPoint = *order;
-            continue;
-        }
-        largest = std::max(largest.value_or(-HUGE_VAL), *order);
-        if (*largest >= kDivergentOrder) break;
+        if (range.pointAt[side < 0 ? 0 : 1]) towardsPoint = *order;
+        else largest = std::max(largest.value_or(-HUGE_VAL), *order);
+        if (largest && *largest >= kDivergentOrder) break;
     }
     if (largest && towardsPoint && *largest > 0) largest = std::max(*largest, *towardsPoint);
     return largest ? largest : towardsPoint;
@@ -177,6 +162,32 @@ bool SliverTooLarge(Integrand& f, double p, double inner, const Range& range) {
     return std::pow(w / far, 1 - std::max(*order, 0.0)) > kSliverShare;
 }
 
+// The floats nearest to a bound whose failures or largest |f| are the bound's own point: its rounding
+// (Rounding), an overflow beside it.
+constexpr size_t kBoundFloats = 8;
+
+// The point beside the bound that the values of the batch show (all of them values): where |f| is
+// largest beyond the values' rounding, unless that is among the bound's own floats.
+std::optional<float> LargestBeside(const Integrand& f) {
+    size_t largest = 0;
+    for (size_t k = 1; k < f.batchValues.size(); ++k)
+        if (std::fabs(f.batchValues[k]) > std::fabs(f.batchValues[largest])) largest = k;
+    const float nearest = std::fabs(f.batchValues[0]);
+    if (largest < kBoundFloats || std::fabs(f.batchValues[largest]) <= nearest + 4 * Ulp(nearest)) return std::nullopt;
+    return f.batchAt[largest];
+}
+
+// Samples across a stretch without a value inside a range, at most.
+constexpr int kStretchSamples = 64;
+
+// Whether a stretch of the width given about p where samples overflow is a refusal beside a point,
+// as a divisor rounded to 0 is: no wider than kEndWindow, with |f| growing towards p (the
+// square of a growing power under a root). Elsewhere it hides what lies in it: a step where an
+// exponential overflows.
+bool OverflowWindow(Integrand& f, double p, double width, const Range& range) {
+    return width <= kEndWindow && AtAPoint(f, p, 2 * width, range) == Verdict::Singular;
+}
+
 }  // namespace
 
 Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range) {
@@ -190,28 +201,8 @@ Verdict AtASingle(Integrand& f, float p, const Range& range) {
     return Growth(f, p, kRoundedArgumentReach * closest, range, kOrderScales + 1);
 }
 
-// The floats nearest to a bound whose failures or largest |f| are the bound's own point: its rounding
-// (Rounding), an overflow beside it.
-constexpr size_t kBoundFloats = 8;
-
-namespace {
-
-// The point beside the bound that the values of the batch show (all of them values): where |f| is
-// largest beyond the values' rounding, unless that is among the bound's own floats.
-std::optional<float> LargestBeside(const Integrand& f) {
-    size_t largest = 0;
-    for (size_t k = 1; k < f.batchValues.size(); ++k)
-        if (std::fabs(f.batchValues[k]) > std::fabs(f.batchValues[largest])) largest = k;
-    const float nearest = std::fabs(f.batchValues[0]);
-    if (largest < kBoundFloats || std::fabs(f.batchValues[largest]) <= nearest + 4 * Ulp(nearest)) return std::nullopt;
-    return f.batchAt[largest];
-}
-
-}  // namespace
-
 std::optional<float> PointBesideBound(Integrand& f, double side, const Range& range) {
-    const float inward = side > 0 ? range.to : range.from;
-    const float bound = side > 0 ? range.from : range.to;
+    const float bound = side > 0 ? range.from : range.to, inward = side > 0 ? range.to : range.from;
     const BesideSearch search{bound, side > 0, FloatsBetween(bound, inward, size_t(kBesideFloats))};
     // The same floats searched before: what they showed then, without their samples but the failed one.
     if (const auto seen = f.besideSearches.find(search); seen != f.besideSearches.end()) {
@@ -228,21 +219,6 @@ std::optional<float> PointBesideBound(Integrand& f, double side, const Range& ra
     return found.point;
 }
 
-// Samples across a stretch without a value inside a range, at most.
-constexpr int kStretchSamples = 64;
-
-namespace {
-
-// Whether a stretch of the width given about p where samples overflow is a refusal beside a point,
-// as a divisor rounded to 0 is: no wider than kEndWindow, with |f| growing towards p (the
-// square of a growing power under a root). Elsewhere it hides what lies in it: a step where an
-// exponential overflows.
-bool OverflowWindow(Integrand& f, double p, double width, const Range& range) {
-    return width <= kEndWindow && AtAPoint(f, p, 2 * width, range) == Verdict::Singular;
-}
-
-}  // namespace
-
 Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     // The probes around x tell; x itself may be the very zero of a logarithm's argument.
     f.ClearUnrefused();
@@ -253,18 +229,17 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     if (!toFrom || !toTo) {
         const double end = toFrom ? range.to : range.from;
         const double edge = toFrom ? *toFrom : *toTo;
-        if (f.overflowed && !OverflowWindow(f, end, std::fabs(edge - end), range)) return Judgement::Undefined;
+        const double width = std::fabs(edge - end), rounding = Rounding(end);
+        if (f.overflowed && !OverflowWindow(f, end, width, range)) return Judgement::Undefined;
         // Between the bound and the edge: failures there as far as the bound's rounding or beyond are a
         // stretch (the first value lies beyond the rounding).
-        for (double share = 0.5; std::fabs(edge - end) * share > Rounding(end); share /= 2) Defined(f, end + share * (edge - end));
+        for (double share = 0.5; width * share > rounding; share /= 2) Defined(f, end + share * (edge - end));
         // And at the rounding itself: the halving shares may all fall beyond a short stretch.
-        if (std::fabs(edge - end) >= Rounding(end)) Defined(f, end + (edge > end ? 1 : -1) * Rounding(end));
-        const double low = f.unrefusedLow, high = f.unrefusedHigh;
-        const bool rounding = std::fabs(low - end) < Rounding(end) && std::fabs(high - end) < Rounding(end);
-        if (f.FailedUnrefused() && !rounding) return Judgement::Undefined;
+        if (width >= rounding) Defined(f, end + (edge > end ? 1 : -1) * rounding);
+        const bool atBound = std::fabs(f.unrefusedLow - end) < rounding && std::fabs(f.unrefusedHigh - end) < rounding;
+        if (f.FailedUnrefused() && !atBound) return Judgement::Undefined;
         cut = end;
-        const bool integrable = AtAPoint(f, end, 2 * std::fabs(edge - end), range) != Verdict::Divergent;
-        return integrable ? Judgement::KeepPiece : Judgement::Undefined;
+        return AtAPoint(f, end, 2 * width, range) != Verdict::Divergent ? Judgement::KeepPiece : Judgement::Undefined;
     }
     // Across the stretch at half the rounding: where a sample fails other than by a refusal (a
     // logarithm of a negative argument), a stretch wider than the rounding, with a float beyond each

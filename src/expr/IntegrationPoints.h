@@ -32,8 +32,7 @@ Verdict AtAPoint(Integrand& f, double p, double inner, const Range& range);
 
 // The same at the single p from a few units of its last place: whether a point located there (the
 // largest |f| of a stretch) is singular; where that look tells nothing, from farther out with every
-// scale fitting on a side (the integrand's own arithmetic may round its argument coarser than x
-// moves beside the point).
+// scale fitting on a side (the integrand's arithmetic may round its argument coarser than x moves).
 Verdict AtASingle(Integrand& f, float p, const Range& range);
 
 // The float among the kBesideFloats nearest inside the bound on the side given where a sample fails
@@ -44,12 +43,11 @@ constexpr int kBesideFloats = 256;
 
 std::optional<float> PointBesideBound(Integrand& f, double side, const Range& range);
 
-// Judges the stretch without a value around the sample x. Where only refusals (Refused)
-// failed in it (or a single point, rounding aside) and the point it surrounds is integrable: inside
-// the range the range is cut at its middle (cut) unless it lies within the rounding of a bound with
-// a part between them that no sample tells, at a bound the piece that holds it is integrated
-// up to the bound about that point (cut: the bound). Any other stretch leaves the integral without a
-// value.
+// Judges the stretch without a value around the sample x. Where only refusals (Refused) failed in it
+// (or a single point, rounding aside) and the point it surrounds is integrable: inside the range the
+// range is cut at its middle (cut) unless it lies within the rounding of a bound with a part between
+// them that no sample tells, at a bound the piece that holds it is integrated up to the bound about
+// that point (cut: the bound). Any other stretch leaves the integral without a value.
 enum class Judgement { Undefined, KeepPiece, Cut };
 
 Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut);

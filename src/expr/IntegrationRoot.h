@@ -35,9 +35,8 @@ double SignChange(double low, double high, double atLow, double atHigh, double t
             }
             if (p > 0) q = -q;
             p = std::fabs(p);
-            if (2 * p < std::min(3 * middle * q - std::fabs(within * q), std::fabs(previous * q))) {
+            if (2 * p < std::min(3 * middle * q - std::fabs(within * q), std::fabs(previous * q)))
                 previous = step, step = p / q, interpolated = true;
-            }
         }
         if (!interpolated) step = previous = middle;
         a = b, fa = fb;

@@ -1,5 +1,4 @@
-// The 15-point Gauss-Kronrod rule on one piece, its error against the 7-point Gauss rule and what the
-// samples' rounding leaves.
+// The 15-point Gauss-Kronrod rule on one piece, its error against the 7-point Gauss rule, its rounding floor.
 #include "expr/IntegrationRule.h"
 
 #include <algorithm>
@@ -14,8 +13,8 @@ namespace Integration::detail {
 
 namespace {
 
-// How many times the samples' own rounding a piece's error estimate may be (the rule's weights
-// spread one sample's error) before the piece is refined further.
+// How many times the samples' own rounding a piece's error estimate may be (the rule's weights spread one
+// sample's error) before the piece is refined further.
 constexpr double kFloorFactor = 4;
 
 // Abscissas of the 15-point Kronrod rule on [-1, 1] from the outside in (the odd ones are the 7-point
@@ -31,40 +30,20 @@ constexpr std::array<double, 8> kKronrodWeights = {
 constexpr std::array<double, 4> kGaussWeights = {0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
                                                  0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
 
-// The weights that carry the values at the three outermost nodes on one side to the end of the piece
-// (Lagrange's polynomial through them, at 1).
+// The weights carrying the three outermost nodes' values on one side to the piece's end (Lagrange's, at 1).
 constexpr double Carry(double t, double u, double v) { return (1 - u) * (1 - v) / ((t - u) * (t - v)); }
 constexpr std::array<double, 3> kCarry = {Carry(kKronrodNodes[0], kKronrodNodes[1], kKronrodNodes[2]),
                                           Carry(kKronrodNodes[1], kKronrodNodes[0], kKronrodNodes[2]),
                                           Carry(kKronrodNodes[2], kKronrodNodes[0], kKronrodNodes[1])};
 
-// What the rule cannot see between an end of the piece and its outermost node (a jump there): the
-// value at the end against the parabola through the three outermost nodes on its side, over the gap.
-// Nothing where the end has no value (NAN).
-double GapError(const double* outer, double gap, float atEnd) {
+// What the rule cannot see between an end and its outermost node (a jump there): the value at the end
+// against the parabola through the three outermost nodes (outermost first), over the gap; 0 without one.
+double GapError(double outer, double second, double third, double gap, float atEnd) {
     if (std::isnan(atEnd)) return 0;
-    const double expected = kCarry[0] * outer[0] + kCarry[1] * outer[1] + kCarry[2] * outer[2];
-    return std::fabs(atEnd - expected) * gap;
+    return std::fabs(atEnd - (kCarry[0] * outer + kCarry[1] * second + kCarry[2] * third)) * gap;
 }
 
-// The 15 nodes of a piece from left to right: the node's place on [-1, 1] and the weights' rows.
-struct Node {
-    double t;
-    size_t row;
-};
-constexpr std::array<Node, 15> NodesInOrder() {
-    std::array<Node, 15> nodes{};
-    for (size_t k = 0; k < 7; ++k) {
-        nodes[k] = {-kKronrodNodes[k], k};
-        nodes[14 - k] = {kKronrodNodes[k], k};
-    }
-    nodes[7] = {0.0, 7};
-    return nodes;
-}
-constexpr std::array<Node, 15> kNodesInOrder = NodesInOrder();
-
-// The integral over t in [a, b] of the cubic through the values at t = 0, 1, 2 and 3 (Newton's form
-// from the first value and its forward differences).
+// The integral over t in [a, b] of the cubic through the values at t = 0, 1, 2, 3 (Newton's forward form).
 double CubicIntegral(const std::array<double, 4>& v, double a, double b) {
     const double d1 = v[1] - v[0], d2 = v[2] - 2 * v[1] + v[0], d3 = v[3] - 3 * v[2] + 3 * v[1] - v[0];
     const auto primitive = [&](double t) {
@@ -85,21 +64,21 @@ struct NodeLanes {
     std::array<double, kLanes> nodes;
     std::array<float, kLanes + 1> abscissas;  // and NAN after the lanes
     std::array<double, kLanes> values;  // moved to the nodes
-    // The terms of the sums: the weighted shares of the floor, the Kronrod weights times the values
-    // and their magnitudes, the Gauss weights times the values, and the same times the nodes' places
-    // for the first moments.
+    // The terms of the sums: the weighted shares of the floor, the Kronrod weights times the values and
+    // their magnitudes, the Gauss weights times the values, and both times the places (first moments).
     std::array<double, kLanes> floor, kronrod, magnitude, kronrodMoment, gauss, gaussMoment;
 };
 
-// The tables by lane: the node's place on [-1, 1], the weights, and the weights times the place. The
-// Gauss rule's nodes are the odd ones; its weights are 0 on the others.
+// The tables by lane, the nodes from left to right: the node's place on [-1, 1], the weights, and the
+// weights times the place. The Gauss rule's nodes are the odd ones; its weights are 0 on the others.
 struct LaneTables {
     std::array<double, kLanes> place{}, kronrod{}, kronrodMoment{}, gauss{}, gaussMoment{};
 };
 constexpr LaneTables MakeLaneTables() {
     LaneTables w;
     for (size_t i = 0; i < kNodes; ++i) {
-        const auto [t, row] = kNodesInOrder[i];
+        const size_t row = std::min(i, kNodes - 1 - i);
+        const double t = i < kNodes / 2 ? -kKronrodNodes[row] : kKronrodNodes[row];
         w.place[i] = t;
         w.kronrod[i] = kKronrodWeights[row];
         w.kronrodMoment[i] = kKronrodWeights[row] * t;
@@ -132,8 +111,7 @@ constexpr LaneTables kLane = MakeLaneTables();
     return !repeated;
 }
 
-// Each node's value moved from its abscissa along the slope between its neighbours' samples (the
-// outermost nodes are their own outer neighbours), and the terms of the sums.
+// Each node's value moved from its abscissa along the slope between its neighbours, and the sums' terms.
 [[gnu::target_clones("avx2", "default")]] void MoveToNodes(const float* sampled, NodeLanes& lanes) {
     // Lane i + 1 of these is node i; the padding lane's neighbours are the last node's.
     std::array<double, kLanes + 2> at, value;
@@ -162,65 +140,52 @@ constexpr LaneTables kLane = MakeLaneTables();
     }
 }
 
-// The integrand at the ends of a piece, for the gaps: none at a bound of the range, which is never
-// sampled; where not known already, sampled after the nodes in their batch.
-struct PieceEnds {
-    std::array<double, 2> at;
-    std::array<float, 2> values;  // NAN where there is none
-    std::array<bool, 2> queued{};
-};
-
-// A piece whose samples are queued in f.batchAt: its nodes, its ends, and the index of its first node
-// in the batch (the queued ends follow the nodes).
+// A piece whose samples are queued in f.batchAt: its nodes, the index of the first in the batch, and
+// the integrand at its ends for the gaps (NAN where there is none): none at a bound of the range, which
+// is never sampled; where not known already, queued after the nodes.
 struct QueuedPiece {
-    double from, to;
+    std::array<double, 2> ends;
     NodeLanes lanes;
-    PieceEnds ends;
     bool distinct;
     size_t first;
+    std::array<float, 2> atEnds;
+    std::array<bool, 2> queued;
 };
 
-// The ends' values known, and the others queued in the batch after the nodes.
-PieceEnds QueueEnds(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo) {
-    PieceEnds ends{{from, to}, {atFrom, atTo}};
-    for (size_t j = 0; j < ends.at.size(); ++j) {
-        const bool bound = ends.at[j] == range.from || ends.at[j] == range.to;
-        if (bound) ends.values[j] = NAN;
-        ends.queued[j] = !bound && std::isnan(ends.values[j]);
-        if (ends.queued[j]) f.batchAt.push_back(static_cast<float>(ends.at[j]));
-    }
-    return ends;
-}
-
-// The piece's nodes and the ends without a value yet appended to f.batchAt.
+// The piece's nodes queued in f.batchAt, then its ends without a value yet (atFrom, atTo: NAN where unknown).
 void Queue(Integrand& f, double from, double to, const Range& range, float atFrom, float atTo, QueuedPiece& q) {
-    q.from = from, q.to = to;
+    q.ends = {from, to};
     q.distinct = PlaceNodes((from + to) / 2, (to - from) / 2, range, q.lanes);
     q.first = f.batchAt.size();
     f.batchAt.insert(f.batchAt.end(), q.lanes.abscissas.begin(), q.lanes.abscissas.begin() + kNodes);
-    q.ends = QueueEnds(f, from, to, range, atFrom, atTo);
+    q.atEnds = {atFrom, atTo};
+    for (size_t j = 0; j < q.ends.size(); ++j) {
+        const bool bound = q.ends[j] == range.from || q.ends[j] == range.to;
+        if (bound) q.atEnds[j] = NAN;
+        q.queued[j] = !bound && std::isnan(q.atEnds[j]);
+        if (q.queued[j]) f.batchAt.push_back(static_cast<float>(q.ends[j]));
+    }
 }
 
-// The queued ends' values from the batch whose first failure is failed (the batch stops there): an
-// end after it is sampled alone. An end without a value is no failure of the piece: failedAt stays.
+// The queued ends' values from the batch whose first failure is failed (an end after it is sampled
+// alone). An end without a value is no failure of the piece: failedAt stays.
 void TakeEnds(Integrand& f, size_t failed, const std::optional<float>& failedAt, QueuedPiece& q) {
-    f.failedAt = failedAt;
-    PieceEnds& ends = q.ends;
-    for (size_t j = 0, k = q.first + kNodes; j < ends.at.size(); ++j) {
-        if (!ends.queued[j]) continue;
-        if (k < failed) ends.values[j] = f.batchValues[k];
-        else if (k > failed) ends.values[j] = Sample(f, static_cast<float>(ends.at[j])).value_or(NAN);
-        f.failedAt = failedAt;
+    for (size_t j = 0, k = q.first + kNodes; j < q.ends.size(); ++j) {
+        if (!q.queued[j]) continue;
+        if (k < failed) q.atEnds[j] = f.batchValues[k];
+        else if (k > failed) q.atEnds[j] = Sample(f, static_cast<float>(q.ends[j])).value_or(NAN);
         ++k;
     }
+    f.failedAt = failedAt;
 }
 
 // The estimate on a queued piece from its samples in the batch, every node with a value.
 Estimate Rule(Integrand& f, QueuedPiece& q) {
-    const double centre = (q.from + q.to) / 2, half = (q.to - q.from) / 2;
+    const auto [from, to] = q.ends;
+    const double centre = (from + to) / 2, half = (to - from) / 2;
     NodeLanes& lanes = q.lanes;
     const float* sampled = f.batchValues.data() + q.first;
-    Piece piece{q.from, q.to};
+    Piece piece{from, to};
     if (lanes.abscissas[7] == static_cast<float>(centre)) piece.atMiddle = sampled[7];
     // Each value moved from the single abscissa it was sampled at to the node, along the slope
     // between its neighbours: the abscissa's rounding (an ulp of 8 times 300 for sin(300x)) is
@@ -246,13 +211,11 @@ Estimate Rule(Integrand& f, QueuedPiece& q) {
     piece.value *= half;
     piece.magnitude *= half;
     piece.floor *= kFloorFactor * half;
-    // The three outermost nodes' values on each side, outermost first.
-    const std::array<double, kLanes>& values = lanes.values;
-    const std::array<double, 3> low = {values[0], values[1], values[2]}, high = {values[14], values[13], values[12]};
+    const std::array<double, kLanes>& v = lanes.values;
     const double gap = half * (1 - kKronrodNodes[0]);
-    piece.atFrom = q.ends.values[0], piece.atTo = q.ends.values[1];
+    piece.atFrom = q.atEnds[0], piece.atTo = q.atEnds[1];
     piece.error = std::fabs(piece.value - gauss * half) + std::fabs(kronrodMoment - gaussMoment) * half +
-                  GapError(low.data(), gap, piece.atFrom) + GapError(high.data(), gap, piece.atTo);
+                  GapError(v[0], v[1], v[2], gap, piece.atFrom) + GapError(v[14], v[13], v[12], gap, piece.atTo);
     // Nodes on a single float tell nothing of the piece beyond that float's value.
     if (lanes.abscissas[0] == lanes.abscissas[kNodes - 1]) piece.error = std::max(piece.error, piece.magnitude);
     return {piece, 0, q.distinct};
@@ -261,22 +224,17 @@ Estimate Rule(Integrand& f, QueuedPiece& q) {
 // Pieces whose samples share a batch, at most: their nodes and ends fill the batch run's block.
 constexpr size_t kRowPieces = 15;
 
-// The estimates on the row's pieces, Kronrod's one after another from the left (up to the first that
-// fails, whose estimate is the last: their count), their samples taken in one batch. ends: the
-// pieces' ends in order; known: the integrand there where known already (NAN elsewhere), a joint's
-// value passed on from the piece before it.
+// The estimates on the row's pieces as KronrodRow gives them, their samples taken in one batch; their
+// count. ends: the pieces' ends in order; known: the integrand there where known already (NAN elsewhere).
 size_t SampleRow(Integrand& f, const double* ends, const float* known, const Range& range, std::span<QueuedPiece> row,
                  Estimate* estimates) {
     f.batchAt.clear();
-    // A joint the piece before it queues is known to the next one: a stand-in keeps it from the batch
-    // twice, replaced by the value once taken.
+    // A joint queued by the piece before is known to the next: a stand-in keeps it from the batch twice.
     for (size_t k = 0; k < row.size(); ++k) {
-        const PieceEnds* before = k > 0 ? &row[k - 1].ends : nullptr;
-        const float atFrom = !before ? known[0] : (before->queued[1] ? 0.0f : before->values[1]);
+        const float atFrom = k == 0 ? known[0] : (row[k - 1].queued[1] ? 0.0f : row[k - 1].atEnds[1]);
         Queue(f, ends[k], ends[k + 1], range, atFrom, known[k + 1], row[k]);
     }
-    // A sample without a value: the pieces one after the other, so that the failures are remembered
-    // as each piece alone leaves them.
+    // A sample without a value: the pieces one after the other, each leaving the failures it alone would.
     if (!SampleBatchDefined(f)) {
         for (size_t k = 0; k < row.size(); ++k) {
             const float atFrom = k == 0 ? known[0] : estimates[k - 1].piece->atTo;
@@ -287,7 +245,7 @@ size_t SampleRow(Integrand& f, const double* ends, const float* known, const Ran
     }
     const size_t count = f.batchAt.size();
     for (size_t k = 0; k < row.size(); ++k) {
-        if (k > 0) row[k].ends.values[0] = row[k - 1].ends.values[1];
+        if (k > 0) row[k].atEnds[0] = row[k - 1].atEnds[1];
         TakeEnds(f, count, f.failedAt, row[k]);
         estimates[k] = Rule(f, row[k]);
     }
@@ -308,8 +266,7 @@ Estimate Kronrod(Integrand& f, double from, double to, const Range& range, float
 }
 
 Halves KronrodHalves(Integrand& f, const Piece& whole, const Range& range) {
-    const double middle = (whole.from + whole.to) / 2;
-    const std::array<double, 3> ends = {whole.from, middle, whole.to};
+    const std::array<double, 3> ends = {whole.from, (whole.from + whole.to) / 2, whole.to};
     const std::array<float, 3> known = {whole.atFrom, whole.atMiddle, whole.atTo};
     std::array<QueuedPiece, 2> row;
     Halves halves;
@@ -339,8 +296,8 @@ bool NodesApart(const Piece& p, const Range& range) {
     if (gap <= kOutermostUlps * Ulp(static_cast<float>(p.from)) || gap <= kOutermostUlps * Ulp(static_cast<float>(p.to)))
         return false;
     float last = -HUGE_VALF;
-    for (const Node& node : kNodesInOrder) {
-        const float x = Abscissa(centre + node.t * half, range);
+    for (size_t i = 0; i < kNodes; ++i) {
+        const float x = Abscissa(centre + kLane.place[i] * half, range);
         if (x == last) return false;
         last = x;
     }

@@ -23,87 +23,15 @@ VariableTable IntegrandTable(int32_t kind, const VariableTable& documentVariable
     table.Add(running, 0);
     const size_t count = std::min(documentVariables.names.size(), documentVariables.values.size());
     for (size_t k = 0; k < count; ++k) table.Add(documentVariables.names[k], documentVariables.values[k]);
-    for (const char* name : {"U", "V", "X", "Y", "A", "R"}) {
+    for (const char* name : {"U", "V", "X", "Y", "A", "R"})
         if (std::string_view(name) != running) table.Add(name, 0);
-    }
     return table;
-}
-
-// Failures within this many units of the last place of a bound are its rounding.
-constexpr double kRoundingUlps = 8;
-
-}  // namespace
-
-void Prepare(Integrand& f, const std::string& expression, int32_t kind, const VariableTable& documentVariables) {
-    f.vars = IntegrandTable(kind, documentVariables);
-    f.slot = (kind == 1 || kind == 2) ? 0 : -1;
-    Expression evaluator;
-    std::string postfix;
-    f.converted = evaluator.InfixToPostfix(expression, f.vars, postfix) == 0;
-    if (f.converted) f.prepared = evaluator.Prepare(postfix, f.vars, PostfixProgram::kArithmeticFloors);
 }
 
 // Whether x lies in a stretch of rounded zeros.
 bool InRoundedZeros(const Integrand& f, double x) {
     return std::any_of(f.roundedZeros.begin(), f.roundedZeros.end(), [x](const auto& w) { return w[0] <= x && x <= w[1]; });
 }
-
-std::optional<float> Sample(Integrand& f, float x) {
-    if (f.slot < 0) return 0.0f;
-    f.vars.values[static_cast<size_t>(f.slot)] = x;
-    float result = 0;
-    const PostfixProgram::Outcome outcome =
-        InRoundedZeros(f, x) ? PostfixProgram::Outcome::DivisionByZero : f.prepared.Run(f.vars.values, false, result);
-    if (outcome != PostfixProgram::Outcome::Value || result == kUndefined || !std::isfinite(result)) {
-        f.failedAt = x;
-        f.failure = outcome;
-        if (outcome == PostfixProgram::Outcome::Overflow) f.overflowed = true;
-        if (!Refused(outcome)) {
-            f.unrefusedLow = std::min(f.unrefusedLow, double(x));
-            f.unrefusedHigh = std::max(f.unrefusedHigh, double(x));
-        }
-        return std::nullopt;
-    }
-    return result;
-}
-
-bool SampleBatchDefined(Integrand& f) {
-    const size_t count = f.batchAt.size();
-    f.batchValues.resize(count);
-    if (f.slot < 0) {
-        std::fill(f.batchValues.begin(), f.batchValues.end(), 0.0f);
-        return true;
-    }
-    const PreparedExpression::Column column{static_cast<size_t>(f.slot), f.batchAt.data()};
-    // Nearly every batch has a value everywhere: the run tells, or else one vectorized pass.
-    bool defined = f.prepared.EvaluateBatch(f.vars.values, {&column, 1}, false, f.batchValues);
-    // Rounded zeros have no value.
-    for (size_t k = 0; k < count && !f.roundedZeros.empty(); ++k)
-        if (InRoundedZeros(f, f.batchAt[k])) f.batchValues[k] = kUndefined, defined = false;
-    if (defined) return true;
-    const float* values = f.batchValues.data();
-    uint32_t unusable = 0;
-#pragma omp simd reduction(| : unusable)
-    for (size_t k = 0; k < count; ++k) unusable |= uint32_t(values[k] == kUndefined) | uint32_t(!(std::fabs(values[k]) <= FLT_MAX));
-    return !unusable;
-}
-
-size_t SampleBatch(Integrand& f, bool stopAtFailure) {
-    const size_t count = f.batchAt.size();
-    if (SampleBatchDefined(f)) return count;
-    size_t first = count;
-    for (size_t k = 0; k < count; ++k) {
-        const float value = f.batchValues[k];
-        if (value != kUndefined && std::isfinite(value)) continue;
-        // A failure is sampled again alone: it leaves what a failed sample leaves.
-        f.batchValues[k] = Sample(f, f.batchAt[k]).value_or(NAN);
-        if (first == count) first = k;
-        if (stopAtFailure) break;
-    }
-    return first;
-}
-
-namespace {
 
 // The rounded zeros reach this many times the distance of the first float with a value: beyond,
 // the values are rounded to a few parts in a thousand at most.
@@ -172,6 +100,70 @@ bool RisesAsARoundedPower(Integrand& f, float p, double side, double rise, doubl
 
 }  // namespace
 
+void Prepare(Integrand& f, const std::string& expression, int32_t kind, const VariableTable& documentVariables) {
+    f.vars = IntegrandTable(kind, documentVariables);
+    f.slot = (kind == 1 || kind == 2) ? 0 : -1;
+    Expression evaluator;
+    std::string postfix;
+    f.converted = evaluator.InfixToPostfix(expression, f.vars, postfix) == 0;
+    if (f.converted) f.prepared = evaluator.Prepare(postfix, f.vars, PostfixProgram::kArithmeticFloors);
+}
+
+std::optional<float> Sample(Integrand& f, float x) {
+    if (f.slot < 0) return 0.0f;
+    f.vars.values[static_cast<size_t>(f.slot)] = x;
+    float result = 0;
+    const PostfixProgram::Outcome outcome =
+        InRoundedZeros(f, x) ? PostfixProgram::Outcome::DivisionByZero : f.prepared.Run(f.vars.values, false, result);
+    if (outcome != PostfixProgram::Outcome::Value || result == kUndefined || !std::isfinite(result)) {
+        f.failedAt = x;
+        f.failure = outcome;
+        if (outcome == PostfixProgram::Outcome::Overflow) f.overflowed = true;
+        if (!Refused(outcome)) {
+            f.unrefusedLow = std::min(f.unrefusedLow, double(x));
+            f.unrefusedHigh = std::max(f.unrefusedHigh, double(x));
+        }
+        return std::nullopt;
+    }
+    return result;
+}
+
+bool SampleBatchDefined(Integrand& f) {
+    const size_t count = f.batchAt.size();
+    f.batchValues.resize(count);
+    if (f.slot < 0) {
+        std::fill(f.batchValues.begin(), f.batchValues.end(), 0.0f);
+        return true;
+    }
+    const PreparedExpression::Column column{static_cast<size_t>(f.slot), f.batchAt.data()};
+    // Nearly every batch has a value everywhere: the run tells, or else one vectorized pass.
+    bool defined = f.prepared.EvaluateBatch(f.vars.values, {&column, 1}, false, f.batchValues);
+    // Rounded zeros have no value.
+    for (size_t k = 0; k < count && !f.roundedZeros.empty(); ++k)
+        if (InRoundedZeros(f, f.batchAt[k])) f.batchValues[k] = kUndefined, defined = false;
+    if (defined) return true;
+    const float* values = f.batchValues.data();
+    uint32_t unusable = 0;
+#pragma omp simd reduction(| : unusable)
+    for (size_t k = 0; k < count; ++k) unusable |= uint32_t(values[k] == kUndefined) | uint32_t(!(std::fabs(values[k]) <= FLT_MAX));
+    return !unusable;
+}
+
+size_t SampleBatch(Integrand& f, bool stopAtFailure) {
+    const size_t count = f.batchAt.size();
+    if (SampleBatchDefined(f)) return count;
+    size_t first = count;
+    for (size_t k = 0; k < count; ++k) {
+        const float value = f.batchValues[k];
+        if (value != kUndefined && std::isfinite(value)) continue;
+        // A failure is sampled again alone: it leaves what a failed sample leaves.
+        f.batchValues[k] = Sample(f, f.batchAt[k]).value_or(NAN);
+        if (first == count) first = k;
+        if (stopAtFailure) break;
+    }
+    return first;
+}
+
 void MarkRoundedZeros(Integrand& f, float p, double side, double reach) {
     // The point is where the arithmetic fails beside it (0/0 as both vanish there).
     if (Sample(f, NextFloat(p, static_cast<float>(p + side * reach)))) return;
@@ -180,10 +172,6 @@ void MarkRoundedZeros(Integrand& f, float p, double side, double reach) {
     const double a = p, b = p + side * kRoundedZerosReach * (*first)[1];
     f.roundedZeros.push_back({std::min(a, b), std::max(a, b)});
 }
-
-bool Defined(Integrand& f, double x) { return Sample(f, static_cast<float>(x)).has_value(); }
-
-double Rounding(double x) { return kRoundingUlps * Ulp(static_cast<float>(x)); }
 
 Range Stretch(const Range& range, float from, float to, bool surveyed) {
     Range stretch{from, to, surveyed, {}};

@@ -22,12 +22,19 @@
 
 namespace Integration::detail {
 
-// The hash of a number from its bits (-0 and 0 alike, as they compare equal), spread by a multiply:
-// cheaper than the library's hash of the bytes.
-inline size_t NumberHash(double x) { return size_t(x == 0 ? 0 : std::bit_cast<uint64_t>(x)) * 0x9e3779b97f4a7c15ULL; }
-
-// The hash h so far with the hash v of one more field.
-inline size_t HashMix(size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
+// The hash of a search by the numbers of its Key: each from its bits (-0 and 0 alike, as they compare
+// equal), spread by a multiply and mixed into the hash so far. Cheaper than the library's hash of the bytes.
+struct SearchHash {
+    template <class Search>
+    size_t operator()(const Search& s) const {
+        size_t h = 0;
+        for (const double x : s.Key()) {
+            const size_t v = size_t(x == 0 ? 0 : std::bit_cast<uint64_t>(x)) * 0x9e3779b97f4a7c15ULL;
+            h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        }
+        return h;
+    }
+};
 
 // A search of the floats beside a bound for another point (PointBesideBound): the floats that many
 // from the bound on the side given (upward: above it).
@@ -36,19 +43,13 @@ struct BesideSearch {
     bool upward = true;
     size_t floats = 0;
     bool operator==(const BesideSearch&) const = default;
-};
-
-struct BesideSearchHash {
-    size_t operator()(const BesideSearch& s) const {
-        return (NumberHash(s.bound) ^ (s.upward ? 0x9e3779b97f4a7c15ULL : 0)) + s.floats;
-    }
+    std::array<double, 3> Key() const { return {bound, upward ? 1.0 : 0.0, double(floats)}; }
 };
 
 // What a search beside a bound found, and the float whose sample failed there first (sampled again
 // alone when the search is repeated, so that it leaves what a failed sample leaves).
 struct BesideFound {
-    std::optional<float> point;
-    std::optional<float> failed;
+    std::optional<float> point, failed;
 };
 
 // A slope fit made (SlopeFit in IntegrationEndFit.cpp): the samples' span of distances from the
@@ -64,15 +65,10 @@ struct SlopeSearch {
 struct FitSearch {
     double point = 0, side = 0, near = 0, fitAt = 0, highest = 0, logarithm = 0;
     bool operator==(const FitSearch&) const = default;
+    std::array<double, 6> Key() const { return {point, side, near, fitAt, highest, logarithm}; }
 };
 
-struct FitSearchHash {
-    size_t operator()(const FitSearch& s) const {
-        size_t h = NumberHash(s.point);
-        for (const double x : {s.side, s.near, s.fitAt, s.highest, s.logarithm}) h = HashMix(h, NumberHash(x));
-        return h;
-    }
-};
+using FitSearchHash = SearchHash;
 
 // What a fit found from samples that all had values: a, b, c and q, or nothing.
 using FitFound = std::optional<std::array<double, 4>>;
@@ -83,15 +79,7 @@ struct DenseSearch {
     float from = 0, to = 0;
     double pieceFrom = 0, pieceTo = 0;
     bool operator==(const DenseSearch&) const = default;
-};
-
-struct DenseSearchHash {
-    size_t operator()(const DenseSearch& s) const {
-        size_t h = NumberHash(s.from);
-        h = HashMix(h, NumberHash(s.to));
-        h = HashMix(h, NumberHash(s.pieceFrom));
-        return HashMix(h, NumberHash(s.pieceTo));
-    }
+    std::array<double, 4> Key() const { return {from, to, pieceFrom, pieceTo}; }
 };
 
 // The abscissas or values of a batch: written over whole, so that they grow without being zero-filled.
@@ -110,10 +98,9 @@ struct Piece {
     bool leaf = true;
 };
 
-// An integrand ready for sampling: its prepared form, the table entry of its running variable, the
-// last abscissa where it had no value and why, and the lowest and highest abscissa where a sample failed
-// other than a refusal (a logarithm of a negative argument, a negative root) since that was last
-// cleared.
+// An integrand ready for sampling: its prepared form, the table entry of its running variable, the last
+// abscissa where it had no value and why, and the lowest and highest abscissa where a sample failed other
+// than a refusal (a logarithm of a negative argument, a negative root) since that was last cleared.
 struct Integrand {
     VariableTable vars;
     PreparedExpression prepared;
@@ -129,18 +116,18 @@ struct Integrand {
     BatchFloats batchAt, batchValues;
     // The searches beside bounds made so far: a range cut again, or integrated again, searches the
     // same floats beside a bound it kept.
-    std::unordered_map<BesideSearch, BesideFound, BesideSearchHash> besideSearches;
+    std::unordered_map<BesideSearch, BesideFound, SearchHash> besideSearches;
     // The pieces sampled across without a failure so far: a range integrated again, as a point
     // located beyond its bound tells it to, halves its pieces as before.
-    std::unordered_set<DenseSearch, DenseSearchHash> denseSearches;
+    std::unordered_set<DenseSearch, SearchHash> denseSearches;
     // The shells beside a point between floats measured on every float so far: an end fitted again
     // as its piece narrows takes the same shells.
-    std::unordered_map<DenseSearch, Piece, DenseSearchHash> everyFloatShells;
+    std::unordered_map<DenseSearch, Piece, SearchHash> everyFloatShells;
     // The slope fits made so far: an end piece fitted again as it narrows fits the same samples.
     std::vector<SlopeSearch> slopeSearches;
     // The power and log-power fits made so far from samples with values: an end fitted again as its
     // range is cut fits the same samples.
-    std::unordered_map<FitSearch, FitFound, FitSearchHash> powerFits, logPowerFits;
+    std::unordered_map<FitSearch, FitFound, SearchHash> powerFits, logPowerFits;
     // Stretches beside a point where the integrand's own arithmetic rounds the values to 0
     // (MarkRoundedZeros): sampled there, it has no value.
     std::vector<std::array<double, 2>> roundedZeros;
@@ -188,7 +175,7 @@ inline bool Refused(PostfixProgram::Outcome outcome) {
 void MarkRoundedZeros(Integrand& f, float p, double side, double reach);
 
 // Whether the integrand has a value at the single nearest x.
-bool Defined(Integrand& f, double x);
+inline bool Defined(Integrand& f, double x) { return Sample(f, static_cast<float>(x)).has_value(); }
 
 // The unit of the last place of a single near x: the next float above |x| from its bits (the next
 // pattern up; infinity above the largest). Inline: the rule takes it at every node.
@@ -197,18 +184,18 @@ inline double Ulp(float x) {
     return std::bit_cast<float>(std::bit_cast<uint32_t>(magnitude) + 1) - magnitude;
 }
 
-// What single precision cannot tell from x: a few units of its last place.
-double Rounding(double x);
+// What single precision cannot tell from x: a few units of its last place (failures within it of a
+// bound are the bound's rounding).
+inline double Rounding(double x) { return 8 * Ulp(static_cast<float>(x)); }
 
-// A range integrated on its own, from < to: surveyed already when it was cut from a surveyed range at
-// a jump, with the abscissas inside it where its first pieces meet. Of each end ([0] from, [1] to):
-// whether the range was cut there at a located point, and how far beyond it the nearest other located
-// point lies (HUGE_VAL where none is known).
-// A bound where a range was cut at the largest |f| beside a singular point between floats
-// (pointBetween) has the point within a float or so of it, on either side: the range beside it takes
-// the point at the same bound.
-// spacing: of the grid the survey of the range (or of the range it was cut from) ended at, 0 where none
-// did; made: the first pieces the rule made on the range it was cut from, in order, that lie in it.
+// A range integrated on its own, from < to: surveyed already when it was cut from a surveyed range at a
+// jump, with the abscissas inside it where its first pieces meet. Of each end ([0] from, [1] to): whether
+// the range was cut there at a located point, and how far beyond it the nearest other located point lies
+// (HUGE_VAL where none is known). A bound where a range was cut at the largest |f| beside a singular
+// point between floats (pointBetween) has the point within a float or so of it, on either side: the
+// range beside it takes the point at the same bound. spacing: of the grid the survey of the range (or of
+// the range it was cut from) ended at, 0 where none did; made: the first pieces the rule made on the
+// range it was cut from, in order, that lie in it.
 struct Range {
     float from = 0, to = 0;
     bool surveyed = false;

@@ -20,13 +20,13 @@ namespace {
 using GridValues = std::vector<double, UninitializedAllocator<double>>;
 using GridMarks = std::vector<float, UninitializedAllocator<float>>;
 
-// Samples evenly spread over a range before it is integrated at first, and the first rung of the
-// ladder of samples approaching each bound (quartering the distance down to rounding). The grid is
-// doubled, up to kFinestGrid, while more than one cell in kCellsPerTurn turns (its difference from
-// the next cell's changes by more than half of the larger), or while it misses what lies between
-// its samples: kMidpointMisses of kMidpointChecks samples inside a cell (at offsets spread between
-// kFirstOffset and kFirstOffset + kOffsetSpread of the spacing) off the cubic through the four samples
-// about it by more than kMidpointMiss of their third difference (oscillations and steps it aliases).
+// The samples of a ladder towards a bound: abscissa and value.
+using Rungs = std::vector<std::pair<float, double>>;
+
+// The grid's first cells (the ladders' first rungs lie half their spacing from the bounds). It is
+// doubled, up to kFinestGrid, while more than one cell in kCellsPerTurn turns (MarkTurns), or while it
+// misses what lies between its samples (Unresolved: kMidpointMisses of kMidpointChecks samples at
+// offsets from kFirstOffset, spread over kOffsetSpread of a cell, off by kMidpointMiss).
 constexpr int kGridSamples = 64;
 constexpr int kFinestGrid = 16384;
 // Cells are kept this many units of the last place of x wide at least: finer, the rounding of the
@@ -69,11 +69,10 @@ constexpr double kJumpContrast = 4;
     values.resize(static_cast<size_t>(cells));
     const float* sampled = f.batchValues.data();
     double* out = values.data();
-#pragma omp simd
-    for (int k = 0; k < cells; ++k) out[k] = sampled[k];
     float largest = 0;
 #pragma omp simd reduction(max : largest)
     for (int k = 0; k < cells; ++k) {
+        out[k] = sampled[k];
         const float magnitude = std::fabs(sampled[k]);
         largest = std::max(largest, magnitude <= FLT_MAX ? magnitude : 0.0f);
     }
@@ -126,8 +125,7 @@ double Fraction(double x) { return x - std::floor(x); }
 bool Unresolved(Integrand& f, const Range& range, const GridValues& values, double scale) {
     const size_t cells = values.size();
     const double spacing = (double(range.to) - range.from) / double(cells);
-    // The checked cells and their offsets, sampled in one batch; where a sample has no value, one by
-    // one in turn, so that the failures remembered are those of the checks made.
+    // The checked cells and their offsets, sampled in one batch.
     std::array<std::pair<size_t, double>, kMidpointChecks> checks;
     size_t count = 0;
     f.batchAt.clear();
@@ -142,23 +140,23 @@ bool Unresolved(Integrand& f, const Range& range, const GridValues& values, doub
         checks[count++] = {k, t};
         f.batchAt.push_back(Abscissa(range.from + (double(k) + 0.5 + t) * spacing, range));
     }
-    const bool batched = SampleBatchDefined(f);
+    SampleBatch(f, false);
     int missed = 0;
     for (size_t c = 0; c < count; ++c) {
         const auto [k, t] = checks[c];
         const double v0 = values[k - 1], v1 = values[k], v2 = values[k + 1], v3 = values[k + 2];
         const double d0 = std::fabs(v1 - v0), d1 = std::fabs(v2 - v1), d2 = std::fabs(v3 - v2);
-        const std::optional<float> middle = batched ? std::optional<float>(f.batchValues[c]) : Sample(f, f.batchAt[c]);
-        if (!middle) continue;
+        const float middle = f.batchValues[c];
+        if (std::isnan(middle)) continue;
         // The cubic through the four samples, t of the way from v1 to v2.
         const double cubic = -t * (t - 1) * (t - 2) / 6 * v0 + (t + 1) * (t - 1) * (t - 2) / 2 * v1 -
                              (t + 1) * t * (t - 2) / 2 * v2 + (t + 1) * t * (t - 1) / 6 * v3;
-        const double miss = std::fabs(*middle - cubic);
+        const double miss = std::fabs(middle - cubic);
         const double third = std::fabs(v3 - 3 * v2 + 3 * v1 - v0);
         // What rounding alone puts between the samples and the cubic: the values' last places, and the
         // abscissas' along the slope (far from 0 a cell is a few hundred ulps of x wide).
-        const double rounding = ValueRounding(*middle, scale) + 4 * Ulp(Abscissa(range.from + (double(k) + 0.5) * spacing, range)) *
-                                                                     std::max({d0, d1, d2}) / spacing;
+        const float center = Abscissa(range.from + (double(k) + 0.5) * spacing, range);
+        const double rounding = ValueRounding(middle, scale) + 4 * Ulp(center) * std::max({d0, d1, d2}) / spacing;
         if (miss > kMidpointMiss * third && miss > rounding && ++missed >= kMidpointMisses)
             return true;
     }
@@ -180,58 +178,53 @@ bool StandsOut(Integrand& f, float a, float b, double va, double vb, const Range
 }
 
 // The jump in [a, b] (single abscissas, values va and vb) by bisection towards the larger change of
-// f less the given slope: the upper of two neighbouring singles across which that still changes by
-// half of jump and stands out from the singles beside them, or nothing for a steep but smooth stretch
-// or a peak's flank. A failed sample is reported.
+// f less the given slope, into cuts: the upper of two neighbouring singles across which that still
+// changes by half of jump and stands out from the singles beside them, and none for a steep but smooth
+// stretch or a peak's flank. The sample that failed, if one did.
 std::optional<float> LocateJump(Integrand& f, float a, float b, double va, double vb, double slope, double jump,
-                                const Range& range, std::optional<float>& failed) {
+                                const Range& range, std::vector<float>& cuts) {
     const float start = a;
     const auto level = [&](float x, double v) { return v - slope * (double(x) - start); };
     for (;;) {
         const auto m = static_cast<float>((double(a) + b) / 2);
         if (m <= a || m >= b) break;
         const std::optional<float> vm = Sample(f, m);
-        if (!vm) {
-            failed = m;
-            return std::nullopt;
-        }
-        if (std::fabs(level(m, *vm) - level(a, va)) >= std::fabs(level(b, vb) - level(m, *vm))) {
-            b = m, vb = *vm;
-        } else {
-            a = m, va = *vm;
-        }
+        if (!vm) return m;
+        const bool lower = std::fabs(level(m, *vm) - level(a, va)) >= std::fabs(level(b, vb) - level(m, *vm));
+        (lower ? b : a) = m;
+        (lower ? vb : va) = *vm;
     }
-    if (!(std::fabs(level(b, vb) - level(a, va)) >= 0.5 * jump)) return std::nullopt;
-    if (!StandsOut(f, a, b, va, vb, range)) return std::nullopt;
-    return b;
+    if (std::fabs(level(b, vb) - level(a, va)) >= 0.5 * jump && StandsOut(f, a, b, va, vb, range)) cuts.push_back(b);
+    return std::nullopt;
 }
 
-// The jump a cell of the grid holds beyond the trend of its neighbours, and that trend (the mean of
-// the neighbours' differences), where the jump is kJumpContrast times the bends of the cells beyond
-// them: a small step on a steep curve. Nothing where the neighbours are too few or the jump is within
-// rounding.
-std::optional<std::pair<double, double>> SlopedJump(const GridValues& values, size_t k) {
-    if (k < 2 || k + 3 >= values.size()) return std::nullopt;
+// The jump cell k of the grid holds beyond the values' rounding, and the trend it stands on (a change
+// per cell): a plain jump, kJumpContrast times the neighbours' changes, on none; else a jump beyond the
+// trend of its neighbours (the mean of their differences) kJumpContrast times the bends of the cells
+// beyond them: a small step on a steep curve. Nothing where neither stands out.
+std::optional<std::pair<double, double>> CellJump(const GridValues& values, size_t k) {
     const auto d = [&](size_t j) { return values[j + 1] - values[j]; };
+    const double change = std::fabs(d(k)), before = k > 0 ? std::fabs(d(k - 1)) : 0;
+    const double after = k + 2 < values.size() ? std::fabs(d(k + 1)) : 0;
+    const double rounding = 4 * Ulp(static_cast<float>(std::max(std::fabs(values[k]), std::fabs(values[k + 1]))));
+    if (change > kJumpContrast * std::max(before, after) && change > rounding) return std::pair{change, 0.0};
+    if (k < 2 || k + 3 >= values.size()) return std::nullopt;
     const double trend = (d(k - 1) + d(k + 1)) / 2, jump = std::fabs(d(k) - trend);
     const double bends = std::max({std::fabs(d(k - 1) - d(k - 2)), std::fabs(d(k + 2) - d(k + 1)),
                                    std::fabs(d(k + 1) - d(k - 1)) / 2});
-    const double rounding = 4 * Ulp(static_cast<float>(std::max(std::fabs(values[k]), std::fabs(values[k + 1]))));
     if (!(jump > kJumpContrast * bends) || jump <= rounding) return std::nullopt;
     return std::pair{jump, trend};
 }
 
-// Marks (1, else 0) the cells of the grid that may hold a jump, from the third to the fourth last,
-// and counts them: those SlopedJump or the plain test in SurveyRange may find one in, and those beside
-// a sample without a value. Vectorized: both tests read the five differences about the cell.
-[[gnu::target_clones("avx2", "default")]] size_t MarkJumpCells(const GridValues& values,
-                                                               GridMarks& marks) {
+// Marks (1, else 0) the cells of the grid that may hold a jump, from the third to the fourth last:
+// those CellJump may find one in, and those beside a sample without a value. Vectorized: both its
+// tests read the five differences about the cell.
+[[gnu::target_clones("avx2", "default")]] void MarkJumpCells(const GridValues& values, GridMarks& marks) {
     const size_t n = values.size();
     marks.resize(n - 1);
     const double* v = values.data();
     float* jumping = marks.data();
-    float count = 0;
-#pragma omp simd reduction(+ : count)
+#pragma omp simd
     for (size_t k = 2; k < n - 3; ++k) {
         const double dm2 = v[k - 1] - v[k - 2], dm1 = v[k] - v[k - 1], d0 = v[k + 1] - v[k];
         const double d1 = v[k + 2] - v[k + 1], d2 = v[k + 3] - v[k + 2];
@@ -242,31 +235,15 @@ std::optional<std::pair<double, double>> SlopedJump(const GridValues& values, si
         const bool sloped = (jump > kJumpContrast * bends) & (jump > rounding);
         const bool finite = std::fabs(dm2) + std::fabs(dm1) + std::fabs(d0) + std::fabs(d1) + std::fabs(d2) <= DBL_MAX;
         jumping[k] = (plain | sloped | !finite) ? 1.0f : 0.0f;
-        count += jumping[k];
     }
-    return static_cast<size_t>(count);
-}
-
-// The cells of the grid, in order, that may hold a jump: the marked ones, and the two at each end,
-// where the tests read fewer neighbours and are made alone.
-std::vector<size_t> JumpCells(const GridValues& values, GridMarks& marks) {
-    const size_t n = values.size();
-    std::vector<size_t> cells = {0, 1};
-    if (MarkJumpCells(values, marks) > 0) {
-        for (size_t k = 2; k < n - 3; ++k) {
-            if (marks[k] != 0) cells.push_back(k);
-        }
-    }
-    cells.insert(cells.end(), {n - 3, n - 2});
-    return cells;
 }
 
 // The jumps between the rungs of a ladder towards a bound (farthest first): a change between two
 // rungs kJumpContrast times those beside it, located by bisection (a step within a cell of the
-// bound, which the grid does not see), unless the jump times its cell is negligible. A failed sample
-// is reported.
-void LadderJumps(Integrand& f, const Range& range, const std::vector<std::pair<float, double>>& rungs, double negligible,
-                 std::vector<float>& cuts, std::optional<float>& failed) {
+// bound, which the grid does not see), unless the jump times its cell is negligible. The sample that
+// failed, if one did.
+std::optional<float> LadderJumps(Integrand& f, const Range& range, const Rungs& rungs, double negligible,
+                                 std::vector<float>& cuts) {
     const auto change = [&](size_t k) { return k + 1 < rungs.size() ? std::fabs(rungs[k + 1].second - rungs[k].second) : 0.0; };
     for (size_t k = 0; k + 1 < rungs.size(); ++k) {
         const double jump = change(k), beside = std::max(k > 0 ? change(k - 1) : 0.0, change(k + 1));
@@ -274,32 +251,27 @@ void LadderJumps(Integrand& f, const Range& range, const std::vector<std::pair<f
         const double cell = std::fabs(double(rungs[k + 1].first) - rungs[k].first);
         if (!(jump > kJumpContrast * beside) || jump <= rounding || jump * cell <= negligible) continue;
         const auto [low, high] = std::minmax(rungs[k], rungs[k + 1]);
-        const std::optional<float> at = LocateJump(f, low.first, high.first, low.second, high.second, 0, jump, range, failed);
-        if (failed) return;
-        if (at) cuts.push_back(*at);
+        const std::optional<float> failed =
+            LocateJump(f, low.first, high.first, low.second, high.second, 0, jump, range, cuts);
+        if (failed) return failed;
     }
+    return std::nullopt;
 }
 
-// The rungs of the ladders towards range.from ([0]) and range.to ([1]): from half the spacing,
-// a quarter nearer each, while farther than closest, with a last sample at the closest distance
-// itself. Sampled in one batch; false where one has no value, with nothing remembered and the rungs
-// left empty.
-bool LaddersDefined(Integrand& f, const Range& range, double spacing, const std::array<double, 2>& closest,
-                    std::array<std::vector<std::pair<float, double>>, 2>& ladders) {
+// The ladder towards the bound on the side given (+1: range.from): from half the spacing, a quarter
+// nearer each, while farther than closest, with a last sample at the closest distance itself (a stretch
+// without a value that reaches the bound and ends short of the last rung is wider than the bound's
+// rounding all the same, and no node of the rule falls that near). Sampled in one batch, its rungs (the
+// last sample aside) into rungs up to the first sample without a value: that sample, or nothing.
+std::optional<float> Ladder(Integrand& f, const Range& range, double side, double spacing, double closest,
+                            Rungs& rungs) {
+    const double bound = side > 0 ? range.from : range.to;
     f.batchAt.clear();
-    std::array<size_t, 2> rungs{};
-    for (size_t i = 0; i < 2; ++i) {
-        const double side = i == 0 ? 1 : -1, bound = i == 0 ? range.from : range.to;
-        for (double d = spacing / 2; d > closest[i]; d /= 4) f.batchAt.push_back(Abscissa(bound + side * d, range));
-        rungs[i] = f.batchAt.size() - (i == 0 ? 0 : rungs[0] + 1);
-        f.batchAt.push_back(Abscissa(bound + side * closest[i], range));
-    }
-    if (!SampleBatchDefined(f)) return false;
-    size_t k = 0;
-    for (size_t i = 0; i < 2; ++i, ++k) {
-        for (size_t r = 0; r < rungs[i]; ++r, ++k) ladders[i].emplace_back(f.batchAt[k], f.batchValues[k]);
-    }
-    return true;
+    for (double d = spacing / 2; d > closest; d /= 4) f.batchAt.push_back(Abscissa(bound + side * d, range));
+    f.batchAt.push_back(Abscissa(bound + side * closest, range));
+    const size_t failed = SampleBatch(f, true);
+    for (size_t k = 0; k < failed && k + 1 < f.batchAt.size(); ++k) rungs.emplace_back(f.batchAt[k], f.batchValues[k]);
+    return failed < f.batchAt.size() ? std::optional<float>(f.batchAt[failed]) : std::nullopt;
 }
 
 // A jump whose size times the width of its cell is below this share of the grid's estimate of the
@@ -362,9 +334,8 @@ std::vector<LocatedPoint> LocatePeaks(Integrand& f, const Range& range, const Gr
         if (!steepens) continue;
         const std::optional<float> peak = FollowPeak(f, at(k - 1), at(k + 1), range);
         if (!peak || *peak - double(range.from) <= 2 * Rounding(range.from) ||
-            double(range.to) - *peak <= 2 * Rounding(range.to))
+            double(range.to) - *peak <= 2 * Rounding(range.to) || (!points.empty() && !(*peak > points.back().at)))
             continue;
-        if (!points.empty() && !(*peak > points.back().at)) continue;
         if (AtASingle(f, *peak, range) == Verdict::Singular) points.push_back({*peak, Defined(f, *peak)});
         else if (++misses > kMostMisses + kMissesPerPoint * points.size()) return {};
     }
@@ -374,27 +345,18 @@ std::vector<LocatedPoint> LocatePeaks(Integrand& f, const Range& range, const Gr
 
 }  // namespace
 
-// Samples before the range is integrated, where the nodes may never fall: a ladder approaching each
-// bound down to its rounding (a short stretch without a value there) and an even grid over the
-// range (a stretch inside it that the integrand's values beside it do not betray), refined while its
-// differences turn at more than one cell in kCellsPerTurn (by four where they turn at nearly every
-// cell: the grid between would be refined too). A sample without a value is judged as
-// where a node failed. The cells whose change stands out from both neighbours' hold a jump or a
-// pole: located, the range is cut there unless they are more than it may be cut at. The first pieces
-// of each stretch meet at the grid's turns:
-// a peak one sample sees is at the end of a piece, where the rule compares the value with its nodes.
 Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
     Survey survey;
     const double width = double(range.to) - range.from;
     const double ulp = Ulp(std::max(std::fabs(range.from), std::fabs(range.to)));
-    const auto judge = [&](double x) -> std::optional<Outcome> {
+    // Judges the stretch without a value about x: whether that decides the range (an end piece kept is
+    // judged when its halves fail).
+    const auto judged = [&](float x) {
         double cut = 0;
-        switch (JudgeStretch(f, static_cast<float>(x), range, cut)) {
-        case Judgement::Cut: return Outcome{Outcome::Kind::CutAt, cut, 0};
-        case Judgement::KeepPiece: return std::nullopt;  // the end piece is judged when its halves fail
-        case Judgement::Undefined: return Undefined();
-        }
-        return Undefined();
+        const Judgement judgement = JudgeStretch(f, x, range, cut);
+        if (judgement == Judgement::Cut) survey.judged = Outcome{Outcome::Kind::CutAt, cut, 0};
+        if (judgement == Judgement::Undefined) survey.judged = Undefined();
+        return survey.judged.has_value();
     };
     const double firstSpacing = width / kGridSamples;
     // How near to the bound on the side given the samples come.
@@ -406,105 +368,54 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
         for (const double side : {1.0, -1.0}) {
             const double closest = closestTo(side);
             const float last = Abscissa((side > 0 ? range.from : range.to) + side * closest, range);
-            if (2 * closest >= width || Defined(f, last)) continue;
-            survey.judged = judge(last);
-            if (survey.judged) return survey;
+            if (2 * closest < width && !Defined(f, last) && judged(last)) return survey;
         }
         survey.stretches.push_back(Stretch(range, range.from, range.to, true));
         return survey;
     }
-    std::array<std::vector<std::pair<float, double>>, 2> ladders;
-    // Where a sample of the ladders has no value, they are sampled again in turn: the failure judged is
-    // the first each side meets.
-    if (!LaddersDefined(f, range, firstSpacing, {closestTo(1), closestTo(-1)}, ladders)) {
-        for (const double side : {1.0, -1.0}) {
-            const double bound = side > 0 ? range.from : range.to;
-            const double closest = closestTo(side);
-            std::vector<std::pair<float, double>>& rungs = ladders[side > 0 ? 0 : 1];
-            std::optional<float> failed;
-            for (double d = firstSpacing / 2; d > closest && !failed; d /= 4) {
-                const float x = Abscissa(bound + side * d, range);
-                const std::optional<float> value = Sample(f, x);
-                if (value) rungs.emplace_back(x, *value);
-                else failed = x;
-            }
-            // A last sample at the closest distance itself: a stretch without a value that reaches the
-            // bound and ends short of the last rung is wider than the bound's rounding all the same, and
-            // no node of the rule falls that near.
-            if (!failed) {
-                const float last = Abscissa(bound + side * closest, range);
-                if (!Defined(f, last)) failed = last;
-            }
-            if (failed) {
-                survey.judged = judge(*failed);
-                if (survey.judged) return survey;
-            }
-        }
+    std::array<Rungs, 2> ladders;
+    for (const double side : {1.0, -1.0}) {
+        const std::optional<float> failed =
+            Ladder(f, range, side, firstSpacing, closestTo(side), ladders[side > 0 ? 0 : 1]);
+        if (failed && judged(*failed)) return survey;
     }
-    const double finest = std::min(double(kFinestGrid), width / (kFinestCellUlps * Ulp(std::max(std::fabs(range.from), std::fabs(range.to)))));
+    const double finest = std::min(double(kFinestGrid), width / (kFinestCellUlps * ulp));
     // A range cut from a surveyed one starts from a grid as fine as that survey's last.
     int cells = kGridSamples;
     if (range.spacing > 0) cells = static_cast<int>(std::clamp(width / range.spacing, double(kGridSamples), std::max(finest, double(kGridSamples))));
     GridValues values;
-    GridMarks marks;
+    GridMarks turns, jumps;
     double scale = Grid(f, range, cells, values);
-    size_t turnCount = MarkTurns(values, scale, marks);
+    size_t turnCount = MarkTurns(values, scale, turns);
     while (2 * cells <= finest &&
            (static_cast<int>(turnCount) * kCellsPerTurn > cells || Unresolved(f, range, values, scale))) {
         const bool aliased = double(turnCount) > kAliasedTurns * cells && 4 * cells <= finest;
         cells *= aliased ? 4 : 2;
         scale = Grid(f, range, cells, values);
-        turnCount = MarkTurns(values, scale, marks);
+        turnCount = MarkTurns(values, scale, turns);
     }
-    // The marked samples, in order, gathered without a branch: each sample is written at the next free
-    // place, which moves on past a marked one.
-    std::vector<size_t> turns(turnCount + 1);
-    size_t gathered = 0;
-    for (size_t k = 0; k < values.size(); ++k) {
-        turns[gathered] = k;
-        gathered += marks[k] != 0;
-    }
-    turns.pop_back();
     const double spacing = width / cells;
     const auto at = [&](size_t k) { return Abscissa(range.from + (double(k) + 0.5) * spacing, range); };
     double magnitude = 0;
     for (size_t k = 0; k < values.size(); ++k) {
-        if (std::isfinite(values[k])) {
-            magnitude += std::fabs(values[k]) * spacing;
-            continue;
-        }
-        survey.judged = judge(at(k));
-        if (survey.judged) return survey;
+        if (std::isfinite(values[k])) magnitude += std::fabs(values[k]) * spacing;
+        else if (judged(at(k))) return survey;
     }
     const double negligible = kNegligibleJump * magnitude;
     std::vector<float> cuts;
-    for (const auto& rungs : ladders) {
-        std::optional<float> failed;
-        LadderJumps(f, range, rungs, negligible, cuts, failed);
-        if (failed) {
-            survey.judged = judge(*failed);
-            if (survey.judged) return survey;
-        }
+    for (const Rungs& rungs : ladders) {
+        const std::optional<float> failed = LadderJumps(f, range, rungs, negligible, cuts);
+        if (failed && judged(*failed)) return survey;
     }
-    for (const size_t k : JumpCells(values, marks)) {
-        const double change = std::fabs(values[k + 1] - values[k]);
-        const double before = k > 0 ? std::fabs(values[k] - values[k - 1]) : 0;
-        const double after = k + 2 < values.size() ? std::fabs(values[k + 2] - values[k + 1]) : 0;
-        double jumpSize = change, slope = 0;
-        if (!(change > kJumpContrast * std::max(before, after)) ||
-            change <= 4 * Ulp(static_cast<float>(std::max(std::fabs(values[k]), std::fabs(values[k + 1]))))) {
-            const std::optional<std::pair<double, double>> sloped = SlopedJump(values, k);
-            if (!sloped) continue;
-            jumpSize = sloped->first, slope = sloped->second / spacing;
-        }
-        if (jumpSize * spacing <= negligible) continue;
-        std::optional<float> failed;
-        const std::optional<float> jump = LocateJump(f, at(k), at(k + 1), values[k], values[k + 1], slope, jumpSize, range, failed);
-        if (failed) {
-            survey.judged = judge(*failed);
-            if (survey.judged) return survey;
-        }
-        if (jump) cuts.push_back(*jump);
+    MarkJumpCells(values, jumps);
+    for (size_t k = 0; k + 1 < values.size(); ++k) {
+        // The two cells at each end, where the tests read fewer neighbours, are tested alone.
+        if (k >= 2 && k + 3 < values.size() && jumps[k] == 0) continue;
+        const std::optional<std::pair<double, double>> cell = CellJump(values, k);
+        if (!cell || cell->first * spacing <= negligible) continue;
+        const std::optional<float> failed =
+            LocateJump(f, at(k), at(k + 1), values[k], values[k + 1], cell->second / spacing, cell->first, range, cuts);
+        if (failed && judged(*failed)) return survey;
     }
     if (cuts.empty()) {
         survey.points = LocatePeaks(f, range, values, at);
@@ -523,7 +434,8 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
         Range stretch = Stretch(range, from, to, true);
         stretch.spacing = spacing;
         for (; turn < turns.size(); ++turn) {
-            const float joint = at(turns[turn]);
+            if (turns[turn] == 0) continue;
+            const float joint = at(turn);
             if (!(joint < to)) break;
             const float last = stretch.joints.empty() ? from : stretch.joints.back();
             if (joint - double(last) > spacing / 2 && double(to) - joint > spacing / 2) stretch.joints.push_back(joint);

@@ -28,18 +28,15 @@ struct Survey {
 };
 
 // Samples before the range is integrated, where the nodes may never fall: a ladder approaching each
-// bound down to its rounding (a short stretch without a value there) and an even grid over the
-// range (a stretch inside it that the integrand's values beside it do not betray), refined while its
-// differences turn at more than one cell in kCellsPerTurn (by four where they turn at nearly every
-// cell: the grid between would be refined too). A sample without a value is judged as
-// where a node failed. The cells whose change stands out from both neighbours' hold a jump or a
-// pole: located, the range is cut there, into mostStretches stretches at most (more jumps than that,
+// bound down to its rounding (a short stretch without a value there) and an even grid over the range (a
+// stretch inside it that the values beside it do not betray), refined while it aliases. A sample without
+// a value is judged as where a node failed. The cells whose change stands out from both neighbours' hold
+// a jump or a pole: located, the range is cut there, into mostStretches stretches at most (more jumps,
 // a staircase of thousands of steps, are left to the rule's halvings). Where it locates no jump, the
 // grid's peaks of |f| that steepen beyond the values' rounding are followed down to their floats and
-// judged, unless they prove mostly an oscillation's crests: at least kFewestLocated singular ones
-// are all cut at, instead of one by the rule per pass. The first pieces of each stretch meet at the
-// grid's turns: a peak one sample sees is at the end of a piece, where the rule compares the value
-// with its nodes.
+// judged, unless they prove mostly an oscillation's crests: at least kFewestLocated singular ones are
+// all cut at, instead of one by the rule per pass. The first pieces of each stretch meet at the grid's
+// turns: a peak one sample sees is at the end of a piece, where the rule compares the value with its nodes.
 Survey SurveyRange(Integrand& f, const Range& range, int mostStretches);
 
 }  // namespace Integration::detail
