@@ -128,7 +128,7 @@ bool WithinRange(double p, double side, const std::array<double, N>& at, const R
 // The fit `fit` makes of the samples at the distances given, or what it made of them before: a
 // sample that had a value has it again, and only the range may have moved.
 template <size_t N, typename Fit>
-std::optional<EndFit> Remembered(Integrand& f, std::unordered_map<FitSearch, FitFound, FitSearchHash>& fits,
+std::optional<EndFit> Remembered(Integrand& f, std::unordered_map<FitSearch, FitFound, SearchHash>& fits,
                                  const FitSearch& search, const std::array<double, N>& at, const Range& range,
                                  Shape shape, const Fit& fit) {
     if (const auto seen = fits.find(search); seen != fits.end()) {

@@ -68,8 +68,6 @@ struct FitSearch {
     std::array<double, 6> Key() const { return {point, side, near, fitAt, highest, logarithm}; }
 };
 
-using FitSearchHash = SearchHash;
-
 // What a fit found from samples that all had values: a, b, c and q, or nothing.
 using FitFound = std::optional<std::array<double, 4>>;
 
