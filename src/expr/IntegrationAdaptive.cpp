@@ -243,8 +243,8 @@ Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
     // contradicting it beyond the rule's floor (its nodes' rounding); checked (nodes sharing floats at a
     // bound, before |f| there is judged) only within kCheckedEveryFloat times the accuracy, else the error
     // is at least their difference; unchecked, less sure and agreeing within both errors: their overlap.
-    const auto measureEveryFloat = [&](double runs, bool checked) {
-        const std::optional<Piece> dense = EveryFloatInRuns(f, piece.from, piece.to, range, runs);
+    const auto measureEveryFloat = [&](double runs, bool checked, Differences differences) {
+        const std::optional<Piece> dense = EveryFloatInRuns(f, piece.from, piece.to, range, runs, differences);
         if (!dense) return;
         const double apart = std::fabs(dense->value - value);
         if (dense->error < error && (!checked || dense->error <= kCheckedEveryFloat * kAccuracy * bound) &&
@@ -261,15 +261,17 @@ Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
     // Measured so where its nodes share floats: between the bounds where a fit at a bound asks for it,
     // and at a bound. And a piece kept at a floor that could spoil the whole, where the nearest floats
     // show a smooth curve at its bounds: its nodes' rounding, a good share of their distance to a pole a
-    // few dozen floats beyond a bound, moves the value by more than the rule's estimate sees.
+    // few dozen floats beyond a bound, moves the value by more than the rule's estimate sees. Without a
+    // feature, what spoils it is that rounding, in which its every float's differences lie.
     const bool between = piece.from > range.from && piece.to < range.to;
+    const bool spoiling = !Suspect(piece) && error > kAccuracy * bound;
     if (TooNarrow(piece) && (between ? everyFloat : !NodesApart(piece, range)))
-        measureEveryFloat(1, !between);
+        measureEveryFloat(1, !between, Differences::Feature);
     else if (error < piece.floor && piece.floor > kAccuracy * bound &&
              !(piece.from == range.from && PointWithinFloats(f, 1, range, 1, kSmoothFloatsRatio)) &&
              !(piece.to == range.to && PointWithinFloats(f, -1, range, 1, kSmoothFloatsRatio)))
-        measureEveryFloat(!Suspect(piece) && error > kAccuracy * bound ? kSpoilingEveryFloatRuns : kEveryFloatRuns,
-                          false);
+        measureEveryFloat(spoiling ? kSpoilingEveryFloatRuns : kEveryFloatRuns, false,
+                          spoiling ? Differences::Rounding : Differences::Feature);
     if (error > kNegligible * bound && Suspect(piece)) {
         const double at = Singularity(piece, range), width = piece.to - piece.from;
         const bool atBound = at == range.from || at == range.to;

@@ -304,7 +304,7 @@ bool NodesApart(const Piece& p, const Range& range) {
     return true;
 }
 
-std::optional<Piece> EveryFloat(Integrand& f, double from, double to, const Range& range) {
+std::optional<Piece> EveryFloat(Integrand& f, double from, double to, const Range& range, Differences differences) {
     // The floats in [from, to] strictly inside the range, which is never sampled at its bounds.
     auto first = static_cast<float>(from);
     if (double(first) < from) first = NextFloat(first, HUGE_VALF);
@@ -326,6 +326,8 @@ std::optional<Piece> EveryFloat(Integrand& f, double from, double to, const Rang
         return std::nullopt;
     }
     Piece piece{from, to};
+    // The differences' terms summed in line, signed and squared, and the values' relative rounding.
+    double inLine = 0, fourths = 0, fifths = 0, squares = 0, rounding = 0;
     // Cell by cell, t counted in floats from the first of the four samples the cubic goes through.
     const auto cell = [&](size_t base, double a, double b) {
         const std::array<double, 4> at = {f.batchValues[base], f.batchValues[base + 1], f.batchValues[base + 2],
@@ -333,15 +335,17 @@ std::optional<Piece> EveryFloat(Integrand& f, double from, double to, const Rang
         // The fourth difference over the five samples about the cell, which the cubic misses by its
         // kernel there, and the fifth over six: what that leading term leaves, and the samples' rounding.
         const float* v = f.batchValues.data() + std::min(base, n - 5);
-        const double fourth = std::fabs(v[4] - 4.0 * v[3] + 6.0 * v[2] - 4.0 * v[1] + v[0]);
+        const double fourth = v[4] - 4.0 * v[3] + 6.0 * v[2] - 4.0 * v[1] + v[0];
         const float* u = f.batchValues.data() + std::min(base, n - 6);
-        const double fifth = n > 5 ? std::fabs(u[5] - 5.0 * u[4] + 10.0 * u[3] - 10.0 * u[2] + 5.0 * u[1] - u[0]) : fourth;
+        const double fifth = n > 5 ? u[5] - 5.0 * u[4] + 10.0 * u[3] - 10.0 * u[2] + 5.0 * u[1] - u[0] : fourth;
         const double largest = std::max({std::fabs(at[0]), std::fabs(at[1]), std::fabs(at[2]), std::fabs(at[3])});
         const double width = (b - a) * h;
         piece.value += h * CubicIntegral(at, a, b);
         piece.magnitude += width * (std::fabs(at[1]) + std::fabs(at[2])) / 2;
-        piece.error += h * std::fabs(CubicMiss(b) - CubicMiss(a)) * fourth +
-                       width * (fifth / 2 + kFloorFactor * FLT_EPSILON * largest);
+        const double missed = h * std::fabs(CubicMiss(b) - CubicMiss(a)) * fourth, left = width * fifth / 2;
+        inLine += std::fabs(missed) + std::fabs(left);
+        fourths += missed, fifths += left, squares += missed * missed + left * left;
+        rounding += width * kFloorFactor * FLT_EPSILON * largest;
     };
     for (size_t k = 0; k + 1 < n; ++k) {
         const size_t base = std::min(k > 0 ? k - 1 : 0, n - 4);
@@ -349,18 +353,24 @@ std::optional<Piece> EveryFloat(Integrand& f, double from, double to, const Rang
     }
     cell(0, (from - f.batchAt[0]) / h, 0);
     cell(n - 4, 3, 3 + (to - f.batchAt[n - 1]) / h);
+    // Independent rounding cancels in the signed sums and grows as the root of the squares, which count
+    // it some four times over (a fifth difference of it is about sixteen times its size); a trend of the
+    // differences stays whole in the signed sums.
+    const double quadrature = std::fabs(fourths) + std::fabs(fifths) + std::sqrt(squares) / 2;
+    piece.error = (differences == Differences::Rounding ? std::min(inLine, quadrature) : inLine) + rounding;
     piece.floor = piece.error;
     return piece;
 }
 
-std::optional<Piece> EveryFloatInRuns(Integrand& f, double from, double to, const Range& range, double most) {
+std::optional<Piece> EveryFloatInRuns(Integrand& f, double from, double to, const Range& range, double most,
+                                      Differences differences) {
     const double ulp = std::max(Ulp(static_cast<float>(from)), Ulp(static_cast<float>(to)));
     const double runs = std::ceil((to - from) / (ulp * (kEveryFloatMost - 2)));
     if (runs > most) return std::nullopt;
     Piece whole{from, to};
     for (double k = 0; k < runs; ++k) {
         const std::optional<Piece> run =
-            EveryFloat(f, from + (to - from) * k / runs, from + (to - from) * (k + 1) / runs, range);
+            EveryFloat(f, from + (to - from) * k / runs, from + (to - from) * (k + 1) / runs, range, differences);
         if (!run) return std::nullopt;
         whole.value += run->value;
         whole.error += run->error;

@@ -49,9 +49,14 @@ constexpr int kEveryFloatMost = 128;
 // error counts the fourth difference about each cell (what the cubic misses: a jump between two floats,
 // or |f| growing faster than a cubic) and the values' rounding. Nothing where a sample fails or the
 // floats are not evenly spaced.
-std::optional<Piece> EveryFloat(Integrand& f, double from, double to, const Range& range);
+// differences: what the differences are taken for. On a piece without a feature they may be the values'
+// independent rounding, which adds up as the root of their squares, not in line.
+enum class Differences { Feature, Rounding };
+std::optional<Piece> EveryFloat(Integrand& f, double from, double to, const Range& range,
+                                Differences differences = Differences::Feature);
 
 // The same in runs of at most kEveryFloatMost floats, at most most runs; nothing where one cannot be.
-std::optional<Piece> EveryFloatInRuns(Integrand& f, double from, double to, const Range& range, double most);
+std::optional<Piece> EveryFloatInRuns(Integrand& f, double from, double to, const Range& range, double most,
+                                      Differences differences = Differences::Feature);
 
 }  // namespace Integration::detail
