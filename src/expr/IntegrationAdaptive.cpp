@@ -373,13 +373,15 @@ Settling SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     const auto vouches = [&](const std::optional<Piece>& part) {
         return part && part->error <= allowed && part->error < piece.error;
     };
-    // Where the integrand's own arithmetic rounds the nearest floats, a pole just beyond the bound
-    // shows in 1/f fitted over many floats, which no fit of the nearest samples places. Its error is
-    // the samples' rounding, which no narrower piece lowers: it is tried once, on the widest piece
-    // it covers. Not at a located point: the point lies at the bound, and no pole beyond it.
+    // A pole just beyond the bound shows in 1/f fitted over many floats, whose rounding averages out
+    // there, where no fit of the nearest samples places it: the integrand's own arithmetic may round
+    // them coarsely, or by an error that drifts along the floats (x^2 stepping by just under two units
+    // of its last place) and looks smooth to any estimate of a few of them. Its error is the samples'
+    // rounding, which no narrower piece lowers: it is tried once, on the widest piece it covers. Not at
+    // a located point: the point lies at the bound, and no pole beyond it.
     bool reciprocal = false;
     if (!vouches(fit) && !notes.lastShells && !end.reciprocalTried) {
-        if (!end.reciprocal && !range.pointAt[atFrom ? 0 : 1] && FloatsRounded(f, side, range))
+        if (!end.reciprocal && !range.pointAt[atFrom ? 0 : 1])
             end.reciprocal = ReciprocalFit::Of(f, side, range);
         if (!end.reciprocal || end.reciprocal->Covers(width)) {
             end.reciprocalTried = true;

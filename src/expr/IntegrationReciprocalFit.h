@@ -11,7 +11,7 @@ namespace Integration::detail {
 // Floats nearest inside a bound whose samples the reciprocal fit takes.
 constexpr int kReciprocalFloats = 4096;
 
-// 1/f where the integrand's own arithmetic rounds the samples coarser than x moves (FloatsRounded):
+// 1/f beside a bound where |f| grows and no fit of the nearest samples vouches for the part there:
 // smooth through the pole, fitted as a quadratic in the distance over the kReciprocalFloats floats
 // nearest inside the bound (their rounding averages out), and again over the nearer half of them.
 class ReciprocalFit {

@@ -1,6 +1,7 @@
 // Generated families of integrals and lengths against their closed forms, from fixed seeds, each
 // with both orders of the bounds: oscillations and staircases up to 1,000 periods or steps, kinks,
-// integrable singular points at and away from 0, poles inside, at and just outside a bound, weak
+// integrable singular points at and away from 0, poles inside, at and just outside a bound, poles beside
+// the root of a rounded square, weak
 // singular points and poles beside large constants, fast sines far from 0 and above 0, log|sin(w x)|
 // over many singular points, narrow bells, and the lengths of such curves, of cusps and of corners. Each family counts wrong numbers (a number off by more than the accuracy
 // the samples' rounding allows, or a number where there is none) and "undefined" where a value
@@ -206,6 +207,29 @@ TEST(IntegralFamiliesPropertyTest, PolesInsideAtAndOutsideABound) {
         const double nearest = std::min(std::fabs(u), std::fabs(v));
         const double rounding = magnitude * (n % 3 + 1) * SingleUlp(c) / nearest;
         return FamilyCase{text, from, to, exact, magnitude, rounding, nearest < 40 * SingleUlp(c)};
+    });
+}
+
+// x^2 - c rounds coarser than x moves beside its root, and by an error that drifts along the floats:
+// the values a dozen floats to thousands from the pole stray by up to a few thousandths. Closer, the
+// samples cannot place the pole (README, Limits).
+TEST(IntegralFamiliesPropertyTest, PolesBesideTheRootOfARoundedSquare) {
+    RunFamily("poles beside a rounded square's root", 403, 200, [&](FamilyGenerator& g, int n) {
+        const float c = g.Single(0.5, 30);
+        const double root = std::sqrt(double(c));
+        const double gap = std::round(g.Scale(12, 20000)) * SingleUlp(root);
+        const double width = std::min(g.Uniform(0.01, 2), root - 0.1);
+        const bool below = g.Coin();  // the root below the lower bound, else above the upper
+        const auto from = static_cast<float>(below ? root + gap : root - gap - width);
+        const auto to = static_cast<float>(below ? root + gap + width : root - gap);
+        // The primitive of 1/(x^2 - c), and of (x + 1)/(x^2 - c) for odd n.
+        const auto primitive = [&](double x) {
+            const double pole = std::log(std::fabs((x - root) / (x + root))) / (2 * root);
+            return n % 2 == 0 ? pole : pole + std::log(std::fabs(x * x - double(c))) / 2;
+        };
+        const double exact = primitive(to) - primitive(from);
+        const std::string text = (n % 2 == 0 ? "1/(x^2-" : "(x+1)/(x*x-") + SingleText(c) + ")";
+        return FamilyCase{text, from, to, exact, std::fabs(exact), 1e-3 * std::fabs(exact)};
     });
 }
 

@@ -724,12 +724,16 @@ TEST(IntegrateTest, ZerosOfASineBetweenFloats) {
 // rule measured it, the poles' rows read 333410560, 50043864 and 333163552). Beside a pole a few
 // hundred floats beyond a bound, where rounding x^2 moves each value of 1/(x^2 - c) by up to 1e-3, the
 // differences of that piece's every float are the rounding, which adds up as the root of their squares:
-// counted in line, the estimate was not taken, and the rows read 2.031565 and 1.256308. Right to 1e-5
-// of the integral of |f|, both orders of the bounds.
+// counted in line, the estimate was not taken, and the rows read 2.031565 and 1.256308. Beside a pole 84
+// floats beyond, the rounding of x^2 drifts by a hundredth of a unit from float to float and moves the
+// nearest values by 2e-3 alike, which only 1/f fitted over thousands of floats averages out (the
+// piece at the bound measured on every float, the row read -3.276005). Right to 1e-5 of the integral of
+// |f|, both orders of the bounds.
 TEST(IntegrateTest, APieceAtItsFloorAtASmoothBoundIsMeasuredOnEveryFloat) {
     ExpectRightBothWays({
         {"1/(x^2-4.47)", 2.11433744430542f, 2.7309999465942383f, 2.03158611556866, 2.03158611556866},
         {"1/(x^2-15.466)", 3.932783603668213f, 6.539999961853027f, 1.25632463471365, 1.25632463471365},
+        {"1/(x^2-3.9629)", -0.15199999511241913f, 1.9906933307647705f, -3.27604052676938, 3.27604052676938},
         {"1/(x-(-2.994))^4", -2.993000030517578f, 0.2370000034570694f, 333405823.07925, 333405823.07925},
         {"1/(x-0.961)^3", 0.9610999822616577f, 4.351099967956543f, 50043038.432906, 50043038.432906},
         {"1/(x-2.445)^4", 2.446000099182129f, 3.875999927520752f, 333167448.945022, 333167448.945022},
