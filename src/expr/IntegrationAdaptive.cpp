@@ -227,6 +227,13 @@ Settling SettleUnseen(Integrand& f, Pieces& pieces, size_t k, double side, const
     return Settling::Settled;
 }
 
+// The verdict on |f| towards a bound. Growing as 1/d from the distances it is measured at, |f| may
+// still have its pole a few floats beyond the bound, which the nearest floats show: integrable.
+Verdict AtABound(Integrand& f, double side, const Range& range) {
+    const Verdict verdict = AtAPoint(f, side > 0 ? range.from : range.to, 0, range);
+    return verdict == Verdict::Divergent && SimplePoleBeyond(f, side, range) ? Verdict::Singular : verdict;
+}
+
 bool Grows(Verdict verdict) { return verdict == Verdict::Singular || verdict == Verdict::Divergent; }
 
 // A piece that is not halved further: single precision cannot, or its error is its samples' rounding.
@@ -282,7 +289,9 @@ Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         // point between two floats beside it (a zero of sin(3x)) steepens the slopes it comes from.
         const bool judged = atBound || TooNarrow(piece) ||
                             (error <= piece.floor && kEstimateShortfall * piece.floor > kAccuracy * bound);
-        const Verdict verdict = judged ? AtAPoint(f, at, atBound ? 0 : 4 * width, range) : Verdict::Undecided;
+        const Verdict verdict = !judged ? Verdict::Undecided
+                                : atBound ? AtABound(f, at == range.from ? 1 : -1, range)
+                                          : AtAPoint(f, at, 4 * width, range);
         if (verdict == Verdict::Divergent && atBound) return Settling::Undefined;
         // Too few floats inside the bound to tell how |f| grows there, nor what lies before the nearest.
         if (verdict == Verdict::Undecided && atBound && TooNarrow(piece) &&
@@ -362,7 +371,7 @@ Settling SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     const bool atFrom = piece.from == range.from;
     if (pieces.Count() == 1 || !Suspect(piece) || (!atFrom && piece.to != range.to)) return Settling::No;
     EndState& end = ends[atFrom ? 0 : 1];
-    if (!end.verdict) end.verdict = AtAPoint(f, atFrom ? range.from : range.to, 0, range);
+    if (!end.verdict) end.verdict = AtABound(f, atFrom ? 1 : -1, range);
     const double width = piece.to - piece.from;
     if (*end.verdict != Verdict::Singular || width > end.nextTry) return Settling::No;
     const double side = atFrom ? 1 : -1;

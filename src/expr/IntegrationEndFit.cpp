@@ -1050,6 +1050,28 @@ bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale,
     return std::fabs(nearer) > ratio * std::fabs(farther) + rounding;
 }
 
+bool SimplePoleBeyond(Integrand& f, double side, const Range& range) {
+    const auto values = NearestFloatValues<kPoleFloats>(f, side, range);
+    if (!values) return false;
+    const std::array<double, kPoleFloats>& v = *values;
+    const double nearer = v[0] - v[1], farther = v[1] - v[3];
+    const double rounding = 4 * (Ulp(static_cast<float>(v[0])) + Ulp(static_cast<float>(v[1])));
+    if (!(nearer * farther > 0 && std::fabs(nearer) + rounding < std::fabs(farther))) return false;
+    // 1/f against the quadratic through its first, middle and last samples, in steps of one float.
+    const double bound = side > 0 ? range.from : range.to;
+    const auto t = [&](size_t k) { return std::fabs(double(f.batchAt[k]) - bound); };
+    const size_t m = kPoleFloats / 2, n = kPoleFloats - 1;
+    const double g0 = 1 / v[0], gm = 1 / v[m], gn = 1 / v[n];
+    const double s0 = (gm - g0) / (t(m) - t(0)), s1 = (gn - gm) / (t(n) - t(m)), bend = (s1 - s0) / (t(n) - t(0));
+    if (!(std::fabs(s1 - s0) <= kPoleLineShare * std::fabs(s0))) return false;
+    const double step = std::fabs(gn - g0) / double(n);
+    for (size_t k = 1; k < n; ++k) {
+        const double quadratic = g0 + (t(k) - t(0)) * (s0 + bend * (t(k) - t(m)));
+        if (!(std::fabs(1 / v[k] - quadratic) <= kPoleLineShare * step)) return false;
+    }
+    return true;
+}
+
 bool FloatsRounded(Integrand& f, double side, const Range& range) { return RoundedOver<kRoundedFloats>(f, side, range); }
 
 }  // namespace Integration::detail

@@ -43,6 +43,16 @@ constexpr double kWithinFloatsRatio = 0.75, kSmoothFloatsRatio = 0.65;
 bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale = 1,
                        double ratio = kWithinFloatsRatio);
 
+// Whether the samples at the kPoleFloats floats nearest inside the bound on the side given show a
+// simple pole a few floats beyond it (1/(d + 5 ulps)): those 1, 2 and 4 floats in flatten towards the
+// bound (the nearer difference smaller than the farther beyond the values' rounding), as beside no
+// pole at the bound, and 1/f is nearly straight: its slope changes by kPoleLineShare or less over
+// them (a double pole bends it), and it follows a quadratic within that share of its step from float
+// to float (a divisor the arithmetic rounds coarsely leaves it).
+constexpr size_t kPoleFloats = 256;
+constexpr double kPoleLineShare = 0.05;
+bool SimplePoleBeyond(Integrand& f, double side, const Range& range);
+
 // Whether the samples at the floats nearest inside the bound on the side given bend both ways beyond
 // the values' rounding, as no power about a point does: the integrand's own arithmetic rounds them
 // coarser than x moves (9 - x^2 near x = 3 steps by an ulp of 9), and they place no point.

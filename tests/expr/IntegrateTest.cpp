@@ -842,7 +842,10 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
 // read 12.3245, and one whose misfit was scaled as its own power 11.8087: a number only if right.
 // Tan's pole between two floats placed once from the constant of the fit about it read -13.44448.
 // A fit whose order lay a few units of the last place off 1 lost its part to the cancellation of
-// the powers' difference (the last three rows read undefined). Both orders of the bounds.
+// the powers' difference (the last three rows read undefined). A simple pole five to seven floats
+// beyond a bound grows as 1/d from the distances the growth is measured at, and read undefined as
+// one at the bound, which the nearest floats tell apart (the pole at the bound has no integral).
+// Both orders of the bounds.
 TEST(IntegrateTest, PolesJustBeyondABound) {
     struct Row {
         std::string curve;
@@ -864,6 +867,10 @@ TEST(IntegrateTest, PolesJustBeyondABound) {
         {"1/(x-9.022)", 9.022001266479492f, 9.390999794006348f, 12.8659835702974, 1.3e-4, Expect::Value},
         {"1/(x-(-87.74))", -87.739990234375f, -87.73783111572266f, 5.64897423816121, 5.6e-5, Expect::Value},
         {"1/(x-805.01)", 805.0100708007812f, 805.0447387695312f, 6.34388043412633, 6.3e-5, Expect::Value},
+        {"1/(x-1)", 1.0000006f, 2, 14.3329472404446, 1.4e-4, Expect::Value},
+        {"1/(x-12.49)", 12.289995193481445f, 12.489995002746582f, -10.6440906742524, 1.1e-4, Expect::Value},
+        {"1/(x-12.49)", 12.289995193481445f, 12.489993f, -10.3076184376312, 1.0e-4, Expect::Value},
+        {"1/(x-12.49)", 12.289995193481445f, 12.49f, 0, 0, Expect::Undefined},
     };
     for (const Row& row : rows)
         ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, row.tolerance);
