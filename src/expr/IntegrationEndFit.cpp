@@ -1056,7 +1056,7 @@ bool SimplePoleBeyond(Integrand& f, double side, const Range& range) {
     const std::array<double, kPoleFloats>& v = *values;
     const double nearer = v[0] - v[1], farther = v[1] - v[3];
     const double rounding = 4 * (Ulp(static_cast<float>(v[0])) + Ulp(static_cast<float>(v[1])));
-    if (!(nearer * farther > 0 && std::fabs(nearer) + rounding < std::fabs(farther))) return false;
+    if (!(nearer * farther > 0 && std::fabs(nearer) <= kWithinFloatsRatio * std::fabs(farther) + rounding)) return false;
     // 1/f against the quadratic through its first, middle and last samples, in steps of one float.
     const double bound = side > 0 ? range.from : range.to;
     const auto t = [&](size_t k) { return std::fabs(double(f.batchAt[k]) - bound); };

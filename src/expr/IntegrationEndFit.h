@@ -44,11 +44,11 @@ bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale 
                        double ratio = kWithinFloatsRatio);
 
 // Whether the samples at the kPoleFloats floats nearest inside the bound on the side given show a
-// simple pole a few floats beyond it (1/(d + 5 ulps)): those 1, 2 and 4 floats in flatten towards the
-// bound (the nearer difference smaller than the farther beyond the values' rounding), as beside no
-// pole at the bound, and 1/f is nearly straight: its slope changes by kPoleLineShare or less over
-// them (a double pole bends it), and it follows a quadratic within that share of its step from float
-// to float (a divisor the arithmetic rounds coarsely leaves it).
+// simple pole five floats or more beyond it (1/(d + 5 ulps)): those 1, 2 and 4 floats in flatten
+// towards the bound as far as PointWithinFloats shows no point (nearer ones it sends to the end fits),
+// as never beside a pole at the bound; and 1/f is nearly straight: its slope changes by
+// kPoleLineShare or less over them (a double pole bends it), and it follows a quadratic within that
+// share of its step from float to float (a divisor the arithmetic rounds coarsely leaves it).
 constexpr size_t kPoleFloats = 256;
 constexpr double kPoleLineShare = 0.05;
 bool SimplePoleBeyond(Integrand& f, double side, const Range& range);
