@@ -1052,15 +1052,16 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
                 if (!fit) return std::nullopt;
             }
         }
-        // The nearest floats place a point the bound's sample leaves beyond it no closer than the
-        // integrand's own arithmetic rounds them: the fit about a point that much farther differs by
-        // what its place leaves open.
-        const double quantum = notes && placed && !cut && Defined(f, static_cast<float>(p)) ? RoundingQuantum(f, side, range) : 0;
-        if (quantum > 0) {
-            const double farther = near + quantum * Ulp(static_cast<float>(p));
-            const std::optional<CheckedFit> moved =
-                FittedPart(f, p - side * farther, side, farther, outer, innermost, range, fromRangeEnd);
-            placeOpen = moved ? std::fabs(moved->part - fit->part) : HUGE_VAL;
+        // The nearest floats place a point the bound's sample leaves beyond it no closer than half the
+        // step the integrand's own arithmetic rounds 1/f to (it rounds to the nearest): what the fit about
+        // the point moved that far either way differs by, its place leaves open.
+        const bool beside = notes && placed && !cut && Defined(f, static_cast<float>(p));
+        const double off = (beside ? RoundingQuantum(f, side, range) : 0) / 2 * Ulp(static_cast<float>(p));
+        for (const double moved : {near + off, near - off}) {
+            if (!(off > 0 && moved > 0)) continue;
+            const std::optional<CheckedFit> there =
+                FittedPart(f, p - side * moved, side, moved, outer, innermost, range, fromRangeEnd);
+            placeOpen = std::max(placeOpen, there ? std::fabs(there->part - fit->part) : HUGE_VAL);
         }
     }
     AddTo(sum, fit->part, fit->error);
