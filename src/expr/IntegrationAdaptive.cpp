@@ -206,19 +206,22 @@ bool WeakPointSeen(Integrand& f, double side, const Range& range, double error, 
            !PointWithinFloats(f, side, range, 1, kWeakPointRatio);
 }
 
-// A piece at a bound its nodes cannot see up to (UnseenEnd) takes the fit up to it within kUnrefinedAccuracy;
-// else the rule's estimate where its error allows and the nearest floats place no point: where the integrand's
-// own arithmetic rounds them (a pole a few dozen floats beyond shows as one), show none twice as far, or a weak one.
+// A piece at a bound its nodes cannot see up to (UnseenEnd) takes the fit up to it within kUnrefinedAccuracy,
+// with what the place of its point leaves open where the arithmetic rounds the nearest floats (no value where
+// that alone exceeds it: the part depends on where within them the point lies); else the rule's estimate where
+// its error allows and the nearest floats place no point: where the integrand's own arithmetic rounds them (a
+// pole a few dozen floats beyond shows as one), show none twice as far, or a weak one.
 Settling SettleUnseen(Integrand& f, Pieces& pieces, size_t k, double side, const Range& range, double bound) {
     const Piece piece = pieces[k];
     EndNotes notes;
     const bool smallerPart = bound > pieces.Magnitude();
     const std::optional<Piece> fit =
         EndShells(f, side, piece.to - piece.from, side > 0 ? range.from : range.to, range, smallerPart, &notes);
-    if (fit && fit->error <= kUnrefinedAccuracy * bound) {
-        pieces.SettleByFit(k, fit->value, fit->error, notes.beyond);
+    if (fit && fit->error + notes.placeOpen <= kUnrefinedAccuracy * bound) {
+        pieces.SettleByFit(k, fit->value, fit->error + notes.placeOpen, notes.beyond);
         return Settling::Settled;
     }
+    if (notes.placeOpen > kUnrefinedAccuracy * bound) return Settling::Undefined;
     const bool ruleStands = piece.error <= kUnrefinedAccuracy * bound &&
                             (FloatsRounded(f, side, range) || !PointWithinFloats(f, side, range, 2) ||
                              WeakPointSeen(f, side, range, piece.error, bound));

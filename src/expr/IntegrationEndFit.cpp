@@ -771,6 +771,33 @@ std::optional<double> PlacedAtFloat(Integrand& f, double side, double constant, 
     return nearest;
 }
 
+// Floats inside a bound whose samples show how coarsely the integrand's own arithmetic rounds 1/f.
+constexpr size_t kQuantumFloats = 256;
+
+// The step, in floats, by which 1/f at the kQuantumFloats floats nearest inside the bound on the side
+// given bends both ways beyond its rounding: the arithmetic rounds the divisor to it (x^2 - c beside
+// its root moves by just under two units of the last place of c a float, and rounds to one), and no
+// point placed from the nearest floats lies closer than that. 0 where 1/f bends one way, as a smooth
+// curve does, or a sample fails or is 0.
+double RoundingQuantum(Integrand& f, double side, const Range& range) {
+    const float bound = side > 0 ? range.from : range.to, inward = side > 0 ? range.to : range.from;
+    const size_t count = FloatsBetween(bound, inward, kQuantumFloats);
+    if (count < 3) return 0;
+    FloatsNext(bound, inward, count, f.batchAt);
+    if (SampleBatch(f, true) < count) return 0;
+    const auto& v = f.batchValues;
+    if (std::find(v.begin(), v.begin() + long(count), 0.0f) != v.begin() + long(count)) return 0;
+    const auto rounding = [&](size_t k) { return 4 * Ulp(v[k]) / (double(v[k]) * v[k]); };
+    double up = 0, down = 0;
+    for (size_t k = 0; k + 2 < count; ++k) {
+        const double bend = 1 / double(v[k]) - 2 / double(v[k + 1]) + 1 / double(v[k + 2]);
+        const double beyond = std::fabs(bend) - rounding(k) - 2 * rounding(k + 1) - rounding(k + 2);
+        (bend > 0 ? up : down) = std::max(bend > 0 ? up : down, beyond);
+    }
+    const double step = std::fabs(1 / double(v[count - 1]) - 1 / double(v[0])) / double(count - 1);
+    return step > 0 ? std::min(up, down) / step : 0;
+}
+
 // Shells whose integrals fit the part nearer to the point: three, and a fourth for the other scales.
 constexpr size_t kFittedShells = 4;
 
@@ -983,6 +1010,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     }
     // A strong singular point just beyond the bound: the integral stops at the bound, short of it.
     const bool located = near == 0 && fit->power && fit->power->q > kLocatedOrder;
+    double placeOpen = 0;
     if (notes) *notes = {fit->power ? fit->power->q : 0, false, false, fit->drifting};
     if (located) {
         // A point the nearest floats cannot place (a few floats inside, rounded floats, a zero between
@@ -997,6 +1025,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             const std::optional<double> farther = Beyond(f, side, fit->power->a, range, 2);
             if (!farther || std::fabs(*farther - *beyond) > Ulp(static_cast<float>(p))) beyond = std::nullopt;
         }
+        const bool placed = beyond.has_value();
         // At a bound cut beside a point between floats whose last piece is kept (notes asked), the range
         // beside it takes the point at the same bound: what one side leaves out, the other holds.
         if (!beyond && !inside && cutAtPoint && notes) beyond = 0.0;
@@ -1023,9 +1052,20 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
                 if (!fit) return std::nullopt;
             }
         }
+        // The nearest floats place a point the bound's sample leaves beyond it no closer than half the
+        // step the integrand's own arithmetic rounds 1/f to (it rounds to the nearest): what the fit about
+        // the point moved that far either way differs by, its place leaves open.
+        const bool beside = notes && placed && !cut && Defined(f, static_cast<float>(p));
+        const double off = (beside ? RoundingQuantum(f, side, range) : 0) / 2 * Ulp(static_cast<float>(p));
+        for (const double moved : {near + off, near - off}) {
+            if (!(off > 0 && moved > 0)) continue;
+            const std::optional<CheckedFit> there =
+                FittedPart(f, p - side * moved, side, moved, outer, innermost, range, fromRangeEnd);
+            placeOpen = std::max(placeOpen, there ? std::fabs(there->part - fit->part) : HUGE_VAL);
+        }
     }
     AddTo(sum, fit->part, fit->error);
-    if (notes) notes->beyond = near > 0;
+    if (notes) notes->beyond = near > 0, notes->placeOpen = placeOpen;
     if (near > 0 && !located) {
         // The point outside is known to its last place: the fit about it moved that much towards the
         // bound differs by what its place leaves open (all of it for a pole refused up to the bound).

@@ -25,6 +25,8 @@ struct EndNotes {
     bool lastShells = false;  // the part nearest came from shells too wide for the piece's halves
     bool beyond = false;      // the fit's point lies beyond the bound (its part is finite)
     bool drifting = false;    // the fit's order drifts towards the point: its error is no rounding
+    double placeOpen = 0;     // what the place of its point, as closely as the arithmetic's rounding of the
+                              // nearest floats lets them tell it, leaves open of the part (not in its error)
 };
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
                                bool smallerPart = false, EndNotes* notes = nullptr);

@@ -784,7 +784,10 @@ TEST(IntegrateTest, APieceAtItsFloorIsJudgedAsFarAsTheRuleFallsShort) {
 // bound (no integral) had a number where that rounding placed it a few floats beyond; a smooth curve
 // far from 0 read undefined where its values' rounding looked like a point; the part beside a point
 // a few floats inside a bound was missed (8.46 for 9.97); tan's pole a fraction of an ulp short of
-// the float beyond a bound was taken at that float (13.3813 for 13.3948). Within 1e-3 of the integral
+// the float beyond a bound was taken at that float (13.3813 for 13.3948); a pole a few floats beyond a
+// bound where x^2 or x^3 rounds to units of the last place of c took a fit about a point at or just
+// beyond the bound that no place within a float vouches for (-2.85583 for -2.41684, 6.91136 for
+// 6.58164, -0.523277 for -0.524417). Within 1e-3 of the integral
 // of |f| or of the length (closer where the rows are right), both orders of the bounds.
 TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
     struct Row {
@@ -821,6 +824,12 @@ TEST(IntegrateTest, CirclesPolesBesideABoundAndFarRanges) {
         {"1/(x^2-1.0568)", false, -0.6909999847412109f, 1.0279977321624756f, -6.74009002189597, 6.7e-4, Expect::Value},
         {"1/(x^2-18.417)", false, 4.291503429412842f, 6.099999904632568f, 0, 0, Expect::Undefined},
         {"1/(x^2-8.6663)", false, 2.4070000648498535f, 2.9438579082489014f, 0, 0, Expect::Undefined},
+        {"1/(x^2-9.446)", false, 1.5734338760375977f, 3.0734338760375977f, -2.41684128143962, 2.4e-3,
+         Expect::ValueOrUndefined},
+        {"(x+1)/(x*x-4.608)", false, 2.1466264724731445f, 2.1566264629364014f, 6.58164181944349, 6.6e-3,
+         Expect::ValueOrUndefined},
+        {"1/(x^3-22.801)", false, 2.6356406211853027f, 2.8356406688690186f, -0.524416603828318, 5.2e-4,
+         Expect::ValueOrUndefined},
         {"exp(-x/100000)", false, 1000000, 1000001, 4.53997027635927e-05, 1e-11, Expect::Value},
         {"exp(x/10000)", false, 20000, 20000.009765625f, 0.0721587861, 1e-8, Expect::Value},
         {"abs(x-0.728)^(-0.9)", false, 0.628000020980835f, 0.7280001044273376f, 9.97391305405945, 1e-2,
