@@ -39,7 +39,8 @@ constexpr int kMaxPieces = 1000;
 //   wider than the rounding of its ends, |f| growing towards a point as fast as 1/d or faster (on a bound
 //   too), a sum beyond the single range; and where the samples cannot tell it within the error (README, Limits).
 // - Exchanged bounds give exactly the negated value, from the same samples.
-// - The bounds are never sampled; beyond a bound only following a stretch without a value that reaches it.
+// - A bound is sampled only to tell a point at it from one just beyond (an end fit, a sliver beside a
+//   located point); beyond a bound only following a stretch without a value that reaches it.
 // The stages: IntegrationSurvey (the first look and its cuts), IntegrationAdaptive (the rule on
 // each stretch), IntegrationPoints (the judgement of located points), IntegrationEndFit (the parts
 // next to singular ends), IntegrationReciprocalFit (1/f beside a pole just beyond a bound).

@@ -207,10 +207,9 @@ bool WeakPointSeen(Integrand& f, double side, const Range& range, double error, 
 }
 
 // A piece at a bound its nodes cannot see up to (UnseenEnd) takes the fit up to it within kUnrefinedAccuracy,
-// with what the place of its point leaves open where the arithmetic rounds the nearest floats (no value where
-// that alone exceeds it: the part depends on where within them the point lies); else the rule's estimate where
-// its error allows and the nearest floats place no point: where the integrand's own arithmetic rounds them (a
-// pole a few dozen floats beyond shows as one), show none twice as far, or a weak one.
+// counting what its point's place leaves open (no value where that alone exceeds it); else the rule's estimate
+// where its error allows and the nearest floats place no point: where the integrand's own arithmetic rounds
+// them (a pole a few dozen floats beyond shows as one), show none twice as far, or a weak one.
 Settling SettleUnseen(Integrand& f, Pieces& pieces, size_t k, double side, const Range& range, double bound) {
     const Piece piece = pieces[k];
     EndNotes notes;

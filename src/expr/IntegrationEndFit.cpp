@@ -774,11 +774,10 @@ std::optional<double> PlacedAtFloat(Integrand& f, double side, double constant, 
 // Floats inside a bound whose samples show how coarsely the integrand's own arithmetic rounds 1/f.
 constexpr size_t kQuantumFloats = 256;
 
-// The step, in floats, by which 1/f at the kQuantumFloats floats nearest inside the bound on the side
-// given bends both ways beyond its rounding: the arithmetic rounds the divisor to it (x^2 - c beside
-// its root moves by just under two units of the last place of c a float, and rounds to one), and no
-// point placed from the nearest floats lies closer than that. 0 where 1/f bends one way, as a smooth
-// curve does, or a sample fails or is 0.
+// The step, in floats, by which 1/f at the kQuantumFloats floats nearest inside the bound on the side given
+// bends both ways beyond its rounding: the arithmetic rounds the divisor to it (x^2 - c beside its root moves
+// by just under two units of the last place of c a float), and no point placed from the nearest floats lies
+// closer than that. 0 where 1/f bends one way, as a smooth curve does, or a sample fails or is 0.
 double RoundingQuantum(Integrand& f, double side, const Range& range) {
     const float bound = side > 0 ? range.from : range.to, inward = side > 0 ? range.to : range.from;
     const size_t count = FloatsBetween(bound, inward, kQuantumFloats);
@@ -1065,7 +1064,10 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         }
     }
     AddTo(sum, fit->part, fit->error);
-    if (notes) notes->beyond = near > 0, notes->placeOpen = placeOpen;
+    if (notes) {
+        notes->beyond = near > 0;
+        notes->placeOpen = placeOpen;
+    }
     if (near > 0 && !located) {
         // The point outside is known to its last place: the fit about it moved that much towards the
         // bound differs by what its place leaves open (all of it for a pole refused up to the bound).

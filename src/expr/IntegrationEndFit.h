@@ -25,8 +25,7 @@ struct EndNotes {
     bool lastShells = false;  // the part nearest came from shells too wide for the piece's halves
     bool beyond = false;      // the fit's point lies beyond the bound (its part is finite)
     bool drifting = false;    // the fit's order drifts towards the point: its error is no rounding
-    double placeOpen = 0;     // what the place of its point, as closely as the arithmetic's rounding of the
-                              // nearest floats lets them tell it, leaves open of the part (not in its error)
+    double placeOpen = 0;     // what its point's place, as far as rounding lets it be told, leaves open of the part
 };
 std::optional<Piece> EndShells(Integrand& f, double side, double width, double point, const Range& range,
                                bool smallerPart = false, EndNotes* notes = nullptr);
@@ -45,12 +44,11 @@ constexpr double kWithinFloatsRatio = 0.75, kSmoothFloatsRatio = 0.65;
 bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale = 1,
                        double ratio = kWithinFloatsRatio);
 
-// Whether the samples at the kPoleFloats floats nearest inside the bound on the side given show a
-// simple pole five floats or more beyond it (1/(d + 5 ulps)): those 1, 2 and 4 floats in flatten
-// towards the bound as far as PointWithinFloats shows no point (nearer ones it sends to the end fits),
-// as never beside a pole at the bound; and 1/f is nearly straight: its slope changes by
-// kPoleLineShare or less over them (a double pole bends it), and it follows a quadratic within that
-// share of its step from float to float (a divisor the arithmetic rounds coarsely leaves it).
+// Whether the kPoleFloats floats nearest inside the bound on the side given show a simple pole five floats
+// or more beyond it: those 1, 2 and 4 floats in flatten towards the bound as far as PointWithinFloats shows
+// no point, as never beside a pole at the bound; and 1/f is nearly straight, its slope changing by
+// kPoleLineShare or less (a double pole bends it), within that share of a step of a quadratic (a divisor the
+// arithmetic rounds coarsely leaves it).
 constexpr size_t kPoleFloats = 256;
 constexpr double kPoleLineShare = 0.05;
 bool SimplePoleBeyond(Integrand& f, double side, const Range& range);
