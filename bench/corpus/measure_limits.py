@@ -45,6 +45,7 @@ EXAMPLES = [
     ('1000*exp(x/3)+0.01/(x-1.8)', 1.5, 7.5, 'number', None),
     ('exp(-((x-0.3137)/0.0013)^2)', -2, 2, ('value', 0.0), lambda a, b: f32(0.0013) * math.sqrt(math.pi)),
     ('1/(x^2-9.446)', 1.5734339, 3.0734339, 'undefined', lambda a, b: reciprocal_square_integral(9.446, a, b)),
+    ('1/(x-2.27)', 2.2700002, 2.4700003, 'undefined', lambda a, b: math.log((b - f32(2.27)) / (a - f32(2.27)))),
     ('(x-0.5714)^(-0.97)', 0.5714, 0.5732, 'undefined', lambda a, b: power_integral(0.5714, a, b, -0.97)),
     ('x^(-0.95)*log(x)', 0, 1, 'undefined', lambda a, b: log_power_integral(b, f32(-0.95), 1)),
     ('abs(x-206.345657)^(-0.825)', 206.3456, 206.3457, 'undefined',
