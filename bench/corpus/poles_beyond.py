@@ -21,15 +21,13 @@ import sys
 
 import mpmath as mp
 
+from spellings import plain, single
+
 mp.mp.dps = 30
 
 HEADER = "id\tfamily\tanalysis\texpression\tfrom\tto\ttruth\tabsint\tlimit\told\tnew"
 DISTANCES = [1, 2, 3, 5, 10, 30, 84, 200, 420, 1000, 3000, 20000]
 WIDTHS = [0.01, 0.2, 1.5]
-
-
-def single(value):
-    return struct.unpack("f", struct.pack("f", float(value)))[0]
 
 
 def ulp(value):
@@ -44,27 +42,17 @@ def step(value, count):
     return struct.unpack("f", struct.pack("i", bits + (count if value >= 0 else -count)))[0]
 
 
-def text(value):
-    """The shortest plain decimal that reads back as the same float."""
-    target = single(value)
-    for digits in range(12):
-        candidate = f"{target:.{digits}f}"
-        if single(float(candidate)) == target:
-            return candidate
-    raise ValueError(value)
-
-
 def shape(name, c):
     """The expression, the integrand in mpmath and its pole, for the constant c (a float)."""
     k = mp.mpf(c)
     shapes = {
-        "lin": (f"1/(x-{text(c)})", lambda x: 1 / (x - k), k),
-        "exp": (f"exp(x/4)/(x-{text(c)})", lambda x: mp.exp(x / 4) / (x - k), k),
-        "lin+cos": (f"3/({text(c)}-x)+cos(x)", lambda x: 3 / (k - x) + mp.cos(x), k),
-        "two": (f"1/((x-{text(c)})*(x+1.5))", lambda x: 1 / ((x - k) * (x + mp.mpf(1.5))), k),
-        "sq": (f"1/(x^2-{text(c)})", lambda x: 1 / (x**2 - k), mp.sqrt(k)),
-        "sqnum": (f"(x+1)/(x*x-{text(c)})", lambda x: (x + 1) / (x * x - k), mp.sqrt(k)),
-        "cube": (f"1/(x^3-{text(c)})", lambda x: 1 / (x**3 - k), mp.cbrt(k)),
+        "lin": (f"1/(x-{plain(c)})", lambda x: 1 / (x - k), k),
+        "exp": (f"exp(x/4)/(x-{plain(c)})", lambda x: mp.exp(x / 4) / (x - k), k),
+        "lin+cos": (f"3/({plain(c)}-x)+cos(x)", lambda x: 3 / (k - x) + mp.cos(x), k),
+        "two": (f"1/((x-{plain(c)})*(x+1.5))", lambda x: 1 / ((x - k) * (x + mp.mpf(1.5))), k),
+        "sq": (f"1/(x^2-{plain(c)})", lambda x: 1 / (x**2 - k), mp.sqrt(k)),
+        "sqnum": (f"(x+1)/(x*x-{plain(c)})", lambda x: (x + 1) / (x * x - k), mp.sqrt(k)),
+        "cube": (f"1/(x^3-{plain(c)})", lambda x: 1 / (x**3 - k), mp.cbrt(k)),
     }
     return shapes[name]
 
