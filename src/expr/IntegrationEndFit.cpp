@@ -450,10 +450,9 @@ double DriftError(const EndFit& fit, const std::optional<EndFit>& outer, const s
 // integrable orders (x^-0.95) may pass it there.
 constexpr double kOtherScalesOrder = 1 - 1e-6;
 
-// Floats inside a bound whose samples show whether the integrand's own arithmetic rounds them coarser
-// than x moves (9 - x^2 near x = 3); and as many as show it where it steps off once in a few dozen
-// floats (30x beside x = 14), as a fit a little farther out still feels.
-constexpr size_t kRoundedFloats = 12, kSparselyRoundedFloats = 32;
+// Floats inside a bound whose samples show whether the integrand's own arithmetic rounds them where it
+// steps off once in a few dozen floats (30x beside x = 14), as a fit a little farther out still feels.
+constexpr size_t kSparselyRoundedFloats = 32;
 
 // The samples at the N floats nearest inside the bound on the side given, where all have values.
 template <size_t N = kRoundedFloats>
@@ -464,40 +463,11 @@ std::optional<std::array<double, N>> NearestFloatValues(Integrand& f, double sid
     return v;
 }
 
-// Whether samples at consecutive floats bend both ways beyond their rounding: a power about a point
-// at or beyond the bound, alone or beside another point, bends one way. So too beyond `coarse`.
-template <size_t N>
-bool BendsBothWays(const std::array<double, N>& v, double coarse = 0) {
-    bool up = false, down = false;
-    for (size_t k = 0; k + 2 < v.size(); ++k) {
-        const double bend = v[k] - 2 * v[k + 1] + v[k + 2];
-        const double rounding = coarse + 4 * (Ulp(static_cast<float>(v[k])) + Ulp(static_cast<float>(v[k + 1])) + Ulp(static_cast<float>(v[k + 2])));
-        up = up || bend > rounding;
-        down = down || bend < -rounding;
-    }
-    return up && down;
-}
-
 // Whether the samples at the N floats nearest inside the bound on the side given bend both ways.
 template <size_t N>
 bool RoundedOver(Integrand& f, double side, const Range& range) {
     const std::optional<std::array<double, N>> v = NearestFloatValues<N>(f, side, range);
     return v && BendsBothWays(*v);
-}
-
-// Whether kRoundedFloats samples from the distance d from p outwards, 1/1024 of d apart, bend both ways
-// beyond 2^-16 of |f|: the arithmetic rounds them far coarser (a power of x among subnormals beside 0).
-bool RoundedAt(Integrand& f, double p, double side, double d, const Range& range) {
-    const auto from = static_cast<float>(p + side * d);
-    const auto stride = static_cast<uint32_t>(std::min(d / 1024 / Ulp(from), 1e6));
-    const uint32_t bits = std::bit_cast<uint32_t>(from), step = (side > 0) == (from > 0) ? stride : -stride;
-    f.batchAt.clear();
-    for (uint32_t k = 0; k < kRoundedFloats; ++k) f.batchAt.push_back(std::bit_cast<float>(bits + k * step));
-    if (stride == 0 || !(f.batchAt.back() > range.from && f.batchAt.back() < range.to) || !SampleBatchDefined(f)) return false;
-    std::array<double, kRoundedFloats> v{};
-    std::copy_n(f.batchValues.begin(), kRoundedFloats, v.begin());
-    const double largest = std::max(std::fabs(v.front()), std::fabs(v.back()));
-    return BendsBothWays(v, std::ldexp(largest, -16));
 }
 
 // Whether a stretch without a value wider than the bound's rounding is centred at the bound (the
@@ -573,7 +543,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
     const auto firstFit = [&](const auto& fitFrom) -> std::pair<std::optional<EndFit>, double> {
         bool within = false;  // whether the samples of a share tried lie within the range
         for (const double share : kFitShares) {
-            const double at = width * share;
+            const double at = cleanFrom > 0 ? std::max(width * share, cleanFrom) : width * share;
             if (at < nearest) continue;
             within = within || 4 * at < reach;
             if (std::optional<EndFit> fit = fitFrom(at, false)) return {fit, at};
@@ -642,14 +612,16 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
             if (shaped.Confirmed() && (shaped.error < best.error || (best.Refitted() && !best.Confirmed()))) best = shaped;
         }
     }
-    // An order that keeps drifting towards the point (a logarithm's factor, where a smooth one's bend
-    // fades) leaves the part that uncertain; not beside another located point, which bends it too.
-    const double nearer = std::max(powerAt / kScaleStep, nearest);
-    if (best.fit.shape == Shape::Power && !OtherPointAt(range, side) && nearer < powerAt &&
-        Defined(f, p + side * (near + nearer))) {
-        const double drift = DriftError(*power, powerFrom(powerAt * kScaleStep, true), powerFrom(nearer, true), near, width);
+    // An order that keeps drifting towards the point (a logarithm's factor the shape lacks, where a smooth
+    // one's bend fades) leaves the part that uncertain; not beside another located point, which bends it too.
+    const auto drifts = [&](const auto& fitFrom, const EndFit& fit, double at) {
+        const double nearer = std::max(at / kScaleStep, nearest);
+        if (OtherPointAt(range, side) || !(nearer < at) || !Defined(f, p + side * (near + nearer))) return;
+        const double drift = DriftError(fit, fitFrom(at * kScaleStep, true), fitFrom(nearer, true), near, width);
         if (drift > 0) best.error = std::max(best.error, drift), best.drifting = true;
-    }
+    };
+    if (best.fit.shape == Shape::Power) drifts(powerFrom, *power, powerAt);
+    if (best.fit.shape == Shape::LogPower) drifts(logPowerFrom, *logPower, logPowerAt);
     best.power = power;
     return best;
 }
@@ -938,7 +910,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     if (cutAtPoint && near == 0)
         if (const std::optional<Piece> common = ByCommonShells(f, side, width, range, notes)) return common;
     Piece sum;
-    Shells fitted;
+    Shells measured;  // outermost first
     // The shells stop where the arithmetic rounds the samples beside a stretch failing about the bound.
     const bool failsAround = near == 0 && FailsAroundBound(f, side, range);
     bool rounded = false, failed = false;  // failed: a sample of the next shell has no value
@@ -948,14 +920,19 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         const Piece shell{std::min(p + side * outer / 2, p + side * outer), std::max(p + side * outer / 2, p + side * outer)};
         if (TooNarrow(shell) || near + outer / 2 < kNearestFitUlps * Ulp(static_cast<float>(point))) break;
         if ((rounded = failsAround && RoundedAt(f, p, side, outer / 2, range))) break;
-        const std::optional<Piece> measured = Shell(f, p, side, outer / 2, outer, range, atOuter);
-        if ((failed = !measured)) break;
-        atOuter = side > 0 ? measured->atFrom : measured->atTo;
-        AddTo(sum, measured->value, measured->error);
-        fitted.insert(fitted.begin(), *measured);
-        if (fitted.size() > kFittedShells) fitted.pop_back();
+        const std::optional<Piece> next = Shell(f, p, side, outer / 2, outer, range, atOuter);
+        if ((failed = !next)) break;
+        atOuter = side > 0 ? next->atFrom : next->atTo;
+        AddTo(sum, next->value, next->error);
+        measured.push_back(*next);
     }
-    Shells innermost(fitted.begin(), fitted.begin() + std::min(fitted.size(), kCheckedShells));
+    // The innermost shells measured, innermost first: those fitted and those a fit is checked against.
+    Shells fitted, innermost;
+    const auto innermostOf = [&] {
+        fitted.assign(measured.rbegin(), measured.rbegin() + long(std::min(measured.size(), kFittedShells)));
+        innermost.assign(fitted.begin(), fitted.begin() + long(std::min(fitted.size(), kCheckedShells)));
+    };
+    innermostOf();
     // A piece too narrow for a shell of its own is checked against the shell beyond it.
     if (innermost.empty() && 2 * outer <= double(range.to) - range.from)
         if (const std::optional<Piece> beyond = Shell(f, p, side, outer, 2 * outer, range)) innermost.push_back(*beyond);
@@ -999,7 +976,35 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     if (rounded && fit->Refitted()) fit->error = fit->Doubt();
     // Nor does any where a stretch no sample reaches lies nearer: a fit the other scales find no such
     // shape for (from samples the arithmetic rounds beside the stretch) may put anything there.
-    if (near == 0 && failed && fit->unconfirmable) fit->error = std::max(fit->error, std::fabs(fit->part));
+    if (near == 0 && failed && fit->unconfirmable && fit->Grows(true)) fit->error = std::max(fit->error, std::fabs(fit->part));
+    // Beside a stretch failing at the bound the arithmetic may round the samples of the fit among the
+    // subnormals (x^2 inside a logarithm): it stands only where a fit of samples farther out that it does
+    // not round is confirmed. That one tells the part nearer than its samples, instead of the shells
+    // nearer, which the rounding may bias too; without one the part is all the fit's error.
+    if (near == 0 && failed && !measured.empty() && Underflows(f, static_cast<float>(point + side * outer))) {
+        const double reach = side > 0 ? double(range.to) - p : p - double(range.from);
+        double from = kScaleStep * outer;
+        while (kScaleStep * kScaleStep * from < reach && Underflows(f, static_cast<float>(point + side * from))) from *= kScaleStep;
+        std::optional<CheckedFit> farther;
+        for (; kScaleStep * kScaleStep * from < reach && !farther; from *= kScaleStep) {
+            farther = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd, nearestFromEnd, from);
+            if (farther && !farther->Confirmed()) farther.reset();
+        }
+        if (!farther) {
+            fit->error = std::max(fit->error, std::fabs(fit->part));
+        } else {
+            from /= kScaleStep;
+            for (; outer < from && !measured.empty(); outer *= 2) {
+                AddTo(sum, -measured.back().value, -measured.back().error);
+                measured.pop_back();
+            }
+            innermostOf();
+            rounded = true;
+            fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd, nearestFromEnd, std::max(outer, from));
+            if (!fit) return std::nullopt;
+            fit->error = innermost.empty() ? fit->spread : fit->Doubt();
+        }
+    }
     // A shell that shares floats or holds every float tells a weak point's part, not a strong one's;
     // rounded abscissas tell it only to about the accuracy aimed at.
     if ((sharedFloats || everyFloat) && !(fit->power && fit->power->q <= kLocatedOrder)) return std::nullopt;

@@ -180,12 +180,47 @@ std::optional<float> LargestBeside(const Integrand& f) {
 // Samples across a stretch without a value inside a range, at most.
 constexpr int kStretchSamples = 64;
 
+// The distance out to which the arithmetic loses the integrand about p: the largest of the distances
+// doubling from `from` over the range where samples kLostStride floats apart are rounded far coarser
+// than their values (RoundedAt: exp(x) - 1 beside 0, where exp rounds to 1); 0 where they are nowhere.
+// So few floats apart, an oscillation the floats resolve bends one way; and the rounding counts against
+// |f| twice as far too, beside a zero of a difference of terms larger than it.
+constexpr double kLostStride = 16;
+
+// |f| at x, 0 where it has no value.
+double Magnitude(Integrand& f, double x) { return std::fabs(Sample(f, static_cast<float>(x)).value_or(0)); }
+
+double LostOut(Integrand& f, double p, double from, const Range& range) {
+    double lost = 0;
+    for (const double side : {-1.0, 1.0}) {
+        const double reach = side < 0 ? p - range.from : range.to - p;
+        for (double d = from; 2 * d < reach; d *= 2)
+            if (RoundedAt(f, p, side, d, range, kLostStride, Magnitude(f, p + side * 2 * d))) lost = d;
+    }
+    return lost;
+}
+
+// The verdict on p from beyond the stretch of the width given about it. Where |f| grows towards p as
+// fast as 1/d but stays bounded beyond the distance out to which the arithmetic loses it, the growth is
+// the arithmetic's (exp(x) - 1 rounded to 0 beside 0 leaves x/x^2): p is bounded, and the stretch
+// that far out has no value.
+Verdict BeyondTheArithmetic(Integrand& f, double p, double width, const Range& range) {
+    const Verdict verdict = AtAPoint(f, p, width, range);
+    if (verdict != Verdict::Divergent) return verdict;
+    const double lost = 2 * LostOut(f, p, std::max(width, kClosestUlps * Ulp(static_cast<float>(p))), range);
+    if (!(lost > 0) || AtAPoint(f, p, 2 * lost, range) != Verdict::Bounded) return verdict;
+    MarkLost(f, p - lost, p + lost);
+    return Verdict::Bounded;
+}
+
 // Whether a stretch of the width given about p where samples overflow is a refusal beside a point,
 // as a divisor rounded to 0 is: no wider than kEndWindow, with |f| growing towards p (the
 // square of a growing power under a root). Elsewhere it hides what lies in it: a step where an
 // exponential overflows.
 bool OverflowWindow(Integrand& f, double p, double width, const Range& range) {
-    return width <= kEndWindow && AtAPoint(f, p, 2 * width, range) == Verdict::Singular;
+    if (width > kEndWindow) return false;
+    const Verdict verdict = BeyondTheArithmetic(f, p, 2 * width, range);
+    return verdict == Verdict::Singular || verdict == Verdict::Bounded;
 }
 
 }  // namespace
@@ -239,7 +274,7 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
         const bool atBound = std::fabs(f.unrefusedLow - end) < rounding && std::fabs(f.unrefusedHigh - end) < rounding;
         if (f.FailedUnrefused() && !atBound) return Judgement::Undefined;
         cut = end;
-        return AtAPoint(f, end, 2 * width, range) != Verdict::Divergent ? Judgement::KeepPiece : Judgement::Undefined;
+        return BeyondTheArithmetic(f, end, 2 * width, range) != Verdict::Divergent ? Judgement::KeepPiece : Judgement::Undefined;
     }
     // Across the stretch at half the rounding: where a sample fails other than by a refusal (a
     // logarithm of a negative argument), a stretch wider than the rounding, with a float beyond each
@@ -250,7 +285,7 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
     cut = (*toFrom + *toTo) / 2;
     if (f.overflowed && !OverflowWindow(f, cut, *toTo - *toFrom, range)) return Judgement::Undefined;
     if (SliverTooLarge(f, cut, *toTo - *toFrom, range)) return Judgement::Undefined;
-    return AtAPoint(f, cut, *toTo - *toFrom, range) != Verdict::Divergent ? Judgement::Cut : Judgement::Undefined;
+    return BeyondTheArithmetic(f, cut, *toTo - *toFrom, range) != Verdict::Divergent ? Judgement::Cut : Judgement::Undefined;
 }
 
 }  // namespace Integration::detail

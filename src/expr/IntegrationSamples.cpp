@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstdint>
+#include <cfenv>
 #include <cmath>
 #include <string_view>
 
@@ -126,6 +127,35 @@ std::optional<float> Sample(Integrand& f, float x) {
         return std::nullopt;
     }
     return result;
+}
+
+namespace {
+
+// A sample in a call of its own: its arithmetic runs between the caller's clearing and test of the flags.
+[[gnu::noinline]] std::optional<float> SampleApart(Integrand& f, float x) { return Sample(f, x); }
+
+}  // namespace
+
+bool Underflows(Integrand& f, float x) {
+    // A few floats: at one float a subnormal result may be exact.
+    for (int k = 0; k < kUnderflowFloats; ++k, x = NextFloat(x, 2 * x)) {
+        std::feclearexcept(FE_UNDERFLOW);
+        if (SampleApart(f, x) && std::fetestexcept(FE_UNDERFLOW)) return true;
+    }
+    return false;
+}
+
+bool RoundedAt(Integrand& f, double p, double side, double d, const Range& range, double floats, double scale) {
+    const auto from = static_cast<float>(p + side * d);
+    const auto stride = static_cast<uint32_t>(floats > 0 ? floats : std::min(d / 1024 / Ulp(from), 1e6));
+    const uint32_t bits = std::bit_cast<uint32_t>(from), step = (side > 0) == (from > 0) ? stride : -stride;
+    f.batchAt.clear();
+    for (uint32_t k = 0; k < kRoundedFloats; ++k) f.batchAt.push_back(std::bit_cast<float>(bits + k * step));
+    if (stride == 0 || !(f.batchAt.back() > range.from && f.batchAt.back() < range.to) || !SampleBatchDefined(f)) return false;
+    std::array<double, kRoundedFloats> v{};
+    std::copy_n(f.batchValues.begin(), kRoundedFloats, v.begin());
+    const double largest = std::max({std::fabs(v.front()), std::fabs(v.back()), scale});
+    return BendsBothWays(v, std::ldexp(largest, -16));
 }
 
 bool SampleBatchDefined(Integrand& f) {

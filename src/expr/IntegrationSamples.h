@@ -172,6 +172,15 @@ inline bool Refused(PostfixProgram::Outcome outcome) {
 // one without a value, so that its part comes from the fit of the samples beyond it.
 void MarkRoundedZeros(Integrand& f, float p, double side, double reach);
 
+// Whether the integrand has a value at x, or at one of the floats next to it away from 0 up to
+// kUnderflowFloats in all, that the arithmetic rounded to fewer digits than single precision holds on
+// the way (a result among the subnormals, inexact: x^2 beside 0 inside a logarithm).
+constexpr int kUnderflowFloats = 4;
+bool Underflows(Integrand& f, float x);
+
+// Marks the stretch from a to b as one without a value: the arithmetic loses the integrand there.
+inline void MarkLost(Integrand& f, double a, double b) { f.roundedZeros.push_back({a, b}); }
+
 // Whether the integrand has a value at the single nearest x.
 inline bool Defined(Integrand& f, double x) { return Sample(f, static_cast<float>(x)).has_value(); }
 
@@ -185,6 +194,24 @@ inline double Ulp(float x) {
 // What single precision cannot tell from x: a few units of its last place (failures within it of a
 // bound are the bound's rounding).
 inline double Rounding(double x) { return 8 * Ulp(static_cast<float>(x)); }
+
+// Floats whose samples show whether the integrand's own arithmetic rounds them coarser than x moves
+// (9 - x^2 near x = 3).
+constexpr size_t kRoundedFloats = 12;
+
+// Whether samples at consecutive floats bend both ways beyond their rounding: a power about a point
+// at or beyond the bound, alone or beside another point, bends one way. So too beyond `coarse`.
+template <size_t N>
+bool BendsBothWays(const std::array<double, N>& v, double coarse = 0) {
+    bool up = false, down = false;
+    for (size_t k = 0; k + 2 < v.size(); ++k) {
+        const double bend = v[k] - 2 * v[k + 1] + v[k + 2];
+        const double rounding = coarse + 4 * (Ulp(static_cast<float>(v[k])) + Ulp(static_cast<float>(v[k + 1])) + Ulp(static_cast<float>(v[k + 2])));
+        up = up || bend > rounding;
+        down = down || bend < -rounding;
+    }
+    return up && down;
+}
 
 // A range integrated on its own, from < to: surveyed already when it was cut from a surveyed range at a
 // jump, with the abscissas inside it where its first pieces meet. Of each end ([0] from, [1] to): whether
@@ -208,6 +235,12 @@ struct Range {
 // The range with new ends, surveyed as given and without joints, keeping what is known at each end
 // it keeps, the spacing, and the pieces made that lie in it.
 Range Stretch(const Range& range, float from, float to, bool surveyed);
+
+// Whether kRoundedFloats samples from the distance d from p on the side given outwards, 1/1024 of d
+// apart (or the floats given), bend both ways beyond 2^-16 of |f| (or of the scale given, where larger):
+// the arithmetic rounds them far coarser (a power of x among subnormals beside 0, exp(x) - 1 beside 0).
+bool RoundedAt(Integrand& f, double p, double side, double d, const Range& range, double floats = 0,
+               double scale = 0);
 
 // The float next to x towards y, as std::nextafter gives it (inline: scans step float by float).
 inline float NextFloat(float x, float y) {
