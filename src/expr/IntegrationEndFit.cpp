@@ -3,6 +3,7 @@
 // scales, or the part the shells' own integrals tell; and where the point a bound stands at lies.
 #include "expr/IntegrationEndFit.h"
 
+#include "expr/IntegrationNormalEquations.h"
 #include "expr/IntegrationPoints.h"
 #include "expr/IntegrationRoot.h"
 #include "expr/IntegrationRule.h"
@@ -58,8 +59,8 @@ private:
     double Primitive(double d) const {
         if (d <= 0) return 0;
         if (shape == Shape::LogPower) {
-            const double e = 1 - q, power = std::pow(d, e) / e;
-            return a * d + b * power + c * power * (std::log(d) - 1 / e);
+            const double o = 1 - q, power = std::pow(d, o) / o, log = std::log(d);
+            return a * d + b * power + c * power * (log - 1 / o) + e * power * (log * log - 2 * log / o + 2 / (o * o));
         }
         if (shape == Shape::PowerSlope)
             return a * d + std::pow(d, 1 - q) * (c / (1 - q) + b * d / (2 - q) + e * d * d / (3 - q));
@@ -133,13 +134,13 @@ std::optional<EndFit> Remembered(Integrand& f, std::unordered_map<FitSearch, Fit
                                  Shape shape, const Fit& fit) {
     if (const auto seen = fits.find(search); seen != fits.end()) {
         if (!seen->second || !WithinRange(search.point, search.side, at, range)) return std::nullopt;
-        const auto [a, b, c, q] = *seen->second;
-        return EndFit{a, b, c, q, shape};
+        const auto [a, b, c, q, e] = *seen->second;
+        return EndFit{a, b, c, q, shape, 0, 0, 0, e};
     }
     std::array<double, N> d{}, v{};
     if (!SamplesAt(f, search.point, search.side, at, range, d, v)) return std::nullopt;
     std::optional<EndFit> made = fit(d, v);
-    fits.emplace(search, made ? FitFound(std::array<double, 4>{made->a, made->b, made->c, made->q}) : std::nullopt);
+    fits.emplace(search, made ? FitFound(std::array<double, 5>{made->a, made->b, made->c, made->q, made->e}) : std::nullopt);
     return made;
 }
 
@@ -185,74 +186,86 @@ std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near,
                       [&](const auto& d, const auto& v) { return PowerFitThrough(d, v, near, highest, logarithm); });
 }
 
-// Samples in a log-power fit, the ratio of their distances, and the steps of its scan for the exponent.
-constexpr size_t kLogPowerSamples = 5;
+// Samples in a log-power fit beyond the degree of its logarithm's polynomial, the ratio of their
+// distances, and the steps of its scan for the exponent.
+constexpr size_t kLogPowerSamples = 4;
 constexpr double kLogPowerRatio = 1.4142135623730951;
 constexpr int kExponentSteps = 64;
 
-// a + d^-q (b + c log d) through the values at d = fitAt, 1.41 fitAt, ... (a logarithm times a
-// power, which a + c d^-q misses): for each q the first two differences fix b and c, and q is where
-// the others agree with them. Nothing where no q in the integrable orders fits.
-std::optional<EndFit> LogPowerFitThrough(const std::array<double, kLogPowerSamples>& d,
-                                         const std::array<double, kLogPowerSamples>& v) {
-    using Powers = std::array<double, kLogPowerSamples>;
+// a + d^-q (b + c log d + e log^2 d), e = 0 for degree 1, through the values at d = fitAt, 1.41 fitAt, ...
+// (a logarithm or its square times a power, which a + c d^-q misses): for each q the first Degree + 1
+// differences fix the coefficients, and q is where the others agree with them. Nothing where no q in
+// the integrable orders fits.
+template <size_t Degree, size_t N = Degree + kLogPowerSamples>
+std::optional<EndFit> LogPowerFitThrough(const std::array<double, N>& d, const std::array<double, N>& v) {
+    using Powers = std::array<double, N>;
+    using Coefficients = std::array<double, Degree + 1>;
     Powers logs{}, relative{};
-    for (size_t k = 0; k < kLogPowerSamples; ++k) logs[k] = std::log(d[k]), relative[k] = logs[k] - logs[0];
-    // b and c from the first differences, given the powers d^-q up to a common factor (which scales
-    // b and c alone), and the misfit of the other differences; unfixed where the powers fix none.
-    struct Solved {
-        bool fixed = false;
-        double b = 0, c = 0, misfit = HUGE_VAL;
-    };
-    const auto solve = [&](const Powers& powers) {
-        const auto power = [&](size_t k) { return powers[k] - powers[k + 1]; };
-        const auto logPower = [&](size_t k) { return powers[k] * logs[k] - powers[k + 1] * logs[k + 1]; };
-        const double det = power(0) * logPower(1) - power(1) * logPower(0);
-        if (!(std::fabs(det) > 0)) return Solved{};
-        const double g0 = v[0] - v[1], g1 = v[1] - v[2];
-        Solved solved{true, (g0 * logPower(1) - g1 * logPower(0)) / det, (power(0) * g1 - power(1) * g0) / det, 0};
-        for (size_t k = 2; k + 1 < kLogPowerSamples; ++k)
-            solved.misfit += solved.b * power(k) + solved.c * logPower(k) - (v[k] - v[k + 1]);
-        return solved;
+    for (size_t k = 0; k < N; ++k) logs[k] = std::log(d[k]), relative[k] = logs[k] - logs[0];
+    // The coefficients from the first differences, given the powers d^-q up to a common factor (which
+    // scales them alone), and the misfit of the other differences; none where the powers fix none.
+    const auto solve = [&](const Powers& powers, double& misfit) {
+        const auto term = [&](size_t k, size_t j) {
+            return powers[k] * std::pow(logs[k], double(j)) - powers[k + 1] * std::pow(logs[k + 1], double(j));
+        };
+        std::array<std::array<double, Degree + 2>, Degree + 1> rows{};
+        for (size_t k = 0; k <= Degree; ++k) {
+            for (size_t j = 0; j <= Degree; ++j) rows[k][j] = term(k, j);
+            rows[k][Degree + 1] = v[k] - v[k + 1];
+        }
+        const std::optional<Coefficients> fixed = SolveNormalEquations<Degree + 1>(rows);
+        misfit = fixed ? 0 : HUGE_VAL;
+        for (size_t k = Degree + 1; fixed && k + 1 < N; ++k) {
+            double fitted = 0;
+            for (size_t j = 0; j <= Degree; ++j) fitted += (*fixed)[j] * term(k, j);
+            misfit += fitted - (v[k] - v[k + 1]);
+        }
+        return fixed;
     };
     // The misfit for q, the powers taken relative to the nearest sample's.
     const auto misfitAt = [&](double q) {
         Powers powers{1};
-        for (size_t k = 1; k < kLogPowerSamples; ++k) powers[k] = std::exp(-q * relative[k]);
-        return solve(powers).misfit;
+        for (size_t k = 1; k < N; ++k) powers[k] = std::exp(-q * relative[k]);
+        double misfit = 0;
+        solve(powers, misfit);
+        return misfit;
     };
     // The scan's powers step from one exponent to the next by a product each; its misfits tell only
     // where the sign changes.
     const double lowest = -2, highest = kDivergentOrder;
     Powers powers{}, step{};
-    for (size_t k = 0; k < kLogPowerSamples; ++k) {
+    for (size_t k = 0; k < N; ++k) {
         powers[k] = std::exp(-lowest * relative[k]);
         step[k] = std::exp(-(highest - lowest) / kExponentSteps * relative[k]);
     }
-    double q = lowest, previous = solve(powers).misfit;
+    double q = lowest, previous = 0, misfit = 0;
+    solve(powers, previous);
     for (int k = 1; k <= kExponentSteps; ++k) {
         const double next = lowest + (highest - lowest) * k / kExponentSteps;
-        for (size_t j = 0; j < kLogPowerSamples; ++j) powers[j] *= step[j];
-        const double misfit = solve(powers).misfit;
+        for (size_t j = 0; j < N; ++j) powers[j] *= step[j];
+        solve(powers, misfit);
         if (std::isfinite(previous) && std::isfinite(misfit) && (previous > 0) != (misfit > 0)) {
             const double root = SignChange(q, next, previous, misfit, 0, kRootSteps, misfitAt);
-            for (size_t j = 0; j < kLogPowerSamples; ++j) powers[j] = std::exp(-root * logs[j]);
-            const Solved solved = solve(powers);
-            if (!solved.fixed) return EndFit{0, 0, 0, root, Shape::LogPower};
-            return EndFit{v[0] - powers[0] * (solved.b + solved.c * logs[0]), solved.b, solved.c, root, Shape::LogPower};
+            for (size_t j = 0; j < N; ++j) powers[j] = std::exp(-root * logs[j]);
+            const std::optional<Coefficients> c = solve(powers, misfit);
+            if (!c) return EndFit{0, 0, 0, root, Shape::LogPower};
+            const double e = Degree > 1 ? (*c)[Degree] : 0;
+            return EndFit{v[0] - powers[0] * ((*c)[0] + (*c)[1] * logs[0] + e * logs[0] * logs[0]), (*c)[0], (*c)[1], root,
+                          Shape::LogPower, 0, 0, 0, e};
         }
         q = next, previous = misfit;
     }
     return std::nullopt;
 }
 
-// The log-power fit from the samples beside p, remembered.
+// The log-power fit of the degree given from the samples beside p, remembered.
+template <size_t Degree>
 std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fitAt, const Range& range) {
-    std::array<double, kLogPowerSamples> at{};
+    std::array<double, Degree + kLogPowerSamples> at{};
     double scale = 1;  // the ratio's powers by products, as std::pow gives these few
-    for (size_t k = 0; k < kLogPowerSamples; ++k, scale *= kLogPowerRatio) at[k] = fitAt * scale;
-    return Remembered(f, f.logPowerFits, {p, side, 0, fitAt, 0}, at, range, Shape::LogPower,
-                      [](const auto& d, const auto& v) { return LogPowerFitThrough(d, v); });
+    for (size_t k = 0; k < at.size(); ++k, scale *= kLogPowerRatio) at[k] = fitAt * scale;
+    return Remembered(f, f.logPowerFits, {p, side, 0, fitAt, double(Degree)}, at, range, Shape::LogPower,
+                      [](const auto& d, const auto& v) { return LogPowerFitThrough<Degree>(d, v); });
 }
 
 // The slope fit through samples from nearest to farthest from p, evenly spaced in log d (each float
@@ -537,7 +550,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
     const auto powerFrom = [&](double at, bool other) {
         return PowerFit(f, p, side, near, at, range, other ? kOtherScalesOrder : kDivergentOrder, logarithm);
     };
-    const auto logPowerFrom = [&](double at, bool) { return LogPowerFit(f, p, side, at, range); };
+    const auto logPowerFrom = [&](double at, bool) { return LogPowerFit<1>(f, p, side, at, range); };
     // A shape fitted (fitFrom(at, over the other scales)) from each share until one fits, and where.
     const double reach = (side > 0 ? double(range.to) - p : p - double(range.from)) - near;
     const auto firstFit = [&](const auto& fitFrom) -> std::pair<std::optional<EndFit>, double> {
@@ -621,7 +634,17 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
         if (drift > 0) best.error = std::max(best.error, drift), best.drifting = true;
     };
     if (best.fit.shape == Shape::Power) drifts(powerFrom, *power, powerAt);
-    if (best.fit.shape == Shape::LogPower) drifts(logPowerFrom, *logPower, logPowerAt);
+    // A logarithm's square times a power: a log-power fit mimics it over a few scales with an order off
+    // the power's, which its refit over the other scales moves. The fit with the square instead where
+    // the other scales confirm it clearly steadier.
+    if (best.fit.shape == Shape::LogPower) {
+        const auto logSquaredFrom = [&](double at, bool) { return LogPowerFit<2>(f, p, side, at, range); };
+        if (const auto [squared, squaredAt] = firstFit(logSquaredFrom); squared) {
+            const CheckedFit steadier = checked(logSquaredFrom, *squared, squaredAt, true);
+            if (steadier.Confirmed() && steadier.spread <= kSteadierShare * best.spread) best = steadier;
+        }
+        if (best.fit.e == 0) drifts(logPowerFrom, *logPower, logPowerAt);
+    }
     best.power = power;
     return best;
 }

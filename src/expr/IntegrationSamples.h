@@ -61,15 +61,16 @@ struct SlopeSearch {
 
 // A power or log-power fit's samples (PowerFit, LogPowerFit in IntegrationEndFit.cpp), placed by the
 // point, the side and the distances (near, the power fit's, and fitAt), with the highest order the
-// power fit seeks and the orders about 0 it takes for a logarithm's.
+// power fit seeks (the log-power fit: its logarithm's degree) and the orders about 0 it takes for a
+// logarithm's.
 struct FitSearch {
     double point = 0, side = 0, near = 0, fitAt = 0, highest = 0, logarithm = 0;
     bool operator==(const FitSearch&) const = default;
     std::array<double, 6> Key() const { return {point, side, near, fitAt, highest, logarithm}; }
 };
 
-// What a fit found from samples that all had values: a, b, c and q, or nothing.
-using FitFound = std::optional<std::array<double, 4>>;
+// What a fit found from samples that all had values: a, b, c, q and e, or nothing.
+using FitFound = std::optional<std::array<double, 5>>;
 
 // A piece of a range by the range's bounds and the piece's, which alone place the samples taken
 // across it (DenseFailure, a shell measured on every float).
