@@ -1004,7 +1004,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // subnormals (x^2 inside a logarithm): it stands only where a fit of samples farther out that it does
     // not round is confirmed. That one tells the part nearer than its samples, instead of the shells
     // nearer, which the rounding may bias too; without one the part is all the fit's error.
-    if (near == 0 && failed && !measured.empty() && Underflows(f, static_cast<float>(point + side * outer))) {
+    if (near == 0 && (failed || rounded) && !measured.empty() && Underflows(f, static_cast<float>(point + side * outer))) {
         const double reach = side > 0 ? double(range.to) - p : p - double(range.from);
         double from = kScaleStep * outer;
         while (kScaleStep * kScaleStep * from < reach && Underflows(f, static_cast<float>(point + side * from))) from *= kScaleStep;
