@@ -754,8 +754,8 @@ std::optional<double> PlacedBetweenFloats(Integrand& f, double side, double cons
     return kSharpAgreement * std::fabs(*nearest - *farther) < offFloat ? nearest : std::nullopt;
 }
 
-// How many times a point between floats is placed from the constant of a fit about it, at most.
-constexpr int kBetweenPlacings = 4;
+// How many times a point beyond a bound is placed again from the constant of a fit about it, at most.
+constexpr int kPlacings = 4;
 
 // The same where the nearest floats and those twice as far both place it at one float (the constant
 // of the fit about the bound can move a float's pole a third of an ulp off).
@@ -1060,21 +1060,27 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             const double open = std::max(inside.value_or(0), kNearestFloats.back()) * Ulp(static_cast<float>(p));
             sum.error += std::fabs(fit->power->Integral(0, open));
         } else if (*beyond > 0) {
+            int placings = 0;
             near = *beyond, point = p - side * near;
             fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
             if (!fit) return std::nullopt;
-            if (std::optional<double> between = PlacedBetweenFloats(f, side, fit->fit.a, range)) {
-                // Placed again with each fit's constant until the place holds: a place a thousandth
-                // off puts the constant off by ten or so (tan by its pole), moving the place as much.
-                for (int placings = 0; between && *between != near && placings < kBetweenPlacings; ++placings) {
-                    near = *between, point = p - side * near;
-                    fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
-                    if (!fit) return std::nullopt;
-                    between = PlacedBetweenFloats(f, side, fit->fit.a, range);
-                }
-            } else if (const std::optional<double> atFloat = PlacedAtFloat(f, side, fit->fit.a, range);
-                       atFloat && *atFloat != near) {
-                near = *atFloat, point = p - side * near;
+            // Placed again with each fit's constant until the place holds: the constant of the fit about
+            // the bound, a power's about another point, may put the place floats off; a place a
+            // thousandth off puts the constant off by ten or so (tan by its pole), moving the place as much.
+            for (std::optional<double> again = Beyond(f, side, fit->fit.a, range, 1, false);
+                 again && *again > 0 && std::fabs(*again - near) > kSnapUlps * Ulp(static_cast<float>(p)) && placings < kPlacings;
+                 again = Beyond(f, side, fit->fit.a, range, 1, false)) {
+                near = *again, point = p - side * near, ++placings;
+                fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
+                if (!fit) return std::nullopt;
+            }
+            placings = 0;
+            const auto placed = [&] {
+                const std::optional<double> between = PlacedBetweenFloats(f, side, fit->fit.a, range);
+                return between ? between : PlacedAtFloat(f, side, fit->fit.a, range);
+            };
+            for (std::optional<double> again = placed(); again && *again != near && placings < kPlacings; again = placed()) {
+                near = *again, point = p - side * near, ++placings;
                 fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
                 if (!fit) return std::nullopt;
             }
