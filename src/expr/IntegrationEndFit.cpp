@@ -708,9 +708,11 @@ std::optional<int> FailsWithinFloats(Integrand& f, double side, const Range& ran
     return std::nullopt;
 }
 
-// How far beyond the bound its singular point lies, from the three NearestFloats' samples less the
-// fit's constant, growing as a power towards it: 0 at the bound or where they do not grow so; nothing
-// where they put it inside the nearest float. snap: a place close to a float is taken at that float.
+// How far beyond the bound its singular point lies, up to kBeyondFloats, from the three NearestFloats'
+// samples less the fit's constant, growing as a power towards it: 0 at the bound or where they do not
+// grow so; nothing where they put it inside the nearest float. snap: a place close to a float is taken
+// at that float.
+constexpr double kBeyondFloats = 64;
 std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range, int scale = 1,
                              bool snap = true) {
     const float bound = side > 0 ? range.from : range.to;
@@ -723,7 +725,7 @@ std::optional<double> Beyond(Integrand& f, double side, double constant, const R
         return std::log((d[1] + sigma) / (d[0] + sigma)) / std::log((d[2] + sigma) / (d[1] + sigma));
     };
     const double observed = std::log(v[0] / v[1]) / std::log(v[1] / v[2]);
-    double low = -d[0] / 2, high = Rounding(bound);
+    double low = -d[0] / 2, high = kBeyondFloats * Ulp(bound);
     if (observed > ratio(low)) return std::nullopt;
     if (observed <= ratio(high)) return 0.0;
     for (int k = 0; k < kPointSteps; ++k) {
