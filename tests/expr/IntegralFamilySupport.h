@@ -108,6 +108,9 @@ inline double AbsSineIntegral(double u) {
     return 2 * turns + 1 - std::cos(u - turns * kFamilyPi);
 }
 
+// The integral of x^-q log x from 0 to b.
+inline double LogPower(double q, double b) { return std::pow(b, 1 - q) / (1 - q) * (std::log(b) - 1 / (1 - q)); }
+
 // The integral of floor from 0 to u.
 inline double FloorIntegral(double u) {
     const double k = std::floor(u);

@@ -32,9 +32,6 @@ double PowerTimes(double q, double reach, const std::function<double(double)>& g
     return GaussLegendre([&](double s) { return g(std::pow(s, 1 / e)); }, 0, std::pow(reach, e), 400) / e;
 }
 
-// The integral of x^-q log x from 0 to b.
-double LogPower(double q, double b) { return std::pow(b, 1 - q) / (1 - q) * (std::log(b) - 1 / (1 - q)); }
-
 void CheckSpellings(const Spellings& c, int& differing) {
     std::vector<float> values;
     for (const std::string& text : c.texts) {

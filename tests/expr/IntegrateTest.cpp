@@ -1277,3 +1277,66 @@ TEST(IntegrateTest, DocumentParametersNamedLikeTheOtherNamesKeepTheirValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IntegrateTest, WhereTheArithmeticLosesTheFunctionBesideAPointTheValuesBeyondDecide) {
+    // Finite at 0 but written with a reciprocal that single precision overflows beside 0, or that
+    // divides 0 by 0 on the sample at 0: the values beyond decide, and the integral goes through.
+    ExpectRightBothWays({
+        {"sin(x)*(1/x)", -1, 1, 1.8921661, 1.8921661},
+        {"1/x*sin(x)", -3.1416f, 3.1416f, 3.7038741, 3.7038741},
+        {"x^(-1)*sin(x)", -0.5f, 0.5f, 0.98621484, 0.98621484},
+        {"sinh(x)*(1/x)", -3, 3, 9.9468810, 9.9468810},
+        {"(exp(x)-1)*(1/x)", -1, 1, 2.1145018, 2.1145018},
+        {"x*(1/x)", -1, 1, 2, 2},
+        {"atan(1/x)", -1, 2, 0.60004242, 2.8640},
+        {"exp(-1/x^2)", -1, 1, 0.17814771, 0.17814771},
+    });
+    // Its slope holds 1/x^2, and where exp(x)-1 rounds to 0 the slope computes as 1/x, growing as no
+    // integrable function does: that growth is the arithmetic's, the values beyond it settle.
+    ExpectBothWays("(exp(x)-1)/x", true, -1, 1, Expect::Value, 2.3040808, 1e-5 * 2.3040808);
+}
+
+TEST(IntegrateTest, ALogarithmThroughASquareOrACubeOfXTimesAStrongPower) {
+    // x^2 rounds among the subnormals, then to 0, within 1e-19 of 0 (x^3 within 1e-13): a fit of the
+    // samples the arithmetic rounds there misses the part nearer, so the fit comes from samples farther
+    // out where the other scales confirm it, or there is no number.
+    struct Row {
+        const char* curve;
+        float lower, upper;
+        Expect expect;
+        double expected, magnitude;
+    };
+    const Row rows[] = {
+        {"x^(-0.93)*log(x^2)", 0, 0.1f, Expect::ValueOrUndefined, -403.39816, 403.39816},
+        {"x^(-0.875)*log(x^2)^2/4", 0, 0.2f, Expect::ValueOrUndefined, 1022.8041, 1022.8041},
+        {"x^(-0.9)*log(x^3)", 0, 5, Expect::ValueOrUndefined, -295.67125, 300.5},
+        {"x^(-0.84)*log(x^2)/2", 0, 3, Expect::Value, -38.383406, 39.74},
+        {"(x^2)^(-0.42)*log(x^2)", 0, 4.416f, Expect::Value, -75.5363621, 78.2},
+    };
+    for (const Row& row : rows)
+        ExpectBothWays(row.curve, false, row.lower, row.upper, row.expect, row.expected, 1e-5 * row.magnitude);
+}
+
+TEST(IntegrateTest, APowerAFewFloatsBeyondABoundIsPlacedWithTheConstantOfItsOwnFit) {
+    // The nearest floats place the point with the constant of the fit about the bound, a power's
+    // about the wrong point; placed again with the constant of the fit about each place, it holds.
+    ExpectRightBothWays({
+        {"abs(x-(-862.2336))^(-0.9)", -862.3336181640625f, -862.2340698242188f, 3.27840823331994, 3.27840823331994},
+        {"abs(x-908.934)^(-0.9)", 908.9345092773438f, 909.0339965820312f, 3.27792344045826, 3.27792344045826},
+        {"abs(x-(-715.422))^(-0.9)", -715.4215698242188f, -715.322021484375f, 3.33980396869353, 3.33980396869353},
+        {"abs(x-(-29.38))^(-0.53)/6.37", -29.379980087280273f, -29.37774085998535f, 0.0170353721668811,
+         0.0170353721668811},
+    });
+}
+
+TEST(IntegrateTest, TheSquareOfALogarithmTimesAPowerBesideARoundPoint) {
+    // Beside c != 0 the floats stop a few hundred nanometres out, and the part nearer holds a good
+    // share of the integral: the fit with the logarithm's square, not the log-power fit that mimics it.
+    ExpectBothWays("(x-2)^(-0.6)*log(x-2)^2", false, 2, 2.1f, Expect::Value, 29.1761071660779, 1e-4 * 29.18);
+    ExpectBothWays("log((x-(-4.4579))^3)^2*(x-(-4.4579))^(-0.753)/9", false, -4.4579f, -3.6539f,
+                   Expect::ValueOrUndefined, 132.717554225374, 1e-3 * 132.72);
+}
+
+}  // namespace

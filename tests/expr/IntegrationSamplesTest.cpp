@@ -25,6 +25,7 @@ using Integration::detail::Sample;
 using Integration::detail::SampleBatch;
 using Integration::detail::SampleBatchDefined;
 using Integration::detail::Ulp;
+using Integration::detail::Underflows;
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kTiny = std::numeric_limits<float>::denorm_min();
@@ -107,6 +108,28 @@ TEST(IntegrationSamplesTest, ABatchWithAFailureLeavesNoTrace) {
         }
         EXPECT_EQ(SampleBatch(f, true), *row.failing);
         EXPECT_EQ(f.failedAt, row.at[*row.failing]);
+    }
+}
+
+TEST(IntegrationSamplesTest, UnderflowsWhereTheArithmeticRoundsAmongTheSubnormals) {
+    struct Row {
+        const char* curve;
+        float x;
+        bool underflows;
+    };
+    const Row rows[] = {
+        {"log(x^2)", 1e-21f, true},               // x^2 a subnormal, rounded
+        {"log(x^2)", std::ldexp(1.0f, -71), true},  // exact there, rounded at the floats beside it
+        {"log(x^2)", 1e-10f, false},
+        {"x^(-0.5)", 1e-21f, false},              // no result among the subnormals on the way
+        {"log(x^3)", 1e-14f, true},
+        {"log(x^2)", 0.0f, false},                // no value at all
+    };
+    for (const Row& row : rows) {
+        Integrand f;
+        Prepare(f, row.curve, 1, {});
+        ASSERT_TRUE(f.converted);
+        EXPECT_EQ(Underflows(f, row.x), row.underflows) << row.curve << " at " << row.x;
     }
 }
 
