@@ -186,6 +186,31 @@ std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near,
                       [&](const auto& d, const auto& v) { return PowerFitThrough(d, v, near, highest, logarithm); });
 }
 
+// The x of a x = b for the rows [a | b] of two or three equations, by Cramer's rule (cheaper than an
+// elimination for so few); nothing where the determinant is 0.
+double Determinant(const std::array<double, 2>& r0, const std::array<double, 2>& r1) { return r0[0] * r1[1] - r0[1] * r1[0]; }
+double Determinant(const std::array<double, 3>& r0, const std::array<double, 3>& r1, const std::array<double, 3>& r2) {
+    return r0[0] * (r1[1] * r2[2] - r1[2] * r2[1]) - r0[1] * (r1[0] * r2[2] - r1[2] * r2[0]) + r0[2] * (r1[0] * r2[1] - r1[1] * r2[0]);
+}
+template <size_t M>
+std::optional<std::array<double, M>> ByDeterminants(const std::array<std::array<double, M + 1>, M>& rows) {
+    std::array<std::array<double, M>, M> a{};
+    for (size_t r = 0; r < M; ++r) std::copy_n(rows[r].begin(), M, a[r].begin());
+    const auto det = [](const auto& m) {
+        if constexpr (M == 2) return Determinant(m[0], m[1]);
+        else return Determinant(m[0], m[1], m[2]);
+    };
+    const double whole = det(a);
+    if (!(std::fabs(whole) > 0)) return std::nullopt;
+    std::array<double, M> x{};
+    for (size_t j = 0; j < M; ++j) {
+        auto replaced = a;
+        for (size_t r = 0; r < M; ++r) replaced[r][j] = rows[r][M];
+        x[j] = det(replaced) / whole;
+    }
+    return x;
+}
+
 // Samples in a log-power fit beyond the degree of its logarithm's polynomial, the ratio of their
 // distances, and the steps of its scan for the exponent.
 constexpr size_t kLogPowerSamples = 4;
@@ -201,19 +226,22 @@ std::optional<EndFit> LogPowerFitThrough(const std::array<double, N>& d, const s
     using Powers = std::array<double, N>;
     using Coefficients = std::array<double, Degree + 1>;
     Powers logs{}, relative{};
-    for (size_t k = 0; k < N; ++k) logs[k] = std::log(d[k]), relative[k] = logs[k] - logs[0];
+    std::array<Coefficients, N> logPowers{};  // log d to the powers 0 to Degree
+    for (size_t k = 0; k < N; ++k) {
+        logs[k] = std::log(d[k]), relative[k] = logs[k] - logs[0];
+        logPowers[k][0] = 1;
+        for (size_t j = 1; j <= Degree; ++j) logPowers[k][j] = logPowers[k][j - 1] * logs[k];
+    }
     // The coefficients from the first differences, given the powers d^-q up to a common factor (which
     // scales them alone), and the misfit of the other differences; none where the powers fix none.
     const auto solve = [&](const Powers& powers, double& misfit) {
-        const auto term = [&](size_t k, size_t j) {
-            return powers[k] * std::pow(logs[k], double(j)) - powers[k + 1] * std::pow(logs[k + 1], double(j));
-        };
+        const auto term = [&](size_t k, size_t j) { return powers[k] * logPowers[k][j] - powers[k + 1] * logPowers[k + 1][j]; };
         std::array<std::array<double, Degree + 2>, Degree + 1> rows{};
         for (size_t k = 0; k <= Degree; ++k) {
             for (size_t j = 0; j <= Degree; ++j) rows[k][j] = term(k, j);
             rows[k][Degree + 1] = v[k] - v[k + 1];
         }
-        const std::optional<Coefficients> fixed = SolveNormalEquations<Degree + 1>(rows);
+        const std::optional<Coefficients> fixed = ByDeterminants(rows);
         misfit = fixed ? 0 : HUGE_VAL;
         for (size_t k = Degree + 1; fixed && k + 1 < N; ++k) {
             double fitted = 0;
