@@ -3,7 +3,6 @@
 // scales, or the part the shells' own integrals tell; and where the point a bound stands at lies.
 #include "expr/IntegrationEndFit.h"
 
-#include "expr/IntegrationNormalEquations.h"
 #include "expr/IntegrationPoints.h"
 #include "expr/IntegrationRoot.h"
 #include "expr/IntegrationRule.h"
