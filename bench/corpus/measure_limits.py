@@ -26,6 +26,11 @@ STATED = {
     # between number_to and undefined_from either: "between them either"
     'log': dict(number_to=-0.865, undefined_from=-0.9375, within=None),
     'log2': dict(number_to=-0.84, undefined_from=-0.93, within=1e-3),
+    # written through a square or a cube of x, which single precision rounds among the subnormals beside 0
+    'logsq': dict(number_to=-0.875, undefined_from=-0.91, within=1e-5),
+    'log2sq': dict(number_to=-0.79, undefined_from=-0.83, within=1e-3),
+    'logcube': dict(number_to=-0.825, undefined_from=-0.91, within=1e-3),
+    'log2cube': dict(number_to=-0.675, undefined_from=-0.79, within=1e-3),
     'corners': dict(number_to=6700, undefined_from=9300, within=1e-3, right_to=1100),  # right: within 1e-5
     'periods': dict(number_to=7600, undefined_from=15000, within=None, slack=0.02),  # "about 7,600", "15,000"
     # a pole of order n a gap beyond the bound: a number down to 1e-6, undefined from 5e-7
@@ -38,7 +43,8 @@ INSIDE = dict(undefined_or_within=(1, 8), beyond=(-2, -1), within=1e-3)
 SECONDS_FACTOR = 2.0  # measured seconds within this factor of the README's
 
 # The README's examples: expression, from, to, what it states, the exact integral for the float bounds
-# (None: not computed). States: 'undefined', 'number', ('value', v): the answer to 6 digits, ('off', e): the
+# (None: not computed); "length:" before the expression measures the length of the curve y = expression.
+# States: 'undefined', 'number', ('value', v): the answer to 6 digits, ('off', e): the
 # error as a fraction of the integral of |f| to one digit, ('seconds', s, number of singular points).
 EXAMPLES = [
     ('sqr((x-1.3)^2-0.0001)^2', -1, 3, 'number', None),
@@ -56,7 +62,11 @@ EXAMPLES = [
     ('abs(cos(300*x))', 0, 50, ('off', 8e-5), lambda a, b: abs_cos_integral(300, b)),
     ('log(abs(sin(100*x)))', 16.63, 105.75, ('off', 1.5e-4), lambda a, b: log_abs_sin_integral(100, a, b)),
     ('log(abs(sin(100*x)))', -6.24, 93.66, ('seconds', 0.1, 3180), lambda a, b: log_abs_sin_integral(100, a, b)),
-    ('abs(sin(100*x))^(-0.5)', 0, 30, ('seconds', 0.12, 955), None),
+    ('abs(sin(100*x))^(-0.5)', 0, 30, ('seconds', 0.17, 955), None),
+    ('x^(-0.93)*log(x^2)', 0, 0.1, 'undefined', lambda a, b: 2 * log_power_integral(b, f32(-0.93), 1)),
+    ('x^-1*(exp(x)-1)', -3.03515625, 0.46484375, 'undefined', None),
+    ('(x-2)^(-0.6)*log(x-2)^2', 2, 2.1, ('off', 3e-5), lambda a, b: log_power_integral(b - 2, f32(-0.6), 2)),
+    ('length:(exp(x)-1)/x', -0.5, 1.5, ('off', 3e-5), lambda a, b: expm1c_length(a, b)),
     ('abs(x-3.66)^(-0.3)*abs(x-3.66001)^(-0.2)', 2, 4, 'undefined', None),
 ]
 
@@ -106,6 +116,21 @@ def log_power_integral(b, p, k):
     if k == 1:
         return b ** q * (lb / q - 1 / q ** 2)
     return b ** q * (lb ** 2 / q - 2 * lb / q ** 2 + 2 / q ** 3)
+
+
+def expm1c_length(a, b, pieces=2000):
+    """The length of y = (exp(x)-1)/x from a to b (a < 0 < b), by 5-point Gauss-Legendre rules on each side."""
+    def slope(t):
+        return 0.5 + t / 3 + t * t / 8 + t ** 3 / 30 if abs(t) < 1e-3 else (t * math.exp(t) - math.expm1(t)) / (t * t)
+    nodes = [(-0.906179845938664, 0.236926885056189), (-0.538469310105683, 0.478628670499366), (0, 0.568888888888889),
+             (0.538469310105683, 0.478628670499366), (0.906179845938664, 0.236926885056189)]
+    total = 0.0
+    for lo, hi in ((a, 0.0), (0.0, b)):
+        step = (hi - lo) / pieces
+        for i in range(pieces):
+            mid = lo + (i + 0.5) * step
+            total += sum(w * math.sqrt(1 + slope(mid + x * step / 2) ** 2) for x, w in nodes) * step / 2
+    return total
 
 
 def abs_cos_integral(k, b):
@@ -170,6 +195,14 @@ def log_sweeps():
         yield 'log2', 'x^p*log(x)^2 from 0 to %s' % b, 'p', -1, [
             case(p, 'x^(%s)*log(x)^2' % p, 0, b, lambda a, b, p=p: log_power_integral(b, f32(p), 2))
             for p in grid(-0.40, -0.99, -0.01)]
+    # The same written through x^2 and x^3, and their squares through (x^2)^2/4 and |x|^3, from p = -0.65.
+    spelled = [('logsq', 'x^(%s)*log(x^2)', 2, 1), ('logcube', 'x^(%s)*log(x^3)', 3, 1),
+               ('log2sq', 'x^(%s)*log(x^2)^2/4', 1, 2), ('log2cube', 'log(abs(x)^3)^2*abs(x)^(%s)/9', 1, 2)]
+    for key, form, factor, k in spelled:
+        for b in (0.3, 1):
+            yield key, '%s from 0 to %s' % (form.replace('(%s)', 'p'), b), 'p', -1, [
+                case(p, form % p, 0, b, lambda a, b, p=p, k=k, factor=factor: factor * log_power_integral(b, f32(p), k))
+                for p in grid(-0.65, -0.95, -0.005)]
 
 
 def oscillation_sweeps():
@@ -205,8 +238,9 @@ def run(runner, cases):
         with open(path, 'w') as out:
             out.write('id\tfamily\tanalysis\texpression\tfrom\tto\ttruth\tabsint\tlimit\told\tnew\n')
             for i, c in enumerate(cases):
-                out.write('m:%d\tmeasure\tintegral\t%s\t%s\t%s\t%.15g\t%.15g\t\t\t\n' % (
-                    i, c['expression'], c['a'], c['b'], c['truth'] or 0, c['absint'] or 0))
+                analysis, expression = c['expression'].split(':') if ':' in c['expression'] else ('integral', c['expression'])
+                out.write('m:%d\tmeasure\t%s\t%s\t%s\t%s\t%.15g\t%.15g\t\t\t\n' % (
+                    i, analysis, expression, c['a'], c['b'], c['truth'] or 0, c['absint'] or 0))
         shards = [subprocess.Popen([runner, path, '--shard', '%d/2' % k], stdout=subprocess.PIPE, text=True)
                   for k in range(2)]
         answers = {}

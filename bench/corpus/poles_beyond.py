@@ -110,13 +110,13 @@ def check(cases_path, answers_path):
                 off = abs(float(answer) - truth)
                 verdict = "right" if off <= 1e-5 * absint else "close" if off <= 1e-3 * absint else "wrong"
             near = pole_distance(row)
-            band = "within 10 floats" if near <= 10.5 else "beyond 10 floats"
+            band = "1 to 4 floats" if near <= 4.5 else "5 to 10 floats" if near <= 10.5 else "beyond 10 floats"
             tally[(row["family"], band, verdict)] += 1
             if verdict == "wrong":
                 wrong.append(f"  {ident}\t{row['expression']}\t[{row['from']}, {row['to']}]\t{near:.1f} floats\t"
                              f"answer {answer}\ttruth {row['truth']}")
     for family in sorted({k[0] for k in tally}):
-        for band in ("within 10 floats", "beyond 10 floats"):
+        for band in ("1 to 4 floats", "5 to 10 floats", "beyond 10 floats"):
             counts = {v: tally[(family, band, v)] for v in ("right", "close", "undefined", "wrong")}
             if sum(counts.values()):
                 print(f"{family:12} {band:17} " + "  ".join(f"{v} {n}" for v, n in counts.items()))
