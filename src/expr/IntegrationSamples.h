@@ -121,7 +121,7 @@ std::optional<float> Sample(Integrand& f, float x);
 // The integrand at each abscissa of f.batchAt, into f.batchValues (NAN where it has no value), in one
 // run over all of them: the values and failures a Sample at each in turn gives. With stopAtFailure the
 // samples after the first failure count as not taken (their values are unset). The index of the
-// first failure, or the count.
+// first failure, or the count. Only for an integrand with a running variable (a slot).
 size_t SampleBatch(Integrand& f, bool stopAtFailure);
 
 // The integrand at each abscissa of f.batchAt into f.batchValues, as SampleBatch gives it, where it has
