@@ -127,12 +127,6 @@ float Forward(Integrand& f, float lower, float upper) {
     return static_cast<float>(ranges.total);
 }
 
-// The integral from lower to upper (lower != upper): exchanged bounds give the integral the other way, negated.
-float Integral(Integrand& f, float lower, float upper) {
-    const float forward = Forward(f, std::min(lower, upper), std::max(lower, upper));
-    return lower < upper || forward == kUndefined ? forward : -forward;
-}
-
 }  // namespace
 
 float Integrate(float sngLower, float sngUpper, const std::string& sExpression, int32_t intKind,
@@ -143,7 +137,9 @@ float Integrate(float sngLower, float sngUpper, const std::string& sExpression, 
     if (f.slot < 0 || sngLower == sngUpper) return 0;
     // A bound beyond the single range (or none) leaves no range to survey: the survey would never end.
     if (!std::isfinite(sngLower) || !std::isfinite(sngUpper)) return kUndefined;
-    const float integral = Integral(f, sngLower, sngUpper);
+    // Exchanged bounds give the integral the other way, negated.
+    const float forward = Forward(f, std::min(sngLower, sngUpper), std::max(sngLower, sngUpper));
+    const float integral = sngLower < sngUpper || forward == kUndefined ? forward : -forward;
     // Without a value because of a failing sample: its message, once, when messages are on.
     if (integral == kUndefined && f.failedAt) {
         f.vars.values[static_cast<size_t>(f.slot)] = *f.failedAt;

@@ -22,13 +22,6 @@ namespace {
 // Samples across a suspect piece that cannot be halved: every float in it, or evenly spaced.
 constexpr int kDenseSamples = 256;
 
-// Where a piece that cannot be halved holds what keeps its error large: the bound it touches, or its middle.
-double Singularity(const Piece& p, const Range& range) {
-    if (p.from == range.from) return p.from;
-    if (p.to == range.to) return p.to;
-    return (p.from + p.to) / 2;
-}
-
 // Into f.batchAt, the floats at samples - 1 even steps across (from, to), each above the one before (the
 // first above last) and below to and the range's end: every float where fewer.
 void SpreadFloats(Integrand& f, double from, double to, int samples, float last, const Range& range) {
@@ -239,9 +232,10 @@ Verdict AtABound(Integrand& f, double side, const Range& range) {
 bool Grows(Verdict verdict) { return verdict == Verdict::Singular || verdict == Verdict::Divergent; }
 
 // A piece that is not halved further: single precision cannot, or its error is its samples' rounding.
-// Where its error is not negligible, the point it holds (Singularity) must be integrable, and one single
-// precision cannot halve must be within kUnrefinedAccuracy unless its error is that rounding (inside the
-// range, the range is cut where |f| is largest instead). At a bound it takes the fit up to it if that errs less.
+// Where its error is not negligible, the point it holds (the bound it touches, or its middle) must be
+// integrable, and one single precision cannot halve must be within kUnrefinedAccuracy unless its error
+// is that rounding (inside the range, the range is cut where |f| is largest instead). At a bound it
+// takes the fit up to it if that errs less.
 Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, bool everyFloat,
                         double& cut) {
     const Piece piece = pieces[k];
@@ -282,7 +276,8 @@ Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         measureEveryFloat(spoiling ? kSpoilingEveryFloatRuns : kEveryFloatRuns, false,
                           spoiling ? Differences::Rounding : Differences::Feature);
     if (error > kNegligible * bound && Suspect(piece)) {
-        const double at = Singularity(piece, range), width = piece.to - piece.from;
+        const double at = piece.from == range.from ? piece.from : piece.to == range.to ? piece.to : (piece.from + piece.to) / 2;
+        const double width = piece.to - piece.from;
         const bool atBound = at == range.from || at == range.to;
         bool drifting = false;
         // At a bound the growth is measured from as close as single precision allows: a pole just

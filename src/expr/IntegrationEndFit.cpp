@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -89,6 +87,15 @@ constexpr int kRootSteps = 60;
 // it a power's slope term grows apart from the constant, so that a slope fit can tell them apart.
 constexpr double kLocatedOrder = 0.2;
 
+// How many of the distances given from p on the side given, from the first on, lie inside the range.
+template <size_t N>
+size_t Inside(double p, double side, const std::array<double, N>& at, const Range& range) {
+    size_t k = 0;
+    for (; k < N; ++k)
+        if (const double x = p + side * at[k]; x <= range.from || x >= range.to) break;
+    return k;
+}
+
 // The samples at the distances given from p on the side given, inside the range; false where one
 // fails, leaves the range or the distances do not grow.
 template <size_t N>
@@ -96,11 +103,8 @@ bool SamplesAt(Integrand& f, double p, double side, const std::array<double, N>&
                std::array<double, N>& d, std::array<double, N>& v) {
     // One batch where every sample has a value, else one by one as far as the first without.
     f.batchAt.clear();
-    for (size_t k = 0; k < N; ++k) {
-        const double x = p + side * at[k];
-        if (x <= range.from || x >= range.to) break;
-        f.batchAt.push_back(static_cast<float>(x));
-    }
+    const size_t inside = Inside(p, side, at, range);
+    for (size_t k = 0; k < inside; ++k) f.batchAt.push_back(static_cast<float>(p + side * at[k]));
     if (f.batchAt.empty()) return false;
     const bool batched = f.batchAt.size() >= kFewestBatched && SampleBatchDefined(f);
     for (size_t k = 0; k < N; ++k) {
@@ -115,29 +119,20 @@ bool SamplesAt(Integrand& f, double p, double side, const std::array<double, N>&
     return true;
 }
 
-// Whether the distances given from p on the side given lie inside the range, as SamplesAt asks.
-template <size_t N>
-bool WithinRange(double p, double side, const std::array<double, N>& at, const Range& range) {
-    for (size_t k = 0; k < N; ++k) {
-        const double x = p + side * at[k];
-        if (x <= range.from || x >= range.to) return false;
-    }
-    return true;
-}
-
-// The fit `fit` makes of the samples at the distances given, or what it made of them before: a
-// sample that had a value has it again, and only the range may have moved.
+// The fit `fit` makes of the samples at the distances given from the search's point on its side, or what
+// it made of them before: a sample that had a value has it again, and only the range may have moved.
 template <size_t N, typename Fit>
 std::optional<EndFit> Remembered(Integrand& f, std::unordered_map<FitSearch, FitFound, SearchHash>& fits,
                                  const FitSearch& search, const std::array<double, N>& at, const Range& range,
                                  Shape shape, const Fit& fit) {
+    const double p = search[0], side = search[1];
     if (const auto seen = fits.find(search); seen != fits.end()) {
-        if (!seen->second || !WithinRange(search.point, search.side, at, range)) return std::nullopt;
+        if (!seen->second || Inside(p, side, at, range) < N) return std::nullopt;
         const auto [a, b, c, q, e] = *seen->second;
         return EndFit{a, b, c, q, shape, 0, 0, 0, e};
     }
     std::array<double, N> d{}, v{};
-    if (!SamplesAt(f, search.point, search.side, at, range, d, v)) return std::nullopt;
+    if (!SamplesAt(f, p, side, at, range, d, v)) return std::nullopt;
     std::optional<EndFit> made = fit(d, v);
     fits.emplace(search, made ? FitFound(std::array<double, 5>{made->a, made->b, made->c, made->q, made->e}) : std::nullopt);
     return made;
@@ -303,14 +298,10 @@ constexpr double kLeastSlopeSpan = 2;
 std::optional<EndFit> SlopeFit(Integrand& f, double p, double side, double nearest, double farthest, const Range& range,
                                double order) {
     if (!(farthest >= kLeastSlopeSpan * nearest && nearest > 0)) return std::nullopt;
-    if (!WithinRange(p, side, std::array<double, 2>{nearest, farthest}, range)) return std::nullopt;
-    const auto same = [&](const SlopeSearch& s) {
-        return s.point == p && s.side == side && s.nearest == nearest && s.farthest == farthest && s.order == order;
-    };
-    std::optional<SlopeFitted> fitted;
-    if (const auto seen = std::find_if(f.slopeSearches.begin(), f.slopeSearches.end(), same); seen != f.slopeSearches.end()) {
-        fitted = seen->fit;
-    } else {
+    if (Inside(p, side, std::array<double, 2>{nearest, farthest}, range) < 2) return std::nullopt;
+    // Remembered whether or not its samples had values.
+    const auto [known, fresh] = f.slopeFits.try_emplace({p, side, nearest, farthest, order});
+    if (fresh) {
         f.batchAt.clear();
         const double ratio = std::pow(farthest / nearest, 1.0 / (kSlopeSamples - 1));
         double distance = nearest;
@@ -322,13 +313,13 @@ std::optional<EndFit> SlopeFit(Integrand& f, double p, double side, double neare
             std::array<double, kSlopeSamples> d{}, v{};
             const size_t n = f.batchAt.size();
             for (size_t k = 0; k < n; ++k) d[k] = std::fabs(double(f.batchAt[k]) - p), v[k] = f.batchValues[k];
-            fitted = FitPowerSlope({d.data(), n}, {v.data(), n}, order, kDivergentOrder);
+            if (const std::optional<SlopeFitted> s = FitPowerSlope({d.data(), n}, {v.data(), n}, order, kDivergentOrder))
+                known->second = std::array<double, 5>{s->a, s->b, s->c, s->q, s->e};
         }
-        f.slopeSearches.push_back({p, side, nearest, farthest, order, fitted});
     }
-    if (!fitted) return std::nullopt;
-    return EndFit{.a = fitted->a, .b = fitted->b, .c = fitted->c, .q = fitted->q, .shape = Shape::PowerSlope,
-                  .e = fitted->e};
+    if (!known->second) return std::nullopt;
+    const auto [a, b, c, q, e] = *known->second;
+    return EndFit{a, b, c, q, Shape::PowerSlope, 0, 0, 0, e};
 }
 
 // Another located point near enough to shape the fit about the bound: at the distance w, beyond the
@@ -716,6 +707,14 @@ bool NearestFloats(Integrand& f, double side, const Range& range, std::array<dou
     return true;
 }
 
+// Whether the samples at the nearest float, one farther and one farther still change from the first to
+// the second by more than ratio times from the second to the third, beyond the values' rounding: a
+// smooth curve's differences a few units of their last place apart turn either way.
+bool Steepens(double nearest, double next, double farther, double ratio) {
+    const double rounding = 4 * (Ulp(static_cast<float>(nearest)) + Ulp(static_cast<float>(next)));
+    return std::fabs(nearest - next) > ratio * std::fabs(next - farther) + rounding;
+}
+
 // Floats inside a bound searched for a failing sample: the bound's rounding.
 constexpr int kInsideFloats = 8;
 
@@ -776,27 +775,25 @@ std::optional<double> Beyond(Integrand& f, double side, double constant, const R
 // the nearest floats and those twice as far agree this many times closer than it lies to a float.
 constexpr double kSharpAgreement = 6;
 
-// The distance of the point beyond the bound on the side given, placed from the constant of the fit
-// about it, where that places it sharply between two floats.
-std::optional<double> PlacedBetweenFloats(Integrand& f, double side, double constant, const Range& range) {
-    const std::optional<double> nearest = Beyond(f, side, constant, range, 1, false);
-    const std::optional<double> farther = Beyond(f, side, constant, range, 2, false);
-    if (!nearest || !farther || !(*nearest > 0)) return std::nullopt;
-    const double place = (side > 0 ? range.from : range.to) - side * *nearest;
-    const double offFloat = std::fabs(double(static_cast<float>(place)) - place);
-    return kSharpAgreement * std::fabs(*nearest - *farther) < offFloat ? nearest : std::nullopt;
-}
-
 // How many times a point beyond a bound is placed again from the constant of a fit about it, at most.
 constexpr int kPlacings = 4;
 
-// The same where the nearest floats and those twice as far both place it at one float (the constant
-// of the fit about the bound can move a float's pole a third of an ulp off).
-std::optional<double> PlacedAtFloat(Integrand& f, double side, double constant, const Range& range) {
-    const std::optional<double> nearest = Beyond(f, side, constant, range);
-    const std::optional<double> farther = Beyond(f, side, constant, range, 2);
-    if (!nearest || !farther || !(*nearest > 0) || *nearest != *farther) return std::nullopt;
-    return nearest;
+// The distance of the point beyond the bound on the side given, placed from the constant of the fit
+// about it: where that places it sharply between two floats, else where the nearest floats and those
+// twice as far both place it at one float (the constant of the fit about the bound can move a float's
+// pole a third of an ulp off).
+std::optional<double> PlacedByConstant(Integrand& f, double side, double constant, const Range& range) {
+    const std::optional<double> nearest = Beyond(f, side, constant, range, 1, false);
+    const std::optional<double> farther = Beyond(f, side, constant, range, 2, false);
+    if (nearest && farther && *nearest > 0) {
+        const double place = (side > 0 ? range.from : range.to) - side * *nearest;
+        const double offFloat = std::fabs(double(static_cast<float>(place)) - place);
+        if (kSharpAgreement * std::fabs(*nearest - *farther) < offFloat) return nearest;
+    }
+    const std::optional<double> atNearest = Beyond(f, side, constant, range);
+    const std::optional<double> atFarther = Beyond(f, side, constant, range, 2);
+    if (!atNearest || !atFarther || !(*atNearest > 0) || *atNearest != *atFarther) return std::nullopt;
+    return atNearest;
 }
 
 // Floats inside a bound whose samples show how coarsely the integrand's own arithmetic rounds 1/f.
@@ -1010,6 +1007,10 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // A fit may start from the range's far end where the piece is the whole range, or the range the
     // smaller part of the integral, which absorbs the rounding floor of the rule's halves by the point.
     const bool fromRangeEnd = smallerPart || width >= double(range.to) - range.from;
+    // The fit about the point at `at`, the distance given beyond the bound, checked against the innermost shells.
+    const auto fitAbout = [&](double at, double distance, double nearestFromEnd = kNearestFitUlps, double cleanFrom = 0) {
+        return FittedPart(f, at, side, distance, outer, innermost, range, fromRangeEnd, nearestFromEnd, cleanFrom);
+    };
     // At a bound cut beside a point where the common shells tell no part, or where the shells' point
     // lies at the bound beside floats the integrand rounds: the part the piece's own shells tell.
     if (near == 0 && fitted.size() == kFittedShells) {
@@ -1024,8 +1025,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         }
     }
     const double nearestFromEnd = everyFloat ? kNearestCheckedFitUlps : kNearestFitUlps;
-    std::optional<CheckedFit> fit =
-        FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd, nearestFromEnd, rounded ? outer : 0);
+    std::optional<CheckedFit> fit = fitAbout(point, near, nearestFromEnd, rounded ? outer : 0);
     if (!fit) return std::nullopt;
     // No shell checks what the fit puts nearer than the rounded samples: it counts as far as the same
     // shape over other scales confirms it.
@@ -1043,7 +1043,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         while (kScaleStep * kScaleStep * from < reach && Underflows(f, static_cast<float>(point + side * from))) from *= kScaleStep;
         std::optional<CheckedFit> farther;
         for (; kScaleStep * kScaleStep * from < reach && !farther; from *= kScaleStep) {
-            farther = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd, nearestFromEnd, from);
+            farther = fitAbout(point, near, nearestFromEnd, from);
             if (farther && !farther->Confirmed()) farther.reset();
         }
         if (!farther) {
@@ -1056,7 +1056,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             }
             innermostOf();
             rounded = true;
-            fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd, nearestFromEnd, std::max(outer, from));
+            fit = fitAbout(point, near, nearestFromEnd, std::max(outer, from));
             if (!fit) return std::nullopt;
             fit->error = innermost.empty() ? fit->spread : fit->Doubt();
         }
@@ -1093,30 +1093,26 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
             const double open = std::max(inside.value_or(0), kNearestFloats.back()) * Ulp(static_cast<float>(p));
             sum.error += std::fabs(fit->power->Integral(0, open));
         } else if (*beyond > 0) {
-            int placings = 0;
-            near = *beyond, point = p - side * near;
-            fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
-            if (!fit) return std::nullopt;
+            // The point placed at the distance given: the fit about it, where there is one.
+            const auto placeAt = [&](double distance) {
+                near = distance, point = p - side * near;
+                fit = fitAbout(point, near);
+                return fit.has_value();
+            };
+            if (!placeAt(*beyond)) return std::nullopt;
             // Placed again with each fit's constant until the place holds: the constant of the fit about
             // the bound, a power's about another point, may put the place floats off; a place a
             // thousandth off puts the constant off by ten or so (tan by its pole), moving the place as much.
+            int placings = 0;
             for (std::optional<double> again = Beyond(f, side, fit->fit.a, range, 1, false);
                  again && *again > 0 && std::fabs(*again - near) > kSnapUlps * Ulp(static_cast<float>(p)) && placings < kPlacings;
-                 again = Beyond(f, side, fit->fit.a, range, 1, false)) {
-                near = *again, point = p - side * near, ++placings;
-                fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
-                if (!fit) return std::nullopt;
-            }
+                 again = Beyond(f, side, fit->fit.a, range, 1, false), ++placings)
+                if (!placeAt(*again)) return std::nullopt;
             placings = 0;
-            const auto placed = [&] {
-                const std::optional<double> between = PlacedBetweenFloats(f, side, fit->fit.a, range);
-                return between ? between : PlacedAtFloat(f, side, fit->fit.a, range);
-            };
-            for (std::optional<double> again = placed(); again && *again != near && placings < kPlacings; again = placed()) {
-                near = *again, point = p - side * near, ++placings;
-                fit = FittedPart(f, point, side, near, outer, innermost, range, fromRangeEnd);
-                if (!fit) return std::nullopt;
-            }
+            for (std::optional<double> again = PlacedByConstant(f, side, fit->fit.a, range);
+                 again && *again != near && placings < kPlacings;
+                 again = PlacedByConstant(f, side, fit->fit.a, range), ++placings)
+                if (!placeAt(*again)) return std::nullopt;
         }
         // The nearest floats place a point the bound's sample leaves beyond it no closer than half the
         // step the integrand's own arithmetic rounds 1/f to (it rounds to the nearest): what the fit about
@@ -1125,8 +1121,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         const double off = (beside ? RoundingQuantum(f, side, range) : 0) / 2 * Ulp(static_cast<float>(p));
         for (const double moved : {near + off, near - off}) {
             if (!(off > 0 && moved > 0)) continue;
-            const std::optional<CheckedFit> there =
-                FittedPart(f, p - side * moved, side, moved, outer, innermost, range, fromRangeEnd);
+            const std::optional<CheckedFit> there = fitAbout(p - side * moved, moved);
             placeOpen = std::max(placeOpen, there ? std::fabs(there->part - fit->part) : HUGE_VAL);
         }
     }
@@ -1140,7 +1135,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
         // bound differs by what its place leaves open (all of it for a pole refused up to the bound).
         const double moved = point + side * Ulp(static_cast<float>(point)), nearer = std::fabs(p - moved);
         if (!((p - moved) * side > 0)) return std::nullopt;
-        const std::optional<CheckedFit> shifted = FittedPart(f, moved, side, nearer, outer, innermost, range, fromRangeEnd);
+        const std::optional<CheckedFit> shifted = fitAbout(moved, nearer);
         if (!shifted) return std::nullopt;
         sum.error += std::fabs(shifted->part - fit->part);
     }
@@ -1152,20 +1147,14 @@ bool PointBeside(const Range& range, double side) { return OtherPointAt(range, s
 bool PointWithinFloats(Integrand& f, double side, const Range& range, int scale, double ratio) {
     std::array<double, 3> d{}, v{};
     if (!NearestFloats(f, side, range, d, v, scale)) return scale > 1;
-    const double nearer = v[0] - v[1], farther = v[1] - v[2];
-    // Beyond the values' rounding: a smooth curve's differences a few units of their last place
-    // apart turn either way.
-    const double rounding = 4 * (Ulp(static_cast<float>(v[0])) + Ulp(static_cast<float>(v[1])));
-    return std::fabs(nearer) > ratio * std::fabs(farther) + rounding;
+    return Steepens(v[0], v[1], v[2], ratio);
 }
 
 bool SimplePoleBeyond(Integrand& f, double side, const Range& range) {
     const auto values = NearestFloatValues<kPoleFloats>(f, side, range);
     if (!values) return false;
     const std::array<double, kPoleFloats>& v = *values;
-    const double nearer = v[0] - v[1], farther = v[1] - v[3];
-    const double rounding = 4 * (Ulp(static_cast<float>(v[0])) + Ulp(static_cast<float>(v[1])));
-    if (!(nearer * farther > 0 && std::fabs(nearer) <= kWithinFloatsRatio * std::fabs(farther) + rounding)) return false;
+    if (!((v[0] - v[1]) * (v[1] - v[3]) > 0) || Steepens(v[0], v[1], v[3], kWithinFloatsRatio)) return false;
     // 1/f against the quadratic through its first, middle and last samples, in steps of one float.
     const double bound = side > 0 ? range.from : range.to;
     const auto t = [&](size_t k) { return std::fabs(double(f.batchAt[k]) - bound); };

@@ -238,13 +238,14 @@ Verdict AtASingle(Integrand& f, float p, const Range& range) {
 
 std::optional<float> PointBesideBound(Integrand& f, double side, const Range& range) {
     const float bound = side > 0 ? range.from : range.to, inward = side > 0 ? range.to : range.from;
-    const BesideSearch search{bound, side > 0, FloatsBetween(bound, inward, size_t(kBesideFloats))};
+    const size_t floats = FloatsBetween(bound, inward, size_t(kBesideFloats));
+    const BesideSearch search{bound, side > 0 ? 1.0 : 0.0, double(floats)};
     // The same floats searched before: what they showed then, without their samples but the failed one.
     if (const auto seen = f.besideSearches.find(search); seen != f.besideSearches.end()) {
         if (seen->second.failed) Sample(f, *seen->second.failed);
         return seen->second.point;
     }
-    FloatsNext(bound, inward, search.floats, f.batchAt);
+    FloatsNext(bound, inward, floats, f.batchAt);
     const size_t failed = SampleBatch(f, true);
     BesideFound found;
     if (failed < f.batchAt.size()) found.failed = f.batchAt[failed];

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 namespace Integration::detail {
 
@@ -51,11 +50,9 @@ std::optional<Piece> ReciprocalFit::Part(Integrand& f, double side, double width
 }
 
 std::optional<ReciprocalFit::Quadratic> ReciprocalFit::LeastSquares(const Sums& sums) {
-    const std::optional<std::array<double, 3>> solved = SolveNormalEquations<3>(sums.rows);
-    if (!solved) return std::nullopt;
-    const std::array<double, 3>& c = *solved;
-    if (!std::isfinite(c[0]) || !std::isfinite(c[1]) || !std::isfinite(c[2])) return std::nullopt;
-    return Quadratic{c[0], c[1], c[2]};
+    const std::optional<std::array<double, 3>> c = SolveNormalEquations<3>(sums.rows);
+    if (!c || !std::isfinite((*c)[0]) || !std::isfinite((*c)[1]) || !std::isfinite((*c)[2])) return std::nullopt;
+    return Quadratic{(*c)[0], (*c)[1], (*c)[2]};
 }
 
 std::optional<double> ReciprocalFit::Pole(const Quadratic& q) {

@@ -295,13 +295,8 @@ bool NodesApart(const Piece& p, const Range& range) {
     const double gap = half * (1 - kKronrodNodes[0]);
     if (gap <= kOutermostUlps * Ulp(static_cast<float>(p.from)) || gap <= kOutermostUlps * Ulp(static_cast<float>(p.to)))
         return false;
-    float last = -HUGE_VALF;
-    for (size_t i = 0; i < kNodes; ++i) {
-        const float x = Abscissa(centre + kLane.place[i] * half, range);
-        if (x == last) return false;
-        last = x;
-    }
-    return true;
+    NodeLanes lanes;
+    return PlaceNodes(centre, half, range, lanes);
 }
 
 std::optional<Piece> EveryFloat(Integrand& f, double from, double to, const Range& range, Differences differences) {

@@ -161,14 +161,9 @@ bool RoundedAt(Integrand& f, double p, double side, double d, const Range& range
 bool SampleBatchDefined(Integrand& f) {
     const size_t count = f.batchAt.size();
     f.batchValues.resize(count);
-    if (f.slot < 0) {
-        std::fill(f.batchValues.begin(), f.batchValues.end(), 0.0f);
-        return true;
-    }
     const PreparedExpression::Column column{static_cast<size_t>(f.slot), f.batchAt.data()};
     // Nearly every batch has a value everywhere: the run tells, or else one vectorized pass.
     bool defined = f.prepared.EvaluateBatch(f.vars.values, {&column, 1}, false, f.batchValues);
-    // Rounded zeros have no value.
     for (size_t k = 0; k < count && !f.roundedZeros.empty(); ++k)
         if (InRoundedZeros(f, f.batchAt[k])) f.batchValues[k] = kUndefined, defined = false;
     if (defined) return true;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "common/UninitializedAllocator.h"
-#include "expr/IntegrationSlopeFit.h"
 #include "expr/PreparedExpression.h"
 #include "expr/VariableTable.h"
 
@@ -22,13 +21,13 @@
 
 namespace Integration::detail {
 
-// The hash of a search by the numbers of its Key: each from its bits (-0 and 0 alike, as they compare
-// equal), spread by a multiply and mixed into the hash so far. Cheaper than the library's hash of the bytes.
+// The hash of a search by its numbers: each from its bits (-0 and 0 alike, as they compare equal),
+// spread by a multiply and mixed into the hash so far. Cheaper than the library's hash of the bytes.
 struct SearchHash {
-    template <class Search>
-    size_t operator()(const Search& s) const {
+    template <size_t N>
+    size_t operator()(const std::array<double, N>& s) const {
         size_t h = 0;
-        for (const double x : s.Key()) {
+        for (const double x : s) {
             const size_t v = size_t(x == 0 ? 0 : std::bit_cast<uint64_t>(x)) * 0x9e3779b97f4a7c15ULL;
             h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
         }
@@ -36,15 +35,9 @@ struct SearchHash {
     }
 };
 
-// A search of the floats beside a bound for another point (PointBesideBound): the floats that many
-// from the bound on the side given (upward: above it).
-struct BesideSearch {
-    float bound = 0;
-    bool upward = true;
-    size_t floats = 0;
-    bool operator==(const BesideSearch&) const = default;
-    std::array<double, 3> Key() const { return {bound, upward ? 1.0 : 0.0, double(floats)}; }
-};
+// A search of the floats beside a bound for another point (PointBesideBound): the bound, whether the
+// floats lie above it (1, else 0), and how many.
+using BesideSearch = std::array<double, 3>;
 
 // What a search beside a bound found, and the float whose sample failed there first (sampled again
 // alone when the search is repeated, so that it leaves what a failed sample leaves).
@@ -52,34 +45,19 @@ struct BesideFound {
     std::optional<float> point, failed;
 };
 
-// A slope fit made (SlopeFit in IntegrationEndFit.cpp): the samples' span of distances from the
-// point on the side given, the order its exponent was sought about, and what it found.
-struct SlopeSearch {
-    double point = 0, side = 0, nearest = 0, farthest = 0, order = 0;
-    std::optional<SlopeFitted> fit;
-};
+// A power, log-power or slope fit's samples (PowerFit, LogPowerFit, SlopeFit in IntegrationEndFit.cpp),
+// placed by the point, the side and the distances (near, the power fit's, and fitAt; the slope fit's
+// nearest and farthest), with the highest order the power fit seeks (the log-power fit: its logarithm's
+// degree; the slope fit: the order its exponent is sought about) and the orders about 0 it takes for a
+// logarithm's, in this order.
+using FitSearch = std::array<double, 6>;
 
-// A power or log-power fit's samples (PowerFit, LogPowerFit in IntegrationEndFit.cpp), placed by the
-// point, the side and the distances (near, the power fit's, and fitAt), with the highest order the
-// power fit seeks (the log-power fit: its logarithm's degree) and the orders about 0 it takes for a
-// logarithm's.
-struct FitSearch {
-    double point = 0, side = 0, near = 0, fitAt = 0, highest = 0, logarithm = 0;
-    bool operator==(const FitSearch&) const = default;
-    std::array<double, 6> Key() const { return {point, side, near, fitAt, highest, logarithm}; }
-};
-
-// What a fit found from samples that all had values: a, b, c, q and e, or nothing.
+// What a fit found: a, b, c, q and e, or nothing.
 using FitFound = std::optional<std::array<double, 5>>;
 
-// A piece of a range by the range's bounds and the piece's, which alone place the samples taken
-// across it (DenseFailure, a shell measured on every float).
-struct DenseSearch {
-    float from = 0, to = 0;
-    double pieceFrom = 0, pieceTo = 0;
-    bool operator==(const DenseSearch&) const = default;
-    std::array<double, 4> Key() const { return {from, to, pieceFrom, pieceTo}; }
-};
+// A piece of a range by the range's bounds and the piece's (from, to), which alone place the samples
+// taken across it (DenseFailure, a shell measured on every float).
+using DenseSearch = std::array<double, 4>;
 
 // The abscissas or values of a batch: written over whole, so that they grow without being zero-filled.
 using BatchFloats = std::vector<float, UninitializedAllocator<float>>;
@@ -122,11 +100,9 @@ struct Integrand {
     // The shells beside a point between floats measured on every float so far: an end fitted again
     // as its piece narrows takes the same shells.
     std::unordered_map<DenseSearch, Piece, SearchHash> everyFloatShells;
-    // The slope fits made so far: an end piece fitted again as it narrows fits the same samples.
-    std::vector<SlopeSearch> slopeSearches;
-    // The power and log-power fits made so far from samples with values: an end fitted again as its
-    // range is cut fits the same samples.
-    std::unordered_map<FitSearch, FitFound, SearchHash> powerFits, logPowerFits;
+    // The power and log-power fits made so far from samples with values, and the slope fits: an end
+    // fitted again as its piece narrows or its range is cut fits the same samples.
+    std::unordered_map<FitSearch, FitFound, SearchHash> powerFits, logPowerFits, slopeFits;
     // Stretches beside a point where the integrand's own arithmetic rounds the values to 0
     // (MarkRoundedZeros): sampled there, it has no value.
     std::vector<std::array<double, 2>> roundedZeros;
@@ -145,7 +121,7 @@ std::optional<float> Sample(Integrand& f, float x);
 // The integrand at each abscissa of f.batchAt, into f.batchValues (NAN where it has no value), in one
 // run over all of them: the values and failures a Sample at each in turn gives. With stopAtFailure the
 // samples after the first failure count as not taken (their values are unset). The index of the
-// first failure, or the count.
+// first failure, or the count. Only for an integrand with a running variable (a slot).
 size_t SampleBatch(Integrand& f, bool stopAtFailure);
 
 // The integrand at each abscissa of f.batchAt into f.batchValues, as SampleBatch gives it, where it has

@@ -216,28 +216,6 @@ std::optional<std::pair<double, double>> CellJump(const GridValues& values, size
     return std::pair{jump, trend};
 }
 
-// Marks (1, else 0) the cells of the grid that may hold a jump, from the third to the fourth last:
-// those CellJump may find one in, and those beside a sample without a value. Vectorized: both its
-// tests read the five differences about the cell.
-[[gnu::target_clones("avx2", "default")]] void MarkJumpCells(const GridValues& values, GridMarks& marks) {
-    const size_t n = values.size();
-    marks.resize(n - 1);
-    const double* v = values.data();
-    float* jumping = marks.data();
-#pragma omp simd
-    for (size_t k = 2; k < n - 3; ++k) {
-        const double dm2 = v[k - 1] - v[k - 2], dm1 = v[k] - v[k - 1], d0 = v[k + 1] - v[k];
-        const double d1 = v[k + 2] - v[k + 1], d2 = v[k + 3] - v[k + 2];
-        const double rounding = 4 * Ulp(static_cast<float>(std::max(std::fabs(v[k]), std::fabs(v[k + 1]))));
-        const bool plain = (std::fabs(d0) > kJumpContrast * std::max(std::fabs(dm1), std::fabs(d1))) & (std::fabs(d0) > rounding);
-        const double trend = (dm1 + d1) / 2, jump = std::fabs(d0 - trend);
-        const double bends = std::max(std::max(std::fabs(dm1 - dm2), std::fabs(d2 - d1)), std::fabs(d1 - dm1) / 2);
-        const bool sloped = (jump > kJumpContrast * bends) & (jump > rounding);
-        const bool finite = std::fabs(dm2) + std::fabs(dm1) + std::fabs(d0) + std::fabs(d1) + std::fabs(d2) <= DBL_MAX;
-        jumping[k] = (plain | sloped | !finite) ? 1.0f : 0.0f;
-    }
-}
-
 // The jumps between the rungs of a ladder towards a bound (farthest first): a change between two
 // rungs kJumpContrast times those beside it, located by bisection (a step within a cell of the
 // bound, which the grid does not see), unless the jump times its cell is negligible. The sample that
@@ -384,7 +362,7 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
     int cells = kGridSamples;
     if (range.spacing > 0) cells = static_cast<int>(std::clamp(width / range.spacing, double(kGridSamples), std::max(finest, double(kGridSamples))));
     GridValues values;
-    GridMarks turns, jumps;
+    GridMarks turns;
     double scale = Grid(f, range, cells, values);
     size_t turnCount = MarkTurns(values, scale, turns);
     while (2 * cells <= finest &&
@@ -407,10 +385,7 @@ Survey SurveyRange(Integrand& f, const Range& range, int mostStretches) {
         const std::optional<float> failed = LadderJumps(f, range, rungs, negligible, cuts);
         if (failed && judged(*failed)) return survey;
     }
-    MarkJumpCells(values, jumps);
     for (size_t k = 0; k + 1 < values.size(); ++k) {
-        // The two cells at each end, where the tests read fewer neighbours, are tested alone.
-        if (k >= 2 && k + 3 < values.size() && jumps[k] == 0) continue;
         const std::optional<std::pair<double, double>> cell = CellJump(values, k);
         if (!cell || cell->first * spacing <= negligible) continue;
         const std::optional<float> failed =
