@@ -3,6 +3,7 @@
 // scales, or the part the shells' own integrals tell; and where the point a bound stands at lies.
 #include "expr/IntegrationEndFit.h"
 
+#include "expr/IntegrationNormalEquations.h"
 #include "expr/IntegrationPoints.h"
 #include "expr/IntegrationRoot.h"
 #include "expr/IntegrationRule.h"
@@ -180,31 +181,6 @@ std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near,
                       [&](const auto& d, const auto& v) { return PowerFitThrough(d, v, near, highest, logarithm); });
 }
 
-// The x of a x = b for the rows [a | b] of two or three equations, by Cramer's rule (cheaper than an
-// elimination for so few); nothing where the determinant is 0.
-double Determinant(const std::array<double, 2>& r0, const std::array<double, 2>& r1) { return r0[0] * r1[1] - r0[1] * r1[0]; }
-double Determinant(const std::array<double, 3>& r0, const std::array<double, 3>& r1, const std::array<double, 3>& r2) {
-    return r0[0] * (r1[1] * r2[2] - r1[2] * r2[1]) - r0[1] * (r1[0] * r2[2] - r1[2] * r2[0]) + r0[2] * (r1[0] * r2[1] - r1[1] * r2[0]);
-}
-template <size_t M>
-std::optional<std::array<double, M>> ByDeterminants(const std::array<std::array<double, M + 1>, M>& rows) {
-    std::array<std::array<double, M>, M> a{};
-    for (size_t r = 0; r < M; ++r) std::copy_n(rows[r].begin(), M, a[r].begin());
-    const auto det = [](const auto& m) {
-        if constexpr (M == 2) return Determinant(m[0], m[1]);
-        else return Determinant(m[0], m[1], m[2]);
-    };
-    const double whole = det(a);
-    if (!(std::fabs(whole) > 0)) return std::nullopt;
-    std::array<double, M> x{};
-    for (size_t j = 0; j < M; ++j) {
-        auto replaced = a;
-        for (size_t r = 0; r < M; ++r) replaced[r][j] = rows[r][M];
-        x[j] = det(replaced) / whole;
-    }
-    return x;
-}
-
 // Samples in a log-power fit beyond the degree of its logarithm's polynomial, the ratio of their
 // distances, and the steps of its scan for the exponent.
 constexpr size_t kLogPowerSamples = 4;
@@ -235,7 +211,7 @@ std::optional<EndFit> LogPowerFitThrough(const std::array<double, N>& d, const s
             for (size_t j = 0; j <= Degree; ++j) rows[k][j] = term(k, j);
             rows[k][Degree + 1] = v[k] - v[k + 1];
         }
-        const std::optional<Coefficients> fixed = ByDeterminants(rows);
+        const std::optional<Coefficients> fixed = SolveNormalEquations<Degree + 1>(rows);
         misfit = fixed ? 0 : HUGE_VAL;
         for (size_t k = Degree + 1; fixed && k + 1 < N; ++k) {
             double fitted = 0;
