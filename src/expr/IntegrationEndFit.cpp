@@ -635,10 +635,12 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
         const auto logSquaredFrom = [&](double at, bool) { return LogPowerFit<2>(f, p, side, at, range); };
         if (const auto [squared, squaredAt] = firstFit(logSquaredFrom); squared) {
             const CheckedFit steadier = checked(logSquaredFrom, *squared, squaredAt, true);
-            // Confirmed nearly as steady, its part tells how far the shape leaves the part open.
+            // Only where the square weighs as much as the logarithm at the fit's samples; confirmed nearly as
+            // steady, its part tells how far the shape leaves the part open.
+            const bool square = steadier.Confirmed() && std::fabs(squared->e * std::log(squaredAt)) >= std::fabs(squared->c);
             const double apart = std::fabs(steadier.part - best.part);
-            if (steadier.Confirmed() && steadier.spread <= kSteadierShare * best.spread) best = steadier;
-            else if (steadier.Confirmed() && kSteadierShare * steadier.spread < best.spread && apart > steadier.spread + best.spread)
+            if (square && steadier.spread <= kSteadierShare * best.spread) best = steadier;
+            else if (square && kSteadierShare * steadier.spread < best.spread && apart > steadier.spread + best.spread)
                 best.error = std::max(best.error, apart);
         }
         if (best.fit.e == 0) drifts(logPowerFrom, *logPower, logPowerAt);
