@@ -639,7 +639,7 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
             // steady, its part tells how far the shape leaves the part open.
             const bool square = steadier.Confirmed() && std::fabs(squared->e * std::log(squaredAt)) >= std::fabs(squared->c);
             const double apart = std::fabs(steadier.part - best.part);
-            if (square && steadier.spread <= kSteadierShare * best.spread) best = steadier;
+            if (square && steadier.spread < best.spread) best = steadier;
             else if (square && kSteadierShare * steadier.spread < best.spread && apart > steadier.spread + best.spread)
                 best.error = std::max(best.error, apart);
         }
