@@ -203,14 +203,21 @@ double LostOut(Integrand& f, double p, double from, const Range& range) {
 // The verdict on p from beyond the stretch of the width given about it. Where |f| grows towards p as
 // fast as 1/d but stays bounded beyond the distance out to which the arithmetic loses it, the growth is
 // the arithmetic's (exp(x) - 1 rounded to 0 beside 0 leaves x/x^2): p is bounded, and the stretch
-// that far out has no value.
+// that far out has no value. A point judged bounded over a wider range stays so: a narrower range, cut
+// beside it at a step of the arithmetic's rounding, may not reach beyond what the arithmetic loses.
 Verdict BeyondTheArithmetic(Integrand& f, double p, double width, const Range& range) {
-    const Verdict verdict = AtAPoint(f, p, width, range);
-    if (verdict != Verdict::Divergent) return verdict;
-    const double lost = 2 * LostOut(f, p, std::max(width, kClosestUlps * Ulp(static_cast<float>(p))), range);
-    if (!(lost > 0) || AtAPoint(f, p, 2 * lost, range) != Verdict::Bounded) return verdict;
+    const double reach = std::max(p - range.from, range.to - p);
+    const auto wider = [&](const std::array<double, 2>& b) { return b[0] == p && b[1] > reach; };
+    Verdict verdict = AtAPoint(f, p, width, range);
+    if (verdict == Verdict::Divergent && std::any_of(f.boundedPoints.begin(), f.boundedPoints.end(), wider))
+        return Verdict::Bounded;
+    const double lost = verdict != Verdict::Divergent ? 0 : 2 * LostOut(f, p, std::max(width, kClosestUlps * Ulp(static_cast<float>(p))), range);
+    if (lost > 0 && AtAPoint(f, p, 2 * lost, range) == Verdict::Bounded) {
     MarkLost(f, p - lost, p + lost);
-    return Verdict::Bounded;
+        verdict = Verdict::Bounded;
+    }
+    if (verdict == Verdict::Bounded) f.boundedPoints.push_back({p, reach});
+    return verdict;
 }
 
 // Whether a stretch of the width given about p where samples overflow is a refusal beside a point,

@@ -106,6 +106,8 @@ struct Integrand {
     // Stretches beside a point where the integrand's own arithmetic rounds the values to 0
     // (MarkRoundedZeros): sampled there, it has no value.
     std::vector<std::array<double, 2>> roundedZeros;
+    // The points judged bounded beside a stretch without a value, with the reach of the range judged over.
+    std::vector<std::array<double, 2>> boundedPoints;
 
     // Whether a sample failed other than by a refusal since the last ClearUnrefused.
     bool FailedUnrefused() const { return unrefusedLow <= unrefusedHigh; }

@@ -180,10 +180,13 @@ bool StandsOut(Integrand& f, float a, float b, double va, double vb, const Range
 // The jump in [a, b] (single abscissas, values va and vb) by bisection towards the larger change of
 // f less the given slope, into cuts: the upper of two neighbouring singles across which that still
 // changes by half of jump and stands out from the singles beside them, and none for a steep but smooth
-// stretch or a peak's flank. The sample that failed, if one did.
+// stretch or a peak's flank, nor a step of the staircase the arithmetic rounds the values to (samples a
+// thousandth of the cell apart beyond it rounded far coarser than their values: 1-cos(x) beside 0). The
+// sample that failed, if one did.
 std::optional<float> LocateJump(Integrand& f, float a, float b, double va, double vb, double slope, double jump,
                                 const Range& range, std::vector<float>& cuts) {
     const float start = a;
+    const double cell = double(b) - a;
     const auto level = [&](float x, double v) { return v - slope * (double(x) - start); };
     for (;;) {
         const auto m = static_cast<float>((double(a) + b) / 2);
@@ -194,7 +197,9 @@ std::optional<float> LocateJump(Integrand& f, float a, float b, double va, doubl
         (lower ? b : a) = m;
         (lower ? vb : va) = *vm;
     }
-    if (std::fabs(level(b, vb) - level(a, va)) >= 0.5 * jump && StandsOut(f, a, b, va, vb, range)) cuts.push_back(b);
+    if (std::fabs(level(b, vb) - level(a, va)) >= 0.5 * jump && StandsOut(f, a, b, va, vb, range) &&
+        !RoundedAt(f, b, 1, 0, range, cell / 1024 / Ulp(b)))
+        cuts.push_back(b);
     return std::nullopt;
 }
 
