@@ -28,8 +28,9 @@ spelling, .Kr where the bounds are exchanged (integrals only: the runner integra
 a length between exchanged bounds reads negative). The limit column names the README Limit that permits
 "undefined", with the tags compare.py knows:
   power-near-minus-one  a power of -0.95 or closer to -1 at (or a few floats beyond) its point;
-  either                a logarithm times a strong power at its zero: log|x-c| below -0.865, its square below
-                        -0.84, or written through a square or a cube of x at 0 from -0.8 on;
+  either                a logarithm times a strong power at its zero, beyond the power down to which the README
+                        promises a number (NUMBER_DOWN_TO: -0.865 for log|x-c|, -0.84 for its square, other
+                        powers where it is written through a square or a cube of x at 0);
   few-floats            a range narrower than 500 floats beside the point.
 check classes each answer as compare.py does (right, close, undefined, wrong), lists the wrong numbers, the
 "undefined" no tag permits and the groups whose spellings differ (a number, "undefined", a wrong number),
@@ -305,13 +306,18 @@ def log_spellings(d, p, q, m):
     return [s + (True,) for s in right] + [s + (False,) for s in both]
 
 
-def log_limit(m, p, through, at_zero):
+# The strongest power, by how the logarithm is written (plain, through a square or a cube of x at 0),
+# down to which the README's Limits (docs/IntegralLimits.md) promise a number for log^m times a power.
+NUMBER_DOWN_TO = {(1, "plain"): -0.865, (1, "square"): -0.875, (1, "cube"): -0.825,
+                  (2, "plain"): -0.84, (2, "square"): -0.79, (2, "cube"): -0.675}
+
+
+def log_limit(m, p, text, through, at_zero):
     """The tag permitting "undefined": the README's Limits on logarithms times strong powers."""
     if p <= -0.95:
         return "power-near-minus-one"
-    if (m == 1 and p < -0.865) or (m == 2 and p < -0.84) or (through and at_zero and p <= -0.8):
-        return "either"
-    return ""
+    written = "plain" if not (through and at_zero) else "cube" if "^3" in text else "square"
+    return "either" if p < NUMBER_DOWN_TO[(m, written)] else ""
 
 
 def log_group(rng):
@@ -334,7 +340,7 @@ def log_group(rng):
         if right_only and place != "right":
             continue
         group.rows.append((spell(rng, [text], None, None, scale), multiplier,
-                           log_limit(m, float(p), through, at_zero)))
+                           log_limit(m, float(p), text, through, at_zero)))
     factor = mp.mpf(1) if not scale else mpf_of(scale[1]) if scale[0] == "*" else 1 / mpf_of(scale[1])
     truth, absint = log_truth(m, mpf_of(p), mpf_of(c), mpf_of(lo), mpf_of(hi))
     group.truth, group.absint = factor * truth, abs(factor) * absint
