@@ -32,9 +32,8 @@ struct Ranges {
     std::vector<Valued> valued;
     double total = 0;
 
-    // A point located at the distance given beyond the end x of the range that ends there (side +1: it
-    // ends at x; -1: it starts there): the range learns of it where it is nearer than what it knew. A
-    // range that gave a value already is integrated again where the point shapes the fit at x.
+    // A point `distance` beyond x, told to the ranges with a located end at x (side +1: their to; -1: their from):
+    // each keeps the nearest it knows; a valued one is integrated again where the point shapes its fit at x.
     void TellBeyond(float x, double side, double distance) {
         const size_t end = side > 0 ? 1 : 0;
         const auto ends = [&](const Range& r) { return (side > 0 ? r.to : r.from) == x && r.pointAt[end]; };
@@ -137,7 +136,6 @@ float Integrate(float sngLower, float sngUpper, const std::string& sExpression, 
     if (f.slot < 0 || sngLower == sngUpper) return 0;
     // A bound beyond the single range (or none) leaves no range to survey: the survey would never end.
     if (!std::isfinite(sngLower) || !std::isfinite(sngUpper)) return kUndefined;
-    // Exchanged bounds give the integral the other way, negated.
     const float forward = Forward(f, std::min(sngLower, sngUpper), std::max(sngLower, sngUpper));
     const float integral = sngLower < sngUpper || forward == kUndefined ? forward : -forward;
     // Without a value because of a failing sample: its message, once, when messages are on.

@@ -47,9 +47,8 @@ std::optional<float> DenseFailure(Integrand& f, const Piece& p, const Range& ran
     return std::nullopt;
 }
 
-// The first pieces of a range, meeting at its joints, or the abscissa of a sample that failed. Those
-// made on the range it was cut from between its outer joints are kept where neither they nor their
-// neighbours are suspect (the features the rule had not reached yet).
+// The first pieces of a range, meeting at its joints, or the abscissa of a failed sample. Pieces of the range it was
+// cut from, between its outer joints, are kept unless they or a neighbour are suspect (features not reached yet).
 std::optional<std::vector<Piece>> FirstPieces(Integrand& f, const Range& range, float& failedAt) {
     const std::vector<Piece>& all = range.made;
     const auto smooth = [&](size_t k) { return k >= all.size() || !Suspect(all[k]); };  // none beyond either end
@@ -106,9 +105,8 @@ Scan ScanPeak(Integrand& f, double from, double to, int samples, const Range& ra
 // Samples of each closer look at a peak.
 constexpr int kZoomSamples = 16;
 
-// The single near the piece where |f| is largest, or where it has no value: kDenseSamples over the piece
-// and as much again on either side (the point may lie just beyond it), then closer looks down to every
-// float. inside: as the first look tells (at its first or last sample |f| may grow on beyond them).
+// Where |f| is largest near the piece, or has no value: kDenseSamples over it and as far again either side (the point
+// may lie beyond it), then closer looks down to every float. inside: the first look's (|f| may grow past its ends).
 Scan Peak(Integrand& f, const Piece& p, const Range& range) {
     const double from = std::max(double(range.from), 2 * p.from - p.to), to = std::min(double(range.to), 2 * p.to - p.from);
     double step = (to - from) / kDenseSamples;
@@ -190,8 +188,7 @@ Settling JudgeBeside(Integrand& f, double side, const Range& range, double& cut)
 // so weak that nodes sharing floats beside it miss little more than the float they do not reach.
 constexpr double kWeakPointRatio = 1.15;
 
-// Whether the rule's estimate at a bound showing a weak point holds to the accuracy, with |f| over the float
-// beside the bound that its nodes do not reach.
+// Whether the rule's estimate at a bound with a weak point meets the accuracy, with |f| over the float its nodes miss.
 bool WeakPointSeen(Integrand& f, double side, const Range& range, double error, double bound) {
     const float end = side > 0 ? range.from : range.to;
     const std::optional<float> beside = Sample(f, NextFloat(end, side > 0 ? range.to : range.from));
@@ -231,11 +228,10 @@ Verdict AtABound(Integrand& f, double side, const Range& range) {
 
 bool Grows(Verdict verdict) { return verdict == Verdict::Singular || verdict == Verdict::Divergent; }
 
-// A piece that is not halved further: single precision cannot, or its error is its samples' rounding.
-// Where its error is not negligible, the point it holds (the bound it touches, or its middle) must be
-// integrable, and one single precision cannot halve must be within kUnrefinedAccuracy unless its error
-// is that rounding (inside the range, the range is cut where |f| is largest instead). At a bound it
-// takes the fit up to it if that errs less.
+// A piece that is not halved further: single precision cannot, or its error is its samples' rounding. Where its error
+// is not negligible, the point it holds (the bound it touches, or its middle) must be integrable, and one single
+// precision cannot halve must be within kUnrefinedAccuracy unless its error is that rounding (inside the range, the
+// range is cut where |f| is largest instead). At a bound it takes the fit up to it if that errs less.
 Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound, bool everyFloat,
                         double& cut) {
     const Piece piece = pieces[k];
@@ -261,11 +257,10 @@ Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
             value = (low + high) / 2, error = (high - low) / 2;
         }
     };
-    // Measured so where its nodes share floats: between the bounds where a fit at a bound asks for it,
-    // and at a bound. And a piece kept at a floor that could spoil the whole, where the nearest floats
-    // show a smooth curve at its bounds: its nodes' rounding, a good share of their distance to a pole a
-    // few dozen floats beyond a bound, moves the value by more than the rule's estimate sees. Without a
-    // feature, what spoils it is that rounding, in which its every float's differences lie.
+    // Measured so where its nodes share floats: at a bound, and between the bounds where a fit at a bound asks for it.
+    // Also a piece kept at a floor that could spoil the whole, where the nearest floats show a smooth curve at its
+    // bounds: its nodes' rounding, a good share of their distance to a pole a few dozen floats beyond a bound, moves
+    // the value more than the rule's estimate sees. Without a feature, the every-float differences are that rounding.
     const bool between = piece.from > range.from && piece.to < range.to;
     const bool spoiling = !Suspect(piece) && error > kAccuracy * bound;
     if (TooNarrow(piece) && (between ? everyFloat : !NodesApart(piece, range)))
@@ -280,10 +275,9 @@ Settling SettleUnhalved(Integrand& f, Pieces& pieces, size_t k, const Range& ran
         const double width = piece.to - piece.from;
         const bool atBound = at == range.from || at == range.to;
         bool drifting = false;
-        // At a bound the growth is measured from as close as single precision allows: a pole just
-        // outside shows there as the smooth part it is. Judged too, a piece at its floor whose floor,
-        // as far as the rule falls short beside a singular point, exceeds the accuracy of the whole: a
-        // point between two floats beside it (a zero of sin(3x)) steepens the slopes it comes from.
+        // At a bound the growth is measured as close as single precision allows: a pole just outside shows there as the
+        // smooth part it is. Also judged: a piece at its floor whose floor times kEstimateShortfall exceeds the whole's
+        // accuracy (a point between floats beside it, a zero of sin(3x), steepens the slopes its floor comes from).
         const bool judged = atBound || TooNarrow(piece) ||
                             (error <= piece.floor && kEstimateShortfall * piece.floor > kAccuracy * bound);
         const Verdict verdict = !judged ? Verdict::Undecided
@@ -341,10 +335,9 @@ constexpr int kFeatureBudget = 64;
 constexpr int kJointBudget = 32;
 constexpr int kMostJointBudget = 4 * kMaxPieces;
 
-// What one bound of a range tells the end fit: the verdict on |f| towards it, once judged; the width a
-// piece there must come down to before the fit is tried again; whether a fit of an order below
-// kEveryFloatOrder settled the piece there about a point at the bound (its unhalvable neighbours are
-// then measured on every float); the fit of 1/f beside a pole beyond it, and whether it was tried.
+// What one bound of a range tells the end fit: the verdict on |f| towards it; the width a piece there must narrow to
+// before the fit is tried again; whether a fit below kEveryFloatOrder settled a piece about a point at the bound (its
+// unhalvable neighbours then measured on every float); the fit of 1/f beside a pole beyond it and whether it was tried.
 struct EndState {
     std::optional<Verdict> verdict;
     double nextTry = HUGE_VAL;
@@ -358,10 +351,9 @@ struct EndState {
 // reaches): nothing beside them is measured finer than its rounding floor to give such a range a value.
 constexpr double kEveryFloatOrder = 0.945;
 
-// A suspect piece at a bound where |f| grows is settled as soon as its end shells (or, at rounded nearest
-// floats, the fit of 1/f beside a pole beyond the bound) vouch for it to the accuracy: refined on towards
-// the point, the rule's misjudgement of the growth and its samples' rounding would add up beyond what
-// single precision allows. Another point beside the bound is judged first (JudgeBeside).
+// A suspect piece at a bound where |f| grows is settled once its end shells (or, at rounded nearest floats, the fit of
+// 1/f beside a pole beyond the bound) vouch for it to the accuracy: refined on, the rule's misjudged growth and its
+// samples' rounding would add up beyond what single precision allows. Another point beside the bound is judged first.
 Settling SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& range, double bound,
                          std::array<EndState, 2>& ends, double& cut) {
     const Piece& piece = pieces[k];
@@ -379,12 +371,10 @@ Settling SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
     const auto vouches = [&](const std::optional<Piece>& part) {
         return part && part->error <= allowed && part->error < piece.error;
     };
-    // A pole just beyond the bound shows in 1/f fitted over many floats, whose rounding averages out
-    // there, where no fit of the nearest samples places it: the integrand's own arithmetic may round
-    // them coarsely, or by an error that drifts along the floats (x^2 stepping by just under two units
-    // of its last place) and looks smooth to any estimate of a few of them. Its error is the samples'
-    // rounding, which no narrower piece lowers: it is tried once, on the widest piece it covers. Not at
-    // a located point: the point lies at the bound, and no pole beyond it.
+    // A pole just beyond the bound that no fit of the nearest samples places shows in 1/f fitted over many floats,
+    // whose rounding averages out: the arithmetic may round the nearest coarsely, or with an error drifting along the
+    // floats (x^2 stepping by just under two ulps) that looks smooth over a few. Its error is the samples' rounding,
+    // which no narrower piece lowers: tried once, on the widest piece covered. Not at a located point, the pole itself.
     bool reciprocal = false;
     if (!vouches(fit) && !notes.lastShells && !end.reciprocalTried) {
         if (!end.reciprocal && !range.pointAt[atFrom ? 0 : 1])
@@ -401,18 +391,16 @@ Settling SettledByItsEnd(Integrand& f, Pieces& pieces, size_t k, const Range& ra
         return Settling::No;
     }
     if (const Settling judged = JudgeBeside(f, side, range, cut); judged != Settling::Settled) return judged;
-    // The fit of 1/f tells its error by one comparison of two fits of the same rounded samples, which
-    // may fall short of what the rounding moves its part by as much again: the piece beside it keeps
-    // the error it inherited, so that the rest is measured to the rule's own accuracy.
+    // The 1/f fit's error compares two fits of the same rounded samples, and may miss as much again of the rounding:
+    // the piece beside it keeps the error it inherited, so that the rest is measured to the rule's own accuracy.
     pieces.SettleByFit(k, fit->value, fit->error, notes.beyond && !reciprocal);
     end.everyFloat = notes.order < kEveryFloatOrder && PointWithinFloats(f, side, range);
     return Settling::Settled;
 }
 
-// What a power about a point puts within the distance w beyond the value f(w) times w, where
-// difference = f(w) - f(2w) and ratio = difference / (f(2w) - f(4w)) give its order q: for
-// A d^-q + B it is w difference q / ((1 - q)(1 - 2^-q)), for A log d + B it is -A w. Nothing for an
-// order without an integral or differences that do not tell one.
+// What a power about a point puts within the distance w beyond the value f(w) times w, where difference = f(w) - f(2w)
+// and ratio = difference / (f(2w) - f(4w)) give its order q: for A d^-q + B it is w difference q / ((1 - q)(1 - 2^-q)),
+// for A log d + B it is -A w. Nothing for an order without an integral or differences that do not tell one.
 std::optional<double> NearerThanSample(double w, double difference, double ratio) {
     if (difference == 0) return 0.0;
     const double q = std::log2(ratio);
@@ -421,11 +409,10 @@ std::optional<double> NearerThanSample(double w, double difference, double ratio
     return w * difference * factor / (1 - q);
 }
 
-// A range of fewer than kBesideFloats floats, one bound a located point on a float where the sample
-// fails: the rule's nodes share floats beside the point, or see nothing of it. Where the floats up to the
-// other bound change as those at the same distances on the point's other side, |f| grows alike on both
-// sides: the part is the other bound's sample times the width w and what the power the differences at w,
-// 2w, 4w and 8w beyond show puts nearer; its error, what the next differences' power moves that by.
+// A range of fewer than kBesideFloats floats, one bound a located point on a float that fails: the rule's nodes share
+// floats beside the point, or see nothing of it. Where the floats up to the other bound change as their mirror images
+// beyond the point do, |f| grows alike on both sides: the part is its width w times the other bound's sample plus what
+// the power of the differences at w to 8w beyond puts nearer; its error, what the next differences' power moves it by.
 std::optional<Piece> SliverBesidePoint(Integrand& f, const Range& range) {
     if (FloatsBetween(range.from, range.to, kBesideFloats) >= kBesideFloats) return std::nullopt;
     const size_t end = range.pointAt[0] && !range.pointBetween[0] && !Defined(f, range.from) ? 0 : 1;
@@ -472,10 +459,9 @@ std::optional<Piece> ShellsTowards(Integrand& f, const Piece& piece, double cut,
     return EndShells(f, side, piece.to - piece.from, cut, range);
 }
 
-// A piece at its floor is kept unless its error alone spends a good share of what the whole may err:
-// kept, the integral would have no value; halved, a floor from a steep slope at one of its ends
-// shrinks. Not a first piece at a located point that looks smooth: no halving checked its estimate,
-// whose error terms may cancel about a second point near the first.
+// A piece at its floor is kept unless its error alone spends a good share of what the whole may err: kept, the integral
+// would have no value; halved, a floor from a steep slope at one of its ends shrinks. Not a smooth-looking first piece
+// at a located point: no halving checked its estimate, whose error terms may cancel about a second point nearby.
 bool KeptAtFloor(const Pieces& pieces, size_t k, const Range& range, double bound) {
     const Piece& piece = pieces[k];
     const bool unchecked = pieces.First(k) && !Suspect(piece) && ((piece.from == range.from && range.pointAt[0]) ||
@@ -534,9 +520,8 @@ Outcome Adaptive(Integrand& f, const Range& range, double scale) {
         Settling settling = SettledByItsEnd(f, pieces, *next, range, bound(), ends, cut);
         std::optional<float> failedAt;
         if (settling == Settling::No && (TooNarrow(worst) || KeptAtFloor(pieces, *next, range, bound()))) {
-            // A suspect piece is scanned for a stretch without a value, except a first piece between
-            // the bounds kept at its floor: no halving homed in on it, and its error is its samples'
-            // rounding (a crest where the integrand's own arithmetic rounds values near 0).
+            // A suspect piece is scanned for a stretch without a value, but not a first piece between the bounds kept
+            // at its floor: no halving homed in on it, and its error is rounding (a crest of values rounded near 0).
             const bool scanned =
                 TooNarrow(worst) || !pieces.First(*next) || worst.from == range.from || worst.to == range.to;
             if (Suspect(worst) && scanned) failedAt = DenseFailure(f, worst, range);

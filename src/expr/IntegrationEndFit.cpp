@@ -35,9 +35,8 @@ double PowerIntegral(double q, double near, double far) {
     return std::pow(near, e) * std::expm1(e * logRatio) / e;
 }
 
-// The shapes of a fit: a + c d^-q (a + c log d for q = 0), a + d^-q (b + c log d), the product
-// c d^-q (w + sigma d)^-r with another located point (OtherPoint), and a + d^-q (c + b d + e d^2), a
-// power times a factor with a slope and a curvature at the point.
+// The shapes of a fit: a + c d^-q (a + c log d for q = 0), a + d^-q (b + c log d), c d^-q (w + sigma d)^-r with another
+// located point, and a + d^-q (c + b d + e d^2), a power times a factor with a slope and a curvature at the point.
 enum class Shape { Power, LogPower, Product, PowerSlope };
 
 // A fit of the values as a function of the distance d from the point.
@@ -97,8 +96,7 @@ size_t Inside(double p, double side, const std::array<double, N>& at, const Rang
     return k;
 }
 
-// The samples at the distances given from p on the side given, inside the range; false where one
-// fails, leaves the range or the distances do not grow.
+// The samples at the distances given from p; false where one fails or leaves the range, or the distances do not grow.
 template <size_t N>
 bool SamplesAt(Integrand& f, double p, double side, const std::array<double, N>& at, const Range& range,
                std::array<double, N>& d, std::array<double, N>& v) {
@@ -181,16 +179,14 @@ std::optional<EndFit> PowerFit(Integrand& f, double p, double side, double near,
                       [&](const auto& d, const auto& v) { return PowerFitThrough(d, v, near, highest, logarithm); });
 }
 
-// Samples in a log-power fit beyond the degree of its logarithm's polynomial, the ratio of their
-// distances, and the steps of its scan for the exponent.
+// Samples of a log-power fit beyond its logarithm's degree, their distances' ratio, and the exponent scan's steps.
 constexpr size_t kLogPowerSamples = 4;
 constexpr double kLogPowerRatio = 1.4142135623730951;
 constexpr int kExponentSteps = 64;
 
-// a + d^-q (b + c log d + e log^2 d), e = 0 for degree 1, through the values at d = fitAt, 1.41 fitAt, ...
-// (a logarithm or its square times a power, which a + c d^-q misses): for each q the first Degree + 1
-// differences fix the coefficients, and q is where the others agree with them. Nothing where no q in
-// the integrable orders fits.
+// a + d^-q (b + c log d + e log^2 d), e = 0 for degree 1, through the values at d = fitAt, 1.41 fitAt, ... (a logarithm
+// or its square times a power, which a + c d^-q misses): for each q the first Degree + 1 differences fix the
+// coefficients, and q is where the others agree with them. Nothing where no q in the integrable orders fits.
 template <size_t Degree, size_t N = Degree + kLogPowerSamples>
 std::optional<EndFit> LogPowerFitThrough(const std::array<double, N>& d, const std::array<double, N>& v) {
     using Powers = std::array<double, N>;
@@ -266,9 +262,8 @@ std::optional<EndFit> LogPowerFit(Integrand& f, double p, double side, double fi
                       [](const auto& d, const auto& v) { return LogPowerFitThrough<Degree>(d, v); });
 }
 
-// The slope fit through samples from nearest to farthest from p, evenly spaced in log d (each float
-// once), its exponent sought about order: over a wide span of scales the slope's term grows apart
-// from the constant, and the samples' rounding averages out.
+// The slope fit through samples from nearest to farthest, evenly spaced in log d (each float once), its exponent sought
+// about order: over a wide span of scales the slope's term grows apart from the constant, and rounding averages out.
 constexpr double kLeastSlopeSpan = 2;
 
 std::optional<EndFit> SlopeFit(Integrand& f, double p, double side, double nearest, double farthest, const Range& range,
@@ -453,8 +448,7 @@ double DriftError(const EndFit& fit, const std::optional<EndFit>& outer, const s
     return std::fabs(inner->Integral(near, near + width) - fit.Integral(near, near + width)) * steps;
 }
 
-// The highest order a power fitted over the other scales may have: one at the edge of the
-// integrable orders (x^-0.95) may pass it there.
+// The highest order of a power refitted at other scales: one at the integrable orders' edge (x^-0.95) may pass it.
 constexpr double kOtherScalesOrder = 1 - 1e-6;
 
 // Floats inside a bound whose samples show whether the integrand's own arithmetic rounds them where it
@@ -477,9 +471,8 @@ bool RoundedOver(Integrand& f, double side, const Range& range) {
     return v && BendsBothWays(*v);
 }
 
-// Whether a stretch without a value wider than the bound's rounding is centred at the bound (the
-// doubling distances that first have a value on each side agree to one): the arithmetic fails about
-// a point at the bound, and rounds the values beside it coarsely.
+// Whether a stretch without a value wider than the bound's rounding is centred at the bound (the doubling distances
+// first with a value either side agree to one): the arithmetic fails about a point there and rounds coarsely beside it.
 bool FailsAroundBound(Integrand& f, double side, const Range& range) {
     const float bound = side > 0 ? range.from : range.to;
     const auto steps = [&](double direction) {
@@ -498,8 +491,7 @@ bool RefitsTell(Integrand& f, double side, const Range& range) {
     return v && !BendsBothWays(*v);
 }
 
-// Whether the log-power fit is taken before the power fit about the bound on the side given.
-// oneShell: both were checked against a single shell.
+// Whether the log-power fit is taken before the power fit about the bound. oneShell: both were checked on one shell.
 bool LogPowerFirst(const CheckedFit& logPower, const CheckedFit& power, Integrand& f, double side, const Range& range,
                    bool oneShell) {
     std::optional<bool> told;  // RefitsTell, asked once at most
@@ -628,9 +620,8 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
         if (drift > 0) best.error = std::max(best.error, drift), best.drifting = true;
     };
     if (best.fit.shape == Shape::Power) drifts(powerFrom, *power, powerAt);
-    // A logarithm's square times a power: a log-power fit mimics it over a few scales with an order off
-    // the power's, which its refit over the other scales moves. The fit with the square instead where
-    // the other scales confirm it clearly steadier.
+    // A logarithm's square times a power: a log-power fit mimics it over a few scales with an order off the power's,
+    // which its refit over other scales moves. The squared fit instead where other scales confirm it clearly steadier.
     if (best.fit.shape == Shape::LogPower) {
         const auto logSquaredFrom = [&](double at, bool) { return LogPowerFit<2>(f, p, side, at, range); };
         if (const auto [squared, squaredAt] = firstFit(logSquaredFrom); squared) {
@@ -685,9 +676,8 @@ bool NearestFloats(Integrand& f, double side, const Range& range, std::array<dou
     return true;
 }
 
-// Whether the samples at the nearest float, one farther and one farther still change from the first to
-// the second by more than ratio times from the second to the third, beyond the values' rounding: a
-// smooth curve's differences a few units of their last place apart turn either way.
+// Whether three samples, nearest the bound first, change from the first to the second by more than ratio times from the
+// second to the third, beyond the values' rounding: a smooth curve's differences a few ulps apart turn either way.
 bool Steepens(double nearest, double next, double farther, double ratio) {
     const double rounding = 4 * (Ulp(static_cast<float>(nearest)) + Ulp(static_cast<float>(next)));
     return std::fabs(nearest - next) > ratio * std::fabs(next - farther) + rounding;
@@ -696,9 +686,8 @@ bool Steepens(double nearest, double next, double farther, double ratio) {
 // Floats inside a bound searched for a failing sample: the bound's rounding.
 constexpr int kInsideFloats = 8;
 
-// How many floats inside the bound a sample fails within kInsideFloats, the nearest having a value
-// or alone dividing by zero: the point lies that far inside (a wider stretch without a value that
-// reaches the bound is its rounding).
+// How many floats inside the bound a sample fails within kInsideFloats, the nearest having a value or alone dividing by
+// zero: the point lies that far inside (a wider stretch without a value that reaches the bound is its rounding).
 std::optional<int> FailsWithinFloats(Integrand& f, double side, const Range& range) {
     const float inward = side > 0 ? range.to : range.from;
     float x = side > 0 ? range.from : range.to;
@@ -716,10 +705,9 @@ std::optional<int> FailsWithinFloats(Integrand& f, double side, const Range& ran
     return std::nullopt;
 }
 
-// How far beyond the bound its singular point lies, up to kBeyondFloats, from the three NearestFloats'
-// samples less the fit's constant, growing as a power towards it: 0 at the bound or where they do not
-// grow so; nothing where they put it inside the nearest float. snap: a place close to a float is taken
-// at that float.
+// How far beyond the bound its singular point lies, up to kBeyondFloats, from the three NearestFloats' samples less the
+// fit's constant, growing as a power towards it: 0 at the bound or where they do not grow so; nothing where they put it
+// inside the nearest float. snap: a place close to a float is taken at that float.
 constexpr double kBeyondFloats = 64;
 std::optional<double> Beyond(Integrand& f, double side, double constant, const Range& range, int scale = 1,
                              bool snap = true) {
@@ -756,10 +744,9 @@ constexpr double kSharpAgreement = 6;
 // How many times a point beyond a bound is placed again from the constant of a fit about it, at most.
 constexpr int kPlacings = 4;
 
-// The distance of the point beyond the bound on the side given, placed from the constant of the fit
-// about it: where that places it sharply between two floats, else where the nearest floats and those
-// twice as far both place it at one float (the constant of the fit about the bound can move a float's
-// pole a third of an ulp off).
+// The distance of the point beyond the bound, placed from the constant of the fit about it: where that places it
+// sharply between two floats, else where the nearest floats and those twice as far both place it at one float (the
+// constant of the fit about the bound can move a float's pole a third of an ulp off).
 std::optional<double> PlacedByConstant(Integrand& f, double side, double constant, const Range& range) {
     const std::optional<double> nearest = Beyond(f, side, constant, range, 1, false);
     const std::optional<double> farther = Beyond(f, side, constant, range, 2, false);
@@ -777,10 +764,9 @@ std::optional<double> PlacedByConstant(Integrand& f, double side, double constan
 // Floats inside a bound whose samples show how coarsely the integrand's own arithmetic rounds 1/f.
 constexpr size_t kQuantumFloats = 256;
 
-// The step, in floats, by which 1/f at the kQuantumFloats floats nearest inside the bound on the side given
-// bends both ways beyond its rounding: the arithmetic rounds the divisor to it (x^2 - c beside its root moves
-// by just under two units of the last place of c a float), and no point placed from the nearest floats lies
-// closer than that. 0 where 1/f bends one way, as a smooth curve does, or a sample fails or is 0.
+// The step, in floats, by which 1/f at the kQuantumFloats floats nearest inside the bound bends both ways beyond its
+// rounding: the arithmetic rounds the divisor to it (x^2 - c by its root moves under two ulps of c a float), so points
+// placed from the nearest floats are no finer. 0 where 1/f bends one way (a smooth curve), a sample fails or is 0.
 double RoundingQuantum(Integrand& f, double side, const Range& range) {
     const float bound = side > 0 ? range.from : range.to, inward = side > 0 ? range.to : range.from;
     const size_t count = FloatsBetween(bound, inward, kQuantumFloats);
@@ -811,9 +797,8 @@ struct ShellsFit {
     double a = 0, q = 0, part = 0;
 };
 
-// The fit of three shells [w, 2w], [2w, 4w], [4w, 8w] (innermost first) by their integrals, for an
-// order between kLocatedOrder and kDivergentOrder: the integrals average what rounds the samples
-// beside the point (the integrand's own arithmetic), which the nearest samples do not.
+// The fit of the shells [w, 2w], [2w, 4w], [4w, 8w] by their integrals, for an order between kLocatedOrder and
+// kDivergentOrder: integrals average out the arithmetic's rounding beside the point, as the nearest samples cannot.
 std::optional<ShellsFit> FitShells(const Piece* shells, double w) {
     const double first = shells[1].value - 2 * shells[0].value, second = shells[2].value - 2 * shells[1].value;
     const double ratio = second / first;  // 2^(1 - q)
@@ -825,9 +810,8 @@ std::optional<ShellsFit> FitShells(const Piece* shells, double w) {
 // Floats inside a bound through whose samples a line places the point a power grows towards.
 constexpr int kLineFloats = 32;
 
-// Where the line through |f - a|^(-1/q) at the kLineFloats nearest floats inside the bound on the
-// side given meets 0, in units of the bound's last place beyond it (negative: inside): so taken,
-// a + c d^-q grows as d, and the line averages what rounds the samples one by one.
+// Where the line through |f - a|^(-1/q) at the kLineFloats floats nearest inside the bound meets 0, in ulps of the
+// bound beyond it (negative: inside): so taken, a + c d^-q grows as d, and the line averages out the samples' rounding.
 std::optional<double> LinePlace(Integrand& f, double side, const Range& range, double a, double q) {
     const float bound = side > 0 ? range.from : range.to;
     if (!FloatsInside(f, side, range, kLineFloats) || SampleBatch(f, true) < f.batchAt.size()) return std::nullopt;
@@ -901,8 +885,7 @@ std::optional<Piece> ByCommonShells(Integrand& f, double side, double width, con
         if (!shell) return std::nullopt;
         shells.push_back(*shell);
     }
-    // A point whose power the rule's shells do not show (a logarithm's) is left to the fits, its
-    // shells not measured on every float.
+    // Shells that show no power (a logarithm's point) leave the part to the fits, and are not measured on every float.
     if (!FitShells(shells.data(), w)) return std::nullopt;
     Piece sum;
     for (size_t k = 0; k < kFittedShells; ++k) {
@@ -967,9 +950,8 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // A piece too narrow for a shell of its own is checked against the shell beyond it.
     if (innermost.empty() && 2 * outer <= double(range.to) - range.from)
         if (const std::optional<Piece> beyond = Shell(f, p, side, outer, 2 * outer, range)) innermost.push_back(*beyond);
-    // A range too narrow for either: its outer half measured on every float where the other end shows
-    // no point (between two points a few dozen floats apart a fit of one misses the other), else by
-    // the rule with nodes sharing floats.
+    // A range too narrow for either: its outer half measured on every float where the other end shows no point (between
+    // two points a few dozen floats apart a fit of one misses the other), else by the rule with nodes sharing floats.
     bool sharedFloats = false, everyFloat = false;
     const double a = std::min(p + side * outer / 2, p + side * outer), b = std::max(p + side * outer / 2, p + side * outer);
     const auto takeOuterHalf = [&](const std::optional<Piece>& half, bool& how) {
@@ -1005,16 +987,14 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     const double nearestFromEnd = everyFloat ? kNearestCheckedFitUlps : kNearestFitUlps;
     std::optional<CheckedFit> fit = fitAbout(point, near, nearestFromEnd, rounded ? outer : 0);
     if (!fit) return std::nullopt;
-    // No shell checks what the fit puts nearer than the rounded samples: it counts as far as the same
-    // shape over other scales confirms it.
+    // No shell checks what the fit puts nearer than the rounded samples: it counts as far as other scales confirm it.
     if (rounded && fit->Refitted()) fit->error = fit->Doubt();
     // Nor does any where a stretch no sample reaches lies nearer: a fit the other scales find no such
     // shape for (from samples the arithmetic rounds beside the stretch) may put anything there.
     if (near == 0 && failed && fit->unconfirmable && fit->Grows(true)) fit->error = std::max(fit->error, std::fabs(fit->part));
-    // Beside a stretch failing at the bound the arithmetic may round the samples of the fit among the
-    // subnormals (x^2 inside a logarithm): it stands only where a fit of samples farther out that it does
-    // not round is confirmed. That one tells the part nearer than its samples, instead of the shells
-    // nearer, which the rounding may bias too; without one the part is all the fit's error.
+    // Beside a stretch failing at the bound the arithmetic may round the fit's samples among the subnormals (x^2 in a
+    // logarithm): it stands only where a fit of unrounded samples farther out is confirmed, which then tells the part
+    // nearer than its samples in place of the shells there (rounded too); else its error is the whole part.
     if (near == 0 && (failed || rounded) && !measured.empty() && Underflows(f, static_cast<float>(point + side * outer))) {
         const double reach = side > 0 ? double(range.to) - p : p - double(range.from);
         double from = kScaleStep * outer;
@@ -1092,9 +1072,8 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
                  again = PlacedByConstant(f, side, fit->fit.a, range), ++placings)
                 if (!placeAt(*again)) return std::nullopt;
         }
-        // The nearest floats place a point the bound's sample leaves beyond it no closer than half the
-        // step the integrand's own arithmetic rounds 1/f to (it rounds to the nearest): what the fit about
-        // the point moved that far either way differs by, its place leaves open.
+        // A point placed beyond a bound that has a value is known only to half the RoundingQuantum (the arithmetic
+        // rounds to nearest): what the fit about it moved that far either way differs by, its place leaves open.
         const bool beside = notes && placed && !cut && Defined(f, static_cast<float>(p));
         const double off = (beside ? RoundingQuantum(f, side, range) : 0) / 2 * Ulp(static_cast<float>(p));
         for (const double moved : {near + off, near - off}) {

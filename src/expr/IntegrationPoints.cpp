@@ -15,20 +15,18 @@ namespace {
 // that crosses 0 at these scales beside a cusp, an oscillation.
 constexpr double kOrderSpread = 0.5;
 
-// How |f| grows towards p from one side (side +1 above, -1 below): the order q with which the
-// differences f(p + d) - f(p + 2d) grow as d^-q while d halves, from d = inner (beyond rounding and
-// the stretch without a value at p) as long as 4d stays within reach (short of the range's end and
-// of the next feature). Differences see past any constant or smooth part beside the point: 1/x
-// beside 3e6 has the order 1. Nothing when fewer than fewest differences fit (two at least), the orders
-// disagree, or a difference vanishes beside one that does not (a staircase of the rounded argument: a
-// vertical tangent's slope); +infinity when a sample fails; -infinity when the differences vanish (a step).
+// How |f| grows towards p from one side (side +1 above, -1 below): the order q with which f(p + d) - f(p + 2d) grows as
+// d^-q while d halves, from d = inner (beyond rounding and the stretch without a value at p) as long as 4d stays within
+// reach (short of the range's end and of the next feature). Differences see past any constant or smooth part beside the
+// point: 1/x beside 3e6 has the order 1. Nothing when fewer than fewest differences fit (two at least), the orders
+// disagree, or a difference vanishes beside one that does not (a staircase of the rounded argument: a vertical
+// tangent's slope); +infinity when a sample fails; -infinity when the differences vanish (a step).
 std::optional<double> GrowthOrder(Integrand& f, double p, double side, double inner, double reach, const Range& range,
                                   size_t fewest) {
     std::array<double, kOrderScales + 1> differences{};
     size_t count = 0;
-    // The pairs near and far at each scale, sampled in one batch (two pairs or more); where one has no
-    // value, pair by pair as far as the first failure, so that the failures remembered are those of
-    // the pairs taken.
+    // The pairs near and far at each scale, sampled in one batch (two pairs or more); where one has no value, pair by
+    // pair as far as the first failure, so that the failures remembered are those of the pairs taken.
     f.batchAt.clear();
     for (double d = inner; f.batchAt.size() < 2 * differences.size() && 4 * d <= reach; d *= 2) {
         f.batchAt.push_back(Abscissa(p + side * d, range));
@@ -149,10 +147,9 @@ double PointInner(double p, double inner) { return std::max({inner, 64 * FLT_EPS
 // before no number can stand for them.
 constexpr double kSliverShare = 1e-3;
 
-// Whether a point within the rounding of a bound leaves a part beside it that no sample can tell:
-// with |f| growing as d^-q towards it, the floats between it and the bound (distance w) hold
-// (w / W)^(1 - q) of the part out to the range's far end (W), beyond kSliverShare; or the growth
-// is unknown.
+// Whether a point within the rounding of a bound leaves a part beside it that no sample can tell: with |f| growing as
+// d^-q towards it, the floats between it and the bound (distance w) hold (w / W)^(1 - q) of the part out to the range's
+// far end (W), beyond kSliverShare; or the growth is unknown.
 bool SliverTooLarge(Integrand& f, double p, double inner, const Range& range) {
     const double w = std::min(p - range.from, range.to - p);
     if (w > Rounding(w == p - range.from ? range.from : range.to)) return false;
@@ -200,11 +197,10 @@ double LostOut(Integrand& f, double p, double from, const Range& range) {
     return lost;
 }
 
-// The verdict on p from beyond the stretch of the width given about it. Where |f| grows towards p as
-// fast as 1/d but stays bounded beyond the distance out to which the arithmetic loses it, the growth is
-// the arithmetic's (exp(x) - 1 rounded to 0 beside 0 leaves x/x^2): p is bounded, and the stretch
-// that far out has no value. A point judged bounded over a wider range stays so: a narrower range, cut
-// beside it at a step of the arithmetic's rounding, may not reach beyond what the arithmetic loses.
+// The verdict on p from beyond the stretch of the width given about it. Where |f| grows towards p as fast as 1/d but
+// stays bounded beyond the distance out to which the arithmetic loses it, the growth is the arithmetic's (exp(x) - 1
+// rounded to 0 beside 0 leaves x/x^2): p is bounded, and the stretch that far out has no value. A point judged bounded
+// over a wider range stays so: a narrower one, cut beside it at a step of the rounding, may not reach beyond that.
 Verdict BeyondTheArithmetic(Integrand& f, double p, double width, const Range& range) {
     const double reach = std::max(p - range.from, range.to - p);
     const auto wider = [&](const std::array<double, 2>& b) { return b[0] == p && b[1] > reach; };
@@ -220,10 +216,9 @@ Verdict BeyondTheArithmetic(Integrand& f, double p, double width, const Range& r
     return verdict;
 }
 
-// Whether a stretch of the width given about p where samples overflow is a refusal beside a point,
-// as a divisor rounded to 0 is: no wider than kEndWindow, with |f| growing towards p (the
-// square of a growing power under a root). Elsewhere it hides what lies in it: a step where an
-// exponential overflows.
+// Whether a stretch of the width given about p where samples overflow is a refusal beside a point, as a divisor rounded
+// to 0 is: no wider than kEndWindow, with |f| growing towards p (the square of a growing power under a root). Elsewhere
+// it hides what lies in it: a step where an exponential overflows.
 bool OverflowWindow(Integrand& f, double p, double width, const Range& range) {
     if (width > kEndWindow) return false;
     const Verdict verdict = BeyondTheArithmetic(f, p, 2 * width, range);
@@ -284,9 +279,8 @@ Judgement JudgeStretch(Integrand& f, float x, const Range& range, double& cut) {
         cut = end;
         return BeyondTheArithmetic(f, end, 2 * width, range) != Verdict::Divergent ? Judgement::KeepPiece : Judgement::Undefined;
     }
-    // Across the stretch at half the rounding: where a sample fails other than by a refusal (a
-    // logarithm of a negative argument), a stretch wider than the rounding, with a float beyond each
-    // end, leaves no value.
+    // Across the stretch at half the rounding: where a sample fails other than by a refusal (a logarithm of a negative
+    // argument), a stretch wider than the rounding, with a float beyond each end, leaves no value.
     const double spacing = std::max(Rounding(x) / 2, (*toTo - *toFrom) / kStretchSamples);
     for (double y = *toFrom + spacing; y < *toTo; y += spacing) Defined(f, y);
     if (f.FailedUnrefused() && *toTo - *toFrom + 2 * Ulp(x) > Rounding(x)) return Judgement::Undefined;

@@ -45,11 +45,10 @@ struct BesideFound {
     std::optional<float> point, failed;
 };
 
-// A power, log-power or slope fit's samples (PowerFit, LogPowerFit, SlopeFit in IntegrationEndFit.cpp),
-// placed by the point, the side and the distances (near, the power fit's, and fitAt; the slope fit's
-// nearest and farthest), with the highest order the power fit seeks (the log-power fit: its logarithm's
-// degree; the slope fit: the order its exponent is sought about) and the orders about 0 it takes for a
-// logarithm's, in this order.
+// A power, log-power or slope fit's samples (PowerFit, LogPowerFit, SlopeFit in IntegrationEndFit.cpp), placed by the
+// point, the side and the distances (near, the power fit's, and fitAt; the slope fit's nearest and farthest), with the
+// highest order the power fit seeks (the log-power fit: its logarithm's degree; the slope fit: the order its exponent
+// is sought about) and the orders about 0 it takes for a logarithm's, in this order.
 using FitSearch = std::array<double, 6>;
 
 // What a fit found: a, b, c, q and e, or nothing.
@@ -62,12 +61,10 @@ using DenseSearch = std::array<double, 4>;
 // The abscissas or values of a batch: written over whole, so that they grow without being zero-filled.
 using BatchFloats = std::vector<float, UninitializedAllocator<float>>;
 
-// A piece of a range with its integral, the error estimate, the integral of the magnitude and the
-// error its samples' rounding alone may bring, and the integrand at its ends where it was sampled
-// there with a value (NAN otherwise) and at the single nearest its middle where the rule's middle
-// node fell there (NAN otherwise: the halves' joint); a leaf until it is halved or settled.
-// inherited: how much of the error is its share of the difference between its parent's estimate and
-// its halves' (Pieces::Split) beyond its own estimate.
+// A piece of a range with its integral, the error estimate, the integral of the magnitude and the error its samples'
+// rounding alone may bring, and the integrand at its ends and at the single nearest its middle where the rule sampled
+// it there (NAN elsewhere; the middle is the halves' joint); a leaf until it is halved or settled.
+// inherited: the error beyond its own estimate, its share of the parent's difference from its halves (Pieces::Split).
 struct Piece {
     double from = 0, to = 0;
     double value = 0, error = 0, magnitude = 0, floor = 0, inherited = 0;
@@ -91,20 +88,17 @@ struct Integrand {
     bool overflowed = false;
     // Abscissas and values of the last batch of samples, kept for the next.
     BatchFloats batchAt, batchValues;
-    // The searches beside bounds made so far: a range cut again, or integrated again, searches the
-    // same floats beside a bound it kept.
+    // Searches beside bounds so far: a range cut or integrated again searches the same floats beside a bound it kept.
     std::unordered_map<BesideSearch, BesideFound, SearchHash> besideSearches;
     // The pieces sampled across without a failure so far: a range integrated again, as a point
     // located beyond its bound tells it to, halves its pieces as before.
     std::unordered_set<DenseSearch, SearchHash> denseSearches;
-    // The shells beside a point between floats measured on every float so far: an end fitted again
-    // as its piece narrows takes the same shells.
+    // Every-float shells beside a point between floats so far: an end fitted again as its piece narrows takes the same.
     std::unordered_map<DenseSearch, Piece, SearchHash> everyFloatShells;
     // The power and log-power fits made so far from samples with values, and the slope fits: an end
     // fitted again as its piece narrows or its range is cut fits the same samples.
     std::unordered_map<FitSearch, FitFound, SearchHash> powerFits, logPowerFits, slopeFits;
-    // Stretches beside a point where the integrand's own arithmetic rounds the values to 0
-    // (MarkRoundedZeros): sampled there, it has no value.
+    // Stretches where the arithmetic rounds the values beside a point to 0 (MarkRoundedZeros): sampled there, no value.
     std::vector<std::array<double, 2>> roundedZeros;
     // The points judged bounded beside a stretch without a value, with the reach of the range judged over.
     std::vector<std::array<double, 2>> boundedPoints;
@@ -120,35 +114,31 @@ void Prepare(Integrand& f, const std::string& expression, int32_t kind, const Va
 // The integrand at x; nothing when the evaluation failed or left the single range.
 std::optional<float> Sample(Integrand& f, float x);
 
-// The integrand at each abscissa of f.batchAt, into f.batchValues (NAN where it has no value), in one
-// run over all of them: the values and failures a Sample at each in turn gives. With stopAtFailure the
-// samples after the first failure count as not taken (their values are unset). The index of the
-// first failure, or the count. Only for an integrand with a running variable (a slot).
+// The integrand at each abscissa of f.batchAt, into f.batchValues (NAN where it has no value), in one run: the values
+// and failures a Sample at each in turn gives. With stopAtFailure the samples after the first failure count as not
+// taken (values unset). The index of the first failure, or the count. Only for an integrand with a running variable.
 size_t SampleBatch(Integrand& f, bool stopAtFailure);
 
-// The integrand at each abscissa of f.batchAt into f.batchValues, as SampleBatch gives it, where it has
-// a value at every one; false otherwise, and then no failure is remembered: the caller samples them
-// one by one to learn which fails.
+// The integrand at each abscissa of f.batchAt into f.batchValues, as SampleBatch gives it, where it has a value at
+// every one; false otherwise, and no failure is remembered: the caller samples them one by one to learn which fails.
 bool SampleBatchDefined(Integrand& f);
 
 // A batch costs a few single samples more than its samples (the evaluator is set up for its lanes):
 // fewer samples than this are taken one by one.
 constexpr size_t kFewestBatched = 4;
 
-// Whether the arithmetic refused the sample as it does beside a point where the integrand grows: a
-// division by 0, a logarithm of 0 (an argument rounded to 0 beside its zero), a step beyond the
-// single range.
+// Whether the arithmetic refused the sample as it does beside a point where the integrand grows: a division by 0, a
+// logarithm of 0 (an argument rounded to 0 beside its zero), a step beyond the single range.
 inline bool Refused(PostfixProgram::Outcome outcome) {
     using Outcome = PostfixProgram::Outcome;
     return outcome == Outcome::DivisionByZero || outcome == Outcome::LogWindow || outcome == Outcome::Overflow;
 }
 
-// Where the integrand has no value at the float beside p on the side given (+1: above it) and the
-// samples beyond, up to reach from p, are exactly 0 out to a float from which |f| rises as a power
-// of the distance growing towards p, the first value about twice that power (a difference rounded
-// to nearest from half its last place; a function that is 0 there rises from 0 or steps to the
-// power itself): the stretch out to kRoundedZerosReach times that float's distance is marked as
-// one without a value, so that its part comes from the fit of the samples beyond it.
+// Where the integrand has no value at the float beside p on the side given (+1: above it) and the samples beyond, up to
+// reach from p, are exactly 0 out to a float from which |f| rises as a power of the distance growing towards p, the
+// first value about twice that power (a difference rounded to nearest from half its last place; a function that is 0
+// there rises from 0 or steps to the power itself): the stretch out to kRoundedZerosReach times that float's distance
+// is marked as one without a value, so that its part comes from the fit of the samples beyond it.
 void MarkRoundedZeros(Integrand& f, float p, double side, double reach);
 
 // Whether the integrand has a value at x, or at one of the floats next to it away from 0 up to
@@ -170,12 +160,10 @@ inline double Ulp(float x) {
     return std::bit_cast<float>(std::bit_cast<uint32_t>(magnitude) + 1) - magnitude;
 }
 
-// What single precision cannot tell from x: a few units of its last place (failures within it of a
-// bound are the bound's rounding).
+// What single precision cannot tell from x: a few ulps (failures within it of a bound are the bound's rounding).
 inline double Rounding(double x) { return 8 * Ulp(static_cast<float>(x)); }
 
-// Floats whose samples show whether the integrand's own arithmetic rounds them coarser than x moves
-// (9 - x^2 near x = 3).
+// Floats whose samples show whether the integrand's arithmetic rounds them coarser than x moves (9 - x^2 near 3).
 constexpr size_t kRoundedFloats = 12;
 
 // Whether samples at consecutive floats bend both ways beyond their rounding: a power about a point
@@ -192,14 +180,12 @@ bool BendsBothWays(const std::array<double, N>& v, double coarse = 0) {
     return up && down;
 }
 
-// A range integrated on its own, from < to: surveyed already when it was cut from a surveyed range at a
-// jump, with the abscissas inside it where its first pieces meet. Of each end ([0] from, [1] to): whether
-// the range was cut there at a located point, and how far beyond it the nearest other located point lies
-// (HUGE_VAL where none is known). A bound where a range was cut at the largest |f| beside a singular
-// point between floats (pointBetween) has the point within a float or so of it, on either side: the
-// range beside it takes the point at the same bound. spacing: of the grid the survey of the range (or of
-// the range it was cut from) ended at, 0 where none did; made: the first pieces the rule made on the
-// range it was cut from, in order, that lie in it.
+// A range integrated on its own, from < to: surveyed already when cut from a surveyed range (its parent) at a jump,
+// with the abscissas inside it where its first pieces meet. Of each end ([0] from, [1] to): whether the range was cut
+// there at a located point, and how far beyond it the nearest other located point lies (HUGE_VAL where none is known).
+// A bound where a range was cut at the largest |f| beside a singular point between floats (pointBetween) has the point
+// within a float or so of it, on either side: the range beside it takes the point at the same bound. spacing: of the
+// grid the survey of this range or its parent ended at (0: none); made: the parent's first pieces in it, in order.
 struct Range {
     float from = 0, to = 0;
     bool surveyed = false;
@@ -256,8 +242,7 @@ inline void FloatsNext(float from, float to, size_t count, BatchFloats& at) {
     for (size_t k = 0; k < count; ++k) at[k] = x = NextFloat(x, to);
 }
 
-// The count floats next to the bound on the side given (+1: range.from), inward, into f.batchAt;
-// false where the range holds fewer.
+// The count floats next to the bound on the side given (+1: range.from), inward, into f.batchAt; false if fewer.
 inline bool FloatsInside(Integrand& f, double side, const Range& range, size_t count) {
     const float bound = side > 0 ? range.from : range.to, inward = side > 0 ? range.to : range.from;
     if (FloatsBetween(bound, inward, count) < count) return false;

@@ -33,9 +33,8 @@ constexpr int kFinestGrid = 16384;
 // abscissas reads as jumps and turns.
 constexpr double kFinestCellUlps = 64;
 constexpr int kCellsPerTurn = 4;
-// A grid that turns at more than this share of its cells aliases so deeply that the grid twice as
-// fine would turn at more than one cell in kCellsPerTurn as well: that grid is not sampled, the one
-// four times as fine is.
+// A grid that turns at more than this share of its cells aliases so deeply that the grid twice as fine would turn at
+// more than one cell in kCellsPerTurn too: that one is skipped for the grid four times as fine.
 constexpr double kAliasedTurns = 0.75;
 constexpr size_t kMidpointChecks = 16;
 constexpr double kMidpointMiss = 0.1;
@@ -117,11 +116,10 @@ double ValueRounding(double value, double scale) {
 // The fractional part of a positive x (exact, as std::fmod(x, 1) gives it).
 double Fraction(double x) { return x - std::floor(x); }
 
-// Whether the grid misses what lies between its samples: inside kMidpointChecks cells spread over it,
-// the cubic through the four samples about the cell is off by more than kMidpointMiss of their third
-// difference at kMidpointMisses or more (an oscillation or a staircase the grid aliases, also on a
-// steep curve; a smooth curve's cubic is off by far less). Cells holding a jump are left to the
-// jump's search.
+// Whether the grid misses what lies between its samples: inside kMidpointChecks cells spread over it, the cubic through
+// the four samples about the cell is off by more than kMidpointMiss of their third difference at kMidpointMisses or
+// more (an oscillation or a staircase the grid aliases, also on a steep curve; a smooth curve's cubic is off by far
+// less). Cells holding a jump are left to the jump's search.
 bool Unresolved(Integrand& f, const Range& range, const GridValues& values, double scale) {
     const size_t cells = values.size();
     const double spacing = (double(range.to) - range.from) / double(cells);
@@ -221,10 +219,9 @@ std::optional<std::pair<double, double>> CellJump(const GridValues& values, size
     return std::pair{jump, trend};
 }
 
-// The jumps between the rungs of a ladder towards a bound (farthest first): a change between two
-// rungs kJumpContrast times those beside it, located by bisection (a step within a cell of the
-// bound, which the grid does not see), unless the jump times its cell is negligible. The sample that
-// failed, if one did.
+// The jumps between the rungs of a ladder towards a bound (farthest first): a change between two rungs kJumpContrast
+// times those beside it, located by bisection (a step within a cell of the bound, which the grid does not see), unless
+// the jump times its cell is negligible. The sample that failed, if one did.
 std::optional<float> LadderJumps(Integrand& f, const Range& range, const Rungs& rungs, double negligible,
                                  std::vector<float>& cuts) {
     const auto change = [&](size_t k) { return k + 1 < rungs.size() ? std::fabs(rungs[k + 1].second - rungs[k].second) : 0.0; };
