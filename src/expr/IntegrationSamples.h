@@ -141,9 +141,8 @@ inline bool Refused(PostfixProgram::Outcome outcome) {
 // is marked as one without a value, so that its part comes from the fit of the samples beyond it.
 void MarkRoundedZeros(Integrand& f, float p, double side, double reach);
 
-// Whether the integrand has a value at x, or at one of the floats next to it away from 0 up to
-// kUnderflowFloats in all, that the arithmetic rounded to fewer digits than single precision holds on
-// the way (a result among the subnormals, inexact: x^2 beside 0 inside a logarithm).
+// Whether the integrand has a value at x, or at the floats next to it away from 0 (kUnderflowFloats in all), that the
+// arithmetic rounded to fewer digits than a single holds on the way (inexact among the subnormals: x^2 beside 0).
 constexpr int kUnderflowFloats = 4;
 bool Underflows(Integrand& f, float x);
 

@@ -175,12 +175,11 @@ bool StandsOut(Integrand& f, float a, float b, double va, double vb, const Range
     return std::fabs(vb - va) > kJumpContrast * beside;
 }
 
-// The jump in [a, b] (single abscissas, values va and vb) by bisection towards the larger change of
-// f less the given slope, into cuts: the upper of two neighbouring singles across which that still
-// changes by half of jump and stands out from the singles beside them, and none for a steep but smooth
-// stretch or a peak's flank, nor a step of the staircase the arithmetic rounds the values to (samples a
-// thousandth of the cell apart beyond it rounded far coarser than their values: 1-cos(x) beside 0). The
-// sample that failed, if one did.
+// The jump in [a, b] (single abscissas, values va and vb) by bisection towards the larger change of f less the given
+// slope, into cuts: the upper of two neighbouring singles across which that still changes by half of jump and stands
+// out from the singles beside them; none for a steep but smooth stretch, a peak's flank, or a step of the staircase
+// the arithmetic rounds the values to (RoundedAt a thousandth of the cell apart: 1-cos(x) beside 0). The sample
+// that failed, if one did.
 std::optional<float> LocateJump(Integrand& f, float a, float b, double va, double vb, double slope, double jump,
                                 const Range& range, std::vector<float>& cuts) {
     const float start = a;
