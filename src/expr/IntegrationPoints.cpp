@@ -205,8 +205,7 @@ Verdict BeyondTheArithmetic(Integrand& f, double p, double width, const Range& r
     const double reach = std::max(p - range.from, range.to - p);
     const auto wider = [&](const std::array<double, 2>& b) { return b[0] == p && b[1] > reach; };
     Verdict verdict = AtAPoint(f, p, width, range);
-    if (verdict == Verdict::Divergent && std::any_of(f.boundedPoints.begin(), f.boundedPoints.end(), wider))
-        return Verdict::Bounded;
+    if (verdict == Verdict::Divergent && std::ranges::any_of(f.boundedPoints, wider)) return Verdict::Bounded;
     const double lost = verdict != Verdict::Divergent ? 0 : 2 * LostOut(f, p, std::max(width, kClosestUlps * Ulp(static_cast<float>(p))), range);
     if (lost > 0 && AtAPoint(f, p, 2 * lost, range) == Verdict::Bounded) {
     MarkLost(f, p - lost, p + lost);
