@@ -17,7 +17,6 @@
 #include "document/DocumentWriter.h"
 #include "ui/DialogAnswers.h"
 #include "ui/WindowControls.h"
-#include "window/ViewCommands.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -880,9 +879,10 @@ TEST_F(MainWindowTest, SlowWorkFollowsARepaintAndItsPictureIsShownUnderTheWaitCu
     const auto note = [&shown](WindowEvent::Kind kind, QImage picture = {}) {
         shown.push_back({kind, ShownCursor(), std::move(picture)});
     };
+    // The grid shown or hidden, with no redraw asked for: the command's end shows what it changed.
     const auto work = [&note] {
         note(WindowEvent::Kind::Work);
-        ViewCommands::Toggle(ViewCommands::Flag::Grid);
+        Doc().view.gShowGrid = !Doc().view.gShowGrid;
     };
     // What View > Grid and a command button's "View-Show/Hide Grid" run.
     window.Dispatcher().Bind("mnuViewGrid", work);
