@@ -968,7 +968,9 @@ TEST_F(MainWindowTest, SlowWorkFollowsARepaintAndItsPictureIsShownUnderTheWaitCu
             ASSERT_LT(closedAt, workAt);
             const size_t paintedOver = FirstAfter(shown, closedAt, is(WindowEvent::Kind::Frame));
             EXPECT_LT(paintedOver, workAt) << "the window is painted over what closed before the work begins";
-            if (paintedOver < workAt) EXPECT_TRUE(shown[paintedOver].picture == before);
+            if (paintedOver < workAt) {
+                EXPECT_TRUE(shown[paintedOver].picture == before) << "with the picture shown last";
+            }
         }
         const size_t newPicture = FirstAfter(shown, workAt, [&after](const WindowEvent& s) {
             return s.kind == WindowEvent::Kind::Frame && s.picture == after;
