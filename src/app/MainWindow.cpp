@@ -141,7 +141,8 @@ MainWindow::MainWindow(QWidget* parent)
         canvas_->Redraw();
         SyncState();
     });
-    ui_.SetPaintHandler([this](bool windowClosed) { canvas_->CompileNow(windowClosed); });
+    ui_.SetPaintOverHandler([this] { canvas_->PaintWindowAsShown(); });
+    ui_.SetPaintHandler([this] { canvas_->ShowNow(); });
     ui_.SetUndoRedoHandler([this](bool, bool) { SyncState(); });
     ui_.SetFrameGenerator(&frames_);
     Doc().SetUi(&ui_);

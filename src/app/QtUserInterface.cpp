@@ -50,7 +50,6 @@
 #include "window/ui/RotationSurfaceForm.h"
 #include "window/ui/StyleForm.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -168,7 +167,7 @@ QDialog* MakeModelessForm(const std::string& name, QWidget* parent, FrameGenerat
 }  // namespace
 
 UserInterface::Answer QtUserInterface::MsgBox(const std::string& prompt, int style, const std::string& title) {
-    const BusyCursor::Lifted asking = Asking();
+    const Question asking(*this);
     QMessageBox box(iconOf(style), QString::fromStdString(title), QString::fromStdString(prompt),
                     buttonsOf(style), parent_);
     switch (box.exec()) {
@@ -185,54 +184,64 @@ void QtUserInterface::RequestRedraw() {
 }
 
 void QtUserInterface::BeginBusy() {
-    if (busy_.empty()) {
-        asked_ = false;
-        shownAtStart_.clear();
-        const QWidget* main = parent_ ? parent_->window() : nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window != main && window->isVisible()) shownAtStart_.emplace_back(window);
-    }
     busy_.push_back(std::make_unique<BusyCursor>());
+    if (busy_.size() > 1) return;
+    closed_.Hold(true);
+    try {
+        PaintOverClosed();
+    } catch (const std::exception&) {
+        // The window is painted at its next paint.
+    }
 }
 
 void QtUserInterface::EndBusy() {
     if (busy_.empty()) return;
-    if (busy_.size() == 1 && std::exchange(paintPending_, false) && paint_) {
+    if (busy_.size() == 1) {
         try {
-            paint_(WindowClosed());
+            if (std::exchange(paintPending_, false)) {
+                PaintOverClosed();
+                if (paint_) paint_();
+            }
         } catch (const std::exception&) {
             // The canvas draws again at its next paint.
         }
+        closed_.Forget();
+        closed_.Hold(false);
     }
     busy_.pop_back();
 }
 
-BusyCursor::Lifted QtUserInterface::Asking() {
-    if (!busy_.empty()) asked_ = true;
-    return {};
+void QtUserInterface::PaintOverClosed() {
+    if (busy_.empty() || !closed_.Uncovered()) return;
+    closed_.Forget();
+    if (paintOver_) paintOver_();
 }
 
-bool QtUserInterface::WindowClosed() const {
-    return asked_ || std::any_of(shownAtStart_.begin(), shownAtStart_.end(),
-                                 [](const QPointer<QWidget>& window) { return !window || !window->isVisible(); });
+QtUserInterface::Question::~Question() {
+    lifted_.reset();
+    try {
+        ui_.PaintOverClosed();
+    } catch (const std::exception&) {
+        // The window is painted at its next paint.
+    }
 }
 
 std::string QtUserInterface::GetOpenFileName(const std::string& title, const std::string& filter,
                                              const std::string& folder) {
-    const BusyCursor::Lifted asking = Asking();
+    const Question asking(*this);
     return ByteNamedFile::FromQt(QFileDialog::getOpenFileName(parent_, QString::fromStdString(title),
                                                                 ByteNamedFile::ToQt(folder), qtFilter(filter)));
 }
 
 std::string QtUserInterface::GetSaveFileName(const std::string& title, const std::string& filter,
                                              const std::string& folder) {
-    const BusyCursor::Lifted asking = Asking();
+    const Question asking(*this);
     return ByteNamedFile::FromQt(QFileDialog::getSaveFileName(parent_, QString::fromStdString(title),
                                                                 ByteNamedFile::ToQt(folder), qtFilter(filter)));
 }
 
 UserInterface::OpenAnswer QtUserInterface::GetOpenFile(const OpenRequest& request) {
-    const BusyCursor::Lifted asking = Asking();
+    const Question asking(*this);
     OpenFileForm form(parent_, request);
     return form.Ask();
 }
@@ -242,7 +251,7 @@ void QtUserInterface::EnableUndoRedo(bool canUndo, bool canRedo) {
 }
 
 bool QtUserInterface::ShowDialog(const std::string& name, bool modal) {
-    const BusyCursor::Lifted asking = Asking();
+    const Question asking(*this);
     // The Text dialog is the text tool's form, here on the text the edit protocol names.
     if (name == "TextDialog") {
         if (!modal) return false;
@@ -303,7 +312,7 @@ void QtUserInterface::PlayerPicked(const std::string& id) {
 }
 
 bool QtUserInterface::ChooseColor(int32_t& colour) {
-    const BusyCursor::Lifted asking = Asking();
+    const Question asking(*this);
     const auto bits = static_cast<uint32_t>(colour);
     const QColor start(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
     const QColor chosen = QColorDialog::getColor(start, parent_);

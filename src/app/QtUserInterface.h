@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/BusyCursor.h"
+#include "app/ClosedWindowWatch.h"
 #include "common/UserInterface.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,10 +34,11 @@ public:
     bool ShowDialog(const std::string& name, bool modal) override;
     bool ChooseColor(int32_t& colour) override;
     bool OpenAddress(const std::string& address) override;
-    // A wait cursor for each work begun and not ended; the user is asked under the arrow. A redraw
-    // asked for meanwhile is shown, once the outermost work ends, by the paint handler, under the
-    // wait cursor still; it is told whether a window closed meanwhile (one the user was asked in, or
-    // one shown when the work began, such as the dialog whose OK ran it).
+    // A wait cursor for each work begun and not ended; the user is asked under the arrow. Before the
+    // outermost work goes on, and again after each question, the window is painted over a window
+    // that closed (a menu, the question's, a dialog). A redraw asked for meanwhile is shown, once the
+    // outermost work ends, under the wait cursor still: the window painted over a window closed
+    // meanwhile (such as the dialog whose OK ran it), then the new scene.
     void BeginBusy() override;
     void EndBusy() override;
     // A player was clicked on the canvas: the open animation dialog of the kind gAniType names
@@ -44,9 +47,10 @@ public:
 
     void SetParent(QWidget* parent) { parent_ = parent; }
     void SetRedrawHandler(std::function<void()> handler) { redraw_ = std::move(handler); }
-    // Compiles the scene the last redraw asked for now, painting the window first when a window
-    // closed (the end of a busy work).
-    void SetPaintHandler(std::function<void(bool windowClosed)> handler) { paint_ = std::move(handler); }
+    // Paints the whole window with the scene shown last (over a window that closed).
+    void SetPaintOverHandler(std::function<void()> handler) { paintOver_ = std::move(handler); }
+    // Shows the scene the last redraw asked for now (the end of a busy work).
+    void SetPaintHandler(std::function<void()> handler) { paint_ = std::move(handler); }
     // The main window enables its Undo and Redo actions here.
     void SetUndoRedoHandler(std::function<void(bool, bool)> handler) { undoRedo_ = std::move(handler); }
     // The frame timer the video export form runs.
@@ -56,18 +60,29 @@ public:
 
 private:
     bool ShowModeless(const std::string& name);
-    // The arrow while the user is asked; notes that a window the user answers shows during the work.
-    BusyCursor::Lifted Asking();
-    // Whether a window closed during the outermost work.
-    bool WindowClosed() const;
+    // The arrow while the user is asked; once asked, the wait cursor again and the window painted over
+    // the question's window before the work goes on.
+    class Question {
+    public:
+        explicit Question(QtUserInterface& ui) : ui_(ui) { lifted_.emplace(); }
+        ~Question();
+        Question(const Question&) = delete;
+        Question& operator=(const Question&) = delete;
+
+    private:
+        QtUserInterface& ui_;
+        std::optional<BusyCursor::Lifted> lifted_;
+    };
+    // While busy, paints the window over a window that closed.
+    void PaintOverClosed();
 
     QWidget* parent_;
     std::map<std::string, QPointer<QDialog>> modeless_;
     std::function<void()> redraw_;
-    std::function<void(bool)> paint_;
+    std::function<void()> paintOver_;
+    std::function<void()> paint_;
     std::vector<std::unique_ptr<BusyCursor>> busy_;
-    std::vector<QPointer<QWidget>> shownAtStart_;  // the other windows shown when the work began
-    bool asked_ = false;
+    ClosedWindowWatch closed_;
     bool paintPending_ = false;
     std::function<void(bool, bool)> undoRedo_;
     FrameGenerator* frames_ = nullptr;

@@ -65,6 +65,10 @@ std::string MustBe(const std::string& caption, const std::string& rule) {
 
 std::string Says(const std::string& caption, const std::string& reason) { return "\"" + caption + "\": " + reason; }
 
+std::string NoteWithoutValue(const std::string& caption, const std::string& note) {
+    return Says(caption, "the note \"" + note + "\" has no value.");
+}
+
 bool ReadNumber(const std::string& caption, std::string_view text, float& value) {
     if (ShownNumber::ReadSingle(text, value)) return true;
     return RefuseIllegalData(TrimmedText::Blanks(std::string(text)).empty() ? Empty(caption) : NotANumber(caption));

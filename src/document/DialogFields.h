@@ -44,6 +44,10 @@ std::string MustBe(const std::string& caption, const std::string& rule);
 // "Angle": Character 1: Undefined symbol : 'abc'
 std::string Says(const std::string& caption, const std::string& reason);
 
+// The second line for a field whose expression names a note without a value:
+// "Min x": the note "m" has no value.
+std::string NoteWithoutValue(const std::string& caption, const std::string& note);
+
 // Reads a number field, one finite number (ShownNumber::ReadSingle); an empty field or one holding
 // anything else is refused naming the field, and false returned.
 bool ReadNumber(const std::string& caption, std::string_view text, float& value);

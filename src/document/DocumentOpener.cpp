@@ -222,14 +222,8 @@ void SelectRead(const Counts& before) {
     SelectFrom(doc.gIntersectionLines, before.interLines, doc.gSelIntersectionLines);
     SelectFrom(doc.gLoci, before.loci, doc.gSelLoci);
     // A selected player's copy holds its animations as they were read.
-    for (long i = before.players + 1; i <= doc.gPlayers.count(); ++i) {
-        const auto player = doc.gPlayers.Item(i);
-        if (!player->Selected || doc.gSelPlayers.Contains(player->ID)) continue;
-        std::vector<std::shared_ptr<CAnimation>> animations{nullptr};
-        for (int32_t j = 1; j <= player->AniNum; ++j) animations.push_back(player->anis(j));
-        doc.gSelPlayers.Add(player->ID, player->Status, player->PosX, player->PosY, player->AniRunMode,
-                             player->AniNum, animations, player->ID);
-    }
+    for (long i = before.players + 1; i <= doc.gPlayers.count(); ++i)
+        if (const auto player = doc.gPlayers.Item(i); player->Selected) DocumentQueries::Select(doc.gSelPlayers, *player);
 }
 
 // The objects a merge added to the collections the dependency order holds: those past the counts

@@ -1,6 +1,7 @@
 // Filling the selection with copies of the document's objects.
 #include "document/SelectAll.h"
 
+#include "document/AnimationWalk.h"
 #include "document/DocumentClearing.h"
 #include "document/DocumentContainer.h"
 #include "figures/DrawMode.h"
@@ -102,15 +103,10 @@ void Select(CTexts& selection, CText& t) {
         selection.Add(t.ID, t.PosX, t.PosY, t.PosZ, t.TType, t.Content, t.FontSize, t.ForeColor, t.ID);
 }
 
-// The player's copy holds the very animations, each marked Selected.
 void Select(CPlayers& selection, const CPlayer& p) {
     std::vector<std::shared_ptr<CAnimation>> animations(1);
-    for (int32_t j = 1; j <= p.AniNum; ++j) {
-        auto animation = p.anis(j);
-        if (!animation) continue;
-        animation->Selected = true;
-        animations.push_back(std::move(animation));
-    }
+    for (int32_t j = 1; j <= p.AniNum; ++j)
+        if (auto animation = p.anis(j)) animations.push_back(std::move(animation));
     if (!selection.Contains(p.ID))
         selection.Add(p.ID, p.Status, p.PosX, p.PosY, p.AniRunMode, static_cast<int32_t>(animations.size() - 1),
                       animations, p.ID);
@@ -147,6 +143,7 @@ void SelectEverything() {
     SelectEvery(d.gNotes, d.gSelNotes);
     SelectEvery(d.gTexts, d.gSelTexts);
     SelectEvery(d.gPlayers, d.gSelPlayers);
+    ForEachAnimation([](CAnimation& animation) { animation.Selected = true; });
 }
 
 }  // namespace

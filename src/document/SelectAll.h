@@ -37,6 +37,8 @@ class CSphere;
 class CSpheres;
 class CLocus;
 class CLoci;
+class CPlayer;
+class CPlayers;
 
 namespace DocumentQueries {
 
@@ -60,6 +62,8 @@ void Select(CSectorSurfaces& selection, const CSectorSurface& f);
 void Select(CRibbonSurfaces& selection, const CRibbonSurface& r);
 void Select(CSpheres& selection, const CSphere& s);
 void Select(CLoci& selection, const CLocus& l);
+// A player's copy holds its very animations; neither it nor they are marked Selected.
+void Select(CPlayers& selection, const CPlayer& p);
 
 // Codes of SelectAllOfType.
 enum SelectCode : int32_t {

@@ -396,10 +396,11 @@ bool PostfixProgram::RunIfCompiled(std::string_view text, const VariableTable& v
 
 void PostfixProgram::ThrowUncovered() { throw SubscriptError(); }
 
-bool PostfixProgram::ReadsNoValue(const std::vector<float>& values) const {
-    return std::any_of(entriesRead_.begin(), entriesRead_.end(), [&](int32_t i) {
+int32_t PostfixProgram::EntryWithoutValue(const std::vector<float>& values) const {
+    const auto found = std::find_if(entriesRead_.begin(), entriesRead_.end(), [&](int32_t i) {
         return static_cast<size_t>(i) < values.size() && !Finite(values[static_cast<size_t>(i)]);
     });
+    return found == entriesRead_.end() ? -1 : *found;
 }
 
 template PostfixProgram::Outcome PostfixProgram::Execute<false>(const float* vars, bool degree, float& result);

@@ -83,7 +83,9 @@ public:
     }
     // Whether a variable the compiled form reads is not finite in the values: one without a value
     // (a note without one), which a run refuses as it refuses any value beyond the range.
-    bool ReadsNoValue(const std::vector<float>& values) const;
+    bool ReadsNoValue(const std::vector<float>& values) const { return EntryWithoutValue(values) >= 0; }
+    // The first such entry the compiled form reads (0-based, in the order it reads them); -1 for none.
+    int32_t EntryWithoutValue(const std::vector<float>& values) const;
     // Evaluate for a text this already holds compiled; false (nothing run) for any other.
     bool RunIfCompiled(std::string_view text, const VariableTable& vars, bool degree, float& result,
                        Outcome& outcome);

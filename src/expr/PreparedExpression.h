@@ -39,7 +39,11 @@ public:
     }
 
     // Whether a variable it reads is not finite in the values: one without a value.
-    bool ReadsNoValue(const std::vector<float>& values) const { return program_ && program_->ReadsNoValue(values); }
+    bool ReadsNoValue(const std::vector<float>& values) const { return EntryWithoutValue(values) >= 0; }
+    // The first entry it reads that has no value (0-based); -1 for none.
+    int32_t EntryWithoutValue(const std::vector<float>& values) const {
+        return program_ ? program_->EntryWithoutValue(values) : -1;
+    }
 
     // Evaluates at results.size() points: the table's values, each column's entry taking the column's
     // value of the point (a column holds at least results.size() values). Each result is bit for bit the

@@ -30,6 +30,11 @@ float CurveVariables::Evaluate(PreparedExpression& prepared) {
     return std::isfinite(value) ? value : PostfixProgram::kUndefinedMarker;
 }
 
+std::string CurveVariables::NameWithoutValue(const PreparedExpression& prepared) const {
+    const int32_t entry = prepared.EntryWithoutValue(table_.values);
+    return entry < 0 ? std::string() : table_.names[static_cast<size_t>(entry)];
+}
+
 void CurveVariables::SetRunning(const CFunCurve& curve, float t) {
     if (curve.Form() == CurveForm::Parametric)
         Set(U, t);

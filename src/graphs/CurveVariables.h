@@ -21,6 +21,8 @@ public:
     bool Convert(Expression& expression, const std::string& infix, PreparedExpression& prepared);
     // The value with messages off: the marker for a failure.
     float Evaluate(PreparedExpression& prepared);
+    // The first name the prepared text reads that has no value (a note without one); empty for none.
+    std::string NameWithoutValue(const PreparedExpression& prepared) const;
 
     void Set(Name name, float value) { table_.values[static_cast<size_t>(first_ + name)] = value; }
     // The running variable of the curve's form: U for a parametric curve, A for an explicit polar

@@ -96,7 +96,8 @@ void CSelect::LButtonDown(Position&, Position& posP, float x, float y, const Pos
 
 namespace {
 
-// The play button starts or pauses the player; the panel selects it; the knob holds it in place.
+// The play button starts or pauses the player; the panel selects it, into the selection Delete
+// reads; the knob holds it in place and leaves it unselected.
 void PressPlayer(SelectState& state, CPlayer& player, float px, float py) {
     if (PlayerWidget::PickStart(player, px, py)) {
         state.changedDocument = true;
@@ -108,14 +109,16 @@ void PressPlayer(SelectState& state, CPlayer& player, float px, float py) {
             player.Status = PlayerStatus::Stopped;
         }
     }
-    if (PlayerWidget::Pick(player, px, py)) {
+    if (!player.Hide && PlayerWidget::Pick(player, px, py)) {
         state.gOverlayDownX = px;
         state.gOverlayDownY = 100 - py;
         player.Selected = true;
+        DocumentQueries::Select(Doc().gSelPlayers, player);
     }
     player.JDPicked = PlayerWidget::PickJD(player, px, py);
     if (!player.JDPicked) return;
     player.Selected = false;
+    if (Doc().gSelPlayers.Contains(player.ID)) Doc().gSelPlayers.Remove(player.ID);
     // A hidden player's knob is not there to be dragged.
     if (!player.Hide) state.knobPlayer = player.ID;
 }

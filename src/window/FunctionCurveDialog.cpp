@@ -53,9 +53,10 @@ bool RefuseCharacter(const std::string& caption) {
 }
 
 // A range box holding an expression of the document's names, as sampling evaluates it: its value, or
-// a refusal naming the box and the evaluator's reason when it gives no number.
+// a refusal naming the box and why it gives no number: the note without a value it names, else the
+// evaluator's reason.
 bool RangeValue(const std::string& caption, const std::string& text, float& value) {
-    std::string reason;
+    std::string reason, noValue;
     {
         MessageCatcher catcher;
         CurveVariables vars;
@@ -66,8 +67,10 @@ bool RangeValue(const std::string& caption, const std::string& text, float& valu
             value = read;
             return true;
         }
+        noValue = vars.NameWithoutValue(prepared);
         reason = catcher.First();
     }
+    if (!noValue.empty()) return DialogFields::RefuseIllegalData(DialogFields::NoteWithoutValue(caption, noValue));
     return DialogFields::RefuseIllegalData(reason.empty() ? DialogFields::NotANumber(caption)
                                                           : DialogFields::Says(caption, reason));
 }

@@ -11,6 +11,8 @@
 #include "document/DocumentVariables.h"
 #include "expr/Expression.h"
 #include "expr/ExpressionText.h"
+#include "expr/QuietMessages.h"
+#include "graphs/CurveVariables.h"
 #include "graphs/MessageCatcher.h"
 
 bool SweptSurfaceChecks::Names(const std::string& id) {
@@ -46,12 +48,28 @@ void SweptSurfaceChecks::ReportMissing() {
     Ui().MsgBox("The selected object is not exist.", UserInterface::OkOnly, AppTitle::kText);
 }
 
+namespace {
+
+// The first note without a value the text names; empty for none.
+std::string NoteWithoutValueIn(const std::string& text) {
+    QuietMessages quiet;
+    CurveVariables vars;
+    Expression expression;
+    PreparedExpression prepared;
+    if (!vars.Convert(expression, ExpressionText::InsertMultiplySigns(text), prepared)) return {};
+    return vars.NameWithoutValue(prepared);
+}
+
+}  // namespace
+
 void SweptSurfaceChecks::ReportNotMade(std::initializer_list<std::pair<const char*, const std::string*>> expressions,
                                        const std::string& profile, bool aboutCentre) {
     for (const auto& [name, text] : expressions) {
         float value = 0;
         if (!SweepExpressions::Evaluate({text}, {&value})) {
-            Ui().MsgBox(std::string(name) + " does not give a number.", UserInterface::OkOnly, AppTitle::kText);
+            const std::string note = NoteWithoutValueIn(*text);
+            const std::string why = note.empty() ? "." : ": the note \"" + note + "\" has no value.";
+            Ui().MsgBox(std::string(name) + " does not give a number" + why, UserInterface::OkOnly, AppTitle::kText);
             return;
         }
     }

@@ -20,7 +20,7 @@ public:
     // "The selected object is not exist.", with the program's title.
     static void ReportMissing();
     // Tells the user why OK made no surface: the first expression, by its name in the dialog, that
-    // gives no number, else the profile that cannot be swept (about a centre only points, lines and
+    // gives no number (and the note without a value it names, if any), else the profile that cannot be swept (about a centre only points, lines and
     // curves turn).
     static void ReportNotMade(std::initializer_list<std::pair<const char*, const std::string*>> expressions,
                               const std::string& profile, bool aboutCentre);

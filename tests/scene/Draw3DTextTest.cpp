@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -73,21 +74,23 @@ TEST_F(OutlineTextTest, EachCharacterMovesTheNextOnByItsAdvance) {
     EXPECT_NEAR(mixed.maxX - one.maxX, size * (advance + omega), 0.01f);
 }
 
-// A line break starts the next line where the first started, lower by the font's line spacing
-// scaled as the glyphs are (1.8 x size): the geometry of each line drawn alone at its place.
+// A line break starts the next line where the one before started, lower by the font's line spacing
+// scaled as the glyphs are (1.8 x size): the geometry of each line drawn alone at its place. Three
+// lines, so that a third line is seen to go under the second, not onto it.
 TEST_F(OutlineTextTest, ALineBreakStartsTheNextLineOneLineSpacingLower) {
     const float size = 10;
     const float spacing = float(fonts_->OutlineFont(fonts_->gFontBase3D())->LineSpacing() * 1.8 * size);
     ASSERT_GT(spacing, 1.8f * size);
     const Extent first = Draw("HH", 10, 60, size);
     const Extent second = Draw("H", 10, 60 - spacing, size);
-    for (const char* text : {"HH\r\nH", "HH\nH", "HH\rH"}) {
-        const Extent both = Draw(text, 10, 60, size);
-        EXPECT_EQ(both.vertices, first.vertices + second.vertices) << text;
-        EXPECT_NEAR(both.minX, std::min(first.minX, second.minX), 1e-3) << text;
-        EXPECT_NEAR(both.maxX, first.maxX, 1e-3) << text;
-        EXPECT_NEAR(both.maxY, first.maxY, 1e-3) << text;
-        EXPECT_NEAR(both.minY, second.minY, 1e-3) << text;
+    const Extent third = Draw("HHH", 10, 60 - 2 * spacing, size);
+    for (const char* text : {"HH\r\nH\r\nHHH", "HH\nH\nHHH", "HH\rH\rHHH", "HH\nH\r\nHHH"}) {
+        const Extent all = Draw(text, 10, 60, size);
+        EXPECT_EQ(all.vertices, first.vertices + second.vertices + third.vertices) << text;
+        EXPECT_NEAR(all.minX, std::min({first.minX, second.minX, third.minX}), 1e-3) << text;
+        EXPECT_NEAR(all.maxX, third.maxX, 1e-3) << text;
+        EXPECT_NEAR(all.maxY, first.maxY, 1e-3) << text;
+        EXPECT_NEAR(all.minY, third.minY, 1e-3) << text;
     }
 }
 

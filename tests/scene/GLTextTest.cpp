@@ -89,30 +89,32 @@ INSTANTIATE_TEST_SUITE_P(Texts, BitmapAdvance,
                                          Advanced{"W\xc3\xa9\xce\xa9", "W\xc3\xa9\xce\xa9", true},
                                          Advanced{"A\tB", "AB", true}));  // control characters stay put
 
-// A line break of each kind starts the next line where the first started, one line spacing of the
-// font lower: the same ink as each line drawn alone at its place, drawn directly or from a list.
+// A line break of each kind starts the next line where the one before started, one line spacing of
+// the font lower: the same ink as each line drawn alone at its place, drawn directly or from a list.
+// Three lines, so that a third line is seen to go under the second, not onto it.
 TEST_F(BitmapTextTest, ALineBreakStartsTheNextLineOneLineSpacingLower) {
     const int spacing = Metrics().lineSpacing();
     GlText::DrawGLText(20, 90, 0, "AB", 0);
     GlText::DrawGLText(20, float(90 - spacing), 0, "Cd", 0);
+    GlText::DrawGLText(20, float(90 - 2 * spacing), 0, "Efg", 0);
     const Ink apart = ReadInk();
     ASSERT_GT(apart.pixels, 0);
     const auto same = [&apart](const Ink& ink) {
         return std::tie(ink.pixels, ink.left, ink.right, ink.bottom, ink.top) ==
                std::tie(apart.pixels, apart.left, apart.right, apart.bottom, apart.top);
     };
-    for (const char* text : {"AB\r\nCd", "AB\nCd", "AB\rCd"}) {
+    for (const char* text : {"AB\r\nCd\r\nEfg", "AB\nCd\nEfg", "AB\rCd\rEfg", "AB\nCd\r\nEfg"}) {
         gl_.Clear(1, 1, 1);
         GlText::DrawGLText(20, 90, 0, text, 0);
         EXPECT_TRUE(same(ReadInk())) << text;
         const auto position = RasterPosition();
-        EXPECT_FLOAT_EQ(position[0], 20.0f + Advance("Cd")) << text;
-        EXPECT_FLOAT_EQ(position[1], float(90 - spacing)) << text;
+        EXPECT_FLOAT_EQ(position[0], 20.0f + Advance("Efg")) << text;
+        EXPECT_FLOAT_EQ(position[1], float(90 - 2 * spacing)) << text;
     }
     gl_.Clear(1, 1, 1);
     const GLuint scene = glGenLists(1);
     glNewList(scene, GL_COMPILE);
-    GlText::DrawGLText(20, 90, 0, "AB\r\nCd", 0);
+    GlText::DrawGLText(20, 90, 0, "AB\r\nCd\r\nEfg", 0);
     glEndList();
     glCallList(scene);
     glDeleteLists(scene, 1);

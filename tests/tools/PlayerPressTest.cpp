@@ -1,5 +1,6 @@
 // The selection tool on a player's panel: its button starts and pauses it, its knob holds it in
-// place, the rest of the panel selects it and a drag moves it with its caption rows.
+// place, the rest of the panel selects it (into the selection Delete reads) and a drag moves it with
+// its caption rows.
 #include "SelectTestSupport.h"
 
 #include "animation/CPlayer.h"
@@ -105,6 +106,29 @@ TEST_F(PlayerPress, AHiddenPlayersKnobIsNotDragged) {
     EXPECT_EQ(player->Step, 0);
     Release(18.3f, 48.5f);
     EXPECT_TRUE(state.WantsBoxSelection()) << "a press on nothing shown draws a band";
+}
+
+// What a click draws selected is what the selection holds: the panel puts the player in it (not its
+// animations), the knob takes it out, a click on nothing empties it; a hidden panel selects nothing.
+TEST_F(PlayerPress, APanelClickPutsThePlayerIntoTheSelection) {
+    const auto selected = [this] {
+        EXPECT_EQ(player->Selected, Doc().gSelPlayers.Contains("AC0001")) << "drawn as selected";
+        return Doc().gSelPlayers.Contains("AC0001");
+    };
+    Click(20, 48.5f);
+    EXPECT_TRUE(selected());
+    EXPECT_EQ(Doc().gSelPlayers.Item("AC0001")->anis(1), player->anis(1)) << "the copy holds its animation";
+    EXPECT_FALSE(player->anis(1)->Selected) << "the caption row stays as it was";
+    Click(20, 48.5f);
+    EXPECT_EQ(Doc().gSelPlayers.count(), 1) << "a second click keeps one copy";
+    Click(12.3f, 48.5f);  // the knob
+    EXPECT_FALSE(selected());
+    Click(20, 48.5f);
+    Click(60, 10);  // nothing there
+    EXPECT_FALSE(selected());
+    player->Hide = true;
+    Click(20, 48.5f);
+    EXPECT_FALSE(selected());
 }
 
 TEST_F(PlayerPress, APanelDragMovesThePlayerAndItsCaptionRows) {

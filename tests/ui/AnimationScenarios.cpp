@@ -2,8 +2,8 @@
 // dialog (the player clicked on the canvas, the object bound), played and paused with the panel's
 // button while the point and the knob move; the animation and the player edited by double clicks; a
 // point run along a segment and a segment's colour blended, each made in its dialog; a point run
-// round a circle and sought back to step 0 by the knob; deletes and a merge among animations of
-// every kind.
+// round a circle and sought back to step 0 by the knob; a player selected by a click deleted, undone
+// and redone; deletes and a merge among animations of every kind.
 #include "animation/CPlayer.h"
 #include "app/MainWindow.h"
 #include "document/DocumentContainer.h"
@@ -444,6 +444,40 @@ void ColouringASegment(ScenarioWindow& user) {
     EXPECT_TRUE(user.Frame().Has(user.At(3, -4), QColor(0, 0, 255), 1)) << "DE drawn blue";
 }
 
+// A player clicked on its panel is drawn with the thick frame and goes with the Delete key, its
+// animation with it and D left where it stands; Undo gives it back as the last step recorded it,
+// clicked again Edit > Delete takes it, and Undo and Redo give that back and take it.
+void DeleteAPlayerSelectedByAClick(ScenarioWindow& user) {
+    const auto player = PlayerWithATranslation(user);
+    const std::string id = player->ID;
+    QTest::qWait(50);  // the closed dialog goes
+    user.Click(EmptyPlace(user));  // D, bound by a click, leaves the selection
+    user.Click(Panel(user));
+    const QColor selectedFrame(200, 0, 100);
+    const QPoint lowerEdge = Overlay(user, 12, 90);
+    EXPECT_TRUE(user.Frame().Has(lowerEdge, selectedFrame, 1)) << "drawn selected";
+    user.Keys(QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(Doc().gPlayers.count(), 0);
+    EXPECT_TRUE(Doc().gPoints.Contains("PT0005"));
+    EXPECT_FALSE(user.Frame().Has(lowerEdge, kRed, 1) || user.Frame().Has(lowerEdge, selectedFrame, 1))
+        << "no panel drawn";
+    user.Menu({"Edit", "Undo"});
+    ASSERT_EQ(Doc().gPlayers.count(), 1);
+    EXPECT_EQ(Doc().gPlayers.Item(1)->AniNum, 1);
+    EXPECT_TRUE(user.Frame().Has(lowerEdge, kRed, 1) || user.Frame().Has(lowerEdge, selectedFrame, 1))
+        << "the panel back";
+    EXPECT_EQ(Doc().gPlayers.Item(1)->Selected, Doc().gSelPlayers.Contains(id)) << "drawn selected when selected";
+    user.Click(Panel(user));
+    EXPECT_TRUE(Doc().gSelPlayers.Contains(id));
+    user.Menu({"Edit", "Delete"});
+    EXPECT_EQ(Doc().gPlayers.count(), 0);
+    user.Menu({"Edit", "Undo"});
+    EXPECT_EQ(Doc().gPlayers.count(), 1);
+    user.Menu({"Edit", "Redo"});
+    EXPECT_EQ(Doc().gPlayers.count(), 0);
+    EXPECT_FALSE(user.Frame().Has(lowerEdge, selectedFrame, 1));
+}
+
 }  // namespace
 
 // Among animations of every kind, the player three steps into its run: a point a colouring, a
@@ -482,6 +516,8 @@ std::vector<Scenario> AnimationScenarios() {
         {"EditAnAnimationAndItsPlayerByDoubleClicks", {"mnuAMPlayer", "mnuMove"}, EditByDoubleClicks,
          ShapesDocument},
         {"DragThePlayersKnob", {"mnuAMPlayer", "mnuMove"}, DragTheKnob, ShapesDocument},
+        {"DeleteAPlayerSelectedByAClick", {"mnuAMPlayer", "mnuMove", "mnuEditDelete", "mnuFUndo", "mnuFRedo"},
+         DeleteAPlayerSelectedByAClick, ShapesDocument},
         {"DoubleClickACaptionRowWithADialogOpen", {"mnuAMPlayer", "mnuMove", "mnuAMRotate"},
          DoubleClickWithADialogOpen, ShapesDocument},
         {"RotationAndScalingDialogs",

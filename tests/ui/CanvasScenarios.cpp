@@ -199,15 +199,17 @@ void TextTool(ScenarioWindow& user) {
     }
 }
 
-// A text of two lines typed into the Text dialog shows its second line under the first, from where
-// the first starts, and keeps the line break.
-void TextOfTwoLines(ScenarioWindow& user) {
+// A text of three lines typed into the Text dialog shows each line under the one before, from where
+// the first starts, and keeps the line breaks.
+void TextOfThreeLines(ScenarioWindow& user) {
     user.NewDocument();
     user.Menu({"Draw", "Text"});
     user.AnswerDialog("Text", [](QDialog& form) {
         QTest::keyClicks(form.focusWidget(), "First line");
         QTest::keyClick(form.focusWidget(), Qt::Key_Return);
         QTest::keyClicks(form.focusWidget(), "Second");
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(form.focusWidget(), "Third");
         FormInput::Click(form, "ok");
     });
     const QPoint at(150, 150);
@@ -218,6 +220,7 @@ void TextOfTwoLines(ScenarioWindow& user) {
     const CanvasFrame frame = user.Frame();
     EXPECT_GT(frame.InkIn(QRect(at.x(), at.y() - 14, 60, 13)), 10) << "the first line above the click";
     EXPECT_GT(frame.InkIn(QRect(at.x(), at.y() + 2, 30, 14)), 10) << "the second line under it, from its start";
+    EXPECT_GT(frame.InkIn(QRect(at.x(), at.y() + 40, 60, 20)), 10) << "the third line under the second";
 }
 
 // A band from empty canvas selects the segment inside it with its ends, and not the other.
@@ -374,7 +377,7 @@ std::vector<Scenario> CanvasScenarios() {
          LineTools},
         {"CircleTool", {"mnuDrawCircle", "barFun25DCart", "barCircle1"}, CircleTool},
         {"TextTool", {"mnuDrawText", "barGeomHyper"}, TextTool},
-        {"TextOfTwoLines", {"mnuDrawText"}, TextOfTwoLines},
+        {"TextOfThreeLines", {"mnuDrawText"}, TextOfThreeLines},
         {"BoxSelection", {}, BoxSelection},
         {"RubberBandWhileDragging", {}, RubberBand},
         {"DoubleClickOpensTheProperties", {}, DoubleClicks, ShapesDocument},

@@ -2,6 +2,7 @@
 // edit commands through the clipboard, undo and redo, scene modes, printing and a screenshot, the
 // tutorial's texts, the text tool, the rubber band, the file dialogs' folder, and the wait cursor of
 // commands and dialogs with the paint that follows them.
+#include "annotations/ButtonKind.h"
 #include "annotations/OverlayBox.h"
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
@@ -33,6 +34,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -43,6 +46,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <map>
 #include <optional>
@@ -830,4 +834,149 @@ TEST_F(MainWindowTest, AfterADialogsOkTheWindowIsPaintedWithoutItBeforeTheComman
         return !p.dialogShows && p.surfaces == before + 1;
     })) << paints.size() << " paints while the command ran";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+// What the window did while a command ran, in order: the window the command came from or asked in
+// closing, each frame shown (its picture, the cursor it was shown under), and the command's work.
+struct WindowEvent {
+    enum class Kind { Closed, Frame, Work };
+    Kind kind;
+    Qt::CursorShape cursor;
+    QImage picture;  // of a frame
+};
+
+// The canvas's last frame as it was drawn (its framebuffer read back, not drawn again).
+QImage CanvasPicture(MainCanvas& canvas) {
+    const qreal ratio = canvas.devicePixelRatioF();
+    QImage pixels(int(std::lround(canvas.width() * ratio)), int(std::lround(canvas.height() * ratio)),
+                  QImage::Format_RGBA8888);
+    canvas.makeCurrent();
+    canvas.context()->functions()->glReadPixels(0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                                                pixels.bits());
+    canvas.doneCurrent();
+    return pixels;
+}
+
+// The index of the first event after `from` that fits, or the number of events.
+size_t FirstAfter(const std::vector<WindowEvent>& shown, size_t from, const std::function<bool(const WindowEvent&)>& fits) {
+    size_t i = from;
+    while (i < shown.size() && !fits(shown[i])) ++i;
+    return i;
+}
+
+}  // namespace
+
+// Work the user waits for (here the grid shown or hidden) never leaves a stale picture: when it comes
+// from a menu or goes on after a question, the window is painted over the menu or the question
+// before the work begins; its new picture is shown under the wait cursor, and only then does the
+// arrow come back. So from a menu, after a question, in a dialog's OK and from a canvas command
+// button.
+TEST_F(MainWindowTest, SlowWorkFollowsARepaintAndItsPictureIsShownUnderTheWaitCursor) {
+    MainCanvas& canvas = *window.Canvas();
+    std::vector<WindowEvent> shown;
+    const auto note = [&shown](WindowEvent::Kind kind, QImage picture = {}) {
+        shown.push_back({kind, ShownCursor(), std::move(picture)});
+    };
+    // The grid shown or hidden, with no redraw asked for: the command's end shows what it changed.
+    const auto work = [&note] {
+        note(WindowEvent::Kind::Work);
+        Doc().view.gShowGrid = !Doc().view.gShowGrid;
+    };
+    // What View > Grid and a command button's "View-Show/Hide Grid" run.
+    window.Dispatcher().Bind("mnuViewGrid", work);
+    window.Dispatcher().Bind("testAskThenWork", [&work] {
+        Ui().MsgBox("Go on?", UserInterface::OkOnly, "Test");
+        work();
+    });
+    const std::string buttonID = Doc().TakeNextID("BT");
+    const auto button = Doc().gButtons.Add(buttonID, kCommandButton, 70, 5, false, {"View-Show/Hide Grid"}, "GRID",
+                                           1, "", buttonID);
+    QMenu* viewMenu = nullptr;
+    for (QAction* menu : window.menuBar()->actions())
+        if (menu->text() == "View") viewMenu = menu->menu();
+    ASSERT_NE(viewMenu, nullptr);
+    ASSERT_TRUE(viewMenu->actions().contains(window.Action("mnuViewGrid")));
+    QObject::connect(viewMenu, &QMenu::aboutToHide, [&note] { note(WindowEvent::Kind::Closed); });
+    const QMetaObject::Connection painted = QObject::connect(&canvas, &QOpenGLWidget::frameSwapped, [&] {
+        note(WindowEvent::Kind::Frame, CanvasPicture(canvas));
+    });
+
+    const struct {
+        const char* name;
+        bool closesFirst;  // a window closes before the work begins
+        std::function<void()> start;
+    } rows[] = {
+        {"from the View menu", true,
+         [&] {
+             viewMenu->popup(window.mapToGlobal(QPoint(200, 100)));
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(viewMenu));
+             shown.clear();
+             QAction* grid = window.Action("mnuViewGrid");
+             QTest::mouseClick(viewMenu, Qt::LeftButton, {}, viewMenu->actionGeometry(grid).center());
+         }},
+        {"after a question", true,
+         [&] {
+             DialogAnswers answers;
+             answers.Next("the question", [&note](QWidget& box) {
+                 QTest::mouseClick(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok), Qt::LeftButton);
+                 note(WindowEvent::Kind::Closed);
+             });
+             window.Run("testAskThenWork");
+             answers.ExpectAllUsed();
+         }},
+        {"in a dialog's OK", false,
+         [&] {
+             QDialog dialog(&window);
+             dialog.setLayout(FormParts::OkCancel(&dialog, [&work] {
+                 work();
+                 Ui().RequestRedraw();
+                 return true;
+             }));
+             dialog.show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+             QCoreApplication::processEvents();
+             shown.clear();
+             dialog.findChild<QAbstractButton*>("ok")->click();
+         }},
+        {"from a canvas command button", false,
+         [&] {
+             const QPointF face(canvas.width() * (button->PosX + 3) / 100.0,
+                                canvas.height() * (100 - button->PosY - 2.5) / 100.0);
+             Click(face);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTest::qWait(50);
+        const QImage before = CanvasPicture(canvas);
+        shown.clear();
+        row.start();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        QTest::qWait(50);
+        const QImage after = CanvasPicture(canvas);
+        ASSERT_NE(after, before) << "the grid changes the picture";
+
+        const auto is = [](WindowEvent::Kind kind) { return [kind](const WindowEvent& s) { return s.kind == kind; }; };
+        const size_t workAt = FirstAfter(shown, 0, is(WindowEvent::Kind::Work));
+        ASSERT_LT(workAt, shown.size()) << "the work ran";
+        EXPECT_EQ(FirstAfter(shown, workAt + 1, is(WindowEvent::Kind::Work)), shown.size()) << "once";
+        EXPECT_EQ(shown[workAt].cursor, Qt::WaitCursor) << "the work runs under the wait cursor";
+        if (row.closesFirst) {
+            const size_t closedAt = FirstAfter(shown, 0, is(WindowEvent::Kind::Closed));
+            ASSERT_LT(closedAt, workAt);
+            const size_t paintedOver = FirstAfter(shown, closedAt, is(WindowEvent::Kind::Frame));
+            EXPECT_LT(paintedOver, workAt) << "the window is painted over what closed before the work begins";
+            if (paintedOver < workAt) {
+                EXPECT_TRUE(shown[paintedOver].picture == before) << "with the picture shown last";
+            }
+        }
+        const size_t newPicture = FirstAfter(shown, workAt, [&after](const WindowEvent& s) {
+            return s.kind == WindowEvent::Kind::Frame && s.picture == after;
+        });
+        ASSERT_LT(newPicture, shown.size()) << "the new picture is shown";
+        EXPECT_EQ(shown[newPicture].cursor, Qt::WaitCursor) << "the new picture is shown before the arrow returns";
+    }
+    QObject::disconnect(painted);
 }

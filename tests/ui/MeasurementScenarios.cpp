@@ -1,6 +1,7 @@
 // Scenarios of the Measurement menu: each command on its selection, the notes drawn where the overlay
 // cursor put them, the Compute window making a note over them, and computed notes without a value
-// (made, left without the note they use, opened from a file) answered in real message boxes.
+// (made, left without the note they use, opened from a file, named by a curve's range) answered in
+// real message boxes.
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
 #include "document/DocumentClearing.h"
@@ -269,6 +270,24 @@ void OpeningNotesWithoutValue(ScenarioWindow& user) {
     Pick(user, *LastNote());
 }
 
+// A curve's range naming a computed note without a value is refused naming the note; the dialog
+// stays open and takes a number.
+void ACurveRangeNamingANoteWithoutAValue(ScenarioWindow& user) {
+    Compute(user, "zero", "1/0", "Zero", "Zero: The expression is invalid: division by zero.");
+    user.AnswerDialog("2D Function Graph Properties", [](QDialog& form) {
+        FormInput::Type(form, "expression", "x");
+        FormInput::Type(form, "minU", "-1");
+        FormInput::Type(form, "maxU", "2*zero");
+        FormInput::Click(form, "ok");
+        EXPECT_TRUE(form.isVisible()) << "refused";
+        FormInput::Type(form, "maxU", "1");
+        FormInput::Click(form, "ok");
+    });
+    user.AnswerMessage("Illegal data exist.\n\"Max x\": the note \"zero\" has no value.", QMessageBox::Ok);
+    user.Menu({"Draw", "Curve..."});
+    EXPECT_EQ(Doc().gFunCurves.count(), 1);
+}
+
 // The new user's story: segment AB from (-6, -4) to (-2, -4), its distance measured as VAR01 and the
 // curve y = VAR01*x/4 drawn on it (slope about 1). Dragging B to (2, -4) makes the note about 8 and
 // the curve's slope about 2; Undo, Redo and the document saved and opened again each keep the curve's
@@ -345,6 +364,11 @@ std::vector<Scenario> MeasurementScenarios() {
          OpeningNotesWithoutValue,
          ShapesDocument,
          {FailingNotesMessage()}},
+        {"ACurveRangeNamingANoteWithoutAValue",
+         {"mnuMCompute", "mnuDraw2Curve"},
+         ACurveRangeNamingANoteWithoutAValue,
+         ShapesDocument,
+         {"Zero: The expression is invalid: division by zero."}},
         {"MeasuredDistanceDrivesACurve",
          {"mnuSelPoints", "mnuMDistance", "mnuDraw2Curve", "mnuFUndo", "mnuFRedo", "mnuFileSaveAs", "mnuFileNew",
           "mnuFileOpen"},

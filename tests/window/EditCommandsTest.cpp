@@ -53,6 +53,15 @@ int LinksNaming(const std::string& pointID, const std::string& figureID) {
     return n;
 }
 
+// A press and release of the selection tool at a canvas position, y from the top.
+void ClickWithTheSelectionTool(float x, float y) {
+    SelectState state;
+    CSelect press(state);
+    Press(press, x, y);
+    CSelect release(state);
+    RightPress(release, x, y);
+}
+
 class EditCommandsTest : public testing::Test {
 protected:
     RecordingUserInterface ui;
@@ -299,6 +308,37 @@ TEST_F(EditCommandsTest, DeleteLeavesAnimationsAsTheirTextReadsBack) {
         ASSERT_TRUE(DocumentIO::OpenUnRe(written));
         EXPECT_EQ(DocumentIO::GetUndoVar(), written) << "read back";
     }
+}
+
+// A player clicked on its panel goes with Delete, its animation with it and the point it moved left
+// where it stands; undo gives the player back as the last step recorded it (a click that selects
+// records none), redo takes it again.
+TEST_F(EditCommandsTest, DeletingAPlayerSelectedByAClick) {
+    Doc().canvas.logicalWidth = 100;
+    Doc().canvas.logicalHeight = 100;
+    AddPoint("PT0001", 1, 1, 0, "A");
+    const auto player = PlayerTest::AddPlayer("AC0002", RunMode::Normal, 10);
+    PlayerTest::AddTranslation(*player, "AN0003", {"PT0001"}, 4, 0);
+    Doc().gIDNum = 3;
+    for (int step = 0; step < 3; ++step) player->Step1();
+    DocumentIO::ResetUndo();
+    const std::string before = DocumentIO::GetUndoVar();
+    // The panel spans x 5 to 20 and 80 to 83 up from the bottom: 18.5 from the top is its middle.
+    ClickWithTheSelectionTool(12, 18.5f);
+    ASSERT_TRUE(player->Selected);
+    EditCommands::Delete();
+    EXPECT_EQ(Doc().gPlayers.count(), 0);
+    EXPECT_EQ(Doc().gSelPlayers.count(), 0);
+    ASSERT_TRUE(Doc().gPoints.Contains("PT0001"));
+    const std::string deleted = DocumentIO::GetUndoVar();
+    ASSERT_TRUE(DocumentIO::Undo());
+    EXPECT_EQ(DocumentIO::GetUndoVar(), before);
+    ASSERT_EQ(Doc().gPlayers.count(), 1);
+    EXPECT_EQ(Doc().gPlayers.Item(1)->AniNum, 1);
+    EXPECT_EQ(Doc().gSelPlayers.count(), 0);
+    ASSERT_TRUE(DocumentIO::Redo());
+    EXPECT_EQ(Doc().gPlayers.count(), 0);
+    EXPECT_EQ(DocumentIO::GetUndoVar(), deleted);
 }
 
 TEST_F(EditCommandsTest, DeleteAllRestartsIDsLabelsAndTheNoteCursor) {

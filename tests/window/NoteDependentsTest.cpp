@@ -6,6 +6,7 @@
 #include "annotations/MeasurementCommands.h"
 #include "annotations/NoteKind.h"
 #include "annotations/NoteValues.h"
+#include "document/DialogFields.h"
 #include "document/DocumentClearing.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
@@ -278,6 +279,67 @@ TEST_F(NoteDependents, WhatNamesANoteWithoutAValueHasNoneUntilTheNoteHasOne) {
     expectDefined(true, "dragged back, reopened");
     for (const auto& message : ui_.messages)
         EXPECT_EQ(message.prompt.find("c:"), std::string::npos) << "c tells nothing: " << message.prompt;
+}
+
+// A box of a dialog whose expression names a note without a value is refused naming the note, not
+// with the evaluator's "Overflow.": d = 1 / (VAR01 - 4) has none while AB is 4, and c = d + 1 none
+// either; each box names the first such note it reads. An extrusion by such a note says so too.
+TEST_F(NoteDependents, ABoxNamingANoteWithoutAValueIsRefusedNamingTheNote) {
+    MeasureAB();
+    Compute("d", "1 / (VAR01 - 4)");
+    Compute("c", "d + 1");
+    NoteValues::UpdateAll();
+    const std::string kIllegal = std::string(DialogFields::kIllegalData) + "\n";
+    const struct {
+        const char* what;
+        std::function<void(FunctionCurveDialog&)> set;
+        std::string message;
+    } cases[] = {
+        {"the range's start", [](FunctionCurveDialog& d) { d.minU = "d"; },
+         kIllegal + "\"Min x\": the note \"d\" has no value."},
+        {"the range's end, through a computed note", [](FunctionCurveDialog& d) { d.maxU = "2*c"; },
+         kIllegal + "\"Max x\": the note \"c\" has no value."},
+        {"a polar range, the second name", [](FunctionCurveDialog& d) { d.coordinateIndex = 1, d.maxU = "VAR01 + d"; },
+         kIllegal + "\"Max a\": the note \"d\" has no value."},
+        {"an integral bound", [](FunctionCurveDialog& d) { d.showIntegral = true, d.integralFrom = "c - 1"; },
+         kIllegal + "\"Integration From\": the note \"c\" has no value."},
+        {"a length bound", [](FunctionCurveDialog& d) { d.lengthTo = "d"; },
+         kIllegal + "\"Length To\": the note \"d\" has no value."},
+        {"a tangent's place",
+         [](FunctionCurveDialog& d) {
+             d.tangent.check = d.tangentPositions.expression = true;
+             d.tangentPositions.expressionText = "d/2";
+         },
+         kIllegal + "\"Tangent Position Expression\": the note \"d\" has no value."},
+    };
+    DocumentIO::ResetUndo();
+    const std::string text = DocumentIO::GetUndoVar();
+    // The program runs with the evaluator's messages on (which say "Overflow."), the document tests
+    // with them off.
+    for (const bool showErrors : {true, false})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            Doc().gShowErr = showErrors;
+            ui_.messages.clear();
+            FunctionCurveDialog dialog;
+            dialog.Form_Load();
+            dialog.expression = "x^2";
+            c.set(dialog);
+            EXPECT_FALSE(dialog.Ok());
+            ASSERT_EQ(ui_.messages.size(), 1u);
+            EXPECT_EQ(ui_.messages[0].prompt, c.message);
+            EXPECT_EQ(DocumentIO::GetUndoVar(), text);
+        }
+    // An extrusion tells why it made no surface.
+    ui_.messages.clear();
+    ExtrusionSurfaceDialog extrusion;
+    extrusion.Form_Load();
+    extrusion.Object = "LN0003";
+    extrusion.Dy = "3*d";
+    EXPECT_FALSE(extrusion.Ok());
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].prompt, "Dy does not give a number: the note \"d\" has no value.");
+    EXPECT_EQ(DocumentIO::GetUndoVar(), text);
 }
 
 // x = x^2 + 1 names its own variable, which has no value before the note is computed: the note gets

@@ -5,10 +5,13 @@
 #include "scene/SceneView.h"
 #include "scene/ui/PaintMessages.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QSurfaceFormat>
 
 #include <exception>
+#include <utility>
 
 SceneCanvas::SceneCanvas(QWidget* parent) : QOpenGLWidget(parent) {
     QSurfaceFormat format;
@@ -68,19 +71,28 @@ void SceneCanvas::Compile() {
     }
 }
 
-void SceneCanvas::CompileNow(bool windowClosed) {
-    if (!isVisible() || !isValid() || !stale_) return;
-    if (windowClosed) {
-        stale_ = false;
-        window()->repaint();
-        stale_ = true;
-    }
-    PaintMessages messages;
-    makeCurrent();
-    Compile();
-    doneCurrent();
-    messages.ShowAfterPaint(this);
-    update();  // the window's paint may have taken the one scheduled
+namespace {
+
+// Paints the widget and shows the frame before returning: the window's update request is delivered
+// at once, with what else waited for it, as one frame. (A repaint would not do: Qt defers one that
+// comes within a screen refresh of the window's last frame, and a frame shown by it leaves the request
+// already posted to show another.)
+void PaintAtOnce(QWidget& widget) {
+    widget.update();
+    QCoreApplication::sendPostedEvents(widget.window(), QEvent::UpdateRequest);
+}
+
+}  // namespace
+
+void SceneCanvas::PaintWindowAsShown() {
+    if (!isVisible() || !isValid()) return;
+    const bool stale = std::exchange(stale_, false);
+    PaintAtOnce(*window());
+    stale_ = stale;
+}
+
+void SceneCanvas::ShowNow() {
+    if (isVisible() && isValid() && stale_) PaintAtOnce(*this);
 }
 
 void SceneCanvas::mousePressEvent(QMouseEvent* event) { previous_ = event->position().toPoint(); }

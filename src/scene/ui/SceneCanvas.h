@@ -24,11 +24,12 @@ public:
     // stays on screen.
     void Redraw();
 
-    // Compiles the scene a Redraw asked for at once, without waiting for events (the paint it
-    // scheduled shows it); after a window closed, paints the whole window first with the scene shown
-    // last, so that the closed window's place is painted over. For the end of a long command, whose
-    // compilation may take long too.
-    void CompileNow(bool windowClosed);
+    // Paints the whole window at once with the scene shown last (a Redraw's scene waits for the next
+    // paint), so that the place of a window that closed is painted over before long work goes on.
+    void PaintWindowAsShown();
+    // Compiles the scene a Redraw asked for and shows it at once, without waiting for events (the
+    // paint it scheduled then finds nothing to do): the end of a long command, under its wait cursor.
+    void ShowNow();
 
     // What a move with the left button held does to the view.
     void SetViewDrag(ViewDrag drag) { drag_ = drag; }
