@@ -207,7 +207,12 @@ std::optional<EndFit> LogPowerFitThrough(const std::array<double, N>& d, const s
             for (size_t j = 0; j <= Degree; ++j) rows[k][j] = term(k, j);
             rows[k][Degree + 1] = v[k] - v[k + 1];
         }
-        const std::optional<Coefficients> fixed = SolveNormalEquations<Degree + 1>(rows);
+        // Two by determinants, cheaper at every step of the scan; three by elimination.
+        std::optional<Coefficients> fixed;
+        const double det = rows[0][0] * rows[1][1] - rows[1][0] * rows[0][1];
+        if constexpr (Degree > 1) fixed = SolveNormalEquations<Degree + 1>(rows);
+        else if (std::fabs(det) > 0) fixed = Coefficients{(rows[0][2] * rows[1][1] - rows[1][2] * rows[0][1]) / det,
+                                                          (rows[0][0] * rows[1][2] - rows[1][0] * rows[0][2]) / det};
         misfit = fixed ? 0 : HUGE_VAL;
         for (size_t k = Degree + 1; fixed && k + 1 < N; ++k) {
             double fitted = 0;
@@ -620,11 +625,11 @@ std::optional<CheckedFit> FittedPart(Integrand& f, double p, double side, double
         if (drift > 0) best.error = std::max(best.error, drift), best.drifting = true;
     };
     if (best.fit.shape == Shape::Power) drifts(powerFrom, *power, powerAt);
-    // A logarithm's square times a power: a log-power fit mimics it over a few scales with an order off the power's,
-    // which its refit over other scales moves. The squared fit instead where other scales confirm it clearly steadier.
+    // A logarithm's square times a power: a log-power fit mimics it with an order off the power's, which its refit over
+    // other scales moves; the squared fit instead where steadier. Beside a weak power (d^-q ~ 1 - q log d) it needs none.
     if (best.fit.shape == Shape::LogPower) {
         const auto logSquaredFrom = [&](double at, bool) { return LogPowerFit<2>(f, p, side, at, range); };
-        if (const auto [squared, squaredAt] = firstFit(logSquaredFrom); squared) {
+        if (const auto [squared, squaredAt] = best.fit.q > kLocatedOrder ? firstFit(logSquaredFrom) : std::pair{std::optional<EndFit>(), 0.0}; squared) {
             const CheckedFit steadier = checked(logSquaredFrom, *squared, squaredAt, true);
             // Only where the square weighs as much as the logarithm at the fit's samples; confirmed nearly as
             // steady, its part tells how far the shape leaves the part open.
@@ -993,8 +998,7 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
     // shape for (from samples the arithmetic rounds beside the stretch) may put anything there.
     if (near == 0 && failed && fit->unconfirmable && fit->Grows(true)) fit->error = std::max(fit->error, std::fabs(fit->part));
     // Beside a stretch failing at the bound the arithmetic may round the fit's samples among the subnormals (x^2 in a
-    // logarithm): it stands only where a fit of unrounded samples farther out is confirmed, which then tells the part
-    // nearer than its samples in place of the shells there (rounded too); else its error is the whole part.
+    // log): a confirmed fit of samples farther out supplies the part in place of the shells there; without, all errs.
     if (near == 0 && (failed || rounded) && !measured.empty() && Underflows(f, static_cast<float>(point + side * outer))) {
         const double reach = side > 0 ? double(range.to) - p : p - double(range.from);
         double from = kScaleStep * outer;
@@ -1058,9 +1062,8 @@ std::optional<Piece> EndShells(Integrand& f, double side, double width, double p
                 return fit.has_value();
             };
             if (!placeAt(*beyond)) return std::nullopt;
-            // Placed again with each fit's constant until the place holds: the constant of the fit about
-            // the bound, a power's about another point, may put the place floats off; a place a
-            // thousandth off puts the constant off by ten or so (tan by its pole), moving the place as much.
+            // Placed again with each fit's constant until the place holds: the fit about the bound's may put it floats
+            // off; a place a thousandth off puts the constant off by ten or so (tan by its pole), moving it as much.
             int placings = 0;
             for (std::optional<double> again = Beyond(f, side, fit->fit.a, range, 1, false);
                  again && *again > 0 && std::fabs(*again - near) > kSnapUlps * Ulp(static_cast<float>(p)) && placings < kPlacings;

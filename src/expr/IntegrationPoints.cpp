@@ -177,22 +177,20 @@ std::optional<float> LargestBeside(const Integrand& f) {
 // Samples across a stretch without a value inside a range, at most.
 constexpr int kStretchSamples = 64;
 
-// The distance out to which the arithmetic loses the integrand about p: the largest of the distances
-// doubling from `from` over the range where samples kLostStride floats apart are rounded far coarser
-// than their values (RoundedAt: exp(x) - 1 beside 0, where exp rounds to 1); 0 where they are nowhere.
-// So few floats apart, an oscillation the floats resolve bends one way; and the rounding counts against
-// |f| twice as far too, beside a zero of a difference of terms larger than it.
+// The distance out to which the arithmetic loses the integrand about p: the largest of the distances doubling from
+// `from` over the range where samples kLostStride floats apart are rounded far coarser than their values (RoundedAt:
+// exp(x) - 1 beside 0, where exp rounds to 1), or nothing. So few floats apart, an oscillation the floats resolve
+// bends one way; the rounding counts against |f| twice as far too (beside a zero of a difference of larger terms).
 constexpr double kLostStride = 16;
-
-// |f| at x, 0 where it has no value.
-double Magnitude(Integrand& f, double x) { return std::fabs(Sample(f, static_cast<float>(x)).value_or(0)); }
 
 double LostOut(Integrand& f, double p, double from, const Range& range) {
     double lost = 0;
     for (const double side : {-1.0, 1.0}) {
         const double reach = side < 0 ? p - range.from : range.to - p;
-        for (double d = from; 2 * d < reach; d *= 2)
-            if (RoundedAt(f, p, side, d, range, kLostStride, Magnitude(f, p + side * 2 * d))) lost = d;
+        for (double d = from; 2 * d < reach; d *= 2) {
+            const double twiceAsFar = std::fabs(Sample(f, static_cast<float>(p + side * 2 * d)).value_or(0));
+            if (RoundedAt(f, p, side, d, range, kLostStride, twiceAsFar)) lost = d;
+        }
     }
     return lost;
 }
@@ -208,7 +206,7 @@ Verdict BeyondTheArithmetic(Integrand& f, double p, double width, const Range& r
     if (verdict == Verdict::Divergent && std::ranges::any_of(f.boundedPoints, wider)) return Verdict::Bounded;
     const double lost = verdict != Verdict::Divergent ? 0 : 2 * LostOut(f, p, std::max(width, kClosestUlps * Ulp(static_cast<float>(p))), range);
     if (lost > 0 && AtAPoint(f, p, 2 * lost, range) == Verdict::Bounded) {
-    MarkLost(f, p - lost, p + lost);
+    f.roundedZeros.push_back({p - lost, p + lost});  // no value where the arithmetic loses the integrand
         verdict = Verdict::Bounded;
     }
     if (verdict == Verdict::Bounded) f.boundedPoints.push_back({p, reach});

@@ -98,7 +98,8 @@ struct Integrand {
     // The power and log-power fits made so far from samples with values, and the slope fits: an end
     // fitted again as its piece narrows or its range is cut fits the same samples.
     std::unordered_map<FitSearch, FitFound, SearchHash> powerFits, logPowerFits, slopeFits;
-    // Stretches where the arithmetic rounds the values beside a point to 0 (MarkRoundedZeros): sampled there, no value.
+    // Stretches where the arithmetic rounds the values beside a point to 0 (MarkRoundedZeros) or loses the integrand
+    // (BeyondTheArithmetic): sampled there, no value.
     std::vector<std::array<double, 2>> roundedZeros;
     // The points judged bounded beside a stretch without a value, with the reach of the range judged over.
     std::vector<std::array<double, 2>> boundedPoints;
@@ -145,9 +146,6 @@ void MarkRoundedZeros(Integrand& f, float p, double side, double reach);
 // arithmetic rounded to fewer digits than a single holds on the way (inexact among the subnormals: x^2 beside 0).
 constexpr int kUnderflowFloats = 4;
 bool Underflows(Integrand& f, float x);
-
-// Marks the stretch from a to b as one without a value: the arithmetic loses the integrand there.
-inline void MarkLost(Integrand& f, double a, double b) { f.roundedZeros.push_back({a, b}); }
 
 // Whether the integrand has a value at the single nearest x.
 inline bool Defined(Integrand& f, double x) { return Sample(f, static_cast<float>(x)).has_value(); }
