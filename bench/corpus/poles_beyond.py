@@ -12,7 +12,6 @@ for those floats, by mpmath with points placed geometrically towards the pole. T
 answer right (within 1e-5 of the integral of |f|), close (within 1e-3), undefined or wrong, by family and
 by the pole's distance in floats, and lists the wrong numbers.
 """
-import argparse
 import collections
 import random
 import re
@@ -21,11 +20,10 @@ import sys
 
 import mpmath as mp
 
-from spellings import plain, single
+from spellings import command_line, plain, single
 
 mp.mp.dps = 30
 
-HEADER = "id\tfamily\tanalysis\texpression\tfrom\tto\ttruth\tabsint\tlimit\told\tnew"
 DISTANCES = [1, 2, 3, 5, 10, 30, 84, 200, 420, 1000, 3000, 20000]
 WIDTHS = [0.01, 0.2, 1.5]
 
@@ -59,7 +57,6 @@ def shape(name, c):
 
 def generate(seed, count):
     rnd = random.Random(seed)
-    print(HEADER)
     for i in range(count):
         name = rnd.choice(["lin", "sq", "cube", "exp", "tan", "two", "lin+cos", "sqnum"])
         if name == "tan":
@@ -78,8 +75,8 @@ def generate(seed, count):
         points = sorted(points)
         truth = mp.quad(integrand, points)
         absint = mp.quad(lambda x: abs(integrand(x)), points)
-        print(f"pb:{seed}.{i}\tpb.{name}\tintegral\t{expression}\t{low!r}\t{high!r}\t{mp.nstr(truth, 15)}\t"
-              f"{mp.nstr(absint, 15)}\t\tundefined\tundefined")
+        yield (f"pb:{seed}.{i}\tpb.{name}\tintegral\t{expression}\t{low!r}\t{high!r}\t{mp.nstr(truth, 15)}\t"
+               f"{mp.nstr(absint, 15)}\t\tundefined\tundefined")
 
 
 def pole_distance(row):
@@ -94,7 +91,7 @@ def pole_distance(row):
     return float(min(abs(mp.mpf(b) - p) / ulp(b) for b in (low, high) for p in poles))
 
 
-def check(cases_path, answers_path):
+def check(cases_path, answers_path, show=None):
     with open(cases_path, encoding="utf-8") as fh:
         lines = fh.read().splitlines()
     rows = {r["id"]: r for r in (dict(zip(lines[0].split("\t"), l.split("\t"))) for l in lines[1:])}
@@ -125,21 +122,5 @@ def check(cases_path, answers_path):
     return 1 if wrong else 0
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    sub = parser.add_subparsers(dest="command", required=True)
-    gen = sub.add_parser("generate")
-    gen.add_argument("--seed", type=int, required=True)
-    gen.add_argument("--count", type=int, required=True)
-    chk = sub.add_parser("check")
-    chk.add_argument("cases")
-    chk.add_argument("answers")
-    args = parser.parse_args()
-    if args.command == "generate":
-        generate(args.seed, args.count)
-        return 0
-    return check(args.cases, args.answers)
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(command_line(__doc__, generate, check))

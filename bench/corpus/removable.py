@@ -41,7 +41,6 @@ Single precision itself limits some cases: 1-cos(t) is 0 within 2.4e-4 of the po
 to any sampler); exp(t) and 1+t round to 1 within 6e-8, so the slopes of (exp(x)-1)/x and log(1+x)/x compute
 as 1/t that near the point.
 """
-import argparse
 import collections
 import math
 import random
@@ -51,8 +50,8 @@ import mpmath as mp
 import sympy
 
 from poles_beyond import step, ulp
-from spellings import (HEADER, bound_text, choose_scale, minus, number, paren, piece_integral, plain, plain_half,
-                       power_spellings, read_answers, read_rows, reverse, single, spell, typed_or, LOGPOWER)
+from spellings import (bound_text, choose_scale, command_line, minus, number, paren, piece_integral, plain,
+                       plain_half, power_spellings, read_answers, read_rows, reverse, single, spell, typed_or, LOGPOWER)
 
 mp.mp.dps = 30
 
@@ -628,27 +627,5 @@ def selftest():
     return 1 if failed else 0
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    sub = parser.add_subparsers(dest="command", required=True)
-    gen = sub.add_parser("generate")
-    gen.add_argument("--seed", type=int, required=True)
-    gen.add_argument("--count", type=int, required=True)
-    chk = sub.add_parser("check")
-    chk.add_argument("cases")
-    chk.add_argument("answers")
-    chk.add_argument("--show", type=int, default=12)
-    sub.add_parser("selftest")
-    args = parser.parse_args()
-    if args.command == "generate":
-        print(HEADER)
-        for line in generate(args.seed, args.count):
-            print(line)
-        return 0
-    if args.command == "check":
-        return check(args.cases, args.answers, args.show)
-    return selftest()
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(command_line(__doc__, generate, check, selftest, show=12))

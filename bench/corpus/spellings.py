@@ -511,8 +511,10 @@ def selftest(count):
     return 0 if max(worst, oscillating) < mp.mpf(10) ** -20 else 1
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+def command_line(doc, generate, check, selftest=None, show=15, selftest_count=None):
+    """The generators' command line: generate --seed S --count N (the header, then the lines generate yields),
+    check CASES ANSWERS [--show N], and selftest [--count N] where there is one. The exit status."""
+    parser = argparse.ArgumentParser(description=doc, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = parser.add_subparsers(dest="command", required=True)
     gen = sub.add_parser("generate")
     gen.add_argument("--seed", type=int, required=True)
@@ -520,9 +522,11 @@ def main():
     chk = sub.add_parser("check")
     chk.add_argument("cases")
     chk.add_argument("answers")
-    chk.add_argument("--show", type=int, default=15)
-    test = sub.add_parser("selftest")
-    test.add_argument("--count", type=int, default=300)
+    chk.add_argument("--show", type=int, default=show)
+    if selftest:
+        test = sub.add_parser("selftest")
+        if selftest_count:
+            test.add_argument("--count", type=int, default=selftest_count)
     args = parser.parse_args()
     if args.command == "generate":
         print(HEADER)
@@ -531,8 +535,8 @@ def main():
         return 0
     if args.command == "check":
         return check(args.cases, args.answers, args.show)
-    return selftest(args.count)
+    return selftest(args.count) if selftest_count else selftest()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(command_line(__doc__, generate, check, selftest, selftest_count=300))
