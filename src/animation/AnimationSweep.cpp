@@ -99,15 +99,29 @@ void AnimationSweep::CollectAsRead() {
             for (int32_t i = 1; i <= player->AniNum; ++i)
                 if (const auto a = player->anis(i)) visit(*a);
     };
-    each([](CAnimation& a) {
+    const auto movesPoints = [](const CAnimation& a) {
         const AnimationKind kind = a.Kind();
-        if (a.Step == 0 && (kind == AnimationKind::Translation || kind == AnimationKind::Rotation ||
-                            kind == AnimationKind::Scaling))
-            a.Init();
-        if (a.PathPointMovedAtStepZero()) a.InitPath();
-        // A colour set by hand on what a colouring standing at step 0 colours gives way to its step-0
-        // colour, the one the text holds.
-        if (kind == AnimationKind::Colouring && a.PathOrColourOffStepZero()) a.UpdateColour();
+        return kind == AnimationKind::Translation || kind == AnimationKind::Rotation || kind == AnimationKind::Scaling;
+    };
+    bool startsAtStepZero = false;
+    each([&](const CAnimation& a) {
+        startsAtStepZero = startsAtStepZero ||
+                           (a.Step == 0 && (movesPoints(a) || a.Kind() == AnimationKind::PointOnPath));
+    });
+    // The animations standing at step 0 take their points where an edit put them, as every other
+    // animation puts them at its own step 0: a place a run gives a point is no start.
+    if (startsAtStepZero) {
+        StepZeroWriting othersAtStepZero(StepZeroWriting::Scope::OffStepZero);
+        each([&](CAnimation& a) {
+            if (a.Step == 0 && movesPoints(a)) a.Init();
+            if (a.PathPointMovedAtStepZero()) a.InitPath();
+        });
+        othersAtStepZero.Restore();
+    }
+    // A colour set by hand on what a colouring standing at step 0 colours gives way to its step-0
+    // colour, the one the text holds.
+    each([](CAnimation& a) {
+        if (a.Kind() == AnimationKind::Colouring && a.PathOrColourOffStepZero()) a.UpdateColour();
     });
     StepZeroWriting atStepZero;
     each([](CAnimation& a) {

@@ -25,8 +25,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -246,6 +248,94 @@ TEST_F(EditsOffStepZero, ALocusOfAPointOnACurveARunMovesStartsWhereItsReadingSta
     const auto read = DocumentQueries::ElementWithID(Doc().gLoci, locusID);
     ASSERT_TRUE(read && read->Held(0));
     EXPECT_EQ(PlaceOf(read->Slot(0)), live);
+}
+
+// Every point's place, and where every animation starts each point it moves, as the document stands.
+std::vector<std::string> StepZeroState() {
+    std::vector<std::string> state;
+    const auto place = [](float x, float y, float z) {
+        char text[64];
+        std::snprintf(text, sizeof text, "(%.9g, %.9g, %.9g)", x, y, z);
+        return std::string(text);
+    };
+    for (const auto& p : Doc().gPoints) state.push_back(p->ID + " at " + place(p->x, p->y, p->z));
+    for (const auto& player : Doc().gPlayers)
+        for (int32_t i = 1; i <= player->AniNum; ++i) {
+            const auto a = player->anis(i);
+            for (const CAnimation::CollectedPoint& c : a->Points)
+                state.push_back(a->ID + " starts " + c.ID + " at " + place(c.InitX, c.InitY, c.InitZ));
+            if (a->Kind() == AnimationKind::PointOnPath)
+                state.push_back(a->ID + " starts " + a->Start.ID + " at " +
+                                place(a->Start.InitX, a->Start.InitY, a->Start.InitZ));
+        }
+    return state;
+}
+
+// Free P and E on the circle about C through D. Rounds of ticks of the first player, a push and a seek
+// back to step 0 leave every place, every start and the text as they were: a push off step 0 takes
+// no place the run gave as a start, whatever other player moves the same points.
+TEST_F(EditsOffStepZero, RoundsOfTicksPushesAndSeeksLeaveEveryStepZeroPlace) {
+    struct Document {
+        const char* name;
+        std::function<void()> build;
+    };
+    const Document documents[] = {
+        {"two players translating P and E",
+         [] {
+             AddPoint("PT0010", 3, 2);
+             AddPoint("PT0011", 5, 2);
+             AddCircle("CR0012", "PT0010", "PT0011");
+             AddOnCircle("PT0013", "CR0012", 1.0f);
+             AddPoint("PT0014", 1.971f, 0.608f);
+             for (const char* id : {"AC0015", "AC0017"}) {
+                 const auto player = PlayerTest::AddPlayer(id, RunMode::NormalRepeat, 4);
+                 PlayerTest::AddTranslation(*player, Doc().TakeNextID("AN"), {"PT0013", "PT0014"}, 2, -0.7f);
+             }
+         }},
+        {"one player translating P, scaling and driving E along its circle",
+         [] {
+             AddPoint("PT0010", 3, 2);
+             AddPoint("PT0011", 5, 2);
+             AddCircle("CR0012", "PT0010", "PT0011");
+             AddOnCircle("PT0013", "CR0012", 1.0f);
+             AddPoint("PT0014", 1.971f, 0.608f);
+             const auto player = PlayerTest::AddPlayer("AC0015", RunMode::NormalRepeat, 4);
+             PlayerTest::AddTranslation(*player, Doc().TakeNextID("AN"), {"PT0014"}, 2, -0.7f);
+             const auto scaling = PlayerTest::AddTranslation(*player, Doc().TakeNextID("AN"), {"CR0012"}, 0, 0);
+             scaling->AniType = static_cast<int32_t>(AnimationKind::Scaling);
+             scaling->RangeFrom1 = 1;
+             scaling->RangeTo1 = 1.5f;
+             auto path = std::make_shared<CAnimation>();
+             path->ID = Doc().TakeNextID("AN");
+             path->ACID = player->ID;
+             path->AniType = static_cast<int32_t>(AnimationKind::PointOnPath);
+             path->TimeTo = 1;
+             path->Para1 = "PT0013";
+             path->Para2 = {"CR0012"};
+             path->Steps = player->Steps;
+             player->AppendAnimation(path);
+             path->Init();
+         }},
+    };
+    for (const Document& document : documents) {
+        SCOPED_TRACE(document.name);
+        Doc().Reset();
+        Doc().gIDNum = 20;
+        document.build();
+        DocumentIO::ResetUndo();
+        const std::string text = DocumentIO::GetUndoVar();
+        const std::vector<std::string> state = StepZeroState();
+        const auto player = Doc().gPlayers.Item(1);
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            for (int tick = 0; tick < round; ++tick) player->Step1();
+            DocumentIO::PushUndo();
+            EXPECT_EQ(DocumentIO::GetUndoVar(), text) << "written off step 0";
+            PlayerSeek::Seek(*player, 0);
+            EXPECT_EQ(StepZeroState(), state);
+            EXPECT_EQ(DocumentIO::GetUndoVar(), text);
+        }
+    }
 }
 
 // W and A are free and Z is their middle. An undo step holding Z elsewhere than its parents put it,
