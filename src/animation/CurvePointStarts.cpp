@@ -94,6 +94,13 @@ void Keep() {
         if (onCurves.Contains(*p)) StartHere(*p);
 }
 
+void BeforeStep() {
+    if (DocumentAtStepZero())
+        Keep();
+    else
+        TakeEdits();
+}
+
 void Left() {
     for (const auto& p : Doc().gPoints)
         if (p->RunStart) p->RunLeft = std::array<float, 3>{p->x, p->y, p->z};

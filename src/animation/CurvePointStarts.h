@@ -11,6 +11,11 @@ bool DocumentAtStepZero();
 // Each point lying on a function curve keeps its place as its start.
 void Keep();
 
+// What a tick or a seek does first: at step 0 each point keeps its place as its start (Keep); off it,
+// the edits made since the last step are taken (TakeEdits), so that a drag while a player plays, its
+// moves and its release with ticks between them, is the point's start as a drag while it stands paused.
+void BeforeStep();
+
 // A tick or a seek left the document off step 0: each point lying on a function curve keeps where the
 // step left it, so that a place found elsewhere later was given by an edit.
 void Left();

@@ -157,19 +157,75 @@ TEST_F(EditsOffStepZero, APointPlacedOnACurveARunMovesStandsAtStepZeroWhereItsTe
     EXPECT_EQ(InTheFile(id), live);
 }
 
-// A player of ten steps driving p along the curve.
-std::shared_ptr<CAnimation> DriveAlong(const CFunCurve& curve, const Position& p, CPlayer& player) {
+// A player driving p along the path.
+std::shared_ptr<CAnimation> DriveAlong(const std::string& pathID, const Position& p, CPlayer& player) {
     auto path = std::make_shared<CAnimation>();
     path->ID = Doc().TakeNextID("AN");
     path->ACID = player.ID;
     path->AniType = static_cast<int32_t>(AnimationKind::PointOnPath);
     path->TimeTo = 1;
     path->Para1 = p.ID;
-    path->Para2 = {curve.ID};
+    path->Para2 = {pathID};
     path->Steps = player.Steps;
     player.AppendAnimation(path);
     path->Init();
     return path;
+}
+
+// y = sin(x) over -6..6 with E on it at x = 1; a player drives D along a circle and plays. E dragged
+// along the curve to x = 2.5 while it plays, the ticks coming where each case puts them, stands there
+// once the player is paused and sought back to step 0, live and in the file, as it does when dragged
+// while the player stands paused.
+TEST_F(EditsOffStepZero, APointDraggedWhileThePlayerPlaysStandsThereAtStepZero) {
+    struct Ticks {
+        const char* name;
+        int afterPress, betweenMoves, beforeRelease;
+    };
+    const Ticks cases[] = {
+        {"paused", 0, 0, 0},
+        {"a tick between the press and the first move", 1, 0, 0},
+        {"ticks between the moves", 0, 2, 0},
+        {"a tick between the last move and the release", 0, 0, 1},
+        {"ticks everywhere", 2, 1, 2},
+    };
+    for (const Ticks& ticks : cases) {
+        SCOPED_TRACE(ticks.name);
+        Doc().Reset();
+        const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "-6", "6", 60));
+        const auto e = OnCurve(*curve, 1, std::sin(1.0f));
+        const auto centre = AddPoint(Doc().TakeNextID("PT"), 0, 4);
+        const auto rim = AddPoint(Doc().TakeNextID("PT"), 1.5f, 4);
+        const std::string circle = Doc().TakeNextID("CR");
+        AddCircle(circle, centre->ID, rim->ID);
+        const auto d = AddOnCircle(Doc().TakeNextID("PT"), circle, 0.5f);
+        const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::NormalRepeat, 10);
+        DriveAlong(circle, *d, *player);
+        DocumentIO::ResetUndo();
+        const auto tick = [&](int count) {
+            for (int i = 0; i < count; ++i) player->Step1();
+        };
+
+        player->Start();
+        tick(2);
+        Press(e->x, e->y);
+        tick(ticks.afterPress);
+        for (const float x : {1.5f, 2.0f, 2.5f}) {
+            MoveTo(x, std::sin(x));
+            tick(ticks.betweenMoves);
+        }
+        tick(ticks.beforeRelease);
+        Release();
+        DocumentIO::PushUndo();
+        const std::array<float, 3> placed = PlaceOf(*e);
+        ASSERT_NEAR(placed[0], 2.5f, 0.05f);
+        tick(1);
+        player->Pause();
+        PlayerSeek::Seek(*player, 0);
+
+        ExpectPlace(PlaceOf(*e), placed, "live at step 0");
+        const std::string id = e->ID;
+        ExpectPlace(InTheFile(id), placed, "read");
+    }
 }
 
 // A dynamic point along y = sin(x) over -6..6 that lies on the curve, dragged at step 0 to x = -1.1:
@@ -178,7 +234,7 @@ TEST_F(EditsOffStepZero, ADynamicPointAlongACurveDraggedAtStepZeroIsThereAfterAR
     const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "-6", "6", 60));
     const auto p = OnCurve(*curve, 0, 0);
     const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::Normal, 10);
-    DriveAlong(*curve, *p, *player);
+    DriveAlong(curve->ID, *p, *player);
     DocumentIO::ResetUndo();
 
     DragTo(*p, -1.1f, std::sin(-1.1f));
@@ -200,7 +256,7 @@ TEST_F(EditsOffStepZero, ADynamicPointAlongACurveItsDialogChangesOffStepZeroStar
     const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "-6", "6", 60));
     const auto p = OnCurve(*curve, -2, std::sin(-2.0f));
     const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::Normal, 10);
-    const auto path = DriveAlong(*curve, *p, *player);
+    const auto path = DriveAlong(curve->ID, *p, *player);
     DocumentIO::ResetUndo();
 
     for (int tick = 0; tick < 3; ++tick) player->Step1();
