@@ -112,8 +112,11 @@ public:
     void PutPathPointAtStart();
     // Whether a point on a path is placed by the path at the step; false for a missing point or path.
     bool PathPlaces(int16_t step) const;
-    // Records Step into every locus of this animation's player still recording: its PTNum, and, when
-    // onRun, the traced point's place in the slot of Step when the point exists and 0 <= Step <= Steps.
-    // A step that leaves what it drives where it stood before the run records no place.
-    void RecordLoci(bool onRun = true) const;
+    // Records the step reached into every locus of this animation's player still recording: its
+    // PTNum, and, when onRun, the traced point's place in the slot of that step when the point exists
+    // and the step lies within 0..Steps. A step that leaves what it drives where it stood before the
+    // run records no place. The step reached is Step, or Step - 1 for a translation, rotation or scaling
+    // applied backward at Step, which takes its points from step Step to step Step - 1: a slot holds its
+    // own step's place whatever way the run reached it.
+    void RecordLoci(bool onRun = true, int16_t runDirect = 1) const;
 };

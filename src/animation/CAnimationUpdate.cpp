@@ -181,5 +181,5 @@ void CAnimation::Update(int16_t runDirect) {
     if (Points.empty()) return;
     if (Step <= 0) PutCrossingsBack();
     AnimationSweep::Run(*this);
-    RecordLoci();
+    RecordLoci(true, runDirect);
 }
