@@ -30,6 +30,11 @@ void AnimationSweep::AfterSteps() {
 }
 
 void AnimationSweep::AfterTickOrSeek() {
+    // Every player back at step 0: a driven point its step 0 placed on a curve as the run left it
+    // stands at its start first, or the document would seem to stand off step 0.
+    bool playersAtStepZero = true;
+    for (const auto& player : Doc().gPlayers) playersAtStepZero = playersAtStepZero && player->Step == 0;
+    if (playersAtStepZero) CurvePointStarts::PutDrivenAtStart();
     const bool atStepZero = CurvePointStarts::DocumentAtStepZero();
     if (atStepZero) CurvePointStarts::Arrive();
     AfterSteps();

@@ -25,8 +25,12 @@ void Left();
 // since, starts from where it stands. Nothing at step 0 with no start kept.
 void TakeEdits();
 
+// Each point driven along a path that lies on a function curve stands at its animation's start where
+// the animation stands at step 0; whether one moved.
+bool PutDrivenAtStart();
+
 // Each point lying on a function curve that kept a start stands there again, and one driven along a
-// path stands at its animation's start at step 0; whether one moved.
+// path stands at its animation's start at step 0 (PutDrivenAtStart); whether one moved.
 // Whoever calls it then places the curves and what is built on them, which leaves a point standing
 // on its curve where it is.
 bool PutBack();

@@ -290,20 +290,22 @@ TEST_F(LocusRecording, UndoRedoAndPasteDrawTheTraceDrawnBefore) {
 TEST_F(LocusRecording, EverySlotHoldsItsStepWhateverWayTheRunReachedIt) {
     struct Run {
         const char* name;
+        RunMode mode;
         int ticks;
         std::vector<int32_t> seeks;
     };
     const Run runs[] = {
-        {"a tick, sought back", 1, {0}},
-        {"three ticks, sought back by one and then to step 0", 3, {2, 0}},
-        {"the run to its end, sought back by steps", 4, {3, 1, 0}},
+        {"a tick, sought back", RunMode::NormalRepeat, 1, {0}},
+        {"three ticks, sought back by one and then to step 0", RunMode::NormalRepeat, 3, {2, 0}},
+        {"the run to its end, sought back by steps", RunMode::NormalRepeat, 4, {3, 1, 0}},
+        {"a run forth and back", RunMode::ReverseRepeat, 8, {0}},
     };
     for (const Run& run : runs) {
         for (const bool undoRedo : {false, true}) {
             SCOPED_TRACE(std::string(run.name) + (undoRedo ? ", undone and redone" : ""));
             Doc().Reset();
             AddFreePoint("PT0001", 1, -4);
-            const auto player = AddPlayer("AC0010", RunMode::NormalRepeat, 4);
+            const auto player = AddPlayer("AC0010", run.mode, 4);
             Translate(*player, "PT0001", 0.4f);
             AddLocus("LO0020", "AC0010", "PT0001");
             DocumentIO::ResetUndo();
@@ -327,6 +329,24 @@ TEST_F(LocusRecording, EverySlotHoldsItsStepWhateverWayTheRunReachedIt) {
             EXPECT_FALSE(locus->DrawingNow().segments.empty());
         }
     }
+}
+
+// A back-and-forth run of P (by 0.1 a step from (1, -4) over 4 steps) with a locus, as a video is
+// taken of it: once the run has gone its way once, its way back and every later round write the text
+// they wrote then.
+TEST_F(LocusRecording, APlayerPlayingBackAndForthWritesTheTextOfItsFirstRound) {
+    AddFreePoint("PT0001", 1, -4);
+    const auto player = AddPlayer("AC0010", RunMode::ReverseRepeat, 4);
+    Translate(*player, "PT0001", 0.4f);
+    AddLocus("LO0020", "AC0010", "PT0001");
+    player->Start();
+    for (int i = 0; i < 5; ++i) player->Step1();
+    const std::string text = DocumentIO::GetUndoVar();
+    for (int i = 0; i < 20; ++i) {
+        player->Step1();
+        ASSERT_EQ(DocumentIO::GetUndoVar(), text) << "tick " << i + 1 << " after the first round, at step " << player->Step;
+    }
+    player->Pause();
 }
 
 // Slot 0 is where the traced point stands at step 0: once the point is deleted there is none, as

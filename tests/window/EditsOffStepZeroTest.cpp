@@ -1,9 +1,10 @@
-// Edits made while a player stands off step 0: a point lying on a function curve placed by a drag, a
-// drag of the whole selection or a translation stands where it was placed once the player
-// is sought back to step 0, live and in the file written; a dynamic point along a curve dragged at
-// step 0 is back there after a run, and one whose curve a dialog changes mid-run starts on the new
-// curve; a locus of a point on a curve that a run moves starts where its
-// reading starts it.
+// Edits made while a player stands off step 0 or plays: a point lying on a function curve placed by a
+// drag (ticks coming between its press, moves and release), a drag of the whole selection or a
+// translation stands where it was placed once the player is sought back to step 0, live and in the
+// file written; a dynamic point along a curve dragged at step 0 is back there after a run, one whose
+// curve a dialog changes mid-run starts on the new curve, and one on a curve its player reshapes is
+// at its start at step 0; a locus of a point on a curve that a run moves starts where its reading
+// starts it; rounds of ticks, pushes and seeks leave every step-0 place and start as they were.
 #include "animation/PlayerSeek.h"
 #include "animation/PlayerTestSupport.h"
 #include "annotations/NoteKind.h"
@@ -249,6 +250,33 @@ TEST_F(EditsOffStepZero, ADynamicPointAlongACurveDraggedAtStepZeroIsThereAfterAR
     ExpectPlace(InTheFile(id), placed, "read");
 }
 
+// A dynamic point along y = k·x/2, k from 1 to 2 over the run of the same player, lying on the curve
+// at (1, 0.5): the run reshapes the curve under it, and once the player is back at step 0, by ticks or
+// by a seek, it stands at its start, live and in the file.
+TEST_F(EditsOffStepZero, ADynamicPointAlongACurveItsPlayerReshapesIsAtItsStartAtStepZero) {
+    for (const bool sought : {false, true}) {
+        SCOPED_TRACE(sought ? "sought to step 0" : "ticked round to step 0");
+        Doc().Reset();
+        const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::NormalRepeat, 4);
+        PlayerTest::AddParameter(*player, Doc().TakeNextID("AN"), "k", 1, 2);
+        const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "k*x/2", "-4", "4", 16));
+        const auto p = OnCurve(*curve, 1, 0.5f);
+        DriveAlong(curve->ID, *p, *player);
+        DocumentIO::ResetUndo();
+
+        for (int tick = 0; tick < 3; ++tick) player->Step1();
+        ASSERT_GT(std::fabs(p->x - 1), 0.1f) << "the run carried it along";
+        if (sought)
+            PlayerSeek::Seek(*player, 0);
+        else
+            while (player->Step != 0) player->Step1();
+
+        ExpectPlace(PlaceOf(*p), {1, 0.5f, 0}, "live at step 0");
+        const std::string id = p->ID;
+        ExpectPlace(InTheFile(id), {1, 0.5f, 0}, "read");
+    }
+}
+
 // A dynamic point along y = sin(x) that lies on it, three steps into the run when the curve's dialog
 // makes it y = sin(x)/2 + 1: sought back to step 0 it stands at its animation's start, on the new
 // curve, and the file written then reads it there.
@@ -338,11 +366,6 @@ TEST_F(EditsOffStepZero, RoundsOfTicksPushesAndSeeksLeaveEveryStepZeroPlace) {
     const Document documents[] = {
         {"two players translating P and E",
          [] {
-             AddPoint("PT0010", 3, 2);
-             AddPoint("PT0011", 5, 2);
-             AddCircle("CR0012", "PT0010", "PT0011");
-             AddOnCircle("PT0013", "CR0012", 1.0f);
-             AddPoint("PT0014", 1.971f, 0.608f);
              for (const char* id : {"AC0015", "AC0017"}) {
                  const auto player = PlayerTest::AddPlayer(id, RunMode::NormalRepeat, 4);
                  PlayerTest::AddTranslation(*player, Doc().TakeNextID("AN"), {"PT0013", "PT0014"}, 2, -0.7f);
@@ -350,32 +373,23 @@ TEST_F(EditsOffStepZero, RoundsOfTicksPushesAndSeeksLeaveEveryStepZeroPlace) {
          }},
         {"one player translating P, scaling and driving E along its circle",
          [] {
-             AddPoint("PT0010", 3, 2);
-             AddPoint("PT0011", 5, 2);
-             AddCircle("CR0012", "PT0010", "PT0011");
-             AddOnCircle("PT0013", "CR0012", 1.0f);
-             AddPoint("PT0014", 1.971f, 0.608f);
              const auto player = PlayerTest::AddPlayer("AC0015", RunMode::NormalRepeat, 4);
              PlayerTest::AddTranslation(*player, Doc().TakeNextID("AN"), {"PT0014"}, 2, -0.7f);
              const auto scaling = PlayerTest::AddTranslation(*player, Doc().TakeNextID("AN"), {"CR0012"}, 0, 0);
              scaling->AniType = static_cast<int32_t>(AnimationKind::Scaling);
              scaling->RangeFrom1 = 1;
              scaling->RangeTo1 = 1.5f;
-             auto path = std::make_shared<CAnimation>();
-             path->ID = Doc().TakeNextID("AN");
-             path->ACID = player->ID;
-             path->AniType = static_cast<int32_t>(AnimationKind::PointOnPath);
-             path->TimeTo = 1;
-             path->Para1 = "PT0013";
-             path->Para2 = {"CR0012"};
-             path->Steps = player->Steps;
-             player->AppendAnimation(path);
-             path->Init();
+             DriveAlong("CR0012", *Doc().gPoints.Item("PT0013"), *player);
          }},
     };
     for (const Document& document : documents) {
         SCOPED_TRACE(document.name);
         Doc().Reset();
+        AddPoint("PT0010", 3, 2);
+        AddPoint("PT0011", 5, 2);
+        AddCircle("CR0012", "PT0010", "PT0011");
+        AddOnCircle("PT0013", "CR0012", 1.0f);
+        AddPoint("PT0014", 1.971f, 0.608f);
         Doc().gIDNum = 20;
         document.build();
         DocumentIO::ResetUndo();
