@@ -88,6 +88,15 @@ bool DocumentAtStepZero() {
     return !StepZeroWriting::Needed();
 }
 
+bool AnyAwayFromStart() {
+    DocumentContainer& doc = Doc();
+    if (doc.runMarked.None()) return false;
+    const CurvePoints onCurves;
+    for (const auto& p : doc.runMarked.Points())
+        if (p->RunStart && onCurves.Contains(*p) && *p->RunStart != std::array<float, 3>{p->x, p->y, p->z}) return true;
+    return false;
+}
+
 void Keep() {
     const CurvePoints onCurves;
     for (const auto& p : Doc().gPoints)

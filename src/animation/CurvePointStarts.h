@@ -8,6 +8,10 @@ namespace CurvePointStarts {
 // Whether the document stands as its text holds it: every player at step 0 and no animation off it.
 bool DocumentAtStepZero();
 
+// Whether a point lying on a function curve stands elsewhere than the start it kept: a step left it
+// there, even one of a player without animations, as placing the curves again may move it.
+bool AnyAwayFromStart();
+
 // Each point lying on a function curve keeps its place as its start.
 void Keep();
 

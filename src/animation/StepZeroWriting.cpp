@@ -55,7 +55,7 @@ bool StepZeroWriting::Needed(Scope scope) {
 }
 
 StepZeroWriting::StepZeroWriting(Scope scope) {
-    if (!Needed(scope)) return;
+    if (!Needed(scope) && !CurvePointStarts::AnyAwayFromStart()) return;
     KeepEverything();
     active_ = true;
     try {

@@ -18,7 +18,7 @@
 // samples the step-0 re-derivation computed again go with them), every animation at its step (a
 // parameter with its value and caption) and every locus's start,
 // and marks what moved for the next snapshot.
-// Nothing is done when no animation stands off step 0.
+// Nothing is done when no animation stands off step 0 and every point on a curve stands at its start.
 // Write records inside its lifetime, then call Restore; never push, draw or tick there.
 // Memory that runs out never leaves the document at step 0: the constructor puts back what it moved
 // before it throws, and the destructor of one not restored (a write that threw) puts every value

@@ -17,6 +17,7 @@
 #include "document/DocumentWriter.h"
 #include "document/SelectAll.h"
 #include "graphs/CurveTestSupport.h"
+#include "scene/SceneView.h"
 #include "tools/SelectTestSupport.h"
 #include "transform/TranslateDialog.h"
 #include "window/FunctionCurveDialog.h"
@@ -156,6 +157,30 @@ TEST_F(EditsOffStepZero, APointPlacedOnACurveARunMovesStandsAtStepZeroWhereItsTe
     EXPECT_GT(live[0], 1.5f) << "near where it was placed";
     const std::string id = p->ID;
     EXPECT_EQ(InTheFile(id), live);
+}
+
+// P lies on y = x/2 at its end (-4, -2). The view is narrowed to x from -3.5 while a player without
+// animations plays, so that the curve sampled again at its ticks moves P; the view is widened again.
+// The text written then is the one written once the player is sought back to step 0, where P stands
+// where the run found it.
+TEST_F(EditsOffStepZero, APointOnACurveATickMovedIsWrittenWhereStepZeroPutsIt) {
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2", "-4", "4", 16));
+    const auto p = OnCurve(*curve, -4, -2);
+    const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::NormalRepeat, 10);
+    DocumentIO::ResetUndo();
+    SceneView& view = *Doc().sceneView;
+    const float wide = view.gMinX;
+    ASSERT_LE(wide, -4);
+
+    view.gMinX = -3.5f;
+    for (int tick = 0; tick < 3; ++tick) player->Step1();
+    ASSERT_GT(p->x, -3.9f) << "the tick placed P on the narrower curve";
+    view.gMinX = wide;
+    const std::string written = DocumentIO::GetUndoVar();
+    PlayerSeek::Seek(*player, 0);
+
+    ExpectPlace(PlaceOf(*p), {-4, -2, 0}, "live at step 0");
+    EXPECT_EQ(DocumentIO::GetUndoVar(), written);
 }
 
 // A player driving p along the path.
