@@ -4,6 +4,7 @@
 // steps recording loci take into their traces). Asked to, it also compares every value the document
 // shows (DocumentValues) with those of the file opened, and first seeks every player standing off
 // step 0 back to it, as a drag of its knob does: the document then stands as its text holds it.
+// For a run, it compares what the document holds at step 0 after it with what it held before.
 #pragma once
 
 #include "ui/DocumentValues.h"
