@@ -8,7 +8,7 @@
 // second player moving points the first moves and a locus, and merges it into every document an action
 // leaves empty. Points on curves and driven points are dragged while a player stands off step 0, alone
 // or with everything selected, and points while a player plays (ticks between the press, the moves and
-// the release: a point on a curve the drag moved stands elsewhere at step 0). Rounds of ticks, pushes,
+// the release: a point on a curve starts where the drag left it). Rounds of ticks, pushes,
 // undo and redo and saves, each sought back to step 0, leave every value shown and the text written at
 // step 0 as before them, and every slot a push wrote (what a run does is the run's). After every action the window stands, the
 // document passes ReadBackCheck with its players sought to step 0 (there it writes the text it wrote
@@ -34,7 +34,6 @@
 #include "document/DrawnSelection.h"
 #include "document/DocumentLookup.h"
 #include "document/DocumentOpener.h"
-#include "document/FieldCursor.h"
 #include "document/SelectAll.h"
 #include "document/SelectionCounts.h"
 #include "figures/PointKind.h"
@@ -62,7 +61,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -343,24 +341,6 @@ private:
                std::to_string(to.x()) + "," + std::to_string(to.y());
     }
 
-    // Where the text written now holds the point; none when it holds no such point.
-    static std::optional<std::array<float, 3>> Written(const std::string& id) {
-        const std::string text = DocumentIO::GetUndoVar();
-        for (const std::string_view record : FieldCursor::SplitRecords(text)) {
-            if (!record.starts_with(id + ' ')) continue;
-            std::array<float, 3> place{};
-            const char* at = record.data() + id.size() + 1;
-            const char* end = record.data() + record.size();
-            for (float& coordinate : place) {
-                const auto [next, error] = std::from_chars(at, end, coordinate);
-                if (error != std::errc()) return std::nullopt;
-                at = std::min(next + 1, end);
-            }
-            return place;
-        }
-        return std::nullopt;
-    }
-
     // The player ticked a few times as its timer ticks it while it plays.
     void TickSome(CPlayer& player) {
         for (int tick = Below(3); tick > 0 && player.Running(); --tick) player.Tick();
@@ -377,8 +357,8 @@ private:
     // With the selection tool, a shown player started by a click on its button and, while it plays, a
     // point dragged: ticks come between the press, the moves and the release, and after it; then its
     // button pauses it. A point lying on a function curve that no animation drives, which a move of
-    // the drag moved, stands elsewhere at step 0 than before: the drag is the user's, whatever ticks
-    // came between.
+    // the drag moved, starts where that move left it (its step 0 is there, on the curve of step 0):
+    // the drag is the user's, whatever ticks came between.
     std::string DragWhilePlaying() {
         std::vector<std::shared_ptr<CPlayer>> shown;
         for (const auto& player : Doc().gPlayers)
@@ -399,17 +379,16 @@ private:
         if (!window_.Canvas()->rect().contains(from)) return what;
         const std::string id = point->ID;
         const bool onCurve = OnACurve(*point) && !DrivenAlongAPath(id);
-        const std::optional<std::array<float, 3>> before = Written(id);
         QPoint to = from + QPoint(Below(81) - 40, Below(81) - 40);
         if (!window_.Canvas()->rect().contains(to)) to = Anywhere();
         Send(QTest::MousePress, Qt::LeftButton, from);
         TickSome(*player);
-        bool moved = false;
+        std::optional<std::array<float, 3>> placed;
         constexpr int kSteps = 4;
         for (int i = 1; i <= kSteps; ++i) {
             const std::array<float, 3> was{point->x, point->y, point->z};
             Send(QTest::MouseMove, Qt::NoButton, from + (to - from) * i / kSteps);
-            moved = moved || was != std::array<float, 3>{point->x, point->y, point->z};
+            if (was != std::array<float, 3>{point->x, point->y, point->z}) placed = {point->x, point->y, point->z};
             TickSome(*player);
         }
         Send(QTest::MouseRelease, Qt::LeftButton, to);
@@ -418,9 +397,10 @@ private:
                 std::to_string(to.x()) + "," + std::to_string(to.y()) + " while it plays";
         const bool dragged = window_.Tools().selectState.gCoordPointID == id;
         if (player->Running()) Send(QTest::MouseClick, Qt::LeftButton, button);
-        if (!onCurve || !moved || !dragged || !before || !DocumentQueries::ElementWithID(Doc().gPoints, id)) return what;
-        if (Written(id) == before)
-            fault_ = what + ": " + id + ", dragged along its curve, stands at step 0 where it stood before";
+        // Back at step 0 a point keeps no start: it stands there.
+        if (!onCurve || !placed || !dragged || !point->RunStart) return what;
+        if (*point->RunStart != *placed)
+            fault_ = what + ": " + id + ", dragged along its curve, does not start where the drag left it";
         return what;
     }
 
