@@ -30,6 +30,11 @@ void AnimationSweep::AfterSteps() {
 }
 
 void AnimationSweep::AfterTickOrSeek() {
+    // Every player back at step 0: a driven point its step 0 placed on a curve as the run left it
+    // stands at its start first, or the document would seem to stand off step 0.
+    bool playersAtStepZero = true;
+    for (const auto& player : Doc().gPlayers) playersAtStepZero = playersAtStepZero && player->Step == 0;
+    if (playersAtStepZero) CurvePointStarts::PutDrivenAtStart();
     const bool atStepZero = CurvePointStarts::DocumentAtStepZero();
     if (atStepZero) CurvePointStarts::Arrive();
     AfterSteps();
@@ -99,15 +104,29 @@ void AnimationSweep::CollectAsRead() {
             for (int32_t i = 1; i <= player->AniNum; ++i)
                 if (const auto a = player->anis(i)) visit(*a);
     };
-    each([](CAnimation& a) {
+    const auto movesPoints = [](const CAnimation& a) {
         const AnimationKind kind = a.Kind();
-        if (a.Step == 0 && (kind == AnimationKind::Translation || kind == AnimationKind::Rotation ||
-                            kind == AnimationKind::Scaling))
-            a.Init();
-        if (a.PathPointMovedAtStepZero()) a.InitPath();
-        // A colour set by hand on what a colouring standing at step 0 colours gives way to its step-0
-        // colour, the one the text holds.
-        if (kind == AnimationKind::Colouring && a.PathOrColourOffStepZero()) a.UpdateColour();
+        return kind == AnimationKind::Translation || kind == AnimationKind::Rotation || kind == AnimationKind::Scaling;
+    };
+    bool startsAtStepZero = false;
+    each([&](const CAnimation& a) {
+        startsAtStepZero = startsAtStepZero ||
+                           (a.Step == 0 && (movesPoints(a) || a.Kind() == AnimationKind::PointOnPath));
+    });
+    // The animations standing at step 0 take their points where an edit put them, as every other
+    // animation puts them at its own step 0: a place a run gives a point is no start.
+    if (startsAtStepZero) {
+        StepZeroWriting othersAtStepZero(StepZeroWriting::Scope::OffStepZero);
+        each([&](CAnimation& a) {
+            if (a.Step == 0 && movesPoints(a)) a.Init();
+            if (a.PathPointMovedAtStepZero()) a.InitPath();
+        });
+        othersAtStepZero.Restore();
+    }
+    // A colour set by hand on what a colouring standing at step 0 colours gives way to its step-0
+    // colour, the one the text holds.
+    each([](CAnimation& a) {
+        if (a.Kind() == AnimationKind::Colouring && a.PathOrColourOffStepZero()) a.UpdateColour();
     });
     StepZeroWriting atStepZero;
     each([](CAnimation& a) {

@@ -22,8 +22,9 @@ public:
     static void Resample();
     // A point a path step left off its host that no animation off step 0 drives any more goes back
     // onto its host first. Every animation collects its points as a reading of the document's text would: first each
-    // translation, rotation and scaling standing at step 0 where its points stand (a point moved while
-    // its player stood at step 0 starts the run from there), a point on a path moved by hand at step 0
+    // translation, rotation and scaling standing at step 0 where its points stand with every animation
+    // standing off step 0 put there (a point moved while its player stood at step 0 starts the run from
+    // there, a place another player's run gave it does not), a point on a path moved by hand at step 0
     // where it stands, a colouring at step 0 colouring again what was coloured by hand; then every
     // animation but a point on a path again from the objects it names now, each point at its place in
     // the text (its step-0 place). So a delete, a new lying point or a moved point leaves them as the

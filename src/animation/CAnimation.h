@@ -99,7 +99,7 @@ public:
     void InitPath();    // Init of a point on a path: Start and StartHost become where its moving point stands
     // Places the moving point at Step on its line, circle or curve, a path built on the point itself
     // taken as it stands at step 0; at step 0 (or before) the point first goes back to its start.
-    void UpdatePath();
+    void UpdatePath(int16_t runDirect = 1);
     void UpdateColour();  // colours the named points, lines, circles and polygons for Step
     void PutCrossingsBack() const;  // the kept intersection and tangent points where they were kept
     bool PathOrColourOffStepZero() const;  // whether writing must first put this one at step 0
@@ -114,6 +114,10 @@ public:
     bool PathPlaces(int16_t step) const;
     // Records Step into every locus of this animation's player still recording: its PTNum, and, when
     // onRun, the traced point's place in the slot of Step when the point exists and 0 <= Step <= Steps.
-    // A step that leaves what it drives where it stood before the run records no place.
-    void RecordLoci(bool onRun = true) const;
+    // A step that leaves what it drives where it stood before the run records no place, nor does a
+    // step against the run's direction (runDirect -1 on a player whose run goes forward: the way back
+    // of a back-and-forth run, a seek back), which passes places the run recorded going its way: worked
+    // back, a place would differ from the run's, and a step back lands a translation, rotation or
+    // scaling on the place of the step before.
+    void RecordLoci(bool onRun = true, int16_t runDirect = 1) const;
 };

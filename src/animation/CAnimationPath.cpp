@@ -142,7 +142,7 @@ void CAnimation::InitPath() {
     Left = {point->x, point->y, point->z};
 }
 
-void CAnimation::UpdatePath() {
+void CAnimation::UpdatePath(int16_t runDirect) {
     // Step 0 starts where the text stands: the point where Init found it, as reading puts it.
     if (Step <= 0) PutPathPointAtStart();
     // A step the path does not place leaves the point where it stands: before the run has placed it,
@@ -150,7 +150,7 @@ void CAnimation::UpdatePath() {
     bool onRun = true;
     if (MovePathPoint(*this, onRun)) AnimationSweep::Run(*this);
     if (const auto point = DocumentQueries::ElementWithID(Doc().gPoints, Para1)) Left = {point->x, point->y, point->z};
-    RecordLoci(onRun);
+    RecordLoci(onRun, runDirect);
 }
 
 bool CAnimation::PathPlaces(int16_t step) const {

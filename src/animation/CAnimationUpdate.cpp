@@ -115,7 +115,7 @@ void CAnimation::PutCrossingsBack() const {
 void CAnimation::Update(int16_t runDirect) {
     const AnimationKind kind = Kind();
     if (kind == AnimationKind::Parameter) return UpdateParameter();
-    if (kind == AnimationKind::PointOnPath) return UpdatePath();
+    if (kind == AnimationKind::PointOnPath) return UpdatePath(runDirect);
     if (kind == AnimationKind::Colouring) return UpdateColour();
     if (kind != AnimationKind::Translation && kind != AnimationKind::Rotation && kind != AnimationKind::Scaling) return;
     const int16_t start = StartStep(), end = EndStep();
@@ -181,5 +181,5 @@ void CAnimation::Update(int16_t runDirect) {
     if (Points.empty()) return;
     if (Step <= 0) PutCrossingsBack();
     AnimationSweep::Run(*this);
-    RecordLoci();
+    RecordLoci(true, runDirect);
 }

@@ -80,7 +80,7 @@ void CPlayer::StopAtEnd() {
 
 void CPlayer::Step1() {
     Doc().changed.Mark(this);
-    if (CurvePointStarts::DocumentAtStepZero()) CurvePointStarts::Keep();
+    CurvePointStarts::BeforeStep();
     const int16_t steps = std::max<int16_t>(Steps, 1);
     switch (static_cast<RunMode>(AniRunMode)) {
         case RunMode::NormalRepeat:

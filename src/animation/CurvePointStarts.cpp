@@ -88,10 +88,26 @@ bool DocumentAtStepZero() {
     return !StepZeroWriting::Needed();
 }
 
+bool AnyAwayFromStart() {
+    DocumentContainer& doc = Doc();
+    if (doc.runMarked.None()) return false;
+    const CurvePoints onCurves;
+    for (const auto& p : doc.runMarked.Points())
+        if (p->RunStart && onCurves.Contains(*p) && *p->RunStart != std::array<float, 3>{p->x, p->y, p->z}) return true;
+    return false;
+}
+
 void Keep() {
     const CurvePoints onCurves;
     for (const auto& p : Doc().gPoints)
         if (onCurves.Contains(*p)) StartHere(*p);
+}
+
+void BeforeStep() {
+    if (DocumentAtStepZero())
+        Keep();
+    else
+        TakeEdits();
 }
 
 void Left() {
@@ -126,6 +142,23 @@ void TakeEdits() {
     }
 }
 
+namespace {
+
+// A driven point lying on a curve stands at its animation's start: the animation's step 0 put it
+// there, but placed on the curve as the run left it, from which the curve of step 0 takes it elsewhere.
+bool PutDrivenAtStart(const CurvePoints& onCurves) {
+    bool moved = false;
+    for (const CAnimation* a : onCurves.StartingAtStepZero()) {
+        const auto p = DocumentQueries::ElementWithID(Doc().gPoints, a->Para1);
+        if (p && CurvePoints::OnCurve(*p)) moved = PutAt(*p, a->Start.InitX, a->Start.InitY, a->Start.InitZ) || moved;
+    }
+    return moved;
+}
+
+}  // namespace
+
+bool PutDrivenAtStart() { return PutDrivenAtStart(CurvePoints()); }
+
 bool PutBack() {
     bool moved = false;
     const CurvePoints onCurves;
@@ -134,13 +167,7 @@ bool PutBack() {
         const auto& [x, y, z] = *p->RunStart;
         moved = PutAt(*p, x, y, z) || moved;
     }
-    // A driven point lying on a curve stands at its animation's start: the animation's step 0 put it
-    // there, but placed on the curve as the run left it, from which the curve of step 0 takes it elsewhere.
-    for (const CAnimation* a : onCurves.StartingAtStepZero()) {
-        const auto p = DocumentQueries::ElementWithID(Doc().gPoints, a->Para1);
-        if (p && CurvePoints::OnCurve(*p)) moved = PutAt(*p, a->Start.InitX, a->Start.InitY, a->Start.InitZ) || moved;
-    }
-    return moved;
+    return PutDrivenAtStart(onCurves) || moved;
 }
 
 void Arrive() {

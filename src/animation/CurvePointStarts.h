@@ -8,8 +8,17 @@ namespace CurvePointStarts {
 // Whether the document stands as its text holds it: every player at step 0 and no animation off it.
 bool DocumentAtStepZero();
 
+// Whether a point lying on a function curve stands elsewhere than the start it kept: a step left it
+// there, even one of a player without animations, as placing the curves again may move it.
+bool AnyAwayFromStart();
+
 // Each point lying on a function curve keeps its place as its start.
 void Keep();
+
+// What a tick or a seek does first: at step 0 each point keeps its place as its start (Keep); off it,
+// the edits made since the last step are taken (TakeEdits), so that a drag while a player plays, its
+// moves and its release with ticks between them, is the point's start as a drag while it stands paused.
+void BeforeStep();
 
 // A tick or a seek left the document off step 0: each point lying on a function curve keeps where the
 // step left it, so that a place found elsewhere later was given by an edit.
@@ -20,8 +29,12 @@ void Left();
 // since, starts from where it stands. Nothing at step 0 with no start kept.
 void TakeEdits();
 
+// Each point driven along a path that lies on a function curve stands at its animation's start where
+// the animation stands at step 0; whether one moved.
+bool PutDrivenAtStart();
+
 // Each point lying on a function curve that kept a start stands there again, and one driven along a
-// path stands at its animation's start at step 0; whether one moved.
+// path stands at its animation's start at step 0 (PutDrivenAtStart); whether one moved.
 // Whoever calls it then places the curves and what is built on them, which leaves a point standing
 // on its curve where it is.
 bool PutBack();

@@ -48,7 +48,7 @@ void Seek(CPlayer& player, int32_t step) {
     const int32_t target = std::clamp(step, 0, steps);
     if (player.Step == target) return;
     Doc().changed.Mark(&player);
-    if (CurvePointStarts::DocumentAtStepZero()) CurvePointStarts::Keep();
+    CurvePointStarts::BeforeStep();
     // Step 0 puts every collected point back where it started.
     if (player.Step < 0 || player.Step > steps) {
         ApplyAll(player, 0, -1);

@@ -29,11 +29,20 @@ void ForEachAnimation(Visit&& visit) {
             if (const auto a = player->anis(i)) visit(*a);
 }
 
+// Whether the animation stands off step 0 itself, which the scope OffStepZero puts there.
+bool OffItsStepZero(const CAnimation& a) {
+    return ParameterOffStepZero(a) || (a.Kind() != AnimationKind::Parameter && a.Step != 0);
+}
+
 }  // namespace
 
-bool StepZeroWriting::Needed() {
+bool StepZeroWriting::Needed(Scope scope) {
     bool needed = false;
     ForEachAnimation([&](const CAnimation& a) {
+        if (scope == Scope::OffStepZero) {
+            needed = needed || OffItsStepZero(a);
+            return;
+        }
         if (a.PathOrColourOffStepZero() || ParameterOffStepZero(a)) needed = true;
         if (needed || !MovesPoints(a)) return;
         if (a.Step != 0) needed = true;
@@ -45,12 +54,12 @@ bool StepZeroWriting::Needed() {
     return needed;
 }
 
-StepZeroWriting::StepZeroWriting() {
-    if (!Needed()) return;
+StepZeroWriting::StepZeroWriting(Scope scope) {
+    if (!Needed(scope) && !CurvePointStarts::AnyAwayFromStart()) return;
     KeepEverything();
     active_ = true;
     try {
-        ApplyStepZero();
+        ApplyStepZero(scope);
     } catch (...) {
         PutBack();
         active_ = false;
@@ -82,6 +91,7 @@ void StepZeroWriting::PutBack() noexcept {
     ForEachAnimation([&](CAnimation& a) {
         if (index == steps_.size()) return;
         KeptStep& kept = steps_[index++];
+        if (!kept.applied) return;
         a.Step = kept.step;
         a.Left = kept.left;
         a.RangeTo2 = kept.value;
@@ -107,9 +117,13 @@ void StepZeroWriting::KeepEverything() {
 // As the records are written: players in order, each animation from the first. A parameter at its
 // minimum reaches what reads it, as a seek to step 0 does: what stands on a curve is written where it
 // stood when the run left step 0, or where the curve of the text puts it.
-void StepZeroWriting::ApplyStepZero() {
+void StepZeroWriting::ApplyStepZero(Scope scope) {
     bool parameterMoved = false;
+    size_t index = 0;
     ForEachAnimation([&](CAnimation& a) {
+        KeptStep& kept = steps_[index++];
+        if (scope == Scope::OffStepZero && !OffItsStepZero(a)) return;
+        kept.applied = true;
         if (ParameterOffStepZero(a)) {
             a.Step = 0;
             a.Update(1);

@@ -18,7 +18,7 @@
 // samples the step-0 re-derivation computed again go with them), every animation at its step (a
 // parameter with its value and caption) and every locus's start,
 // and marks what moved for the next snapshot.
-// Nothing is done when no animation stands off step 0.
+// Nothing is done when no animation stands off step 0 and every point on a curve stands at its start.
 // Write records inside its lifetime, then call Restore; never push, draw or tick there.
 // Memory that runs out never leaves the document at step 0: the constructor puts back what it moved
 // before it throws, and the destructor of one not restored (a write that threw) puts every value
@@ -26,7 +26,11 @@
 // them all again.
 class StepZeroWriting {
 public:
-    StepZeroWriting();
+    // What is put at step 0: every animation, or only those standing off it, which leaves the points
+    // of the animations standing at step 0 where they stand (an edit made there is the user's).
+    enum class Scope { Everything, OffStepZero };
+
+    explicit StepZeroWriting(Scope scope = Scope::Everything);
     ~StepZeroWriting();
     StepZeroWriting(const StepZeroWriting&) = delete;
     StepZeroWriting& operator=(const StepZeroWriting&) = delete;
@@ -37,12 +41,13 @@ public:
 
     // Whether some translation, rotation or scaling has a collected point away from its start or a
     // step other than 0, a parameter stands off its minimum, or a point on a path or a colouring
-    // stands off its step 0.
-    static bool Needed();
+    // stands off its step 0; in the scope OffStepZero, whether some animation has a step other than 0
+    // or a parameter stands off its minimum.
+    static bool Needed(Scope scope = Scope::Everything);
 
 private:
     void KeepEverything();
-    void ApplyStepZero();
+    void ApplyStepZero(Scope scope);
     // Moves every kept value back; allocates nothing and cannot fail.
     void PutBack() noexcept;
     void MarkMoved();
@@ -52,12 +57,14 @@ private:
     // (every undo push) need none.
     std::optional<KeptValues> kept_;
     // Every animation's step, where it left a point on a path and a parameter's value and caption,
-    // in the order of the players.
+    // in the order of the players; put back only where step 0 was applied (what the writer did to the
+    // others, a new start taken, is the writer's).
     struct KeptStep {
         int16_t step;
         std::array<float, 3> left;
         float value;
         std::string note;
+        bool applied = false;
     };
     std::vector<KeptStep> steps_;
 };

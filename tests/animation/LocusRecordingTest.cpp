@@ -5,6 +5,7 @@
 #include "animation/CPlayer.h"
 #include "animation/CAnimation.h"
 #include "animation/CLocus.h"
+#include "animation/PlayerSeek.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentHistory.h"
 #include "document/DocumentOpener.h"
@@ -280,6 +281,72 @@ TEST_F(LocusRecording, UndoRedoAndPasteDrawTheTraceDrawnBefore) {
     ASSERT_TRUE(EditCommands::Paste(EditCommands::CopyText()));
     ASSERT_EQ(Doc().gLoci.count(), 2);
     EXPECT_EQ(Doc().gLoci.Item(2)->DrawingNow().segments, drawn) << "paste";
+}
+
+// P moves by 0.1 a step from (1, -4) over 4 steps. Whatever steps, seeks back, pushes, undo and redo
+// the run takes, slot k of the trace holds P at step k; the text written off step 0 is the text
+// written once the player is sought back to step 0, and Undo and Redo there give the locus the
+// record and the drawing the seek gives.
+TEST_F(LocusRecording, EverySlotHoldsItsStepWhateverWayTheRunReachedIt) {
+    struct Run {
+        const char* name;
+        RunMode mode;
+        int ticks;
+        std::vector<int32_t> seeks;
+    };
+    const Run runs[] = {
+        {"a tick, sought back", RunMode::NormalRepeat, 1, {0}},
+        {"three ticks, sought back by one and then to step 0", RunMode::NormalRepeat, 3, {2, 0}},
+        {"the run to its end, sought back by steps", RunMode::NormalRepeat, 4, {3, 1, 0}},
+        {"a run forth and back", RunMode::ReverseRepeat, 8, {0}},
+    };
+    for (const Run& run : runs) {
+        for (const bool undoRedo : {false, true}) {
+            SCOPED_TRACE(std::string(run.name) + (undoRedo ? ", undone and redone" : ""));
+            Doc().Reset();
+            AddFreePoint("PT0001", 1, -4);
+            const auto player = AddPlayer("AC0010", run.mode, 4);
+            Translate(*player, "PT0001", 0.4f);
+            AddLocus("LO0020", "AC0010", "PT0001");
+            DocumentIO::ResetUndo();
+            for (int i = 0; i < run.ticks; ++i) player->Step1();
+            DocumentIO::PushUndo();
+            const std::string written = DocumentIO::GetUndoVar();
+            for (const int32_t step : run.seeks) PlayerSeek::Seek(*player, step);
+            if (undoRedo) {
+                ASSERT_TRUE(DocumentIO::Undo());
+                ASSERT_TRUE(DocumentIO::Redo());
+            }
+            EXPECT_EQ(DocumentIO::GetUndoVar(), written);
+            const auto locus = Doc().gLoci.Item("LO0020");
+            for (int32_t k = 0; k <= 4; ++k) {
+                if (!locus->Held(k)) continue;
+                const Position p = locus->Slot(k);
+                EXPECT_NEAR(p.x, 1 + 0.1f * float(k), 1e-5f) << "slot " << k << " of " << locus->Save();
+                EXPECT_EQ(p.y, -4) << "slot " << k;
+            }
+            // The first step recorded and slot 0, which the step-0 place takes: one segment at least.
+            EXPECT_FALSE(locus->DrawingNow().segments.empty());
+        }
+    }
+}
+
+// A back-and-forth run of P (by 0.1 a step from (1, -4) over 4 steps) with a locus, as a video is
+// taken of it: once the run has gone its way once, its way back and every later round write the text
+// they wrote then.
+TEST_F(LocusRecording, APlayerPlayingBackAndForthWritesTheTextOfItsFirstRound) {
+    AddFreePoint("PT0001", 1, -4);
+    const auto player = AddPlayer("AC0010", RunMode::ReverseRepeat, 4);
+    Translate(*player, "PT0001", 0.4f);
+    AddLocus("LO0020", "AC0010", "PT0001");
+    player->Start();
+    for (int i = 0; i < 5; ++i) player->Step1();
+    const std::string text = DocumentIO::GetUndoVar();
+    for (int i = 0; i < 20; ++i) {
+        player->Step1();
+        ASSERT_EQ(DocumentIO::GetUndoVar(), text) << "tick " << i + 1 << " after the first round, at step " << player->Step;
+    }
+    player->Pause();
 }
 
 // Slot 0 is where the traced point stands at step 0: once the point is deleted there is none, as

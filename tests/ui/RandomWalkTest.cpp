@@ -3,10 +3,14 @@
 // drags on the canvas, a player's button and knob, the open windows worked with good and bad input,
 // undo, redo, save and reopen;
 // whatever window opens is answered by a ModalAnswerer; the view is switched between 2D and 3D,
-// perspective and orthographic. The walk starts from a document with an animation of every kind and
-// points lying on function curves (one driven along its curve, one on a curve the parameter moves),
-// and merges it into every document an action leaves empty. Points on curves and driven points are
-// dragged while a player stands off step 0, alone or with everything selected. After every action the window stands, the
+// perspective and orthographic. The walk starts from a document with an animation of every kind,
+// points lying on function curves (one driven along its curve, one on a curve the parameter moves), a
+// second player moving points the first moves and a locus, and merges it into every document an action
+// leaves empty. Points on curves and driven points are dragged while a player stands off step 0, alone
+// or with everything selected, and points while a player plays (ticks between the press, the moves and
+// the release: a point on a curve starts where the drag left it). Rounds of ticks, pushes,
+// undo and redo and saves, each sought back to step 0, leave every value shown and the text written at
+// step 0 as before them, and every slot a push wrote (what a run does is the run's). After every action the window stands, the
 // document passes ReadBackCheck with its players sought to step 0 (there it writes the text it wrote
 // before, which reads back as undo and as a file to the same text, the file opened shows every value
 // the live document shows, and played one step saves it again; the players then go back to their
@@ -19,6 +23,7 @@
 // seed, for runs over many by hand, and prints in how many actions the dependency order was made
 // whole (in the others a push extended it, or nothing changed it).
 #include "animation/CPlayer.h"
+#include "animation/PlayerSeek.h"
 #include "animation/PlayerWidget.h"
 #include "app/MainCanvas.h"
 #include "app/MainWindow.h"
@@ -26,8 +31,10 @@
 #include "document/DocumentContainer.h"
 #include "document/DocumentFileFormat.h"
 #include "document/DocumentWriter.h"
+#include "document/DrawnSelection.h"
 #include "document/DocumentLookup.h"
 #include "document/DocumentOpener.h"
+#include "document/SelectAll.h"
 #include "document/SelectionCounts.h"
 #include "figures/PointKind.h"
 #include "graphs/CurveTestSupport.h"
@@ -41,6 +48,8 @@
 #include "ui/UrlCatcher.h"
 #include "ui/WindowControls.h"
 #include "window/DynamicPointDialog.h"
+#include "window/LocusDialog.h"
+#include "window/TranslationAnimationDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,6 +60,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -59,6 +69,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 // How often the document's dependency order was made from every record.
@@ -111,25 +122,30 @@ public:
         }
     }
 
+    // What a run changed that it must not (RunRounds, DragWhilePlaying); empty when nothing.
+    const std::string& Fault() const { return fault_; }
+
 private:
     int Below(int count) { return count <= 1 ? 0 : int(random_() % uint32_t(count)); }
 
     // One action chosen at random; what it did.
     std::string Action() {
         const int roll = Below(100);
-        if (roll < 30) return Control();
-        if (roll < 32) return ViewChoice();
-        if (roll < 47) return Mouse(QTest::MouseClick, Qt::LeftButton, "click");
-        if (roll < 51) return Mouse(QTest::MouseDClick, Qt::LeftButton, "double click");
-        if (roll < 55) return Mouse(QTest::MouseClick, Qt::RightButton, "right click");
-        if (roll < 63) return Drag();
-        if (roll < 65) return DragFreePoint();
-        if (roll < 69) return MoveOffStepZero();
-        if (roll < 70) return Mouse(QTest::MouseMove, Qt::NoButton, "move");
-        if (roll < 72) return PlayerControl();
-        if (roll < 79) return Trigger("mnuFUndo");
-        if (roll < 83) return Trigger("mnuFRedo");
-        if (roll < 95) return WorkWindow();
+        if (roll < 27) return Control();
+        if (roll < 29) return ViewChoice();
+        if (roll < 43) return Mouse(QTest::MouseClick, Qt::LeftButton, "click");
+        if (roll < 47) return Mouse(QTest::MouseDClick, Qt::LeftButton, "double click");
+        if (roll < 51) return Mouse(QTest::MouseClick, Qt::RightButton, "right click");
+        if (roll < 59) return Drag();
+        if (roll < 61) return DragFreePoint();
+        if (roll < 65) return MoveOffStepZero();
+        if (roll < 66) return Mouse(QTest::MouseMove, Qt::NoButton, "move");
+        if (roll < 68) return PlayerControl();
+        if (roll < 71) return DragWhilePlaying();
+        if (roll < 74) return RunRounds();
+        if (roll < 81) return Trigger("mnuFUndo");
+        if (roll < 85) return Trigger("mnuFRedo");
+        if (roll < 96) return WorkWindow();
         return SaveAndReopen();
     }
 
@@ -286,13 +302,10 @@ private:
     }
 
     // Whether the point lies on a function curve or is driven along a path by an animation.
-    static bool OnCurveOrDynamic(const Position& p) {
-        if (p.ptype == PointKind::OnObject && p.ParentNum >= 1 && p.Parent(1).starts_with("C2")) return true;
-        for (const auto& player : Doc().gPlayers)
-            for (int32_t i = 1; i <= player->AniNum; ++i)
-                if (const auto a = player->anis(i); a && a->Kind() == AnimationKind::PointOnPath && a->Para1 == p.ID)
-                    return true;
-        return false;
+    static bool OnCurveOrDynamic(const Position& p) { return OnACurve(p) || DrivenAlongAPath(p.ID); }
+
+    static bool OnACurve(const Position& p) {
+        return p.ptype == PointKind::OnObject && p.ParentNum >= 1 && p.Parent(1).starts_with("C2");
     }
 
     // With a player off step 0 (its knob dragged there first when every shown player stands at step 0),
@@ -326,6 +339,126 @@ private:
         DragOnCanvas(from, to);
         return what + ", drag " + point->ID + " " + std::to_string(from.x()) + "," + std::to_string(from.y()) + " to " +
                std::to_string(to.x()) + "," + std::to_string(to.y());
+    }
+
+    // The player ticked a few times as its timer ticks it while it plays.
+    void TickSome(CPlayer& player) {
+        for (int tick = Below(3); tick > 0 && player.Running(); --tick) player.Tick();
+    }
+
+    static bool DrivenAlongAPath(const std::string& id) {
+        for (const auto& player : Doc().gPlayers)
+            for (int32_t i = 1; i <= player->AniNum; ++i)
+                if (const auto a = player->anis(i); a && a->Kind() == AnimationKind::PointOnPath && a->Para1 == id)
+                    return true;
+        return false;
+    }
+
+    // With the selection tool, a shown player started by a click on its button and, while it plays, a
+    // point dragged: ticks come between the press, the moves and the release, and after it; then its
+    // button pauses it. A point lying on a function curve that no animation drives, which a move of
+    // the drag moved, starts where that move left it (its step 0 is there, on the curve of step 0):
+    // the drag is the user's, whatever ticks came between.
+    std::string DragWhilePlaying() {
+        std::vector<std::shared_ptr<CPlayer>> shown;
+        for (const auto& player : Doc().gPlayers)
+            if (!player->Hide) shown.push_back(player);
+        if (shown.empty()) return Drag();
+        const std::shared_ptr<CPlayer> player = shown[size_t(Below(int(shown.size())))];
+        std::string what = Trigger("mnuSelect") + ", play " + player->ID;
+        const QPoint button = Overlay(player->PosX + 1, player->PosY + 1.5);
+        if (!player->Running()) Send(QTest::MouseClick, Qt::LeftButton, button);
+        if (!player->Running()) return what + ", not started";
+        std::vector<std::shared_ptr<Position>> movable;
+        for (const auto& p : Doc().gPoints)
+            if (!p->Hide && (OnCurveOrDynamic(*p) || p->ptype == PointKind::Free)) movable.push_back(p);
+        if (movable.empty()) return what;
+        const std::shared_ptr<Position> point = movable[size_t(Below(int(movable.size())))];
+        const std::optional<QPointF> drawn = Drawn(*point);
+        const QPoint from = drawn && HasPixel(*drawn) ? drawn->toPoint() : QPoint(-1, -1);
+        if (!window_.Canvas()->rect().contains(from)) return what;
+        const std::string id = point->ID;
+        const bool onCurve = OnACurve(*point) && !DrivenAlongAPath(id);
+        QPoint to = from + QPoint(Below(81) - 40, Below(81) - 40);
+        if (!window_.Canvas()->rect().contains(to)) to = Anywhere();
+        Send(QTest::MousePress, Qt::LeftButton, from);
+        TickSome(*player);
+        std::optional<std::array<float, 3>> placed;
+        constexpr int kSteps = 4;
+        for (int i = 1; i <= kSteps; ++i) {
+            const std::array<float, 3> was{point->x, point->y, point->z};
+            Send(QTest::MouseMove, Qt::NoButton, from + (to - from) * i / kSteps);
+            if (was != std::array<float, 3>{point->x, point->y, point->z}) placed = {point->x, point->y, point->z};
+            TickSome(*player);
+        }
+        Send(QTest::MouseRelease, Qt::LeftButton, to);
+        TickSome(*player);
+        what += ", drag " + id + " " + std::to_string(from.x()) + "," + std::to_string(from.y()) + " to " +
+                std::to_string(to.x()) + "," + std::to_string(to.y()) + " while it plays";
+        const bool dragged = window_.Tools().selectState.gCoordPointID == id;
+        if (player->Running()) Send(QTest::MouseClick, Qt::LeftButton, button);
+        // Back at step 0 a point keeps no start: it stands there.
+        if (!onCurve || !placed || !dragged || !point->RunStart) return what;
+        if (*point->RunStart != *placed)
+            fault_ = what + ": " + id + ", dragged along its curve, does not start where the drag left it";
+        return what;
+    }
+
+    // Every player standing off step 0 sought there, as a drag of its knob seeks.
+    static void SeekToStepZero() {
+        for (const auto& player : Doc().gPlayers)
+            if (player->Step != 0) PlayerSeek::Seek(*player, 0);
+    }
+
+    // Rounds of ticks of a player, each followed by a push, then an undo and a redo, a save or nothing,
+    // and a seek of every player back to step 0: there the document shows what it showed and writes
+    // what it wrote before the rounds (ReadBackCheck::RunChanged), and each locus holds the slots the
+    // push wrote (TracesChanged): what a run does is the run's.
+    std::string RunRounds() {
+        if (Doc().gPlayers.count() == 0) return PlayerControl();
+        SeekToStepZero();
+        // Undo and redo give back what they restore, not a selection dropped since: nothing is
+        // selected, as the last step records; nor is a player a click marked without selecting it.
+        DocumentQueries::SelectAllOfType(DocumentQueries::kSelectNothing);
+        std::unordered_set<std::string> players;
+        for (const auto& player : Doc().gPlayers) {
+            players.insert(player->ID);
+            for (int32_t i = 1; i <= player->AniNum; ++i)
+                if (const auto a = player->anis(i)) players.insert(a->ID);
+        }
+        DrawnSelection::LeaveUnselected(players);
+        DocumentIO::PushUndo();
+        const ReadBackCheck::AtStepZero before = ReadBackCheck::Take();
+        std::string what = "select none, a push, rounds of";
+        for (int round = 0, rounds = 1 + Below(3); round < rounds; ++round) {
+            const auto player = Doc().gPlayers.Item(1 + Below(int(Doc().gPlayers.count())));
+            const int ticks = 1 + Below(4);
+            for (int tick = 0; tick < ticks; ++tick) player->Tick();
+            DocumentIO::PushUndo();
+            const ReadBackCheck::Traces pushed = ReadBackCheck::TracesNow();
+            what += " " + std::to_string(ticks) + " ticks of " + player->ID + ", a push";
+            switch (Below(3)) {
+                case 0:
+                    what += ", " + Trigger("mnuFUndo");
+                    what += ", " + Trigger("mnuFRedo");
+                    break;
+                case 1:
+                    answerer_.SetAcceptFiles(true);
+                    what += ", " + Trigger("mnuFileSaveAs");
+                    answerer_.SetAcceptFiles(false);
+                    break;
+                default: break;
+            }
+            what += ", sought to step 0;";
+            SeekToStepZero();
+            std::string fault = ReadBackCheck::RunChanged(before);
+            if (fault.empty()) fault = ReadBackCheck::TracesChanged(pushed);
+            if (!fault.empty()) {
+                fault_ = what + " " + fault;
+                return what;
+            }
+        }
+        return what;
     }
 
     void Send(QTest::MouseAction action, Qt::MouseButton button, QPoint onCanvas) {
@@ -389,6 +522,7 @@ private:
     std::vector<WindowControl> controls_;
     std::string start_;
     QPoint pointer_{-1, -1};
+    std::string fault_;
 };
 
 // Keeps the players' timers from ticking: how many ticks a clock gives during an action depends on
@@ -426,6 +560,23 @@ void AddCurvePoints() {
     EXPECT_TRUE(path.Ok());
 }
 
+// A second player translating P, which the first translates too, and E, which the first scales and
+// drives around its circle: each player's run moves points the other starts. The first traces P.
+void AddSecondPlayerAndALocus() {
+    TranslationAnimationDialog translation;
+    translation.Form_Load();
+    translation.CreatePlayer();
+    translation.objects = {"PT0012", "PT0007"};
+    translation.dx = "2";
+    translation.dy = "-1";
+    EXPECT_TRUE(translation.Ok());
+    LocusDialog locus;
+    locus.Form_Load();
+    locus.player = Doc().gPlayers.Item(1)->ID;
+    locus.objects = {"PT0012"};
+    EXPECT_TRUE(locus.Ok());
+}
+
 void RunWalk() {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -433,7 +584,9 @@ void RunWalk() {
     const std::string checked = folder.filePath("checked.qzl").toStdString();
     Steps::AnimatedDocument();
     AddCurvePoints();
-    ASSERT_EQ(Doc().gPlayers.count(), 1);
+    AddSecondPlayerAndALocus();
+    ASSERT_EQ(Doc().gPlayers.count(), 2);
+    ASSERT_EQ(Doc().gLoci.count(), 1);
     ASSERT_EQ(Doc().gPlayers.Item(1)->AniNum, 7) << "an animation of every kind, and a point driven along a curve";
     std::string reason;
     ASSERT_TRUE(DocumentFileFormat::WriteFile(start, DocumentIO::GetUndoVar(), reason)) << reason;
@@ -480,6 +633,7 @@ void RunWalk() {
                                      ReadBackCheck::Players::SoughtToStepZero);
             std::string last;
             for (const std::string& entry : log) last += "\n  " + entry;
+            ASSERT_TRUE(walk.Fault().empty()) << "action " << i << ": " << walk.Fault() << "\nthe last actions:" << last;
             ASSERT_TRUE(fault.empty()) << "after action " << i << ": " << fault << "\nthe last actions:" << last;
             ASSERT_TRUE(window.isVisible()) << "the window closed; the last actions:" << last;
         }

@@ -15,6 +15,7 @@
 #include "support/RecordDifference.h"
 #include "ui/DocumentValues.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -209,4 +210,56 @@ std::string ReadBackCheck::Fault(const std::string& file, Values values,
     }
     for (const auto& [player, step] : sought) PlayerSeek::Seek(*player, step);
     return fault;
+}
+
+ReadBackCheck::AtStepZero ReadBackCheck::Take() {
+    AtStepZero taken{DocumentValues::Now(), WithoutLoci(DocumentIO::GetUndoVar())};
+    std::unordered_set<std::string> loci;
+    for (const auto& locus : Doc().gLoci) loci.insert(locus->ID);
+    taken.values.LeaveOut(loci);
+    return taken;
+}
+
+std::string ReadBackCheck::RunChanged(const AtStepZero& before) {
+    if (!AsWritten()) return "back at step 0, an animation still stands off it: " + OffStepZero();
+    const std::string text = WithoutLoci(DocumentIO::GetUndoVar());
+    if (text != before.text) return "the text written at step 0 changed: " + FirstDifference(before.text, text);
+    std::string id;
+    if (std::string fault = before.values.Difference(DocumentValues::Now(), id); !fault.empty())
+        return "a value at step 0 changed: " + fault;
+    return {};
+}
+
+ReadBackCheck::Traces ReadBackCheck::TracesNow() {
+    Traces traces;
+    for (const auto& locus : Doc().gLoci) {
+        auto& held = traces[locus->ID];
+        for (int32_t k = 0; k < int32_t(locus->Points.size()); ++k) {
+            if (!locus->Held(k)) {
+                held.emplace_back();
+                continue;
+            }
+            const Position p = locus->Slot(k);
+            held.emplace_back(std::array<float, 3>{p.x, p.y, p.z});
+        }
+    }
+    return traces;
+}
+
+std::string ReadBackCheck::TracesChanged(const Traces& before) {
+    const Traces now = TracesNow();
+    const auto same = [](const std::array<float, 3>& a, const std::array<float, 3>& b) {
+        for (size_t i = 0; i < 3; ++i)
+            if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i])))) return false;
+        return true;
+    };
+    for (const auto& [locus, held] : before) {
+        const auto found = now.find(locus);
+        for (size_t k = 1; k < held.size(); ++k) {
+            if (!held[k]) continue;
+            if (found == now.end() || k >= found->second.size() || !found->second[k] || !same(*found->second[k], *held[k]))
+                return locus + "'s slot " + std::to_string(k) + " changed";
+        }
+    }
+    return {};
 }

@@ -4,10 +4,17 @@
 // steps recording loci take into their traces). Asked to, it also compares every value the document
 // shows (DocumentValues) with those of the file opened, and first seeks every player standing off
 // step 0 back to it, as a drag of its knob does: the document then stands as its text holds it.
+// For a run, it compares what the document holds at step 0 after it with what it held before.
 #pragma once
 
+#include "ui/DocumentValues.h"
+
+#include <array>
+#include <map>
+#include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace ReadBackCheck {
 
@@ -25,5 +32,28 @@ enum class Players { AsTheyStand, SoughtToStepZero };
 std::string Fault(const std::string& file, Values values = Values::Ignored,
                   const std::unordered_set<std::string>& placedByTool = {},
                   Players players = Players::AsTheyStand);
+
+// What a document standing at step 0 holds before a run: every value it shows but its loci's, and the
+// text it writes without its locus records, as the run's steps may add slots to a trace.
+struct AtStepZero {
+    DocumentValues values;
+    std::string text;
+};
+
+// Taken as the document stands; the caller seeks every player to step 0 first.
+AtStepZero Take();
+
+// Empty when the document, standing at step 0 again, shows every value and writes the text taken
+// before; else the first difference. Ticks, seeks, pushes, undo and redo steps and saves made between
+// change none of them.
+std::string RunChanged(const AtStepZero& before);
+
+// The slots of every locus as they stand, each null where the locus holds none.
+using Traces = std::map<std::string, std::vector<std::optional<std::array<float, 3>>>>;
+Traces TracesNow();
+
+// Empty when each locus holds every slot after slot 0 it held before as it held it (slot 0 is where
+// its point stands at step 0); else the first slot changed.
+std::string TracesChanged(const Traces& before);
 
 }  // namespace ReadBackCheck

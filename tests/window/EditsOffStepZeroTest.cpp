@@ -1,9 +1,10 @@
-// Edits made while a player stands off step 0: a point lying on a function curve placed by a drag, a
-// drag of the whole selection or a translation stands where it was placed once the player
-// is sought back to step 0, live and in the file written; a dynamic point along a curve dragged at
-// step 0 is back there after a run, and one whose curve a dialog changes mid-run starts on the new
-// curve; a locus of a point on a curve that a run moves starts where its
-// reading starts it.
+// Edits made while a player stands off step 0 or plays: a point lying on a function curve placed by a
+// drag (ticks coming between its press, moves and release), a drag of the whole selection or a
+// translation stands where it was placed once the player is sought back to step 0, live and in the
+// file written; a dynamic point along a curve dragged at step 0 is back there after a run, one whose
+// curve a dialog changes mid-run starts on the new curve, and one on a curve its player reshapes is
+// at its start at step 0; a locus of a point on a curve that a run moves starts where its reading
+// starts it; rounds of ticks, pushes and seeks leave every step-0 place and start as they were.
 #include "animation/PlayerSeek.h"
 #include "animation/PlayerTestSupport.h"
 #include "annotations/NoteKind.h"
@@ -16,6 +17,7 @@
 #include "document/DocumentWriter.h"
 #include "document/SelectAll.h"
 #include "graphs/CurveTestSupport.h"
+#include "scene/SceneView.h"
 #include "tools/SelectTestSupport.h"
 #include "transform/TranslateDialog.h"
 #include "window/FunctionCurveDialog.h"
@@ -25,8 +27,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -155,19 +159,99 @@ TEST_F(EditsOffStepZero, APointPlacedOnACurveARunMovesStandsAtStepZeroWhereItsTe
     EXPECT_EQ(InTheFile(id), live);
 }
 
-// A player of ten steps driving p along the curve.
-std::shared_ptr<CAnimation> DriveAlong(const CFunCurve& curve, const Position& p, CPlayer& player) {
+// P lies on y = x/2 at its end (-4, -2). The view is narrowed to x from -3.5 while a player without
+// animations plays, so that the curve sampled again at its ticks moves P; the view is widened again.
+// The text written then is the one written once the player is sought back to step 0, where P stands
+// where the run found it.
+TEST_F(EditsOffStepZero, APointOnACurveATickMovedIsWrittenWhereStepZeroPutsIt) {
+    const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "x/2", "-4", "4", 16));
+    const auto p = OnCurve(*curve, -4, -2);
+    const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::NormalRepeat, 10);
+    DocumentIO::ResetUndo();
+    SceneView& view = *Doc().sceneView;
+    const float wide = view.gMinX;
+    ASSERT_LE(wide, -4);
+
+    view.gMinX = -3.5f;
+    for (int tick = 0; tick < 3; ++tick) player->Step1();
+    ASSERT_GT(p->x, -3.9f) << "the tick placed P on the narrower curve";
+    view.gMinX = wide;
+    const std::string written = DocumentIO::GetUndoVar();
+    PlayerSeek::Seek(*player, 0);
+
+    ExpectPlace(PlaceOf(*p), {-4, -2, 0}, "live at step 0");
+    EXPECT_EQ(DocumentIO::GetUndoVar(), written);
+}
+
+// A player driving p along the path.
+std::shared_ptr<CAnimation> DriveAlong(const std::string& pathID, const Position& p, CPlayer& player) {
     auto path = std::make_shared<CAnimation>();
     path->ID = Doc().TakeNextID("AN");
     path->ACID = player.ID;
     path->AniType = static_cast<int32_t>(AnimationKind::PointOnPath);
     path->TimeTo = 1;
     path->Para1 = p.ID;
-    path->Para2 = {curve.ID};
+    path->Para2 = {pathID};
     path->Steps = player.Steps;
     player.AppendAnimation(path);
     path->Init();
     return path;
+}
+
+// y = sin(x) over -6..6 with E on it at x = 1; a player drives D along a circle and plays. E dragged
+// along the curve to x = 2.5 while it plays, the ticks coming where each case puts them, stands there
+// once the player is paused and sought back to step 0, live and in the file, as it does when dragged
+// while the player stands paused.
+TEST_F(EditsOffStepZero, APointDraggedWhileThePlayerPlaysStandsThereAtStepZero) {
+    struct Ticks {
+        const char* name;
+        int afterPress, betweenMoves, beforeRelease;
+    };
+    const Ticks cases[] = {
+        {"paused", 0, 0, 0},
+        {"a tick between the press and the first move", 1, 0, 0},
+        {"ticks between the moves", 0, 2, 0},
+        {"a tick between the last move and the release", 0, 0, 1},
+        {"ticks everywhere", 2, 1, 2},
+    };
+    for (const Ticks& ticks : cases) {
+        SCOPED_TRACE(ticks.name);
+        Doc().Reset();
+        const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "-6", "6", 60));
+        const auto e = OnCurve(*curve, 1, std::sin(1.0f));
+        const auto centre = AddPoint(Doc().TakeNextID("PT"), 0, 4);
+        const auto rim = AddPoint(Doc().TakeNextID("PT"), 1.5f, 4);
+        const std::string circle = Doc().TakeNextID("CR");
+        AddCircle(circle, centre->ID, rim->ID);
+        const auto d = AddOnCircle(Doc().TakeNextID("PT"), circle, 0.5f);
+        const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::NormalRepeat, 10);
+        DriveAlong(circle, *d, *player);
+        DocumentIO::ResetUndo();
+        const auto tick = [&](int count) {
+            for (int i = 0; i < count; ++i) player->Step1();
+        };
+
+        player->Start();
+        tick(2);
+        Press(e->x, e->y);
+        tick(ticks.afterPress);
+        for (const float x : {1.5f, 2.0f, 2.5f}) {
+            MoveTo(x, std::sin(x));
+            tick(ticks.betweenMoves);
+        }
+        tick(ticks.beforeRelease);
+        Release();
+        DocumentIO::PushUndo();
+        const std::array<float, 3> placed = PlaceOf(*e);
+        ASSERT_NEAR(placed[0], 2.5f, 0.05f);
+        tick(1);
+        player->Pause();
+        PlayerSeek::Seek(*player, 0);
+
+        ExpectPlace(PlaceOf(*e), placed, "live at step 0");
+        const std::string id = e->ID;
+        ExpectPlace(InTheFile(id), placed, "read");
+    }
 }
 
 // A dynamic point along y = sin(x) over -6..6 that lies on the curve, dragged at step 0 to x = -1.1:
@@ -176,7 +260,7 @@ TEST_F(EditsOffStepZero, ADynamicPointAlongACurveDraggedAtStepZeroIsThereAfterAR
     const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "-6", "6", 60));
     const auto p = OnCurve(*curve, 0, 0);
     const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::Normal, 10);
-    DriveAlong(*curve, *p, *player);
+    DriveAlong(curve->ID, *p, *player);
     DocumentIO::ResetUndo();
 
     DragTo(*p, -1.1f, std::sin(-1.1f));
@@ -191,6 +275,33 @@ TEST_F(EditsOffStepZero, ADynamicPointAlongACurveDraggedAtStepZeroIsThereAfterAR
     ExpectPlace(InTheFile(id), placed, "read");
 }
 
+// A dynamic point along y = k·x/2, k from 1 to 2 over the run of the same player, lying on the curve
+// at (1, 0.5): the run reshapes the curve under it, and once the player is back at step 0, by ticks or
+// by a seek, it stands at its start, live and in the file.
+TEST_F(EditsOffStepZero, ADynamicPointAlongACurveItsPlayerReshapesIsAtItsStartAtStepZero) {
+    for (const bool sought : {false, true}) {
+        SCOPED_TRACE(sought ? "sought to step 0" : "ticked round to step 0");
+        Doc().Reset();
+        const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::NormalRepeat, 4);
+        PlayerTest::AddParameter(*player, Doc().TakeNextID("AN"), "k", 1, 2);
+        const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "k*x/2", "-4", "4", 16));
+        const auto p = OnCurve(*curve, 1, 0.5f);
+        DriveAlong(curve->ID, *p, *player);
+        DocumentIO::ResetUndo();
+
+        for (int tick = 0; tick < 3; ++tick) player->Step1();
+        ASSERT_GT(std::fabs(p->x - 1), 0.1f) << "the run carried it along";
+        if (sought)
+            PlayerSeek::Seek(*player, 0);
+        else
+            while (player->Step != 0) player->Step1();
+
+        ExpectPlace(PlaceOf(*p), {1, 0.5f, 0}, "live at step 0");
+        const std::string id = p->ID;
+        ExpectPlace(InTheFile(id), {1, 0.5f, 0}, "read");
+    }
+}
+
 // A dynamic point along y = sin(x) that lies on it, three steps into the run when the curve's dialog
 // makes it y = sin(x)/2 + 1: sought back to step 0 it stands at its animation's start, on the new
 // curve, and the file written then reads it there.
@@ -198,7 +309,7 @@ TEST_F(EditsOffStepZero, ADynamicPointAlongACurveItsDialogChangesOffStepZeroStar
     const auto curve = CurveTest::AddToDocument(*CurveTest::Make(CurveForm::Explicit, "x", "sin(x)", "-6", "6", 60));
     const auto p = OnCurve(*curve, -2, std::sin(-2.0f));
     const auto player = PlayerTest::AddPlayer(Doc().TakeNextID("AC"), RunMode::Normal, 10);
-    const auto path = DriveAlong(*curve, *p, *player);
+    const auto path = DriveAlong(curve->ID, *p, *player);
     DocumentIO::ResetUndo();
 
     for (int tick = 0; tick < 3; ++tick) player->Step1();
@@ -246,6 +357,80 @@ TEST_F(EditsOffStepZero, ALocusOfAPointOnACurveARunMovesStartsWhereItsReadingSta
     const auto read = DocumentQueries::ElementWithID(Doc().gLoci, locusID);
     ASSERT_TRUE(read && read->Held(0));
     EXPECT_EQ(PlaceOf(read->Slot(0)), live);
+}
+
+// Every point's place, and where every animation starts each point it moves, as the document stands.
+std::vector<std::string> StepZeroState() {
+    std::vector<std::string> state;
+    const auto place = [](float x, float y, float z) {
+        char text[64];
+        std::snprintf(text, sizeof text, "(%.9g, %.9g, %.9g)", x, y, z);
+        return std::string(text);
+    };
+    for (const auto& p : Doc().gPoints) state.push_back(p->ID + " at " + place(p->x, p->y, p->z));
+    for (const auto& player : Doc().gPlayers)
+        for (int32_t i = 1; i <= player->AniNum; ++i) {
+            const auto a = player->anis(i);
+            for (const CAnimation::CollectedPoint& c : a->Points)
+                state.push_back(a->ID + " starts " + c.ID + " at " + place(c.InitX, c.InitY, c.InitZ));
+            if (a->Kind() == AnimationKind::PointOnPath)
+                state.push_back(a->ID + " starts " + a->Start.ID + " at " +
+                                place(a->Start.InitX, a->Start.InitY, a->Start.InitZ));
+        }
+    return state;
+}
+
+// Free P and E on the circle about C through D. Rounds of ticks of the first player, a push and a seek
+// back to step 0 leave every place, every start and the text as they were: a push off step 0 takes
+// no place the run gave as a start, whatever other player moves the same points.
+TEST_F(EditsOffStepZero, RoundsOfTicksPushesAndSeeksLeaveEveryStepZeroPlace) {
+    struct Document {
+        const char* name;
+        std::function<void()> build;
+    };
+    const Document documents[] = {
+        {"two players translating P and E",
+         [] {
+             for (const char* id : {"AC0015", "AC0017"}) {
+                 const auto player = PlayerTest::AddPlayer(id, RunMode::NormalRepeat, 4);
+                 PlayerTest::AddTranslation(*player, Doc().TakeNextID("AN"), {"PT0013", "PT0014"}, 2, -0.7f);
+             }
+         }},
+        {"one player translating P, scaling and driving E along its circle",
+         [] {
+             const auto player = PlayerTest::AddPlayer("AC0015", RunMode::NormalRepeat, 4);
+             PlayerTest::AddTranslation(*player, Doc().TakeNextID("AN"), {"PT0014"}, 2, -0.7f);
+             const auto scaling = PlayerTest::AddTranslation(*player, Doc().TakeNextID("AN"), {"CR0012"}, 0, 0);
+             scaling->AniType = static_cast<int32_t>(AnimationKind::Scaling);
+             scaling->RangeFrom1 = 1;
+             scaling->RangeTo1 = 1.5f;
+             DriveAlong("CR0012", *Doc().gPoints.Item("PT0013"), *player);
+         }},
+    };
+    for (const Document& document : documents) {
+        SCOPED_TRACE(document.name);
+        Doc().Reset();
+        AddPoint("PT0010", 3, 2);
+        AddPoint("PT0011", 5, 2);
+        AddCircle("CR0012", "PT0010", "PT0011");
+        AddOnCircle("PT0013", "CR0012", 1.0f);
+        AddPoint("PT0014", 1.971f, 0.608f);
+        Doc().gIDNum = 20;
+        document.build();
+        DocumentIO::ResetUndo();
+        const std::string text = DocumentIO::GetUndoVar();
+        const std::vector<std::string> state = StepZeroState();
+        const auto player = Doc().gPlayers.Item(1);
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            for (int tick = 0; tick < round; ++tick) player->Step1();
+            DocumentIO::PushUndo();
+            EXPECT_EQ(DocumentIO::GetUndoVar(), text) << "written off step 0";
+            PlayerSeek::Seek(*player, 0);
+            EXPECT_EQ(StepZeroState(), state);
+            EXPECT_EQ(DocumentIO::GetUndoVar(), text);
+        }
+    }
 }
 
 // W and A are free and Z is their middle. An undo step holding Z elsewhere than its parents put it,
