@@ -396,4 +396,19 @@ TEST_F(CurveSampling, APointPlacedOnACurveStaysWhenPlacedAgain) {
     EXPECT_NEAR(placed->y, 1, 1e-5);
 }
 
+// A sample without a value holds the undefined marker and is no place of the curve: a point placed on a
+// curve with such samples lands on its samples with values, never on a segment to the marker.
+TEST_F(CurveSampling, APointIsPlacedOnlyWhereTheCurveHasValues) {
+    const auto curve = CurveTest::Make(CurveForm::Explicit, "x", "sqr(x)", "-3", "3", 50);
+    ASSERT_TRUE(curve->GetPoints());
+    for (int i = 0; i <= 60; ++i) {
+        Position p;
+        p.SetCoordinates(-3 + 0.1f * float(i), 0.05f * float(i % 9), 0);
+        const auto placed = CurveFoot::Place(*curve, p);
+        ASSERT_TRUE(placed);
+        EXPECT_GE(placed->x, 0) << "placed from (" << p.x << ", " << p.y << ")";
+        EXPECT_NEAR(placed->y, std::sqrt(std::max(placed->x, 0.0f)), 0.05) << "placed from (" << p.x << ", " << p.y << ")";
+    }
+}
+
 }  // namespace
